@@ -1,0 +1,62 @@
+// File utilities: writable folder, search paths, existence, whole-file reads and writes, folders,
+// and property lists.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Value.h"
+
+namespace engine {
+
+using Data = std::vector<unsigned char>;
+
+class FileUtils {
+public:
+    static FileUtils* getInstance();
+
+    // Ends with "/". Default: $XDG_DATA_HOME (or ~/.local/share) + "/shopgame/"; the host may set it.
+    std::string getWritablePath() const;
+    void setWritablePath(const std::string& path);
+
+    // Search paths are tried in order for relative names; each ends with "/".
+    void setSearchPaths(const std::vector<std::string>& paths);
+    void addSearchPath(const std::string& path, bool front = false);
+    const std::vector<std::string>& getSearchPaths() const { return _searchPaths; }
+
+    // An absolute path is returned when it exists; a relative name is looked up in the search
+    // paths, then relative to the working folder. Empty when nothing is found.
+    std::string fullPathForFilename(const std::string& filename) const;
+    bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+    bool isFileExist(const std::string& filename) const;
+    bool isDirectoryExist(const std::string& dirPath) const;
+    long getFileSize(const std::string& filepath) const;
+
+    bool createDirectory(const std::string& dirPath);  // recursive
+    bool removeDirectory(const std::string& dirPath);  // recursive
+    bool removeFile(const std::string& filepath);
+    bool renameFile(const std::string& oldPath, const std::string& newPath);
+
+    std::string getStringFromFile(const std::string& filename) const;
+    Data getDataFromFile(const std::string& filename) const;
+    // Writes through a temporary file and a rename, so a failure never leaves a half-written file.
+    bool writeStringToFile(const std::string& content, const std::string& fullPath);
+    bool writeDataToFile(const Data& data, const std::string& fullPath);
+    bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath);
+
+    ValueMap getValueMapFromFile(const std::string& filename) const;
+    ValueVector getValueVectorFromFile(const std::string& filename) const;
+    bool writeValueMapToFile(const ValueMap& dict, const std::string& fullPath);
+
+    std::vector<std::string> listFiles(const std::string& dirPath) const;
+
+    // Back to defaults (used by the test driver between tests).
+    void reset();
+
+private:
+    FileUtils();
+    std::string _writablePath;
+    std::vector<std::string> _searchPaths;
+};
+
+}  // namespace engine

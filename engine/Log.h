@@ -1,0 +1,41 @@
+// Logging, journals and the log-only assertion.
+#pragma once
+
+#include <map>
+#include <mutex>
+#include <string>
+#include <vector>
+
+namespace engine {
+
+enum class LogLevel { Debug = 0, Info = 1, Warn = 2, Error = 3 };
+
+// printf-style log line to standard output, also kept in the "log" journal.
+void log(const char* format, ...) __attribute__((format(printf, 1, 2)));
+void logLevel(LogLevel level, const char* format, ...) __attribute__((format(printf, 2, 3)));
+void setMinLogLevel(LogLevel level);
+// Silences standard output (the journal still records); tests that provoke many lines use it.
+void setLogToStdout(bool on);
+
+// Log-only assertion: on failure writes "Assert failed: %s" (when msg is not empty) and then
+// "%s function:%s line:%d". Execution goes on. Returns cond.
+bool assertLog(bool cond, const char* msg, const char* path, const char* function, int line);
+
+// Recorded lines per channel: "log", "assert", "audio", "host", "http", "url", "msgbox", ...
+class Journal {
+public:
+    static Journal& instance();
+    void record(const std::string& channel, const std::string& line);
+    std::vector<std::string> lines(const std::string& channel) const;
+    bool contains(const std::string& channel, const std::string& needle) const;
+    void clear();
+    void clear(const std::string& channel);
+
+private:
+    mutable std::mutex _mutex;
+    std::map<std::string, std::vector<std::string>> _lines;
+};
+
+}  // namespace engine
+
+#define ENGINE_ASSERT(cond, msg) ::engine::assertLog(static_cast<bool>(cond), (msg), __FILE__, __func__, __LINE__)

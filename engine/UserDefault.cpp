@@ -1,0 +1,129 @@
+#include "engine/UserDefault.h"
+
+#include <cstdlib>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+UserDefault* UserDefault::getInstance() {
+    static UserDefault instance;
+    return &instance;
+}
+
+std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + "UserDefault.json"; }
+
+void UserDefault::load() {
+    if (_loaded) return;
+    _loaded = true;
+    _values = Json::Value(Json::objectValue);
+    std::string path = getFilePath();
+    auto* fu = FileUtils::getInstance();
+    if (!fu->isFileExist(path)) return;
+    std::string text = fu->getStringFromFile(path);
+    Json::CharReaderBuilder builder;
+    std::string errors;
+    Json::Value root;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+        logLevel(LogLevel::Error, "UserDefault: settings file %s is corrupt, starting afresh", path.c_str());
+        fu->renameFile(path, path + ".corrupt");
+        return;
+    }
+    _values = root;
+}
+
+bool UserDefault::hasKey(const char* key) {
+    load();
+    return key && _values.isMember(key);
+}
+
+bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
+    if (!hasKey(key)) return defaultValue;
+    const Json::Value& v = _values[key];
+    if (v.isBool()) return v.asBool();
+    if (v.isNumeric()) return v.asDouble() != 0;
+    if (v.isString()) return v.asString() == "true";
+    return defaultValue;
+}
+
+int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
+    if (!hasKey(key)) return defaultValue;
+    const Json::Value& v = _values[key];
+    if (v.isInt()) return v.asInt();
+    if (v.isNumeric()) return static_cast<int>(v.asDouble());
+    if (v.isString()) return atoi(v.asCString());
+    if (v.isBool()) return v.asBool() ? 1 : 0;
+    return defaultValue;
+}
+
+double UserDefault::getDoubleForKey(const char* key, double defaultValue) {
+    if (!hasKey(key)) return defaultValue;
+    const Json::Value& v = _values[key];
+    if (v.isNumeric()) return v.asDouble();
+    if (v.isString()) return atof(v.asCString());
+    return defaultValue;
+}
+
+float UserDefault::getFloatForKey(const char* key, float defaultValue) {
+    return static_cast<float>(getDoubleForKey(key, defaultValue));
+}
+
+std::string UserDefault::getStringForKey(const char* key, const std::string& defaultValue) {
+    if (!hasKey(key)) return defaultValue;
+    const Json::Value& v = _values[key];
+    if (v.isString()) return v.asString();
+    if (v.isBool()) return v.asBool() ? "true" : "false";
+    if (v.isNumeric()) return v.asString();
+    return defaultValue;
+}
+
+void UserDefault::setBoolForKey(const char* key, bool value) {
+    load();
+    if (key) _values[key] = value;
+}
+void UserDefault::setIntegerForKey(const char* key, int value) {
+    load();
+    if (key) _values[key] = value;
+}
+void UserDefault::setFloatForKey(const char* key, float value) {
+    load();
+    if (key) _values[key] = static_cast<double>(value);
+}
+void UserDefault::setDoubleForKey(const char* key, double value) {
+    load();
+    if (key) _values[key] = value;
+}
+void UserDefault::setStringForKey(const char* key, const std::string& value) {
+    load();
+    if (key) _values[key] = value;
+}
+void UserDefault::deleteValueForKey(const char* key) {
+    load();
+    if (key) _values.removeMember(key);
+}
+
+bool UserDefault::flush() {
+    load();
+    auto* fu = FileUtils::getInstance();
+    fu->createDirectory(fu->getWritablePath());
+    Json::StreamWriterBuilder w;
+    w["indentation"] = " ";
+    bool ok = fu->writeStringToFile(Json::writeString(w, _values), getFilePath());
+    if (!ok) logLevel(LogLevel::Error, "UserDefault: cannot write %s", getFilePath().c_str());
+    return ok;
+}
+
+void UserDefault::reset() {
+    _loaded = false;
+    _values = Json::Value(Json::objectValue);
+}
+
+void UserDefault::clearAll() {
+    reset();
+    FileUtils::getInstance()->removeFile(getFilePath());
+    _loaded = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+// Key-value settings store, kept as JSON in the writable folder and written atomically.
+#pragma once
+
+#include <string>
+
+#include <json/json.h>
+
+namespace engine {
+
+class UserDefault {
+public:
+    static UserDefault* getInstance();
+
+    bool getBoolForKey(const char* key, bool defaultValue = false);
+    int getIntegerForKey(const char* key, int defaultValue = 0);
+    float getFloatForKey(const char* key, float defaultValue = 0.f);
+    double getDoubleForKey(const char* key, double defaultValue = 0.0);
+    std::string getStringForKey(const char* key, const std::string& defaultValue = std::string());
+
+    void setBoolForKey(const char* key, bool value);
+    void setIntegerForKey(const char* key, int value);
+    void setFloatForKey(const char* key, float value);
+    void setDoubleForKey(const char* key, double value);
+    void setStringForKey(const char* key, const std::string& value);
+    void deleteValueForKey(const char* key);
+    bool hasKey(const char* key);
+
+    // Writes the store to its file (temporary file, then rename). False when the write failed.
+    bool flush();
+
+    // The file in the writable folder ("UserDefault.json").
+    std::string getFilePath() const;
+    // Forgets everything in memory; the next access reloads from the file (driver use).
+    void reset();
+    // Forgets everything and removes the file (driver use).
+    void clearAll();
+
+private:
+    void load();
+    bool _loaded = false;
+    Json::Value _values{Json::objectValue};
+};
+
+}  // namespace engine

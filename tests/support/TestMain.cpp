@@ -1,0 +1,7 @@
+// Test entry point: every test program starts from a fresh engine state per test.
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  return RUN_ALL_TESTS();
+}
