@@ -1,0 +1,9 @@
+#pragma once
+
+#include <string>
+
+class IgawManager {
+public:
+    static IgawManager* getInstance();
+    void firstTimeExperience(const std::string& name);
+};
