@@ -4,6 +4,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <system_error>
 
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
@@ -62,13 +64,27 @@ void runSql(const std::string& sql) {
 
 }  // namespace
 
-const std::string& writableDir() {
-    static std::string dir = [] {
+namespace {
+
+// Made once per test program and removed when it ends.
+struct TempDir {
+    std::string path;
+    TempDir() {
         char pattern[] = "/tmp/game_tests_XXXXXX";
         char* made = mkdtemp(pattern);
-        return std::string(made ? made : "/tmp") + "/";
-    }();
-    return dir;
+        if (made) path = std::string(made) + "/";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+const std::string& writableDir() {
+    static TempDir dir;
+    return dir.path;
 }
 
 void resetState(int64_t clockNow, const std::string& extraSql) {
