@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/ConfigManager.h"
@@ -88,12 +89,6 @@ const std::string& writableDir() {
 }
 
 void resetState(int64_t clockNow, const std::string& extraSql) {
-    engine::setLogToStdout(false);
-    auto* fu = engine::FileUtils::getInstance();
-    fu->setWritablePath(writableDir());
-    engine::UserDefault::getInstance()->clearAll();
-    engine::Clock::setFixed(clockNow);
-
     PlayerUser::destroyInstance();
     BuddyUser::destroyInstance();
     InvenBackgroundManager::destroyInstance();
@@ -110,6 +105,14 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     ArmatureDataPoolManager::destroyInstance();
     GameManager::destroyInstance();
     DataDB::destroyInstance();
+
+    engine::TestDriver::reset();
+    engine::setLogToStdout(false);
+    // One writable folder for the whole program: resource roots are fixed at their first use.
+    auto* fu = engine::FileUtils::getInstance();
+    fu->setWritablePath(writableDir());
+    engine::UserDefault::getInstance()->clearAll();
+    engine::Clock::setFixed(clockNow);
 
     fu->createDirectory(writableDir() + "files/gm/code_fix/data_db/");
     fu->removeFile(dataFilePath());

@@ -14,7 +14,9 @@ namespace {
 
 using Log = std::vector<std::string>;
 
-std::string describe(const char* what, InvenUnit* u) { return std::string(what) + " " + u->getId() + " x" + std::to_string(u->getNum()); }
+std::string describe(const char* what, InvenUnit* u) {
+    return std::string(what) + " " + u->getId() + " x" + std::to_string(u->getNum());
+}
 
 // Records each notification with the unit as it reads at that moment.
 class ItemSpy : public IInvenItemObserver {
@@ -31,7 +33,8 @@ public:
 class MaterialSpy : public IInvenMaterialObserver {
 public:
     Log log;
-    void onInvenMaterialUpdate(InvenMaterial* added, InvenMaterial* removed, InvenMaterial* modified) override {
+    void onInvenMaterialUpdate(InvenMaterial* added, InvenMaterial* removed,
+                               InvenMaterial* modified) override {
         if (added) log.push_back(describe("add", added));
         if (removed) log.push_back(describe("remove", removed));
         if (modified) log.push_back(describe("modify", modified));
@@ -41,7 +44,8 @@ public:
 class EmployeeSpy : public IInvenEmployeeObserver {
 public:
     Log log;
-    void onInvenEmployeeUpdate(InvenEmployee* added, InvenEmployee* removed, InvenEmployee* modified) override {
+    void onInvenEmployeeUpdate(InvenEmployee* added, InvenEmployee* removed,
+                               InvenEmployee* modified) override {
         if (added) log.push_back(describe("add", added));
         if (removed) log.push_back(describe("remove", removed));
         if (modified) log.push_back(describe("modify", modified));
@@ -179,11 +183,12 @@ TEST_F(InvenTest, PackagesKeepRebuyTimesUntilCleared) {
 }
 
 TEST_F(InvenTest, ObjectsCountByGroupOverTimedAndUntimedUnits) {
-    std::string sql = "CREATE TABLE t_object (no INTEGER, property_no INTEGER, icon_resource TEXT, image_resource TEXT,"
-                      " sound_resource TEXT, buy_particle_no INTEGER, buy_sound_no INTEGER);"
-                      "INSERT INTO t_object VALUES (101, 11, '', '', '', 0, 0), (102, 12, '', '', '', 0, 0),"
-                      " (103, 13, '', '', '', 0, 0);"
-                      "CREATE TABLE t_object_property (";
+    std::string sql =
+        "CREATE TABLE t_object (no INTEGER, property_no INTEGER, icon_resource TEXT, image_resource TEXT,"
+        " sound_resource TEXT, buy_particle_no INTEGER, buy_sound_no INTEGER);"
+        "INSERT INTO t_object VALUES (101, 11, '', '', '', 0, 0), (102, 12, '', '', '', 0, 0),"
+        " (103, 13, '', '', '', 0, 0);"
+        "CREATE TABLE t_object_property (";
     sql += "no INTEGER";  // 46 columns; the group number is column 44
     for (int i = 1; i < 46; ++i) sql += ", c" + std::to_string(i) + " INTEGER";
     sql += ");";
