@@ -4,6 +4,10 @@
 
 class AdjustManager {
 public:
-    static AdjustManager* getInstance();
-    void firstTimeExperience(const std::string& name);
+    static AdjustManager* getInstance() {
+        static AdjustManager instance;
+        return &instance;
+    }
+    void setUserId(const std::string&) {}
+    void firstTimeExperience(const std::string&) {}
 };
