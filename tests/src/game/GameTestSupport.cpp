@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -111,6 +113,10 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     // One writable folder for the whole program: resource roots are fixed at their first use.
     auto* fu = engine::FileUtils::getInstance();
     fu->setWritablePath(writableDir());
+    // The file manager and the resource tree take their roots from the writable folder at their
+    // first use, which may have been another test's folder.
+    FileManager::getInstance()->init();
+    DownFileUtils::getInstance()->init();
     engine::UserDefault::getInstance()->clearAll();
     engine::Clock::setFixed(clockNow);
 

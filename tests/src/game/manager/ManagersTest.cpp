@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "../GameTestSupport.h"
+#include "base/util/DownFileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
@@ -274,7 +275,8 @@ TEST_F(ManagersTest, SoundFollowsTheSwitches) {
     EXPECT_TRUE(s->isMusicPlaying());
 
     s->playSoundByNo(32, false);
-    EXPECT_EQ(gametest::journal("audio"), (Log{"effect sound/effect/button.ogg once 1.0 0.0 1.0"}));
+    const std::string file = DownFileUtils::getInstance()->getFullPath("sound/effect/button.ogg");
+    EXPECT_EQ(gametest::journal("audio"), (Log{"effect " + file + " once 1.0 0.0 1.0"}));
     ConfigManager::getInstance()->setSoundEffect(false);
     s->playSound("x.ogg", false);
     EXPECT_EQ(gametest::journal("audio").size(), 1u);
