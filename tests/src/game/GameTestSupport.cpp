@@ -28,6 +28,10 @@
 #include "game/manager/LogoutManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/mission/DailyMissionManager.h"
+#include "game/mission/EventMissionManager.h"
+#include "game/mission/JpEventMissionManager.h"
+#include "game/mission/LevelMissionManager.h"
 #include "game/user/BuddyUser.h"
 #include "game/user/PlayerUser.h"
 
@@ -106,6 +110,10 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     LogoutManager::destroyInstance();
     ArmatureDataPoolManager::destroyInstance();
     GameManager::destroyInstance();
+    LevelMissionManager::destroyInstance();
+    DailyMissionManager::destroyInstance();
+    EventMissionManager::destroyInstance();
+    JpEventMissionManager::destroyInstance();
     DataDB::destroyInstance();
 
     engine::TestDriver::reset();
