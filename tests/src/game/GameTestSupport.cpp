@@ -15,9 +15,11 @@
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "game/manager/AreaManager.h"
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/ConstValueManager.h"
+#include "game/manager/EmployeeManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/InvenBackgroundManager.h"
 #include "game/manager/InvenEmployeeManager.h"
@@ -26,6 +28,7 @@
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenPackageManager.h"
 #include "game/manager/LogoutManager.h"
+#include "game/manager/ObjectManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/mission/DailyMissionManager.h"
@@ -109,6 +112,9 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     ConfigManager::destroyInstance();
     LogoutManager::destroyInstance();
     ArmatureDataPoolManager::destroyInstance();
+    AreaManager::destroyInstance();
+    ObjectManager::destroyInstance();
+    EmployeeManager::destroyInstance();
     GameManager::destroyInstance();
     LevelMissionManager::destroyInstance();
     DailyMissionManager::destroyInstance();
