@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace engine {
