@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../GameTestSupport.h"
@@ -55,6 +56,8 @@ public:
 private:
     void add(const std::string& s) { log.push_back(s); }
 };
+
+static_assert(std::has_virtual_destructor_v<User>, "player records are deleted through User");
 
 class PlayerUserTest : public ::testing::Test {
 protected:
