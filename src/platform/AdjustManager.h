@@ -9,4 +9,5 @@ public:
         return &instance;
     }
     void setUserId(const std::string&) {}
+    void firstTimeExperience(const std::string&) {}
 };
