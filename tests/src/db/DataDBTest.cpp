@@ -260,7 +260,9 @@ TEST_F(DataDBTest, EachEditionLoadsItsOwnTables) {
             bool expected = std::find(row.editions.begin(), row.editions.end(), locale) != row.editions.end();
             EXPECT_EQ(row.loaded(*db), expected) << row.what << " in edition " << locale;
         }
-        if (locale == 3) EXPECT_TRUE(db->getAdjustSdkEventKeyList().empty());
+        if (locale == 3) {
+            EXPECT_TRUE(db->getAdjustSdkEventKeyList().empty());
+        }
         db->release();
     }
 }
