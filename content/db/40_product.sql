@@ -110,10 +110,10 @@ SELECT 700000 + o.no, p.name, 7, 1, 1, p.area_no,
             ELSE MAX(100, p.sell_cost_gold * 4) END,
        7, o.no, 1,
        p.sort_level, 0, p.info_desc, p.info_num_1, p.info_num_2, '', o.icon_resource,
-       CASE WHEN p.no IN (5302, 5401) THEN 1 WHEN p.no IN (7302, 7702) THEN 2 WHEN p.no IN (7602, 8002) THEN 3
-            ELSE 0 END,
-       CASE WHEN p.no IN (5302, 5401) THEN '신규' WHEN p.no IN (7302, 7702) THEN '인기'
-            WHEN p.no IN (7602, 8002) THEN '이벤트' ELSE '' END,
+       CASE WHEN p.no IN (1701, 5302, 5401) THEN 1 WHEN p.no IN (3301, 7302, 7702) THEN 2
+            WHEN p.no IN (3102, 7602, 8002) THEN 3 ELSE 0 END,
+       CASE WHEN p.no IN (1701, 5302, 5401) THEN '신규' WHEN p.no IN (3301, 7302, 7702) THEN '인기'
+            WHEN p.no IN (3102, 7602, 8002) THEN '이벤트' ELSE '' END,
        p.sort_level * 10 + o.no % 10,
        CASE WHEN p.no IN (3102, 5302, 5401, 7602, 8002, 8202, 7302) THEN 100000 + p.sort_level
             ELSE p.sell_cost_gold * 4 END,

@@ -558,6 +558,106 @@ TEST_F(DataFile, PopupFormatsMatchWhatTheirCallersPass) {
             .empty());
 }
 
+// The list queries of the screens and managers, with the arguments a fresh game passes: each must
+// prepare on this file and find something to show.
+TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
+    std::vector<std::string> queries = {
+        "SELECT no FROM t_character WHERE type=3 ORDER BY no",
+        "SELECT no FROM t_character WHERE type=4 ORDER BY no",
+        "SELECT no FROM t_character WHERE type=5 ORDER BY no",
+        "SELECT no FROM t_character_reaction WHERE char_no=101 AND state=1 ORDER BY no",
+        "SELECT no FROM t_ingredient WHERE is_show > 0 ORDER BY show_order",
+        "SELECT no FROM t_inven_category WHERE category=1 ORDER BY no",
+        "SELECT no FROM t_inven_category WHERE category=3 ORDER BY no",
+        "SELECT no FROM t_costume WHERE is_default=1 ORDER BY no",
+        "SELECT no FROM t_expand WHERE area_no=1 ORDER BY no LIMIT 1",
+        "SELECT no FROM t_expand WHERE area_no=2 ORDER BY no LIMIT 1",
+        "SELECT no FROM t_object WHERE property_no=5101 ORDER BY no",
+        "SELECT no FROM t_product_object WHERE reward_no = 51011 AND product_purpose=1",
+        "SELECT no FROM t_product_background WHERE reward_no = 1102",
+        "SELECT no FROM t_product_costume WHERE reward_no = 2",
+        "SELECT no FROM t_product_item WHERE reward_no = 4001",
+        "SELECT category_1, category_2 FROM t_shop_area WHERE product_no=751011",
+        "SELECT prodT.no FROM t_product_object AS prodT \t\t\t\t\t\t\t INNER JOIN t_shop_area AS shopT "
+        "\t\t\t\t\t\t\t "
+        "ON prodT.reward_no = 51011 AND prodT.no = shopT.product_no \t\t\t\t\t\t\t ORDER BY prodT.no",
+        "SELECT DISTINCT category_2 FROM t_shop_item ORDER BY category_2",
+        "SELECT DISTINCT category_2 FROM t_shop_gift WHERE category_1=300 ORDER BY category_2",
+        "SELECT product_no FROM t_shop_gift WHERE category_2=30001 AND cash_bonus_type=0 ORDER BY show_order",
+        "SELECT product_no FROM t_shop_costume WHERE category_2=20201 ORDER BY show_order",
+        "SELECT product_no FROM t_shop_package_beginner ORDER BY show_order",
+        "SELECT product_no FROM t_shop_package_normal ORDER BY show_order",
+        "SELECT product_no FROM t_shop_package_jpinapp ORDER BY show_order",
+        "SELECT product_no FROM t_shop_package_n_levelup WHERE level = 0",
+        "SELECT product_no FROM t_shop_package_n_levelup WHERE level!=0 AND level=5 ORDER BY show_order",
+        "SELECT product_no FROM t_shop_levelup WHERE level = 10 ORDER BY show_order",
+        "SELECT product_no FROM t_shop_popup_1 ORDER BY show_order",
+        "SELECT product_no FROM t_shop_popup_2 ORDER BY show_order",
+        "SELECT product_no FROM t_shop_popup_albaticket ORDER BY show_order",
+        "SELECT product_no FROM t_shop_popup_ribbon ORDER BY show_order",
+        "SELECT product_no FROM t_shop_popup_event ORDER BY show_order",
+        "SELECT no FROM t_level_sub_quest WHERE level_quest_no=1 ORDER BY show_order",
+        "SELECT no FROM t_daily_sub_quest WHERE daily_quest_no=1 ORDER BY show_order",
+        "SELECT no FROM t_level_quest_story WHERE quest_no=1 AND type=1",
+        "SELECT no FROM t_collection WHERE is_show=1 ORDER BY show_order",
+        "SELECT type FROM t_award WHERE [group]=1 ORDER BY show_order",
+        "SELECT no FROM t_language ORDER BY show_order",
+        "SELECT no FROM t_jpcookfast_multi ORDER BY no",
+        "SELECT mode FROM t_jpevent_group_mode WHERE event_no=5 ORDER BY mode",
+        "SELECT point FROM t_jpevent_quest_reward WHERE event_no=1 ORDER BY point",
+        "SELECT point FROM t_jpevent_dinner_reward WHERE event_no=2 ORDER BY point",
+        "SELECT point FROM t_jpevent_thema_reward WHERE event_no=3 ORDER BY point",
+        "SELECT point FROM t_jpevent_fran_reward WHERE event_no=4 ORDER BY point",
+        "SELECT point FROM t_jpevent_group_reward WHERE event_no=5 AND mode=1 ORDER BY point",
+        "SELECT show_order FROM t_jpevent_story WHERE event_no=1",
+        "SELECT show_order FROM t_jpevent_group_story WHERE event_no=5",
+        "SELECT sub_quest_no FROM t_jpevent_quest WHERE main_quest_no=1 ORDER BY quest_index",
+    };
+    // The level-up offers of a level: expansions, objects, backgrounds and costumes unlocked there.
+    for (const char* table :
+         {"t_product_expand", "t_product_object", "t_product_background", "t_product_costume"})
+        queries.push_back(std::string("SELECT no FROM ") + table +
+                          " WHERE unlock_level=" + (std::string(table) == "t_product_object" ? "1" : "5") +
+                          " AND is_purchase>0 ORDER BY no");
+    // Every sub-tab of every main tab of the area shop lists products: the special sub-tabs (main tab
+    // 100 and 120) and the theme sub-tabs (151 and 152) through their own joins, the cash sub-tabs
+    // 18101 and 18103 by bonus type, the rest by their rows.
+    for (const auto& tab : column("SELECT no FROM t_shop_area_category ORDER BY no")) {
+        const int subTab = std::stoi(tab);
+        const int mainTab = subTab / 100;
+        const std::string area = number("SELECT area_no FROM t_shop_area_category WHERE no = " + tab) == 1
+                                     ? "shopT.area_no = 1"
+                                     : "shopT.area_no != 1";
+        const std::string join =
+            "SELECT shopT.product_no FROM t_shop_area AS shopT \t\t\t\t\t\t\t INNER JOIN t_product_object AS "
+            "prodT "
+            "\t\t\t\t\t\t\t ON shopT.product_no = prodT.no AND shopT.product_type = 7 AND " +
+            area;
+        if (mainTab == 100 || mainTab == 120) {
+            queries.push_back(join + " AND prodT.badge_type != 0 \t\t\t\t\t\t\t ORDER BY show_order");
+        } else if (mainTab == 151 || mainTab == 152) {
+            queries.push_back(join + " AND prodT.thema_no = " + tab + " \t\t\t\t\t\t\t ORDER BY show_order");
+        } else if (subTab == 18101 || subTab == 18103) {
+            for (const char* bonus : {"0", "1"})
+                queries.push_back("SELECT product_no FROM t_shop_area WHERE category_2=" + tab +
+                                  " AND cash_bonus_type=" + bonus + " ORDER BY show_order");
+        } else {
+            queries.push_back("SELECT product_no FROM t_shop_area WHERE category_2=" + tab +
+                              " ORDER BY show_order");
+        }
+    }
+    for (const char* mainTab : {"600", "620", "640"})
+        queries.push_back(std::string("SELECT DISTINCT category_2 FROM t_shop_vip WHERE category_1=") +
+                          mainTab + " ORDER BY category_2");
+    for (const auto& sql : queries) EXPECT_FALSE(column(sql).empty()) << sql;
+    // The main tabs of both area types have their sub-tabs.
+    for (int mainTab : {100, 101, 102, 103, 141, 151, 181, 120, 121, 122, 123, 124, 142, 152, 181})
+        EXPECT_FALSE(column("SELECT no FROM t_shop_area_category WHERE category=" + std::to_string(mainTab) +
+                            " ORDER BY no")
+                         .empty())
+            << mainTab;
+}
+
 // Rows that the game asks for by fixed numbers.
 TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
     const struct {
