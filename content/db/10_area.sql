@@ -1,5 +1,6 @@
 -- Areas, expansion steps, backgrounds, player levels and popularity.
--- Area 1 is the farm (type 1), area 2 the store (type 2); 99 stands for 2 in the lookups.
+-- Area 1 is the farm (type 1); the stores (type 2) are numbered from 2: area 2 the first store,
+-- area 3 the second, opened later. 99 stands for 2 in the lookups.
 
 CREATE TABLE t_area (
     no INTEGER PRIMARY KEY,
@@ -14,8 +15,9 @@ CREATE TABLE t_area (
     alba_reduce_time_rate_real INTEGER
 );
 INSERT INTO t_area VALUES
-    (1, '농장', 1, 24, 24, 1201, 1, 'sound/area_farm_replace.ogg', 10, 10),
-    (2, '매장', 2, 24, 24, 1101, 1, 'null', 20, 15);
+    (1, '농장', 1, 24, 24, 101, 1, 'sound/area_farm_replace.ogg', 10, 10),
+    (2, '매장', 2, 24, 24, 201, 1, 'null', 20, 15),
+    (3, '2호점', 2, 24, 24, 301, 0, NULL, 20, 15);
 
 CREATE TABLE t_expand (
     no INTEGER PRIMARY KEY,
@@ -39,7 +41,12 @@ INSERT INTO t_expand VALUES
     (202, '매장 2단계', 2, 2, 12, 12, 0, 2, 4, 5),
     (203, '매장 3단계', 2, 3, 14, 14, 0, 2, 5, 6),
     (204, '매장 4단계', 2, 4, 16, 16, 0, 3, 6, 8),
-    (205, '매장 5단계', 2, 5, 18, 18, 0, 4, 8, 10);
+    (205, '매장 5단계', 2, 5, 18, 18, 0, 4, 8, 10),
+    (301, '2호점 1단계', 3, 1, 10, 10, 0, 1, 3, 4),
+    (302, '2호점 2단계', 3, 2, 12, 12, 0, 2, 4, 5),
+    (303, '2호점 3단계', 3, 3, 14, 14, 0, 2, 5, 6),
+    (304, '2호점 4단계', 3, 4, 16, 16, 0, 3, 6, 8),
+    (305, '2호점 5단계', 3, 5, 18, 18, 0, 4, 8, 10);
 
 CREATE TABLE t_background (
     no INTEGER PRIMARY KEY,            -- number of a reward of kind 11
@@ -59,18 +66,21 @@ CREATE TABLE t_background (
     sort_level INTEGER
 );
 INSERT INTO t_background VALUES
-    (1101, '기본 매장 배경', 2, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_01.ExportJson',
-        'bg_anim/bg_store_bottom_01.ExportJson', 1, 'bg_icon/bg_store_01.png', 3, 302, 1),
-    (1102, '벚꽃 거리 배경', 2, 0, 1, 1, 500, 0, 'bg_anim/bg_store_top_02.ExportJson',
-        'bg_anim/bg_store_bottom_02.ExportJson', 1, 'bg_icon/bg_store_02.png', 3, 302, 8),
-    (1103, '크리스마스 거리 배경', 2, 0, 1, 1, 800, 30, 'bg_anim/bg_store_top_03.ExportJson',
-        'bg_anim/bg_store_bottom_03.ExportJson', 1, 'bg_icon/bg_store_03.png', 3, 302, 15),
-    (1201, '기본 농장 배경', 1, 1, 1, 0, 0, 0, 'bg_anim/bg_farm_top_01.ExportJson',
-        'bg_anim/bg_farm_bottom_01.ExportJson', 1, 'bg_icon/bg_farm_01.png', 3, 301, 1),
-    (1202, '가을 들판 배경', 1, 0, 1, 1, 500, 0, 'bg_anim/bg_farm_top_02.ExportJson',
-        'bg_anim/bg_farm_bottom_02.ExportJson', 1, 'bg_icon/bg_farm_02.png', 3, 301, 10);
+    (101, '기본 농장 배경', 1, 1, 1, 0, 0, 0, 'bg_anim/bg_farm_top_101.ExportJson',
+        'bg_anim/bg_farm_bottom_101.ExportJson', 1, 'bg_icon/bg_101.png', 3, 301, 1),
+    (102, '가을 들판 배경', 1, 0, 1, 1, 500, 0, 'bg_anim/bg_farm_top_102.ExportJson',
+        'bg_anim/bg_farm_bottom_102.ExportJson', 1, 'bg_icon/bg_102.png', 3, 301, 10),
+    (201, '기본 매장 배경', 2, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_201.ExportJson',
+        'bg_anim/bg_store_bottom_201.ExportJson', 1, 'bg_icon/bg_201.png', 3, 302, 1),
+    (202, '벚꽃 거리 배경', 2, 0, 1, 1, 500, 0, 'bg_anim/bg_store_top_202.ExportJson',
+        'bg_anim/bg_store_bottom_202.ExportJson', 1, 'bg_icon/bg_202.png', 3, 302, 8),
+    (203, '크리스마스 거리 배경', 2, 0, 1, 1, 800, 30, 'bg_anim/bg_store_top_203.ExportJson',
+        'bg_anim/bg_store_bottom_203.ExportJson', 1, 'bg_icon/bg_203.png', 3, 302, 15),
+    (301, '2호점 기본 배경', 3, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_301.ExportJson',
+        'bg_anim/bg_store_bottom_301.ExportJson', 1, 'bg_icon/bg_301.png', 3, 302, 1);
 
--- Levels 1 to 50: the experience that fills each level grows by about 12 % a level.
+-- Levels 1 to 100 (the demonstration player of the in-app test server is level 88): the experience
+-- that fills a level grows with its cube.
 CREATE TABLE t_level (
     no INTEGER PRIMARY KEY,
     required_xp INTEGER,               -- 64-bit
@@ -78,7 +88,7 @@ CREATE TABLE t_level (
     reward_gold INTEGER,
     reward_ruby INTEGER
 );
-WITH RECURSIVE lv(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM lv WHERE n < 50)
+WITH RECURSIVE lv(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM lv WHERE n < 100)
 INSERT INTO t_level
 SELECT n,
        CAST(100 * n + 20 * n * n + 2 * n * n * n AS INTEGER),

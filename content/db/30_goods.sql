@@ -31,21 +31,21 @@ CREATE TABLE t_ingredient (
     is_show INTEGER
 );
 INSERT INTO t_ingredient VALUES
-    (201, '밀', 1, 2, 'ingredient_icon/ingredient_201.png', 1, 1, 1),
-    (202, '감자', 1, 2, 'ingredient_icon/ingredient_202.png', 1, 2, 1),
-    (203, '토마토', 1, 3, 'ingredient_icon/ingredient_203.png', 2, 3, 1),
-    (204, '양상추', 1, 3, 'ingredient_icon/ingredient_204.png', 3, 4, 1),
-    (205, '양파', 1, 3, 'ingredient_icon/ingredient_205.png', 5, 5, 1),
-    (206, '옥수수', 1, 3, 'ingredient_icon/ingredient_206.png', 6, 6, 1),
-    (207, '커피콩', 1, 5, 'ingredient_icon/ingredient_207.png', 8, 8, 1),
-    (208, '사탕수수', 1, 4, 'ingredient_icon/ingredient_208.png', 7, 7, 1),
-    (209, '달걀', 2, 6, 'ingredient_icon/ingredient_209.png', 10, 9, 1),
-    (210, '우유', 2, 8, 'ingredient_icon/ingredient_210.png', 12, 10, 1),
-    (211, '소고기', 2, 12, 'ingredient_icon/ingredient_211.png', 15, 11, 1),
-    (212, '치즈', 2, 12, 'ingredient_icon/ingredient_212.png', 18, 12, 1),
-    (299, '황금 밀', 9, 100, 'ingredient_icon/ingredient_299.png', 30, 99, 0);
+    (1, '밀', 1, 2, 'ingredient_icon/ingredient_1.png', 1, 1, 1),
+    (2, '감자', 1, 2, 'ingredient_icon/ingredient_2.png', 1, 2, 1),
+    (3, '토마토', 1, 3, 'ingredient_icon/ingredient_3.png', 2, 3, 1),
+    (4, '양상추', 1, 3, 'ingredient_icon/ingredient_4.png', 3, 4, 1),
+    (5, '양파', 1, 3, 'ingredient_icon/ingredient_5.png', 5, 5, 1),
+    (6, '옥수수', 1, 3, 'ingredient_icon/ingredient_6.png', 6, 6, 1),
+    (7, '커피콩', 1, 5, 'ingredient_icon/ingredient_7.png', 8, 8, 1),
+    (8, '사탕수수', 1, 4, 'ingredient_icon/ingredient_8.png', 7, 7, 1),
+    (9, '달걀', 2, 6, 'ingredient_icon/ingredient_9.png', 10, 9, 1),
+    (10, '우유', 2, 8, 'ingredient_icon/ingredient_10.png', 12, 10, 1),
+    (11, '소고기', 2, 12, 'ingredient_icon/ingredient_11.png', 15, 11, 1),
+    (12, '치즈', 2, 12, 'ingredient_icon/ingredient_12.png', 18, 12, 1),
+    (99, '황금 밀', 9, 100, 'ingredient_icon/ingredient_99.png', 30, 99, 0);
 
--- Items: 40xx consumables, 41xx tickets, 42xx collection pieces (dropped by cooking), 4991 the
+-- Items: 10xx consumables, 11xx tickets, 12xx collection pieces (dropped by cooking), 4991 the
 -- gacha ticket.
 CREATE TABLE t_item (
     no INTEGER PRIMARY KEY,
@@ -56,17 +56,17 @@ CREATE TABLE t_item (
     icon_resource TEXT
 );
 INSERT INTO t_item VALUES
-    (4001, '요리 시간 단축권', 1, 1, 4, 0, 5, 'item_icon/item_4001.png'),
-    (4002, '요리 시간 단축권 (대)', 1, 1, 4, 0, 12, 'item_icon/item_4002.png'),
-    (4003, '성장 촉진제', 2, 1, 4, 0, 3, 'item_icon/item_4003.png'),
-    (4101, '알바 티켓', 3, 1, 4, 0, 10, 'item_icon/item_4101.png'),
-    (4102, '리본', 3, 1, 2, 0, 1000, 'item_icon/item_4102.png'),
-    (4201, '황금 뒤집개', 5, 0, 0, 0, 0, 'item_icon/item_4201.png'),
-    (4202, '비밀 소스', 5, 0, 0, 0, 0, 'item_icon/item_4202.png'),
-    (4203, '요리사 모자', 5, 0, 0, 0, 0, 'item_icon/item_4203.png'),
-    (4204, '빈티지 앞치마', 5, 0, 0, 0, 0, 'item_icon/item_4204.png'),
-    (4205, '은빛 국자', 5, 0, 0, 0, 0, 'item_icon/item_4205.png'),
-    (4206, '전설의 레시피', 5, 0, 0, 0, 0, 'item_icon/item_4206.png'),
+    (1001, '요리 시간 단축권', 1, 1, 4, 0, 5, 'item_icon/item_1001.png'),
+    (1002, '요리 시간 단축권 (대)', 1, 1, 4, 0, 12, 'item_icon/item_1002.png'),
+    (1003, '성장 촉진제', 2, 1, 4, 0, 3, 'item_icon/item_1003.png'),
+    (1101, '알바 티켓', 3, 1, 4, 0, 10, 'item_icon/item_1101.png'),
+    (1102, '리본', 3, 1, 2, 0, 1000, 'item_icon/item_1102.png'),
+    (1201, '황금 뒤집개', 5, 0, 0, 0, 0, 'item_icon/item_1201.png'),
+    (1202, '비밀 소스', 5, 0, 0, 0, 0, 'item_icon/item_1202.png'),
+    (1203, '요리사 모자', 5, 0, 0, 0, 0, 'item_icon/item_1203.png'),
+    (1204, '빈티지 앞치마', 5, 0, 0, 0, 0, 'item_icon/item_1204.png'),
+    (1205, '은빛 국자', 5, 0, 0, 0, 0, 'item_icon/item_1205.png'),
+    (1206, '전설의 레시피', 5, 0, 0, 0, 0, 'item_icon/item_1206.png'),
     (4991, '뽑기 티켓', 9, 1, 4, 0, 30, 'item_icon/item_4991.png');
 
 CREATE TABLE t_giftbox (

@@ -2,7 +2,8 @@
 --
 -- Product types: 3 gold and 5 ruby for real money, 6 area expansion, 7 object, 10 item, 11
 -- background, 12 costume, 14 gift box, 15 package, 16 offer wall. Numbers: 30xxx gold, 50xxx ruby,
--- 60xxx expansion (the step number), 7xxxxx object (700000 + object number), 100xxx item, 110xxx
+-- 60xxx expansion (60000 + the step number), object number / 100 for objects (5100101 sells object
+-- 510010100), 100xxx item, 110xxx
 -- background, 120xxx costume, 140xxx gift box, 15xxxx package, 160001 the offer wall.
 -- Badges: 1 new, 2 hot, 3 event, 4 sale, 5 bonus. Price kind 13 is real money: its number is a
 -- t_iap row and its count the amount in won.
@@ -46,20 +47,20 @@ CREATE TABLE t_product_package_levelup AS SELECT * FROM t_product_package WHERE 
 CREATE TABLE t_product_package_package_n_levelup AS SELECT * FROM t_product_package WHERE 0;
 
 INSERT INTO t_product_item VALUES
-    (100001, '요리 시간 단축권', 10, 0, 1, 0, 0, 4, 0, 5, 10, 4001, 1, 1, 0, '요리를 30분 앞당깁니다.', '30분', '', '', 'item_icon/item_4001.png', 0, '', 10, 5),
-    (100002, '요리 시간 단축권 x5', 10, 0, 1, 0, 0, 4, 0, 22, 10, 4001, 5, 1, 0, '요리를 30분 앞당기는 단축권 5장입니다.', '30분', 'x5', '', 'item_icon/item_4001.png', 4, '10% 할인', 11, 22),
-    (100003, '요리 시간 단축권 (대)', 10, 0, 1, 0, 0, 4, 0, 12, 10, 4002, 1, 5, 0, '요리를 2시간 앞당깁니다.', '2시간', '', '', 'item_icon/item_4002.png', 0, '', 12, 12),
-    (100004, '성장 촉진제', 10, 0, 1, 0, 0, 4, 0, 3, 10, 4003, 1, 2, 0, '밭의 성장을 바로 끝냅니다.', '', '', '', 'item_icon/item_4003.png', 0, '', 13, 3),
-    (100005, '알바 티켓', 10, 0, 1, 0, 0, 4, 0, 10, 10, 4101, 1, 3, 0, '친구를 알바로 고용합니다.', '', '', '', 'item_icon/item_4101.png', 2, '인기', 14, 10),
-    (100006, '알바 티켓 x3', 10, 0, 1, 0, 0, 4, 0, 27, 10, 4101, 3, 3, 0, '친구를 알바로 고용하는 티켓 3장입니다.', '', 'x3', '', 'item_icon/item_4101.png', 0, '', 15, 27),
-    (100007, '리본 x10', 10, 0, 1, 0, 0, 2, 0, 9000, 10, 4102, 10, 1, 0, '복권에 쓰는 리본입니다.', '', 'x10', '', 'item_icon/item_4102.png', 0, '', 16, 9),
+    (100001, '요리 시간 단축권', 10, 0, 1, 0, 0, 4, 0, 5, 10, 1001, 1, 1, 0, '요리를 30분 앞당깁니다.', '30분', '', '', 'item_icon/item_1001.png', 0, '', 10, 5),
+    (100002, '요리 시간 단축권 x5', 10, 0, 1, 0, 0, 4, 0, 22, 10, 1001, 5, 1, 0, '요리를 30분 앞당기는 단축권 5장입니다.', '30분', 'x5', '', 'item_icon/item_1001.png', 4, '10% 할인', 11, 22),
+    (100003, '요리 시간 단축권 (대)', 10, 0, 1, 0, 0, 4, 0, 12, 10, 1002, 1, 5, 0, '요리를 2시간 앞당깁니다.', '2시간', '', '', 'item_icon/item_1002.png', 0, '', 12, 12),
+    (100004, '성장 촉진제', 10, 0, 1, 0, 0, 4, 0, 3, 10, 1003, 1, 2, 0, '밭의 성장을 바로 끝냅니다.', '', '', '', 'item_icon/item_1003.png', 0, '', 13, 3),
+    (100005, '알바 티켓', 10, 0, 1, 0, 0, 4, 0, 10, 10, 1101, 1, 3, 0, '친구를 알바로 고용합니다.', '', '', '', 'item_icon/item_1101.png', 2, '인기', 14, 10),
+    (100006, '알바 티켓 x3', 10, 0, 1, 0, 0, 4, 0, 27, 10, 1101, 3, 3, 0, '친구를 알바로 고용하는 티켓 3장입니다.', '', 'x3', '', 'item_icon/item_1101.png', 0, '', 15, 27),
+    (100007, '리본 x10', 10, 0, 1, 0, 0, 2, 0, 9000, 10, 1102, 10, 1, 0, '복권에 쓰는 리본입니다.', '', 'x10', '', 'item_icon/item_1102.png', 0, '', 16, 9),
     (100008, '뽑기 티켓', 10, 0, 1, 0, 0, 4, 0, 30, 10, 4991, 1, 1, 0, '뽑기를 한 번 할 수 있습니다.', '', '', '', 'item_icon/item_4991.png', 1, '신규', 17, 30),
-    (100201, '황금 뒤집개', 10, 0, 1, 0, 0, 4, 0, 10, 10, 4201, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_4201.png', 0, '', 20, 10),
-    (100202, '비밀 소스', 10, 0, 1, 0, 0, 4, 0, 10, 10, 4202, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_4202.png', 0, '', 21, 10),
-    (100203, '요리사 모자', 10, 0, 1, 0, 0, 4, 0, 10, 10, 4203, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_4203.png', 0, '', 22, 10),
-    (100204, '빈티지 앞치마', 10, 0, 1, 0, 0, 4, 0, 15, 10, 4204, 1, 5, 0, '수집품입니다.', '', '', '', 'item_icon/item_4204.png', 0, '', 23, 15),
-    (100205, '은빛 국자', 10, 0, 1, 0, 0, 4, 0, 15, 10, 4205, 1, 5, 0, '수집품입니다.', '', '', '', 'item_icon/item_4205.png', 0, '', 24, 15),
-    (100206, '전설의 레시피', 10, 0, 1, 0, 0, 4, 0, 20, 10, 4206, 1, 10, 0, '수집품입니다.', '', '', '', 'item_icon/item_4206.png', 0, '', 25, 20),
+    (100201, '황금 뒤집개', 10, 0, 1, 0, 0, 4, 0, 10, 10, 1201, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_1201.png', 0, '', 20, 10),
+    (100202, '비밀 소스', 10, 0, 1, 0, 0, 4, 0, 10, 10, 1202, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_1202.png', 0, '', 21, 10),
+    (100203, '요리사 모자', 10, 0, 1, 0, 0, 4, 0, 10, 10, 1203, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_1203.png', 0, '', 22, 10),
+    (100204, '빈티지 앞치마', 10, 0, 1, 0, 0, 4, 0, 15, 10, 1204, 1, 5, 0, '수집품입니다.', '', '', '', 'item_icon/item_1204.png', 0, '', 23, 15),
+    (100205, '은빛 국자', 10, 0, 1, 0, 0, 4, 0, 15, 10, 1205, 1, 5, 0, '수집품입니다.', '', '', '', 'item_icon/item_1205.png', 0, '', 24, 15),
+    (100206, '전설의 레시피', 10, 0, 1, 0, 0, 4, 0, 20, 10, 1206, 1, 10, 0, '수집품입니다.', '', '', '', 'item_icon/item_1206.png', 0, '', 25, 20),
     (140001, '골드 상자', 14, 0, 1, 0, 0, 4, 0, 10, 14, 1401, 1, 1, 0, '열면 골드가 나옵니다.', '', '', '', 'giftbox_icon/giftbox_1401.png', 0, '', 30, 10),
     (140002, '루비 상자', 14, 0, 1, 0, 0, 2, 0, 50000, 14, 1402, 1, 10, 0, '열면 루비가 나옵니다.', '', '', '', 'giftbox_icon/giftbox_1402.png', 3, '이벤트', 31, 50),
     (140003, '재료 상자', 14, 0, 1, 0, 0, 2, 0, 3000, 14, 1403, 1, 1, 0, '열면 재료가 나옵니다.', '', '', '', 'giftbox_icon/giftbox_1403.png', 0, '', 32, 3);
@@ -68,15 +69,15 @@ INSERT INTO t_product_adbrixofferwall VALUES
     (160001, '무료 루비 받기', 16, 0, 1, 0, 0, 0, 0, 0, 4, 0, 0, 1, 0, '미션을 하고 무료 루비를 받으세요.', '', '', '', 'shop_icon/offerwall.png', 5, '무료', 1, 0);
 
 INSERT INTO t_product_background VALUES
-    (110001, '벚꽃 거리 배경', 11, 0, 1, 2, 1, 4, 0, 30, 11, 1102, 1, 5, 0, '봄날의 벚꽃 거리입니다.', '', '', '', 'bg_icon/bg_store_02.png', 0, '', 40, 30),
-    (110002, '크리스마스 거리 배경', 11, 0, 1, 2, 1, 4, 0, 50, 11, 1103, 1, 10, 0, '30일 동안 쓰는 겨울 배경입니다.', '30일', '', '', 'bg_icon/bg_store_03.png', 3, '이벤트', 45, 50),
-    (110003, '가을 들판 배경', 11, 0, 1, 1, 1, 2, 0, 20000, 11, 1202, 1, 8, 0, '황금빛 가을 들판입니다.', '', '', '', 'bg_icon/bg_farm_02.png', 0, '', 41, 20);
+    (110001, '벚꽃 거리 배경', 11, 0, 1, 2, 1, 4, 0, 30, 11, 202, 1, 5, 0, '봄날의 벚꽃 거리입니다.', '', '', '', 'bg_icon/bg_202.png', 0, '', 40, 30),
+    (110002, '크리스마스 거리 배경', 11, 0, 1, 2, 1, 4, 0, 50, 11, 203, 1, 10, 0, '30일 동안 쓰는 겨울 배경입니다.', '30일', '', '', 'bg_icon/bg_203.png', 3, '이벤트', 45, 50),
+    (110003, '가을 들판 배경', 11, 0, 1, 1, 1, 2, 0, 20000, 11, 102, 1, 8, 0, '황금빛 가을 들판입니다.', '', '', '', 'bg_icon/bg_102.png', 0, '', 41, 20);
 
 INSERT INTO t_product_costume VALUES
-    (120002, '셰프 유니폼', 12, 0, 1, 0, 1, 4, 0, 20, 12, 2, 1, 3, 0, '알바 경험치가 늘어납니다.', '+10%', '', '', 'costume_icon/costume_02.png', 0, '', 50, 20),
-    (120003, '카우보이 의상', 12, 0, 1, 0, 1, 2, 0, 15000, 12, 3, 1, 5, 0, '수확 경험치가 늘어납니다.', '+10%', '', '', 'costume_icon/costume_03.png', 0, '', 51, 15),
-    (120004, '메이드 의상', 12, 0, 1, 0, 1, 4, 0, 40, 12, 4, 1, 10, 0, '알바 골드가 늘어납니다.', '+15%', '', '', 'costume_icon/costume_04.png', 2, '인기', 52, 40),
-    (120005, '산타 의상', 12, 0, 1, 0, 1, 4, 0, 30, 12, 5, 1, 1, 0, '30일 동안 입는 겨울 의상입니다.', '30일', '', '', 'costume_icon/costume_05.png', 3, '이벤트', 53, 30);
+    (120002, '셰프 유니폼', 12, 0, 1, 0, 1, 4, 0, 20, 12, 11002, 1, 3, 0, '알바 경험치가 늘어납니다.', '+10%', '', '', 'costume_icon/costume_11002.png', 0, '', 50, 20),
+    (120003, '카우보이 의상', 12, 0, 1, 0, 1, 2, 0, 15000, 12, 11003, 1, 5, 0, '수확 경험치가 늘어납니다.', '+10%', '', '', 'costume_icon/costume_11003.png', 0, '', 51, 15),
+    (120004, '메이드 의상', 12, 0, 1, 0, 1, 4, 0, 40, 12, 11004, 1, 10, 0, '알바 골드가 늘어납니다.', '+15%', '', '', 'costume_icon/costume_11004.png', 2, '인기', 52, 40),
+    (120005, '산타 의상', 12, 0, 1, 0, 1, 4, 0, 30, 12, 11005, 1, 1, 0, '30일 동안 입는 겨울 의상입니다.', '30일', '', '', 'costume_icon/costume_11005.png', 3, '이벤트', 53, 30);
 
 -- Area expansions: the reward number is the expansion step (t_expand); levels 2 to 5 of each area.
 INSERT INTO t_product_expand
@@ -103,26 +104,26 @@ INSERT INTO t_product_iap VALUES
 -- Premium designs cost ruby; store decorations belong to the theme tab 15201, farm decorations to
 -- 15101.
 INSERT INTO t_product_object
-SELECT 700000 + o.no, p.name, 7, 1, 1, p.area_no,
+SELECT o.no / 100, p.name, 7, 1, 1, p.area_no,
        CASE WHEN p.type BETWEEN 31 AND 33 OR p.type BETWEEN 83 AND 85 OR p.type = 38 THEN 1 ELSE 0 END,
-       CASE WHEN p.no IN (3102, 5302, 5401, 7602, 8002, 8202, 7302) THEN 4 ELSE 2 END, 0,
-       CASE WHEN p.no IN (3102, 5302, 5401, 7602, 8002, 8202, 7302) THEN 10 + p.sort_level * 2
+       CASE WHEN p.no IN (31002, 53002, 54001, 76002, 80002, 82002, 73002) THEN 4 ELSE 2 END, 0,
+       CASE WHEN p.no IN (31002, 53002, 54001, 76002, 80002, 82002, 73002) THEN 10 + p.sort_level * 2
             ELSE MAX(100, p.sell_cost_gold * 4) END,
        7, o.no, 1,
        p.sort_level, 0, p.info_desc, p.info_num_1, p.info_num_2, '', o.icon_resource,
-       CASE WHEN p.no IN (1701, 5302, 5401) THEN 1 WHEN p.no IN (3301, 7302, 7702) THEN 2
-            WHEN p.no IN (3102, 7602, 8002) THEN 3 ELSE 0 END,
-       CASE WHEN p.no IN (1701, 5302, 5401) THEN '신규' WHEN p.no IN (3301, 7302, 7702) THEN '인기'
-            WHEN p.no IN (3102, 7602, 8002) THEN '이벤트' ELSE '' END,
-       p.sort_level * 10 + o.no % 10,
-       CASE WHEN p.no IN (3102, 5302, 5401, 7602, 8002, 8202, 7302) THEN 100000 + p.sort_level
+       CASE WHEN p.no IN (17001, 53002, 54001) THEN 1 WHEN p.no IN (33001, 73002, 77002) THEN 2
+            WHEN p.no IN (31002, 76002, 80002) THEN 3 ELSE 0 END,
+       CASE WHEN p.no IN (17001, 53002, 54001) THEN '신규' WHEN p.no IN (33001, 73002, 77002) THEN '인기'
+            WHEN p.no IN (31002, 76002, 80002) THEN '이벤트' ELSE '' END,
+       p.sort_level * 10 + o.no / 100 % 100,
+       CASE WHEN p.no IN (31002, 53002, 54001, 76002, 80002, 82002, 73002) THEN 100000 + p.sort_level
             ELSE p.sell_cost_gold * 4 END,
        CASE WHEN p.type IN (76, 77, 80, 81) THEN 15201 WHEN p.type IN (34, 35) THEN 15101 ELSE 0 END
 FROM t_object AS o JOIN t_object_property AS p ON p.no = o.property_no
-WHERE o.no NOT IN (32011, 51013, 51014, 83021, 83031);
+WHERE o.no NOT IN (320010100, 510010300, 510010400, 830020100, 830030100);
 -- The red grill is an event design sold beside the plain one.
 UPDATE t_product_object SET product_purpose = 0, badge_type = 3, badge_desc = '이벤트', cost_type = 4,
-    cost_count = 15, cost_order = 100015 WHERE no = 751012;
+    cost_count = 15, cost_order = 100015 WHERE no = 5100102;
 
 -- Packages: the reward number is the package (t_package, t_package_etcshop).
 INSERT INTO t_product_package VALUES

@@ -217,8 +217,8 @@ CREATE TABLE t_shop_vip (
     product_type INTEGER, product_no INTEGER
 );
 INSERT INTO t_shop_vip VALUES
-    (600, 60001, 1, 0, 7, 753021),
-    (600, 60001, 2, 0, 7, 754011),
+    (600, 60001, 1, 0, 7, 5300201),
+    (600, 60001, 2, 0, 7, 5400101),
     (620, 62001, 1, 0, 11, 110002),
     (620, 62001, 2, 0, 12, 120004),
     (640, 64001, 1, 0, 15, 151001),
@@ -291,4 +291,4 @@ CREATE TABLE t_shop_popup_event (
     category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type INTEGER,
     product_type INTEGER, product_no INTEGER
 );
-INSERT INTO t_shop_popup_event VALUES (0, 0, 1, 0, 7, 751012), (0, 0, 2, 0, 11, 110002), (0, 0, 3, 0, 12, 120005);
+INSERT INTO t_shop_popup_event VALUES (0, 0, 1, 0, 7, 5100102), (0, 0, 2, 0, 11, 110002), (0, 0, 3, 0, 12, 120005);

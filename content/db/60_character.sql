@@ -63,11 +63,11 @@ CREATE TABLE t_costume (
     type INTEGER
 );
 INSERT INTO t_costume VALUES
-    (1, '기본 유니폼', 1, 1, 0, 0, 0, 0, 0, 0, 'costume_icon/costume_01.png', 'costume_anim/costume_01.ExportJson', 1, 1),
-    (2, '셰프 유니폼', 0, 1, 1, 500, 0, 10, 0, 0, 'costume_icon/costume_02.png', 'costume_anim/costume_02.ExportJson', 3, 1),
-    (3, '카우보이 의상', 0, 1, 1, 500, 0, 0, 0, 10, 'costume_icon/costume_03.png', 'costume_anim/costume_03.ExportJson', 5, 2),
-    (4, '메이드 의상', 0, 1, 1, 800, 0, 0, 15, 0, 'costume_icon/costume_04.png', 'costume_anim/costume_04.ExportJson', 10, 1),
-    (5, '산타 의상', 0, 1, 0, 0, 30, 5, 5, 5, 'costume_icon/costume_05.png', 'costume_anim/costume_05.ExportJson', 1, 3);
+    (11001, '기본 유니폼', 1, 1, 0, 0, 0, 0, 0, 0, 'costume_icon/costume_11001.png', 'costume_anim/costume_11001.ExportJson', 1, 1),
+    (11002, '셰프 유니폼', 0, 1, 1, 500, 0, 10, 0, 0, 'costume_icon/costume_11002.png', 'costume_anim/costume_11002.ExportJson', 3, 1),
+    (11003, '카우보이 의상', 0, 1, 1, 500, 0, 0, 0, 10, 'costume_icon/costume_11003.png', 'costume_anim/costume_11003.ExportJson', 5, 2),
+    (11004, '메이드 의상', 0, 1, 1, 800, 0, 0, 15, 0, 'costume_icon/costume_11004.png', 'costume_anim/costume_11004.ExportJson', 10, 1),
+    (11005, '산타 의상', 0, 1, 0, 0, 30, 5, 5, 5, 'costume_icon/costume_11005.png', 'costume_anim/costume_11005.ExportJson', 1, 3);
 
 -- Staff upgrade chains, keyed by the staff object's number; the next object 0 ends a chain.
 CREATE TABLE t_staff_upgrade (
@@ -80,12 +80,12 @@ CREATE TABLE t_staff_upgrade (
     next_object_no INTEGER             -- t_object; 0 at the highest level
 );
 INSERT INTO t_staff_upgrade VALUES
-    (83011, 1, 1, '요리사를 2단계로 올립니다. 요리 시간이 10% 줄어듭니다.', 2, 0, 20000, 4, 0, 30, 83021),
-    (83021, 1, 2, '요리사를 3단계로 올립니다. 요리 시간이 15% 줄어듭니다.', 2, 0, 60000, 4, 0, 80, 83031),
-    (83031, 1, 3, '최고 단계의 요리사입니다.', 0, 0, 0, 0, 0, 0, 0),
-    (84011, 2, 1, '청소부입니다.', 0, 0, 0, 0, 0, 0, 0),
-    (85011, 3, 1, '홍보 직원입니다.', 0, 0, 0, 0, 0, 0, 0),
-    (38011, 4, 1, '농부입니다.', 0, 0, 0, 0, 0, 0, 0);
+    (830010100, 1, 1, '요리사를 2단계로 올립니다. 요리 시간이 10% 줄어듭니다.', 2, 0, 20000, 4, 0, 30, 830020100),
+    (830020100, 1, 2, '요리사를 3단계로 올립니다. 요리 시간이 15% 줄어듭니다.', 2, 0, 60000, 4, 0, 80, 830030100),
+    (830030100, 1, 3, '최고 단계의 요리사입니다.', 0, 0, 0, 0, 0, 0, 0),
+    (840010100, 2, 1, '청소부입니다.', 0, 0, 0, 0, 0, 0, 0),
+    (850010100, 3, 1, '홍보 직원입니다.', 0, 0, 0, 0, 0, 0, 0),
+    (380010100, 4, 1, '농부입니다.', 0, 0, 0, 0, 0, 0, 0);
 
 CREATE TABLE t_user_character_picture (
     no INTEGER PRIMARY KEY,

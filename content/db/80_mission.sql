@@ -21,16 +21,16 @@ CREATE TABLE t_award (
 INSERT INTO t_award VALUES
     (101, '초보 요리사', 1, 1, 3, 0, 10, 2, 0, 500, '요리를 10번 하세요.', '조리 기구를 눌러 요리하세요.', 1, 0, 0, 0, 0),
     (102, '숙련 요리사', 1, 2, 3, 0, 100, 2, 0, 3000, '요리를 100번 하세요.', '조리 기구를 눌러 요리하세요.', 1, 0, 0, 0, 0),
-    (103, '요리의 달인', 1, 3, 3, 0, 1000, 4, 0, 20, '요리를 1000번 하세요.', '조리 기구를 눌러 요리하세요.', 1, 10, 4001, 3, 0),
+    (103, '요리의 달인', 1, 3, 3, 0, 1000, 4, 0, 20, '요리를 1000번 하세요.', '조리 기구를 눌러 요리하세요.', 1, 10, 1001, 3, 0),
     (201, '초보 농부', 2, 1, 3, 0, 50, 2, 0, 500, '재료를 50개 수확하세요.', '다 자란 밭을 눌러 수확하세요.', 2, 0, 0, 0, 0),
     (202, '숙련 농부', 2, 2, 3, 0, 500, 2, 0, 3000, '재료를 500개 수확하세요.', '다 자란 밭을 눌러 수확하세요.', 2, 0, 0, 0, 0),
-    (203, '수확왕', 2, 3, 3, 0, 5000, 4, 0, 20, '재료를 5000개 수확하세요.', '다 자란 밭을 눌러 수확하세요.', 2, 10, 4003, 3, 0),
+    (203, '수확왕', 2, 3, 3, 0, 5000, 4, 0, 20, '재료를 5000개 수확하세요.', '다 자란 밭을 눌러 수확하세요.', 2, 10, 1003, 3, 0),
     (301, '부자 사장님', 3, 1, 2, 0, 100000, 4, 0, 10, '골드를 100,000 버세요.', '음식을 팔아 골드를 버세요.', 3, 0, 0, 0, 0),
     (302, '재벌 사장님', 3, 2, 2, 0, 1000000, 4, 0, 30, '골드를 1,000,000 버세요.', '음식을 팔아 골드를 버세요.', 3, 0, 0, 0, 0),
     (1101, '햄버거 장인 1', 11, 1, 4, 0, 100, 2, 0, 1000, '햄버거를 100개 만드세요.', '햄버거 그릴에서 요리하세요.', 11, 0, 0, 0, 1),
     (1102, '햄버거 장인 2', 11, 2, 4, 0, 500, 2, 0, 3000, '햄버거를 500개 만드세요.', '햄버거 그릴에서 요리하세요.', 11, 0, 0, 0, 1),
     (1103, '햄버거 장인 3', 11, 3, 4, 0, 2000, 4, 0, 10, '햄버거를 2000개 만드세요.', '햄버거 그릴에서 요리하세요.', 11, 0, 0, 0, 1),
-    (1104, '햄버거 장인 4', 11, 4, 4, 0, 10000, 7, 51012, 1, '햄버거를 10000개 만드세요.', '햄버거 그릴에서 요리하세요.', 11, 0, 0, 0, 1),
+    (1104, '햄버거 장인 4', 11, 4, 4, 0, 10000, 7, 510010200, 1, '햄버거를 10000개 만드세요.', '햄버거 그릴에서 요리하세요.', 11, 0, 0, 0, 1),
     (1201, '치즈버거 장인 1', 12, 1, 2, 0, 100, 2, 0, 2000, '치즈버거를 100개 만드세요.', '더블 그릴에서 요리하세요.', 12, 0, 0, 0, 1),
     (1202, '치즈버거 장인 2', 12, 2, 2, 0, 1000, 4, 0, 15, '치즈버거를 1000개 만드세요.', '더블 그릴에서 요리하세요.', 12, 0, 0, 0, 1),
     (1301, '감자튀김 장인 1', 13, 1, 2, 0, 200, 2, 0, 1000, '감자튀김을 200개 만드세요.', '튀김기에서 요리하세요.', 13, 0, 0, 0, 1),
@@ -80,10 +80,10 @@ CREATE TABLE t_collection (
     icon_resource TEXT
 );
 INSERT INTO t_collection VALUES
-    (1, '버거 요리사 세트', 1, 1, 1, 4201, 4202, 4203, 100201, 100202, 100203, 4, 0, 20, 1, 'collection_icon/collection_01.png'),
-    (2, '주방장 세트', 1, 1, 5, 4204, 4205, 4206, 100204, 100205, 100206, 7, 52021, 1, 2, 'collection_icon/collection_02.png'),
-    (3, '비밀 소스 모음', 1, 1, 3, 4202, 4205, 0, 100202, 100205, 0, 2, 0, 5000, 3, 'collection_icon/collection_03.png'),
-    (4, '준비 중인 세트', 0, 1, 30, 4206, 0, 0, 100206, 0, 0, 10, 4002, 1, 4, 'collection_icon/collection_04.png');
+    (1, '버거 요리사 세트', 1, 1, 1, 1201, 1202, 1203, 100201, 100202, 100203, 4, 0, 20, 1, 'collection_icon/collection_01.png'),
+    (2, '주방장 세트', 1, 1, 5, 1204, 1205, 1206, 100204, 100205, 100206, 7, 520020100, 1, 2, 'collection_icon/collection_02.png'),
+    (3, '비밀 소스 모음', 1, 1, 3, 1202, 1205, 0, 100202, 100205, 0, 2, 0, 5000, 3, 'collection_icon/collection_03.png'),
+    (4, '준비 중인 세트', 0, 1, 30, 1206, 0, 0, 100206, 0, 0, 10, 1002, 1, 4, 'collection_icon/collection_04.png');
 
 -- Level missions. Columns 1, 2 and 16 (mission kind, next mission, story flag) are for the server.
 CREATE TABLE t_level_quest (
@@ -102,12 +102,12 @@ CREATE TABLE t_level_quest (
     icon_replay_resource TEXT          -- empty: no story replay button
 );
 INSERT INTO t_level_quest VALUES
-    (1, 1, 2, 1, '첫 햄버거 만들기', 200, 20, 8, 201, 10, 0, 0, 0, 0, 0, 0, 1, 'quest_icon/lmsicon_1.png', 'quest_icon/lmsicon_replay.png'),
-    (2, 1, 3, 1, '밭 가꾸기', 300, 30, 10, 4003, 1, 0, 0, 0, 0, 0, 0, 0, 'quest_icon/lmsicon_2.png', ''),
-    (3, 1, 4, 2, '진열대 채우기', 400, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'quest_icon/lmsicon_3.png', NULL),
-    (4, 1, 5, 3, '매장 꾸미기', 500, 50, 7, 76011, 1, 0, 0, 0, 0, 0, 0, 0, 'quest_icon/lmsicon_4.png', ''),
-    (5, 1, 6, 5, '새 메뉴 어니언링', 800, 80, 4, 0, 5, 10, 4001, 2, 0, 0, 0, 1, 'quest_icon/lmsicon_5.png', 'quest_icon/lmsicon_replay.png'),
-    (6, 1, 0, 8, '바리스타 데뷔', 1200, 120, 4, 0, 10, 12, 2, 1, 11, 1202, 1, 0, 'quest_icon/lmsicon_6.png', '');
+    (110001, 1, 110002, 1, '첫 햄버거 만들기', 200, 20, 8, 1, 10, 0, 0, 0, 0, 0, 0, 1, 'quest_icon/lmsicon_1.png', 'quest_icon/lmsicon_replay.png'),
+    (110002, 1, 110003, 1, '밭 가꾸기', 300, 30, 10, 1003, 1, 0, 0, 0, 0, 0, 0, 0, 'quest_icon/lmsicon_2.png', ''),
+    (110003, 1, 110004, 2, '진열대 채우기', 400, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 'quest_icon/lmsicon_3.png', NULL),
+    (110004, 1, 110005, 3, '매장 꾸미기', 500, 50, 7, 760010100, 1, 0, 0, 0, 0, 0, 0, 0, 'quest_icon/lmsicon_4.png', ''),
+    (110005, 1, 110006, 5, '새 메뉴 어니언링', 800, 80, 4, 0, 5, 10, 1001, 2, 0, 0, 0, 1, 'quest_icon/lmsicon_5.png', 'quest_icon/lmsicon_replay.png'),
+    (110006, 1, 0, 8, '바리스타 데뷔', 1200, 120, 4, 0, 10, 12, 11002, 1, 11, 102, 1, 0, 'quest_icon/lmsicon_6.png', '');
 
 -- Sub-missions: the target is (0, target_no, target_count); target_type is for the server. Link
 -- kind 1 opens the area shop on the product link_no, kind 2 on the sub-tab link_no.
@@ -125,18 +125,18 @@ CREATE TABLE t_level_sub_quest (
     icon_resource TEXT
 );
 INSERT INTO t_level_sub_quest VALUES
-    (101, 1, 1, '햄버거 그릴을 놓으세요.', 1, 51011, 1, -1, 1, 751011, 'quest_icon/lmsicon_sub_obj.png'),
-    (102, 1, 2, '햄버거를 1번 요리하세요.', 2, 101, 1, 2, 0, 0, 'quest_icon/lmsicon_sub_cook.png'),
-    (201, 2, 1, '밀을 10개 수확하세요.', 3, 201, 10, 2, 2, 10101, 'quest_icon/lmsicon_sub_harvest.png'),
-    (202, 2, 2, '감자밭을 놓으세요.', 1, 12011, 1, -1, 1, 712011, 'quest_icon/lmsicon_sub_obj.png'),
-    (301, 3, 1, '버거 보온대에 햄버거를 놓으세요.', 4, 101, 20, 3, 2, 12102, 'quest_icon/lmsicon_sub_keep.png'),
-    (302, 3, 2, '음식을 10번 파세요.', 5, 0, 10, 3, 0, 0, 'quest_icon/lmsicon_sub_sell.png'),
-    (401, 4, 1, '동그란 러그를 놓으세요.', 1, 76011, 1, -1, 1, 776011, 'quest_icon/lmsicon_sub_obj.png'),
-    (402, 4, 2, '인기도를 20까지 올리세요.', 6, 0, 20, 5, 2, 12302, 'quest_icon/lmsicon_sub_popular.png'),
-    (501, 5, 1, '대형 튀김기를 놓으세요.', 1, 52021, 1, -1, 1, 752021, 'quest_icon/lmsicon_sub_obj.png'),
-    (502, 5, 2, '어니언링을 3번 요리하세요.', 2, 104, 3, 5, 0, 0, 'quest_icon/lmsicon_sub_cook.png'),
-    (601, 6, 1, '커피나무를 놓으세요.', 1, 17011, 1, -1, 1, 717011, 'quest_icon/lmsicon_sub_obj.png'),
-    (602, 6, 2, '카페라떼를 1번 요리하세요.', 2, 106, 1, 10, 0, 0, 'quest_icon/lmsicon_sub_cook.png');
+    (1100011, 110001, 1, '햄버거 그릴을 놓으세요.', 1, 510010100, 1, -1, 1, 5100101, 'quest_icon/lmsicon_sub_obj.png'),
+    (1100012, 110001, 2, '햄버거를 1번 요리하세요.', 2, 101, 1, 2, 0, 0, 'quest_icon/lmsicon_sub_cook.png'),
+    (1100021, 110002, 1, '밀을 10개 수확하세요.', 3, 1, 10, 2, 2, 10101, 'quest_icon/lmsicon_sub_harvest.png'),
+    (1100022, 110002, 2, '감자밭을 놓으세요.', 1, 120010100, 1, -1, 1, 1200101, 'quest_icon/lmsicon_sub_obj.png'),
+    (1100031, 110003, 1, '버거 보온대에 햄버거를 놓으세요.', 4, 101, 20, 3, 2, 12102, 'quest_icon/lmsicon_sub_keep.png'),
+    (1100032, 110003, 2, '음식을 10번 파세요.', 5, 0, 10, 3, 0, 0, 'quest_icon/lmsicon_sub_sell.png'),
+    (1100041, 110004, 1, '동그란 러그를 놓으세요.', 1, 760010100, 1, -1, 1, 7600101, 'quest_icon/lmsicon_sub_obj.png'),
+    (1100042, 110004, 2, '인기도를 20까지 올리세요.', 6, 0, 20, 5, 2, 12302, 'quest_icon/lmsicon_sub_popular.png'),
+    (1100051, 110005, 1, '대형 튀김기를 놓으세요.', 1, 520020100, 1, -1, 1, 5200201, 'quest_icon/lmsicon_sub_obj.png'),
+    (1100052, 110005, 2, '어니언링을 3번 요리하세요.', 2, 104, 3, 5, 0, 0, 'quest_icon/lmsicon_sub_cook.png'),
+    (1100061, 110006, 1, '커피나무를 놓으세요.', 1, 170010100, 1, -1, 1, 1700101, 'quest_icon/lmsicon_sub_obj.png'),
+    (1100062, 110006, 2, '카페라떼를 1번 요리하세요.', 2, 106, 1, 10, 0, 0, 'quest_icon/lmsicon_sub_cook.png');
 
 -- Tutorial focus per level mission (global edition).
 CREATE TABLE t_level_quest_tutorial (
@@ -155,8 +155,8 @@ CREATE TABLE t_level_quest_tutorial (
     is_focus_return_game INTEGER
 );
 INSERT INTO t_level_quest_tutorial VALUES
-    (1, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1),
-    (2, 0, 1, 0, 1, 201, 1, 1, 0, 1, 0, 0, 1);
+    (110001, 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1),
+    (110002, 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 1);
 
 -- Daily missions. Columns 1 and 2 (kind, day of week) and 15 and 16 (server flags) are for the server.
 CREATE TABLE t_daily_quest (
@@ -173,10 +173,10 @@ CREATE TABLE t_daily_quest (
     sort_order INTEGER
 );
 INSERT INTO t_daily_quest VALUES
-    (1, 1, 0, '오늘의 요리', 500, 50, 10, 4001, 1, 0, 0, 0, 0, 0, 0, 0, 1),
-    (2, 1, 0, '오늘의 수확', 500, 50, 8, 201, 20, 0, 0, 0, 0, 0, 0, 0, 2),
-    (3, 2, 0, '오늘의 이웃', 300, 30, 4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3),
-    (4, 3, 0, '일일 미션 모두 달성', 1000, 100, 4, 0, 5, 14, 1401, 1, 0, 0, 0, 1, 4);
+    (310001, 1, 0, '오늘의 요리', 500, 50, 10, 1001, 1, 0, 0, 0, 0, 0, 0, 0, 1),
+    (310002, 1, 0, '오늘의 수확', 500, 50, 8, 1, 20, 0, 0, 0, 0, 0, 0, 0, 2),
+    (310003, 2, 0, '오늘의 이웃', 300, 30, 4, 0, 2, 0, 0, 0, 0, 0, 0, 0, 3),
+    (310004, 3, 0, '일일 미션 모두 달성', 1000, 100, 4, 0, 5, 14, 1401, 1, 0, 0, 0, 1, 4);
 
 CREATE TABLE t_daily_sub_quest (
     no INTEGER PRIMARY KEY,
@@ -190,12 +190,12 @@ CREATE TABLE t_daily_sub_quest (
     icon_resource TEXT
 );
 INSERT INTO t_daily_sub_quest VALUES
-    (101, 1, 1, '요리를 5번 하세요.', 2, 0, 5, 2, 0, 100, 'quest_icon/dmsicon_cook.png'),
-    (102, 1, 2, '음식을 50개 파세요.', 5, 0, 50, 2, 0, 100, 'quest_icon/dmsicon_sell.png'),
-    (201, 2, 1, '재료를 30개 수확하세요.', 3, 0, 30, 1, 0, 20, 'quest_icon/dmsicon_harvest.png'),
-    (202, 2, 2, '밀을 10개 수확하세요.', 3, 201, 10, 8, 202, 5, 'quest_icon/dmsicon_harvest.png'),
-    (301, 3, 1, '친구 매장을 3번 도와주세요.', 7, 0, 3, 2, 0, 100, 'quest_icon/dmsicon_help.png'),
-    (401, 4, 1, '오늘의 미션을 모두 끝내세요.', 8, 0, 3, 4, 0, 1, 'quest_icon/dmsicon_all.png');
+    (3100011, 310001, 1, '요리를 5번 하세요.', 2, 0, 5, 2, 0, 100, 'quest_icon/dmsicon_cook.png'),
+    (3100012, 310001, 2, '음식을 50개 파세요.', 5, 0, 50, 2, 0, 100, 'quest_icon/dmsicon_sell.png'),
+    (3100021, 310002, 1, '재료를 30개 수확하세요.', 3, 0, 30, 1, 0, 20, 'quest_icon/dmsicon_harvest.png'),
+    (3100022, 310002, 2, '밀을 10개 수확하세요.', 3, 1, 10, 8, 2, 5, 'quest_icon/dmsicon_harvest.png'),
+    (3100031, 310003, 1, '친구 매장을 3번 도와주세요.', 7, 0, 3, 2, 0, 100, 'quest_icon/dmsicon_help.png'),
+    (3100041, 310004, 1, '오늘의 미션을 모두 끝내세요.', 8, 0, 3, 4, 0, 1, 'quest_icon/dmsicon_all.png');
 
 -- Story lines of level missions: type 1 before the mission, 2 after it.
 CREATE TABLE t_level_quest_story (
@@ -214,8 +214,8 @@ CREATE TABLE t_level_quest_story (
     desc_align INTEGER
 );
 INSERT INTO t_level_quest_story VALUES
-    (1, 1, 1, 1, 'story_anim/npc_mentor.ExportJson', 1, 'talk', 1, NULL, 0, 'sound/story_01.ogg', '어서 와요, 새 사장님! 오늘부터 이 가게는 당신 거예요.', 0),
-    (2, 1, 1, 2, 'story_anim/npc_mentor.ExportJson', 1, 'smile', 0, 'story_image/story_burger.png', 2, 'null', '먼저 햄버거 그릴을 놓고 햄버거를 만들어 볼까요?', 0),
-    (3, 1, 2, 1, 'story_anim/npc_mentor.ExportJson', 2, 'happy', 1, NULL, 0, NULL, '정말 맛있는 햄버거예요! 손님들이 줄을 서겠어요.', 1),
-    (4, 5, 1, 1, 'story_anim/npc_chef.ExportJson', 1, 'talk', 1, 'story_image/story_onion.png', 2, 'null', '새 메뉴가 필요해요. 바삭한 어니언링은 어때요?', 0),
-    (5, 5, 2, 1, '', 0, '', 0, 'story_image/story_onion_done.png', 1, NULL, '어니언링이 메뉴에 올라갔습니다!', 1);
+    (1, 110001, 1, 1, 'story_anim/npc_mentor.ExportJson', 1, 'talk', 1, NULL, 0, 'sound/story_01.ogg', '어서 와요, 새 사장님! 오늘부터 이 가게는 당신 거예요.', 0),
+    (2, 110001, 1, 2, 'story_anim/npc_mentor.ExportJson', 1, 'smile', 0, 'story_image/story_burger.png', 2, 'null', '먼저 햄버거 그릴을 놓고 햄버거를 만들어 볼까요?', 0),
+    (3, 110001, 2, 1, 'story_anim/npc_mentor.ExportJson', 2, 'happy', 1, NULL, 0, NULL, '정말 맛있는 햄버거예요! 손님들이 줄을 서겠어요.', 1),
+    (4, 110005, 1, 1, 'story_anim/npc_chef.ExportJson', 1, 'talk', 1, 'story_image/story_onion.png', 2, 'null', '새 메뉴가 필요해요. 바삭한 어니언링은 어때요?', 0),
+    (5, 110005, 2, 1, '', 0, '', 0, 'story_image/story_onion_done.png', 1, NULL, '어니언링이 메뉴에 올라갔습니다!', 1);

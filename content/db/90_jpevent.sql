@@ -81,19 +81,19 @@ CREATE TABLE t_jpevent_quest_reward (
     PRIMARY KEY (event_no, point)
 );
 INSERT INTO t_jpevent_quest_reward VALUES
-    (1, 100, 2, 0, 1000), (1, 300, 10, 4001, 2), (1, 500, 4, 0, 10), (1, 1000, 7, 51012, 1);
+    (1, 100, 2, 0, 1000), (1, 300, 10, 1001, 2), (1, 500, 4, 0, 10), (1, 1000, 7, 510010200, 1);
 CREATE TABLE t_jpevent_dinner_reward (
     event_no INTEGER, point INTEGER, reward_type INTEGER, reward_no INTEGER, reward_count INTEGER,
     PRIMARY KEY (event_no, point)
 );
 INSERT INTO t_jpevent_dinner_reward VALUES
-    (2, 100, 2, 0, 1000), (2, 500, 4, 0, 10), (2, 2000, 12, 5, 1);
+    (2, 100, 2, 0, 1000), (2, 500, 4, 0, 10), (2, 2000, 12, 11005, 1);
 CREATE TABLE t_jpevent_thema_reward (
     event_no INTEGER, point INTEGER, reward_type INTEGER, reward_no INTEGER, reward_count INTEGER,
     PRIMARY KEY (event_no, point)
 );
 INSERT INTO t_jpevent_thema_reward VALUES
-    (3, 50, 2, 0, 500), (3, 200, 7, 77021, 1), (3, 500, 11, 1103, 1);
+    (3, 50, 2, 0, 500), (3, 200, 7, 770020100, 1), (3, 500, 11, 203, 1);
 CREATE TABLE t_jpevent_fran_reward (
     event_no INTEGER, point INTEGER, reward_type INTEGER, reward_no INTEGER, reward_count INTEGER,
     PRIMARY KEY (event_no, point)
@@ -105,7 +105,7 @@ CREATE TABLE t_jpevent_group_reward (
     PRIMARY KEY (event_no, mode, point)
 );
 INSERT INTO t_jpevent_group_reward VALUES
-    (5, 1, 100, 2, 0, 1000), (5, 1, 500, 10, 4002, 1), (5, 2, 100, 2, 0, 1000), (5, 2, 500, 8, 212, 10);
+    (5, 1, 100, 2, 0, 1000), (5, 1, 500, 10, 1002, 1), (5, 2, 100, 2, 0, 1000), (5, 2, 500, 8, 12, 10);
 
 -- Quest event: main quest 1 leads to 2, the last one.
 CREATE TABLE t_jpevent_quest_main (
@@ -120,7 +120,7 @@ CREATE TABLE t_jpevent_quest_main (
 );
 INSERT INTO t_jpevent_quest_main VALUES
     (1, '봄나물 모으기', 2, 3600, 2, 0, 1000, 1, 0, 50, 0, 0, 0, 'jpevent_image/quest_1.png'),
-    (2, '봄맞이 잔치 준비', 0, 7200, 2, 0, 3000, 4, 0, 10, 7, 51012, 1, 'jpevent_image/quest_2.png');
+    (2, '봄맞이 잔치 준비', 0, 7200, 2, 0, 3000, 4, 0, 10, 7, 510010200, 1, 'jpevent_image/quest_2.png');
 
 -- Sub-quests: column 1 is the main quest (not kept by the record); the target is (0, target_no,
 -- target_count).
@@ -136,9 +136,9 @@ CREATE TABLE t_jpevent_quest_sub (
     icon_path TEXT
 );
 INSERT INTO t_jpevent_quest_sub VALUES
-    (101, 1, '양상추를 20개 수확하세요.', 204, 20, 5, 2, 10101, 'jpevent_image/quest_sub_harvest.png'),
+    (101, 1, '양상추를 20개 수확하세요.', 4, 20, 5, 2, 10101, 'jpevent_image/quest_sub_harvest.png'),
     (102, 1, '햄버거를 3번 요리하세요.', 101, 3, 5, 0, 0, 'jpevent_image/quest_sub_cook.png'),
-    (201, 2, '꽃밭을 2개 놓으세요.', 35011, 2, -1, 1, 735011, 'jpevent_image/quest_sub_obj.png'),
+    (201, 2, '꽃밭을 2개 놓으세요.', 350010100, 2, -1, 1, 3500101, 'jpevent_image/quest_sub_obj.png'),
     (202, 2, '음식을 100개 파세요.', 0, 100, 10, 0, 0, 'jpevent_image/quest_sub_sell.png');
 
 -- Sub-quests of each main quest, in display order.
@@ -281,5 +281,5 @@ CREATE TABLE t_jpcookfast_multi (
     item_no INTEGER                    -- t_item
 );
 INSERT INTO t_jpcookfast_multi VALUES
-    (1, '요리 시간 단축권', 4001),
-    (2, '요리 시간 단축권 (대)', 4002);
+    (1, '요리 시간 단축권', 1001),
+    (2, '요리 시간 단축권 (대)', 1002);

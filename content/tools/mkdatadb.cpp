@@ -6,11 +6,11 @@
 // temporary file and a rename, so a failed run never leaves a half-built data file). Any SQL error
 // names the file and SQLite's message and ends the program with status 1, which fails the build.
 //
-// --scale N (N >= 2) then appends N - 1 copies of every row of every table, with the first column
-// offset so that the copies get keys of their own: a number column by k * span (span a power of ten
-// above the table's largest number, shared by the tables that feed one lookup map), a text column by
-// the suffix "_k". The result is only a large file for timing the loaders; its cross-references are
-// not kept.
+// --scale N (N >= 2) then appends N - 1 copies of every row of every table, each with a first column
+// of its own so that the copies get keys of their own: a number column takes the next numbers above
+// the largest one of the tables that feed the same lookup map (so the keys stay in the int range the
+// loaders compute in), a text column the suffix "_k". The result is only a large file for timing the
+// loaders; its cross-references are not kept.
 #include <sqlite3.h>
 
 #include <cstdio>
@@ -117,27 +117,28 @@ bool listTables(sqlite3* db, std::vector<TableInfo>& tables) {
 bool scaleTables(sqlite3* db, int scale) {
     std::vector<TableInfo> tables;
     if (!listTables(db, tables)) return false;
-    std::map<std::string, long long> spans;
+    // Per group of tables sharing a lookup map: the next free number above all of their keys.
+    std::map<std::string, long long> next;
     for (const auto& t : tables) {
-        long long span = 10;
-        while (span <= t.maxKey) span *= 10;
-        long long& s = spans[spanGroup(t.name)];
-        if (span > s) s = span;
+        long long& n = next[spanGroup(t.name)];
+        if (t.maxKey + 1 > n) n = t.maxKey + 1;
     }
     for (const auto& t : tables) {
-        const long long span = spans[spanGroup(t.name)];
         std::string rest;
         for (size_t i = 1; i < t.columns.size(); ++i) rest += ", " + quoteIdent(t.columns[i]);
         const std::string first = quoteIdent(t.columns[0]);
+        long long& base = next[spanGroup(t.name)];
         for (int k = 1; k < scale; ++k) {
-            const std::string key = t.numericKey ? first + " + " + std::to_string(k * span)
-                                                 : first + " || '_" + std::to_string(k) + "'";
+            const std::string key = t.numericKey
+                                        ? std::to_string(base - 1) + " + row_number() OVER (ORDER BY rowid)"
+                                        : first + " || '_" + std::to_string(k) + "'";
             // The original rows hold the lowest row ids: every copy gets a larger key or a later row id.
             const std::string sql = "INSERT INTO " + quoteIdent(t.name) + " SELECT " + key + rest + " FROM " +
                                     quoteIdent(t.name) + " WHERE rowid IN (SELECT rowid FROM " +
                                     quoteIdent(t.name) + " ORDER BY rowid LIMIT " + std::to_string(t.rows) +
                                     ")";
             if (!exec(db, sql, "scaling " + t.name)) return false;
+            if (t.numericKey) base += t.rows;
         }
     }
     return true;

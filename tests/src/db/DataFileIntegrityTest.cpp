@@ -515,8 +515,9 @@ TEST_F(DataFile, ObjectsCoverEveryKindAndTheirRecordsAgree) {
 }
 
 TEST_F(DataFile, LevelsAndPopularityCoverTheirWholeRange) {
-    EXPECT_EQ(number("SELECT count(*) FROM t_level"), 50);
-    EXPECT_EQ(number("SELECT min(no) || max(no) FROM t_level"), 150);
+    EXPECT_EQ(number("SELECT count(*) FROM t_level"), 100);
+    EXPECT_EQ(number("SELECT min(no) FROM t_level"), 1);
+    EXPECT_EQ(number("SELECT max(no) FROM t_level"), 100);
     EXPECT_TRUE(
         column("SELECT a.no FROM t_level AS a JOIN t_level AS b ON b.no = a.no + 1 WHERE b.required_xp "
                "<= a.required_xp")
@@ -572,15 +573,15 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         "SELECT no FROM t_costume WHERE is_default=1 ORDER BY no",
         "SELECT no FROM t_expand WHERE area_no=1 ORDER BY no LIMIT 1",
         "SELECT no FROM t_expand WHERE area_no=2 ORDER BY no LIMIT 1",
-        "SELECT no FROM t_object WHERE property_no=5101 ORDER BY no",
-        "SELECT no FROM t_product_object WHERE reward_no = 51011 AND product_purpose=1",
-        "SELECT no FROM t_product_background WHERE reward_no = 1102",
-        "SELECT no FROM t_product_costume WHERE reward_no = 2",
-        "SELECT no FROM t_product_item WHERE reward_no = 4001",
-        "SELECT category_1, category_2 FROM t_shop_area WHERE product_no=751011",
+        "SELECT no FROM t_object WHERE property_no=51001 ORDER BY no",
+        "SELECT no FROM t_product_object WHERE reward_no = 510010100 AND product_purpose=1",
+        "SELECT no FROM t_product_background WHERE reward_no = 202",
+        "SELECT no FROM t_product_costume WHERE reward_no = 11002",
+        "SELECT no FROM t_product_item WHERE reward_no = 1001",
+        "SELECT category_1, category_2 FROM t_shop_area WHERE product_no=5100101",
         "SELECT prodT.no FROM t_product_object AS prodT \t\t\t\t\t\t\t INNER JOIN t_shop_area AS shopT "
         "\t\t\t\t\t\t\t "
-        "ON prodT.reward_no = 51011 AND prodT.no = shopT.product_no \t\t\t\t\t\t\t ORDER BY prodT.no",
+        "ON prodT.reward_no = 510010100 AND prodT.no = shopT.product_no \t\t\t\t\t\t\t ORDER BY prodT.no",
         "SELECT DISTINCT category_2 FROM t_shop_item ORDER BY category_2",
         "SELECT DISTINCT category_2 FROM t_shop_gift WHERE category_1=300 ORDER BY category_2",
         "SELECT product_no FROM t_shop_gift WHERE category_2=30001 AND cash_bonus_type=0 ORDER BY show_order",
@@ -596,9 +597,9 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         "SELECT product_no FROM t_shop_popup_albaticket ORDER BY show_order",
         "SELECT product_no FROM t_shop_popup_ribbon ORDER BY show_order",
         "SELECT product_no FROM t_shop_popup_event ORDER BY show_order",
-        "SELECT no FROM t_level_sub_quest WHERE level_quest_no=1 ORDER BY show_order",
-        "SELECT no FROM t_daily_sub_quest WHERE daily_quest_no=1 ORDER BY show_order",
-        "SELECT no FROM t_level_quest_story WHERE quest_no=1 AND type=1",
+        "SELECT no FROM t_level_sub_quest WHERE level_quest_no=110001 ORDER BY show_order",
+        "SELECT no FROM t_daily_sub_quest WHERE daily_quest_no=310001 ORDER BY show_order",
+        "SELECT no FROM t_level_quest_story WHERE quest_no=110001 AND type=1",
         "SELECT no FROM t_collection WHERE is_show=1 ORDER BY show_order",
         "SELECT type FROM t_award WHERE [group]=1 ORDER BY show_order",
         "SELECT no FROM t_language ORDER BY show_order",
@@ -679,7 +680,19 @@ TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
         {"t_shop_area_category", {14101, 14102, 14201, 14202, 18101, 18103, 12305}},
         {"t_shop_costume_category", {20201}},
         {"t_product_adbrixofferwall", {160001}},
-        {"t_area", {1, 2}},
+        {"t_area", {1, 2, 3}},
+        {"t_popup", {1701}},
+        // The demonstration player of the in-app test server: costume 11001, ingredients 1 to 12,
+        // backgrounds 101, 102, 202 and 301, object 110010100, item 1001, level 88, missions 110001
+        // and 310001.
+        {"t_costume", {11001}},
+        {"t_ingredient", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
+        {"t_background", {101, 102, 202, 301}},
+        {"t_object", {110010100}},
+        {"t_item", {1001}},
+        {"t_level", {88}},
+        {"t_level_quest", {110001}},
+        {"t_daily_quest", {310001}},
     };
     for (const auto& f : fixed) {
         for (int n : f.numbers) {
@@ -692,6 +705,11 @@ TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
     // Both area types open their area shop tabs; the farm is area type 1, the store type 2.
     EXPECT_EQ(number("SELECT type FROM t_area WHERE no = 1"), 1);
     EXPECT_EQ(number("SELECT type FROM t_area WHERE no = 2"), 2);
+    EXPECT_EQ(number("SELECT type FROM t_area WHERE no = 3"), 2);
+    // The demonstration areas stand at expansion level 3 on the backgrounds of their own area.
+    EXPECT_EQ(number("SELECT count(*) FROM t_expand WHERE level = 3 AND area_no IN (1, 2, 3)"), 3);
+    EXPECT_EQ(number("SELECT count(*) FROM t_background WHERE no IN (102, 202, 301) AND area_no = no / 100"),
+              3);
     // One event of every kind.
     EXPECT_EQ(
         number("SELECT count(DISTINCT type) FROM (SELECT type FROM t_jpevent_info UNION ALL SELECT type "
