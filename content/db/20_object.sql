@@ -1,9 +1,10 @@
 -- Objects and their properties, recipes, harvests, installation costs, touch rewards, enchant
 -- steps, advertisement rewards and particles.
 --
--- Numbering: a property number is the object type × 1000 + a series (51001: the first cook station
--- of type 51); its objects are the property number × 10000 + the design × 100 (510010100,
--- 510010200).
+-- Numbering: a property number is, as a rule, the object type × 1000 + a series (51001: the first
+-- cook station of type 51); its objects are the property number × 10000 + the design × 100
+-- (510010100, 510010200). The store tiles 71004, 72004 and 73004 and the flower bed 35033 carry the
+-- numbers of the demonstration shop of the in-app test server.
 -- Fixed types: 1 store floor tile, 2 store floor decoration, 3 store object, 4 door, 5 inner wall
 -- tile, 6 inner wall decoration, 7 farm ground tile, 8 farm object, 9 outer wall tile, 10 outer wall
 -- decoration, 11 outer floor tile, 12 outer object.
@@ -91,6 +92,7 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, pu
     (35001, '꽃밭', 35, 1, 1, 30, 3, 0, 0, 0, 0, 0, 8, 1, 1, 0, 0, 0, 113, '농장이 깨끗해집니다.', '+3', 3, 35001, 1),
     (36001, '흙길', 36, 1, 1, 5, 0, 0, 0, 0, 0, 0, 7, 1, 1, 0, 0, 0, 113, '농장 바닥 타일입니다.', '', 1, 36001, 1),
     (37001, '잔디', 37, 1, 1, 5, 1, 0, 0, 0, 0, 0, 7, 1, 1, 0, 0, 0, 113, '농장 바닥 타일입니다.', '+1', 2, 37001, 1),
+    (35033, '해바라기 화단', 35, 1, 1, 30, 3, 0, 0, 0, 0, 0, 8, 1, 1, 0, 0, 0, 113, '농장이 깨끗해집니다.', '+3', 4, 35001, 1),
     (38001, '농부', 38, 1, 1, 0, 0, 0, 0, 0, 2, 10, 8, 4, 4, 1, 1, 1, 113, '밭의 성장 시간이 줄어듭니다.', '10%', 5, 38001, 1);
 
 -- Cook stations of the store (types 51 to 54); each cooks the food of its recipe in t_object_food.
@@ -136,6 +138,9 @@ INSERT INTO t_object_property (no, name, type, width, height, is_keep, is_sell, 
     (76002, '홍보 풍선', 76, 1, 1, 1, 1, 0, 3, 7, 3, 3, 1, 1, 1, 1, 105, '터치하면 보상을 줍니다.', '+3', 1, 76002, 2),
     (77001, '메뉴판 액자', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 0, 0, 105, '벽에 거는 메뉴판입니다.', '+2', 2, 77001, 2),
     (77002, '벽시계', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 1, 0, 105, '벽에 거는 시계입니다.', '+2', 3, 77002, 2),
+    (71004, '하늘색 타일', 74, 1, 1, 1, 1, 5, 0, 0, 0, 1, 1, 1, 0, 0, 104, '매장 바닥 타일입니다.', '', 1, 71004, 2),
+    (72004, '대리석 타일', 74, 1, 1, 1, 1, 10, 1, 0, 0, 1, 1, 1, 0, 0, 104, '매끈한 대리석 바닥입니다.', '+1', 3, 72004, 2),
+    (73004, '모자이크 타일', 74, 1, 1, 1, 1, 10, 1, 0, 0, 1, 1, 1, 0, 0, 104, '알록달록한 모자이크 바닥입니다.', '+1', 5, 73004, 2),
     (78001, '보도블록', 78, 1, 1, 1, 1, 5, 0, 0, 0, 11, 1, 1, 0, 0, 104, '매장 바깥 바닥입니다.', '', 1, 78001, 2),
     (79001, '붉은 벽돌 외벽', 79, 1, 1, 1, 1, 5, 0, 0, 0, 9, 2, 2, 0, 0, 104, '매장 바깥 벽입니다.', '', 1, 79001, 2),
     (80001, '화분', 80, 1, 1, 1, 1, 20, 1, 0, 0, 12, 1, 1, 0, 1, 105, '입구를 꾸미는 화분입니다.', '+1', 1, 80001, 2),
@@ -174,6 +179,7 @@ FROM t_object_property;
 -- Further designs sharing a property: the red grill, the enchanted grills (+1, +2) and second colours
 -- of the two-seat table and the wooden chair.
 INSERT INTO t_object VALUES
+    (110010101, 11001, 'obj_icon/obj_11001_01b.png', 'obj_anim/obj_11001_01b.ExportJson', 'null', 100, 30),
     (510010200, 51001, 'obj_icon/obj_51001_02.png', 'obj_anim/obj_51001_02.ExportJson', 'sound/obj_cook_51.ogg', 100, 30),
     (510010300, 51001, 'obj_icon/obj_51001_03.png', 'obj_anim/obj_51001_03.ExportJson', 'sound/obj_cook_51.ogg', 102, 31),
     (510010400, 51001, 'obj_icon/obj_51001_04.png', 'obj_anim/obj_51001_04.ExportJson', 'sound/obj_cook_51.ogg', 102, 31),
@@ -301,7 +307,7 @@ CREATE TABLE t_cooltimead_cookitem_reward (
     reward_type INTEGER, reward_no INTEGER, reward_count INTEGER
 );
 INSERT INTO t_cooltimead_cookitem_reward VALUES
-    (1, 1800, 10, 1001, 2);
+    (1, 1800, 10, 5006, 2);
 
 CREATE TABLE t_particle (
     no INTEGER PRIMARY KEY,

@@ -45,8 +45,9 @@ INSERT INTO t_ingredient VALUES
     (12, '치즈', 2, 12, 'ingredient_icon/ingredient_12.png', 18, 12, 1),
     (99, '황금 밀', 9, 100, 'ingredient_icon/ingredient_99.png', 30, 99, 0);
 
--- Items: 10xx consumables, 11xx tickets, 12xx collection pieces (dropped by cooking), 4991 the
--- gacha ticket.
+-- Items: 10xx consumables, 12xx collection pieces (dropped by cooking), 4991 the ticket of the gacha
+-- prices, 5002 the part-timer ticket, 5003 hearts, 5004 ribbons, 5006 the cook-fast item of the
+-- Korean editions, 5007 the ticket of the gacha shop.
 CREATE TABLE t_item (
     no INTEGER PRIMARY KEY,
     name TEXT,
@@ -59,15 +60,18 @@ INSERT INTO t_item VALUES
     (1001, '요리 시간 단축권', 1, 1, 4, 0, 5, 'item_icon/item_1001.png'),
     (1002, '요리 시간 단축권 (대)', 1, 1, 4, 0, 12, 'item_icon/item_1002.png'),
     (1003, '성장 촉진제', 2, 1, 4, 0, 3, 'item_icon/item_1003.png'),
-    (1101, '알바 티켓', 3, 1, 4, 0, 10, 'item_icon/item_1101.png'),
-    (1102, '리본', 3, 1, 2, 0, 1000, 'item_icon/item_1102.png'),
     (1201, '황금 뒤집개', 5, 0, 0, 0, 0, 'item_icon/item_1201.png'),
     (1202, '비밀 소스', 5, 0, 0, 0, 0, 'item_icon/item_1202.png'),
     (1203, '요리사 모자', 5, 0, 0, 0, 0, 'item_icon/item_1203.png'),
     (1204, '빈티지 앞치마', 5, 0, 0, 0, 0, 'item_icon/item_1204.png'),
     (1205, '은빛 국자', 5, 0, 0, 0, 0, 'item_icon/item_1205.png'),
     (1206, '전설의 레시피', 5, 0, 0, 0, 0, 'item_icon/item_1206.png'),
-    (4991, '뽑기 티켓', 9, 1, 4, 0, 30, 'item_icon/item_4991.png');
+    (4991, '가챠 티켓', 9, 1, 4, 0, 30, 'item_icon/item_4991.png'),
+    (5002, '알바 티켓', 3, 1, 4, 0, 10, 'item_icon/item_5002.png'),
+    (5003, '하트', 4, 0, 0, 0, 0, 'item_icon/item_5003.png'),
+    (5004, '리본', 3, 1, 2, 0, 1000, 'item_icon/item_5004.png'),
+    (5006, '요리 즉시 완료권', 1, 1, 4, 0, 8, 'item_icon/item_5006.png'),
+    (5007, '뽑기 티켓', 9, 1, 4, 0, 30, 'item_icon/item_5007.png');
 
 CREATE TABLE t_giftbox (
     no INTEGER PRIMARY KEY,            -- number of a reward of kind 14

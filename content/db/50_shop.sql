@@ -189,9 +189,11 @@ INSERT INTO t_shop_item VALUES
     (400, 1, 2, 0, 10, 100002),
     (400, 1, 3, 0, 10, 100003),
     (400, 1, 4, 0, 10, 100004),
+    (400, 1, 5, 0, 10, 100010),
     (400, 2, 1, 0, 10, 100005),
     (400, 2, 2, 0, 10, 100006),
     (400, 2, 3, 0, 10, 100008),
+    (400, 2, 4, 0, 10, 100009),
     (400, 3, 1, 0, 14, 140001),
     (400, 3, 2, 0, 14, 140002),
     (400, 3, 3, 0, 14, 140003);
@@ -271,7 +273,7 @@ CREATE TABLE t_shop_popup_1 (
     category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type INTEGER,
     product_type INTEGER, product_no INTEGER
 );
-INSERT INTO t_shop_popup_1 VALUES (0, 0, 1, 0, 10, 100001), (0, 0, 2, 0, 10, 100002), (0, 0, 3, 0, 10, 100003);
+INSERT INTO t_shop_popup_1 VALUES (0, 0, 1, 0, 10, 100001), (0, 0, 2, 0, 10, 100010), (0, 0, 3, 0, 10, 100003);
 CREATE TABLE t_shop_popup_2 (
     category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type INTEGER,
     product_type INTEGER, product_no INTEGER

@@ -682,14 +682,15 @@ TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
         {"t_product_adbrixofferwall", {160001}},
         {"t_area", {1, 2, 3}},
         {"t_popup", {1701}},
-        // The demonstration player of the in-app test server: costume 11001, ingredients 1 to 12,
-        // backgrounds 101, 102, 202 and 301, object 110010100, item 1001, level 88, missions 110001
-        // and 310001.
+        // The demonstration player and shop of the in-app test server, and the items and objects
+        // that screens name by number (part-timer ticket 5002, hearts 5003, ribbons 5004, cook fast
+        // 5006, gacha-shop ticket 5007, the catalogue's placeholder object 110010101).
         {"t_costume", {11001}},
         {"t_ingredient", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}},
         {"t_background", {101, 102, 202, 301}},
-        {"t_object", {110010100}},
-        {"t_item", {1001}},
+        {"t_object", {110010100, 110010101, 310010100, 350330100, 710040100, 720040100, 730040100}},
+        {"t_item", {1001, 5002, 5003, 5004, 5006, 5007}},
+        {"t_background", {201}},
         {"t_level", {88}},
         {"t_level_quest", {110001}},
         {"t_daily_quest", {310001}},
@@ -706,6 +707,17 @@ TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
     EXPECT_EQ(number("SELECT type FROM t_area WHERE no = 1"), 1);
     EXPECT_EQ(number("SELECT type FROM t_area WHERE no = 2"), 2);
     EXPECT_EQ(number("SELECT type FROM t_area WHERE no = 3"), 2);
+    // The demonstration shop's placed objects are of the kinds its lists file them under: farm
+    // objects outside the fields and ground tiles, store floor tiles.
+    EXPECT_EQ(
+        number("SELECT count(*) FROM t_object AS o JOIN t_object_property AS p ON p.no = o.property_no "
+               "WHERE o.no IN (310010100, 350330100) AND p.area_no = 1 AND p.type NOT BETWEEN 11 AND 22 AND "
+               "p.type NOT IN (36, 37)"),
+        2);
+    EXPECT_EQ(
+        number("SELECT count(*) FROM t_object AS o JOIN t_object_property AS p ON p.no = o.property_no "
+               "WHERE o.no IN (710040100, 720040100, 730040100) AND p.area_no = 2 AND p.type IN (74, 78)"),
+        3);
     // The demonstration areas stand at expansion level 3 on the backgrounds of their own area.
     EXPECT_EQ(number("SELECT count(*) FROM t_expand WHERE level = 3 AND area_no IN (1, 2, 3)"), 3);
     EXPECT_EQ(number("SELECT count(*) FROM t_background WHERE no IN (102, 202, 301) AND area_no = no / 100"),
