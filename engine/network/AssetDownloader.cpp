@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
 
@@ -23,6 +25,8 @@ enum class EventKind { PROGRESS, ERROR, SUCCESS };
 
 struct AssetDownloader::Shared {
     std::mutex mutex;
+    std::condition_variable finishedChanged;
+    bool finished = false;
     bool cancelled = false;
     AssetDownloader* owner = nullptr;  // game thread only
     std::string url, version, storage, zipPath;
@@ -233,6 +237,22 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 }  // namespace
 
 void AssetDownloader::work(std::shared_ptr<Shared> s) {
+    fetch(s);
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        s->finished = true;
+    }
+    s->finishedChanged.notify_all();
+}
+
+bool AssetDownloader::waitForWorker(long timeoutMs) {
+    if (!_shared || !_worker.joinable()) return true;
+    std::unique_lock<std::mutex> lock(_shared->mutex);
+    return _shared->finishedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                             [this] { return _shared->finished; });
+}
+
+void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     Download d{s};
     CURL* curl = curl_easy_init();
     if (!curl) {

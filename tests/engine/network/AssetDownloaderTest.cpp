@@ -230,10 +230,9 @@ TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
     downloader->setPackageUrl(server.url("/pkg.zip"));
     downloader->setVersion("5");
     downloader->start();
-    for (int i = 0; i < 2000 && downloader->isDownloading(); ++i) {
-        server.waitForPath("/pkg.zip", 5);
-        TestDriver::step();
-    }
+    ASSERT_TRUE(downloader->waitForWorker(10000));
+    TestDriver::step();
+    EXPECT_FALSE(downloader->isDownloading());
     EXPECT_EQ(recorder.successes, 1);
     EXPECT_EQ(readFile(storage + "live/x.txt"), "over the wire");
     EXPECT_EQ(recorder.progress.back(), 100);
@@ -241,10 +240,9 @@ TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
     recorder = Recorder();
     downloader->setPackageUrl(server.url("/missing.zip"));
     downloader->start();
-    for (int i = 0; i < 2000 && downloader->isDownloading(); ++i) {
-        server.waitForPath("/missing.zip", 5);
-        TestDriver::step();
-    }
+    ASSERT_TRUE(downloader->waitForWorker(10000));
+    TestDriver::step();
+    EXPECT_FALSE(downloader->isDownloading());
     EXPECT_EQ(recorder.errors,
               std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
 }
