@@ -101,6 +101,7 @@ TEST_F(ResourceCheckTest, ErrorImageIsASpriteOfThePlaceholderPicture) {
     engine::Sprite* sprite = db->createErrorImage();
     ASSERT_NE(sprite, nullptr);
     EXPECT_EQ(sprite->getContentSize().width, 4);
+    engine::TestDriver::step();  // the frame's end releases the unused sprite
 }
 
 TEST_F(ResourceCheckTest, DeveloperCheckReportsMissingFilesAndDataWarnings) {
