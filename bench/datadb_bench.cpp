@@ -108,5 +108,6 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    engine::FileUtils::getInstance()->removeDirectory(engine::FileUtils::getInstance()->getWritablePath());
     return 0;
 }

@@ -252,6 +252,19 @@ TEST_F(EventRecordsTest, RecordsWithoutTablesCarryTheirValues) {
     EXPECT_EQ(mission.getRewardInfo5().no, 3);
     ShopData shop(1, 2, 3, 4, 5, 6);
     EXPECT_EQ(shop.getProductNo(), 6);
+    // The mission records take their icon before the description, whatever the column order.
+    LevelSubMissionData levelSub(1, 2, "icon/l.png", "level task", MissionTarget(0, 1, 5), 3, 4, 6);
+    EXPECT_EQ(levelSub.getDesc(), "level task");
+    EXPECT_EQ(levelSub.getIconFullPath(), "download/files/gm/icon/l.png");
+    EXPECT_EQ(levelSub.getLinkNo(), 6);
+    DailySubMissionData dailySub(1, 2, "icon/d.png", "daily task", MissionTarget(0, 1, 5),
+                                 RewardInfo(2, 0, 9));
+    EXPECT_EQ(dailySub.getDesc(), "daily task");
+    EXPECT_EQ(dailySub.getRewardInfo().count, 9);
+    LevelMissionData level(1, 3, "m", "icon/m.png", RewardInfo(2, 0, 1), RewardInfo(1, 0, 2),
+                           RewardInfo::ZERO, RewardInfo::ZERO, RewardInfo::ZERO, "icon/r.png");
+    EXPECT_EQ(level.getIconFullPath(), "download/files/gm/icon/m.png");
+    EXPECT_EQ(level.getIconReplyFullPath(), "download/files/gm/icon/r.png");
     MissionTarget copied = MissionTarget(1, 2, 3);
     copied = MissionTarget::ZERO;
     EXPECT_EQ(copied.count, 0);

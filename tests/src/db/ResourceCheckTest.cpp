@@ -2,6 +2,8 @@
 // checks report missing files.
 #include "DataFileFixture.h"
 #include "db/DataDB.h"
+#include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
 
 namespace {
 
@@ -85,6 +87,21 @@ TEST_F(ResourceCheckTest, StoryRowsLoadedAfterTheCheckKeepTheirPaths) {
     DataDB* db = DataDB::getInstance();
     db->replaceErrorToImage();
     EXPECT_EQ(db->getQuestStoryData(1)->getImageFullPath(), kRoot + "icon/gone.png");
+}
+
+TEST_F(ResourceCheckTest, ErrorImageIsASpriteOfThePlaceholderPicture) {
+    DataDB* db = DataDB::getInstance();
+    EXPECT_EQ(db->createErrorImage(), nullptr) << "the fixture's placeholder is not a picture";
+    unsigned char rgba[4 * 4 * 4] = {};
+    for (unsigned char& b : rgba) b = 200;
+    engine::Image* image = new engine::Image();
+    ASSERT_TRUE(image->initWithRawData(rgba, 4, 4));
+    ASSERT_TRUE(image->saveToFile(_packageRoot + kImage));
+    image->release();
+    engine::Sprite* sprite = db->createErrorImage();
+    ASSERT_NE(sprite, nullptr);
+    EXPECT_EQ(sprite->getContentSize().width, 4);
+    engine::TestDriver::step();  // the frame's end releases the unused sprite
 }
 
 TEST_F(ResourceCheckTest, DeveloperCheckReportsMissingFilesAndDataWarnings) {
