@@ -102,6 +102,8 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, po
     food_employee_ani_type, is_alba, alba_produce_time, alba_reward_gold, alba_reward_xp, sort_level,
     group_no, area_no) VALUES
     (51001, '햄버거 그릴', 51, 2, 1, 100, 5, 0, 2, 3, 2, 2, 1, 1, '햄버거를 굽습니다.', '20개', '10분', 30, 101, 20, 600, 10, 1, 1, 300, 100, 10, 1, 51001, 2),
+    (51003, '햄버거 그릴 +1', 51, 2, 1, 200, 7, 0, 2, 3, 2, 2, 1, 1, '강화된 그릴입니다.', '20개', '9분', 30, 101, 20, 540, 10, 1, 1, 270, 100, 10, 1, 51001, 2),
+    (51004, '햄버거 그릴 +2', 51, 2, 1, 300, 9, 0, 2, 3, 2, 2, 1, 1, '최고 단계로 강화된 그릴입니다.', '20개', '8분', 30, 101, 20, 480, 10, 1, 1, 240, 100, 10, 1, 51001, 2),
     (51002, '더블 그릴', 51, 2, 1, 300, 8, 0, 2, 3, 2, 2, 1, 1, '치즈버거를 굽습니다.', '20개', '30분', 30, 102, 20, 1800, 25, 1, 1, 900, 250, 25, 8, 51001, 2),
     (52001, '튀김기', 52, 1, 1, 100, 5, 0, 2, 3, 2, 2, 1, 1, '감자튀김을 튀깁니다.', '30개', '5분', 30, 103, 30, 300, 6, 2, 1, 150, 60, 6, 1, 52001, 2),
     (52002, '대형 튀김기', 52, 2, 1, 250, 8, 0, 2, 3, 2, 2, 1, 1, '어니언링을 튀깁니다.', '30개', '1시간', 30, 104, 30, 3600, 30, 2, 1, 1800, 300, 30, 6, 52001, 2),
@@ -193,13 +195,11 @@ SELECT no * 10000 + 100, no, 'obj_icon/obj_' || no || '_01.png', 'obj_anim/obj_'
        CASE WHEN type BETWEEN 31 AND 33 THEN 101 ELSE 100 END,
        30
 FROM t_object_property;
--- Further designs sharing a property: the red grill, the enchanted grills (+1, +2) and second colours
--- of the two-seat table and the wooden chair.
+-- Further designs sharing a property: a golden wheat field, the red grill and second colours of the
+-- two-seat table and the wooden chair.
 INSERT INTO t_object VALUES
     (110010101, 11001, 'obj_icon/obj_11001_01b.png', 'obj_anim/obj_11001_01b.ExportJson', 'null', 100, 30),
     (510010200, 51001, 'obj_icon/obj_51001_02.png', 'obj_anim/obj_51001_02.ExportJson', 'sound/obj_cook_51.ogg', 100, 30),
-    (510010300, 51001, 'obj_icon/obj_51001_03.png', 'obj_anim/obj_51001_03.ExportJson', 'sound/obj_cook_51.ogg', 102, 31),
-    (510010400, 51001, 'obj_icon/obj_51001_04.png', 'obj_anim/obj_51001_04.ExportJson', 'sound/obj_cook_51.ogg', 102, 31),
     (720010200, 72001, 'obj_icon/obj_72001_02.png', 'obj_anim/obj_72001_02.ExportJson', NULL, 100, 30),
     (730010200, 73001, 'obj_icon/obj_73001_02.png', 'obj_anim/obj_73001_02.ExportJson', NULL, 100, 30);
 
@@ -227,6 +227,8 @@ CREATE TABLE t_object_food (
 );
 INSERT INTO t_object_food VALUES
     (51001, 101, 20, 600, 10, 1, 300, 100, 10, 1, 8, 1, 2, 8, 11, 1, 8, 4, 1, 8, 3, 1, 0, 0, 0, 1201, 1202, 0, 0),
+    (51003, 101, 20, 540, 10, 1, 270, 100, 10, 1, 8, 1, 2, 8, 11, 1, 8, 4, 1, 8, 3, 1, 0, 0, 0, 1201, 1202, 0, 0),
+    (51004, 101, 20, 480, 10, 1, 240, 100, 10, 1, 8, 1, 2, 8, 11, 1, 8, 4, 1, 8, 3, 1, 0, 0, 0, 1201, 1202, -1, 0),
     (51002, 102, 20, 1800, 25, 1, 900, 250, 25, 1, 8, 1, 2, 8, 11, 2, 8, 12, 1, 0, 0, 0, 0, 0, 0, 1201, 1203, 0, 0),
     (52001, 103, 30, 300, 6, 1, 150, 60, 6, 2, 8, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1202, 0, 0, 0),
     (52002, 104, 30, 3600, 30, 1, 1800, 300, 30, 2, 8, 5, 2, 8, 1, 1, 8, 9, 1, 0, 0, 0, 0, 0, 0, 1203, 1204, 0, 0),
@@ -269,7 +271,7 @@ INSERT INTO t_object_touch_reward VALUES
     (76002, 3600, 'ui_icon/icon_touch_reward_gold.png'),
     (80002, 7200, 'ui_icon/icon_touch_reward_ruby.png');
 
--- Enchant steps, keyed by object number: the grill goes 510010100 -> 510010300 -> 510010400.
+-- Enchant steps, keyed by object number: the grill goes 510010100 -> 510030100 -> 510040100.
 CREATE TABLE t_object_enchant (
     no INTEGER PRIMARY KEY,            -- t_object
     name TEXT,
@@ -285,11 +287,11 @@ CREATE TABLE t_object_enchant (
     group_no INTEGER                   -- t_object_enchant_group
 );
 INSERT INTO t_object_enchant VALUES
-    (510010100, '햄버거 그릴 강화', 0, 2, 0, 5000, 4, 0, 20, 7, 510010300, 1, 80, '햄버거 그릴이 +1로 강화되었습니다!',
+    (510010100, '햄버거 그릴 강화', 0, 2, 0, 5000, 4, 0, 20, 7, 510030100, 1, 80, '햄버거 그릴이 +1로 강화되었습니다!',
         '요리 시간 10분', '요리 시간 9분', 'obj_icon/enchant_51001_01.png', 1),
-    (510010300, '햄버거 그릴 +1 강화', 1, 2, 0, 10000, 4, 0, 40, 7, 510010400, 1, 60, '햄버거 그릴이 +2로 강화되었습니다!',
+    (510030100, '햄버거 그릴 +1 강화', 1, 2, 0, 10000, 4, 0, 40, 7, 510040100, 1, 60, '햄버거 그릴이 +2로 강화되었습니다!',
         '요리 시간 9분', '요리 시간 8분', 'obj_icon/enchant_51001_02.png', 1),
-    (510010400, '햄버거 그릴 +2', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '최고 단계입니다.', '요리 시간 8분', '요리 시간 8분',
+    (510040100, '햄버거 그릴 +2', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '최고 단계입니다.', '요리 시간 8분', '요리 시간 8분',
         'obj_icon/enchant_51001_03.png', 1),
     (520010100, '튀김기 강화', 0, 2, 0, 3000, 4, 0, 15, 2, 0, 500, 70, '튀김기가 강화되었습니다!', '생산량 30개',
         '생산량 33개', 'obj_icon/enchant_52001_01.png', 2);

@@ -249,6 +249,7 @@ const std::vector<Reference> kReferences = {
     {"t_shop_levelup_keeptime", "level", "1", "t_level.no"},
     {"t_shop_package_n_levelup_keeptime", "level", "1", "t_level.no"},
     {"t_product_object", "thema_no", "thema_no > 0", "t_shop_area_category.no"},
+    {"t_product_object", "reward_no", "1", "t_object.property_no"},
     {"t_collection", "item_no_1", "item_no_1 > 0", "t_item.no"},
     {"t_collection", "item_no_2", "item_no_2 > 0", "t_item.no"},
     {"t_collection", "item_no_3", "item_no_3 > 0", "t_item.no"},
@@ -389,10 +390,14 @@ TEST_F(DataFile, EveryPriceAndRewardNamesAnExistingThing) {
         SCOPED_TRACE(std::string(t.table) + "." + t.kind + "/" + t.no);
         for (const auto& kind : column(std::string("SELECT DISTINCT ") + t.kind + " FROM " + t.table))
             EXPECT_TRUE(kKnownKinds.count(std::stoi(kind))) << "unknown kind " << kind;
+        // The reward of an object product names the property whose designs the buyer picks from.
+        const bool product = std::string(t.table).rfind("t_product_", 0) == 0;
         for (const auto& k : kKinds) {
+            const std::string target =
+                product && k.kind == 7 ? std::string("(SELECT no FROM t_object_property)") : k.target;
             const auto missing =
                 column(std::string("SELECT DISTINCT ") + t.no + " FROM " + t.table + " WHERE " + t.kind +
-                       " = " + std::to_string(k.kind) + " AND " + t.no + " NOT IN " + k.target);
+                       " = " + std::to_string(k.kind) + " AND " + t.no + " NOT IN " + target);
             EXPECT_TRUE(missing.empty()) << "kind " << k.kind << " unresolved: " << join(missing);
         }
     }
@@ -401,7 +406,7 @@ TEST_F(DataFile, EveryPriceAndRewardNamesAnExistingThing) {
 TEST_F(DataFile, ProductNumbersAreUniqueAcrossTheProductTables) {
     EXPECT_TRUE(
         column(std::string("SELECT no FROM ") + kAllProducts + " GROUP BY no HAVING count(*) > 1").empty());
-    // An object has at most one product of purpose 1 (the one its edit menu buys).
+    // A property has at most one product of purpose 1 (the one its edit menu buys).
     EXPECT_TRUE(column("SELECT reward_no FROM t_product_object WHERE product_purpose = 1 GROUP BY reward_no "
                        "HAVING count(*) > 1")
                     .empty());
@@ -581,14 +586,14 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         "SELECT no FROM t_expand WHERE area_no=1 ORDER BY no LIMIT 1",
         "SELECT no FROM t_expand WHERE area_no=2 ORDER BY no LIMIT 1",
         "SELECT no FROM t_object WHERE property_no=51001 ORDER BY no",
-        "SELECT no FROM t_product_object WHERE reward_no = 510010100 AND product_purpose=1",
+        "SELECT no FROM t_product_object WHERE reward_no = 51001 AND product_purpose=1",
         "SELECT no FROM t_product_background WHERE reward_no = 202",
         "SELECT no FROM t_product_costume WHERE reward_no = 11002",
         "SELECT no FROM t_product_item WHERE reward_no = 1001",
         "SELECT category_1, category_2 FROM t_shop_area WHERE product_no=5100101",
         "SELECT prodT.no FROM t_product_object AS prodT \t\t\t\t\t\t\t INNER JOIN t_shop_area AS shopT "
         "\t\t\t\t\t\t\t "
-        "ON prodT.reward_no = 510010100 AND prodT.no = shopT.product_no \t\t\t\t\t\t\t ORDER BY prodT.no",
+        "ON prodT.reward_no = 51001 AND prodT.no = shopT.product_no \t\t\t\t\t\t\t ORDER BY prodT.no",
         "SELECT DISTINCT category_2 FROM t_shop_item ORDER BY category_2",
         "SELECT DISTINCT category_2 FROM t_shop_gift WHERE category_1=300 ORDER BY category_2",
         "SELECT product_no FROM t_shop_gift WHERE category_2=30001 AND cash_bonus_type=0 ORDER BY show_order",
