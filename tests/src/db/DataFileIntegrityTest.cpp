@@ -580,7 +580,6 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         "SELECT no FROM t_character WHERE type=3 ORDER BY no",
         "SELECT no FROM t_character WHERE type=4 ORDER BY no",
         "SELECT no FROM t_character WHERE type=5 ORDER BY no",
-        "SELECT no FROM t_character_reaction WHERE char_no=101 AND state=1 ORDER BY no",
         "SELECT no FROM t_ingredient WHERE is_show > 0 ORDER BY show_order",
         "SELECT no FROM t_costume WHERE is_default=1 ORDER BY no",
         "SELECT no FROM t_expand WHERE area_no=1 ORDER BY no LIMIT 1",
@@ -675,6 +674,33 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
                             " ORDER BY no")
                          .empty())
             << mainTab;
+}
+
+// Characters are built from the character table by number: the seller without costume (0), one
+// part-timer per costume, the guests and passers-by by type; each says the words of the reaction
+// events its kind raises.
+TEST_F(DataFile, EveryCharacterTheGameBuildsHasItsWords) {
+    EXPECT_EQ(number("SELECT count(*) FROM t_character WHERE no = 0"), 1);
+    EXPECT_TRUE(column("SELECT no FROM t_costume WHERE no NOT IN (SELECT no FROM t_character)").empty());
+    const struct {
+        const char* characters;  // a subquery of character numbers
+        std::vector<int> events;
+    } kinds[] = {
+        {"SELECT 0 UNION SELECT no FROM t_costume", {101, 201, 202, 203}},
+        {"SELECT no FROM t_character WHERE type = 3", {301, 302, 303, 304, 305, 306, 307}},
+        {"SELECT no FROM t_character WHERE type = 4", {401}},
+        {"SELECT no FROM t_character WHERE type = 5", {501, 502}},
+    };
+    for (const auto& k : kinds) {
+        for (const auto& character : column(k.characters)) {
+            for (int event : k.events) {
+                EXPECT_FALSE(column("SELECT no FROM t_character_reaction WHERE char_no=" + character +
+                                    " AND state=" + std::to_string(event) + " ORDER BY no")
+                                 .empty())
+                    << "character " << character << ", event " << event;
+            }
+        }
+    }
 }
 
 // Rows that the game asks for by fixed numbers.
