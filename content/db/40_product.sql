@@ -3,8 +3,8 @@
 -- Product types: 3 gold and 5 ruby for real money, 6 area expansion, 7 object, 10 item, 11
 -- background, 12 costume, 14 gift box, 15 package, 16 offer wall. Numbers: 30xxx gold, 50xxx ruby,
 -- 60xxx expansion (60000 + the step number), property number × 100 + 1 for objects (5100101 sells
--- the designs of property 51001), 100xxx item, 110xxx
--- background, 120xxx costume, 140xxx gift box, 15xxxx package, 160001 the offer wall.
+-- the designs of property 51001), 100xxx item, 110xxx background, 120xxx costume, 140xxx gift box,
+-- 15xxxx package, 160001 the offer wall.
 -- Badges: 1 new, 2 hot, 3 event, 4 sale, 5 bonus. Price kind 13 is real money: its number is a
 -- t_iap row and its count the amount in won.
 

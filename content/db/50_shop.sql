@@ -87,7 +87,7 @@ INSERT INTO t_shop_costume_category VALUES
     (20201, '알바 의상', 202, 5, 1, 1, 1, 0);
 
 -- Storage tabs: the same tabs as the area shop (farm 101 to 103 and 141, store 121 to 124 and 142);
--- the sub-tab k × 100 of a tab lists the whole tab, the others one kind.
+-- the sub-tab numbered tab × 100 lists the whole tab, the others one kind each.
 CREATE TABLE t_inven_category (
     no INTEGER PRIMARY KEY,            -- inven_category_2 of objects and backgrounds
     name TEXT,
