@@ -249,7 +249,10 @@ const std::vector<Reference> kReferences = {
     {"t_shop_levelup_keeptime", "level", "1", "t_level.no"},
     {"t_shop_package_n_levelup_keeptime", "level", "1", "t_level.no"},
     {"t_product_object", "thema_no", "thema_no > 0", "t_shop_area_category.no"},
+    // The reward of an object product names the property whose designs the buyer picks from; the
+    // property carries the number of its first design, so the number names an object as well.
     {"t_product_object", "reward_no", "1", "t_object.property_no"},
+    {"t_product_object", "reward_no", "1", "t_object.no"},
     {"t_collection", "item_no_1", "item_no_1 > 0", "t_item.no"},
     {"t_collection", "item_no_2", "item_no_2 > 0", "t_item.no"},
     {"t_collection", "item_no_3", "item_no_3 > 0", "t_item.no"},
@@ -584,15 +587,15 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         "SELECT no FROM t_costume WHERE is_default=1 ORDER BY no",
         "SELECT no FROM t_expand WHERE area_no=1 ORDER BY no LIMIT 1",
         "SELECT no FROM t_expand WHERE area_no=2 ORDER BY no LIMIT 1",
-        "SELECT no FROM t_object WHERE property_no=51001 ORDER BY no",
-        "SELECT no FROM t_product_object WHERE reward_no = 51001 AND product_purpose=1",
+        "SELECT no FROM t_object WHERE property_no=510010100 ORDER BY no",
+        "SELECT no FROM t_product_object WHERE reward_no = 510010100 AND product_purpose=1",
         "SELECT no FROM t_product_background WHERE reward_no = 202",
         "SELECT no FROM t_product_costume WHERE reward_no = 11002",
         "SELECT no FROM t_product_item WHERE reward_no = 1001",
         "SELECT category_1, category_2 FROM t_shop_area WHERE product_no=5100101",
         "SELECT prodT.no FROM t_product_object AS prodT \t\t\t\t\t\t\t INNER JOIN t_shop_area AS shopT "
         "\t\t\t\t\t\t\t "
-        "ON prodT.reward_no = 51001 AND prodT.no = shopT.product_no \t\t\t\t\t\t\t ORDER BY prodT.no",
+        "ON prodT.reward_no = 510010100 AND prodT.no = shopT.product_no \t\t\t\t\t\t\t ORDER BY prodT.no",
         "SELECT DISTINCT category_2 FROM t_shop_item ORDER BY category_2",
         "SELECT DISTINCT category_2 FROM t_shop_gift WHERE category_1=300 ORDER BY category_2",
         "SELECT product_no FROM t_shop_gift WHERE category_2=30001 AND cash_bonus_type=0 ORDER BY show_order",
