@@ -295,3 +295,33 @@ TEST_F(ArmatureTest, DrawsIntoARenderTexture) {
     EXPECT_EQ(rt->readPixel(40, 50), Color4B(0, 0, 255, 255));  // hole
     EXPECT_EQ(rt->readPixel(60, 75).a, 0);
 }
+
+namespace {
+// A game-style subclass with its own init(name).
+class MarkedArmature : public Armature {
+public:
+    static MarkedArmature* create(const std::string& name) {
+        auto* a = new MarkedArmature();
+        if (a->init(name)) {
+            a->autorelease();
+            return a;
+        }
+        delete a;
+        return nullptr;
+    }
+    bool init(const std::string& name) override {
+        if (!Armature::init(name)) return false;
+        initialised = true;
+        return true;
+    }
+    bool initialised = false;
+};
+}  // namespace
+
+TEST_F(ArmatureTest, SubclassesInitialiseThroughTheirOwnInit) {
+    MarkedArmature* a = MarkedArmature::create("hero");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->initialised);
+    EXPECT_EQ(a->getArmatureName(), "hero");
+    EXPECT_EQ(MarkedArmature::create("nobody"), nullptr);
+}
