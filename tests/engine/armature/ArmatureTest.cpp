@@ -240,6 +240,10 @@ TEST_F(ArmatureTest, ContentSizeAnchorAndOffsetComeFromTheDisplays) {
     EXPECT_EQ(a->getContentSize(), Size(40, 60));
     EXPECT_EQ(a->getOffsetPoints(), Vec2(20, 0));
     EXPECT_EQ(a->getAnchorPoint(), Vec2(0.5f, 0));
+    // The armature's origin sits at its position; content space is armature space moved by the offset.
+    a->setPosition(100, 50);
+    EXPECT_EQ(a->convertToArmatureSpace(Vec2(110, 90)), Vec2(10, 40));
+    EXPECT_EQ(a->convertToNodeSpace(Vec2(110, 90)), Vec2(30, 40));
 }
 
 TEST_F(ArmatureTest, DrawsItsDisplaysWithColourOpacityMirroringAndChildren) {
