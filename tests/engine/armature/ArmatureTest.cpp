@@ -6,6 +6,7 @@
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -328,4 +329,22 @@ TEST_F(ArmatureTest, SubclassesInitialiseThroughTheirOwnInit) {
     EXPECT_TRUE(a->initialised);
     EXPECT_EQ(a->getArmatureName(), "hero");
     EXPECT_EQ(MarkedArmature::create("nobody"), nullptr);
+}
+
+TEST_F(ArmatureTest, AFileGoneFromDiskCanStillBeRemoved) {
+    std::string copy = TestDriver::writablePath() + "copy/";
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(copy));
+    for (const char* f : {"hero.ExportJson", "hero_sheet.plist", "hero_sheet.png"})
+        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
+                                        copy + f));
+    auto* cache = ArmatureDataManager::getInstance();
+    cache->reset();
+    fu->addSearchPath(copy, true);
+    ASSERT_TRUE(cache->addArmatureFileInfo("hero.ExportJson"));  // found through the search path
+    EXPECT_TRUE(cache->isArmatureFileLoaded("hero.ExportJson"));
+    ASSERT_TRUE(fu->removeDirectory(copy));
+    cache->removeArmatureFileInfo("hero.ExportJson");
+    EXPECT_TRUE(cache->getLoadedFiles().empty());
+    EXPECT_EQ(cache->getArmatureData("hero"), nullptr);
 }
