@@ -6,6 +6,7 @@
 #include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -18,6 +19,7 @@ namespace engine {
 namespace {
 bool g_testMode = false;
 std::map<std::string, std::string> g_localPackages;
+std::set<AssetDownloader*> g_live;
 const char* kTempName = "__package.zip.part";
 
 enum class EventKind { PROGRESS, ERROR, SUCCESS };
@@ -58,6 +60,7 @@ AssetDownloader* AssetDownloader::create(const std::string& packageUrl, const st
 bool AssetDownloader::init(const std::string& packageUrl, const std::string& version,
                            const std::string& storagePath) {
     if (!Node::init()) return false;
+    g_live.insert(this);
     _packageUrl = packageUrl;
     _version = version;
     setStoragePath(storagePath);
@@ -65,12 +68,22 @@ bool AssetDownloader::init(const std::string& packageUrl, const std::string& ver
 }
 
 AssetDownloader::~AssetDownloader() {
+    g_live.erase(this);
+    cancel();
+}
+
+void AssetDownloader::cancel() {
     if (_shared) {
         std::lock_guard<std::mutex> lock(_shared->mutex);
         _shared->cancelled = true;
         _shared->owner = nullptr;
     }
     if (_worker.joinable()) _worker.join();
+    _busy = false;
+}
+
+void AssetDownloader::cancelAll() {
+    for (AssetDownloader* d : g_live) d->cancel();
 }
 
 void AssetDownloader::setStoragePath(const std::string& path) {

@@ -70,6 +70,8 @@ public:
     static bool isTestMode();
     static void setLocalPackage(const std::string& packageUrl, const std::string& localZipPath);
     static void clearLocalPackages();
+    // Stops every download and drops the reports not yet delivered (driver use, between tests).
+    static void cancelAll();
 
     // Game-thread end of the worker's reports (internal).
     void handleEvent(int kind, int value);
@@ -77,6 +79,7 @@ public:
 
 private:
     void finish();
+    void cancel();
     void runLocal(const std::string& source);
     static void work(std::shared_ptr<Shared> shared);
     static void fetch(const std::shared_ptr<Shared>& shared);

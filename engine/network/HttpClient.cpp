@@ -177,7 +177,7 @@ void HttpClient::send(HttpRequest* request) {
 void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (pending->generation != _generation) return;
+        if (pending->generation != _generation || _stopping) return;
         pending->done = true;
         // Queued before the answer is visible to waitForAnswers, so the next frame delivers it.
         if (!_inFlight.empty() && _inFlight.front()->done) {

@@ -246,3 +246,22 @@ TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
     EXPECT_EQ(recorder.errors,
               std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
 }
+
+TEST_F(AssetDownloaderTest, ResetDropsReportsNotYetDelivered) {
+    package(kUrl, {{"a.txt", "a"}});
+    {
+        Recorder shortLived;
+        downloader->setDelegate(&shortLived);
+        downloader->setPackageUrl(kUrl);
+        downloader->setVersion("1");
+        downloader->start();  // reports queued for the next frame
+        downloader->retain();
+        TestDriver::reset();  // the delegate goes away with this scope; nothing may reach it
+        EXPECT_TRUE(shortLived.progress.empty());
+        EXPECT_FALSE(downloader->isDownloading());
+    }
+    TestDriver::step(2);
+    downloader->release();
+    downloader = nullptr;
+    EXPECT_TRUE(recorder.progress.empty());
+}
