@@ -46,6 +46,19 @@ public:
 
     // Renders the running scene to a PNG file.
     static bool screenshot(const std::string& path);
+    // The same, by its other name.
+    static bool renderSceneToPNG(const std::string& path) { return screenshot(path); }
+    // Draws one node alone (where it stands in the world) on a transparent frame-sized image.
+    static bool renderNodeToPNG(Node* node, const std::string& path);
+    // Straight RGBA under a world point of the rendered scene, or of one node drawn alone.
+    static Color4B pixelAt(const Vec2& worldPoint);
+    static Color4B nodePixelAt(Node* node, const Vec2& worldPoint);
+
+    // Types into the focused edit box (as a keyboard would, then "done"); false when none is focused.
+    static bool typeText(const std::string& text);
+    // Ends every playing video now; setVideoDuration sets how long videos play (default 3 s).
+    static void endVideo();
+    static void setVideoDuration(float seconds);
 };
 
 }  // namespace engine
