@@ -59,6 +59,7 @@ protected:
 TEST_F(ScrollViewTest, OffsetLimitsAndBounce) {
     EXPECT_EQ(view->getViewSize(), Size(400, 300));
     EXPECT_EQ(view->getContentSize(), Size(400, 1200));
+    EXPECT_EQ(view->getBoundingBox(), Rect(100, 100, 400, 300));
     EXPECT_EQ(view->minContainerOffset(), Vec2(0, -900));
     EXPECT_EQ(view->maxContainerOffset(), Vec2(0, 0));
     int before = watcher.scrolls;
