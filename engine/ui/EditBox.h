@@ -162,4 +162,12 @@ protected:
 };
 
 }  // namespace ui
+
+namespace experimental {
+namespace ui {
+using engine::ui::VideoPlayer;
+using engine::ui::WebView;
+}  // namespace ui
+}  // namespace experimental
+
 }  // namespace engine
