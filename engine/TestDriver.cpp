@@ -4,18 +4,25 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/UserDefault.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/audio/AudioEngine.h"
 #include "engine/device/Device.h"
 #include "engine/network/AssetDownloader.h"
 #include "engine/network/HttpClient.h"
+#include "engine/text/BMFont.h"
+#include "engine/ui/EditBox.h"
 
 namespace engine {
 
@@ -70,10 +77,16 @@ std::string TestDriver::reset() {
     Journal::instance().clear();
     seedRandom(1);
     Clock::setFixed(1700000000);
+    SpriteFrameCache::getInstance()->removeSpriteFrames();
+    TextureCache::getInstance()->removeAllTextures();
+    BMFontConfiguration::purgeCache();
+    ui::VideoPlayer::setDuration(3.0f);
     return g_tempDir;
 }
 
-std::string TestDriver::writablePath() { return FileUtils::getInstance()->getWritablePath(); }
+std::string TestDriver::writablePath() {
+    return FileUtils::getInstance()->getWritablePath();
+}
 
 void TestDriver::step(int frames, float dt) {
     auto* d = Director::getInstance();
@@ -89,9 +102,15 @@ void TestDriver::advance(float seconds, float dt) {
     }
 }
 
-void TestDriver::touchDown(int id, const Vec2& p) { Director::getInstance()->queueTouch(EventTouch::EventCode::BEGAN, id, p); }
-void TestDriver::touchMove(int id, const Vec2& p) { Director::getInstance()->queueTouch(EventTouch::EventCode::MOVED, id, p); }
-void TestDriver::touchUp(int id, const Vec2& p) { Director::getInstance()->queueTouch(EventTouch::EventCode::ENDED, id, p); }
+void TestDriver::touchDown(int id, const Vec2& p) {
+    Director::getInstance()->queueTouch(EventTouch::EventCode::BEGAN, id, p);
+}
+void TestDriver::touchMove(int id, const Vec2& p) {
+    Director::getInstance()->queueTouch(EventTouch::EventCode::MOVED, id, p);
+}
+void TestDriver::touchUp(int id, const Vec2& p) {
+    Director::getInstance()->queueTouch(EventTouch::EventCode::ENDED, id, p);
+}
 void TestDriver::touchCancel(int id, const Vec2& p) {
     Director::getInstance()->queueTouch(EventTouch::EventCode::CANCELLED, id, p);
 }
@@ -103,7 +122,9 @@ void TestDriver::tap(const Vec2& p, int id) {
     step();
 }
 
-void TestDriver::keyRelease(EventKeyboard::KeyCode code) { Director::getInstance()->queueKey(code, false); }
+void TestDriver::keyRelease(EventKeyboard::KeyCode code) {
+    Director::getInstance()->queueKey(code, false);
+}
 
 void TestDriver::setFrameSize(float w, float h) {
     if (GLView* v = Director::getInstance()->getOpenGLView()) v->setFrameSize(w, h);
@@ -122,13 +143,61 @@ void TestDriver::enterForeground() {
     if (Application* a = Application::getInstance()) a->enterForeground();
 }
 
-std::vector<std::string> TestDriver::journal(const std::string& channel) { return Journal::instance().lines(channel); }
+std::vector<std::string> TestDriver::journal(const std::string& channel) {
+    return Journal::instance().lines(channel);
+}
 bool TestDriver::journalContains(const std::string& channel, const std::string& needle) {
     return Journal::instance().contains(channel, needle);
 }
-void TestDriver::clearJournal() { Journal::instance().clear(); }
+void TestDriver::clearJournal() {
+    Journal::instance().clear();
+}
 
-bool TestDriver::screenshot(const std::string& path) { return Director::getInstance()->saveScreenshot(path); }
+bool TestDriver::screenshot(const std::string& path) {
+    return Director::getInstance()->saveScreenshot(path);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+bool TestDriver::renderNodeToPNG(Node* node, const std::string& path) {
+    if (!node) return false;
+    std::unique_ptr<Renderer> r(Renderer::createForFrame());
+    r->clear(Color4F(0, 0, 0, 0));
+    Node* parent = node->getParent();
+    r->drawNode(node, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
+    return r->writePNG(path);
+}
+
+Color4B TestDriver::pixelAt(const Vec2& worldPoint) {
+    std::unique_ptr<Renderer> r(Director::getInstance()->renderScene());
+    return r->pixelAtPoint(worldPoint);
+}
+
+Color4B TestDriver::nodePixelAt(Node* node, const Vec2& worldPoint) {
+    if (!node) return Color4B(0, 0, 0, 0);
+    std::unique_ptr<Renderer> r(Renderer::createForFrame());
+    r->clear(Color4F(0, 0, 0, 0));
+    Node* parent = node->getParent();
+    r->drawNode(node, parent ? parent->getNodeToWorldTransform() : AffineTransform::IDENTITY);
+    return r->pixelAtPoint(worldPoint);
+}
+
+bool TestDriver::typeText(const std::string& text) {
+    ui::EditBox* box = ui::EditBox::focused();
+    if (!box) return false;
+    box->typeText(text);
+    return true;
+}
+
+void TestDriver::endVideo() {
+    ui::VideoPlayer::completeAll();
+}
+
+void TestDriver::setVideoDuration(float seconds) {
+    ui::VideoPlayer::setDuration(seconds);
+}
 
 void TestDriver::setHttpAnswerer(const std::string& url, std::function<void(HttpRequest*, HttpResponse*)> answerer) {
     HttpClient::getInstance()->setAnswerer(url, answerer);

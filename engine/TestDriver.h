@@ -57,6 +57,19 @@ public:
     // The asset downloader takes packages from local files registered per URL.
     static void setDownloaderTestMode(bool on);
     static void setLocalPackage(const std::string& packageUrl, const std::string& localZipPath);
+    // The same, by its other name.
+    static bool renderSceneToPNG(const std::string& path) { return screenshot(path); }
+    // Draws one node alone (where it stands in the world) on a transparent frame-sized image.
+    static bool renderNodeToPNG(Node* node, const std::string& path);
+    // Straight RGBA under a world point of the rendered scene, or of one node drawn alone.
+    static Color4B pixelAt(const Vec2& worldPoint);
+    static Color4B nodePixelAt(Node* node, const Vec2& worldPoint);
+
+    // Types into the focused edit box (as a keyboard would, then "done"); false when none is focused.
+    static bool typeText(const std::string& text);
+    // Ends every playing video now; setVideoDuration sets how long videos play (default 3 s).
+    static void endVideo();
+    static void setVideoDuration(float seconds);
 };
 
 }  // namespace engine

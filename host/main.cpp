@@ -13,6 +13,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "host/Window.h"
 
 using namespace engine;
 
@@ -23,6 +24,7 @@ void usage() {
         "  --frames N         frames to run (default 120; 0 runs until the game ends, real time only)\n"
         "  --realtime         pace frames at the animation interval instead of the virtual clock\n"
         "  --screenshot FILE  save the last frame as PNG\n"
+        "  --window           show the frames in a desktop window (mouse = touch, Escape = back)\n"
         "  --writable DIR     the writable folder (default under the user's data folder)\n"
         "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
         "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n");
@@ -64,12 +66,18 @@ bool parseKey(const char* text, ScriptedInput& in) {
 int main(int argc, char** argv) {
     long frames = 120;
     bool realtime = false;
+    bool windowed = false;
+    bool framesGiven = false;
     std::string screenshot, writable;
     ScriptedInput input;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
             frames = std::atol(argv[++i]);
+            framesGiven = true;
+        } else if (a == "--window") {
+            windowed = true;
+            realtime = true;
         } else if (a == "--realtime") {
             realtime = true;
         } else if (a == "--tap" && i + 1 < argc) {
@@ -109,16 +117,26 @@ int main(int argc, char** argv) {
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(40, 90, 160, 255)));
     director->runWithScene(scene);
+    host::Window window;
+    if (windowed) {
+        if (!window.open("My Game")) {
+            std::fprintf(stderr, "gamehost: cannot open a window\n");
+            return 1;
+        }
+        if (!framesGiven) frames = 0;
+    }
     if (frames <= 0 && !realtime) frames = 120;
     auto next = std::chrono::steady_clock::now();
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
         input.apply(i);
+        if (windowed && !window.pollEvents()) break;
         double interval = director->getAnimationInterval();
         director->mainLoop(static_cast<float>(interval));
         if (realtime) {
             next += std::chrono::microseconds(static_cast<long>(interval * 1e6));
             std::this_thread::sleep_until(next);
         }
+        if (windowed) window.present();
     }
     log("gamehost: ran %ld frames", static_cast<long>(director->getTotalFrames()));
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {

@@ -64,4 +64,12 @@ protected:
     bool _placeholder = false;
 };
 
+// Also reachable under the widget namespaces, where callers may look for it.
+namespace ui {
+using engine::Scale9Sprite;
+}
+namespace extension {
+using engine::Scale9Sprite;
+}
+
 }  // namespace engine

@@ -379,6 +379,10 @@ void ScrollView::setContentSize(const Size& size) {
     }
 }
 
+Rect ScrollView::getBoundingBox() const {
+    return getNodeToParentTransform().applyToRect(Rect(Vec2(), _viewSize));
+}
+
 const Size& ScrollView::getContentSize() const {
     return _container ? _container->getContentSize() : _contentSize;
 }

@@ -79,6 +79,8 @@ public:
     // The content size is the container's.
     void setContentSize(const Size& size) override;
     const Size& getContentSize() const override;
+    // The view's own rectangle in the parent's space (not the container's).
+    Rect getBoundingBox() const override;
     void addChild(Node* child) override;
     void addChild(Node* child, int z) override;
     void addChild(Node* child, int z, int tag) override;

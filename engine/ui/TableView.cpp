@@ -326,7 +326,7 @@ void TableView::onTouchMoved(Touch* touch, Event* event) {
 void TableView::onTouchEnded(Touch* touch, Event* event) {
     if (!isVisible()) return;
     if (_touchedCell) {
-        Rect bb = getNodeToParentTransform().applyToRect(Rect(Vec2(), _viewSize));
+        Rect bb = getBoundingBox();
         if (_parent) bb.origin = _parent->convertToWorldSpace(bb.origin);
         if (bb.containsPoint(touch->getLocation()) && _tableViewDelegate) {
             _tableViewDelegate->tableCellUnhighlight(this, _touchedCell);

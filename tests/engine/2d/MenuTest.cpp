@@ -181,3 +181,13 @@ TEST_F(MenuTest, ImageItemWithMissingFilesStillHasANode) {
     img->activate();
     EXPECT_EQ(n, 1);
 }
+
+TEST_F(MenuTest, ColourAndOpacityCascadeToTheImages) {
+    menu->setColor(Color3B(166, 166, 166));
+    menu->setOpacity(128);
+    Node* image = item->getNormalImage();
+    EXPECT_EQ(image->getDisplayedColor(), Color3B(166, 166, 166));
+    EXPECT_EQ(image->getDisplayedOpacity(), 128);
+    Color4B c = TestDriver::pixelAt(Vec2(500, 400));
+    EXPECT_NEAR(c.r, 83, 2);  // 166 at half opacity over black
+}

@@ -9,6 +9,8 @@
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -205,4 +207,33 @@ TEST_F(OffscreenTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     Scale9Sprite* p = Scale9Sprite::createOrPlaceholder("missing9.png");
     ASSERT_NE(p, nullptr);
     EXPECT_TRUE(p->isPlaceholder());
+}
+
+TEST_F(OffscreenTest, NineSliceFromARotatedSheetFrame) {
+    // The frame is stored turned: 10 wide × 30 high in the picture, drawn 30 × 10. Its stored top
+    // row (drawn left column) is red, the rest blue.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 30);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 0, 0, 10, 10);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, (dir + "rot.png").c_str());
+    cairo_surface_destroy(s);
+    Texture2D* tex = TextureCache::getInstance()->addImage("rot.png");
+    ASSERT_NE(tex, nullptr);
+    SpriteFrame* f = SpriteFrame::createWithTexture(tex, Rect(0, 0, 30, 10), true, Vec2(), Size(30, 10));
+    Scale9Sprite* n = Scale9Sprite::createWithSpriteFrame(f);
+    ASSERT_NE(n, nullptr);
+    EXPECT_EQ(n->getOriginalSize(), Size(30, 10));
+    n->setContentSize(Size(300, 10));
+    n->setAnchorPoint(Vec2(0, 0));
+    n->setPosition(100, 100);
+    scene->addChild(n);
+    EXPECT_EQ(at(105, 105), kRed);   // the left cap keeps its 10 points
+    EXPECT_EQ(at(112, 105), kBlue);  // the stretched middle starts right after it
+    EXPECT_EQ(at(250, 105), kBlue);
+    EXPECT_EQ(at(396, 105), kBlue);
 }

@@ -156,3 +156,45 @@ TEST_F(LabelTest, BitmapFontWithPagesAndKerning) {
     EXPECT_EQ(r->pixelAtPoint(Vec2(110, 131)), Color4B(0, 0, 0, 255));
     std::filesystem::remove_all(dir);
 }
+
+TEST_F(LabelTest, VerticalAlignmentInABoxAndClamp) {
+    auto inkRows = [&](Label* l) {
+        // Lowest and highest world y with dark text pixels in the label's box.
+        Rect box = l->getBoundingBox();
+        std::unique_ptr<Renderer> r(Director::getInstance()->renderScene());
+        float lo = 1e9f, hi = -1e9f;
+        for (float y = box.getMinY() - 40; y < box.getMaxY() + 40; y += 1)
+            for (float x = box.getMinX(); x < box.getMaxX(); x += 2)
+                if (r->pixelAtPoint(Vec2(x, y)).r > 128) {
+                    lo = std::min(lo, y);
+                    hi = std::max(hi, y);
+                }
+        return std::make_pair(lo, hi);
+    };
+    Label* l =
+        Label::createWithTTF("Top", kFont, 30, Size(300, 200), TextHAlignment::LEFT, TextVAlignment::TOP);
+    l->setAnchorPoint(Vec2(0, 0));
+    l->setPosition(100, 100);  // box 100..300 in y
+    scene->addChild(l);
+    auto top = inkRows(l);
+    EXPECT_GT(top.first, 250);
+    EXPECT_LE(top.second, 300);
+    l->setVerticalAlignment(TextVAlignment::BOTTOM);
+    auto bottom = inkRows(l);
+    EXPECT_GE(bottom.first, 100);
+    EXPECT_LT(bottom.second, 150);
+    l->setVerticalAlignment(TextVAlignment::CENTER);
+    auto centre = inkRows(l);
+    EXPECT_NEAR((centre.first + centre.second) / 2, 200, 10);
+
+    // A box too small for the text: clamped, nothing drawn outside it.
+    l->setString("one\ntwo\nthree\nfour\nfive\nsix\nseven");
+    l->setDimensions(300, 60);
+    l->setVerticalAlignment(TextVAlignment::TOP);
+    l->setOverflow(Label::Overflow::CLAMP);
+    auto clamped = inkRows(l);
+    EXPECT_GE(clamped.first, 100);
+    EXPECT_LT(clamped.second, 161);
+    l->setOverflow(Label::Overflow::RESIZE_HEIGHT);
+    EXPECT_GT(l->getContentSize().height, 7 * 30);
+}

@@ -1,0 +1,176 @@
+#include "host/Window.h"
+
+#include <memory>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Renderer.h"
+
+#if defined(HOST_HAS_SDL)
+#include <SDL.h>
+#endif
+
+namespace host {
+
+using namespace engine;
+
+#if defined(HOST_HAS_SDL)
+
+struct Window::Impl {
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Texture* texture = nullptr;
+    int width = 0, height = 0;
+    bool mouseDown = false;
+};
+
+namespace {
+// Frame pixel (origin top-left) to engine space.
+Vec2 toWorld(int x, int y) {
+    GLView* view = Director::getInstance()->getOpenGLView();
+    float sx = view ? view->getScaleX() : 1, sy = view ? view->getScaleY() : 1;
+    float h = view ? view->getFrameSize().height : 0;
+    return Vec2(float(x) / sx, (h - float(y)) / sy);
+}
+}  // namespace
+
+Window::Window() : _impl(new Impl()) {}
+
+Window::~Window() {
+    close();
+    delete _impl;
+}
+
+bool Window::isSupported() {
+    return true;
+}
+
+bool Window::open(const std::string& title) {
+    if (_open) return true;
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+        log("Window: cannot start the video system: %s", SDL_GetError());
+        return false;
+    }
+    GLView* view = Director::getInstance()->getOpenGLView();
+    Size frame = view ? view->getFrameSize() : Size(1920, 1080);
+    _impl->width = int(frame.width);
+    _impl->height = int(frame.height);
+    int w = _impl->width, h = _impl->height;
+    SDL_DisplayMode mode;
+    if (SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.w > 0 && mode.h > 0) {
+        double k = std::min(1.0, std::min(0.9 * mode.w / w, 0.9 * mode.h / h));
+        w = int(w * k);
+        h = int(h * k);
+    }
+    _impl->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h,
+                                     SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+    if (!_impl->window) {
+        log("Window: cannot open a window: %s", SDL_GetError());
+        SDL_Quit();
+        return false;
+    }
+    _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_ACCELERATED);
+    if (!_impl->renderer) _impl->renderer = SDL_CreateRenderer(_impl->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!_impl->renderer) {
+        log("Window: no renderer: %s", SDL_GetError());
+        SDL_DestroyWindow(_impl->window);
+        _impl->window = nullptr;
+        SDL_Quit();
+        return false;
+    }
+    // Mouse coordinates then come in frame pixels whatever the window size.
+    SDL_RenderSetLogicalSize(_impl->renderer, _impl->width, _impl->height);
+    _impl->texture = SDL_CreateTexture(_impl->renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                       _impl->width, _impl->height);
+    _open = _impl->texture != nullptr;
+    if (!_open) close();
+    return _open;
+}
+
+bool Window::pollEvents() {
+    if (!_open) return false;
+    auto* d = Director::getInstance();
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                close();
+                return false;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) {
+                    _impl->mouseDown = true;
+                    d->queueTouch(EventTouch::EventCode::BEGAN, 0, toWorld(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_MOUSEMOTION:
+                if (_impl->mouseDown)
+                    d->queueTouch(EventTouch::EventCode::MOVED, 0, toWorld(e.motion.x, e.motion.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT && _impl->mouseDown) {
+                    _impl->mouseDown = false;
+                    d->queueTouch(EventTouch::EventCode::ENDED, 0, toWorld(e.button.x, e.button.y));
+                }
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    d->queueKey(EventKeyboard::KeyCode::KEY_BACK, false);
+                else if (e.key.keysym.sym == SDLK_F1)
+                    d->queueKey(EventKeyboard::KeyCode::KEY_F1, false);
+                break;
+            default:
+                break;
+        }
+    }
+    return _open;
+}
+
+void Window::present() {
+    if (!_open) return;
+    std::unique_ptr<Renderer> frame(Director::getInstance()->renderScene());
+    cairo_surface_t* s = frame->getSurface();
+    cairo_surface_flush(s);
+    int w = std::min(frame->getWidth(), _impl->width), h = std::min(frame->getHeight(), _impl->height);
+    SDL_Rect rect{0, 0, w, h};
+    SDL_UpdateTexture(_impl->texture, &rect, cairo_image_surface_get_data(s),
+                      cairo_image_surface_get_stride(s));
+    SDL_RenderClear(_impl->renderer);
+    SDL_RenderCopy(_impl->renderer, _impl->texture, &rect, &rect);
+    SDL_RenderPresent(_impl->renderer);
+}
+
+void Window::close() {
+    if (!_impl) return;
+    if (_impl->texture) SDL_DestroyTexture(_impl->texture);
+    if (_impl->renderer) SDL_DestroyRenderer(_impl->renderer);
+    if (_impl->window) {
+        SDL_DestroyWindow(_impl->window);
+        SDL_Quit();
+    }
+    _impl->texture = nullptr;
+    _impl->renderer = nullptr;
+    _impl->window = nullptr;
+    _open = false;
+}
+
+#else  // built without SDL2
+
+struct Window::Impl {};
+Window::Window() = default;
+Window::~Window() = default;
+bool Window::isSupported() {
+    return false;
+}
+bool Window::open(const std::string&) {
+    log("Window: this build has no window support");
+    return false;
+}
+bool Window::pollEvents() {
+    return false;
+}
+void Window::present() {}
+void Window::close() {}
+
+#endif
+
+}  // namespace host
