@@ -1,0 +1,178 @@
+#include "engine/ActionManager.h"
+
+#include <algorithm>
+
+#include "engine/Actions.h"
+#include "engine/Node.h"
+
+namespace engine {
+
+ActionManager::ActionManager() = default;
+
+ActionManager::~ActionManager() {
+    removeAllActions();
+    purge();
+}
+
+ActionManager::Element* ActionManager::find(const Node* target) const {
+    auto it = _byTarget.find(target);
+    return it == _byTarget.end() ? nullptr : it->second;
+}
+
+void ActionManager::addAction(Action* action, Node* target, bool paused) {
+    if (!action || !target) return;
+    Element* e = find(target);
+    if (!e || e->removed) {
+        if (e) {  // a removed element still waiting for purge: revive it
+            e->removed = false;
+            e->paused = paused;
+        } else {
+            e = new Element{target, {}, paused, false};
+            _elements.push_back(e);
+            _byTarget[target] = e;
+        }
+    }
+    action->retain();
+    e->actions.push_back(Slot{action, _updating});
+    action->startWithTarget(target);
+}
+
+void ActionManager::releaseSlot(Slot& s) {
+    if (!s.action) return;
+    Action* a = s.action;
+    s.action = nullptr;
+    a->release();
+}
+
+void ActionManager::removeAllActions() {
+    for (Element* e : _elements) {
+        for (auto& s : e->actions) releaseSlot(s);
+        e->removed = true;
+    }
+    if (!_updating) purge();
+}
+
+void ActionManager::removeAllActionsFromTarget(Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (auto& s : e->actions) releaseSlot(s);
+    e->removed = true;
+    if (!_updating) purge();
+}
+
+void ActionManager::removeAction(Action* action) {
+    if (!action) return;
+    for (Element* e : _elements)
+        for (auto& s : e->actions)
+            if (s.action == action) {
+                releaseSlot(s);
+                if (!_updating) purge();
+                return;
+            }
+}
+
+void ActionManager::removeActionByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (auto& s : e->actions)
+        if (s.action && s.action->getTag() == tag) {
+            releaseSlot(s);
+            break;
+        }
+    if (!_updating) purge();
+}
+
+void ActionManager::removeAllActionsByTag(int tag, Node* target) {
+    Element* e = find(target);
+    if (!e) return;
+    for (auto& s : e->actions)
+        if (s.action && s.action->getTag() == tag) releaseSlot(s);
+    if (!_updating) purge();
+}
+
+Action* ActionManager::getActionByTag(int tag, const Node* target) const {
+    Element* e = find(target);
+    if (!e) return nullptr;
+    for (auto& s : e->actions)
+        if (s.action && s.action->getTag() == tag) return s.action;
+    return nullptr;
+}
+
+size_t ActionManager::getNumberOfRunningActionsInTarget(const Node* target) const {
+    Element* e = find(target);
+    if (!e) return 0;
+    size_t n = 0;
+    for (auto& s : e->actions)
+        if (s.action) ++n;
+    return n;
+}
+
+size_t ActionManager::getNumberOfRunningActions() const {
+    size_t n = 0;
+    for (Element* e : _elements)
+        for (auto& s : e->actions)
+            if (s.action) ++n;
+    return n;
+}
+
+void ActionManager::pauseTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = true;
+}
+
+void ActionManager::resumeTarget(Node* target) {
+    if (Element* e = find(target)) e->paused = false;
+}
+
+bool ActionManager::isTargetPaused(Node* target) const {
+    Element* e = find(target);
+    return e && e->paused;
+}
+
+void ActionManager::purge() {
+    for (Element* e : _elements) {
+        e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
+                                        [](const Slot& s) { return s.action == nullptr; }),
+                         e->actions.end());
+        if (e->actions.empty()) e->removed = true;
+    }
+    auto it = std::remove_if(_elements.begin(), _elements.end(), [this](Element* e) {
+        if (!e->removed) return false;
+        for (auto& s : e->actions) releaseSlot(s);
+        _byTarget.erase(e->target);
+        delete e;
+        return true;
+    });
+    _elements.erase(it, _elements.end());
+}
+
+void ActionManager::update(float dt) {
+    _updating = true;
+    size_t n = _elements.size();
+    for (size_t i = 0; i < n; ++i) {
+        Element* e = _elements[i];
+        if (e->paused || e->removed) continue;
+        Node* target = e->target;
+        target->retain();
+        for (size_t k = 0; k < e->actions.size(); ++k) {
+            Slot& slot = e->actions[k];
+            if (!slot.action || slot.fresh) continue;
+            Action* a = slot.action;
+            a->retain();
+            a->step(dt);
+            // The step may have removed the action (or all of the target's actions).
+            if (!e->removed && k < e->actions.size() && e->actions[k].action == a && a->isDone()) {
+                a->stop();
+                releaseSlot(e->actions[k]);
+            }
+            a->release();
+            if (e->removed || e->paused) break;
+        }
+        target->release();
+    }
+    for (Element* e : _elements)
+        for (auto& s : e->actions) s.fresh = false;
+    _updating = false;
+    purge();
+}
+
+}  // namespace engine

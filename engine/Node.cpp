@@ -1,0 +1,376 @@
+#include "engine/Node.h"
+
+#include <algorithm>
+
+#include "engine/ActionManager.h"
+#include "engine/Actions.h"
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+uint64_t g_arrival = 0;
+}
+
+Node::Node() = default;
+
+Node::~Node() {
+    if (_userObject) _userObject->release();
+    for (Node* c : _children) c->_parent = nullptr;
+    // Nothing may stay registered for a dead node.
+    auto* d = Director::getInstance();
+    d->getScheduler()->unscheduleAllForTarget(this);
+    d->getActionManager()->removeAllActionsFromTarget(this);
+    d->getEventDispatcher()->removeEventListenersForTarget(this);
+}
+
+Node* Node::create() {
+    Node* n = new Node();
+    if (n->init()) {
+        n->autorelease();
+        return n;
+    }
+    delete n;
+    return nullptr;
+}
+
+bool Node::init() { return true; }
+
+Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
+ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
+EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+
+// ---------------------------------------------------------------- children
+
+void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+
+void Node::addChild(Node* child, int localZOrder) {
+    if (!ENGINE_ASSERT(child != nullptr, "Argument must be non-nil")) return;
+    if (!ENGINE_ASSERT(child->_parent == nullptr, "child already added. It can't be added again")) return;
+    insertChild(child, localZOrder);
+    child->setParent(this);
+    if (_cascadeColor) child->updateDisplayedColor(_displayedColor);
+    if (_cascadeOpacity) child->updateDisplayedOpacity(_displayedOpacity);
+    if (_running) {
+        child->onEnter();
+        child->onEnterTransitionDidFinish();
+    }
+}
+
+void Node::addChild(Node* child, int localZOrder, int tag) {
+    if (!child) {
+        ENGINE_ASSERT(false, "Argument must be non-nil");
+        return;
+    }
+    child->_tag = tag;
+    addChild(child, localZOrder);
+}
+
+void Node::addChild(Node* child, int localZOrder, const std::string& name) {
+    if (!child) {
+        ENGINE_ASSERT(false, "Argument must be non-nil");
+        return;
+    }
+    child->_name = name;
+    addChild(child, localZOrder);
+}
+
+void Node::insertChild(Node* child, int z) {
+    child->_localZOrder = z;
+    child->_orderOfArrival = ++g_arrival;
+    auto& v = _children.mutableData();
+    // Upper bound on z keeps insertion order among equal z.
+    auto it = std::upper_bound(v.begin(), v.end(), z, [](int zz, Node* n) { return zz < n->_localZOrder; });
+    size_t idx = static_cast<size_t>(it - v.begin());
+    _children.insert(idx, child);
+}
+
+void Node::sortChildren() {
+    auto& v = _children.mutableData();
+    std::stable_sort(v.begin(), v.end(), [](Node* a, Node* b) {
+        if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
+        return a->_orderOfArrival < b->_orderOfArrival;
+    });
+}
+
+void Node::setLocalZOrder(int z) {
+    if (_localZOrder == z) return;
+    _localZOrder = z;
+    if (_parent) {
+        _orderOfArrival = ++g_arrival;
+        _parent->sortChildren();
+    }
+}
+
+void Node::reorderChild(Node* child, int localZOrder) {
+    if (!child || child->_parent != this) return;
+    child->_localZOrder = localZOrder;
+    child->_orderOfArrival = ++g_arrival;
+    sortChildren();
+}
+
+void Node::detachChild(Node* child, size_t index, bool cleanup) {
+    if (_running) {
+        child->onExitTransitionDidStart();
+        child->onExit();
+    }
+    if (cleanup) child->cleanup();
+    child->setParent(nullptr);
+    _children.erase(index);
+}
+
+void Node::removeChild(Node* child, bool cleanup) {
+    if (!child) return;
+    long idx = _children.getIndex(child);
+    if (idx < 0) return;
+    detachChild(child, static_cast<size_t>(idx), cleanup);
+}
+
+void Node::removeChildByTag(int tag, bool cleanup) {
+    if (Node* c = getChildByTag(tag)) removeChild(c, cleanup);
+}
+
+void Node::removeChildByName(const std::string& name, bool cleanup) {
+    if (Node* c = getChildByName(name)) removeChild(c, cleanup);
+}
+
+void Node::removeAllChildrenWithCleanup(bool cleanup) {
+    while (!_children.empty()) {
+        Node* c = _children.back();
+        c->retain();
+        detachChild(c, _children.size() - 1, cleanup);
+        c->release();
+    }
+}
+
+void Node::removeFromParentAndCleanup(bool cleanup) {
+    if (_parent) _parent->removeChild(this, cleanup);
+}
+
+Node* Node::getChildByTag(int tag) const {
+    for (Node* c : _children)
+        if (c->_tag == tag) return c;
+    return nullptr;
+}
+
+Node* Node::getChildByName(const std::string& name) const {
+    if (name.empty()) return nullptr;
+    for (Node* c : _children)
+        if (c->_name == name) return c;
+    return nullptr;
+}
+
+void Node::setUserObject(Ref* object) {
+    if (object) object->retain();
+    if (_userObject) _userObject->release();
+    _userObject = object;
+}
+
+// ---------------------------------------------------------------- geometry
+
+void Node::setPosition(const Vec2& position) { _position = position; }
+
+void Node::setNormalizedPosition(const Vec2& p) {
+    Size s = _parent ? _parent->getContentSize() : Size();
+    setPosition(Vec2(p.x * s.width, p.y * s.height));
+}
+
+void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
+void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
+void Node::setContentSize(const Size& size) { _contentSize = size; }
+void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
+void Node::setScale(float sx, float sy) {
+    _scaleX = sx;
+    _scaleY = sy;
+}
+void Node::setScaleX(float sx) { _scaleX = sx; }
+void Node::setScaleY(float sy) { _scaleY = sy; }
+void Node::setRotation(float degrees) { _rotation = degrees; }
+void Node::setVisible(bool visible) { _visible = visible; }
+
+AffineTransform Node::getNodeToParentTransform() const {
+    Vec2 ap = getAnchorPointInPoints();
+    AffineTransform t = AffineTransform::translation(_position.x, _position.y);
+    if (_ignoreAnchorPointForPosition) t = t * AffineTransform::translation(ap.x, ap.y);
+    if (_rotation != 0) t = t * AffineTransform::rotation(_rotation);
+    if (_scaleX != 1 || _scaleY != 1) t = t * AffineTransform::scaling(_scaleX, _scaleY);
+    if (ap.x != 0 || ap.y != 0) t = t * AffineTransform::translation(-ap.x, -ap.y);
+    return t;
+}
+
+AffineTransform Node::getNodeToWorldTransform() const {
+    AffineTransform t = getNodeToParentTransform();
+    for (Node* p = _parent; p; p = p->_parent) t = p->getNodeToParentTransform() * t;
+    return t;
+}
+
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
+    return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
+}
+Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
+    return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
+}
+Vec2 Node::convertTouchToNodeSpace(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
+
+Rect Node::getBoundingBox() const {
+    Size s = getContentSize();
+    return getNodeToParentTransform().applyToRect(Rect(0, 0, s.width, s.height));
+}
+
+// ---------------------------------------------------------------- colour
+
+bool Node::isCascadingParent() const { return false; }
+
+void Node::setOpacity(uint8_t opacity) {
+    _realOpacity = opacity;
+    uint8_t parentOpacity = (_parent && _parent->_cascadeOpacity) ? _parent->_displayedOpacity : 255;
+    updateDisplayedOpacity(parentOpacity);
+}
+
+void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
+    _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
+    if (_cascadeOpacity)
+        for (Node* c : _children) c->updateDisplayedOpacity(_displayedOpacity);
+}
+
+void Node::setColor(const Color3B& color) {
+    _realColor = color;
+    Color3B parentColor = (_parent && _parent->_cascadeColor) ? _parent->_displayedColor : Color3B::WHITE;
+    updateDisplayedColor(parentColor);
+}
+
+void Node::updateDisplayedColor(const Color3B& pc) {
+    _displayedColor = Color3B(static_cast<uint8_t>(_realColor.r * pc.r / 255),
+                              static_cast<uint8_t>(_realColor.g * pc.g / 255),
+                              static_cast<uint8_t>(_realColor.b * pc.b / 255));
+    if (_cascadeColor)
+        for (Node* c : _children) c->updateDisplayedColor(_displayedColor);
+}
+
+void Node::setCascadeOpacityEnabled(bool e) {
+    _cascadeOpacity = e;
+    for (Node* c : _children) c->updateDisplayedOpacity(e ? _displayedOpacity : 255);
+}
+
+void Node::setCascadeColorEnabled(bool e) {
+    _cascadeColor = e;
+    for (Node* c : _children) c->updateDisplayedColor(e ? _displayedColor : Color3B::WHITE);
+}
+
+// ---------------------------------------------------------------- lifecycle
+
+void Node::onEnter() {
+    _running = true;
+    resume();
+    // Children may be added or removed by a child's onEnter; walk a retained copy.
+    Vector<Node*> copy = _children;
+    for (Node* c : copy)
+        if (c->_parent == this) c->onEnter();
+}
+
+void Node::onEnterTransitionDidFinish() {
+    Vector<Node*> copy = _children;
+    for (Node* c : copy)
+        if (c->_parent == this) c->onEnterTransitionDidFinish();
+}
+
+void Node::onExitTransitionDidStart() {
+    Vector<Node*> copy = _children;
+    for (Node* c : copy)
+        if (c->_parent == this) c->onExitTransitionDidStart();
+}
+
+void Node::onExit() {
+    pause();
+    _running = false;
+    Vector<Node*> copy = _children;
+    for (Node* c : copy)
+        if (c->_parent == this) c->onExit();
+}
+
+void Node::cleanup() {
+    stopAllActions();
+    unscheduleAllCallbacks();
+    Vector<Node*> copy = _children;
+    for (Node* c : copy) c->cleanup();
+}
+
+Scene* Node::getScene() const {
+    const Node* n = this;
+    while (n->_parent) n = n->_parent;
+    return dynamic_cast<Scene*>(const_cast<Node*>(n));
+}
+
+// ---------------------------------------------------------------- drawing
+
+void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) {
+    if (!_visible) return;
+    AffineTransform t = parentTransform * getNodeToParentTransform();
+    size_t i = 0;
+    const auto& v = _children.data();
+    for (; i < v.size() && v[i]->_localZOrder < 0; ++i) v[i]->visit(renderer, t, parentFlags);
+    draw(renderer, t, parentFlags);
+    for (; i < v.size(); ++i) v[i]->visit(renderer, t, parentFlags);
+}
+
+void Node::draw(Renderer*, const AffineTransform&, uint32_t) {}
+
+// ---------------------------------------------------------------- actions
+
+Action* Node::runAction(Action* action) {
+    if (!ENGINE_ASSERT(action != nullptr, "Argument must be non-nil")) return nullptr;
+    getActionManager()->addAction(action, this, !_running);
+    return action;
+}
+void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
+void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
+void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
+void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
+Action* Node::getActionByTag(int tag) { return getActionManager()->getActionByTag(tag, this); }
+size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+
+// ---------------------------------------------------------------- schedules
+
+void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+
+void Node::scheduleUpdateWithPriority(int priority) {
+    getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
+}
+
+void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::update(float) {}
+
+void Node::schedule(const SchedulerFunc& callback, const std::string& key) {
+    getScheduler()->schedule(callback, this, 0.0f, !_running, key);
+}
+void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key) {
+    getScheduler()->schedule(callback, this, interval, !_running, key);
+}
+void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
+                    const std::string& key) {
+    getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
+}
+void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key) {
+    getScheduler()->scheduleOnce(callback, this, delay, !_running, key);
+}
+void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
+bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, const_cast<Node*>(this)); }
+void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+
+void Node::resume() {
+    getScheduler()->resumeTarget(this);
+    getActionManager()->resumeTarget(this);
+}
+
+void Node::pause() {
+    getScheduler()->pauseTarget(this);
+    getActionManager()->pauseTarget(this);
+}
+
+}  // namespace engine

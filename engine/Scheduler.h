@@ -1,0 +1,96 @@
+// Scheduler: per-frame updates and timers for node and non-node targets, pause/resume per target,
+// and a thread-safe queue of functions run on the game thread at the next frame.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <mutex>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine {
+
+using SchedulerFunc = std::function<void(float)>;
+
+class Scheduler {
+public:
+    static constexpr unsigned int REPEAT_FOREVER = std::numeric_limits<unsigned int>::max() - 1;
+
+    Scheduler();
+    ~Scheduler();
+
+    // A timer: fires at most once per frame, when the time accumulated since its last firing
+    // reaches `interval` (the first firing waits for `delay` instead, when delay > 0). The callback
+    // gets the accumulated time; the surplus is dropped. `repeat` extra firings after the first
+    // (REPEAT_FOREVER for no end). Rescheduling an existing (target, key) updates its interval.
+    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat, float delay,
+                  bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused, const std::string& key) {
+        schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
+    }
+    void scheduleOnce(const SchedulerFunc& callback, void* target, float delay, bool paused, const std::string& key) {
+        schedule(callback, target, 0.0f, 0, delay, paused, key);
+    }
+    void unschedule(const std::string& key, void* target);
+    bool isScheduled(const std::string& key, void* target) const;
+
+    // Every-frame update of a target (lower priority runs first).
+    void scheduleUpdate(const SchedulerFunc& callback, void* target, int priority, bool paused);
+    void unscheduleUpdate(void* target);
+
+    void unscheduleAllForTarget(void* target);
+    void unscheduleAll();
+
+    void pauseTarget(void* target);
+    void resumeTarget(void* target);
+    bool isTargetPaused(void* target) const;
+
+    // Thread-safe: queue a function to run on the game thread at the start of the next frame.
+    void performFunctionInGameThread(std::function<void()> function);
+    // Runs the queued functions (frame step "worker results").
+    void runFunctionsFromOtherThreads();
+    size_t pendingFunctionCount() const;
+
+    // Per-frame updates, then timers in the order they were scheduled.
+    void update(float dt);
+
+    void setTimeScale(float s) { _timeScale = s; }
+    float getTimeScale() const { return _timeScale; }
+
+private:
+    struct Timer {
+        void* target;
+        std::string key;
+        SchedulerFunc callback;
+        float interval;
+        unsigned int repeat;
+        float delay;
+        bool useDelay;
+        float elapsed;
+        unsigned int timesExecuted;
+        uint64_t order;
+        bool removed;
+    };
+    struct Update {
+        void* target;
+        SchedulerFunc callback;
+        int priority;
+        uint64_t order;
+        bool removed;
+    };
+    bool pausedTarget(void* target) const;
+    void purge();
+
+    std::vector<Timer> _timers;
+    std::vector<Update> _updates;
+    std::unordered_map<void*, bool> _targetPaused;
+    uint64_t _nextOrder = 0;
+    bool _updating = false;
+    float _timeScale = 1.0f;
+    mutable std::mutex _queueMutex;
+    std::vector<std::function<void()>> _functions;
+};
+
+}  // namespace engine

@@ -1,0 +1,109 @@
+#include "engine/TestDriver.h"
+
+#include <sys/stat.h>
+
+#include <cstdlib>
+#include <cstring>
+
+#include "engine/Application.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/UserDefault.h"
+
+namespace engine {
+
+namespace {
+std::string g_tempDir;
+
+std::string makeTempDir() {
+    const char* base = getenv("TMPDIR");
+    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/shopgame-test-XXXXXX";
+    std::vector<char> buf(tmpl.begin(), tmpl.end());
+    buf.push_back('\0');
+    char* dir = mkdtemp(buf.data());
+    return dir ? std::string(dir) + "/" : std::string("/tmp/");
+}
+}  // namespace
+
+std::string TestDriver::reset() {
+    auto* d = Director::getInstance();
+    d->reset();
+    GLView* view = GLView::create("My Game");
+    view->setFrameSize(1920, 1080);
+    view->setDesignResolutionSize(1920, 1080, ResolutionPolicy::FIXED_WIDTH);
+    view->setDPI(160);
+    view->setBottomSafeInset(0);
+    d->setOpenGLView(view);
+
+    auto* fu = FileUtils::getInstance();
+    if (!g_tempDir.empty()) fu->removeDirectory(g_tempDir);
+    fu->reset();
+    g_tempDir = makeTempDir();
+    fu->setWritablePath(g_tempDir);
+    UserDefault::getInstance()->reset();
+    Journal::instance().clear();
+    seedRandom(1);
+    Clock::setFixed(1700000000);
+    return g_tempDir;
+}
+
+std::string TestDriver::writablePath() { return FileUtils::getInstance()->getWritablePath(); }
+
+void TestDriver::step(int frames, float dt) {
+    auto* d = Director::getInstance();
+    for (int i = 0; i < frames; ++i) d->mainLoop(dt);
+}
+
+void TestDriver::advance(float seconds, float dt) {
+    double target = Director::getInstance()->getVirtualTime() + seconds - 1e-6;
+    while (Director::getInstance()->getVirtualTime() < target) {
+        uint64_t before = Director::getInstance()->getTotalFrames();
+        step(1, dt);
+        if (Director::getInstance()->getTotalFrames() == before) break;  // loop stopped
+    }
+}
+
+void TestDriver::touchDown(int id, const Vec2& p) { Director::getInstance()->queueTouch(EventTouch::EventCode::BEGAN, id, p); }
+void TestDriver::touchMove(int id, const Vec2& p) { Director::getInstance()->queueTouch(EventTouch::EventCode::MOVED, id, p); }
+void TestDriver::touchUp(int id, const Vec2& p) { Director::getInstance()->queueTouch(EventTouch::EventCode::ENDED, id, p); }
+void TestDriver::touchCancel(int id, const Vec2& p) {
+    Director::getInstance()->queueTouch(EventTouch::EventCode::CANCELLED, id, p);
+}
+
+void TestDriver::tap(const Vec2& p, int id) {
+    touchDown(id, p);
+    step();
+    touchUp(id, p);
+    step();
+}
+
+void TestDriver::keyRelease(EventKeyboard::KeyCode code) { Director::getInstance()->queueKey(code, false); }
+
+void TestDriver::setFrameSize(float w, float h) {
+    if (GLView* v = Director::getInstance()->getOpenGLView()) v->setFrameSize(w, h);
+}
+void TestDriver::setDPI(int dpi) {
+    if (GLView* v = Director::getInstance()->getOpenGLView()) v->setDPI(dpi);
+}
+void TestDriver::setBottomInset(float inset) {
+    if (GLView* v = Director::getInstance()->getOpenGLView()) v->setBottomSafeInset(inset);
+}
+
+void TestDriver::enterBackground() {
+    if (Application* a = Application::getInstance()) a->enterBackground();
+}
+void TestDriver::enterForeground() {
+    if (Application* a = Application::getInstance()) a->enterForeground();
+}
+
+std::vector<std::string> TestDriver::journal(const std::string& channel) { return Journal::instance().lines(channel); }
+bool TestDriver::journalContains(const std::string& channel, const std::string& needle) {
+    return Journal::instance().contains(channel, needle);
+}
+void TestDriver::clearJournal() { Journal::instance().clear(); }
+
+bool TestDriver::screenshot(const std::string& path) { return Director::getInstance()->saveScreenshot(path); }
+
+}  // namespace engine

@@ -1,0 +1,51 @@
+// Test driver: steps frames on the virtual clock, injects touches and keys, sets the screen, and
+// resets every engine singleton between tests.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "engine/Types.h"
+
+namespace engine {
+
+class Node;
+
+class TestDriver {
+public:
+    // A fresh engine: director, scheduler, actions, listeners, pool, settings, files, journals; a
+    // new empty writable folder (returned); the GL view "My Game" at 1920x1080, dpi 160, inset 0,
+    // design 1920x1080 fixed width; the random generator seeded with 1; the clock fixed.
+    static std::string reset();
+    static std::string writablePath();
+
+    static void step(int frames = 1, float dt = 1.0f / 60);
+    // Steps whole frames of dt until at least `seconds` have passed.
+    static void advance(float seconds, float dt = 1.0f / 60);
+
+    // Touches are queued and dispatched at the start of the next frame.
+    static void touchDown(int id, const Vec2& worldPoint);
+    static void touchMove(int id, const Vec2& worldPoint);
+    static void touchUp(int id, const Vec2& worldPoint);
+    static void touchCancel(int id, const Vec2& worldPoint);
+    // Down, one frame, up, one frame.
+    static void tap(const Vec2& worldPoint, int id = 0);
+    static void keyRelease(EventKeyboard::KeyCode code);
+
+    static void setFrameSize(float width, float height);
+    static void setDPI(int dpi);
+    static void setBottomInset(float inset);
+    // Calls the application's background and foreground handlers.
+    static void enterBackground();
+    static void enterForeground();
+
+    static std::vector<std::string> journal(const std::string& channel);
+    static bool journalContains(const std::string& channel, const std::string& needle);
+    static void clearJournal();
+
+    // Renders the running scene to a PNG file.
+    static bool screenshot(const std::string& path);
+};
+
+}  // namespace engine
