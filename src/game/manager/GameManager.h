@@ -1,5 +1,7 @@
 #pragma once
 
+class MyGame;
+
 class GameManager {
 public:
     static GameManager* getInstance() {
@@ -7,4 +9,9 @@ public:
         return &instance;
     }
     virtual int getLocaleType() { return 1; }
+    virtual MyGame* getCurrentGame() { return currentGame; }
+    virtual void setCurrentGame(MyGame* game) { currentGame = game; }
+
+private:
+    MyGame* currentGame = nullptr;
 };

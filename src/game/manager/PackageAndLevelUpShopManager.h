@@ -1,0 +1,13 @@
+#pragma once
+
+class PackageAndLevelUpShopManager {
+public:
+    static PackageAndLevelUpShopManager* getInstance() {
+        static PackageAndLevelUpShopManager instance;
+        return &instance;
+    }
+    bool isPackageEnable() const { return false; }
+    bool isLevelUpEnable() const { return false; }
+    int getLevel() const { return 0; }
+    long getLevelUpTime() const { return 0; }
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class MyGame : public engine::Layer {};
