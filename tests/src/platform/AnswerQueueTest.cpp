@@ -11,7 +11,8 @@ protected:
     void SetUp() override {
         PlatformTest::SetUp();
         // The answers come from the test itself; the host answers only the log-out.
-        for (const char* m : {"loginRidiv", "checkRidivLogin"}) ScriptedHost::onCall(host::classes::kRidiv, m, host::Reply());
+        for (const char* m : {"loginRidiv", "checkRidivLogin"})
+            ScriptedHost::onCall(host::classes::kRidiv, m, host::Reply());
     }
     std::vector<std::string> events;
     RidivManager::Success recordSuccess(const std::string& name) {
@@ -70,7 +71,8 @@ TEST_F(AnswerQueueTest, EnvelopeRules) {
         {"no status is a failure", R"({"data":{"type":1,"id":"x"}})", true, "f:fail"},
         {"no data is a success of type 0 with null data", R"({"status":1})", true, "s:null"},
         {"data without type is type 0", R"({"status":2,"data":{"id":"x"}})", true, "s:{\"id\":\"x\"}"},
-        {"data not an object is type 0, handed on as it is", R"({"status":1,"data":"text"})", true, "s:\"text\""},
+        {"data not an object is type 0, handed on as it is", R"({"status":1,"data":"text"})", true,
+         "s:\"text\""},
         {"status as text reads as 0", R"({"status":"1","data":{"type":1}})", true, "f:fail"},
         {"empty text", "", false, ""},
         {"not JSON", "{status:", false, ""},

@@ -3,11 +3,10 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <json/json.h>
 
 #include <string>
 #include <vector>
-
-#include <json/json.h>
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
