@@ -62,7 +62,7 @@ jbyteArray JNIEnv::NewByteArray(jsize length) {
 }
 
 void JNIEnv::SetByteArrayRegion(jbyteArray a, jsize start, jsize length, const jbyte* bytes) {
-    if (!a || start < 0 || length < 0 || !bytes) return;
+    if (!a || start < 0 || length <= 0 || !bytes) return;
     if (static_cast<size_t>(start) + static_cast<size_t>(length) > a->bytes.size()) return;
     std::memcpy(a->bytes.data() + start, bytes, static_cast<size_t>(length));
 }

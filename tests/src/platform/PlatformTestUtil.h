@@ -82,3 +82,6 @@ protected:
 
     engine::Scene* scene = nullptr;
 };
+
+// Writes the downloaded text dictionary with these entries and reloads it.
+void writeDictionary(const std::vector<std::pair<std::string, std::string>>& entries);
