@@ -41,6 +41,7 @@ protected:
         engine::TestDriver::step();
     }
     void TearDown() override {
+        engine::TestDriver::step();  // drains the pool of what the test made
         destroyManagers();
         PlatformEdition::overrideLocaleType(0);
     }
