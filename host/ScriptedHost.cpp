@@ -627,6 +627,11 @@ std::vector<int> ScriptedHost::localPushIds() {
     return std::vector<int>(state().localPush.begin(), state().localPush.end());
 }
 
+bool ScriptedHost::install(const std::string& scriptPath, std::string* error) {
+    reset();
+    return scriptPath.empty() || loadScript(scriptPath, error);
+}
+
 bool ScriptedHost::loadScriptText(const std::string& text, std::string* error) {
     Json::CharReaderBuilder b;
     Json::Value root;

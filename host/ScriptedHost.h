@@ -108,6 +108,9 @@ public:
     static bool keepScreenOn();
     static std::vector<int> localPushIds();
 
+    // The desktop program's host: a fresh host with the default answers, then the script at
+    // scriptPath when it is not empty. False (with the reason) when the script cannot be used.
+    static bool install(const std::string& scriptPath, std::string* error);
     // Loads a script of answers (see ScriptedHost.cpp for its keys) over the defaults.
     static bool loadScript(const std::string& path, std::string* error);
     static bool loadScriptText(const std::string& text, std::string* error);

@@ -13,6 +13,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "host/ScriptedHost.h"
 
 using namespace engine;
 
@@ -25,7 +26,8 @@ void usage() {
         "  --screenshot FILE  save the last frame as PNG\n"
         "  --writable DIR     the writable folder (default under the user's data folder)\n"
         "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
-        "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n");
+        "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
+        "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n");
 }
 
 // Input scripted on the command line, keyed by frame number.
@@ -64,7 +66,7 @@ bool parseKey(const char* text, ScriptedInput& in) {
 int main(int argc, char** argv) {
     long frames = 120;
     bool realtime = false;
-    std::string screenshot, writable;
+    std::string screenshot, writable, hostScript;
     ScriptedInput input;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -84,6 +86,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (a == "--host-script" && i + 1 < argc) {
+            hostScript = argv[++i];
         } else if (a == "--writable" && i + 1 < argc) {
             writable = argv[++i];
         } else if (a == "--help" || a == "-h") {
@@ -105,6 +109,12 @@ int main(int argc, char** argv) {
     view->setFrameSize(1920, 1080);
     view->setDesignResolutionSize(1920, 1080, ResolutionPolicy::FIXED_WIDTH);
     director->setOpenGLView(view);
+
+    std::string hostError;
+    if (!host::ScriptedHost::install(hostScript, &hostError)) {
+        std::fprintf(stderr, "gamehost: host script: %s\n", hostError.c_str());
+        return 2;
+    }
 
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(40, 90, 160, 255)));

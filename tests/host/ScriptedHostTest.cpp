@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
+#include "engine/UserDefault.h"
 #include "host/JniHelper.h"
 #include "host/ScriptedHost.h"
 
@@ -184,6 +185,26 @@ TEST_F(ScriptedHostTest, ScriptedMethodAnswersThroughAnEntry) {
     engine::TestDriver::step();
     ASSERT_EQ(g_ridiv.size(), 1u);
     EXPECT_TRUE(parse(g_ridiv[0])["data"]["isLogin"].asBool());
+}
+
+TEST_F(ScriptedHostTest, InstallGivesAFreshHostWithTheSampleScript) {
+    ScriptedHost::removeClass(classes::kMyDevice);
+    std::string error;
+    ASSERT_TRUE(ScriptedHost::install(std::string(TEST_DATA_DIR) + "/host/ridiv_purchase.json", &error))
+        << error;
+    JniMethodInfo info;
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, classes::kMyDevice, "getAvailableMemory", "()J"));
+    EXPECT_EQ(info.env->CallStaticLongMethod(info.classID, info.methodID), 8589934592LL);
+    info.env->DeleteLocalRef(info.classID);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("guest_user_id_key"), "guest-7");
+    callVoid(classes::kRidiv, "loginRidiv");
+    engine::TestDriver::step();
+    EXPECT_TRUE(g_ridiv.empty()) << "answers come two frames later in this script";
+    engine::TestDriver::step();
+    ASSERT_EQ(g_ridiv.size(), 1u);
+    EXPECT_EQ(parse(g_ridiv[0])["data"]["id"].asString(), "ridiv-1001");
+    EXPECT_TRUE(ScriptedHost::install("", &error)) << "no script: the defaults";
+    EXPECT_FALSE(ScriptedHost::install("/no/such/script.json", &error));
 }
 
 TEST_F(ScriptedHostTest, DeviceStateIsKept) {
