@@ -2,6 +2,7 @@
 //   "answerFrames": frames between a call and its answer (default 1)
 //   "ridiv" / "facebook" / "google": {"login": {profile with "id"} or false, "friends": ["id", ...]}
 //   "guest": {"id": platform user id, "gameId": game user id}
+//   "pushId": the push registration id the host stores under "pushid"
 //   "purchase": "success" | "fail" | "cancel" | "none", "orderId", "purchaseMessage"
 //   "ownList": [{"pid", "orderId", "data", "sign"}, ...]
 //   "device": {"getModel": "text", "getNetworkState": 1, "getAvailableMemory": 6000000000, ...}
@@ -347,6 +348,7 @@ bool applyScript(const Json::Value& root, std::string* error) {
         ScriptedHost::guestIdentity(root["guest"].get("id", "").asString(),
                                     root["guest"].get("gameId", "").asString());
     }
+    if (root.isMember("pushId")) ScriptedHost::pushRegistration(root["pushId"].asString());
     if (root.isMember("purchase")) {
         static const std::map<std::string, PurchaseOutcome> outcomes = {{"success", PurchaseOutcome::Success},
                                                                         {"fail", PurchaseOutcome::Fail},
@@ -575,6 +577,12 @@ void ScriptedHost::ownList(const Json::Value& purchases) {
     Json::Value v(Json::objectValue);
     v["value"] = purchases.isArray() ? purchases : Json::Value(Json::arrayValue);
     def(classes::kIap, "getOwnList", "()Ljava/lang/String;", returns(HostValue::ofString(jsonText(v))));
+}
+
+void ScriptedHost::pushRegistration(const std::string& pushId) {
+    auto* ud = engine::UserDefault::getInstance();
+    ud->setStringForKey("pushid", pushId);
+    ud->flush();
 }
 
 void ScriptedHost::pushMessage(const Json::Value& message, int frames) {

@@ -94,6 +94,8 @@ public:
     static void consumeFails(const std::string& message);
     static void ownList(const Json::Value& purchases);
 
+    // The push registration id the host writes to the settings store ("pushid").
+    static void pushRegistration(const std::string& pushId);
     static void pushMessage(const Json::Value& message, int frames = 1);
     static void deepLink(const Json::Value& link, int frames = 1);
     static void igawComplete(const Json::Value& answer, int frames = 1);

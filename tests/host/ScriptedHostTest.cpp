@@ -197,6 +197,7 @@ TEST_F(ScriptedHostTest, InstallGivesAFreshHostWithTheSampleScript) {
     EXPECT_EQ(info.env->CallStaticLongMethod(info.classID, info.methodID), 8589934592LL);
     info.env->DeleteLocalRef(info.classID);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("guest_user_id_key"), "guest-7");
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("pushid"), "push-token-7");
     callVoid(classes::kRidiv, "loginRidiv");
     engine::TestDriver::step();
     EXPECT_TRUE(g_ridiv.empty()) << "answers come two frames later in this script";
