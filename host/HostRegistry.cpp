@@ -141,6 +141,15 @@ const HostMethod* HostRegistry::find(const std::string& classPath, const std::st
     return m == it->second.end() ? nullptr : &m->second;
 }
 
+const HostMethod* HostRegistry::findByName(const std::string& classPath, const std::string& name) const {
+    auto it = _classes.find(classPath);
+    if (it == _classes.end()) return nullptr;
+    for (const auto& m : it->second) {
+        if (m.second.name == name) return &m.second;
+    }
+    return nullptr;
+}
+
 HostValue HostRegistry::invoke(const HostMethod& method, std::vector<HostValue> args) {
     HostCall call{method.classPath, method.name, method.signature, std::move(args)};
     engine::Journal::instance().record("host", "call " + call.describe());

@@ -104,6 +104,8 @@ public:
     bool hasClass(const std::string& classPath) const;
     const HostMethod* find(const std::string& classPath, const std::string& name,
                            const std::string& signature) const;
+    // The first method of that name, whatever its signature.
+    const HostMethod* findByName(const std::string& classPath, const std::string& name) const;
 
     // Runs a call: records it, journals it and asks the handler.
     HostValue invoke(const HostMethod& method, std::vector<HostValue> args);

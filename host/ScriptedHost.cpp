@@ -269,22 +269,6 @@ void installDefaults() {
     def(kProgress, "setProgressBarPercentage", "(I)V", silent());
 }
 
-const HostMethod* findAny(const std::string& cls, const std::string& method, std::string* sig) {
-    // The signature of a defined method by class and name.
-    static const char* const candidates[] = {"()V",  "()[B",
-                                             "()I",  "()J",
-                                             "()Z",  "()Ljava/lang/String;",
-                                             "(I)V", "(I)Z",
-                                             "(Z)V", "(Ljava/lang/String;)V"};
-    for (const char* c : candidates) {
-        if (const HostMethod* m = HostRegistry::instance().find(cls, method, c)) {
-            *sig = c;
-            return m;
-        }
-    }
-    return nullptr;
-}
-
 HostValue valueFor(char returnType, const Json::Value& v) {
     switch (returnType) {
         case 'I':
@@ -367,8 +351,7 @@ bool applyScript(const Json::Value& root, std::string* error) {
         const Json::Value& d = root["device"];
         if (!d.isObject()) return fail("\"device\" must be an object");
         for (const auto& name : d.getMemberNames()) {
-            std::string sig;
-            const HostMethod* m = findAny(classes::kMyDevice, name, &sig);
+            const HostMethod* m = HostRegistry::instance().findByName(classes::kMyDevice, name);
             if (!m) return fail("no device method " + name);
             ScriptedHost::onCall(classes::kMyDevice, name, returns(valueFor(m->returnType, d[name])));
         }
@@ -385,7 +368,7 @@ bool applyScript(const Json::Value& root, std::string* error) {
             if (dot == std::string::npos) return fail("method name without class: " + name);
             std::string cls = name.substr(0, dot), method = name.substr(dot + 1);
             std::string sig;
-            const HostMethod* m = findAny(cls, method, &sig);
+            const HostMethod* m = HostRegistry::instance().findByName(cls, method);
             const Json::Value& spec = ms[name];
             if (!m && !spec.isMember("signature"))
                 return fail("unknown method " + name + " (give \"signature\")");

@@ -150,12 +150,19 @@ TEST_F(ScriptedHostTest, ScriptSetsDeviceAnswersLoginsAndMissingMethods) {
 
 TEST_F(ScriptedHostTest, ScriptFileLoadsAndBadScriptsAreRefusedWithAReason) {
     std::string path = engine::TestDriver::writablePath() + "host.json";
-    std::ofstream(path) << R"({"methods": {"jni/MyDeviceJNI.getAppVersionCode": {"return": 42}}})";
+    std::ofstream(path) << R"({"methods": {"jni/MyDeviceJNI.getAppVersionCode": {"return": 42},
+        "gamecenter/jni/ShareJNI.shareMail": {},
+        "test/Extra.hello": {"signature": "(Ljava/lang/String;)I", "return": 5}}})";
     std::string error;
     ASSERT_TRUE(ScriptedHost::loadScript(path, &error)) << error;
     JniMethodInfo info;
     ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, classes::kMyDevice, "getAppVersionCode", "()I"));
     EXPECT_EQ(info.env->CallStaticIntMethod(info.classID, info.methodID), 42);
+    info.env->DeleteLocalRef(info.classID);
+    ASSERT_TRUE(JniHelper::getStaticMethodInfo(info, "test/Extra", "hello", "(Ljava/lang/String;)I"));
+    jstring s = info.env->NewStringUTF("x");
+    EXPECT_EQ(info.env->CallStaticIntMethod(info.classID, info.methodID, s), 5);
+    info.env->DeleteLocalRef(s);
     info.env->DeleteLocalRef(info.classID);
 
     const char* bad[] = {"not json",
