@@ -15,8 +15,8 @@ namespace {
 class HostBridgeTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
         ScriptedHost::reset();
+        engine::TestDriver::reset();
     }
 };
 

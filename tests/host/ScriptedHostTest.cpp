@@ -30,8 +30,8 @@ namespace {
 class ScriptedHostTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
         ScriptedHost::reset();
+        engine::TestDriver::reset();
         g_pushes.clear();
         g_ridiv.clear();
     }

@@ -32,9 +32,9 @@
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override {
+        host::ScriptedHost::reset();  // first, so answers still in flight are dropped by the reset
         engine::TestDriver::reset();
         destroyManagers();
-        host::ScriptedHost::reset();
         PlatformEdition::overrideLocaleType(0);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
