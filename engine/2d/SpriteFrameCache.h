@@ -1,0 +1,48 @@
+// Sprite frames by name, loaded from property-list sprite sheets (formats 0 to 3).
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "engine/Ref.h"
+#include "engine/Value.h"
+
+namespace engine {
+
+class SpriteFrame;
+class Texture2D;
+
+class SpriteFrameCache {
+public:
+    static SpriteFrameCache* getInstance();
+
+    // The texture is the sheet's own "textureFileName" (beside the sheet), else the sheet's name with
+    // ".png". A sheet already loaded is not read again. False when the sheet or its texture fails.
+    bool addSpriteFramesWithFile(const std::string& plist);
+    bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
+    bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
+    bool addSpriteFramesWithDictionary(const ValueMap& dict, Texture2D* texture,
+                                       const std::string& sheetKey = "");
+    bool isSpriteFramesWithFileLoaded(const std::string& plist) const;
+
+    void addSpriteFrame(SpriteFrame* frame, const std::string& name);
+    SpriteFrame* getSpriteFrameByName(const std::string& name) const;
+    bool hasSpriteFrame(const std::string& name) const { return getSpriteFrameByName(name) != nullptr; }
+
+    void removeSpriteFrameByName(const std::string& name);
+    void removeSpriteFramesFromFile(const std::string& plist);
+    void removeSpriteFramesFromTexture(Texture2D* texture);
+    // Drops the frames nothing else holds.
+    void removeUnusedSpriteFrames();
+    void removeSpriteFrames();
+    size_t count() const { return _frames.size(); }
+
+private:
+    std::string sheetKey(const std::string& plist) const;
+    Map<std::string, SpriteFrame*> _frames;
+    std::map<std::string, std::string> _aliases;
+    std::map<std::string, std::set<std::string>> _sheetFrames;
+};
+
+}  // namespace engine

@@ -1,0 +1,87 @@
+#include "engine/2d/TextureCache.h"
+
+#include "engine/2d/Image.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/FileUtils.h"
+
+namespace engine {
+
+TextureCache* TextureCache::getInstance() {
+    static TextureCache* cache = new TextureCache();
+    return cache;
+}
+
+std::string TextureCache::keyFor(const std::string& key) const {
+    if (_textures.at(key)) return key;
+    std::string full = FileUtils::getInstance()->fullPathForFilename(key);
+    return full.empty() ? key : full;
+}
+
+Texture2D* TextureCache::addImage(const std::string& path) {
+    if (path.empty()) return nullptr;
+    std::string full = FileUtils::getInstance()->fullPathForFilename(path);
+    if (full.empty()) return nullptr;
+    if (Texture2D* t = _textures.at(full)) return t;
+    Image* image = new Image();
+    Texture2D* tex = nullptr;
+    if (image->initWithImageFile(full)) {
+        tex = new Texture2D();
+        if (tex->initWithImage(image)) {
+            tex->setPath(full);
+            _textures.insert(full, tex);
+            tex->release();
+        } else {
+            tex->release();
+            tex = nullptr;
+        }
+    }
+    image->release();
+    return tex;
+}
+
+Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
+    if (!image) return nullptr;
+    if (Texture2D* t = _textures.at(key)) return t;
+    auto* tex = new Texture2D();
+    if (!tex->initWithImage(image)) {
+        tex->release();
+        return nullptr;
+    }
+    tex->setPath(key);
+    _textures.insert(key, tex);
+    tex->release();
+    return tex;
+}
+
+Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+    return _textures.at(keyFor(key));
+}
+
+std::string TextureCache::getTextureFilePath(Texture2D* texture) const {
+    for (auto& kv : _textures)
+        if (kv.second == texture) return kv.first;
+    return "";
+}
+
+void TextureCache::removeTexture(Texture2D* texture) {
+    if (!texture) return;
+    for (auto& k : _textures.keys())
+        if (_textures.at(k) == texture) _textures.erase(k);
+}
+
+void TextureCache::removeTextureForKey(const std::string& key) {
+    _textures.erase(keyFor(key));
+}
+
+void TextureCache::removeUnusedTextures() {
+    for (auto& k : _textures.keys()) {
+        Texture2D* t = _textures.at(k);
+        if (t && t->getReferenceCount() == 1) _textures.erase(k);
+    }
+}
+
+void TextureCache::removeAllTextures() {
+    _textures.clear();
+}
+
+}  // namespace engine

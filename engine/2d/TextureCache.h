@@ -1,0 +1,36 @@
+// Textures by key: a file's full path, or a key the caller names for a picture made from bytes.
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+namespace engine {
+
+class Image;
+class Texture2D;
+
+class TextureCache {
+public:
+    static TextureCache* getInstance();
+
+    // Loads (once) and returns the texture of a file; null when it is missing or undecodable.
+    Texture2D* addImage(const std::string& path);
+    // A texture of a decoded image under a key (an existing one under the key is returned as is).
+    Texture2D* addImage(Image* image, const std::string& key);
+    Texture2D* getTextureForKey(const std::string& key) const;
+    std::string getTextureFilePath(Texture2D* texture) const;
+
+    void removeTexture(Texture2D* texture);
+    void removeTextureForKey(const std::string& key);
+    // Drops the textures nothing else holds.
+    void removeUnusedTextures();
+    void removeAllTextures();
+    size_t count() const { return _textures.size(); }
+
+private:
+    std::string keyFor(const std::string& key) const;
+    Map<std::string, Texture2D*> _textures;
+};
+
+}  // namespace engine

@@ -1,0 +1,125 @@
+#include "engine/text/BMFont.h"
+
+#include <sstream>
+
+#include "engine/2d/TextureCache.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace engine {
+
+namespace {
+
+std::map<std::string, std::shared_ptr<BMFontConfiguration>>& cache() {
+    static std::map<std::string, std::shared_ptr<BMFontConfiguration>> c;
+    return c;
+}
+
+// key=value pairs of one line; values may be quoted.
+std::map<std::string, std::string> pairs(const std::string& line, std::string& tag) {
+    std::map<std::string, std::string> out;
+    size_t i = 0, n = line.size();
+    while (i < n && line[i] == ' ') ++i;
+    size_t s = i;
+    while (i < n && line[i] != ' ') ++i;
+    tag = line.substr(s, i - s);
+    while (i < n) {
+        while (i < n && (line[i] == ' ' || line[i] == '\t' || line[i] == '\r')) ++i;
+        size_t ks = i;
+        while (i < n && line[i] != '=' && line[i] != ' ') ++i;
+        std::string key = line.substr(ks, i - ks);
+        if (i >= n || line[i] != '=') continue;
+        ++i;
+        std::string value;
+        if (i < n && line[i] == '"') {
+            size_t e = line.find('"', i + 1);
+            if (e == std::string::npos) e = n;
+            value = line.substr(i + 1, e - i - 1);
+            i = e + 1;
+        } else {
+            size_t vs = i;
+            while (i < n && line[i] != ' ' && line[i] != '\r') ++i;
+            value = line.substr(vs, i - vs);
+        }
+        if (!key.empty()) out[key] = value;
+    }
+    return out;
+}
+
+float num(const std::map<std::string, std::string>& m, const char* key) {
+    auto it = m.find(key);
+    return it == m.end() ? 0.f : std::strtof(it->second.c_str(), nullptr);
+}
+
+}  // namespace
+
+std::shared_ptr<BMFontConfiguration> BMFontConfiguration::forFile(const std::string& fntFile) {
+    std::string full = FileUtils::getInstance()->fullPathForFilename(fntFile);
+    if (full.empty()) {
+        log("BMFont: file not found: %s", fntFile.c_str());
+        return nullptr;
+    }
+    auto it = cache().find(full);
+    if (it != cache().end()) return it->second;
+    auto conf = std::make_shared<BMFontConfiguration>();
+    size_t slash = full.find_last_of('/');
+    std::string folder = slash == std::string::npos ? "" : full.substr(0, slash + 1);
+    if (!conf->parse(FileUtils::getInstance()->getStringFromFile(full), folder)) {
+        log("BMFont: not a text font file: %s", fntFile.c_str());
+        return nullptr;
+    }
+    cache()[full] = conf;
+    return conf;
+}
+
+void BMFontConfiguration::purgeCache() {
+    cache().clear();
+}
+
+bool BMFontConfiguration::parse(const std::string& text, const std::string& folder) {
+    std::istringstream in(text);
+    std::string line;
+    bool sawCommon = false;
+    while (std::getline(in, line)) {
+        std::string tag;
+        auto kv = pairs(line, tag);
+        if (tag == "common") {
+            lineHeight = num(kv, "lineHeight");
+            base = num(kv, "base");
+            sawCommon = true;
+        } else if (tag == "page") {
+            size_t id = size_t(num(kv, "id"));
+            if (id > 255) continue;
+            if (pageFiles.size() <= id) pageFiles.resize(id + 1);
+            pageFiles[id] = folder + kv["file"];
+        } else if (tag == "char") {
+            BMFontGlyph g;
+            g.rect = Rect(num(kv, "x"), num(kv, "y"), num(kv, "width"), num(kv, "height"));
+            g.xOffset = num(kv, "xoffset");
+            g.yOffset = num(kv, "yoffset");
+            g.xAdvance = num(kv, "xadvance");
+            g.page = int(num(kv, "page"));
+            glyphs[char32_t(num(kv, "id"))] = g;
+        } else if (tag == "kerning") {
+            kernings[{char32_t(num(kv, "first")), char32_t(num(kv, "second"))}] = num(kv, "amount");
+        }
+    }
+    return sawCommon && !pageFiles.empty();
+}
+
+const BMFontGlyph* BMFontConfiguration::glyph(char32_t c) const {
+    auto it = glyphs.find(c);
+    return it == glyphs.end() ? nullptr : &it->second;
+}
+
+float BMFontConfiguration::kerning(char32_t first, char32_t second) const {
+    auto it = kernings.find({first, second});
+    return it == kernings.end() ? 0.f : it->second;
+}
+
+Texture2D* BMFontConfiguration::pageTexture(int page) const {
+    if (page < 0 || size_t(page) >= pageFiles.size() || pageFiles[size_t(page)].empty()) return nullptr;
+    return TextureCache::getInstance()->addImage(pageFiles[size_t(page)]);
+}
+
+}  // namespace engine

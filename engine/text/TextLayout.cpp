@@ -1,0 +1,68 @@
+#include "engine/text/TextLayout.h"
+
+#include <pango/pangocairo.h>
+
+#include <cmath>
+
+#include "engine/text/FontManager.h"
+
+namespace engine {
+
+TextLayout::TextLayout(const TextSpec& spec) {
+    _layout = pango_layout_new(FontManager::getInstance()->context());
+    PangoFontDescription* desc = pango_font_description_from_string(spec.face.c_str());
+    pango_font_description_set_absolute_size(desc, std::max(1.0, double(spec.fontSize)) * PANGO_SCALE);
+    pango_layout_set_font_description(_layout, desc);
+    pango_font_description_free(desc);
+
+    PangoAttrList* attrs = pango_attr_list_new();
+    if (spec.kerning != 0)
+        pango_attr_list_insert(attrs,
+                               pango_attr_letter_spacing_new(int(std::lround(spec.kerning * PANGO_SCALE))));
+    if (spec.lineHeight > 0)
+        pango_attr_list_insert(
+            attrs, pango_attr_line_height_new_absolute(int(std::lround(spec.lineHeight * PANGO_SCALE))));
+    pango_layout_set_attributes(_layout, attrs);
+    pango_attr_list_unref(attrs);
+
+    switch (spec.hAlign) {
+        case TextHAlignment::CENTER:
+            pango_layout_set_alignment(_layout, PANGO_ALIGN_CENTER);
+            break;
+        case TextHAlignment::RIGHT:
+            pango_layout_set_alignment(_layout, PANGO_ALIGN_RIGHT);
+            break;
+        default:
+            pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
+    }
+    if (spec.wrapWidth > 0) {
+        pango_layout_set_width(_layout, int(std::lround(spec.wrapWidth * PANGO_SCALE)));
+        pango_layout_set_wrap(_layout, spec.breakWithoutSpace ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    }
+    pango_layout_set_text(_layout, spec.text.c_str(), int(spec.text.size()));
+
+    PangoRectangle logical;
+    pango_layout_get_extents(_layout, nullptr, &logical);
+    _size = Size(float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE);
+    _offsetX = float(logical.x) / PANGO_SCALE;
+    _lines = spec.text.empty() ? 0 : pango_layout_get_line_count(_layout);
+}
+
+TextLayout::~TextLayout() {
+    if (_layout) g_object_unref(_layout);
+}
+
+void TextLayout::fill(cairo_t* cr, double x, double y, const Color4F& c) const {
+    cairo_save(cr);
+    cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+    cairo_move_to(cr, x, y);
+    pango_cairo_show_layout(cr, _layout);
+    cairo_restore(cr);
+}
+
+void TextLayout::path(cairo_t* cr, double x, double y) const {
+    cairo_move_to(cr, x, y);
+    pango_cairo_layout_path(cr, _layout);
+}
+
+}  // namespace engine

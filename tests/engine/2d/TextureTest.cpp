@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "DrawTestUtil.h"
+#include "engine/2d/Image.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/FileUtils.h"
+
+using namespace engine;
+
+namespace {
+
+class TextureTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FileUtils::getInstance()->reset();
+        TextureCache::getInstance()->removeAllTextures();
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        dir = drawtest::makeTempDir();
+        FileUtils::getInstance()->setSearchPaths({dir});
+    }
+    void TearDown() override {
+        SpriteFrameCache::getInstance()->removeSpriteFrames();
+        TextureCache::getInstance()->removeAllTextures();
+        AutoreleasePool::instance().clear();
+        std::filesystem::remove_all(dir);
+    }
+    std::string dir;
+};
+
+const char* kSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<!DOCTYPE plist PUBLIC "-//Apple//DTD PLIST 1.0//EN" "http://www.apple.com/DTDs/PropertyList-1.0.dtd">
+<plist version="1.0"><dict>
+<key>frames</key><dict>
+  <key>red.png</key><dict>
+    <key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key><string>{1,-1}</string>
+    <key>rotated</key><false/><key>sourceSize</key><string>{10,10}</string></dict>
+  <key>green.png</key><dict>
+    <key>frame</key><string>{{8,0},{8,8}}</string><key>offset</key><string>{0,0}</string>
+    <key>rotated</key><true/><key>sourceSize</key><string>{8,8}</string></dict>
+</dict>
+<key>metadata</key><dict><key>format</key><integer>2</integer>%TEX%</dict>
+</dict></plist>)";
+
+std::string sheetWith(const std::string& textureName) {
+    std::string s = kSheet;
+    std::string tex =
+        textureName.empty() ? "" : "<key>textureFileName</key><string>" + textureName + "</string>";
+    s.replace(s.find("%TEX%"), 5, tex);
+    return s;
+}
+
+}  // namespace
+
+TEST_F(TextureTest, DecodesPngBytesAndReportsFailure) {
+    drawtest::writeQuadPng(dir + "quad.png", 16, 16);
+    auto bytes = drawtest::readBytes(dir + "quad.png");
+    Image* img = new Image();
+    ASSERT_TRUE(img->initWithImageData(bytes.data(), bytes.size()));
+    EXPECT_EQ(img->getWidth(), 16);
+    EXPECT_EQ(img->getPixel(1, 1), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(img->getPixel(14, 1), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(img->getPixel(1, 14), Color4B(0, 0, 255, 255));
+    img->release();
+
+    Image* bad = new Image();
+    std::vector<unsigned char> junk(bytes.begin(), bytes.begin() + 20);
+    EXPECT_FALSE(bad->initWithImageData(junk.data(), junk.size()));
+    EXPECT_FALSE(bad->initWithImageData(nullptr, 0));
+    EXPECT_FALSE(bad->initWithImageFile("missing.png"));
+    bad->release();
+}
+
+TEST_F(TextureTest, DecodesCczHoldingPngOrRgba) {
+    drawtest::writeSolidPng(dir + "g.png", 4, 4, 0, 1, 0);
+    drawtest::writeBytes(dir + "png.pvr.ccz", drawtest::cczWrap(drawtest::readBytes(dir + "g.png")));
+    // Version-3 header, RGBA8888, 2×1 pixels.
+    std::vector<unsigned char> pvr(52, 0);
+    pvr[0] = 'P';
+    pvr[1] = 'V';
+    pvr[2] = 'R';
+    pvr[3] = 3;
+    const unsigned char fmt[8] = {'r', 'g', 'b', 'a', 8, 8, 8, 8};
+    std::copy(fmt, fmt + 8, pvr.begin() + 8);
+    pvr[24] = 1;  // height
+    pvr[28] = 2;  // width
+    const unsigned char pixels[8] = {255, 0, 0, 255, 0, 0, 255, 128};
+    pvr.insert(pvr.end(), pixels, pixels + 8);
+    drawtest::writeBytes(dir + "raw.pvr.ccz", drawtest::cczWrap(pvr));
+
+    Texture2D* a = TextureCache::getInstance()->addImage("png.pvr.ccz");
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getPixel(2, 2), Color4B(0, 255, 0, 255));
+    Texture2D* b = TextureCache::getInstance()->addImage("raw.pvr.ccz");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getPixelsWide(), 2);
+    EXPECT_EQ(b->getPixel(0, 0), Color4B(255, 0, 0, 255));
+    Color4B half = b->getPixel(1, 0);
+    EXPECT_EQ(half.a, 128);
+    EXPECT_NEAR(half.b, 255, 2);
+
+    auto broken = drawtest::cczWrap(std::vector<unsigned char>(30, 7));
+    drawtest::writeBytes(dir + "bad.pvr.ccz", broken);
+    EXPECT_EQ(TextureCache::getInstance()->addImage("bad.pvr.ccz"), nullptr);
+}
+
+TEST_F(TextureTest, CacheAddsGetsAndRemoves) {
+    drawtest::writeSolidPng(dir + "a.png", 4, 4, 1, 0, 0);
+    auto* cache = TextureCache::getInstance();
+    Texture2D* t = cache->addImage("a.png");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(cache->addImage("a.png"), t);
+    EXPECT_EQ(cache->addImage(dir + "a.png"), t);
+    EXPECT_EQ(cache->getTextureForKey("a.png"), t);
+    EXPECT_EQ(cache->addImage("nope.png"), nullptr);
+
+    auto bytes = drawtest::readBytes(dir + "a.png");
+    Image* img = new Image();
+    ASSERT_TRUE(img->initWithImageData(bytes.data(), bytes.size()));
+    Texture2D* keyed = cache->addImage(img, "picture-7");
+    img->release();
+    ASSERT_NE(keyed, nullptr);
+    EXPECT_EQ(cache->getTextureForKey("picture-7"), keyed);
+    EXPECT_EQ(keyed->getContentSize(), Size(4, 4));
+
+    keyed->retain();
+    cache->removeUnusedTextures();
+    EXPECT_EQ(cache->getTextureForKey("a.png"), nullptr);
+    EXPECT_EQ(cache->getTextureForKey("picture-7"), keyed);
+    cache->removeTextureForKey("picture-7");
+    EXPECT_EQ(cache->getTextureForKey("picture-7"), nullptr);
+    keyed->release();
+}
+
+TEST_F(TextureTest, SheetFramesBesideTheSheetAndNamed) {
+    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    auto* frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
+    SpriteFrame* red = frames->getSpriteFrameByName("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_EQ(red->getRect(), Rect(0, 0, 8, 8));
+    EXPECT_EQ(red->getOffset(), Vec2(1, -1));
+    EXPECT_EQ(red->getOriginalSize(), Size(10, 10));
+    EXPECT_FALSE(red->isRotated());
+    SpriteFrame* green = frames->getSpriteFrameByName("green.png");
+    ASSERT_NE(green, nullptr);
+    EXPECT_TRUE(green->isRotated());
+    EXPECT_EQ(green->getTexture(), red->getTexture());
+    EXPECT_TRUE(frames->hasSpriteFrame("green.png"));
+    EXPECT_FALSE(frames->hasSpriteFrame("blue.png"));
+
+    frames->removeSpriteFramesFromFile("ui.plist");
+    EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
+
+    // Texture named in the sheet, in a ".pvr.ccz".
+    drawtest::writeBytes(dir + "packed.pvr.ccz", drawtest::cczWrap(drawtest::readBytes(dir + "ui.png")));
+    drawtest::writeText(dir + "packed.plist", sheetWith("packed.pvr.ccz"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("packed.plist"));
+    ASSERT_TRUE(frames->hasSpriteFrame("red.png"));
+    EXPECT_EQ(frames->getSpriteFrameByName("red.png")->getTexture()->getPixel(1, 1), Color4B(255, 0, 0, 255));
+
+    // Explicit texture file.
+    frames->removeSpriteFrames();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist", "packed.pvr.ccz"));
+    EXPECT_TRUE(frames->hasSpriteFrame("green.png"));
+
+    EXPECT_FALSE(frames->addSpriteFramesWithFile("missing.plist"));
+    drawtest::writeText(dir + "orphan.plist", sheetWith("gone.png"));
+    EXPECT_FALSE(frames->addSpriteFramesWithFile("orphan.plist"));
+}
+
+TEST_F(TextureTest, RemoveUnusedFramesKeepsHeldOnes) {
+    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    auto* frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+    AutoreleasePool::instance().clear();  // the frame end
+    SpriteFrame* red = frames->getSpriteFrameByName("red.png");
+    red->retain();
+    frames->removeUnusedSpriteFrames();
+    EXPECT_TRUE(frames->hasSpriteFrame("red.png"));
+    EXPECT_FALSE(frames->hasSpriteFrame("green.png"));
+    red->release();
+    frames->removeUnusedSpriteFrames();
+    EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
+}

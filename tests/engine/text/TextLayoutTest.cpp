@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/text/BMFont.h"
+#include "engine/text/FontManager.h"
+#include "engine/text/TextLayout.h"
+#include "engine/text/Utf8.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kNanum = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
+
+TextSpec spec(const std::string& text, float size, float width = 0) {
+    TextSpec s;
+    s.text = text;
+    s.face = FontManager::getInstance()->familyForFile(kNanum);
+    s.fontSize = size;
+    s.wrapWidth = width;
+    return s;
+}
+
+}  // namespace
+
+TEST(Utf8Test, CountsCharactersAndRejectsIllFormed) {
+    struct Case {
+        std::string text;
+        long count;
+    } cases[] = {
+        {"", 0},
+        {"abc", 3},
+        {"\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4", 3},  // three Hangul syllables
+        {"a\xe3\x81\x82"
+         "b",
+         3},                      // kana between Latin
+        {"\xf0\x9f\x98\x80", 1},  // four-byte form
+        {"\xea\xb0", 0},          // cut short
+        {"\xc0\xaf", 0},          // overlong
+        {"\xed\xa0\x80", 0},      // surrogate
+        {"ab\xff", 0},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(StringUtils::getCharacterCountInUTF8String(c.text), c.count) << c.text;
+    EXPECT_EQ(StringUtils::utf8Prefix("\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4", 2), "\xea\xb0\x80\xeb\x82\x98");
+    std::u32string u;
+    ASSERT_TRUE(StringUtils::UTF8ToUTF32("a\xea\xb0\x80", u));
+    EXPECT_EQ(StringUtils::UTF32ToUTF8(u), "a\xea\xb0\x80");
+}
+
+TEST(TextLayoutTest, RegistersFontFileByFamilyAndFallsBack) {
+    FileUtils::getInstance()->reset();
+    std::string face = FontManager::getInstance()->familyForFile(kNanum);
+    EXPECT_NE(face.find("NanumGothic"), std::string::npos) << face;
+    EXPECT_TRUE(FontManager::getInstance()->isFontFileUsable(kNanum));
+    EXPECT_FALSE(FontManager::getInstance()->isFontFileUsable("fonts/none.ttf"));
+
+    Journal::instance().clear("log");
+    std::string a = FontManager::getInstance()->familyForFile("fonts/missing-face.ttf");
+    std::string b = FontManager::getInstance()->familyForFile("fonts/missing-face.ttf");
+    EXPECT_EQ(a, FontManager::getInstance()->defaultFamily());
+    EXPECT_EQ(a, b);
+    int warnings = 0;
+    for (auto& l : Journal::instance().lines("log"))
+        if (l.find("missing-face.ttf") != std::string::npos) ++warnings;
+    EXPECT_EQ(warnings, 1);
+    EXPECT_EQ(FontManager::getInstance()->familyForFile(""), FontManager::getInstance()->defaultFamily());
+}
+
+TEST(TextLayoutTest, MeasuresTheSameEveryTimeAndGrowsWithText) {
+    TextLayout a(spec("Hello world", 30)), b(spec("Hello world", 30)), c(spec("Hello world, again", 30));
+    EXPECT_EQ(a.getSize(), b.getSize());
+    EXPECT_EQ(a.getLineCount(), 1);
+    EXPECT_GT(a.getSize().width, 100);
+    EXPECT_LT(a.getSize().width, 250);
+    EXPECT_GT(a.getSize().height, 30);
+    EXPECT_LT(a.getSize().height, 50);
+    EXPECT_GT(c.getSize().width, a.getSize().width);
+    TextLayout big(spec("Hello world", 60));
+    EXPECT_NEAR(big.getSize().width, 2 * a.getSize().width, 1.0);
+    TextLayout empty(spec("", 30));
+    EXPECT_EQ(empty.getLineCount(), 0);
+    EXPECT_EQ(empty.getSize().width, 0);
+}
+
+TEST(TextLayoutTest, WrapsOnWordsAndPerCharacterForHangulAndKana) {
+    TextLayout one(spec("alpha beta gamma delta", 30));
+    TextLayout wrapped(spec("alpha beta gamma delta", 30, 150));
+    EXPECT_EQ(one.getLineCount(), 1);
+    EXPECT_GE(wrapped.getLineCount(), 2);
+    EXPECT_LE(wrapped.getSize().width, 150);
+    EXPECT_NEAR(wrapped.getSize().height, one.getSize().height * wrapped.getLineCount(), 1.0);
+
+    // No spaces: Hangul and kana still break between characters.
+    std::string hangul;
+    for (int i = 0; i < 12; ++i) hangul += "\xed\x95\x9c";  // 한
+    TextLayout h(spec(hangul, 30, 100));
+    EXPECT_GE(h.getLineCount(), 3);
+    EXPECT_LE(h.getSize().width, 100);
+    std::string kana;
+    for (int i = 0; i < 12; ++i) kana += "\xe3\x81\x82";  // あ
+    TextLayout k(spec(kana, 30, 100));
+    EXPECT_GE(k.getLineCount(), 3);
+
+    TextLayout lines(spec("one\ntwo\nthree", 30));
+    EXPECT_EQ(lines.getLineCount(), 3);
+}
+
+TEST(TextLayoutTest, KerningAndLineHeightChangeTheExtent) {
+    TextSpec s = spec("spacing", 30);
+    TextLayout plain(s);
+    s.kerning = -3;
+    TextLayout tight(s);
+    EXPECT_LT(tight.getSize().width, plain.getSize().width);
+    TextSpec m = spec("a\nb", 30);
+    m.lineHeight = 60;
+    TextLayout tall(m);
+    EXPECT_NEAR(tall.getSize().height, 120, 1.0);
+}
+
+TEST(BMFontTest, ParsesPagesGlyphsAndKerning) {
+    BMFontConfiguration conf;
+    const char* text =
+        "info face=\"icons\" size=43\n"
+        "common lineHeight=48 base=40 scaleW=256 scaleH=256 pages=1\n"
+        "page id=0 file=\"icons.png\"\n"
+        "chars count=2\n"
+        "char id=49 x=2 y=3 width=20 height=30 xoffset=1 yoffset=4 xadvance=22 page=0 chnl=15\n"
+        "char id=50 x=24 y=3 width=21 height=30 xoffset=0 yoffset=4 xadvance=23 page=0 chnl=15\n"
+        "kernings count=1\n"
+        "kerning first=49 second=50 amount=-2\n";
+    ASSERT_TRUE(conf.parse(text, "/fonts/"));
+    EXPECT_EQ(conf.lineHeight, 48);
+    EXPECT_EQ(conf.base, 40);
+    ASSERT_EQ(conf.pageFiles.size(), 1u);
+    EXPECT_EQ(conf.pageFiles[0], "/fonts/icons.png");
+    ASSERT_NE(conf.glyph('1'), nullptr);
+    EXPECT_EQ(conf.glyph('1')->rect, Rect(2, 3, 20, 30));
+    EXPECT_EQ(conf.glyph('2')->xAdvance, 23);
+    EXPECT_EQ(conf.glyph('3'), nullptr);
+    EXPECT_EQ(conf.kerning('1', '2'), -2);
+    EXPECT_EQ(conf.kerning('2', '1'), 0);
+    BMFontConfiguration bad;
+    EXPECT_FALSE(bad.parse("not a font", "/"));
+    EXPECT_EQ(BMFontConfiguration::forFile("no/such.fnt"), nullptr);
+}
