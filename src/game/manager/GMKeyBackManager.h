@@ -1,0 +1,10 @@
+#pragma once
+
+class GMKeyBackManager {
+public:
+    static GMKeyBackManager* getInstance() {
+        static GMKeyBackManager instance;
+        return &instance;
+    }
+    void clearKeyBackLayers() {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+class AdjustManager {
+public:
+    static AdjustManager* getInstance() {
+        static AdjustManager instance;
+        return &instance;
+    }
+    void start() {}
+    void onPause() {}
+    void onResume() {}
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "scene/MyGame.h"
+#include "scene/SceneStandIn.h"
+
+class UserGame : public MyGame {
+public:
+    static engine::Scene* createScene() {
+        return scene_standin::sceneWith(engine::createWithInit<UserGame>(), "UserGame",
+                                        engine::Color4B(110, 170, 80, 255));
+    }
+};
