@@ -41,6 +41,7 @@ void ActionManager::releaseSlot(Slot& s) {
     if (!s.action) return;
     Action* a = s.action;
     s.action = nullptr;
+    a->stop();  // a removed action lets go of its target at once
     a->release();
 }
 
@@ -160,10 +161,8 @@ void ActionManager::update(float dt) {
             a->retain();
             a->step(dt);
             // The step may have removed the action (or all of the target's actions).
-            if (!e->removed && k < e->actions.size() && e->actions[k].action == a && a->isDone()) {
-                a->stop();
+            if (!e->removed && k < e->actions.size() && e->actions[k].action == a && a->isDone())
                 releaseSlot(e->actions[k]);
-            }
             a->release();
             if (e->removed || e->paused) break;
         }

@@ -15,7 +15,7 @@ class Node;
 
 class Action : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
     virtual void startWithTarget(Node* target);
     virtual void stop();
     virtual bool isDone() const { return true; }

@@ -21,7 +21,7 @@ class Scene;
 
 class Node : public Ref {
 public:
-    static const int INVALID_TAG = -1;
+    static constexpr int INVALID_TAG = -1;
 
     static Node* create();
     virtual bool init();

@@ -2,8 +2,13 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <map>
 #include <string>
+#include <vector>
+#include <chrono>
+#include <thread>
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -14,20 +19,69 @@ using namespace engine;
 namespace {
 void usage() {
     std::printf(
-        "usage: gamehost [--frames N] [--screenshot FILE] [--writable DIR]\n"
-        "  --frames N         frames to run on the virtual clock (default 120)\n"
+        "usage: gamehost [options]\n"
+        "  --frames N         frames to run (default 120; 0 runs until the game ends, real time only)\n"
+        "  --realtime         pace frames at the animation interval instead of the virtual clock\n"
         "  --screenshot FILE  save the last frame as PNG\n"
-        "  --writable DIR     the writable folder (default under the user's data folder)\n");
+        "  --writable DIR     the writable folder (default under the user's data folder)\n"
+        "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
+        "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n");
+}
+
+// Input scripted on the command line, keyed by frame number.
+struct ScriptedInput {
+    std::multimap<long, Vec2> taps;
+    std::multimap<long, int> keys;
+    void apply(long frame) {
+        auto* d = Director::getInstance();
+        auto t = taps.equal_range(frame);
+        for (auto it = t.first; it != t.second; ++it) d->queueTouch(EventTouch::EventCode::BEGAN, 0, it->second);
+        auto up = taps.equal_range(frame - 1);
+        for (auto it = up.first; it != up.second; ++it) d->queueTouch(EventTouch::EventCode::ENDED, 0, it->second);
+        auto k = keys.equal_range(frame);
+        for (auto it = k.first; it != k.second; ++it)
+            d->queueKey(static_cast<EventKeyboard::KeyCode>(it->second), false);
+    }
+};
+
+bool parseTap(const char* text, ScriptedInput& in) {
+    float x = 0, y = 0;
+    long f = 0;
+    if (std::sscanf(text, "%f,%f@%ld", &x, &y, &f) != 3 || f < 0) return false;
+    in.taps.emplace(f, Vec2(x, y));
+    return true;
+}
+
+bool parseKey(const char* text, ScriptedInput& in) {
+    int code = 0;
+    long f = 0;
+    if (std::sscanf(text, "%d@%ld", &code, &f) != 2 || f < 0) return false;
+    in.keys.emplace(f, code);
+    return true;
 }
 }  // namespace
 
 int main(int argc, char** argv) {
     long frames = 120;
+    bool realtime = false;
     std::string screenshot, writable;
+    ScriptedInput input;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
             frames = std::atol(argv[++i]);
+        } else if (a == "--realtime") {
+            realtime = true;
+        } else if (a == "--tap" && i + 1 < argc) {
+            if (!parseTap(argv[++i], input)) {
+                std::fprintf(stderr, "gamehost: bad --tap %s (want X,Y@FRAME)\n", argv[i]);
+                return 2;
+            }
+        } else if (a == "--key" && i + 1 < argc) {
+            if (!parseKey(argv[++i], input)) {
+                std::fprintf(stderr, "gamehost: bad --key %s (want CODE@FRAME)\n", argv[i]);
+                return 2;
+            }
         } else if (a == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
         } else if (a == "--writable" && i + 1 < argc) {
@@ -55,7 +109,17 @@ int main(int argc, char** argv) {
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(40, 90, 160, 255)));
     director->runWithScene(scene);
-    for (long i = 0; i < frames && !director->isEnded(); ++i) director->mainLoop(1.0f / 60);
+    if (frames <= 0 && !realtime) frames = 120;
+    auto next = std::chrono::steady_clock::now();
+    for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
+        input.apply(i);
+        double interval = director->getAnimationInterval();
+        director->mainLoop(static_cast<float>(interval));
+        if (realtime) {
+            next += std::chrono::microseconds(static_cast<long>(interval * 1e6));
+            std::this_thread::sleep_until(next);
+        }
+    }
     log("gamehost: ran %ld frames", static_cast<long>(director->getTotalFrames()));
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
         std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());

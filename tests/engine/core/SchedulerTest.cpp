@@ -1,0 +1,143 @@
+// Scheduler timing on the virtual clock: intervals, repeats, delays, once, pausing with the node,
+// unscheduling from inside a callback and the game-thread queue.
+#include <gtest/gtest.h>
+
+#include <thread>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Scheduler.h"
+#include "engine/TestDriver.h"
+
+using namespace engine;
+
+namespace {
+class SchedulerTest : public ::testing::Test {
+protected:
+    void SetUp() override { TestDriver::reset(); }
+    void TearDown() override { TestDriver::reset(); }
+    Scheduler* sched() { return Director::getInstance()->getScheduler(); }
+    int _target = 0;
+};
+}  // namespace
+
+TEST_F(SchedulerTest, IntervalFiresOncePerFrameWithAccumulatedTime) {
+    std::vector<float> fired;
+    sched()->schedule([&](float dt) { fired.push_back(dt); }, &_target, 0.1f, false, "k");
+    TestDriver::step(5, 1.0f / 60);
+    EXPECT_TRUE(fired.empty());
+    TestDriver::step(1, 1.0f / 60);  // 6/60 = 0.1
+    ASSERT_EQ(fired.size(), 1u);
+    EXPECT_NEAR(fired[0], 0.1f, 1e-5);
+    // One long frame fires once; the surplus is dropped.
+    TestDriver::step(1, 0.35f);
+    ASSERT_EQ(fired.size(), 2u);
+    EXPECT_NEAR(fired[1], 0.35f, 1e-5);
+    TestDriver::step(5, 1.0f / 60);
+    EXPECT_EQ(fired.size(), 2u);
+}
+
+TEST_F(SchedulerTest, RepeatDelayAndOnce) {
+    struct Case {
+        float interval;
+        unsigned repeat;
+        float delay;
+        int frames;
+        int expected;
+    } cases[] = {
+        {0.0f, Scheduler::REPEAT_FOREVER, 0.0f, 10, 10},  // every frame
+        {0.1f, 2, 0.0f, 60, 3},                           // repeat 2 = three firings
+        {0.1f, 0, 0.5f, 29, 0},                           // once after 0.5 s: not yet
+        {0.1f, 0, 0.5f, 30, 1},                           // once after 0.5 s
+        {0.2f, 1, 0.5f, 42, 2},                           // delay, then one interval
+    };
+    for (auto& c : cases) {
+        TestDriver::reset();
+        int n = 0;
+        sched()->schedule([&](float) { ++n; }, &_target, c.interval, c.repeat, c.delay, false, "k");
+        TestDriver::step(c.frames);
+        EXPECT_EQ(n, c.expected) << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
+    }
+}
+
+TEST_F(SchedulerTest, UnscheduleFromInsideTheCallback) {
+    int n = 0;
+    sched()->schedule(
+        [&](float) {
+            if (++n == 3) sched()->unschedule("k", &_target);
+        },
+        &_target, 0.0f, false, "k");
+    TestDriver::step(10);
+    EXPECT_EQ(n, 3);
+    EXPECT_FALSE(sched()->isScheduled("k", &_target));
+}
+
+TEST_F(SchedulerTest, TimersRunInScheduleOrderAfterUpdates) {
+    std::vector<std::string> order;
+    int a = 0, b = 0;
+    sched()->schedule([&](float) { order.push_back("timer-b"); }, &b, 0.0f, false, "t");
+    sched()->schedule([&](float) { order.push_back("timer-a"); }, &a, 0.0f, false, "t");
+    sched()->scheduleUpdate([&](float) { order.push_back("update"); }, &a, 0, false);
+    TestDriver::step();
+    EXPECT_EQ(order, (std::vector<std::string>{"update", "timer-b", "timer-a"}));
+}
+
+TEST_F(SchedulerTest, NodeSchedulesPauseWhileTheNodeIsNotRunning) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    TestDriver::step();
+    Node* n = Node::create();
+    n->retain();
+    int fired = 0;
+    n->schedule([&](float) { ++fired; }, "tick");  // not running yet: paused
+    TestDriver::step(3);
+    EXPECT_EQ(fired, 0);
+    scene->addChild(n);
+    TestDriver::step(3);
+    EXPECT_EQ(fired, 3);
+    n->removeFromParentAndCleanup(false);  // kept schedules, paused
+    TestDriver::step(3);
+    EXPECT_EQ(fired, 3);
+    scene->addChild(n);
+    TestDriver::step(1);
+    EXPECT_EQ(fired, 4);
+    n->removeFromParentAndCleanup(true);  // cleanup drops them
+    scene->addChild(n);
+    TestDriver::step(2);
+    EXPECT_EQ(fired, 4);
+    n->release();
+}
+
+TEST_F(SchedulerTest, PauseAndResumeATarget) {
+    int n = 0;
+    sched()->schedule([&](float) { ++n; }, &_target, 0.0f, false, "k");
+    sched()->pauseTarget(&_target);
+    TestDriver::step(3);
+    EXPECT_EQ(n, 0);
+    sched()->resumeTarget(&_target);
+    TestDriver::step(2);
+    EXPECT_EQ(n, 2);
+}
+
+TEST_F(SchedulerTest, FunctionsFromOtherThreadsRunAtTheNextFrame) {
+    std::vector<int> ran;
+    std::thread worker([&] {
+        for (int i = 0; i < 3; ++i) sched()->performFunctionInGameThread([&ran, i] { ran.push_back(i); });
+    });
+    worker.join();
+    EXPECT_TRUE(ran.empty());
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2}));
+}
+
+TEST_F(SchedulerTest, StoppedAnimationRunsNothing) {
+    int n = 0;
+    sched()->schedule([&](float) { ++n; }, &_target, 0.0f, false, "k");
+    Director::getInstance()->stopAnimation();
+    TestDriver::step(5);
+    EXPECT_EQ(n, 0);
+    Director::getInstance()->startAnimation();
+    TestDriver::step(1);
+    EXPECT_EQ(n, 1);
+}

@@ -1,0 +1,115 @@
+// Settings store and file utilities on a temporary writable folder.
+#include <gtest/gtest.h>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/TestDriver.h"
+#include "engine/UserDefault.h"
+
+using namespace engine;
+
+namespace {
+class StorageTest : public ::testing::Test {
+protected:
+    void SetUp() override { _dir = TestDriver::reset(); }
+    void TearDown() override { TestDriver::reset(); }
+    std::string _dir;
+};
+}  // namespace
+
+TEST_F(StorageTest, SettingsRoundTripThroughTheFile) {
+    auto* ud = UserDefault::getInstance();
+    EXPECT_TRUE(ud->getBoolForKey("gm_conf_picture_visible", true));
+    EXPECT_EQ(ud->getIntegerForKey("missing", 42), 42);
+    EXPECT_EQ(ud->getStringForKey("missing", "x"), "x");
+    ud->setBoolForKey("gm_logo_played", true);
+    ud->setIntegerForKey("count", -7);
+    ud->setDoubleForKey("ratio", 0.25);
+    ud->setStringForKey("user_nick", "가게주인");
+    ASSERT_TRUE(ud->flush());
+    ud->reset();  // forget memory: the next read comes from the file
+    EXPECT_TRUE(ud->getBoolForKey("gm_logo_played"));
+    EXPECT_EQ(ud->getIntegerForKey("count"), -7);
+    EXPECT_DOUBLE_EQ(ud->getDoubleForKey("ratio"), 0.25);
+    EXPECT_EQ(ud->getStringForKey("user_nick"), "가게주인");
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(ud->getFilePath() + ".tmp"));
+}
+
+TEST_F(StorageTest, CorruptSettingsFileIsReportedAndStartedAfresh) {
+    auto* fu = FileUtils::getInstance();
+    auto* ud = UserDefault::getInstance();
+    ASSERT_TRUE(fu->writeStringToFile("{\"user_id\": \"abc\", trunc", ud->getFilePath()));
+    ud->reset();
+    EXPECT_EQ(ud->getStringForKey("user_id", "none"), "none");
+    EXPECT_TRUE(TestDriver::journalContains("log", "corrupt"));
+    ud->setStringForKey("user_id", "new");
+    ASSERT_TRUE(ud->flush());
+    ud->reset();
+    EXPECT_EQ(ud->getStringForKey("user_id"), "new");
+}
+
+TEST_F(StorageTest, FlushToAnUnwritableFolderFails) {
+    FileUtils::getInstance()->setWritablePath("/proc/no-such-folder/");
+    auto* ud = UserDefault::getInstance();
+    ud->reset();
+    ud->setIntegerForKey("k", 1);
+    EXPECT_FALSE(ud->flush());
+}
+
+TEST_F(StorageTest, FileUtilitiesOnATemporaryFolder) {
+    auto* fu = FileUtils::getInstance();
+    std::string w = fu->getWritablePath();
+    EXPECT_EQ(w, _dir);
+    EXPECT_EQ(w.back(), '/');
+    ASSERT_TRUE(fu->createDirectory(w + "files/gm/code_fix/sound"));
+    EXPECT_TRUE(fu->isDirectoryExist(w + "files/gm"));
+    ASSERT_TRUE(fu->writeStringToFile("hello", w + "files/gm/a.txt"));
+    EXPECT_EQ(fu->getStringFromFile(w + "files/gm/a.txt"), "hello");
+    EXPECT_EQ(fu->getFileSize(w + "files/gm/a.txt"), 5);
+
+    // Search paths are tried in order; the first hit wins.
+    ASSERT_TRUE(fu->createDirectory(w + "packaged"));
+    ASSERT_TRUE(fu->writeStringToFile("packaged", w + "packaged/a.txt"));
+    fu->setSearchPaths({w + "files/gm", w + "packaged"});
+    EXPECT_EQ(fu->fullPathForFilename("a.txt"), w + "files/gm/a.txt");
+    ASSERT_TRUE(fu->removeFile(w + "files/gm/a.txt"));
+    EXPECT_EQ(fu->fullPathForFilename("a.txt"), w + "packaged/a.txt");
+    EXPECT_EQ(fu->fullPathForFilename("nothing.txt"), "");
+    EXPECT_FALSE(fu->isFileExist("nothing.txt"));
+    EXPECT_TRUE(fu->getDataFromFile("nothing.txt").empty());
+
+    ASSERT_TRUE(fu->removeDirectory(w + "files"));
+    EXPECT_FALSE(fu->isDirectoryExist(w + "files/gm"));
+    EXPECT_FALSE(fu->removeDirectory("/"));
+}
+
+TEST_F(StorageTest, PlistDictionaryReadAndWrite) {
+    auto* fu = FileUtils::getInstance();
+    ValueMap m;
+    m["name_gold"] = Value("골드");
+    m["count"] = Value(3);
+    m["nested"] = Value(ValueMap{{"a", Value(1.5)}});
+    m["list"] = Value(ValueVector{Value(true), Value("x")});
+    std::string path = fu->getWritablePath() + "t.plist";
+    ASSERT_TRUE(fu->writeValueMapToFile(m, path));
+    ValueMap back = fu->getValueMapFromFile(path);
+    EXPECT_EQ(back["name_gold"].asString(), "골드");
+    EXPECT_EQ(back["count"].asInt(), 3);
+    EXPECT_DOUBLE_EQ(back["nested"].asValueMap().at("a").asDouble(), 1.5);
+    ASSERT_EQ(back["list"].asValueVector().size(), 2u);
+    EXPECT_TRUE(back["list"].asValueVector()[0].asBool());
+
+    ASSERT_TRUE(fu->writeStringToFile("<plist><dict><key>k</key>", path));
+    EXPECT_TRUE(fu->getValueMapFromFile(path).empty());
+}
+
+TEST_F(StorageTest, AssertionLogsAndGoesOn) {
+    EXPECT_FALSE(ENGINE_ASSERT(1 + 1 == 3, "arithmetic"));
+    auto lines = TestDriver::journal("assert");
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], "Assert failed: arithmetic");
+    EXPECT_NE(lines[1].find("function:TestBody line:"), std::string::npos);
+    EXPECT_FALSE(assertLog(false, "", "jni/s/db/DataDB", "getLevelData", 10));
+    EXPECT_EQ(TestDriver::journal("assert").back(), "jni/s/db/DataDB function:getLevelData line:10");
+    EXPECT_EQ(TestDriver::journal("assert").size(), 3u);
+}
