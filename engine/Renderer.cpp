@@ -1,5 +1,8 @@
 #include "engine/Renderer.h"
 
+#include <cstring>
+#include <vector>
+
 #include "engine/Director.h"
 #include "engine/Node.h"
 
@@ -56,8 +59,127 @@ void Renderer::fillRect(const AffineTransform& nodeToWorld, const Rect& r, const
 }
 
 void Renderer::drawNode(Node* node, const AffineTransform& parentTransform) {
+    pushCurrent(this);
     if (node) node->visit(this, parentTransform, 0);
+    popCurrent();
     cairo_surface_flush(_surface);
+}
+
+namespace {
+std::vector<Renderer*>& currentStack() {
+    static std::vector<Renderer*> stack;
+    return stack;
+}
+}  // namespace
+
+Renderer* Renderer::getCurrent() {
+    return currentStack().empty() ? nullptr : currentStack().back();
+}
+void Renderer::pushCurrent(Renderer* r) {
+    currentStack().push_back(r);
+}
+void Renderer::popCurrent() {
+    if (!currentStack().empty()) currentStack().pop_back();
+}
+
+void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* surface, const Rect& src,
+                           const Rect& dst, bool rotated, double alpha, bool smooth, bool flipX, bool flipY) {
+    if (!surface || alpha <= 0 || dst.size.width <= 0 || dst.size.height <= 0) return;
+    float sw = rotated ? src.size.height : src.size.width, sh = rotated ? src.size.width : src.size.height;
+    if (sw <= 0 || sh <= 0) return;
+    cairo_save(_cr);
+    applyTransform(nodeToWorld);
+    // Local space of the quad: origin at its top-left, y down, one unit per source pixel.
+    cairo_translate(_cr, dst.origin.x, dst.origin.y + dst.size.height);
+    cairo_scale(_cr, 1, -1);
+    double w = rotated ? sh : sw, h = rotated ? sw : sh;
+    cairo_scale(_cr, dst.size.width / w, dst.size.height / h);
+    if (flipX) {
+        cairo_translate(_cr, w, 0);
+        cairo_scale(_cr, -1, 1);
+    }
+    if (flipY) {
+        cairo_translate(_cr, 0, h);
+        cairo_scale(_cr, 1, -1);
+    }
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    cairo_matrix_t m;
+    if (rotated)
+        cairo_matrix_init(&m, 0, 1, -1, 0, h + src.origin.x, src.origin.y);
+    else
+        cairo_matrix_init(&m, 1, 0, 0, 1, src.origin.x, src.origin.y);
+    cairo_pattern_set_matrix(p, &m);
+    cairo_pattern_set_filter(p, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
+    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+    cairo_set_source(_cr, p);
+    cairo_rectangle(_cr, 0, 0, w, h);
+    if (alpha >= 1) {
+        cairo_fill(_cr);
+    } else {
+        cairo_clip(_cr);
+        cairo_paint_with_alpha(_cr, alpha);
+    }
+    cairo_pattern_destroy(p);
+    cairo_restore(_cr);
+}
+
+cairo_surface_t* Renderer::tintedCopy(cairo_surface_t* surface, const Rect& src, const Color3B& tint) {
+    int x0 = static_cast<int>(src.origin.x), y0 = static_cast<int>(src.origin.y);
+    int w = static_cast<int>(src.size.width + 0.5f), h = static_cast<int>(src.size.height + 0.5f);
+    if (w <= 0 || h <= 0) return nullptr;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(out);
+    cairo_set_source_surface(cr, surface, -x0, -y0);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    unsigned char* data = cairo_image_surface_get_data(out);
+    int stride = cairo_image_surface_get_stride(out);
+    for (int y = 0; y < h; ++y) {
+        uint32_t* row = reinterpret_cast<uint32_t*>(data + y * stride);
+        for (int x = 0; x < w; ++x) {
+            uint32_t px = row[x];
+            uint32_t a = px >> 24, r = (px >> 16) & 0xff, g = (px >> 8) & 0xff, b = px & 0xff;
+            r = (r * tint.r + 127) / 255;
+            g = (g * tint.g + 127) / 255;
+            b = (b * tint.b + 127) / 255;
+            row[x] = (a << 24) | (r << 16) | (g << 8) | b;
+        }
+    }
+    cairo_surface_mark_dirty(out);
+    return out;
+}
+
+void Renderer::drawPlaceholder(const AffineTransform& nodeToWorld, const Size& size, const Color3B& tint,
+                               double alpha) {
+    if (alpha <= 0 || size.width <= 0 || size.height <= 0) return;
+    cairo_save(_cr);
+    applyTransform(nodeToWorld);
+    double r = 0.85 * tint.r / 255.0, g = 0.35 * tint.g / 255.0, b = 0.85 * tint.b / 255.0;
+    cairo_rectangle(_cr, 0, 0, size.width, size.height);
+    cairo_set_source_rgba(_cr, r, g, b, 0.35 * alpha);
+    cairo_fill_preserve(_cr);
+    cairo_move_to(_cr, 0, 0);
+    cairo_line_to(_cr, size.width, size.height);
+    cairo_move_to(_cr, 0, size.height);
+    cairo_line_to(_cr, size.width, 0);
+    cairo_set_source_rgba(_cr, r, g, b, alpha);
+    cairo_set_line_width(_cr, 2);
+    cairo_stroke(_cr);
+    cairo_restore(_cr);
+}
+
+void Renderer::pushClipRect(const AffineTransform& nodeToWorld, const Rect& r) {
+    cairo_save(_cr);
+    applyTransform(nodeToWorld);
+    cairo_rectangle(_cr, r.origin.x, r.origin.y, r.size.width, r.size.height);
+    cairo_identity_matrix(_cr);
+    cairo_clip(_cr);
+}
+
+void Renderer::popClip() {
+    cairo_restore(_cr);
 }
 
 bool Renderer::writePNG(const std::string& path) const {

@@ -4,6 +4,7 @@
 
 #include <cairo.h>
 
+#include <functional>
 #include <string>
 
 #include "engine/Types.h"
@@ -43,6 +44,36 @@ public:
     Color4B pixelAtPoint(const Vec2& worldPoint) const;
 
     static cairo_matrix_t toCairo(const AffineTransform& t);
+
+    // --- node drawing ---
+    // Draws the `src` rectangle of an ARGB32 surface (pixels, y from the top) onto `dst` (node
+    // space, y up). A rotated source is stored turned 90 degrees clockwise: src then gives the
+    // stored rectangle's top-left and the size as drawn (the stored rectangle is h x w).
+    void drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* surface, const Rect& src,
+                     const Rect& dst, bool rotated, double alpha, bool smooth = true, bool flipX = false,
+                     bool flipY = false);
+    // A copy of a surface's rectangle with its colour multiplied by `tint` (caller destroys it).
+    static cairo_surface_t* tintedCopy(cairo_surface_t* surface, const Rect& src, const Color3B& tint);
+    // A box with a cross, for a picture that could not be loaded.
+    void drawPlaceholder(const AffineTransform& nodeToWorld, const Size& size, const Color3B& tint,
+                         double alpha);
+
+    // Clipping to a rectangle of node space until the matching popClip.
+    void pushClipRect(const AffineTransform& nodeToWorld, const Rect& rect);
+    void popClip();
+
+    // A custom command runs at its place in the drawing order (the queue is drawn as it is built,
+    // so an immediate flush only has to finish pending pixels).
+    void addCustomCommand(const std::function<void()>& command) {
+        if (command) command();
+    }
+    void flush() { cairo_surface_flush(_surface); }
+
+    // The target nodes draw into: the innermost render texture between begin and end, else the
+    // frame being drawn (null outside drawing).
+    static Renderer* getCurrent();
+    static void pushCurrent(Renderer* renderer);
+    static void popCurrent();
 
 private:
     int _width, _height;
