@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 class AdjustManager {
 public:
     static AdjustManager* getInstance() {
@@ -9,4 +11,5 @@ public:
     void start() {}
     void onPause() {}
     void onResume() {}
+    void setUserId(const std::string&) {}
 };

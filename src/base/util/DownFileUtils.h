@@ -1,0 +1,34 @@
+// The resource tree: a name resolves to the downloaded copy under the writable folder when it
+// exists, else to the packaged copy.
+#pragma once
+
+#include <string>
+
+class DownFileUtils {
+public:
+    static DownFileUtils* getInstance();
+
+    // Sets both roots from the writable folder as it stands now.
+    bool init();
+
+    std::string getFullPath(const std::string& relativePath);
+
+    std::string getDataDbPath(const std::string& name);
+    std::string getFontPath(const std::string& name);
+    std::string getFranchiseDbPath(const std::string& name);
+    std::string getJpAdGachaPath(const std::string& name);
+    std::string getJpEventPath(const std::string& name);
+    std::string getJpGachaPath(const std::string& name);
+    std::string getLoadingBgPath(const std::string& name);
+    std::string getParticlePath(const std::string& name);
+    std::string getQuestPath(const std::string& name);
+    std::string getSoundPath(const std::string& name);
+    std::string getTextPath(const std::string& name);
+    std::string getTileMapPath(const std::string& name);
+    std::string getUiPath(const std::string& name);
+
+private:
+    DownFileUtils() = default;
+    std::string downloadRoot;
+    std::string packagedRoot;
+};

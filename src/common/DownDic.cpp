@@ -1,0 +1,45 @@
+#include "common/DownDic.h"
+
+#include "base/util/DownFileUtils.h"
+#include "engine/FileUtils.h"
+
+namespace {
+DownDic* s_instance = nullptr;
+}
+
+DownDic* DownDic::getInstance() {
+    if (!s_instance) {
+        s_instance = new DownDic();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void DownDic::destroyInstance() {
+    if (!s_instance) return;
+    DownDic* old = s_instance;
+    s_instance = nullptr;
+    old->release();
+}
+
+DownDic::~DownDic() = default;
+
+bool DownDic::init() {
+    dictionary.clear();
+    std::string path = DownFileUtils::getInstance()->getTextPath("text.plist");
+    engine::ValueMap map = engine::FileUtils::getInstance()->getValueMapFromFile(path);
+    for (auto& kv : map) {
+        auto type = kv.second.getType();
+        // Only scalar values are texts; nested dictionaries and arrays read as missing.
+        if (type == engine::Value::Type::MAP || type == engine::Value::Type::VECTOR ||
+            type == engine::Value::Type::NONE)
+            continue;
+        dictionary.emplace(kv.first, kv.second.asString());
+    }
+    return true;
+}
+
+const char* DownDic::get(const std::string& key) const {
+    auto it = dictionary.find(key);
+    return it == dictionary.end() ? "" : it->second.c_str();
+}

@@ -1,0 +1,25 @@
+// The downloaded text dictionary "text.plist": interface texts and tunable values by key.
+#pragma once
+
+#include <string>
+#include <unordered_map>
+
+#include "engine/Ref.h"
+
+class DownDic : public engine::Ref {
+public:
+    static DownDic* getInstance();
+    // Releases the dictionary; the next getInstance reads the file again.
+    static void destroyInstance();
+
+    bool init();
+    // The text of the key; "" for a missing key or one that holds a dictionary or an array. The
+    // pointer stays valid until the dictionary is destroyed.
+    const char* get(const std::string& key) const;
+
+    ~DownDic() override;
+
+private:
+    DownDic() = default;
+    std::unordered_map<std::string, std::string> dictionary;
+};

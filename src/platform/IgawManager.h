@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class IgawManager {
+public:
+    static IgawManager* getInstance() {
+        static IgawManager instance;
+        return &instance;
+    }
+    void setUserId(const std::string&) {}
+};

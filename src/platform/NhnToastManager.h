@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class NhnToastManager {
+public:
+    static NhnToastManager* getInstance() {
+        static NhnToastManager instance;
+        return &instance;
+    }
+    void setUserId(const std::string&) {}
+};
