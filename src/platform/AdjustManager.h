@@ -4,10 +4,8 @@
 
 class AdjustManager {
 public:
-    static AdjustManager* getInstance() {
-        static AdjustManager instance;
-        return &instance;
-    }
+    static AdjustManager* getInstance();
+    void firstTimeExperience(const std::string& name);
     void start() {}
     void onPause() {}
     void onResume() {}

@@ -4,9 +4,7 @@
 
 class IgawManager {
 public:
-    static IgawManager* getInstance() {
-        static IgawManager instance;
-        return &instance;
-    }
+    static IgawManager* getInstance();
+    void firstTimeExperience(const std::string& name);
     void setUserId(const std::string&) {}
 };

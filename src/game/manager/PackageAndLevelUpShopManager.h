@@ -1,0 +1,7 @@
+#pragma once
+
+class PackageAndLevelUpShopManager {
+public:
+    static PackageAndLevelUpShopManager* getInstance();
+    void levelUp(int level);
+};

@@ -1,0 +1,8 @@
+#include "platform/IgawManager.h"
+
+IgawManager* IgawManager::getInstance() {
+    static IgawManager instance;
+    return &instance;
+}
+
+void IgawManager::firstTimeExperience(const std::string&) {}
