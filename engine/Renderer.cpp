@@ -102,12 +102,16 @@ void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* 
         cairo_translate(_cr, 0, h);
         cairo_scale(_cr, 1, -1);
     }
-    cairo_pattern_t* p = cairo_pattern_create_for_surface(surface);
+    // The source rectangle as a surface of its own, so that edge pixels repeat outwards instead
+    // of blending with the neighbouring picture when scaled.
+    cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, src.origin.x, src.origin.y,
+                                                               rotated ? h : w, rotated ? w : h);
+    cairo_pattern_t* p = cairo_pattern_create_for_surface(part);
     cairo_matrix_t m;
     if (rotated)
-        cairo_matrix_init(&m, 0, 1, -1, 0, h + src.origin.x, src.origin.y);
+        cairo_matrix_init(&m, 0, 1, -1, 0, h, 0);
     else
-        cairo_matrix_init(&m, 1, 0, 0, 1, src.origin.x, src.origin.y);
+        cairo_matrix_init_identity(&m);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_filter(p, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
     cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
@@ -120,6 +124,7 @@ void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* 
         cairo_paint_with_alpha(_cr, alpha);
     }
     cairo_pattern_destroy(p);
+    cairo_surface_destroy(part);
     cairo_restore(_cr);
 }
 

@@ -31,6 +31,8 @@ protected:
         TestDriver::step();
     }
     void TearDown() override {
+        TestDriver::reset();
+        AutoreleasePool::instance().clear();
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         TextureCache::getInstance()->removeAllTextures();
         std::filesystem::remove_all(dir);

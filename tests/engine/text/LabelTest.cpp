@@ -26,6 +26,10 @@ protected:
         Director::getInstance()->runWithScene(scene);
         TestDriver::step();
     }
+    void TearDown() override {
+        TestDriver::reset();
+        AutoreleasePool::instance().clear();
+    }
     // Counts pixels of the rendered frame inside a world rectangle that satisfy `pred`.
     template <typename P>
     int countPixels(const Rect& world, P pred) {
