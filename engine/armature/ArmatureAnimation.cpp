@@ -9,6 +9,8 @@ namespace engine {
 
 namespace {
 const int kMaxLoopEventsPerUpdate = 16;
+// Frame counts come from sums of float time steps; this much short of a boundary counts as on it.
+const float kFrameEpsilon = 1e-3f;
 
 float lerp(float a, float b, float t) {
     return a + (b - a) * t;
@@ -146,11 +148,11 @@ void ArmatureAnimation::update(float dt) {
     float frames = dt * kFramesPerSecond * _movement->scale * _speedScale;
     if (_state == State::BLENDING) {
         _blendElapsed += frames;
-        if (_blendElapsed < _blendFrames) {
+        if (_blendElapsed + kFrameEpsilon < _blendFrames) {
             computePoses();
             frames = 0;
         } else {
-            frames = _blendElapsed - _blendFrames;
+            frames = std::max(0.f, _blendElapsed - _blendFrames);
             _state = State::RUNNING;
             _frame = 0;
             raise(MovementEventType::START);
@@ -160,13 +162,14 @@ void ArmatureAnimation::update(float dt) {
         // A movement lasts `duration` frames; a zero-length one counts as one frame.
         float duration = static_cast<float>(std::max(1, _movement->duration));
         _frame += frames;
-        if (_frame >= duration) {
+        if (_frame + kFrameEpsilon >= duration) {
             if (_loop) {
                 int passes = 0;
-                while (_frame >= duration) {
+                while (_frame + kFrameEpsilon >= duration) {
                     _frame -= duration;
                     if (passes++ < kMaxLoopEventsPerUpdate) raise(MovementEventType::LOOP_COMPLETE);
                 }
+                _frame = std::max(0.f, _frame);
             } else {
                 _frame = static_cast<float>(std::max(0, _movement->duration - 1));
                 _state = State::COMPLETE;

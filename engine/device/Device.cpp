@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -16,7 +17,8 @@ void Device::setLanguageCode(const std::string& code) {
 }
 
 int Device::getDPI() {
-    return 160;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    return view ? view->getDPI() : 160;
 }
 
 bool Device::openURL(const std::string& url) {

@@ -1,28 +1,12 @@
 #include "engine/network/GameThread.h"
 
-#include <deque>
-#include <mutex>
+#include "engine/Director.h"
+#include "engine/Scheduler.h"
 
 namespace engine {
 
-// Until the scheduler's queue is available the functions wait here.
-namespace {
-std::mutex g_mutex;
-std::deque<std::function<void()>> g_queue;
-}  // namespace
-
 void runInGameThread(std::function<void()> fn) {
-    std::lock_guard<std::mutex> lock(g_mutex);
-    g_queue.push_back(std::move(fn));
-}
-
-void drainGameThreadQueueForTest() {
-    std::deque<std::function<void()>> q;
-    {
-        std::lock_guard<std::mutex> lock(g_mutex);
-        q.swap(g_queue);
-    }
-    for (auto& f : q) f();
+    Director::getInstance()->getScheduler()->performFunctionInGameThread(std::move(fn));
 }
 
 }  // namespace engine

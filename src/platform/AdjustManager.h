@@ -4,10 +4,13 @@
 
 class AdjustManager {
 public:
-    static AdjustManager* getInstance();
-    void firstTimeExperience(const std::string& name);
+    static AdjustManager* getInstance() {
+        static AdjustManager instance;
+        return &instance;
+    }
     void start() {}
     void onPause() {}
     void onResume() {}
     void setUserId(const std::string&) {}
+    void firstTimeExperience(const std::string&) {}
 };

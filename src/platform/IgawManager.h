@@ -4,7 +4,10 @@
 
 class IgawManager {
 public:
-    static IgawManager* getInstance();
-    void firstTimeExperience(const std::string& name);
+    static IgawManager* getInstance() {
+        static IgawManager instance;
+        return &instance;
+    }
     void setUserId(const std::string&) {}
+    void firstTimeExperience(const std::string&) {}
 };

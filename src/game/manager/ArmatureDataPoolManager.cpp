@@ -6,6 +6,7 @@
 
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/armature/ArmatureData.h"
 
 namespace {
 
@@ -21,13 +22,12 @@ std::map<std::string, PoolEntry>& pool() {
     return table;
 }
 
-// The engine's armature data cache, reached through these two places. Until the engine's armature
-// module is in the tree the operations are written to the "armature" journal.
+// The engine's armature data cache.
 void cacheAddFile(const std::string& path) {
-    engine::Journal::instance().record("armature", "add " + path);
+    engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path);
 }
 void cacheRemoveFile(const std::string& path) {
-    engine::Journal::instance().record("armature", "remove " + path);
+    engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(path);
 }
 
 int nowSeconds() {

@@ -7,15 +7,19 @@
 #include <filesystem>
 #include <system_error>
 
+#include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "game/manager/AreaManager.h"
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/ConstValueManager.h"
+#include "game/manager/EmployeeManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/InvenBackgroundManager.h"
 #include "game/manager/InvenEmployeeManager.h"
@@ -24,8 +28,13 @@
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenPackageManager.h"
 #include "game/manager/LogoutManager.h"
+#include "game/manager/ObjectManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/mission/DailyMissionManager.h"
+#include "game/mission/EventMissionManager.h"
+#include "game/mission/JpEventMissionManager.h"
+#include "game/mission/LevelMissionManager.h"
 #include "game/user/BuddyUser.h"
 #include "game/user/PlayerUser.h"
 
@@ -103,7 +112,14 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     ConfigManager::destroyInstance();
     LogoutManager::destroyInstance();
     ArmatureDataPoolManager::destroyInstance();
+    AreaManager::destroyInstance();
+    ObjectManager::destroyInstance();
+    EmployeeManager::destroyInstance();
     GameManager::destroyInstance();
+    LevelMissionManager::destroyInstance();
+    DailyMissionManager::destroyInstance();
+    EventMissionManager::destroyInstance();
+    JpEventMissionManager::destroyInstance();
     DataDB::destroyInstance();
 
     engine::TestDriver::reset();
@@ -111,6 +127,10 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     // One writable folder for the whole program: resource roots are fixed at their first use.
     auto* fu = engine::FileUtils::getInstance();
     fu->setWritablePath(writableDir());
+    // The file manager and the resource tree take their roots from the writable folder at their
+    // first use, which may have been another test's folder.
+    FileManager::getInstance()->init();
+    DownFileUtils::getInstance()->init();
     engine::UserDefault::getInstance()->clearAll();
     engine::Clock::setFixed(clockNow);
 

@@ -8,9 +8,13 @@
 #include <vector>
 
 #include "../GameTestSupport.h"
+#include "base/util/DownFileUtils.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/audio/AudioEngine.h"
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
@@ -263,50 +267,85 @@ TEST_F(ManagersTest, NightIsMidnightToSevenLocalTime) {
 // --- Sound ---
 
 TEST_F(ManagersTest, SoundFollowsTheSwitches) {
+    engine::AudioEngine* audio = engine::AudioEngine::getInstance();
+    audio->setBackgroundMusicVolume(0.5f);
+    audio->setEffectsVolume(0.5f);
     SoundManager* s = SoundManager::getInstance();
-    EXPECT_TRUE(engine::Journal::instance().contains("audio", "volume 1.0"));
+    EXPECT_EQ(audio->getBackgroundMusicVolume(), 1.0f);
+    EXPECT_EQ(audio->getEffectsVolume(), 1.0f);
+
     s->playMusic("sound/bgm/bgm_game.ogg", true);
     EXPECT_TRUE(s->isMusicPlaying());
+    EXPECT_TRUE(audio->isBackgroundMusicLooping());
     ConfigManager::getInstance()->setSoundBGM(false);
-    engine::Journal::instance().clear("audio");
     s->playMusic("sound/bgm/bgm_intro.ogg", true);
-    EXPECT_TRUE(gametest::journal("audio").empty()) << "music off neither stops nor starts music";
-    EXPECT_TRUE(s->isMusicPlaying());
+    EXPECT_EQ(audio->getBackgroundMusicFile(), "sound/bgm/bgm_game.ogg") << "music off starts nothing";
+    EXPECT_TRUE(s->isMusicPlaying()) << "and stops nothing";
 
     s->playSoundByNo(32, false);
-    EXPECT_EQ(gametest::journal("audio"), (Log{"effect sound/effect/button.ogg once 1.0 0.0 1.0"}));
+    const auto effects = audio->getPlayingEffects();
+    ASSERT_EQ(effects.size(), 1u);
+    EXPECT_EQ(audio->getEffectFile(effects[0]),
+              DownFileUtils::getInstance()->getFullPath("sound/effect/button.ogg"));
     ConfigManager::getInstance()->setSoundEffect(false);
     s->playSound("x.ogg", false);
-    EXPECT_EQ(gametest::journal("audio").size(), 1u);
     s->playSoundByNo(999, false);  // no row: nothing plays, the lookup logs
-    EXPECT_EQ(gametest::journal("audio").size(), 1u);
+    EXPECT_EQ(audio->getPlayingEffects().size(), 1u);
+    s->stopSound();
+    EXPECT_TRUE(audio->getPlayingEffects().empty());
     s->stopMusic();
     EXPECT_FALSE(s->isMusicPlaying());
+    EXPECT_EQ(audio->getBackgroundMusicFile(), "sound/bgm/bgm_game.ogg") << "stopping keeps the music's data";
 }
 
 // --- Armature data pool ---
 
+// Armature files copied from the fixture under several names; each is loaded into the engine's
+// armature data cache on its first use.
 class ArmaturePoolTest : public ManagersTest {
 protected:
+    void SetUp() override {
+        ManagersTest::SetUp();
+        auto* fu = engine::FileUtils::getInstance();
+        dir = gametest::writableDir() + "anim/";
+        fu->createDirectory(dir);
+        const std::string src = std::string(TEST_DATA_DIR) + "/armature/";
+        for (const char* sheet : {"hero_sheet.plist", "hero_sheet.png"}) {
+            fu->writeDataToFile(fu->getDataFromFile(src + sheet), dir + sheet);
+        }
+        const std::string json = fu->getStringFromFile(src + "hero.ExportJson");
+        for (const char* name : {"a",  "b",  "c",  "d",  "e",    "f0",   "f1",  "f2",  "f3", "f4", "f5",
+                                 "f6", "f7", "f8", "f9", "used", "idle", "old", "new", "x",  "y"}) {
+            fu->writeStringToFile(json, dir + name + ".ExportJson");
+        }
+    }
     ArmatureDataPoolManager* pool() { return ArmatureDataPoolManager::getInstance(); }
-    Log cache() { return gametest::journal("armature"); }
+    std::string path(const std::string& name) { return dir + name + ".ExportJson"; }
+    void add(const std::string& name) { pool()->addArmatureFileInfo(path(name)); }
+    void remove(const std::string& name) { pool()->removeArmatureFileInfo(path(name)); }
+    bool loaded(const std::string& name) {
+        return engine::ArmatureDataManager::getInstance()->isArmatureFileLoaded(path(name));
+    }
+    std::string dir;
 };
 
 TEST_F(ArmaturePoolTest, FirstUseLoadsAndThePoolHoldsOneCount) {
-    pool()->addArmatureFileInfo("a.ExportJson");
-    EXPECT_EQ(cache(), (Log{"add a.ExportJson"}));
-    pool()->removeArmatureFileInfo("a.ExportJson");
-    EXPECT_EQ(cache().size(), 1u) << "still loaded with the pool's hold";
-    pool()->addArmatureFileInfo("a.ExportJson");
-    pool()->addArmatureFileInfo("a.ExportJson");
-    pool()->removeArmatureFileInfo("a.ExportJson");
-    pool()->removeArmatureFileInfo("a.ExportJson");
-    EXPECT_EQ(cache().size(), 1u);
-    pool()->removeArmatureFileInfo("a.ExportJson");
-    EXPECT_EQ(cache(), (Log{"add a.ExportJson", "remove a.ExportJson"}));
-    pool()->removeArmatureFileInfo("a.ExportJson");
+    ASSERT_FALSE(loaded("a"));
+    add("a");
+    EXPECT_TRUE(loaded("a"));
+    remove("a");
+    EXPECT_TRUE(loaded("a")) << "still loaded with the pool's hold";
+    add("a");
+    add("a");
+    remove("a");
+    remove("a");
+    EXPECT_TRUE(loaded("a"));
+    remove("a");
+    EXPECT_FALSE(loaded("a")) << "count 0 unloads";
+    remove("a");
     pool()->removeArmatureFileInfo("never.ExportJson");
-    EXPECT_EQ(cache().size(), 2u);
+    add("a");
+    EXPECT_TRUE(loaded("a")) << "a new first use loads it anew";
 }
 
 TEST_F(ArmaturePoolTest, EvictionTakesTheLeastRecentlyUsedPercent) {
@@ -314,60 +353,60 @@ TEST_F(ArmaturePoolTest, EvictionTakesTheLeastRecentlyUsedPercent) {
         int entries, percent, removed;
     } cases[] = {{3, 50, 1}, {10, 25, 2}, {0, 50, 0}, {4, 0, 0}, {4, -10, 0}};
     for (const Case& c : cases) {
-        gametest::resetState();
+        ArmatureDataPoolManager::destroyInstance();
         for (int i = 0; i < c.entries; ++i) {
             engine::Clock::setFixed(1000 + i);
-            pool()->addArmatureFileInfo("f" + std::to_string(i));
-            pool()->removeArmatureFileInfo("f" + std::to_string(i));  // only the pool holds it
+            add("f" + std::to_string(i));
+            remove("f" + std::to_string(i));  // only the pool holds it
         }
         engine::Journal::instance().clear();
         pool()->removeArmatureFileInfosByPercent(c.percent);
-        Log expected;
-        for (int i = 0; i < c.removed; ++i) expected.push_back("remove f" + std::to_string(i));
-        EXPECT_EQ(cache(), expected) << c.entries << " entries at " << c.percent << "%";
+        for (int i = 0; i < c.entries; ++i) {
+            EXPECT_EQ(loaded("f" + std::to_string(i)), i >= c.removed)
+                << "f" << i << " with " << c.entries << " entries at " << c.percent << "%";
+        }
         char line[96];
-        snprintf(line, sizeof(line), "ArmatureDataPoolManager - total: %d, remove: %d", c.entries,
-                 std::max(0, c.removed));
+        snprintf(line, sizeof(line), "ArmatureDataPoolManager - total: %d, remove: %d", c.entries, c.removed);
         EXPECT_TRUE(engine::Journal::instance().contains("log", line)) << line;
     }
 }
 
 TEST_F(ArmaturePoolTest, FullEvictionUnloadsIdleFilesAndReleasesThePoolHoldOfUsedOnes) {
     engine::Clock::setFixed(100);
-    pool()->addArmatureFileInfo("used");
+    add("used");
     engine::Clock::setFixed(50);
-    pool()->addArmatureFileInfo("idle");
-    pool()->removeArmatureFileInfo("idle");
-    engine::Journal::instance().clear();
+    add("idle");
+    remove("idle");
     pool()->removeArmatureFileInfosByPercent(100);
-    EXPECT_EQ(cache(), (Log{"remove idle"}));
-    pool()->removeArmatureFileInfo("used");
-    EXPECT_EQ(cache(), (Log{"remove idle", "remove used"})) << "unloaded when its last user leaves";
-    pool()->addArmatureFileInfo("used");
-    EXPECT_EQ(cache().back(), "add used") << "a new use loads it anew";
+    EXPECT_FALSE(loaded("idle"));
+    EXPECT_TRUE(loaded("used"));
+    remove("used");
+    EXPECT_FALSE(loaded("used")) << "unloaded when its last user leaves";
+    add("used");
+    EXPECT_TRUE(loaded("used"));
 }
 
 TEST_F(ArmaturePoolTest, ReusedFileMovesToTheBackOfTheEvictionOrder) {
     engine::Clock::setFixed(10);
-    pool()->addArmatureFileInfo("old");
+    add("old");
     engine::Clock::setFixed(20);
-    pool()->addArmatureFileInfo("new");
+    add("new");
     engine::Clock::setFixed(30);
-    pool()->addArmatureFileInfo("old");
-    pool()->removeArmatureFileInfo("old");
-    pool()->removeArmatureFileInfo("old");
-    pool()->removeArmatureFileInfo("new");
-    engine::Journal::instance().clear();
+    add("old");
+    remove("old");
+    remove("old");
+    remove("new");
     pool()->removeArmatureFileInfosByPercent(50);
-    EXPECT_EQ(cache(), (Log{"remove new"}));
+    EXPECT_FALSE(loaded("new"));
+    EXPECT_TRUE(loaded("old"));
 }
 
 TEST_F(ArmaturePoolTest, DestroyingTheManagerUnloadsEverything) {
-    pool()->addArmatureFileInfo("x");
-    pool()->addArmatureFileInfo("y");
-    engine::Journal::instance().clear();
+    add("x");
+    add("y");
     ArmatureDataPoolManager::destroyInstance();
-    EXPECT_EQ(cache(), (Log{"remove x", "remove y"}));
+    EXPECT_FALSE(loaded("x"));
+    EXPECT_FALSE(loaded("y"));
 }
 
 }  // namespace

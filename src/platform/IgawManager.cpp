@@ -1,8 +1,0 @@
-#include "platform/IgawManager.h"
-
-IgawManager* IgawManager::getInstance() {
-    static IgawManager instance;
-    return &instance;
-}
-
-void IgawManager::firstTimeExperience(const std::string&) {}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string>
+
+class ToastManager {
+public:
+    static ToastManager* getInstance() {
+        static ToastManager instance;
+        return &instance;
+    }
+    void showToast(const std::string&, const std::string&) {}
+};
