@@ -148,22 +148,23 @@ void Armature::update(float dt) {
     release();
 }
 
+void Armature::drawBone(Renderer* renderer, const AffineTransform& transform, Bone* b) const {
+    SpriteFrame* frame = frameFor(b);
+    if (!frame) return;
+    const DisplayData& d = b->_data->displays[static_cast<size_t>(b->_pose.displayIndex)];
+    const Color3B& c = getDisplayedColor();
+    const Color4B& fc = b->_pose.color;
+    Color3B tint(static_cast<uint8_t>(c.r * fc.r / 255), static_cast<uint8_t>(c.g * fc.g / 255),
+                 static_cast<uint8_t>(c.b * fc.b / 255));
+    framedraw::drawFrameCentred(renderer, transform * b->_toArmature * d.skin.toAffine(), frame, tint,
+                                getDisplayedOpacity() / 255.f * fc.a / 255.f);
+}
+
 void Armature::draw(Renderer* renderer, const AffineTransform& transform, uint32_t) {
     std::vector<Bone*> order(_bones);
     std::stable_sort(order.begin(), order.end(),
                      [](Bone* a, Bone* b) { return a->getZOrder() < b->getZOrder(); });
-    Color3B c = getDisplayedColor();
-    float opacity = getDisplayedOpacity() / 255.f;
-    for (Bone* b : order) {
-        SpriteFrame* frame = frameFor(b);
-        if (!frame) continue;
-        const DisplayData& d = b->_data->displays[static_cast<size_t>(b->_pose.displayIndex)];
-        const Color4B& fc = b->_pose.color;
-        Color3B tint(static_cast<uint8_t>(c.r * fc.r / 255), static_cast<uint8_t>(c.g * fc.g / 255),
-                     static_cast<uint8_t>(c.b * fc.b / 255));
-        framedraw::drawFrameCentred(renderer, transform * b->_toArmature * d.skin.toAffine(), frame, tint,
-                                    opacity * fc.a / 255.f);
-    }
+    for (Bone* b : order) drawBone(renderer, transform, b);
 }
 
 void Armature::visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t flags) {
@@ -188,19 +189,9 @@ void Armature::visit(Renderer* renderer, const AffineTransform& parentTransform,
         if (a.kind != b.kind) return a.kind < b.kind;
         return a.order < b.order;
     });
-    Color3B c = getDisplayedColor();
-    float opacity = getDisplayedOpacity() / 255.f;
     for (auto& item : items) {
         if (item.bone) {
-            Bone* b = item.bone;
-            SpriteFrame* frame = frameFor(b);
-            if (!frame) continue;
-            const DisplayData& d = b->_data->displays[static_cast<size_t>(b->_pose.displayIndex)];
-            const Color4B& fc = b->_pose.color;
-            Color3B tint(static_cast<uint8_t>(c.r * fc.r / 255), static_cast<uint8_t>(c.g * fc.g / 255),
-                         static_cast<uint8_t>(c.b * fc.b / 255));
-            framedraw::drawFrameCentred(renderer, t * b->_toArmature * d.skin.toAffine(), frame, tint,
-                                        opacity * fc.a / 255.f);
+            drawBone(renderer, t, item.bone);
         } else {
             Bone* on = nullptr;
             for (auto& bc : _boneChildren)

@@ -94,6 +94,7 @@ private:
     friend class Bone;
     void updateBones();
     SpriteFrame* frameFor(const Bone* bone) const;
+    void drawBone(Renderer* renderer, const AffineTransform& transform, Bone* bone) const;
     Size displaySize(const std::string& displayName, SpriteFrame* frame) const;
 
     std::string _name;

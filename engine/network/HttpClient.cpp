@@ -25,6 +25,7 @@ struct HttpClient::Pending {
     HttpRequest* request = nullptr;
     HttpResponse* response = nullptr;
     uint64_t generation = 0;
+    uint64_t sequence = 0;
     bool done = false;
     bool inProcess = false;
     bool succeed = false;
@@ -129,6 +130,7 @@ void HttpClient::send(HttpRequest* request) {
     {
         std::lock_guard<std::mutex> lock(_mutex);
         pending->generation = _generation;
+        pending->sequence = _nextSequence++;
         _inFlight.push_back(pending);
     }
 
@@ -190,11 +192,19 @@ void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
 }
 
 void HttpClient::flushCompleted(uint64_t generation) {
+    // Requests sent from a callback wait for the next frame, even when answered at once.
+    uint64_t limit;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        limit = _nextSequence;
+    }
     for (;;) {
         std::shared_ptr<Pending> next;
         {
             std::lock_guard<std::mutex> lock(_mutex);
-            if (generation != _generation || _inFlight.empty() || !_inFlight.front()->done) return;
+            if (generation != _generation || _inFlight.empty() || !_inFlight.front()->done ||
+                _inFlight.front()->sequence >= limit)
+                return;
             next = _inFlight.front();
             _inFlight.pop_front();
         }

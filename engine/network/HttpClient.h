@@ -91,9 +91,9 @@ private:
     std::deque<std::shared_ptr<Pending>> _inFlight;  // send order
     std::deque<std::shared_ptr<Job>> _jobs;
     std::vector<std::thread> _workers;
-    size_t _undelivered = 0;
     bool _stopping = false;
     uint64_t _generation = 0;
+    uint64_t _nextSequence = 0;
 };
 
 }  // namespace engine

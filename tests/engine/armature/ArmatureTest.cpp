@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -279,4 +280,18 @@ TEST_F(ArmatureTest, DrawsItsDisplaysWithColourOpacityMirroringAndChildren) {
     auto* onHole = LayerColor::create(Color4B(255, 255, 0, 255), 4, 4);
     a->getBone("hole")->addChildNode(onHole, 10);
     EXPECT_EQ(render(Vec2(111, 141)), Color4B(255, 255, 0, 255));
+}
+
+TEST_F(ArmatureTest, DrawsIntoARenderTexture) {
+    Armature* a = Armature::create("hero");
+    ASSERT_NE(a, nullptr);
+    a->setPosition(32, 10);
+    RenderTexture* rt = RenderTexture::create(64, 80);
+    ASSERT_NE(rt, nullptr);
+    rt->beginWithClear(0, 0, 0, 0);
+    rt->visitNode(a);
+    rt->end();
+    EXPECT_EQ(rt->readPixel(20, 20), Color4B(255, 0, 0, 255));  // body
+    EXPECT_EQ(rt->readPixel(40, 50), Color4B(0, 0, 255, 255));  // hole
+    EXPECT_EQ(rt->readPixel(60, 75).a, 0);
 }

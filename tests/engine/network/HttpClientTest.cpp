@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <thread>
 #include <vector>
 
 #include "LoopbackServer.h"
+#include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
 
@@ -209,4 +211,27 @@ TEST_F(HttpClientTest, ResetDropsRequestsInTheAir) {
     TestDriver::step(2);
     EXPECT_TRUE(answers.empty());
     EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 60);
+}
+
+TEST_F(HttpClientTest, ARequestSentFromACallbackIsAnsweredAtTheFollowingFrame) {
+    int answered = 0;
+    TestDriver::setHttpAnswerer("http://game.test/poll.php",
+                                [&](HttpRequest*, HttpResponse*) { ++answered; });
+    std::vector<uint64_t> frames;
+    std::function<void()> sendPoll = [&] {
+        auto* req = new HttpRequest();
+        req->setUrl("http://game.test/poll.php");
+        req->setResponseCallback([&](HttpClient*, HttpResponse*) {
+            frames.push_back(Director::getInstance()->getTotalFrames());
+            if (frames.size() < 3) sendPoll();  // answered in-process inside send
+        });
+        HttpClient::getInstance()->send(req);
+        req->release();
+    };
+    sendPoll();
+    TestDriver::step(5);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+    EXPECT_EQ(frames[2], frames[1] + 1);
+    EXPECT_EQ(answered, 3);
 }
