@@ -90,3 +90,52 @@ TEST_F(PixelPickTest, ReadNodeReadsTheCurrentTargetAtItsTruncatedPoint) {
 }
 
 }  // namespace
+
+// The armature form of the test, on the engine's test armature "hero": a body 40 x 60 from
+// (-20, 0) to (20, 60) in armature space, offset (20, 0), anchor (0.5, 0).
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureData.h"
+
+namespace {
+
+class ArmaturePickTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestDriver::reset();
+        ASSERT_TRUE(engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(
+            std::string(TEST_DATA_DIR) + "/armature/hero.ExportJson"));
+        scene = Scene::create();
+        scene->retain();
+        hero = engine::Armature::create("hero");
+        ASSERT_NE(hero, nullptr);
+        scene->addChild(hero);
+    }
+    void TearDown() override { scene->release(); }
+    Scene* scene = nullptr;
+    engine::Armature* hero = nullptr;
+};
+
+TEST_F(ArmaturePickTest, HitsItsOwnDrawingAndMissesBesideIt) {
+    hero->setPosition(Vec2(100, 100));
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(90, 110)), 255) << "body";
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(110, 140)), 255) << "the hole display over the body";
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(79, 110)), 0) << "left of the body";
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(100, 161)), 0) << "above the body";
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(100, 99)), 0) << "below its origin";
+    EXPECT_EQ(hero->getPosition(), Vec2(100, 100));
+    EXPECT_EQ(hero->getAnchorPoint(), Vec2(0.5f, 0));
+}
+
+TEST_F(ArmaturePickTest, FollowsAMirroredAndScaledArmature) {
+    hero->setPosition(Vec2(300, 50));
+    hero->setScale(-2.0f, 2.0f);
+    // Armature x from -20 to 20 becomes world x from 340 down to 260; y from 50 to 170.
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(265, 60)), 255);
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(335, 165)), 255);
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(345, 100)), 0);
+    EXPECT_EQ(MyUtil::getPixelColorAtArmature(hero, Vec2(300, 175)), 0);
+    EXPECT_FLOAT_EQ(hero->getScaleX(), -2.0f);
+    EXPECT_FLOAT_EQ(hero->getScaleY(), 2.0f);
+}
+
+}  // namespace
