@@ -1,36 +1,29 @@
-// Test fixture for the app-core utilities: a fresh temporary writable folder, the packaged resource
-// tree on the search path, an empty settings store, and the resource tree and dictionary re-read.
+// Test fixture for the app-core utilities: a fresh engine with its temporary writable folder, the packaged
+// resource tree on the search path, an empty settings store, and the resource tree and dictionary re-read.
 #pragma once
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
 #include <string>
 
 #include "base/util/DownFileUtils.h"
 #include "common/DownDic.h"
 #include "engine/FileUtils.h"
+#include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 
 class AppCoreFixture : public ::testing::Test {
 protected:
     void SetUp() override {
-        char tmpl[] = "/tmp/appcore_test_XXXXXX";
-        ASSERT_NE(mkdtemp(tmpl), nullptr);
-        root = std::string(tmpl) + "/";
-        auto* fu = engine::FileUtils::getInstance();
-        fu->reset();
-        fu->setWritablePath(root);
-        fu->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        engine::UserDefault::getInstance()->clearAll();
+        root = engine::TestDriver::reset();
+        if (root.empty() || root.back() != '/') root += "/";
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
         DownFileUtils::getInstance()->init();
         DownDic::destroyInstance();
     }
 
     void TearDown() override {
         DownDic::destroyInstance();
-        engine::UserDefault::getInstance()->clearAll();
-        engine::FileUtils::getInstance()->removeDirectory(root);
         engine::FileUtils::getInstance()->reset();
         DownFileUtils::getInstance()->init();
     }

@@ -6,6 +6,7 @@
 
 #include "base/util/AStar.h"
 #include "engine/Log.h"
+#include "engine/TestDriver.h"
 
 namespace {
 
@@ -247,6 +248,7 @@ TEST(AStar, SearchesReadTheGridAsItIsNow) {
 }
 
 TEST(AStar, BrokenPreconditionIsReportedAndGivesNoRoute) {
+    engine::TestDriver::reset();
     Grid grid(4, 4);
     AStar finder;
     finder.setMap(grid.map(), grid.width, grid.height);

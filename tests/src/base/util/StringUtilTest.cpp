@@ -5,6 +5,7 @@
 
 #include "base/util/StringUtil.h"
 #include "engine/Log.h"
+#include "engine/TestDriver.h"
 #include "src/common/AppCoreFixture.h"
 
 namespace {
@@ -224,6 +225,7 @@ TEST_F(EllipsisTest, PackagedDictionaryEllipsis) {
 }
 
 TEST(Utf8, ContainPua) {
+    engine::TestDriver::reset();
     engine::setLogToStdout(false);
     struct Case {
         std::string text;
@@ -262,6 +264,7 @@ TEST(FmtChecked, MatchingArgumentsAreSubstituted) {
 }
 
 TEST(FmtChecked, MismatchShowsTheTextUnformattedAndLogsIt) {
+    engine::TestDriver::reset();
     engine::setLogToStdout(false);
     struct Case {
         const char* format;
