@@ -11,6 +11,11 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/audio/AudioEngine.h"
+#include "engine/device/Device.h"
+#include "engine/network/AssetDownloader.h"
+#include "engine/network/HttpClient.h"
 
 namespace engine {
 
@@ -33,6 +38,12 @@ std::string makeTempDir() {
 }  // namespace
 
 std::string TestDriver::reset() {
+    HttpClient::getInstance()->reset();
+    AssetDownloader::setTestMode(false);
+    AssetDownloader::clearLocalPackages();
+    AudioEngine::getInstance()->reset();
+    ArmatureDataManager::getInstance()->reset();
+    Device::reset();
     auto* d = Director::getInstance();
     d->reset();
     GLView* view = GLView::create("My Game");
@@ -117,5 +128,14 @@ bool TestDriver::journalContains(const std::string& channel, const std::string& 
 void TestDriver::clearJournal() { Journal::instance().clear(); }
 
 bool TestDriver::screenshot(const std::string& path) { return Director::getInstance()->saveScreenshot(path); }
+
+void TestDriver::setHttpAnswerer(const std::string& url, std::function<void(HttpRequest*, HttpResponse*)> answerer) {
+    HttpClient::getInstance()->setAnswerer(url, answerer);
+}
+void TestDriver::setHttpTestMode(bool on) { HttpClient::getInstance()->setTestMode(on); }
+void TestDriver::setDownloaderTestMode(bool on) { AssetDownloader::setTestMode(on); }
+void TestDriver::setLocalPackage(const std::string& url, const std::string& path) {
+    AssetDownloader::setLocalPackage(url, path);
+}
 
 }  // namespace engine

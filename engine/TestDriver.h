@@ -2,6 +2,7 @@
 // resets every engine singleton between tests.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,8 @@
 namespace engine {
 
 class Node;
+class HttpRequest;
+class HttpResponse;
 
 class TestDriver {
 public:
@@ -46,6 +49,14 @@ public:
 
     // Renders the running scene to a PNG file.
     static bool screenshot(const std::string& path);
+
+    // HTTP answered in-process: the answerer fills the response (preset: succeeded, 200) for
+    // requests to that URL; in test mode a request without an answerer fails.
+    static void setHttpAnswerer(const std::string& url, std::function<void(HttpRequest*, HttpResponse*)> answerer);
+    static void setHttpTestMode(bool on);
+    // The asset downloader takes packages from local files registered per URL.
+    static void setDownloaderTestMode(bool on);
+    static void setLocalPackage(const std::string& packageUrl, const std::string& localZipPath);
 };
 
 }  // namespace engine

@@ -2,12 +2,16 @@
 
 #include <iterator>
 
-using engine::Color3B;
-using engine::Color4B;
+#include "db/DataDB.h"
+#include "engine/Log.h"
+#include "engine/text/Label.h"
+
+using namespace engine;
 
 const char* const LabelFactory::kOldFontFile = "fonts/GodoB.ttf";
 
 namespace {
+constexpr float kFallbackSize = 24;
 constexpr Color3B kBrown(132, 68, 0);
 constexpr Color3B kWhite(255, 255, 255);
 constexpr Color4B kBlack(0, 0, 0, 255);
@@ -37,4 +41,44 @@ const LabelFactory::OldStyle* LabelFactory::findOldStyle(int style) {
         if (row.style == style) return &row;
     }
     return nullptr;
+}
+
+Label* LabelFactory::create(int style, const std::string& text, const Size& dimensions, TextHAlignment hAlign,
+                            TextVAlignment vAlign) {
+    TextStyleData* data = DataDB::getInstance()->getTextStyleData(style);
+    if (!data) return Label::createWithTTF(text, kOldFontFile, kFallbackSize, dimensions, hAlign, vAlign);
+    Label* label = Label::createWithTTF(text, data->getFontFullPath(),
+                                        static_cast<float>(data->getFontSize()), dimensions, hAlign, vAlign);
+    if (!label) return nullptr;
+    label->setTextColor(data->getFontColor());
+    if (data->getIsOutline()) label->enableOutline(data->getOutlineColor(), data->getOutlineSize());
+    label->setAdditionalKerning(static_cast<float>(data->getFontKerning()));
+    return label;
+}
+
+Label* LabelFactory::createOld(int style, const std::string& text) {
+    const OldStyle* row = findOldStyle(style);
+    if (!row) {
+        assertLog(false, "", "jni/s/factory/LabelFactory", "createOld", 66);
+        return nullptr;
+    }
+    if (row->outlined) return createWithOutline(text, kOldFontFile, row->size, row->color, row->outline);
+    return createWithNormal(text, kOldFontFile, row->size, row->color);
+}
+
+Label* LabelFactory::createWithNormal(const std::string& text, const std::string& fontFile, float size,
+                                      const Color3B& color) {
+    Label* label =
+        Label::createWithTTF(text, fontFile, size, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
+    if (label) label->setColor(color);
+    return label;
+}
+
+Label* LabelFactory::createWithOutline(const std::string& text, const std::string& fontFile, float size,
+                                       const Color3B& color, const Color4B& outline) {
+    Label* label = createWithNormal(text, fontFile, size, color);
+    if (!label) return nullptr;
+    label->enableOutline(outline, outlineWidthFor(size));
+    label->setAdditionalKerning(kerningFor(size));
+    return label;
 }

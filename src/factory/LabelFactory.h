@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/Types.h"
+#include "engine/text/TextLayout.h"
 
 namespace engine {
 class Label;
@@ -25,4 +26,17 @@ public:
     // Outline width and additional kerning of an outlined label of a given size.
     static int outlineWidthFor(float size) { return static_cast<int>(size / 8); }
     static float kerningFor(float size) { return static_cast<float>(-static_cast<int>(size / 5)); }
+
+    // A label of a text style: its font, size, text colour, outline and kerning. A style without a
+    // row gives a plain label on the older screens' font, so the text still shows.
+    static engine::Label* create(int style, const std::string& text, const engine::Size& dimensions,
+                                 engine::TextHAlignment hAlign, engine::TextVAlignment vAlign);
+    // One of the fixed styles 100 to 113; null for any other number.
+    static engine::Label* createOld(int style, const std::string& text);
+    // One line, left and top aligned, the whole node tinted with the colour.
+    static engine::Label* createWithNormal(const std::string& text, const std::string& fontFile, float size,
+                                           const engine::Color3B& color);
+    // The same with an outline of size / 8 and kerning -(size / 5).
+    static engine::Label* createWithOutline(const std::string& text, const std::string& fontFile, float size,
+                                            const engine::Color3B& color, const engine::Color4B& outline);
 };

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "game/manager/GameManager.h"
@@ -95,7 +96,8 @@ GCInfo* GCInfo::getInstance() {
 }
 
 GCInfo::GCInfo() {
-    additionalWidth = 0;
+    // Taken once: the design resolution must be set before the store is first used.
+    additionalWidth = engine::Director::getInstance()->getWinSize().width - 1920.f;
     ServerPair pair{"", ""};
     if (!selectServerPair(MyDevice::getInstance()->getAppVersionName(), locale(), &pair)) {
         // An edition without servers is a build error.

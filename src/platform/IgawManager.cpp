@@ -66,7 +66,7 @@ std::string IgawManager::productEventName(bool rebuy, int no, int kind, int obje
 void IgawManager::retentionProduct(int no, bool rebuy) {
     ProductData* product = DataDB::getInstance()->getProductData(no);
     if (!product) return;
-    RewardInfo reward = product->getReward();
+    RewardInfo reward = product->getRewardInfo();
     int objectType = 0;
     if (reward.type == 7) {
         ObjectPropertyData* property = DataDB::getInstance()->getObjectPropertyData(reward.no);

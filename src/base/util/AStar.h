@@ -41,7 +41,7 @@ public:
     bool makeChild(AStarNode* node, int goalX, int goalY);
     void makeChildSub(AStarNode* parent, int x, int y, int goalX, int goalY);
 
-    static const int kMaxExpansions = 1000;
+    static constexpr int kMaxExpansions = 1000;
 
 private:
     int** map = nullptr;

@@ -4,9 +4,9 @@
 #include "engine/Types.h"
 
 namespace engine {
+class Armature;
 class Node;
-}
-class ArmatureEx;
+}  // namespace engine
 
 class MyUtil {
 public:
@@ -25,8 +25,9 @@ public:
 
     // Alpha (0-255) of the node's own drawing at a world point; 0 outside its content box.
     static unsigned char getPixelColorAt(engine::Node* node, const engine::Vec2& worldPoint);
-    // The same for a skeletal armature, whose drawing is displaced by its offset point.
-    static unsigned char getPixelColorAtArmature(engine::Node* armature, const engine::Vec2& worldPoint);
+    // The same for a skeletal armature, whose drawing is displaced from its origin by its offset
+    // point.
+    static unsigned char getPixelColorAtArmature(engine::Armature* armature, const engine::Vec2& worldPoint);
 };
 
 class System {

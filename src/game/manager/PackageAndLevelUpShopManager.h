@@ -2,10 +2,8 @@
 
 class PackageAndLevelUpShopManager {
 public:
-    static PackageAndLevelUpShopManager* getInstance() {
-        static PackageAndLevelUpShopManager instance;
-        return &instance;
-    }
+    static PackageAndLevelUpShopManager* getInstance();
+    void levelUp(int level);
     bool isPackageEnable() const { return false; }
     bool isLevelUpEnable() const { return false; }
     int getLevel() const { return 0; }

@@ -1,10 +1,145 @@
+// The signed-in player: a User that tells one observer list per value of every change (also when
+// the value is unchanged), and the local bookkeeping of costs and rewards after the server accepted
+// an action.
 #pragma once
 
-class PlayerUser {
+#include <list>
+
+#include "common/CostInfo.h"
+#include "common/RewardInfo.h"
+#include "game/manager/ObserverList.h"
+#include "game/user/PlayerObserver.h"
+#include "game/user/User.h"
+
+class PlayerUser : public User {
 public:
-    static PlayerUser* getInstance() {
-        static PlayerUser instance;
-        return &instance;
-    }
-    int getLevel() const { return 1; }
+    static PlayerUser* getInstance();
+    static void destroyInstance();
+
+    void clear() override;
+    bool init() override;
+    void setType(int type) override;
+    void setNickName(const std::string& nickName) override;
+    void setLevel(int level) override;
+    void setXp(int64_t xp) override;
+    void setGold(int gold) override;
+    void setRuby(int ruby) override;
+    void setAreaLevel(int index, int level) override;
+    void setAreaBackgroundNo(int index, int no) override;
+    void setPollution(int pollution) override;
+    void setPurify(int purify) override;
+    void setMaterialStorageVolume(int volume) override;
+    void setBatchHarvestCount(int count) override;
+    void setPopular(int popular) override;
+    void setMaxPopular(int maxPopular) override;
+    void setCustomerInterval(int interval) override;
+    void setAlba(int alba) override;
+    void setMaxAlba(int maxAlba) override;
+    void setMessageCount(int count) override;
+    void setFollowerCount(int count) override;
+    void setFranchiseId(const std::string& franchiseId) override;
+
+    // Tells the photo observers that the profile picture changed.
+    void updatePhoto();
+    // Empties every observer list but the franchise one.
+    void clearObserver();
+
+    // True when the player cannot pay the cost (kinds 0 and 13 never lack; materials and items count
+    // only their untimed unit).
+    bool isCostLack(const CostInfo& cost);
+    void minusCost(const CostInfo& cost);
+    void restoreCost(const CostInfo& cost);
+    // Credits a reward; endTime goes to the inventory units (0 for untimed ones). *leveledUp is set
+    // to false on entry and to true when the level rose.
+    void plusReward(const RewardInfo& reward, long endTime, bool* leveledUp);
+    // As plusReward, but an object reward puts objectNo into the inventory and a level-up opens no
+    // offers and sends no analytics event.
+    void plusRewardByPopupShop(const RewardInfo& reward, int objectNo, long endTime, bool* leveledUp);
+
+    void attachType(IPlayerTypeObserver* observer);
+    void detachType(IPlayerTypeObserver* observer);
+    void attachNickName(IPlayerNickNameObserver* observer);
+    void detachNickName(IPlayerNickNameObserver* observer);
+    void attachLevel(IPlayerLevelObserver* observer);
+    void detachLevel(IPlayerLevelObserver* observer);
+    void attachXp(IPlayerXpObserver* observer);
+    void detachXp(IPlayerXpObserver* observer);
+    void attachGold(IPlayerGoldObserver* observer);
+    void detachGold(IPlayerGoldObserver* observer);
+    void attachRuby(IPlayerRubyObserver* observer);
+    void detachRuby(IPlayerRubyObserver* observer);
+    void attachAreaLevel(IPlayerAreaLevelObserver* observer);
+    void detachAreaLevel(IPlayerAreaLevelObserver* observer);
+    void attachAreaBackground(IPlayerAreaBackgroundObserver* observer);
+    void detachAreaBackground(IPlayerAreaBackgroundObserver* observer);
+    void attachPollution(IPlayerPollutionObserver* observer);
+    void detachPollution(IPlayerPollutionObserver* observer);
+    void attachPurify(IPlayerPurifyObserver* observer);
+    void detachPurify(IPlayerPurifyObserver* observer);
+    void attachMaterialStorage(IPlayerMaterialStorageObserver* observer);
+    void detachMaterialStorage(IPlayerMaterialStorageObserver* observer);
+    void attachBatchHarvest(IPlayerBatchHarvestObserver* observer);
+    void detachBatchHarvest(IPlayerBatchHarvestObserver* observer);
+    void attachPopular(IPlayerPopularObserver* observer);
+    void detachPopular(IPlayerPopularObserver* observer);
+    void attachCustomerInterval(IPlayerCustomerIntervalObserver* observer);
+    void detachCustomerInterval(IPlayerCustomerIntervalObserver* observer);
+    void attachAlba(IPlayerAlbaObserver* observer);
+    void detachAlba(IPlayerAlbaObserver* observer);
+    void attachMessage(IPlayerMessageObserver* observer);
+    void detachMessage(IPlayerMessageObserver* observer);
+    void attachFollower(IPlayerFollowerObserver* observer);
+    void detachFollower(IPlayerFollowerObserver* observer);
+    void attachPhoto(IPlayerPhotoObserver* observer);
+    void detachPhoto(IPlayerPhotoObserver* observer);
+    void attachFranchise(IPlayerFranchiseObserver* observer);
+    void detachFranchise(IPlayerFranchiseObserver* observer);
+
+    void notifyType();
+    void notifyNickName();
+    void notifyLevel();
+    void notifyXp();
+    void notifyGold();
+    void notifyRuby();
+    void notifyAreaLevel();
+    void notifyAreaBackground();
+    void notifyPollution();
+    void notifyPurify();
+    void notifyMaterialStorage();
+    void notifyBatchHarvest();
+    void notifyPopular();
+    void notifyCustomerInterval();
+    void notifyAlba();
+    void notifyMessage();
+    void notifyFollower();
+    void notifyPhoto();
+    void notifyFranchise();
+
+private:
+    // Spends (sign -1) or gives back (sign +1) a cost.
+    void changeCost(const CostInfo& cost, int sign, const char* function);
+    void creditReward(const RewardInfo& reward, int objectNo, long endTime, bool* leveledUp,
+                      bool fromPopupShop);
+    // The level-up rule for an experience gain; true when the level rose.
+    bool gainXp(int64_t gain);
+
+    ObserverList<IPlayerTypeObserver> _typeObservers;
+    ObserverList<IPlayerNickNameObserver> _nickNameObservers;
+    ObserverList<IPlayerLevelObserver> _levelObservers;
+    ObserverList<IPlayerXpObserver> _xpObservers;
+    ObserverList<IPlayerGoldObserver> _goldObservers;
+    ObserverList<IPlayerRubyObserver> _rubyObservers;
+    ObserverList<IPlayerAreaLevelObserver> _areaLevelObservers;
+    ObserverList<IPlayerAreaBackgroundObserver> _areaBackgroundObservers;
+    ObserverList<IPlayerPollutionObserver> _pollutionObservers;
+    ObserverList<IPlayerPurifyObserver> _purifyObservers;
+    ObserverList<IPlayerMaterialStorageObserver> _materialStorageObservers;
+    ObserverList<IPlayerBatchHarvestObserver> _batchHarvestObservers;
+    ObserverList<IPlayerPopularObserver> _popularObservers;
+    ObserverList<IPlayerCustomerIntervalObserver> _customerIntervalObservers;
+    ObserverList<IPlayerAlbaObserver> _albaObservers;
+    ObserverList<IPlayerMessageObserver> _messageObservers;
+    ObserverList<IPlayerFollowerObserver> _followerObservers;
+    ObserverList<IPlayerPhotoObserver> _photoObservers;
+    ObserverList<IPlayerFranchiseObserver> _franchiseObservers;
 };

@@ -1,10 +1,14 @@
 #pragma once
 
+#include <functional>
 #include <string>
+
+#include "engine/Ref.h"
 
 namespace engine {
 class Node;
-}
+class Ref;
+}  // namespace engine
 
 class GCPacketUtil {
 public:
@@ -13,4 +17,8 @@ public:
         return &instance;
     }
     void requestCerfityLogin(engine::Node*, int, const std::string&) {}
+    void requestAddFriend(const std::function<void(engine::Ref*)>&, const std::string&) {}
+    void requestRemoveFriend(const std::function<void(engine::Ref*)>&, const std::string&) {}
+    void requestJpEventNotice() {}
+    void requestNotice(const std::function<void(engine::Ref*)>&) {}
 };

@@ -68,3 +68,95 @@ TEST(LabelFactoryOldStyles, OutlineWidthAndKerningFollowTheSize) {
 }
 
 }  // namespace
+
+// Labels built from the styles: the sample data's text-style rows and the fixed older styles.
+#include <gtest/gtest.h>
+
+#include "db/DataDB.h"
+#include "engine/FileUtils.h"
+#include "engine/TestDriver.h"
+#include "engine/text/Label.h"
+
+namespace {
+
+using namespace engine;
+
+class LabelFactoryBuild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestDriver::reset();
+        FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+        DataDB::destroyInstance();
+    }
+    void TearDown() override { DataDB::destroyInstance(); }
+};
+
+bool endsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+TEST_F(LabelFactoryBuild, OldStyle106IsALargeGoldLabelWithABrownOutline) {
+    Label* label = LabelFactory::createOld(106, "Lv. 10");
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "Lv. 10");
+    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 79);
+    EXPECT_EQ(label->getTTFConfig().fontFilePath, "fonts/GodoB.ttf");
+    EXPECT_EQ(label->getColor(), Color3B(255, 212, 103)) << "the whole node is tinted";
+    EXPECT_EQ(label->getOutlineSize(), 9);
+    EXPECT_EQ(label->getEffectColor(), Color4B(108, 57, 29, 255));
+    EXPECT_FLOAT_EQ(label->getAdditionalKerning(), -15);
+    EXPECT_EQ(label->getDimensions(), Size::ZERO);
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::LEFT);
+    EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::TOP);
+}
+
+TEST_F(LabelFactoryBuild, PlainOldStylesHaveNoOutlineAndNoKerning) {
+    Label* label = LabelFactory::createOld(100, "text");
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 36);
+    EXPECT_EQ(label->getColor(), Color3B(132, 68, 0));
+    EXPECT_LE(label->getOutlineSize(), 0);
+    EXPECT_FLOAT_EQ(label->getAdditionalKerning(), 0);
+}
+
+TEST_F(LabelFactoryBuild, AnOldStyleOutsideTheTableIsNullAfterTheAssertionLog) {
+    EXPECT_EQ(LabelFactory::createOld(99, "x"), nullptr);
+    EXPECT_TRUE(
+        TestDriver::journalContains("assert", "jni/s/factory/LabelFactory function:createOld line:66"));
+}
+
+TEST_F(LabelFactoryBuild, StyleWithOutlineSetsTextColourOutlineAndKerning) {
+    // Row 5: bold face, size 18 + 35 % 30 = 23, kerning 1, colour (255, 160, 0), outline 2 of (40, 20, 0).
+    Label* label =
+        LabelFactory::create(5, "gold", Size(200, 60), TextHAlignment::CENTER, TextVAlignment::CENTER);
+    ASSERT_NE(label, nullptr);
+    EXPECT_TRUE(endsWith(label->getTTFConfig().fontFilePath, "code_fix/font/NanumGothicBold.ttf"));
+    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 23);
+    EXPECT_EQ(label->getTextColor(), Color4B(255, 160, 0, 255));
+    EXPECT_EQ(label->getColor(), Color3B::WHITE) << "the text colour, not a tint of the node";
+    EXPECT_EQ(label->getOutlineSize(), 2);
+    EXPECT_EQ(label->getEffectColor(), Color4B(40, 20, 0, 255));
+    EXPECT_FLOAT_EQ(label->getAdditionalKerning(), 1);
+    EXPECT_EQ(label->getDimensions(), Size(200, 60));
+    EXPECT_EQ(label->getHorizontalAlignment(), TextHAlignment::CENTER);
+    EXPECT_EQ(label->getVerticalAlignment(), TextVAlignment::CENTER);
+}
+
+TEST_F(LabelFactoryBuild, StyleWithoutOutlineStillTakesItsKerning) {
+    // Row 10: regular face, size 28, kerning 1, colour (74, 42, 18), no outline.
+    Label* label = LabelFactory::create(10, "brown", Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
+    ASSERT_NE(label, nullptr);
+    EXPECT_FLOAT_EQ(label->getTTFConfig().fontSize, 28);
+    EXPECT_EQ(label->getTextColor(), Color4B(74, 42, 18, 255));
+    EXPECT_LE(label->getOutlineSize(), 0);
+    EXPECT_FLOAT_EQ(label->getAdditionalKerning(), 1);
+}
+
+TEST_F(LabelFactoryBuild, AStyleWithoutARowStillShowsTheText) {
+    Label* label =
+        LabelFactory::create(9999, "still here", Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->getString(), "still here");
+}
+
+}  // namespace

@@ -1,0 +1,335 @@
+-- Objects and their properties, recipes, harvests, installation costs, touch rewards, enchant
+-- steps, advertisement rewards and particles.
+--
+-- Numbering: a property number is, as a rule, the object type × 1000 + a series (51001: the first
+-- cook station of type 51); its objects are the property number × 10000 + the design × 100
+-- (510010100, 510010200). The store tiles 71004, 72004 and 73004 and the flower bed 35033 carry the
+-- numbers of the demonstration shop of the in-app test server.
+-- Fixed types: 1 store floor tile, 2 store floor decoration, 3 store object, 4 door, 5 inner wall
+-- tile, 6 inner wall decoration, 7 farm ground tile, 8 farm object, 9 outer wall tile, 10 outer wall
+-- decoration, 11 outer floor tile, 12 outer object.
+-- Function types: 1 material field, 2 cook station, 3 touch reward, 5 batch-harvest building,
+-- 15 advertisement-reward building.
+
+CREATE TABLE t_object_property (
+    no INTEGER PRIMARY KEY,
+    name TEXT,
+    type INTEGER,
+    image_num INTEGER DEFAULT 1,
+    width INTEGER DEFAULT 1,
+    height INTEGER DEFAULT 1,
+    is_keep INTEGER DEFAULT 1,
+    is_sell INTEGER DEFAULT 1,
+    sell_cost_gold INTEGER DEFAULT 0,
+    purify INTEGER DEFAULT 0,
+    popularity INTEGER DEFAULT 0,
+    limit_days INTEGER DEFAULT 0,
+    is_install_required INTEGER DEFAULT 0,
+    function_type INTEGER DEFAULT 0,
+    ability_type INTEGER DEFAULT 0,
+    ability_value INTEGER DEFAULT 0,
+    fixed_type INTEGER,
+    direction_num INTEGER DEFAULT 2,
+    direction_image_num INTEGER DEFAULT 2,
+    is_standby_anim INTEGER DEFAULT 0,
+    is_touch_anim INTEGER DEFAULT 0,
+    is_collision INTEGER DEFAULT 1,
+    inven_category_1 INTEGER DEFAULT 1,
+    inven_category_2 INTEGER,          -- t_inven_category
+    info_desc TEXT DEFAULT '',
+    info_num_1 TEXT DEFAULT '',
+    info_num_2 TEXT DEFAULT '',
+    balloon_offset_x INTEGER DEFAULT 0,
+    balloon_offset_y INTEGER DEFAULT 20,
+    ingredient_no INTEGER DEFAULT 0,   -- t_ingredient (material fields)
+    ingredient_output INTEGER DEFAULT 0,
+    ingredient_produce_time_per_unit INTEGER DEFAULT 0,
+    ingredient_produce_reward_xp_per_unit INTEGER DEFAULT 0,
+    help_bonus_output INTEGER DEFAULT 0,
+    food_no INTEGER DEFAULT 0,         -- t_food (cook stations)
+    food_output INTEGER DEFAULT 0,
+    food_produce_time INTEGER DEFAULT 0,
+    food_produce_reward_xp INTEGER DEFAULT 0,
+    food_employee_ani_type INTEGER DEFAULT 0,
+    is_alba INTEGER DEFAULT 0,
+    alba_produce_time INTEGER DEFAULT 0,
+    alba_reward_gold INTEGER DEFAULT 0,
+    alba_reward_xp INTEGER DEFAULT 0,
+    sort_level INTEGER DEFAULT 1,
+    group_no INTEGER,
+    area_no INTEGER                    -- t_area
+);
+
+-- Material fields of the farm (types 11 to 22): each grows one ingredient.
+INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, purify, popularity, function_type,
+    fixed_type, direction_num, direction_image_num, is_standby_anim, is_touch_anim, inven_category_2, info_desc,
+    info_num_1, info_num_2, ingredient_no, ingredient_output, ingredient_produce_time_per_unit,
+    ingredient_produce_reward_xp_per_unit, help_bonus_output, is_alba, alba_produce_time, alba_reward_gold,
+    alba_reward_xp, sort_level, group_no, area_no) VALUES
+    (11001, '밀밭', 11, 2, 2, 50, 0, 0, 1, 8, 1, 1, 1, 1, 111, '밀을 키우는 밭입니다.', '10개', '60초', 1, 10, 60, 1, 2, 1, 300, 50, 5, 1, 11001, 1),
+    (12001, '감자밭', 12, 2, 2, 50, 0, 0, 1, 8, 1, 1, 1, 1, 111, '감자를 키우는 밭입니다.', '10개', '90초', 2, 10, 90, 1, 2, 1, 450, 60, 6, 1, 12001, 1),
+    (13001, '토마토밭', 13, 2, 2, 80, 0, 0, 1, 8, 1, 1, 1, 1, 111, '토마토를 키우는 밭입니다.', '8개', '120초', 3, 8, 120, 2, 2, 1, 480, 70, 7, 2, 13001, 1),
+    (14001, '양상추밭', 14, 2, 2, 80, 0, 0, 1, 8, 1, 1, 1, 1, 111, '양상추를 키우는 밭입니다.', '8개', '120초', 4, 8, 120, 2, 2, 1, 480, 70, 7, 3, 14001, 1),
+    (15001, '양파밭', 15, 2, 2, 100, 0, 0, 1, 8, 1, 1, 1, 1, 111, '양파를 키우는 밭입니다.', '8개', '150초', 5, 8, 150, 2, 2, 1, 600, 80, 8, 5, 15001, 1),
+    (16001, '옥수수밭', 16, 2, 2, 100, 0, 0, 1, 8, 1, 1, 1, 1, 111, '옥수수를 키우는 밭입니다.', '8개', '150초', 6, 8, 150, 2, 2, 1, 600, 80, 8, 6, 16001, 1),
+    (17001, '커피나무', 17, 2, 2, 150, 0, 0, 1, 8, 1, 1, 1, 1, 111, '커피콩이 열리는 나무입니다.', '6개', '240초', 7, 6, 240, 3, 1, 1, 720, 100, 10, 8, 17001, 1),
+    (18001, '사탕수수밭', 18, 2, 2, 120, 0, 0, 1, 8, 1, 1, 1, 1, 111, '사탕수수를 키우는 밭입니다.', '8개', '180초', 8, 8, 180, 2, 2, 1, 720, 90, 9, 7, 18001, 1),
+    (19001, '닭장', 19, 2, 2, 200, -5, 0, 1, 8, 2, 2, 1, 1, 111, '달걀을 낳는 닭을 키웁니다.', '6개', '300초', 9, 6, 300, 3, 1, 1, 900, 120, 12, 10, 19001, 1),
+    (20001, '젖소 목장', 20, 3, 3, 300, -10, 0, 1, 8, 2, 2, 1, 1, 111, '우유를 짜는 젖소를 키웁니다.', '6개', '360초', 10, 6, 360, 4, 1, 1, 1080, 150, 15, 12, 20001, 1),
+    (21001, '소 목장', 21, 3, 3, 400, -10, 0, 1, 8, 2, 2, 1, 1, 111, '버거용 소를 키웁니다.', '4개', '600초', 11, 4, 600, 6, 1, 1, 1200, 200, 20, 15, 21001, 1),
+    (22001, '산양 목장', 22, 3, 3, 400, -8, 0, 1, 8, 2, 2, 1, 1, 111, '치즈를 만드는 산양을 키웁니다.', '4개', '600초', 12, 4, 600, 6, 1, 1, 1200, 200, 20, 18, 22001, 1);
+
+-- Farm buildings (types 31 to 33), decorations (34, 35), ground tiles (36, 37) and the farm hand (38).
+INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, purify, popularity,
+    is_install_required, function_type, ability_type, ability_value, fixed_type, direction_num,
+    direction_image_num, is_standby_anim, is_touch_anim, is_collision, inven_category_2, info_desc, info_num_1,
+    sort_level, group_no, area_no) VALUES
+    (31001, '창고', 31, 3, 3, 300, 0, 0, 0, 0, 1, 50, 8, 2, 2, 1, 0, 1, 112, '재료를 더 많이 보관할 수 있습니다.', '+50', 4, 31001, 1),
+    (31002, '광고 전광판', 31, 2, 2, 0, 0, 0, 0, 15, 0, 0, 8, 1, 1, 1, 1, 1, 112, '광고를 보고 보상을 받으세요.', '', 1, 31002, 1),
+    (32001, '마트 연결 건물', 32, 3, 3, 0, 0, 0, 0, 0, 0, 0, 8, 1, 1, 1, 1, 1, 112, '매장으로 바로 이동합니다.', '', 1, 32001, 1),
+    (33001, '수확 센터', 33, 3, 3, 1000, 0, 0, 1, 5, 0, 0, 8, 2, 2, 1, 1, 1, 112, '모든 밭을 한 번에 수확합니다.', '', 10, 33001, 1),
+    (34001, '허수아비', 34, 1, 1, 30, 2, 0, 0, 0, 0, 0, 8, 2, 2, 1, 0, 1, 113, '밭을 지키는 허수아비입니다.', '+2', 2, 34001, 1),
+    (35001, '꽃밭', 35, 1, 1, 30, 3, 0, 0, 0, 0, 0, 8, 1, 1, 0, 0, 0, 113, '농장이 깨끗해집니다.', '+3', 3, 35001, 1),
+    (36001, '흙길', 36, 1, 1, 5, 0, 0, 0, 0, 0, 0, 7, 1, 1, 0, 0, 0, 113, '농장 바닥 타일입니다.', '', 1, 36001, 1),
+    (37001, '잔디', 37, 1, 1, 5, 1, 0, 0, 0, 0, 0, 7, 1, 1, 0, 0, 0, 113, '농장 바닥 타일입니다.', '+1', 2, 37001, 1),
+    (35033, '해바라기 화단', 35, 1, 1, 30, 3, 0, 0, 0, 0, 0, 8, 1, 1, 0, 0, 0, 113, '농장이 깨끗해집니다.', '+3', 4, 35001, 1),
+    (38001, '농부', 38, 1, 1, 0, 0, 0, 0, 0, 2, 10, 8, 4, 4, 1, 1, 1, 113, '밭의 성장 시간이 줄어듭니다.', '10%', 5, 38001, 1);
+
+-- Cook stations of the store (types 51 to 54); each cooks the food of its recipe in t_object_food.
+INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, popularity, is_install_required,
+    function_type, fixed_type, direction_num, direction_image_num, is_standby_anim, is_touch_anim,
+    inven_category_2, info_desc, info_num_1, info_num_2, balloon_offset_y, food_no, food_output,
+    food_produce_time, food_produce_reward_xp, food_employee_ani_type, is_alba, alba_produce_time,
+    alba_reward_gold, alba_reward_xp, sort_level, group_no, area_no) VALUES
+    (51001, '햄버거 그릴', 51, 2, 1, 100, 5, 0, 2, 3, 2, 2, 1, 1, 101, '햄버거를 굽습니다.', '20개', '10분', 30, 101, 20, 600, 10, 1, 1, 300, 100, 10, 1, 51001, 2),
+    (51002, '더블 그릴', 51, 2, 1, 300, 8, 0, 2, 3, 2, 2, 1, 1, 101, '치즈버거를 굽습니다.', '20개', '30분', 30, 102, 20, 1800, 25, 1, 1, 900, 250, 25, 8, 51001, 2),
+    (52001, '튀김기', 52, 1, 1, 100, 5, 0, 2, 3, 2, 2, 1, 1, 101, '감자튀김을 튀깁니다.', '30개', '5분', 30, 103, 30, 300, 6, 2, 1, 150, 60, 6, 1, 52001, 2),
+    (52002, '대형 튀김기', 52, 2, 1, 250, 8, 0, 2, 3, 2, 2, 1, 1, 101, '어니언링을 튀깁니다.', '30개', '1시간', 30, 104, 30, 3600, 30, 2, 1, 1800, 300, 30, 6, 52001, 2),
+    (53001, '음료 디스펜서', 53, 1, 1, 100, 5, 0, 2, 3, 2, 2, 1, 1, 101, '콜라를 만듭니다.', '40개', '3분', 30, 105, 40, 180, 4, 3, 1, 90, 40, 4, 2, 53001, 2),
+    (53002, '커피 머신', 53, 1, 1, 300, 8, 0, 2, 3, 2, 2, 1, 1, 101, '카페라떼를 만듭니다.', '30개', '2시간', 30, 106, 30, 7200, 50, 3, 1, 3600, 500, 50, 10, 53001, 2),
+    (54001, '피자 오븐', 54, 2, 2, 500, 10, 1, 2, 3, 2, 2, 1, 1, 101, '피자를 굽습니다.', '20개', '4시간', 40, 107, 20, 14400, 90, 4, 1, 7200, 800, 80, 15, 54001, 2);
+
+-- Keep stands (61 to 64), the sell stand (71), tables (72) and chairs (73, never colliding).
+INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, popularity, fixed_type,
+    direction_num, direction_image_num, is_standby_anim, is_collision, inven_category_2, info_desc, info_num_1,
+    sort_level, group_no, area_no) VALUES
+    (61001, '버거 보온대', 61, 1, 1, 80, 3, 3, 2, 2, 0, 1, 102, '햄버거를 진열합니다.', '200개', 1, 61001, 2),
+    (62001, '튀김 진열대', 62, 1, 1, 80, 3, 3, 2, 2, 0, 1, 102, '튀김을 진열합니다.', '300개', 1, 62001, 2),
+    (63001, '음료 냉장고', 63, 1, 1, 80, 3, 3, 2, 2, 0, 1, 102, '음료를 진열합니다.', '400개', 2, 63001, 2),
+    (64001, '피자 진열대', 64, 2, 1, 200, 5, 3, 2, 2, 0, 1, 102, '피자를 진열합니다.', '100개', 15, 64001, 2),
+    (71001, '계산대', 71, 2, 1, 100, 5, 3, 2, 2, 1, 1, 102, '손님이 계산하는 곳입니다.', '', 1, 71001, 2),
+    (72001, '2인용 테이블', 72, 1, 1, 50, 2, 3, 2, 2, 0, 1, 103, '손님이 식사하는 테이블입니다.', '+2', 1, 72001, 2),
+    (72002, '원형 테이블', 72, 2, 2, 120, 4, 3, 1, 1, 0, 1, 103, '넓은 원형 테이블입니다.', '+4', 5, 72002, 2),
+    (73001, '나무 의자', 73, 1, 1, 20, 1, 3, 4, 4, 0, 0, 103, '손님이 앉는 의자입니다.', '+1', 1, 73001, 2),
+    (73002, '소파 의자', 73, 1, 1, 60, 3, 3, 4, 4, 0, 0, 103, '푹신한 소파 의자입니다.', '+3', 6, 73002, 2);
+
+-- Store floor tiles (74), inner wall tiles (75), floor decorations (76; the balloon gives touch
+-- rewards), inner wall decorations (77), outer floor tiles (78), outer wall tiles (79), outer floor
+-- decorations (80; the banner gives touch rewards), outer wall decorations (81) and doors (82,
+-- never sellable).
+INSERT INTO t_object_property (no, name, type, width, height, is_keep, is_sell, sell_cost_gold, popularity,
+    limit_days, function_type, fixed_type, direction_num, direction_image_num, is_touch_anim, is_collision,
+    inven_category_2, info_desc, info_num_1, sort_level, group_no, area_no) VALUES
+    (74001, '체크무늬 바닥', 74, 1, 1, 1, 1, 5, 0, 0, 0, 1, 1, 1, 0, 0, 104, '매장 바닥 타일입니다.', '', 1, 74001, 2),
+    (74002, '원목 바닥', 74, 1, 1, 1, 1, 10, 1, 0, 0, 1, 1, 1, 0, 0, 104, '따뜻한 원목 바닥입니다.', '+1', 4, 74002, 2),
+    (75001, '줄무늬 벽지', 75, 1, 1, 1, 1, 5, 0, 0, 0, 5, 2, 2, 0, 0, 104, '매장 안쪽 벽지입니다.', '', 1, 75001, 2),
+    (75002, '벽돌 벽지', 75, 1, 1, 1, 1, 10, 1, 0, 0, 5, 2, 2, 0, 0, 104, '벽돌 무늬 벽지입니다.', '+1', 4, 75002, 2),
+    (76001, '동그란 러그', 76, 2, 2, 1, 1, 40, 2, 0, 0, 2, 1, 1, 0, 0, 105, '바닥에 까는 러그입니다.', '+2', 3, 76001, 2),
+    (76002, '홍보 풍선', 76, 1, 1, 1, 1, 0, 3, 7, 3, 3, 1, 1, 1, 1, 105, '터치하면 보상을 줍니다.', '+3', 1, 76002, 2),
+    (77001, '메뉴판 액자', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 0, 0, 105, '벽에 거는 메뉴판입니다.', '+2', 2, 77001, 2),
+    (77002, '벽시계', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 1, 0, 105, '벽에 거는 시계입니다.', '+2', 3, 77002, 2),
+    (71004, '하늘색 타일', 74, 1, 1, 1, 1, 5, 0, 0, 0, 1, 1, 1, 0, 0, 104, '매장 바닥 타일입니다.', '', 1, 71004, 2),
+    (72004, '대리석 타일', 74, 1, 1, 1, 1, 10, 1, 0, 0, 1, 1, 1, 0, 0, 104, '매끈한 대리석 바닥입니다.', '+1', 3, 72004, 2),
+    (73004, '모자이크 타일', 74, 1, 1, 1, 1, 10, 1, 0, 0, 1, 1, 1, 0, 0, 104, '알록달록한 모자이크 바닥입니다.', '+1', 5, 73004, 2),
+    (78001, '보도블록', 78, 1, 1, 1, 1, 5, 0, 0, 0, 11, 1, 1, 0, 0, 104, '매장 바깥 바닥입니다.', '', 1, 78001, 2),
+    (79001, '붉은 벽돌 외벽', 79, 1, 1, 1, 1, 5, 0, 0, 0, 9, 2, 2, 0, 0, 104, '매장 바깥 벽입니다.', '', 1, 79001, 2),
+    (80001, '화분', 80, 1, 1, 1, 1, 20, 1, 0, 0, 12, 1, 1, 0, 1, 105, '입구를 꾸미는 화분입니다.', '+1', 1, 80001, 2),
+    (80002, '홍보 현수막', 80, 2, 1, 1, 1, 0, 5, 7, 3, 12, 1, 1, 1, 1, 105, '터치하면 보상을 줍니다.', '+5', 5, 80002, 2),
+    (81001, '가게 간판', 81, 2, 1, 1, 1, 50, 3, 0, 0, 10, 2, 2, 0, 0, 105, '매장 이름이 적힌 간판입니다.', '+3', 2, 81001, 2),
+    (82001, '유리문', 82, 1, 1, 1, 0, 0, 0, 0, 0, 4, 2, 2, 1, 0, 104, '매장 입구 문입니다.', '', 1, 82001, 2),
+    (82002, '나무문', 82, 1, 1, 1, 0, 0, 1, 0, 0, 4, 2, 2, 1, 0, 104, '원목으로 만든 입구 문입니다.', '+1', 6, 82002, 2);
+
+-- Staff objects of the store (83 to 85): the chef grows in three steps (t_staff_upgrade).
+INSERT INTO t_object_property (no, name, type, is_keep, is_sell, sell_cost_gold, popularity, ability_type,
+    ability_value, fixed_type, direction_num, direction_image_num, is_standby_anim, is_touch_anim,
+    inven_category_2, info_desc, info_num_1, sort_level, group_no, area_no) VALUES
+    (83001, '요리사 1단계', 83, 1, 0, 0, 2, 1, 5, 3, 4, 4, 1, 1, 106, '요리 시간이 줄어듭니다.', '5%', 3, 83001, 2),
+    (83002, '요리사 2단계', 83, 1, 0, 0, 4, 1, 10, 3, 4, 4, 1, 1, 106, '요리 시간이 줄어듭니다.', '10%', 3, 83001, 2),
+    (83003, '요리사 3단계', 83, 1, 0, 0, 6, 1, 15, 3, 4, 4, 1, 1, 106, '요리 시간이 줄어듭니다.', '15%', 3, 83001, 2),
+    (84001, '청소부', 84, 1, 0, 0, 1, 3, 10, 3, 4, 4, 1, 1, 106, '매장이 깨끗해집니다.', '+10', 5, 84001, 2),
+    (85001, '홍보 직원', 85, 1, 0, 0, 5, 4, 10, 3, 4, 4, 1, 1, 106, '손님이 더 자주 옵니다.', '+10', 7, 85001, 2);
+
+CREATE TABLE t_object (
+    no INTEGER PRIMARY KEY,            -- number of a reward or price of kind 7
+    property_no INTEGER,               -- t_object_property
+    icon_resource TEXT,
+    image_resource TEXT,               -- armature file
+    sound_resource TEXT,               -- NULL or 'null': no sound
+    buy_particle_no INTEGER,           -- t_particle; 0 none
+    buy_sound_no INTEGER               -- t_sound; 0 none
+);
+-- Every property gets its first object; the names follow the property number.
+INSERT INTO t_object
+SELECT no * 10000 + 100, no, 'obj_icon/obj_' || no || '_01.png', 'obj_anim/obj_' || no || '_01.ExportJson',
+       CASE WHEN type BETWEEN 51 AND 54 THEN 'sound/obj_cook_' || type || '.ogg'
+            WHEN type BETWEEN 11 AND 22 THEN 'null' END,
+       CASE WHEN type BETWEEN 31 AND 33 THEN 101 ELSE 100 END,
+       30
+FROM t_object_property;
+-- Further designs sharing a property: the red grill, the enchanted grills (+1, +2) and second colours
+-- of the two-seat table and the wooden chair.
+INSERT INTO t_object VALUES
+    (110010101, 11001, 'obj_icon/obj_11001_01b.png', 'obj_anim/obj_11001_01b.ExportJson', 'null', 100, 30),
+    (510010200, 51001, 'obj_icon/obj_51001_02.png', 'obj_anim/obj_51001_02.ExportJson', 'sound/obj_cook_51.ogg', 100, 30),
+    (510010300, 51001, 'obj_icon/obj_51001_03.png', 'obj_anim/obj_51001_03.ExportJson', 'sound/obj_cook_51.ogg', 102, 31),
+    (510010400, 51001, 'obj_icon/obj_51001_04.png', 'obj_anim/obj_51001_04.ExportJson', 'sound/obj_cook_51.ogg', 102, 31),
+    (720010200, 72001, 'obj_icon/obj_72001_02.png', 'obj_anim/obj_72001_02.ExportJson', NULL, 100, 30),
+    (730010200, 73001, 'obj_icon/obj_73001_02.png', 'obj_anim/obj_73001_02.ExportJson', NULL, 100, 30);
+
+-- Recipes: one per cook station property. Costs are ingredients (kind 8); drops are collection items.
+CREATE TABLE t_object_food (
+    property_no INTEGER PRIMARY KEY,   -- t_object_property
+    food_no INTEGER,                   -- t_food
+    output INTEGER,
+    produce_time INTEGER,
+    reward_xp INTEGER,
+    is_alba INTEGER,
+    alba_produce_time INTEGER,
+    alba_reward_gold INTEGER,
+    alba_reward_xp INTEGER,
+    employee_anim_type INTEGER,
+    cost_type_1 INTEGER, cost_no_1 INTEGER, cost_count_1 INTEGER,
+    cost_type_2 INTEGER, cost_no_2 INTEGER, cost_count_2 INTEGER,
+    cost_type_3 INTEGER, cost_no_3 INTEGER, cost_count_3 INTEGER,
+    cost_type_4 INTEGER, cost_no_4 INTEGER, cost_count_4 INTEGER,
+    cost_type_5 INTEGER, cost_no_5 INTEGER, cost_count_5 INTEGER,
+    drop_item_no_1 INTEGER,            -- t_item; 0 or less: none
+    drop_item_no_2 INTEGER,
+    drop_item_no_3 INTEGER,
+    drop_item_no_4 INTEGER
+);
+INSERT INTO t_object_food VALUES
+    (51001, 101, 20, 600, 10, 1, 300, 100, 10, 1, 8, 1, 2, 8, 11, 1, 8, 4, 1, 8, 3, 1, 0, 0, 0, 1201, 1202, 0, 0),
+    (51002, 102, 20, 1800, 25, 1, 900, 250, 25, 1, 8, 1, 2, 8, 11, 2, 8, 12, 1, 0, 0, 0, 0, 0, 0, 1201, 1203, 0, 0),
+    (52001, 103, 30, 300, 6, 1, 150, 60, 6, 2, 8, 2, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1202, 0, 0, 0),
+    (52002, 104, 30, 3600, 30, 1, 1800, 300, 30, 2, 8, 5, 2, 8, 1, 1, 8, 9, 1, 0, 0, 0, 0, 0, 0, 1203, 1204, 0, 0),
+    (53001, 105, 40, 180, 4, 1, 90, 40, 4, 3, 8, 8, 2, 8, 6, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1204, 0, 0, 0),
+    (53002, 106, 30, 7200, 50, 1, 3600, 500, 50, 3, 8, 7, 2, 8, 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1205, 1206, 0, 0),
+    (54001, 107, 20, 14400, 90, 1, 7200, 800, 80, 4, 8, 1, 3, 8, 3, 2, 8, 12, 2, 8, 5, 1, 2, 0, 100, 1205, 1206, 1201, 1202);
+
+-- Harvests: one per material field property, matching the property's own production columns.
+CREATE TABLE t_object_ingredient (
+    property_no INTEGER PRIMARY KEY,   -- t_object_property
+    ingredient_no INTEGER,             -- t_ingredient
+    max_output INTEGER,
+    help_bonus_output INTEGER,
+    unit_produce_time INTEGER,
+    unit_xp INTEGER
+);
+INSERT INTO t_object_ingredient
+SELECT no, ingredient_no, ingredient_output, help_bonus_output, ingredient_produce_time_per_unit,
+       ingredient_produce_reward_xp_per_unit
+FROM t_object_property WHERE function_type = 1;
+
+-- Costs of completing an installation (properties with is_install_required).
+CREATE TABLE t_object_install_requirement (
+    property_no INTEGER PRIMARY KEY,   -- t_object_property
+    cost_type_1 INTEGER, cost_no_1 INTEGER, cost_count_1 INTEGER,
+    cost_type_2 INTEGER, cost_no_2 INTEGER, cost_count_2 INTEGER,
+    cost_type_3 INTEGER, cost_no_3 INTEGER, cost_count_3 INTEGER
+);
+INSERT INTO t_object_install_requirement VALUES
+    (33001, 2, 0, 3000, 8, 1, 20, 8, 6, 10),
+    (54001, 2, 0, 5000, 10, 1003, 1, 0, 0, 0);
+
+-- Touch rewards of the objects of function type 3; the server picks the reward.
+CREATE TABLE t_object_touch_reward (
+    property_no INTEGER PRIMARY KEY,   -- t_object_property
+    delay_time INTEGER,
+    icon_resource TEXT
+);
+INSERT INTO t_object_touch_reward VALUES
+    (76002, 3600, 'ui_icon/icon_touch_reward_gold.png'),
+    (80002, 7200, 'ui_icon/icon_touch_reward_ruby.png');
+
+-- Enchant steps, keyed by object number: the grill goes 510010100 -> 510010300 -> 510010400.
+CREATE TABLE t_object_enchant (
+    no INTEGER PRIMARY KEY,            -- t_object
+    name TEXT,
+    level INTEGER,
+    cost_type_1 INTEGER, cost_no_1 INTEGER, cost_count_1 INTEGER,
+    cost_type_2 INTEGER, cost_no_2 INTEGER, cost_count_2 INTEGER,
+    reward_type INTEGER, reward_no INTEGER, reward_count INTEGER,
+    success_probability INTEGER,
+    success_desc TEXT,
+    ability_before TEXT,
+    ability_after TEXT,
+    icon_resource TEXT,
+    group_no INTEGER                   -- t_object_enchant_group
+);
+INSERT INTO t_object_enchant VALUES
+    (510010100, '햄버거 그릴 강화', 0, 2, 0, 5000, 4, 0, 20, 7, 510010300, 1, 80, '햄버거 그릴이 +1로 강화되었습니다!',
+        '요리 시간 10분', '요리 시간 9분', 'obj_icon/enchant_51001_01.png', 1),
+    (510010300, '햄버거 그릴 +1 강화', 1, 2, 0, 10000, 4, 0, 40, 7, 510010400, 1, 60, '햄버거 그릴이 +2로 강화되었습니다!',
+        '요리 시간 9분', '요리 시간 8분', 'obj_icon/enchant_51001_02.png', 1),
+    (510010400, '햄버거 그릴 +2', 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '최고 단계입니다.', '요리 시간 8분', '요리 시간 8분',
+        'obj_icon/enchant_51001_03.png', 1),
+    (520010100, '튀김기 강화', 0, 2, 0, 3000, 4, 0, 15, 2, 0, 500, 70, '튀김기가 강화되었습니다!', '생산량 30개',
+        '생산량 33개', 'obj_icon/enchant_52001_01.png', 2);
+
+CREATE TABLE t_object_enchant_group (
+    no INTEGER PRIMARY KEY,
+    desc_level_1 TEXT,
+    desc_level_2 TEXT,
+    desc_level_3 TEXT,
+    desc_level_4 TEXT,
+    desc_level_5 TEXT
+);
+INSERT INTO t_object_enchant_group VALUES
+    (1, '요리 시간 10% 감소', '요리 시간 20% 감소', '요리 시간 30% 감소', '요리 시간 40% 감소', '요리 시간 50% 감소'),
+    (2, '생산량 10% 증가', '생산량 20% 증가', '생산량 30% 증가', '생산량 40% 증가', '생산량 50% 증가');
+
+-- Advertisement rewards (stand-alone edition): a placed advertisement building and the cooking
+-- cool-time item.
+CREATE TABLE t_object_ad_reward (
+    ad_no INTEGER PRIMARY KEY,
+    delay_time INTEGER,
+    reward_type INTEGER, reward_no INTEGER, reward_count INTEGER
+);
+INSERT INTO t_object_ad_reward VALUES
+    (1, 3600, 2, 0, 300),
+    (2, 7200, 4, 0, 3),
+    (3, 14400, 10, 1001, 1);
+
+CREATE TABLE t_cooltimead_cookitem_reward (
+    ad_no INTEGER PRIMARY KEY,
+    delay_time INTEGER,
+    reward_type INTEGER, reward_no INTEGER, reward_count INTEGER
+);
+INSERT INTO t_cooltimead_cookitem_reward VALUES
+    (1, 1800, 10, 5006, 2);
+
+CREATE TABLE t_particle (
+    no INTEGER PRIMARY KEY,
+    resource TEXT
+);
+INSERT INTO t_particle VALUES
+    (100, 'particle/buy_object.plist'),
+    (101, 'particle/buy_building.plist'),
+    (102, 'particle/buy_enchanted.plist'),
+    (103, 'particle/use_ruby.plist'),
+    (200, 'particle/harvest_01.plist'),
+    (201, 'particle/harvest_02.plist'),
+    (202, 'particle/harvest_03.plist'),
+    (301, 'particle/bar_plus.plist'),
+    (304, 'particle/levelup_01.plist'),
+    (305, 'particle/levelup_02.plist'),
+    (306, 'particle/levelup_03.plist'),
+    (400, 'particle/cook_done_01.plist'),
+    (401, 'particle/cook_done_02.plist'),
+    (402, 'particle/cook_done_03.plist'),
+    (403, 'particle/cook_done_04.plist'),
+    (500, 'particle/award_01.plist'),
+    (502, 'particle/award_02.plist'),
+    (503, 'particle/award_03.plist'),
+    (504, 'particle/award_04.plist');

@@ -1,0 +1,329 @@
+#include "engine/network/AssetDownloader.h"
+
+#include <curl/curl.h>
+
+#include <cstdio>
+#include <mutex>
+
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/UserDefault.h"
+#include "engine/network/GameThread.h"
+#include "engine/network/Unzip.h"
+
+namespace engine {
+
+namespace {
+bool g_testMode = false;
+std::map<std::string, std::string> g_localPackages;
+const char* kTempName = "__package.zip.part";
+
+enum class EventKind { PROGRESS, ERROR, SUCCESS };
+}  // namespace
+
+struct AssetDownloader::Shared {
+    std::mutex mutex;
+    bool cancelled = false;
+    AssetDownloader* owner = nullptr;  // game thread only
+    std::string url, version, storage, zipPath;
+    long connectTimeout = 30;
+    int lastPercent = -1;
+    FILE* out = nullptr;
+
+    bool isCancelled() {
+        std::lock_guard<std::mutex> lock(mutex);
+        return cancelled;
+    }
+};
+
+namespace {
+void post(const std::shared_ptr<AssetDownloader::Shared>&, EventKind, int);
+}
+
+AssetDownloader* AssetDownloader::create(const std::string& packageUrl, const std::string& version,
+                                         const std::string& storagePath) {
+    auto* d = new AssetDownloader();
+    if (d->init(packageUrl, version, storagePath)) {
+        d->autorelease();
+        return d;
+    }
+    delete d;
+    return nullptr;
+}
+
+bool AssetDownloader::init(const std::string& packageUrl, const std::string& version,
+                           const std::string& storagePath) {
+    if (!Node::init()) return false;
+    _packageUrl = packageUrl;
+    _version = version;
+    setStoragePath(storagePath);
+    return true;
+}
+
+AssetDownloader::~AssetDownloader() {
+    if (_shared) {
+        std::lock_guard<std::mutex> lock(_shared->mutex);
+        _shared->cancelled = true;
+        _shared->owner = nullptr;
+    }
+    if (_worker.joinable()) _worker.join();
+}
+
+void AssetDownloader::setStoragePath(const std::string& path) {
+    _storagePath = path;
+    if (!_storagePath.empty() && _storagePath.back() != '/') _storagePath += '/';
+}
+
+std::string AssetDownloader::getStoredVersion() const {
+    return UserDefault::getInstance()->getStringForKey(versionKey(_packageUrl).c_str(), "");
+}
+
+void AssetDownloader::setStoredVersion(const std::string& version) {
+    UserDefault::getInstance()->setStringForKey(versionKey(_packageUrl).c_str(), version);
+    UserDefault::getInstance()->flush();
+}
+
+void AssetDownloader::deleteVersion() {
+    UserDefault::getInstance()->setStringForKey(versionKey(_packageUrl).c_str(), "");
+    UserDefault::getInstance()->flush();
+}
+
+void AssetDownloader::setTestMode(bool on) {
+    g_testMode = on;
+}
+bool AssetDownloader::isTestMode() {
+    return g_testMode;
+}
+void AssetDownloader::setLocalPackage(const std::string& url, const std::string& path) {
+    g_localPackages[url] = path;
+}
+void AssetDownloader::clearLocalPackages() {
+    g_localPackages.clear();
+}
+
+namespace {
+// Runs on the game thread.
+void dispatch(const std::shared_ptr<AssetDownloader::Shared>& shared, EventKind kind, int value);
+
+void post(const std::shared_ptr<AssetDownloader::Shared>& shared, EventKind kind, int value) {
+    runInGameThread([shared, kind, value] { dispatch(shared, kind, value); });
+}
+
+void postProgress(const std::shared_ptr<AssetDownloader::Shared>& shared, int percent) {
+    if (percent <= shared->lastPercent) return;
+    shared->lastPercent = percent;
+    post(shared, EventKind::PROGRESS, percent);
+}
+}  // namespace
+
+void AssetDownloader::start() {
+    if (_busy) return;
+    if (_version.empty() || _packageUrl.find(".zip") == std::string::npos) return;
+    if (_shared) {
+        std::lock_guard<std::mutex> lock(_shared->mutex);
+        _shared->owner = nullptr;
+    }
+    if (_worker.joinable()) _worker.join();
+    _shared = std::make_shared<Shared>();
+    _shared->owner = this;
+    _shared->url = _packageUrl;
+    _shared->version = _version;
+    _shared->storage = _storagePath;
+    _shared->connectTimeout = _connectTimeout;
+    _busy = true;
+
+    if (getStoredVersion() == _version) {
+        post(_shared, EventKind::ERROR, static_cast<int>(ErrorCode::NO_NEW_VERSION));
+        return;
+    }
+    auto* fu = FileUtils::getInstance();
+    if (_storagePath.empty() || (!fu->isDirectoryExist(_storagePath) && !fu->createDirectory(_storagePath))) {
+        log("AssetDownloader: cannot create the storage folder %s", _storagePath.c_str());
+        post(_shared, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        return;
+    }
+    _shared->zipPath = _storagePath + kTempName;
+    _shared->out = std::fopen(_shared->zipPath.c_str(), "wb");
+    if (!_shared->out) {
+        log("AssetDownloader: cannot create %s", _shared->zipPath.c_str());
+        post(_shared, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        return;
+    }
+    Journal::instance().record("http", "DOWNLOAD " + _packageUrl);
+    if (g_testMode) {
+        auto it = g_localPackages.find(_packageUrl);
+        runLocal(it == g_localPackages.end() ? std::string() : it->second);
+        return;
+    }
+    _worker = std::thread(&AssetDownloader::work, _shared);
+}
+
+namespace {
+bool unpack(const std::shared_ptr<AssetDownloader::Shared>& s) {
+    std::string error;
+    bool ok = unzipIntoFolder(s->zipPath, s->storage, error);
+    std::remove(s->zipPath.c_str());
+    if (!ok) log("AssetDownloader: %s", error.c_str());
+    return ok;
+}
+
+void failNetwork(const std::shared_ptr<AssetDownloader::Shared>& s, const std::string& why) {
+    if (s->out) std::fclose(s->out);
+    s->out = nullptr;
+    std::remove(s->zipPath.c_str());
+    log("AssetDownloader: %s: %s", s->url.c_str(), why.c_str());
+    post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::NETWORK));
+}
+}  // namespace
+
+void AssetDownloader::runLocal(const std::string& source) {
+    auto s = _shared;
+    FILE* in = source.empty() ? nullptr : std::fopen(source.c_str(), "rb");
+    if (!in) {
+        failNetwork(s, "no local package for this URL");
+        return;
+    }
+    std::fseek(in, 0, SEEK_END);
+    long size = std::ftell(in);
+    std::fseek(in, 0, SEEK_SET);
+    postProgress(s, 0);
+    std::vector<char> buf(static_cast<size_t>(size > 100 ? size / 100 : 1));
+    long done = 0;
+    bool ok = true;
+    size_t n;
+    while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
+        if (std::fwrite(buf.data(), 1, n, s->out) != n) ok = false;
+        done += static_cast<long>(n);
+        if (size > 0) postProgress(s, static_cast<int>(done * 100 / size));
+    }
+    std::fclose(in);
+    if (std::fclose(s->out) != 0) ok = false;
+    s->out = nullptr;
+    if (!ok) {
+        std::remove(s->zipPath.c_str());
+        post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        return;
+    }
+    postProgress(s, 100);
+    post(s, unpack(s) ? EventKind::SUCCESS : EventKind::ERROR, static_cast<int>(ErrorCode::UNCOMPRESS));
+}
+
+namespace {
+struct Download {
+    std::shared_ptr<AssetDownloader::Shared> shared;
+    bool writeFailed = false;
+};
+
+size_t onData(char* ptr, size_t size, size_t nmemb, void* user) {
+    auto* d = static_cast<Download*>(user);
+    size_t n = size * nmemb;
+    if (std::fwrite(ptr, 1, n, d->shared->out) != n) {
+        d->writeFailed = true;
+        return 0;
+    }
+    return n;
+}
+
+int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_off_t) {
+    auto* d = static_cast<Download*>(user);
+    if (d->shared->isCancelled()) return 1;
+    if (total > 0) postProgress(d->shared, static_cast<int>(now * 100 / total));
+    return 0;
+}
+}  // namespace
+
+void AssetDownloader::work(std::shared_ptr<Shared> s) {
+    Download d{s};
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        failNetwork(s, "cannot start a transfer");
+        return;
+    }
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    curl_easy_setopt(curl, CURLOPT_URL, s->url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, s->connectTimeout);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &d);
+    postProgress(s, 0);
+    CURLcode rc = curl_easy_perform(curl);
+    curl_easy_cleanup(curl);
+    if (s->isCancelled()) {
+        if (s->out) std::fclose(s->out);
+        s->out = nullptr;
+        std::remove(s->zipPath.c_str());
+        return;
+    }
+    if (d.writeFailed) {
+        std::fclose(s->out);
+        s->out = nullptr;
+        std::remove(s->zipPath.c_str());
+        post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        return;
+    }
+    if (rc != CURLE_OK) {
+        failNetwork(s, errbuf[0] ? errbuf : curl_easy_strerror(rc));
+        return;
+    }
+    bool closed = std::fclose(s->out) == 0;
+    s->out = nullptr;
+    if (!closed) {
+        std::remove(s->zipPath.c_str());
+        post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        return;
+    }
+    postProgress(s, 100);
+    post(s, unpack(s) ? EventKind::SUCCESS : EventKind::ERROR, static_cast<int>(ErrorCode::UNCOMPRESS));
+}
+
+void AssetDownloader::finish() {
+    _busy = false;
+    if (_worker.joinable()) _worker.join();
+}
+
+namespace {
+void dispatch(const std::shared_ptr<AssetDownloader::Shared>& shared, EventKind kind, int value) {
+    AssetDownloader* owner = shared->owner;
+    if (!owner) return;
+    owner->retain();  // the delegate may remove the downloader
+    owner->handleEvent(static_cast<int>(kind), value);
+    owner->release();
+}
+}  // namespace
+
+void AssetDownloader::handleEvent(int kind, int value) {
+    AssetDownloaderDelegate* delegate = _delegate;
+    switch (static_cast<EventKind>(kind)) {
+        case EventKind::PROGRESS:
+            if (delegate) delegate->onProgress(value);
+            break;
+        case EventKind::ERROR:
+            if (_shared) _shared->owner = nullptr;
+            finish();
+            if (delegate) delegate->onError(static_cast<ErrorCode>(value));
+            break;
+        case EventKind::SUCCESS:
+            if (_shared) {
+                _shared->owner = nullptr;
+                UserDefault::getInstance()->setStringForKey(versionKey(_shared->url).c_str(),
+                                                            _shared->version);
+                UserDefault::getInstance()->flush();
+            }
+            finish();
+            if (delegate) delegate->onSuccess();
+            break;
+    }
+}
+
+}  // namespace engine

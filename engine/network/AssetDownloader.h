@@ -1,0 +1,87 @@
+// Downloads a zip package and unpacks it into a storage folder, on a worker thread; the delegate
+// hears of progress, success and errors on the game thread.
+//
+// start(): without a version text, or without ".zip" in the package URL, nothing happens. When the
+// version stored for the URL (settings key "current-version-code" + URL) equals the version text,
+// the delegate gets NO_NEW_VERSION. Otherwise the package is fetched with progress in whole percents
+// 0-100, unpacked, the version stored, and onSuccess() called. Entries whose path is absolute or
+// climbs out of the folder make the archive refused (UNCOMPRESS); nothing is written outside it.
+//
+// Test mode: packages come from local files registered per URL, with no thread.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "engine/Node.h"
+
+namespace engine {
+
+class AssetDownloaderDelegate {
+public:
+    enum class ErrorCode { CREATE_FILE, NETWORK, NO_NEW_VERSION, UNCOMPRESS };
+    virtual ~AssetDownloaderDelegate() = default;
+    virtual void onError(ErrorCode errorCode) = 0;
+    virtual void onProgress(int percent) = 0;
+    virtual void onSuccess() = 0;
+};
+
+class AssetDownloader : public Node {
+public:
+    using ErrorCode = AssetDownloaderDelegate::ErrorCode;
+
+    static AssetDownloader* create(const std::string& packageUrl = "", const std::string& version = "",
+                                   const std::string& storagePath = "");
+    bool init(const std::string& packageUrl, const std::string& version, const std::string& storagePath);
+    ~AssetDownloader() override;
+
+    void setDelegate(AssetDownloaderDelegate* delegate) { _delegate = delegate; }
+    AssetDownloaderDelegate* getDelegate() const { return _delegate; }
+    void setPackageUrl(const std::string& url) { _packageUrl = url; }
+    const std::string& getPackageUrl() const { return _packageUrl; }
+    void setVersion(const std::string& version) { _version = version; }
+    const std::string& getVersion() const { return _version; }
+    // The folder the package is unpacked into; a missing "/" at the end is added.
+    void setStoragePath(const std::string& path);
+    const std::string& getStoragePath() const { return _storagePath; }
+    void setConnectionTimeout(int seconds) { _connectTimeout = seconds > 0 ? seconds : 0; }
+
+    void start();
+    bool isDownloading() const { return _busy; }
+
+    // The version stored for the current package URL ("" when none).
+    std::string getStoredVersion() const;
+    void setStoredVersion(const std::string& version);
+    // Forgets the stored version of the current package URL.
+    void deleteVersion();
+    static std::string versionKey(const std::string& packageUrl) {
+        return "current-version-code" + packageUrl;
+    }
+
+    // Test mode: no network; a package URL is answered with the local file registered for it, and an
+    // unregistered URL fails with NETWORK.
+    static void setTestMode(bool on);
+    static bool isTestMode();
+    static void setLocalPackage(const std::string& packageUrl, const std::string& localZipPath);
+    static void clearLocalPackages();
+
+    // Game-thread end of the worker's reports (internal).
+    void handleEvent(int kind, int value);
+    struct Shared;
+
+private:
+    void finish();
+    void runLocal(const std::string& source);
+    static void work(std::shared_ptr<Shared> shared);
+
+    AssetDownloaderDelegate* _delegate = nullptr;
+    std::string _packageUrl, _version, _storagePath;
+    int _connectTimeout = 30;
+    bool _busy = false;
+    std::shared_ptr<Shared> _shared;
+    std::thread _worker;
+};
+
+}  // namespace engine

@@ -1,0 +1,370 @@
+#include "engine/network/HttpClient.h"
+
+#include <curl/curl.h>
+
+#include <atomic>
+#include <chrono>
+
+#include "engine/Log.h"
+#include "engine/network/GameThread.h"
+
+namespace engine {
+
+namespace {
+const size_t kWorkerCount = 4;
+std::unique_ptr<HttpClient> g_client;
+
+const char* methodName(HttpRequest::Type t) {
+    return t == HttpRequest::Type::POST ? "POST" : "GET";
+}
+}  // namespace
+
+// One request between send() and its callback. Holds plain data only: the request and response
+// objects are touched on the game thread alone.
+struct HttpClient::Pending {
+    HttpRequest* request = nullptr;
+    HttpResponse* response = nullptr;
+    uint64_t generation = 0;
+    uint64_t sequence = 0;
+    bool done = false;
+    bool inProcess = false;
+    bool succeed = false;
+    long code = 0;
+    std::string error;
+    std::vector<char> body;
+    std::vector<char> header;
+};
+
+struct HttpClient::Job {
+    std::shared_ptr<Pending> pending;
+    std::string url;
+    HttpRequest::Type type = HttpRequest::Type::GET;
+    std::vector<char> data;
+    std::vector<std::string> headers;
+    long connectMs = 0;
+    long readMs = 0;
+};
+
+HttpClient* HttpClient::getInstance() {
+    if (!g_client) g_client.reset(new HttpClient());
+    return g_client.get();
+}
+
+void HttpClient::destroyInstance() {
+    g_client.reset();
+}
+
+HttpClient::HttpClient() {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+}
+
+HttpClient::~HttpClient() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _stopping = true;
+        _jobs.clear();
+    }
+    _jobsChanged.notify_all();
+    for (auto& t : _workers) t.join();
+    for (auto& p : _inFlight) {
+        if (p->response) p->response->release();
+        if (p->request) p->request->release();
+    }
+    _inFlight.clear();
+}
+
+void HttpClient::setAnswerer(const std::string& url, const Answerer& answerer) {
+    _answerers[url] = answerer;
+}
+void HttpClient::removeAnswerer(const std::string& url) {
+    _answerers.erase(url);
+}
+void HttpClient::clearAnswerers() {
+    _answerers.clear();
+}
+
+size_t HttpClient::getPendingCount() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _inFlight.size();
+}
+
+bool HttpClient::waitForAnswers(long timeoutMs) {
+    std::unique_lock<std::mutex> lock(_mutex);
+    auto allDone = [this] {
+        for (auto& p : _inFlight)
+            if (!p->done) return false;
+        return true;
+    };
+    return _answered.wait_for(lock, std::chrono::milliseconds(timeoutMs), allDone);
+}
+
+void HttpClient::reset() {
+    std::deque<std::shared_ptr<Pending>> dropped;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        ++_generation;
+        dropped.swap(_inFlight);
+        _jobs.clear();
+    }
+    for (auto& p : dropped) {
+        if (p->response) p->response->release();
+        if (p->request) p->request->release();
+        p->response = nullptr;
+        p->request = nullptr;
+    }
+    _answerers.clear();
+    _testMode = false;
+    _connectTimeoutMs = 30000;
+    _readTimeoutMs = 60000;
+}
+
+void HttpClient::send(HttpRequest* request) {
+    if (!request) return;
+    request->retain();
+    auto pending = std::make_shared<Pending>();
+    pending->request = request;
+    pending->response = new HttpResponse(request);
+    std::string url = request->getUrl();
+    Journal::instance().record("http", std::string("SEND ") + methodName(request->getRequestType()) + " " +
+                                           url + " " + std::to_string(request->getRequestDataSize()));
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        pending->generation = _generation;
+        pending->sequence = _nextSequence++;
+        _inFlight.push_back(pending);
+    }
+
+    auto it = _answerers.find(url);
+    if (it == _answerers.end()) {
+        size_t q = url.find('?');
+        if (q != std::string::npos) it = _answerers.find(url.substr(0, q));
+    }
+    if (it != _answerers.end()) {
+        pending->inProcess = true;
+        pending->response->setSucceed(true);
+        pending->response->setResponseCode(200);
+        Answerer answerer = it->second;  // the answerer may replace itself
+        answerer(request, pending->response);
+        complete(pending);
+        return;
+    }
+    if (_testMode) {
+        pending->succeed = false;
+        pending->code = 0;
+        pending->error = "no test answer for " + url;
+        complete(pending);
+        return;
+    }
+
+    auto job = std::make_shared<Job>();
+    job->pending = pending;
+    job->url = url;
+    job->type = request->getRequestType();
+    if (request->getRequestDataSize() > 0)
+        job->data.assign(request->getRequestData(),
+                         request->getRequestData() + request->getRequestDataSize());
+    job->headers = request->getHeaders();
+    job->connectMs = _connectTimeoutMs;
+    job->readMs = _readTimeoutMs;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (_workers.empty()) startWorkers();
+        _jobs.push_back(job);
+    }
+    _jobsChanged.notify_one();
+}
+
+void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
+    bool post = false;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        if (pending->generation != _generation) return;
+        pending->done = true;
+        post = !_inFlight.empty() && _inFlight.front()->done;
+    }
+    _answered.notify_all();
+    if (post) {
+        uint64_t generation = pending->generation;
+        runInGameThread([generation] {
+            if (g_client) g_client->flushCompleted(generation);
+        });
+    }
+}
+
+void HttpClient::flushCompleted(uint64_t generation) {
+    // Requests sent from a callback wait for the next frame, even when answered at once.
+    uint64_t limit;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        limit = _nextSequence;
+    }
+    for (;;) {
+        std::shared_ptr<Pending> next;
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            if (generation != _generation || _inFlight.empty() || !_inFlight.front()->done ||
+                _inFlight.front()->sequence >= limit)
+                return;
+            next = _inFlight.front();
+            _inFlight.pop_front();
+        }
+        deliver(next);
+    }
+}
+
+void HttpClient::deliver(const std::shared_ptr<Pending>& p) {
+    HttpResponse* response = p->response;
+    HttpRequest* request = p->request;
+    p->response = nullptr;
+    p->request = nullptr;
+    if (!p->inProcess) {
+        response->setSucceed(p->succeed);
+        response->setResponseCode(p->code);
+        response->setErrorBuffer(p->error.c_str());
+        response->setResponseData(std::move(p->body));
+        response->setResponseHeader(&p->header);
+    }
+    Journal::instance().record("http", std::string("RECV ") + request->getUrl() + " " +
+                                           std::to_string(response->getResponseCode()) +
+                                           (response->isSucceed() ? " ok" : " fail ") +
+                                           (response->isSucceed() ? "" : response->getErrorBuffer()));
+    if (request->getCallback()) request->getCallback()(this, response);
+    response->release();
+    request->release();
+}
+
+void HttpClient::startWorkers() {
+    for (size_t i = 0; i < kWorkerCount; ++i) _workers.emplace_back([this] { workerLoop(); });
+}
+
+void HttpClient::workerLoop() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _jobsChanged.wait(lock, [this] { return _stopping || !_jobs.empty(); });
+            if (_stopping) return;
+            job = _jobs.front();
+            _jobs.pop_front();
+        }
+        perform(*job);
+        complete(job->pending);
+    }
+}
+
+namespace {
+struct Transfer {
+    std::vector<char>* body;
+    std::vector<char>* header;
+    bool tooLarge = false;
+    long readMs = 0;
+    std::chrono::steady_clock::time_point lastActivity;
+    curl_off_t lastDown = 0, lastUp = 0;
+    bool readTimedOut = false;
+    const bool* stopping = nullptr;
+    std::mutex* mutex = nullptr;
+};
+
+size_t onBody(char* ptr, size_t size, size_t nmemb, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * nmemb;
+    if (t->body->size() + n > HttpClient::kMaxBodyBytes) {
+        t->tooLarge = true;
+        return 0;
+    }
+    t->body->insert(t->body->end(), ptr, ptr + n);
+    t->lastActivity = std::chrono::steady_clock::now();
+    return n;
+}
+
+size_t onHeader(char* ptr, size_t size, size_t nmemb, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    size_t n = size * nmemb;
+    if (t->header->size() + n <= 1024 * 1024) t->header->insert(t->header->end(), ptr, ptr + n);
+    t->lastActivity = std::chrono::steady_clock::now();
+    return n;
+}
+
+int onProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
+    auto* t = static_cast<Transfer*>(user);
+    {
+        std::lock_guard<std::mutex> lock(*t->mutex);
+        if (*t->stopping) return 1;
+    }
+    auto now = std::chrono::steady_clock::now();
+    if (dlnow != t->lastDown || ulnow != t->lastUp) {
+        t->lastDown = dlnow;
+        t->lastUp = ulnow;
+        t->lastActivity = now;
+        return 0;
+    }
+    auto idle = std::chrono::duration_cast<std::chrono::milliseconds>(now - t->lastActivity).count();
+    if (idle > t->readMs) {
+        t->readTimedOut = true;
+        return 1;
+    }
+    return 0;
+}
+}  // namespace
+
+void HttpClient::perform(Job& job) {
+    Pending& p = *job.pending;
+    CURL* curl = curl_easy_init();
+    if (!curl) {
+        p.error = "cannot start a transfer";
+        return;
+    }
+    Transfer t;
+    t.body = &p.body;
+    t.header = &p.header;
+    t.readMs = job.readMs;
+    t.stopping = &_stopping;
+    t.mutex = &_mutex;
+    t.lastActivity = std::chrono::steady_clock::now();
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    struct curl_slist* headers = nullptr;
+    for (auto& h : job.headers) headers = curl_slist_append(headers, h.c_str());
+
+    curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectMs);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
+    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    if (job.type == HttpRequest::Type::POST) {
+        curl_easy_setopt(curl, CURLOPT_POST, 1L);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.data.size()));
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.data.empty() ? "" : job.data.data());
+    }
+
+    CURLcode rc = curl_easy_perform(curl);
+    long code = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
+    p.code = code;
+    if (rc == CURLE_OK) {
+        p.succeed = code >= 200 && code < 300;
+        if (!p.succeed) p.error = "HTTP status " + std::to_string(code);
+    } else {
+        p.succeed = false;
+        if (t.readTimedOut)
+            p.error = "read time-out after " + std::to_string(job.readMs) + " ms";
+        else if (t.tooLarge)
+            p.error = "response larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+        else
+            p.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
+    }
+    if (headers) curl_slist_free_all(headers);
+    curl_easy_cleanup(curl);
+}
+
+}  // namespace engine

@@ -1,0 +1,99 @@
+// The shared asynchronous HTTP client.
+//
+// Live requests go to libcurl on a small pool of worker threads. Every request gets exactly one
+// callback, on the game thread, at the first frame boundary after its answer is known (through the
+// scheduler's game-thread queue), and callbacks come in the order the requests were sent.
+//
+// Answerers let a caller answer requests in-process instead of sending them: an answerer keyed by
+// the URL is called synchronously inside send() and fills the response; the callback still comes at
+// the next frame boundary, in send order. In test mode a request without an answerer fails
+// ("no test answer") and nothing reaches the network. Each request is journalled (channel "http").
+#pragma once
+
+#include <condition_variable>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+
+namespace engine {
+
+class HttpClient {
+public:
+    // Fills the response; it starts as succeeded with status 200 and an empty body.
+    using Answerer = std::function<void(HttpRequest* request, HttpResponse* response)>;
+
+    static HttpClient* getInstance();
+    // Stops the workers (in-flight transfers are aborted) and forgets the client.
+    static void destroyInstance();
+
+    // Retains the request until its callback has run.
+    void send(HttpRequest* request);
+
+    // Client-wide time-outs in seconds (defaults 30 and 60). The read time-out is the longest
+    // stretch without receiving a byte once connected.
+    void setTimeoutForConnect(int seconds) { setTimeoutForConnectMs(seconds * 1000L); }
+    int getTimeoutForConnect() const { return static_cast<int>(_connectTimeoutMs / 1000); }
+    void setTimeoutForRead(int seconds) { setTimeoutForReadMs(seconds * 1000L); }
+    int getTimeoutForRead() const { return static_cast<int>(_readTimeoutMs / 1000); }
+    void setTimeoutForConnectMs(long ms) { _connectTimeoutMs = ms > 0 ? ms : 1; }
+    void setTimeoutForReadMs(long ms) { _readTimeoutMs = ms > 0 ? ms : 1; }
+
+    // In-process answers keyed by the full URL; a URL with a query also matches the key without it.
+    void setAnswerer(const std::string& url, const Answerer& answerer);
+    void removeAnswerer(const std::string& url);
+    void clearAnswerers();
+    void setTestMode(bool on) { _testMode = on; }
+    bool isTestMode() const { return _testMode; }
+
+    // Requests sent whose callback has not run yet.
+    size_t getPendingCount() const;
+    // Blocks until every request sent has its answer queued for the game thread (not yet
+    // delivered), or the wall-clock limit passes. True when nothing is outstanding. Test and
+    // benchmark use: the callbacks still need a frame step.
+    bool waitForAnswers(long timeoutMs);
+
+    // Back to defaults: answerers cleared, test mode off, time-outs reset. Requests still in the air
+    // are answered as failed ("cancelled") at the next frame boundary.
+    void reset();
+
+    // Largest body accepted (64 MiB); a longer answer fails.
+    static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
+
+    ~HttpClient();
+
+private:
+    HttpClient();
+    struct Pending;
+    struct Job;
+    void complete(const std::shared_ptr<Pending>& pending);
+    void flushCompleted(uint64_t generation);
+    void deliver(const std::shared_ptr<Pending>& pending);
+    void startWorkers();
+    void workerLoop();
+    void perform(Job& job);
+
+    long _connectTimeoutMs = 30000;
+    long _readTimeoutMs = 60000;
+    bool _testMode = false;
+    std::map<std::string, Answerer> _answerers;
+
+    mutable std::mutex _mutex;
+    std::condition_variable _jobsChanged;
+    std::condition_variable _answered;
+    std::deque<std::shared_ptr<Pending>> _inFlight;  // send order
+    std::deque<std::shared_ptr<Job>> _jobs;
+    std::vector<std::thread> _workers;
+    bool _stopping = false;
+    uint64_t _generation = 0;
+    uint64_t _nextSequence = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,56 @@
+// An HTTP request: URL, method, body bytes, headers, tag, user data and the response callback.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/Ref.h"
+
+namespace engine {
+
+class HttpClient;
+class HttpResponse;
+
+using HttpResponseCallback = std::function<void(HttpClient*, HttpResponse*)>;
+
+class HttpRequest : public Ref {
+public:
+    enum class Type { GET, POST, UNKNOWN };
+
+    HttpRequest() = default;
+
+    void setRequestType(Type type) { _type = type; }
+    Type getRequestType() const { return _type; }
+
+    void setUrl(const std::string& url) { _url = url; }
+    const char* getUrl() const { return _url.c_str(); }
+
+    // The body is copied byte for byte; its length is given, so it may hold any bytes.
+    void setRequestData(const char* buffer, size_t len) { _data.assign(buffer, buffer + (buffer ? len : 0)); }
+    char* getRequestData() { return _data.empty() ? nullptr : _data.data(); }
+    long getRequestDataSize() const { return static_cast<long>(_data.size()); }
+
+    void setHeaders(const std::vector<std::string>& headers) { _headers = headers; }
+    const std::vector<std::string>& getHeaders() const { return _headers; }
+
+    void setTag(const std::string& tag) { _tag = tag; }
+    const char* getTag() const { return _tag.c_str(); }
+
+    void setUserData(void* data) { _userData = data; }
+    void* getUserData() const { return _userData; }
+
+    void setResponseCallback(const HttpResponseCallback& callback) { _callback = callback; }
+    const HttpResponseCallback& getCallback() const { return _callback; }
+
+private:
+    Type _type = Type::UNKNOWN;
+    std::string _url;
+    std::vector<char> _data;
+    std::vector<std::string> _headers;
+    std::string _tag;
+    void* _userData = nullptr;
+    HttpResponseCallback _callback;
+};
+
+}  // namespace engine

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <json/json.h>
+
+class AwardManager {
+public:
+    static AwardManager* getInstance() {
+        static AwardManager instance;
+        return &instance;
+    }
+    void setCompletedAward(bool, Json::Value) {}
+};

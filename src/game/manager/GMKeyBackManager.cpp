@@ -1,0 +1,24 @@
+#include "game/manager/GMKeyBackManager.h"
+
+#include "gamecenter/util/GCKeyBackManager.h"
+
+GMKeyBackManager* GMKeyBackManager::getInstance() {
+    static GMKeyBackManager* instance = new GMKeyBackManager();
+    return instance;
+}
+
+void GMKeyBackManager::addKeyBackLayer(engine::Layer* layer) {
+    GCKeyBackManager::getInstance()->addKeyBackLayer(layer);
+}
+void GMKeyBackManager::popKeyBackLayer(engine::Layer* layer) {
+    GCKeyBackManager::getInstance()->popKeyBackLayer(layer);
+}
+engine::Layer* GMKeyBackManager::topKeyBackLayer() {
+    return GCKeyBackManager::getInstance()->topKeyBackLayer();
+}
+void GMKeyBackManager::checkBeforeLayer(bool enable) {
+    GCKeyBackManager::getInstance()->checkBeforeLayer(enable);
+}
+void GMKeyBackManager::clearKeyBackLayers() {
+    GCKeyBackManager::getInstance()->clearKeyBackLayers();
+}

@@ -1,0 +1,225 @@
+#include "game/manager/GameManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/util/DownFileUtils.h"
+#include "common/DownDic.h"
+#include "db/DataDB.h"
+#include "game/manager/AwardManager.h"
+#include "game/manager/ServerManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/mission/DailyMissionManager.h"
+#include "game/mission/EventMissionManager.h"
+#include "game/mission/JpEventMissionManager.h"
+#include "game/mission/LevelMissionManager.h"
+#include "platform/ToastManager.h"
+
+namespace {
+
+GameManager* s_instance = nullptr;
+
+// Reply values arrive as decimal strings; numbers are read the same way, anything else as "".
+std::string text(const Json::Value& v) {
+    if (v.isString()) return v.asString();
+    if (v.isNumeric() || v.isBool()) return v.asString();
+    return std::string();
+}
+int intOf(const Json::Value& entry, const char* key) {
+    return atoi(text(entry[key]).c_str());
+}
+long longOf(const Json::Value& entry, const char* key) {
+    return atol(text(entry[key]).c_str());
+}
+
+// The message formats come from the downloaded dictionary, so they are not used as printf formats:
+// the first "%s" takes the name and "%%" stands for "%"; anything else is kept as written.
+std::string withName(const char* format, const std::string& name) {
+    std::string out;
+    bool used = false;
+    for (const char* p = format; *p; ++p) {
+        if (p[0] == '%' && p[1] == 's' && !used) {
+            out += name;
+            used = true;
+            ++p;
+        } else if (p[0] == '%' && p[1] == '%') {
+            out += '%';
+            ++p;
+        } else {
+            out += *p;
+        }
+    }
+    return out;
+}
+
+void completionToast(const std::string& message) {
+    ToastManager::getInstance()->showToast(DownDic::getInstance()->get("toast_mission_complete_title"),
+                                           message);
+    SoundManager::getInstance()->playSoundByNo(52, false);
+}
+
+// The entries of an array; an absent array (or any other value) has none.
+template <class Fn>
+void eachEntry(const Json::Value& list, Fn fn) {
+    if (!list.isArray()) return;
+    for (const Json::Value& entry : list) {
+        if (entry.isObject()) fn(entry);
+    }
+}
+
+// A refused record stays the caller's: it is freed when the manager did not take it.
+void addOrFree(MissionManager* manager, Mission* mission) {
+    manager->addMission(mission);
+    const auto& held = manager->getMissions();
+    if (std::find(held.begin(), held.end(), mission) == held.end()) delete mission;
+}
+
+}  // namespace
+
+GameManager* GameManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new GameManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void GameManager::destroyInstance() {
+    delete s_instance;
+    s_instance = nullptr;
+}
+
+GameManager::GameManager() = default;
+GameManager::~GameManager() = default;
+
+bool GameManager::init() {
+    _localeType = 1;
+    return true;
+}
+
+void GameManager::attachControl(IControlObserver* observer) {
+    _controlObservers.attach(observer);
+}
+void GameManager::detachControl(IControlObserver* observer) {
+    _controlObservers.detachAll(observer);
+}
+void GameManager::notifyControl(engine::Node* control) {
+    _controlObservers.notify([control](IControlObserver* o) { o->onControlUpdate(control); });
+}
+
+void GameManager::attachAreaTouched(IAreaTouchedObserver* observer) {
+    _areaTouchedObservers.attach(observer);
+}
+void GameManager::detachAreaTouched(IAreaTouchedObserver* observer) {
+    _areaTouchedObservers.detachAll(observer);
+}
+void GameManager::notifyAreaTouched(bool first, bool moved, bool ended) {
+    _areaTouchedObservers.notify(
+        [=](IAreaTouchedObserver* o) { o->onAreaTouchedUpdate(first, moved, ended); });
+}
+
+void GameManager::updateAward(bool rewardWaiting, Json::Value awardList) {
+    AwardManager::getInstance()->setCompletedAward(rewardWaiting, awardList);
+}
+
+void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests, Json::Value eventQuests,
+                                Json::Value jpQuests) {
+    LevelMissionManager* level = LevelMissionManager::getInstance();
+    eachEntry(levelQuests, [level](const Json::Value& e) {
+        const int no = intOf(e, "quest_no"), state = intOf(e, "state");
+        const int rate = intOf(e, "rate_no"), reward = intOf(e, "reward");
+        Mission* mission = level->getMission(no);
+        if (!mission) {
+            if (level->isRemoved(no)) return;
+            LevelMission* created = LevelMission::create(no, 0, 0, 0);
+            created->setRateNo(rate);
+            created->setState(state);
+            created->setRewardEnableNum(reward);
+            addOrFree(level, created);
+            return;
+        }
+        if (mission->getState() != state && state == 2) {
+            LevelMissionData* data = DataDB::getInstance()->getLevelMissionData(no);
+            completionToast(withName(DownDic::getInstance()->get("toast_mission_complete_msg_level"),
+                                     data ? data->getName() : std::string()));
+        }
+        mission->setRateNo(rate);
+        mission->setState(state);
+        mission->setRewardEnableNum(reward);
+        level->modifyMission(mission);
+    });
+
+    DailyMissionManager* daily = DailyMissionManager::getInstance();
+    eachEntry(dailyQuests, [daily](const Json::Value& e) {
+        const int no = intOf(e, "quest_no"), state = intOf(e, "state");
+        const int rate = intOf(e, "rate_no"), reward = intOf(e, "reward");
+        Mission* mission = daily->getMission(no);
+        if (!mission) {
+            if (daily->isRemoved(no)) return;
+            // A new daily quest replaces the one shown.
+            if (!daily->getMissions().empty()) daily->removeMission(daily->getMissions().front());
+            DailyMission* created = DailyMission::create(no, 0, 0, 0);
+            created->setRateNo(rate);
+            created->setState(state);
+            created->setRewardEnableNum(reward);
+            addOrFree(daily, created);
+            return;
+        }
+        if (mission->getState() != state && state == 2) {
+            completionToast(DownDic::getInstance()->get("toast_mission_complete_msg_daily"));
+        }
+        mission->setRateNo(rate);
+        mission->setState(state);
+        mission->setRewardEnableNum(reward);
+        daily->modifyMission(mission);
+    });
+
+    EventMissionManager* event = EventMissionManager::getInstance();
+    eachEntry(eventQuests, [event](const Json::Value& e) {
+        const int no = intOf(e, "quest_no"), state = intOf(e, "state");
+        const int rate = intOf(e, "rate_no"), reward = intOf(e, "reward");
+        Mission* mission = event->getMission(no);
+        if (!mission) {
+            if (event->isRemoved(no)) return;
+            const long endTime = ServerManager::getInstance()->getTime(longOf(e, "end_date"));
+            const std::string icon = text(e["icon_path"]);
+            const std::string iconPath =
+                icon.empty() ? std::string() : DownFileUtils::getInstance()->getFullPath(icon);
+            addOrFree(event, EventMission::create(no, state, rate, reward, endTime, iconPath,
+                                                  text(e["comment_url"])));
+            return;
+        }
+        if (mission->getState() != state && state == 2) {
+            completionToast(DownDic::getInstance()->get("toast_mission_complete_msg_event"));
+        }
+        mission->setRateNo(rate);
+        mission->setState(state);
+        mission->setRewardEnableNum(reward);
+        event->modifyMission(mission);
+    });
+
+    JpEventMissionManager* jp = JpEventMissionManager::getInstance();
+    eachEntry(jpQuests, [jp](const Json::Value& e) {
+        const int eventNo = intOf(e, "event_no"), no = intOf(e, "quest_no");
+        const int state = intOf(e, "state"), rate = intOf(e, "rate_no");
+        JpEventMission* mission = jp->getMissionByEventNo(eventNo);
+        if (!mission) {
+            // Removals record quest numbers, so the quest number is what is checked: a quest
+            // collected by a reward reply does not come back, the event's next quest does.
+            if (jp->isRemoved(no)) return;
+            JpEventMission* created = JpEventMission::create(eventNo, no, 0, 0, 0, 0);
+            created->setRateNo(rate);
+            created->setState(state);
+            addOrFree(jp, created);
+            return;
+        }
+        if (mission->getState() != state && state == 2) {
+            JpEventQuestMainData* data = DataDB::getInstance()->getJpEventQuestMainData(no);
+            completionToast(withName(DownDic::getInstance()->get("toast_mission_complete_msg_level"),
+                                     data ? data->getTitle() : std::string()));
+        }
+        mission->setRateNo(rate);
+        mission->setState(state);
+        jp->modifyMission(mission);
+    });
+}

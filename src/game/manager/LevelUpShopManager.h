@@ -1,0 +1,7 @@
+#pragma once
+
+class LevelUpShopManager {
+public:
+    static LevelUpShopManager* getInstance();
+    void levelUp(int level);
+};

@@ -1,0 +1,64 @@
+#include "game/manager/SoundManager.h"
+
+#include "db/DataDB.h"
+#include "engine/audio/AudioEngine.h"
+#include "game/manager/ConfigManager.h"
+
+namespace {
+
+SoundManager* s_instance = nullptr;
+
+// The engine's audio player, reached through this one place.
+engine::AudioEngine* audio() {
+    return engine::AudioEngine::getInstance();
+}
+
+}  // namespace
+
+SoundManager* SoundManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new SoundManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void SoundManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+bool SoundManager::init() {
+    audio()->setBackgroundMusicVolume(1.0f);
+    audio()->setEffectsVolume(1.0f);
+    return true;
+}
+
+void SoundManager::playMusic(const char* file, bool loop) {
+    if (ConfigManager::getInstance()->isSoundBGM()) audio()->playBackgroundMusic(file, loop);
+}
+
+void SoundManager::stopMusic() {
+    audio()->stopBackgroundMusic(false);
+}
+
+bool SoundManager::isMusicPlaying() {
+    return audio()->isBackgroundMusicPlaying();
+}
+
+void SoundManager::playSound(const char* file, bool loop) {
+    if (ConfigManager::getInstance()->isSoundEffect()) audio()->playEffect(file, loop, 1.0f, 0.0f, 1.0f);
+}
+
+// A number without a row in the sound table plays nothing (the lookup logs it).
+void SoundManager::playSoundByNo(int no, bool loop) {
+    SoundData* data = DataDB::getInstance()->getSoundData(no);
+    if (!data) return;
+    playSound(data->getFullPath().c_str(), loop);
+}
+
+void SoundManager::stopSound() {
+    audio()->stopAllEffects();
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/mission/Mission.h"
+
+class DailyMission : public Mission {
+public:
+    static DailyMission* create(int no, int state, int rateNo, int rewardEnableNum) {
+        auto* m = new DailyMission();
+        m->init(no, state, rateNo, rewardEnableNum);
+        return m;
+    }
+};

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "game/mission/Mission.h"
+
+class EventMission : public Mission {
+public:
+    static EventMission* create(int no, int state, int rateNo, int rewardEnableNum, long endTime,
+                                const std::string& iconPath, const std::string& storyUrl) {
+        auto* m = new EventMission();
+        m->init(no, state, rateNo, rewardEnableNum);
+        m->_endTime = static_cast<int>(endTime);
+        m->_iconPath = iconPath;
+        m->_storyUrl = storyUrl;
+        return m;
+    }
+    int getEndTime() const { return _endTime; }
+    std::string getIconFullPath() const { return _iconPath; }
+    std::string getStoryUrl() const { return _storyUrl; }
+
+private:
+    int _endTime = 0;
+    std::string _iconPath;
+    std::string _storyUrl;
+};

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "game/mission/Mission.h"
+
+class LevelMission : public Mission {
+public:
+    static LevelMission* create(int no, int state, int rateNo, int rewardEnableNum) {
+        auto* m = new LevelMission();
+        m->init(no, state, rateNo, rewardEnableNum);
+        return m;
+    }
+};

@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+#include <fstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "LoopbackServer.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/TestDriver.h"
+#include "engine/UserDefault.h"
+#include "engine/network/AssetDownloader.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/Unzip.h"
+
+using namespace engine;
+
+namespace {
+using Entries = std::vector<std::pair<std::string, std::string>>;
+
+// Builds a zip with minizip; entry names are written as given (also unsafe ones).
+bool writeZip(const std::string& path, const Entries& entries) {
+    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!zf) return false;
+    for (auto& e : entries) {
+        zip_fileinfo info{};
+        if (zipOpenNewFileInZip64(zf, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK)
+            return false;
+        if (!e.second.empty() &&
+            zipWriteInFileInZip(zf, e.second.data(), static_cast<unsigned>(e.second.size())) != ZIP_OK)
+            return false;
+        zipCloseFileInZip(zf);
+    }
+    return zipClose(zf, nullptr) == ZIP_OK;
+}
+
+std::string readFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Recorder : AssetDownloaderDelegate {
+    std::vector<int> progress;
+    std::vector<AssetDownloaderDelegate::ErrorCode> errors;
+    int successes = 0;
+    void onError(ErrorCode code) override { errors.push_back(code); }
+    void onProgress(int percent) override { progress.push_back(percent); }
+    void onSuccess() override { ++successes; }
+};
+
+class AssetDownloaderTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        tmp = TestDriver::reset();
+        setLogToStdout(false);
+        TestDriver::setDownloaderTestMode(true);
+        storage = tmp + "files/gm/";
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        downloader = AssetDownloader::create();
+        scene->addChild(downloader);
+        downloader->setDelegate(&recorder);
+        downloader->setStoragePath(storage);
+    }
+    void TearDown() override {
+        setLogToStdout(true);
+        TestDriver::reset();
+        AutoreleasePool::instance().clear();
+    }
+    // A package registered as a local file for its URL.
+    std::string package(const std::string& url, const Entries& entries) {
+        std::string zip = tmp + "pkg" + std::to_string(++packages) + ".zip";
+        EXPECT_TRUE(writeZip(zip, entries));
+        TestDriver::setLocalPackage(url, zip);
+        return zip;
+    }
+    void run(const std::string& url, const std::string& version) {
+        downloader->setPackageUrl(url);
+        downloader->setVersion(version);
+        downloader->start();
+        TestDriver::step(2);
+    }
+    std::string tmp, storage;
+    Scene* scene = nullptr;
+    AssetDownloader* downloader = nullptr;
+    Recorder recorder;
+    int packages = 0;
+};
+
+const std::string kUrl = "http://cdn.test/data/gm_101.zip";
+}  // namespace
+
+TEST_F(AssetDownloaderTest, APackageIsUnpackedAndItsVersionStored) {
+    std::string big(300 * 1024, 'x');
+    package(kUrl, {{"db/", ""}, {"db/data.txt", "hello"}, {"img/a/b.png", big}, {"top.txt", "top"}});
+    run(kUrl, "7");
+    EXPECT_EQ(recorder.successes, 1);
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_EQ(readFile(storage + "db/data.txt"), "hello");
+    EXPECT_EQ(readFile(storage + "img/a/b.png"), big);
+    EXPECT_EQ(readFile(storage + "top.txt"), "top");
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "__package.zip.part"));
+    // Whole percents, rising, from 0 to 100.
+    ASSERT_FALSE(recorder.progress.empty());
+    EXPECT_EQ(recorder.progress.front(), 0);
+    EXPECT_EQ(recorder.progress.back(), 100);
+    for (size_t i = 1; i < recorder.progress.size(); ++i)
+        EXPECT_LT(recorder.progress[i - 1], recorder.progress[i]);
+    EXPECT_GT(recorder.progress.size(), 50u);
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey(("current-version-code" + kUrl).c_str()), "7");
+    EXPECT_EQ(downloader->getStoredVersion(), "7");
+
+    // The same version again: nothing to fetch.
+    run(kUrl, "7");
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NO_NEW_VERSION});
+    EXPECT_EQ(recorder.successes, 1);
+}
+
+TEST_F(AssetDownloaderTest, NoVersionOrNoZipUrlRefusesSilently) {
+    package(kUrl, {{"a.txt", "a"}});
+    package("http://cdn.test/data/list.json", {{"a.txt", "a"}});
+    run(kUrl, "");
+    run("http://cdn.test/data/list.json", "3");
+    TestDriver::step(3);
+    EXPECT_TRUE(recorder.progress.empty());
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_EQ(recorder.successes, 0);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "a.txt"));
+}
+
+TEST_F(AssetDownloaderTest, EntriesLeavingTheFolderAreRefused) {
+    for (const char* bad :
+         {"../escaped.txt", "db/../../escaped.txt", "/tmp/absolute-escape.txt", "..\\escaped.txt"}) {
+        SCOPED_TRACE(bad);
+        recorder = Recorder();
+        package(kUrl, {{"fine.txt", "fine"}, {bad, "evil"}});
+        downloader->deleteVersion();
+        run(kUrl, "2");
+        EXPECT_EQ(recorder.errors,
+                  std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::UNCOMPRESS});
+        EXPECT_EQ(recorder.successes, 0);
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(tmp + "files/escaped.txt"));
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(tmp + "escaped.txt"));
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist("/tmp/absolute-escape.txt"));
+        EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "fine.txt"));  // nothing written at all
+        EXPECT_EQ(downloader->getStoredVersion(), "");
+    }
+}
+
+TEST_F(AssetDownloaderTest, EntryNamesAreCheckedComponentByComponent) {
+    struct Case {
+        const char* name;
+        bool safe;
+    } cases[] = {{"a.txt", true},         {"dir/sub/a.txt", true},
+                 {"..a/b", true},         {"a..b", true},
+                 {"dir/", true},          {"..", false},
+                 {"../a", false},         {"a/../../b", false},
+                 {"a/..", false},         {"/etc/passwd", false},
+                 {"\\\\host\\x", false},  {"C:\\x", false},
+                 {"a\\..\\..\\b", false}, {"", false}};
+    for (auto& c : cases) EXPECT_EQ(isSafeZipEntryName(c.name), c.safe) << c.name;
+}
+
+TEST_F(AssetDownloaderTest, BrokenAndMissingPackagesReportTheirKind) {
+    // Not a zip.
+    std::string junk = tmp + "junk.zip";
+    FileUtils::getInstance()->writeStringToFile("this is not a zip archive", junk);
+    TestDriver::setLocalPackage(kUrl, junk);
+    run(kUrl, "1");
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::UNCOMPRESS});
+    // No local file for the URL.
+    recorder = Recorder();
+    run("http://cdn.test/none.zip", "1");
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
+    // A storage folder that cannot be made (a file is in the way).
+    recorder = Recorder();
+    package(kUrl, {{"a.txt", "a"}});
+    FileUtils::getInstance()->writeStringToFile("x", tmp + "blocker");
+    downloader->setStoragePath(tmp + "blocker/sub");
+    run(kUrl, "1");
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::CREATE_FILE});
+}
+
+TEST_F(AssetDownloaderTest, StoredVersionsCanBeSetAndCleared) {
+    downloader->setPackageUrl(kUrl);
+    EXPECT_EQ(downloader->getStoredVersion(), "");
+    downloader->setStoredVersion("12");
+    EXPECT_EQ(UserDefault::getInstance()->getStringForKey(AssetDownloader::versionKey(kUrl).c_str()), "12");
+    package(kUrl, {{"a.txt", "a"}});
+    run(kUrl, "12");
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NO_NEW_VERSION});
+    downloader->deleteVersion();
+    EXPECT_EQ(downloader->getStoredVersion(), "");
+    run(kUrl, "12");
+    EXPECT_EQ(recorder.successes, 1);
+}
+
+TEST_F(AssetDownloaderTest, ADownloaderRemovedBeforeItsAnswersHearsNothing) {
+    package(kUrl, {{"a.txt", "a"}});
+    TestDriver::step();  // the scene alone holds the downloader now
+    downloader->setPackageUrl(kUrl);
+    downloader->setVersion("1");
+    downloader->start();
+    downloader->removeFromParent();  // destroyed here
+    downloader = nullptr;
+    TestDriver::step(3);
+    EXPECT_TRUE(recorder.progress.empty());
+    EXPECT_EQ(recorder.successes, 0);
+}
+
+TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
+    TestDriver::setDownloaderTestMode(false);
+    std::string zip = tmp + "live.zip";
+    ASSERT_TRUE(writeZip(zip, {{"live/x.txt", "over the wire"}}));
+    std::string bytes = readFile(zip);
+    LoopbackServer server([&](const LoopbackServer::Request& r) -> LoopbackServer::Reply {
+        if (r.path == "/pkg.zip") return {200, bytes, false};
+        return {404, "", false};
+    });
+    downloader->setPackageUrl(server.url("/pkg.zip"));
+    downloader->setVersion("5");
+    downloader->start();
+    for (int i = 0; i < 2000 && downloader->isDownloading(); ++i) {
+        server.waitForPath("/pkg.zip", 5);
+        TestDriver::step();
+    }
+    EXPECT_EQ(recorder.successes, 1);
+    EXPECT_EQ(readFile(storage + "live/x.txt"), "over the wire");
+    EXPECT_EQ(recorder.progress.back(), 100);
+
+    recorder = Recorder();
+    downloader->setPackageUrl(server.url("/missing.zip"));
+    downloader->start();
+    for (int i = 0; i < 2000 && downloader->isDownloading(); ++i) {
+        server.waitForPath("/missing.zip", 5);
+        TestDriver::step();
+    }
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
+}

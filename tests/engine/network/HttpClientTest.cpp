@@ -1,0 +1,237 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "LoopbackServer.h"
+#include "engine/Director.h"
+#include "engine/TestDriver.h"
+#include "engine/network/HttpClient.h"
+
+using namespace engine;
+
+namespace {
+struct Answer {
+    std::string url;
+    bool succeeded = false;
+    long code = -1;
+    std::string error, body;
+    std::thread::id thread;
+};
+
+class HttpClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { TestDriver::reset(); }
+    void TearDown() override {
+        TestDriver::reset();  // drops whatever a failed test left in the air
+        AutoreleasePool::instance().clear();
+    }
+
+    void send(const std::string& url, HttpRequest::Type type = HttpRequest::Type::GET,
+              const std::string& body = "") {
+        auto* req = new HttpRequest();
+        req->setUrl(url);
+        req->setRequestType(type);
+        if (!body.empty()) req->setRequestData(body.data(), body.size());
+        req->setResponseCallback([this](HttpClient* client, HttpResponse* r) {
+            EXPECT_EQ(client, HttpClient::getInstance());
+            answers.push_back({r->getHttpRequest()->getUrl(), r->isSucceed(), r->getResponseCode(),
+                               r->getErrorBuffer(), r->getResponseDataString(), std::this_thread::get_id()});
+        });
+        HttpClient::getInstance()->send(req);
+        req->release();  // the client holds it until its callback
+    }
+    // Waits for the worker answers, then steps the frame that delivers them.
+    void deliver() {
+        ASSERT_TRUE(HttpClient::getInstance()->waitForAnswers(10000));
+        TestDriver::step();
+    }
+    std::vector<Answer> answers;
+};
+
+LoopbackServer::Reply route(const LoopbackServer::Request& r) {
+    if (r.path == "/hello") return {200, "hello " + r.method, false};
+    if (r.path == "/echo") return {200, r.body, false};
+    if (r.path == "/fail") return {500, "server broke", false};
+    if (r.path == "/hang") return {0, "", true};
+    if (r.path == "/large") {
+        std::string body(8 * 1024 * 1024, '\0');
+        for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>((i * 131 + i / 7) & 0xFF);
+        return {200, body, false};
+    }
+    return {404, "", false};
+}
+}  // namespace
+
+TEST_F(HttpClientTest, AnAnswerArrivesOnTheGameThreadAtTheNextFrame) {
+    LoopbackServer server(route);
+    send(server.url("/hello"));
+    ASSERT_TRUE(HttpClient::getInstance()->waitForAnswers(10000));
+    EXPECT_TRUE(answers.empty());  // not before the frame boundary
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 1u);
+    TestDriver::step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].succeeded);
+    EXPECT_EQ(answers[0].code, 200);
+    EXPECT_EQ(answers[0].body, "hello GET");
+    EXPECT_EQ(answers[0].thread, std::this_thread::get_id());
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0u);
+    TestDriver::step(3);
+    EXPECT_EQ(answers.size(), 1u);  // exactly one callback
+    EXPECT_TRUE(TestDriver::journalContains("http", "SEND GET " + server.url("/hello") + " 0"));
+    EXPECT_TRUE(TestDriver::journalContains("http", "RECV " + server.url("/hello") + " 200 ok"));
+}
+
+TEST_F(HttpClientTest, PostSendsTheBodyBytesExactly) {
+    LoopbackServer server(route);
+    std::string body = "tag=1&size=8&data=eyJhIjoxfQ==";
+    send(server.url("/echo"), HttpRequest::Type::POST, body);
+    deliver();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_EQ(answers[0].body, body);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0].method, "POST");
+    EXPECT_TRUE(TestDriver::journalContains(
+        "http", "SEND POST " + server.url("/echo") + " " + std::to_string(body.size())));
+}
+
+TEST_F(HttpClientTest, FailuresAreAnsweredOnceWithTheirReason) {
+    LoopbackServer server(route);
+    HttpClient::getInstance()->setTimeoutForReadMs(200);
+    const std::string refused = "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/x";
+    send(server.url("/fail"));
+    send(refused);
+    send(server.url("/hang"));
+    deliver();
+    ASSERT_EQ(answers.size(), 3u);
+    // A 500 answer: not succeeded, its status and body kept.
+    EXPECT_FALSE(answers[0].succeeded);
+    EXPECT_EQ(answers[0].code, 500);
+    EXPECT_EQ(answers[0].body, "server broke");
+    EXPECT_NE(answers[0].error.find("500"), std::string::npos);
+    // Nothing listening.
+    EXPECT_FALSE(answers[1].succeeded);
+    EXPECT_EQ(answers[1].code, 0);
+    EXPECT_FALSE(answers[1].error.empty());
+    // Connected, then silence: the read time-out.
+    EXPECT_FALSE(answers[2].succeeded);
+    EXPECT_NE(answers[2].error.find("read time-out"), std::string::npos);
+    EXPECT_TRUE(TestDriver::journalContains("http", "RECV " + server.url("/fail") + " 500 fail"));
+}
+
+TEST_F(HttpClientTest, ALargeBodyArrivesWhole) {
+    LoopbackServer server(route);
+    send(server.url("/large"));
+    deliver();
+    ASSERT_EQ(answers.size(), 1u);
+    ASSERT_TRUE(answers[0].succeeded);
+    EXPECT_EQ(answers[0].body, route({"GET", "/large", ""}).body);
+}
+
+TEST_F(HttpClientTest, CallbacksComeInSendOrder) {
+    // "/slow" answers only once "/fast", sent after it, has reached the server.
+    LoopbackServer* serverPtr = nullptr;
+    LoopbackServer server([&serverPtr](const LoopbackServer::Request& r) -> LoopbackServer::Reply {
+        if (r.path == "/slow") serverPtr->waitForPath("/fast", 5000);
+        return {200, r.path, false};
+    });
+    serverPtr = &server;
+    send(server.url("/slow"));
+    send(server.url("/fast"));
+    deliver();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].body, "/slow");
+    EXPECT_EQ(answers[1].body, "/fast");
+}
+
+TEST_F(HttpClientTest, AnswerersReplyInProcessInSendOrder) {
+    LoopbackServer server(route);
+    bool called = false;
+    TestDriver::setHttpAnswerer(
+        "http://game.test/4_game_login.php", [&](HttpRequest* req, HttpResponse* res) {
+            called = true;
+            std::string body(req->getRequestData(), static_cast<size_t>(req->getRequestDataSize()));
+            std::vector<char> out(body.begin(), body.end());
+            res->setResponseData(&out);
+        });
+    send(server.url("/hello"));
+    send("http://game.test/4_game_login.php?v=1", HttpRequest::Type::POST, "data=x");
+    EXPECT_TRUE(called);  // answered inside send
+    EXPECT_LE(answers.size(), 0u);
+    deliver();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].body, "hello GET");  // the network request was sent first
+    EXPECT_TRUE(answers[1].succeeded);
+    EXPECT_EQ(answers[1].code, 200);
+    EXPECT_EQ(answers[1].body, "data=x");
+}
+
+TEST_F(HttpClientTest, InTestModeAnUnansweredRequestFailsWithoutTheNetwork) {
+    LoopbackServer server(route);
+    TestDriver::setHttpTestMode(true);
+    send(server.url("/hello"));
+    TestDriver::step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].succeeded);
+    EXPECT_NE(answers[0].error.find("no test answer"), std::string::npos);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+TEST_F(HttpClientTest, GameCodeMayAnswerARequestItself) {
+    auto* req = new HttpRequest();
+    req->setUrl("http://game.test/x.php");
+    req->setTag("tag-1");
+    int calls = 0;
+    req->setResponseCallback([&](HttpClient*, HttpResponse* r) {
+        ++calls;
+        EXPECT_STREQ(r->getHttpRequest()->getTag(), "tag-1");
+        EXPECT_TRUE(r->isSucceed());
+        EXPECT_EQ(r->getResponseDataString(), "ret=0,size=2,data=e30=");
+    });
+    auto* res = new HttpResponse(req);
+    res->setSucceed(true);
+    std::string text = "ret=0,size=2,data=e30=";
+    std::vector<char> data(text.begin(), text.end());
+    res->setResponseData(&data);
+    req->getCallback()(nullptr, res);
+    res->release();
+    req->release();
+    EXPECT_EQ(calls, 1);
+}
+
+TEST_F(HttpClientTest, ResetDropsRequestsInTheAir) {
+    LoopbackServer server(route);
+    HttpClient::getInstance()->setTimeoutForReadMs(100);
+    send(server.url("/hang"));
+    TestDriver::reset();
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0u);
+    EXPECT_TRUE(HttpClient::getInstance()->waitForAnswers(10));
+    TestDriver::step(2);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 60);
+}
+
+TEST_F(HttpClientTest, ARequestSentFromACallbackIsAnsweredAtTheFollowingFrame) {
+    int answered = 0;
+    TestDriver::setHttpAnswerer("http://game.test/poll.php",
+                                [&](HttpRequest*, HttpResponse*) { ++answered; });
+    std::vector<uint64_t> frames;
+    std::function<void()> sendPoll = [&] {
+        auto* req = new HttpRequest();
+        req->setUrl("http://game.test/poll.php");
+        req->setResponseCallback([&](HttpClient*, HttpResponse*) {
+            frames.push_back(Director::getInstance()->getTotalFrames());
+            if (frames.size() < 3) sendPoll();  // answered in-process inside send
+        });
+        HttpClient::getInstance()->send(req);
+        req->release();
+    };
+    sendPoll();
+    TestDriver::step(5);
+    ASSERT_EQ(frames.size(), 3u);
+    EXPECT_EQ(frames[1], frames[0] + 1);
+    EXPECT_EQ(frames[2], frames[1] + 1);
+    EXPECT_EQ(answered, 3);
+}

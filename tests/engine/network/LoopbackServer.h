@@ -1,0 +1,198 @@
+// A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks: an accept thread and a few
+// handler threads; each connection carries one request and is closed after the reply. Bounded:
+// it stops after maxConnections connections and when destroyed.
+#pragma once
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <cstring>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+class LoopbackServer {
+public:
+    struct Request {
+        std::string method, path, body;
+    };
+    struct Reply {
+        int status = 200;
+        std::string body;
+        bool hang = false;  // read the request, never answer
+    };
+    using Handler = std::function<Reply(const Request&)>;
+
+    explicit LoopbackServer(Handler handler, size_t maxConnections = 5000, size_t handlers = 8)
+        : _handler(std::move(handler)), _maxConnections(maxConnections) {
+        _listen = socket(AF_INET, SOCK_STREAM, 0);
+        int one = 1;
+        setsockopt(_listen, SOL_SOCKET, SO_REUSEADDR, &one, sizeof one);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        addr.sin_port = 0;
+        bind(_listen, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        listen(_listen, 128);
+        socklen_t len = sizeof addr;
+        getsockname(_listen, reinterpret_cast<sockaddr*>(&addr), &len);
+        _port = ntohs(addr.sin_port);
+        _acceptor = std::thread([this] { acceptLoop(); });
+        for (size_t i = 0; i < handlers; ++i) _workers.emplace_back([this] { workLoop(); });
+    }
+
+    ~LoopbackServer() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _stop = true;
+        }
+        _changed.notify_all();
+        _acceptor.join();
+        for (auto& t : _workers) t.join();
+        for (int fd : _queue) close(fd);
+        close(_listen);
+    }
+
+    int port() const { return _port; }
+    std::string url(const std::string& path) const {
+        return "http://127.0.0.1:" + std::to_string(_port) + path;
+    }
+
+    std::vector<Request> requests() const {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _requests;
+    }
+    // Waits (at most timeoutMs of wall-clock time) until a request for the path has arrived.
+    bool waitForPath(const std::string& path, int timeoutMs) {
+        std::unique_lock<std::mutex> lock(_mutex);
+        return _changed.wait_for(lock, std::chrono::milliseconds(timeoutMs), [&] {
+            for (auto& r : _requests)
+                if (r.path == path) return true;
+            return _stop;
+        });
+    }
+
+    // A loopback port with nothing listening on it.
+    static int refusedPort() {
+        int s = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in addr{};
+        addr.sin_family = AF_INET;
+        addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        bind(s, reinterpret_cast<sockaddr*>(&addr), sizeof addr);
+        socklen_t len = sizeof addr;
+        getsockname(s, reinterpret_cast<sockaddr*>(&addr), &len);
+        close(s);
+        return ntohs(addr.sin_port);
+    }
+
+private:
+    bool stopping() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        return _stop;
+    }
+
+    void acceptLoop() {
+        size_t accepted = 0;
+        while (!stopping() && accepted < _maxConnections) {
+            pollfd p{_listen, POLLIN, 0};
+            if (poll(&p, 1, 50) <= 0) continue;
+            int fd = accept(_listen, nullptr, nullptr);
+            if (fd < 0) continue;
+            ++accepted;
+            std::lock_guard<std::mutex> lock(_mutex);
+            _queue.push_back(fd);
+            _changed.notify_all();
+        }
+    }
+
+    void workLoop() {
+        for (;;) {
+            int fd;
+            {
+                std::unique_lock<std::mutex> lock(_mutex);
+                _changed.wait(lock, [this] { return _stop || !_queue.empty(); });
+                if (_stop) return;
+                fd = _queue.front();
+                _queue.pop_front();
+            }
+            serve(fd);
+            close(fd);
+        }
+    }
+
+    // Reads into buf until pred holds, the peer closes or the server stops. False on close/stop.
+    bool readMore(int fd, std::string& buf) {
+        char chunk[65536];
+        for (;;) {
+            if (stopping()) return false;
+            pollfd p{fd, POLLIN, 0};
+            int r = poll(&p, 1, 50);
+            if (r == 0) continue;
+            if (r < 0) return false;
+            ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+            if (n <= 0) return false;
+            buf.append(chunk, static_cast<size_t>(n));
+            return true;
+        }
+    }
+
+    void serve(int fd) {
+        std::string buf;
+        size_t headerEnd;
+        while ((headerEnd = buf.find("\r\n\r\n")) == std::string::npos)
+            if (!readMore(fd, buf) || buf.size() > 1 << 20) return;
+        Request req;
+        std::string head = buf.substr(0, headerEnd);
+        size_t sp1 = head.find(' '), sp2 = head.find(' ', sp1 + 1);
+        req.method = head.substr(0, sp1);
+        req.path = head.substr(sp1 + 1, sp2 - sp1 - 1);
+        size_t length = 0;
+        size_t cl = head.find("Content-Length: ");
+        if (cl != std::string::npos) length = std::stoul(head.substr(cl + 16));
+        while (buf.size() < headerEnd + 4 + length)
+            if (!readMore(fd, buf)) return;
+        req.body = buf.substr(headerEnd + 4, length);
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _requests.push_back(req);
+        }
+        _changed.notify_all();
+        Reply reply = _handler(req);
+        if (reply.hang) {
+            std::string ignored;
+            while (readMore(fd, ignored)) {
+            }
+            return;
+        }
+        std::string out = "HTTP/1.1 " + std::to_string(reply.status) +
+                          " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
+                          "\r\nConnection: close\r\n\r\n" + reply.body;
+        size_t sent = 0;
+        while (sent < out.size()) {
+            ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+            if (n <= 0) return;
+            sent += static_cast<size_t>(n);
+        }
+    }
+
+    Handler _handler;
+    size_t _maxConnections;
+    int _listen = -1;
+    int _port = 0;
+    mutable std::mutex _mutex;
+    std::condition_variable _changed;
+    std::deque<int> _queue;
+    std::vector<Request> _requests;
+    bool _stop = false;
+    std::thread _acceptor;
+    std::vector<std::thread> _workers;
+};

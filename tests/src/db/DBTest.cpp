@@ -1,0 +1,183 @@
+// The in-memory data file: copy, transfer into memory, list queries, failures, release.
+#include <sqlite3.h>
+
+#include "DataFileFixture.h"
+#include "base/util/FileManager.h"
+#include "db/DB.h"
+
+namespace {
+
+using dbtest::DataFile;
+
+class TestDB : public DB {};
+
+class DBTest : public dbtest::DataFileTest {
+protected:
+    std::string copyPath(const std::string& name) {
+        return FileManager::getInstance()->getWritablePath() + name;
+    }
+    std::string writeSample(const std::string& path) {
+        DataFile f(path, false);
+        f.exec("CREATE TABLE t (no, other); INSERT INTO t VALUES (3, 30), (1, 10), (2, NULL)");
+        return path;
+    }
+};
+
+TEST_F(DBTest, InitCopiesUnderTheLastPathPartAndServesQueriesFromMemory) {
+    std::string source = writeSample(_writable + "sub/folder/sample.sqlite");
+    TestDB* db = new TestDB();
+    ASSERT_TRUE(db->init(source, true));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(copyPath("sample.sqlite")));
+
+    // Later reads do not touch the files: both can go.
+    remove(source.c_str());
+    remove(copyPath("sample.sqlite").c_str());
+    EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no"), (std::vector<int>{1, 2, 3}));
+    EXPECT_EQ(db->getDataNoList2("SELECT no, other FROM t ORDER BY no"),
+              (std::vector<int>{1, 10, 2, 0, 3, 30}));
+    // A one-column SELECT gives each value followed by 0.
+    EXPECT_EQ(db->getDataNoList2("SELECT no FROM t WHERE no=3"), (std::vector<int>{3, 0}));
+    EXPECT_TRUE(db->getDataNoList("SELECT no FROM t WHERE no > 100").empty());
+    db->release();
+}
+
+TEST_F(DBTest, PathWithoutSlashIsResolvedBySearchPathAndCopiedUnderItsText) {
+    writeSample(_packageRoot + "plain.sqlite");
+    TestDB* db = new TestDB();
+    ASSERT_TRUE(db->init("plain.sqlite", false));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(copyPath("plain.sqlite")));
+    EXPECT_EQ(db->getDataNoList("SELECT count(*) FROM t"), (std::vector<int>{3}));
+    db->release();
+}
+
+TEST_F(DBTest, InitWithoutReplaceStillOverwritesTheOldCopy) {
+    ASSERT_TRUE(
+        engine::FileUtils::getInstance()->writeStringToFile(std::string(100000, 'z'), copyPath("s.sqlite")));
+    std::string source = writeSample(_writable + "src/s.sqlite");
+    TestDB* db = new TestDB();
+    ASSERT_TRUE(db->init(source, false));
+    EXPECT_EQ(engine::FileUtils::getInstance()->getFileSize(copyPath("s.sqlite")),
+              engine::FileUtils::getInstance()->getFileSize(source));
+    EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no").size(), 3u);
+    db->release();
+}
+
+TEST_F(DBTest, MalformedSelectLogsOnceAndLeavesTheObjectUsable) {
+    std::string source = writeSample(_writable + "m.sqlite");
+    TestDB* db = new TestDB();
+    ASSERT_TRUE(db->init(source, true));
+    clearLog();
+    EXPECT_TRUE(db->getDataNoList("SELEKT no FROM t").empty());
+    EXPECT_EQ(countAsserts("function:getDataNoList line:"), 1);
+    EXPECT_TRUE(db->getDataNoList2("SELECT no FROM missing_table").empty());
+    EXPECT_EQ(countAsserts("function:getDataNoList2 line:"), 1);
+    EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no DESC"), (std::vector<int>{3, 2, 1}));
+    db->release();
+}
+
+struct BrokenFile {
+    const char* name;
+    // Builds the source at the path (or leaves it missing).
+    void (*make)(const std::string& path, const std::string& goodSample);
+};
+
+class DBFailureTest : public DBTest, public ::testing::WithParamInterface<BrokenFile> {};
+
+TEST_P(DBFailureTest, InitReportsFalseAndLeavesAnEmptyUsableDatabase) {
+    std::string good = _writable + "good.sqlite";
+    {
+        DataFile f(good, false);
+        f.exec("CREATE TABLE big (no, payload)");
+        f.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO big SELECT i, hex(randomblob(64)) FROM n");
+    }
+    std::string source = _writable + "broken/data.sqlite";
+    engine::FileUtils::getInstance()->createDirectory(_writable + "broken");
+    GetParam().make(source, good);
+
+    TestDB* db = new TestDB();
+    clearLog();
+    EXPECT_FALSE(db->init(source, true)) << GetParam().name;
+    EXPECT_GE(countAsserts("jni/s/db/DB function:"), 1) << "the failure is logged";
+    clearLog();
+    EXPECT_TRUE(db->getDataNoList("SELECT no FROM big").empty());
+    EXPECT_EQ(countAsserts("function:getDataNoList"), 1);
+    db->release();
+}
+
+std::string readAll(const std::string& path) {
+    return engine::FileUtils::getInstance()->getStringFromFile(path);
+}
+void write(const std::string& path, const std::string& bytes) {
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(bytes, path));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BrokenFiles, DBFailureTest,
+    ::testing::Values(BrokenFile{"missing", [](const std::string&, const std::string&) {}},
+                      BrokenFile{"empty", [](const std::string& p, const std::string&) { write(p, ""); }},
+                      BrokenFile{"not a database",
+                                 [](const std::string& p, const std::string&) {
+                                     write(p, std::string(8192, 'x') + "garbage");
+                                 }},
+                      BrokenFile{"truncated",
+                                 [](const std::string& p, const std::string& good) {
+                                     std::string bytes = readAll(good);
+                                     write(p, bytes.substr(0, bytes.size() / 3));
+                                 }},
+                      BrokenFile{"damaged header",
+                                 [](const std::string& p, const std::string& good) {
+                                     std::string bytes = readAll(good);
+                                     for (size_t i = 16; i < 100; ++i) bytes[i] = '\x7f';
+                                     write(p, bytes);
+                                 }}),
+    [](const ::testing::TestParamInfo<BrokenFile>& info) {
+        std::string n = info.param.name;
+        for (auto& c : n)
+            if (c == ' ') c = '_';
+        return n;
+    });
+
+TEST_F(DBTest, UnwritableCopyIsReportedAsFailure) {
+    std::string source = writeSample(_writable + "src/blocked.sqlite");
+    // A folder where the copy should go: the copy cannot be written.
+    engine::FileUtils::getInstance()->createDirectory(copyPath("blocked.sqlite"));
+    TestDB* db = new TestDB();
+    clearLog();
+    EXPECT_FALSE(db->init(source, false));
+    EXPECT_EQ(countAsserts("function:copyFile"), 1);
+    db->release();
+    engine::FileUtils::getInstance()->removeDirectory(copyPath("blocked.sqlite"));
+}
+
+TEST_F(DBTest, ReleaseFreesTheInMemoryDatabaseAndEveryStatement) {
+    std::string source = writeSample(_writable + "mem.sqlite");
+    {
+        DataFile f(source, false);
+        f.exec("CREATE TABLE big (no, payload)");
+        f.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 3000) "
+            "INSERT INTO big SELECT i, hex(randomblob(100)) FROM n");
+    }
+    sqlite3_int64 before = sqlite3_memory_used();
+    TestDB* db = new TestDB();
+    ASSERT_TRUE(db->init(source, true));
+    EXPECT_GT(sqlite3_memory_used(), before + 300000) << "the content lives in memory";
+    for (int i = 0; i < 20; ++i) {
+        db->getDataNoList("SELECT no FROM big WHERE no % 7 = 0");
+        db->getDataNoList2("SELECT no, no FROM big LIMIT 5");
+    }
+    db->release();
+    EXPECT_EQ(sqlite3_memory_used(), before) << "replaced statements and the database are all freed";
+}
+
+TEST_F(DBTest, DestroyingAnUnqueriedDatabaseClosesIt) {
+    sqlite3_int64 before = sqlite3_memory_used();
+    TestDB* db = new TestDB();
+    ASSERT_TRUE(db->init(writeSample(_writable + "u.sqlite"), true));
+    db->release();
+    EXPECT_EQ(sqlite3_memory_used(), before);
+}
+
+}  // namespace

@@ -1,0 +1,157 @@
+#include "GameTestSupport.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
+#include "db/DataDB.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/TestDriver.h"
+#include "engine/UserDefault.h"
+#include "game/manager/AreaManager.h"
+#include "game/manager/ArmatureDataPoolManager.h"
+#include "game/manager/ConfigManager.h"
+#include "game/manager/ConstValueManager.h"
+#include "game/manager/EmployeeManager.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/InvenBackgroundManager.h"
+#include "game/manager/InvenEmployeeManager.h"
+#include "game/manager/InvenItemManager.h"
+#include "game/manager/InvenMaterialManager.h"
+#include "game/manager/InvenObjectManager.h"
+#include "game/manager/InvenPackageManager.h"
+#include "game/manager/LogoutManager.h"
+#include "game/manager/ObjectManager.h"
+#include "game/manager/ServerManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/mission/DailyMissionManager.h"
+#include "game/mission/EventMissionManager.h"
+#include "game/mission/JpEventMissionManager.h"
+#include "game/mission/LevelMissionManager.h"
+#include "game/user/BuddyUser.h"
+#include "game/user/PlayerUser.h"
+
+namespace gametest {
+
+namespace {
+
+// Level table: level, required experience, bonus rate, reward gold, reward ruby.
+const char* kStandardSql = R"SQL(
+CREATE TABLE t_level (no INTEGER, required_xp INTEGER, bonus_rate INTEGER, reward_gold INTEGER, reward_ruby INTEGER);
+INSERT INTO t_level VALUES (1, 100, 0, 10, 1), (2, 200, 0, 20, 2), (3, 300, 0, 30, 3), (4, 400, 0, 40, 4),
+                           (5, 5000000000, 0, 50, 5);
+CREATE TABLE t_shop_package_n_levelup_keeptime (level INTEGER, keep_time_sec INTEGER);
+INSERT INTO t_shop_package_n_levelup_keeptime VALUES (3, 3600);
+CREATE TABLE t_ingredient (no INTEGER, name TEXT, type INTEGER, sell_cost_gold INTEGER, icon_resource TEXT,
+                           unlock_level INTEGER, show_order INTEGER, is_show INTEGER);
+INSERT INTO t_ingredient VALUES (3, 'tomato', 1, 5, 'i3.png', 1, 2, 1), (1, 'lettuce', 1, 5, 'i1.png', 1, 1, 1),
+                                (2, 'hidden', 1, 5, 'i2.png', 1, 3, 0), (4, 'onion', 1, 5, 'i4.png', 1, 4, 1);
+CREATE TABLE t_sound (no INTEGER, resource TEXT);
+INSERT INTO t_sound VALUES (32, 'sound/effect/button.ogg'), (52, 'sound/effect/toast.ogg');
+)SQL";
+
+std::string dataFilePath() {
+    return writableDir() + "files/gm/code_fix/data_db/data_db.sqlite";
+}
+
+void runSql(const std::string& sql) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(dataFilePath().c_str(), &db), SQLITE_OK);
+    char* error = nullptr;
+    int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    std::string message = error ? error : "";
+    sqlite3_free(error);
+    sqlite3_close(db);
+    ASSERT_EQ(rc, SQLITE_OK) << message;
+}
+
+}  // namespace
+
+namespace {
+
+// Made once per test program and removed when it ends.
+struct TempDir {
+    std::string path;
+    TempDir() {
+        char pattern[] = "/tmp/game_tests_XXXXXX";
+        char* made = mkdtemp(pattern);
+        if (made) path = std::string(made) + "/";
+    }
+    ~TempDir() {
+        std::error_code ec;
+        if (!path.empty()) std::filesystem::remove_all(path, ec);
+    }
+};
+
+}  // namespace
+
+const std::string& writableDir() {
+    static TempDir dir;
+    return dir.path;
+}
+
+void resetState(int64_t clockNow, const std::string& extraSql) {
+    PlayerUser::destroyInstance();
+    BuddyUser::destroyInstance();
+    InvenBackgroundManager::destroyInstance();
+    InvenEmployeeManager::destroyInstance();
+    InvenItemManager::destroyInstance();
+    InvenMaterialManager::destroyInstance();
+    InvenObjectManager::destroyInstance();
+    InvenPackageManager::destroyInstance();
+    ServerManager::destroyInstance();
+    ConstValueManager::destroyInstance();
+    SoundManager::destroyInstance();
+    ConfigManager::destroyInstance();
+    LogoutManager::destroyInstance();
+    ArmatureDataPoolManager::destroyInstance();
+    AreaManager::destroyInstance();
+    ObjectManager::destroyInstance();
+    EmployeeManager::destroyInstance();
+    GameManager::destroyInstance();
+    LevelMissionManager::destroyInstance();
+    DailyMissionManager::destroyInstance();
+    EventMissionManager::destroyInstance();
+    JpEventMissionManager::destroyInstance();
+    DataDB::destroyInstance();
+
+    engine::TestDriver::reset();
+    engine::setLogToStdout(false);
+    // One writable folder for the whole program: resource roots are fixed at their first use.
+    auto* fu = engine::FileUtils::getInstance();
+    fu->setWritablePath(writableDir());
+    // The file manager and the resource tree take their roots from the writable folder at their
+    // first use, which may have been another test's folder.
+    FileManager::getInstance()->init();
+    DownFileUtils::getInstance()->init();
+    engine::UserDefault::getInstance()->clearAll();
+    engine::Clock::setFixed(clockNow);
+
+    fu->createDirectory(writableDir() + "files/gm/code_fix/data_db/");
+    fu->removeFile(dataFilePath());
+    runSql(kStandardSql);
+    if (!extraSql.empty()) runSql(extraSql);
+    // Tables absent from the fixture log while loading; tests look only at what follows.
+    DataDB::getInstance();
+    engine::Journal::instance().clear();
+}
+
+void execDataSql(const std::string& sql) {
+    runSql(sql);
+    DataDB::destroyInstance();
+    DataDB::getInstance();
+    engine::Journal::instance().clear();
+}
+
+std::vector<std::string> journal(const std::string& channel) {
+    return engine::Journal::instance().lines(channel);
+}
+
+}  // namespace gametest
