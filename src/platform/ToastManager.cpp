@@ -11,6 +11,7 @@
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/text/Label.h"
+#include "factory/LabelFactory.h"
 #include "platform/JniBridge.h"
 
 using namespace engine;
@@ -18,13 +19,16 @@ using namespace engine;
 namespace {
 const std::string classNameOfToastJNI = "util/toast/ToastJNI";
 
-// Title and text looks until the game's label styles are available here.
+// Title (style 55) and text (style 56) labels; an empty label when one cannot be made.
+Label* styled(int style, const std::string& text, const Size& dimensions, TextHAlignment h) {
+    Label* l = LabelFactory::create(style, text, dimensions, h, TextVAlignment::TOP);
+    return l ? l : Label::create();
+}
 Label* titleLabel(const std::string& text) {
-    return Label::createWithTTF(text, "fonts/GodoB.ttf", 30, Size::ZERO, TextHAlignment::LEFT,
-                                TextVAlignment::TOP);
+    return styled(55, text, Size::ZERO, TextHAlignment::LEFT);
 }
 Label* textLabel(const std::string& text, const Size& dimensions, TextHAlignment h) {
-    return Label::createWithTTF(text, "fonts/GodoM.ttf", 26, dimensions, h, TextVAlignment::TOP);
+    return styled(56, text, dimensions, h);
 }
 
 Scale9Sprite* panel(const Size& size) {

@@ -1,6 +1,7 @@
 // Analytics answers and deep links: queued by the native entries, carried out in the next frame
 // in arrival order; the product event names.
 #include "PlatformTestUtil.h"
+#include "engine/Log.h"
 #include "game/manager/GameManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/shop/PackageAndLevelUpShopLayer.h"
@@ -101,6 +102,8 @@ TEST_F(IgawManagerTest, CompletionAnswerOfType1OpensTheExitPopup) {
         EXPECT_EQ(countOnScene<BasePopupLayer>(), 0) << "not inside the entry";
         engine::TestDriver::step();
         EXPECT_EQ(countOnScene<BasePopupLayer>(), c.popups);
+        EXPECT_EQ(engine::TestDriver::journalContains("log", "popup row 5001"), c.popups == 1);
+        engine::Journal::instance().clear("log");
         EXPECT_TRUE(IgawManager::getInstance()->isSchedulePaused());
     }
 }
