@@ -61,23 +61,23 @@ CREATE TABLE t_background (
     image_resource_bottom TEXT,
     image_scale INTEGER,
     icon_resource TEXT,
-    inven_category_1 INTEGER,
-    inven_category_2 INTEGER,          -- t_inven_category
+    inven_category_1 INTEGER,          -- storage tab (141 farm, 142 store)
+    inven_category_2 INTEGER,          -- storage sub-tab (t_inven_category)
     sort_level INTEGER
 );
 INSERT INTO t_background VALUES
     (101, '기본 농장 배경', 1, 1, 1, 0, 0, 0, 'bg_anim/bg_farm_top_101.ExportJson',
-        'bg_anim/bg_farm_bottom_101.ExportJson', 1, 'bg_icon/bg_101.png', 3, 301, 1),
+        'bg_anim/bg_farm_bottom_101.ExportJson', 1, 'bg_icon/bg_101.png', 141, 14102, 1),
     (102, '가을 들판 배경', 1, 0, 1, 1, 500, 0, 'bg_anim/bg_farm_top_102.ExportJson',
-        'bg_anim/bg_farm_bottom_102.ExportJson', 1, 'bg_icon/bg_102.png', 3, 301, 10),
+        'bg_anim/bg_farm_bottom_102.ExportJson', 1, 'bg_icon/bg_102.png', 141, 14102, 10),
     (201, '기본 매장 배경', 2, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_201.ExportJson',
-        'bg_anim/bg_store_bottom_201.ExportJson', 1, 'bg_icon/bg_201.png', 3, 302, 1),
+        'bg_anim/bg_store_bottom_201.ExportJson', 1, 'bg_icon/bg_201.png', 142, 14202, 1),
     (202, '벚꽃 거리 배경', 2, 0, 1, 1, 500, 0, 'bg_anim/bg_store_top_202.ExportJson',
-        'bg_anim/bg_store_bottom_202.ExportJson', 1, 'bg_icon/bg_202.png', 3, 302, 8),
+        'bg_anim/bg_store_bottom_202.ExportJson', 1, 'bg_icon/bg_202.png', 142, 14202, 8),
     (203, '크리스마스 거리 배경', 2, 0, 1, 1, 800, 30, 'bg_anim/bg_store_top_203.ExportJson',
-        'bg_anim/bg_store_bottom_203.ExportJson', 1, 'bg_icon/bg_203.png', 3, 302, 15),
+        'bg_anim/bg_store_bottom_203.ExportJson', 1, 'bg_icon/bg_203.png', 142, 14202, 15),
     (301, '2호점 기본 배경', 3, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_301.ExportJson',
-        'bg_anim/bg_store_bottom_301.ExportJson', 1, 'bg_icon/bg_301.png', 3, 302, 1);
+        'bg_anim/bg_store_bottom_301.ExportJson', 1, 'bg_icon/bg_301.png', 142, 14202, 1);
 
 -- Levels 1 to 100 (the demonstration player of the in-app test server is level 88): the experience
 -- that fills a level grows with its cube.

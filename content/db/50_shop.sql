@@ -86,26 +86,36 @@ CREATE TABLE t_shop_costume_category (
 INSERT INTO t_shop_costume_category VALUES
     (20201, '알바 의상', 202, 5, 1, 1, 1, 0);
 
+-- Storage tabs: the same tabs as the area shop (farm 101 to 103 and 141, store 121 to 124 and 142);
+-- the sub-tab k × 100 of a tab lists the whole tab, the others one kind.
 CREATE TABLE t_inven_category (
     no INTEGER PRIMARY KEY,            -- inven_category_2 of objects and backgrounds
     name TEXT,
-    category INTEGER,                  -- inven_category_1: 1 objects, 3 backgrounds
+    category INTEGER,                  -- inven_category_1
     info_type INTEGER,
     is_sort INTEGER,
     area_no INTEGER
 );
 INSERT INTO t_inven_category VALUES
-    (101, '조리 기구', 1, 1, 1, 2),
-    (102, '진열대', 1, 1, 1, 2),
-    (103, '테이블과 의자', 1, 1, 1, 2),
-    (104, '바닥과 벽', 1, 1, 1, 2),
-    (105, '장식', 1, 1, 1, 2),
-    (106, '직원', 1, 1, 0, 2),
-    (111, '밭', 1, 1, 1, 1),
-    (112, '건물', 1, 1, 1, 1),
-    (113, '농장 장식', 1, 1, 1, 1),
-    (301, '농장 배경', 3, 2, 1, 1),
-    (302, '매장 배경', 3, 2, 1, 2);
+    (10100, '전체', 101, 1, 1, 1),
+    (10101, '밭', 101, 1, 1, 1),
+    (10200, '전체', 102, 1, 1, 1),
+    (10201, '건물', 102, 1, 1, 1),
+    (10300, '전체', 103, 1, 1, 1),
+    (10301, '농장 장식', 103, 1, 1, 1),
+    (12100, '전체', 121, 1, 1, 2),
+    (12101, '조리 기구', 121, 1, 1, 2),
+    (12102, '진열대', 121, 1, 1, 2),
+    (12200, '전체', 122, 1, 1, 2),
+    (12201, '테이블과 의자', 122, 1, 1, 2),
+    (12300, '전체', 123, 1, 1, 2),
+    (12301, '바닥과 벽', 123, 1, 1, 2),
+    (12302, '실내 장식', 123, 1, 1, 2),
+    (12305, '직원', 123, 1, 0, 2),
+    (12400, '전체', 124, 1, 1, 2),
+    (12401, '실외 장식', 124, 1, 1, 2),
+    (14102, '농장 배경', 141, 2, 1, 1),
+    (14202, '매장 배경', 142, 2, 1, 2);
 
 -- Levels that open the level-up shop, and those that open the package and level-up shop.
 CREATE TABLE t_shop_levelup_keeptime (

@@ -61,8 +61,15 @@ bool DB::init(const std::string& path, bool replace) {
     std::string copyPath = FileManager::getInstance()->getWritablePath() + name;
 
     FileUtils* files = FileUtils::getInstance();
-    if (replace && files->isFileExist(copyPath)) files->removeFile(copyPath);
-    bool ok = copyFile(path, copyPath);
+    bool ok = true;
+    // A source that already is the copy is opened as it stands; deleting it first would lose it.
+    if (files->fullPathForFilename(path) != copyPath) {
+        if (replace && files->isFileExist(copyPath)) files->removeFile(copyPath);
+        ok = copyFile(path, copyPath);
+    } else if (files->getFileSize(copyPath) <= 0) {
+        assertLog(false, ("data file empty: " + path).c_str(), kPath, "init", __LINE__);
+        ok = false;
+    }
 
     if (sqlite3_open(":memory:", &_connection) != SQLITE_OK) {
         assertLog(false, "", kPath, "init", __LINE__);

@@ -9,6 +9,7 @@
 #include <cstddef>
 #include <string>
 #include <tuple>
+#include <type_traits>
 #include <utility>
 
 #include "common/CostInfo.h"
@@ -159,11 +160,24 @@ struct Append<Columns<C...>, More...> {
     using type = Columns<C..., More...>;
 };
 
+// A record whose constructor takes its values in another order than its columns says so with a
+// static `fromColumns` taking them in column order.
+template <class R, class = void>
+struct HasFromColumns : std::false_type {};
+template <class R>
+struct HasFromColumns<R, std::void_t<decltype(&R::fromColumns)>> : std::true_type {};
+
 // Builds a record of class R from the current row with the column list Cols.
 template <class R, class Cols = typename R::Columns>
 R* build(const Row& r) {
-    return std::apply([](auto&&... args) { return new R(std::forward<decltype(args)>(args)...); },
-                      Cols::read(r));
+    return std::apply(
+        [](auto&&... args) {
+            if constexpr (HasFromColumns<R>::value)
+                return R::fromColumns(std::forward<decltype(args)>(args)...);
+            else
+                return new R(std::forward<decltype(args)>(args)...);
+        },
+        Cols::read(r));
 }
 
 }  // namespace dbcol

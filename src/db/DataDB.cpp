@@ -733,7 +733,7 @@ int productKey(DataDB* db, int no, Field field) {
 
 }  // namespace
 
-template <class R, class Field>
+template <class Field>
 void DataDB::sortProducts(std::vector<int>& list, Field field, bool descending) {
     std::vector<std::pair<int, int>> keyed;
     keyed.reserve(list.size());
@@ -749,22 +749,22 @@ void DataDB::sortProducts(std::vector<int>& list, Field field, bool descending) 
 }
 
 void DataDB::productSortNew(std::vector<int>& list) {
-    sortProducts<ProductData>(list, &ProductData::getUpdateOrder, true);
+    sortProducts(list, &ProductData::getUpdateOrder, true);
 }
 void DataDB::productSortOld(std::vector<int>& list) {
-    sortProducts<ProductData>(list, &ProductData::getUpdateOrder, false);
+    sortProducts(list, &ProductData::getUpdateOrder, false);
 }
 void DataDB::productSortLevelHigh(std::vector<int>& list) {
-    sortProducts<ProductData>(list, &ProductData::getUnlockLevel, true);
+    sortProducts(list, &ProductData::getUnlockLevel, true);
 }
 void DataDB::productSortLevelLow(std::vector<int>& list) {
-    sortProducts<ProductData>(list, &ProductData::getUnlockLevel, false);
+    sortProducts(list, &ProductData::getUnlockLevel, false);
 }
 void DataDB::productSortPriceHigh(std::vector<int>& list) {
-    sortProducts<ProductData>(list, &ProductData::getCostOrder, true);
+    sortProducts(list, &ProductData::getCostOrder, true);
 }
 void DataDB::productSortPriceLow(std::vector<int>& list) {
-    sortProducts<ProductData>(list, &ProductData::getCostOrder, false);
+    sortProducts(list, &ProductData::getCostOrder, false);
 }
 
 bool compareProductNew(int a, int b) {

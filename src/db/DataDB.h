@@ -29,6 +29,10 @@
 #include "db/ProductData.h"
 #include "db/ShopRecords.h"
 
+namespace engine {
+class Sprite;
+}
+
 template <class K, class R>
 using RecordMap = std::map<K, std::unique_ptr<R>>;
 
@@ -148,6 +152,8 @@ public:
     // Resource check: every listed resource of the loaded records whose file is missing is pointed
     // at the quest icon (pictures) or the quest-progress armature (armatures).
     void replaceErrorToImage();
+    // A sprite of the image placeholder (null when it cannot be made).
+    engine::Sprite* createErrorImage();
     // Developer checks: log missing files and data warnings, then one assertion when any was found.
     void test();
     void testJpEvent();
@@ -175,7 +181,7 @@ private:
 
     template <class K, class R>
     R* find(const RecordMap<K, R>& map, const K& key, const char* lookup, int line, bool logMiss = true);
-    template <class R, class Field>
+    template <class Field>
     void sortProducts(std::vector<int>& list, Field field, bool descending);
 
     int _localeType = 0;

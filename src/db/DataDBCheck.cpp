@@ -3,6 +3,7 @@
 
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
+#include "engine/2d/Sprite.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -135,6 +136,10 @@ void DataDB::replaceErrorToImage() {
         replaceMissing(*e.second, &PopupData::getIconFullPath, &PopupData::setIconFullPath, image, true);
     for (auto& e : _productData)
         replaceMissing(*e.second, &ProductData::getIconFullPath, &ProductData::setIconFullPath, image);
+}
+
+Sprite* DataDB::createErrorImage() {
+    return Sprite::create(DownFileUtils::getInstance()->getQuestPath("quest_icon/lmsicon_0.png"));
 }
 
 void DataDB::test() {

@@ -67,10 +67,10 @@ public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Skip, dbcol::Skip, dbcol::Int, dbcol::Text,
                                    dbcol::CountReward<2>, dbcol::CountReward<1>, dbcol::Reward, dbcol::Reward,
                                    dbcol::Reward, dbcol::Skip, dbcol::Text, dbcol::Text>;
-    LevelMissionData(int no, int unlockLevel, const std::string& name, const RewardInfo& rewardInfo1,
-                     const RewardInfo& rewardInfo2, const RewardInfo& rewardInfo3,
-                     const RewardInfo& rewardInfo4, const RewardInfo& rewardInfo5, const std::string& icon,
-                     const std::string& iconReply)
+    LevelMissionData(int no, int unlockLevel, const std::string& name, const std::string& icon,
+                     const RewardInfo& rewardInfo1, const RewardInfo& rewardInfo2,
+                     const RewardInfo& rewardInfo3, const RewardInfo& rewardInfo4,
+                     const RewardInfo& rewardInfo5, const std::string& iconReply)
         : _no(no),
           _unlockLevel(unlockLevel),
           _name(name),
@@ -81,6 +81,12 @@ public:
           _rewardInfo5(rewardInfo5),
           _icon(icon),
           _iconReply(iconReply) {}
+    static LevelMissionData* fromColumns(int no, int unlockLevel, const std::string& name,
+                                         const RewardInfo& r1, const RewardInfo& r2, const RewardInfo& r3,
+                                         const RewardInfo& r4, const RewardInfo& r5, const std::string& icon,
+                                         const std::string& iconReply) {
+        return new LevelMissionData(no, unlockLevel, name, icon, r1, r2, r3, r4, r5, iconReply);
+    }
 
     virtual int getNo() const { return _no; }
     virtual int getUnlockLevel() const { return _unlockLevel; }
@@ -113,8 +119,8 @@ class LevelSubMissionData final {
 public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Skip, dbcol::Text, dbcol::Skip,
                                    dbcol::Target, dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Text>;
-    LevelSubMissionData(int no, int missionNo, const std::string& desc, const MissionTarget& missionTarget,
-                        int skipCostRuby, int linkType, int linkNo, const std::string& icon)
+    LevelSubMissionData(int no, int missionNo, const std::string& icon, const std::string& desc,
+                        const MissionTarget& missionTarget, int skipCostRuby, int linkType, int linkNo)
         : _no(no),
           _missionNo(missionNo),
           _desc(desc),
@@ -123,6 +129,11 @@ public:
           _linkType(linkType),
           _linkNo(linkNo),
           _icon(icon) {}
+    static LevelSubMissionData* fromColumns(int no, int missionNo, const std::string& desc,
+                                            const MissionTarget& target, int skipCostRuby, int linkType,
+                                            int linkNo, const std::string& icon) {
+        return new LevelSubMissionData(no, missionNo, icon, desc, target, skipCostRuby, linkType, linkNo);
+    }
 
     virtual int getNo() const { return _no; }
     virtual int getMissionNo() const { return _missionNo; }
@@ -244,14 +255,19 @@ class DailySubMissionData final {
 public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Skip, dbcol::Text, dbcol::Skip,
                                    dbcol::Target, dbcol::Reward, dbcol::Text>;
-    DailySubMissionData(int no, int missionNo, const std::string& desc, const MissionTarget& missionTarget,
-                        const RewardInfo& rewardInfo, const std::string& icon)
+    DailySubMissionData(int no, int missionNo, const std::string& icon, const std::string& desc,
+                        const MissionTarget& missionTarget, const RewardInfo& rewardInfo)
         : _no(no),
           _missionNo(missionNo),
           _desc(desc),
           _missionTarget(missionTarget),
           _rewardInfo(rewardInfo),
           _icon(icon) {}
+    static DailySubMissionData* fromColumns(int no, int missionNo, const std::string& desc,
+                                            const MissionTarget& target, const RewardInfo& rewardInfo,
+                                            const std::string& icon) {
+        return new DailySubMissionData(no, missionNo, icon, desc, target, rewardInfo);
+    }
 
     virtual int getNo() const { return _no; }
     virtual int getMissionNo() const { return _missionNo; }

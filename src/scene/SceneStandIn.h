@@ -4,7 +4,9 @@
 
 #include <string>
 
+#include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/text/Label.h"
 
 namespace scene_standin {
 
@@ -14,6 +16,12 @@ inline engine::Scene* sceneWith(engine::Layer* layer, const std::string& name, c
     if (!scene || !layer) return scene;
     layer->setName(name);
     layer->addChild(engine::LayerColor::create(color), -1);
+    if (engine::Label* title = engine::Label::createWithTTF(name, "fonts/NanumGothic.ttf", 72)) {
+        engine::Size visible = engine::Director::getInstance()->getVisibleSize();
+        title->setPosition(engine::Vec2(visible.width / 2, visible.height / 2));
+        title->setTextColor(engine::Color4B(40, 40, 40, 255));
+        layer->addChild(title);
+    }
     scene->addChild(layer);
     return scene;
 }

@@ -11,8 +11,6 @@ FileManager* FileManager::getInstance() {
         m->init();
         return m;
     }();
-    // The engine's folder never moves in the game; the test driver gives each test its own.
-    if (instance->writablePath != FileUtils::getInstance()->getWritablePath()) instance->init();
     return instance;
 }
 

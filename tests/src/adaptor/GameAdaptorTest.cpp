@@ -20,6 +20,7 @@
 #include "game/user/PlayerUser.h"
 #include "scene/Intro.h"
 #include "scene/Logo.h"
+#include "src/support/DataFolder.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -30,6 +31,7 @@ class GameAdaptorTest : public ::testing::Test {
 protected:
     void SetUp() override {
         packaged = TestDriver::reset();
+        testsupport::keepFileManagerFolder();
         FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
         // Icons of the records are looked up as packaged files: put some under a search path.
         FileUtils::getInstance()->addSearchPath(packaged + "pkg/");

@@ -62,8 +62,17 @@ TEST_F(DBTest, InitWithoutReplaceStillOverwritesTheOldCopy) {
     db->release();
 }
 
+TEST_F(DBTest, SourceThatIsTheCopyItselfIsKept) {
+    std::string source = writeSample(copyPath("self.sqlite"));
+    TestDB* db = new TestDB();
+    ASSERT_TRUE(db->init(source, true));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(source));
+    EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no").size(), 3u);
+    db->release();
+}
+
 TEST_F(DBTest, MalformedSelectLogsOnceAndLeavesTheObjectUsable) {
-    std::string source = writeSample(_writable + "m.sqlite");
+    std::string source = writeSample(_writable + "src/m.sqlite");
     TestDB* db = new TestDB();
     ASSERT_TRUE(db->init(source, true));
     clearLog();
@@ -152,7 +161,7 @@ TEST_F(DBTest, UnwritableCopyIsReportedAsFailure) {
 }
 
 TEST_F(DBTest, ReleaseFreesTheInMemoryDatabaseAndEveryStatement) {
-    std::string source = writeSample(_writable + "mem.sqlite");
+    std::string source = writeSample(_writable + "src/mem.sqlite");
     {
         DataFile f(source, false);
         f.exec("CREATE TABLE big (no, payload)");
@@ -175,7 +184,7 @@ TEST_F(DBTest, ReleaseFreesTheInMemoryDatabaseAndEveryStatement) {
 TEST_F(DBTest, DestroyingAnUnqueriedDatabaseClosesIt) {
     sqlite3_int64 before = sqlite3_memory_used();
     TestDB* db = new TestDB();
-    ASSERT_TRUE(db->init(writeSample(_writable + "u.sqlite"), true));
+    ASSERT_TRUE(db->init(writeSample(_writable + "src/u.sqlite"), true));
     db->release();
     EXPECT_EQ(sqlite3_memory_used(), before);
 }

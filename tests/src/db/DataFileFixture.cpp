@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "base/util/DownFileUtils.h"
 #include "base/util/FileManager.h"
 #include "db/DataDB.h"
 
@@ -188,8 +189,9 @@ void DataFileTest::SetUp() {
     DataDB::destroyInstance();
     auto* files = engine::FileUtils::getInstance();
     _writable = files->getWritablePath();
-    // The file manager keeps the folder it saw first; make sure that folder exists.
-    files->createDirectory(FileManager::getInstance()->getWritablePath());
+    // The file manager and the resource tree keep the folder they saw first: point them here.
+    FileManager::getInstance()->init();
+    DownFileUtils::getInstance()->init();
     _packageRoot = _writable + "pkg/";
     files->createDirectory(_packageRoot + "download/files/gm/code_fix/data_db");
     files->addSearchPath(_packageRoot, true);

@@ -501,6 +501,15 @@ TEST_F(DataFile, ObjectsCoverEveryKindAndTheirRecordsAgree) {
     EXPECT_TRUE(column("SELECT no FROM t_object_property WHERE (is_install_required > 0) != (no IN (SELECT "
                        "property_no FROM t_object_install_requirement))")
                     .empty());
+    // Objects and backgrounds sit in a storage sub-tab of their own storage tab and area type.
+    for (const char* table : {"t_object_property", "t_background"})
+        EXPECT_TRUE(column(std::string("SELECT t.no FROM ") + table +
+                           " AS t JOIN t_inven_category AS c ON c.no = t.inven_category_2 JOIN t_area AS a "
+                           "ON a.no = t.area_no "
+                           "JOIN t_area AS ca ON ca.no = c.area_no WHERE c.category != t.inven_category_1 OR "
+                           "ca.type != a.type")
+                        .empty())
+            << table;
     // The placement rules the resource check warns about.
     EXPECT_TRUE(column("SELECT no FROM t_object_property WHERE type = 73 AND is_collision > 0").empty());
     EXPECT_TRUE(column("SELECT no FROM t_object_property WHERE type = 82 AND is_sell > 0").empty());
@@ -568,8 +577,6 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         "SELECT no FROM t_character WHERE type=5 ORDER BY no",
         "SELECT no FROM t_character_reaction WHERE char_no=101 AND state=1 ORDER BY no",
         "SELECT no FROM t_ingredient WHERE is_show > 0 ORDER BY show_order",
-        "SELECT no FROM t_inven_category WHERE category=1 ORDER BY no",
-        "SELECT no FROM t_inven_category WHERE category=3 ORDER BY no",
         "SELECT no FROM t_costume WHERE is_default=1 ORDER BY no",
         "SELECT no FROM t_expand WHERE area_no=1 ORDER BY no LIMIT 1",
         "SELECT no FROM t_expand WHERE area_no=2 ORDER BY no LIMIT 1",
@@ -651,6 +658,12 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         queries.push_back(std::string("SELECT DISTINCT category_2 FROM t_shop_vip WHERE category_1=") +
                           mainTab + " ORDER BY category_2");
     for (const auto& sql : queries) EXPECT_FALSE(column(sql).empty()) << sql;
+    // The storage window's tabs of both area types have their sub-tabs.
+    for (int tab : {101, 102, 103, 141, 121, 122, 123, 124, 142})
+        EXPECT_FALSE(
+            column("SELECT no FROM t_inven_category WHERE category=" + std::to_string(tab) + " ORDER BY no")
+                .empty())
+            << tab;
     // The main tabs of both area types have their sub-tabs.
     for (int mainTab : {100, 101, 102, 103, 141, 151, 181, 120, 121, 122, 123, 124, 142, 152, 181})
         EXPECT_FALSE(column("SELECT no FROM t_shop_area_category WHERE category=" + std::to_string(mainTab) +

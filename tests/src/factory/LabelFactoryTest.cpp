@@ -76,6 +76,7 @@ TEST(LabelFactoryOldStyles, OutlineWidthAndKerningFollowTheSize) {
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
 #include "engine/text/Label.h"
+#include "src/support/DataFolder.h"
 
 namespace {
 
@@ -86,6 +87,7 @@ protected:
     void SetUp() override {
         TestDriver::reset();
         FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+        testsupport::keepFileManagerFolder();
         DataDB::destroyInstance();
     }
     void TearDown() override { DataDB::destroyInstance(); }

@@ -6,6 +6,7 @@
 #include "engine/TestDriver.h"
 #include "engine/particle/ParticleSystem.h"
 #include "factory/ParticleFactory.h"
+#include "src/support/DataFolder.h"
 
 using namespace engine;
 
@@ -15,6 +16,7 @@ class ParticleFactoryTest : public ::testing::Test {
 protected:
     void SetUp() override {
         std::string dir = TestDriver::reset();
+        testsupport::keepFileManagerFolder();
         FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
         FileUtils::getInstance()->addSearchPath(dir + "pkg/");
         DataDB::destroyInstance();

@@ -1,0 +1,299 @@
+// The registry's life, its loading per edition and the rule every table follows.
+#include <sqlite3.h>
+
+#include <functional>
+
+#include "DataFileFixture.h"
+#include "db/DataDB.h"
+
+namespace {
+
+class DataDBTest : public dbtest::DataFileTest {};
+
+TEST_F(DataDBTest, LoadsOnFirstUseAndReadsTheNewFileAfterDestroy) {
+    installData("INSERT INTO t_character VALUES (1, 'Ann', 2, 'armature/ann.ExportJson')");
+    DataDB* db = DataDB::getInstance();
+    ASSERT_NE(db->getCharacterData(1), nullptr);
+    EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
+    EXPECT_EQ(DataDB::getInstance(), db) << "one registry per process";
+
+    // A download replaces the file; the registry is rebuilt from it.
+    DataDB::destroyInstance();
+    installData("INSERT INTO t_character VALUES (2, 'Bob', 3, '')");
+    DataDB* fresh = DataDB::getInstance();
+    clearLog();
+    EXPECT_EQ(fresh->getCharacterData(1), nullptr);
+    ASSERT_NE(fresh->getCharacterData(2), nullptr);
+    EXPECT_EQ(fresh->getCharacterData(2)->getType(), 3);
+}
+
+TEST_F(DataDBTest, DestroyFreesEveryRecordAndTheInMemoryDatabase) {
+    installData(
+        "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 500) "
+        "INSERT INTO t_object SELECT i, i, 'icon/' || i || '.png', 'anim/' || i || '.ExportJson', 'null', 0, "
+        "0 "
+        "FROM n");
+    sqlite3_int64 before = sqlite3_memory_used();
+    DataDB* db = DataDB::getInstance();
+    ASSERT_NE(db->getObjectData(500), nullptr);
+    EXPECT_GT(sqlite3_memory_used(), before);
+    DataDB::destroyInstance();
+    EXPECT_EQ(sqlite3_memory_used(), before);
+}
+
+TEST_F(DataDBTest, UnreadableDataFileIsReportedAndLeavesAnEmptyRegistry) {
+    installBytes("this is not a database, only a few bytes of something else");
+    clearLog();
+    DataDB* db = DataDB::getInstance();
+    ASSERT_NE(db, nullptr);
+    EXPECT_EQ(countAsserts("function:getInstance"), 1);
+    EXPECT_EQ(countAsserts("Assert failed: DataDB: the data file could not be loaded"), 1);
+    EXPECT_EQ(countAsserts("function:load"), 0) << "no loader runs on a database that failed to open";
+    clearLog();
+    EXPECT_EQ(db->getObjectData(1), nullptr);
+    EXPECT_EQ(db->getInappNoByPid("any"), 0);
+    EXPECT_EQ(countAsserts("function:getObjectData"), 1);
+}
+
+TEST_F(DataDBTest, MissingDataFileIsReportedLikeABrokenOne) {
+    // No file installed at all.
+    clearLog();
+    DataDB* db = DataDB::getInstance();
+    EXPECT_EQ(countAsserts("Assert failed: DataDB: the data file could not be loaded"), 1);
+    EXPECT_EQ(db->getPopupData(1), nullptr);
+}
+
+TEST_F(DataDBTest, LaterRowWithTheSameKeyReplacesTheEarlierOne) {
+    installData(
+        "INSERT INTO t_goods VALUES (5, 'first'); INSERT INTO t_goods VALUES (5, 'second');"
+        "INSERT INTO t_popularity VALUES (10, 1), (10, 2)");
+    DataDB* db = DataDB::getInstance();
+    ASSERT_NE(db->getGoodsData(5), nullptr);
+    EXPECT_EQ(db->getGoodsData(5)->getName(), "second");
+    EXPECT_EQ(db->getPopularData(10)->getCustomerInterval(), 2);
+}
+
+TEST_F(DataDBTest, TableMissingFromTheFileLogsItsLoaderAndOthersStillLoad) {
+    installData("DROP TABLE t_area; INSERT INTO t_goods VALUES (1, 'g')");
+    clearLog();
+    DataDB* db = DataDB::getInstance();
+    EXPECT_EQ(countAsserts("jni/s/db/DataDB function:loadAreaData line:"), 1);
+    EXPECT_EQ(countAsserts("Assert failed"), 0) << "the loader's log has an empty message";
+    EXPECT_NE(db->getGoodsData(1), nullptr);
+}
+
+// Every lookup, asked for a key no row holds: null, with one location line naming the lookup,
+// or nothing at all for the silent ones.
+struct Miss {
+    const char* lookup;
+    bool silent;
+    std::function<bool(DataDB&)> isNull;
+};
+
+std::vector<Miss> misses() {
+    const int k = 424242;
+    return {
+        {"getAreaData", false, [](DataDB& d) { return !d.getAreaData(k); }},
+        {"getAwardStepData", true, [](DataDB& d) { return !d.getAwardStepData(k); }},
+        {"getBackgroundData", false, [](DataDB& d) { return !d.getBackgroundData(k); }},
+        {"getCharacterData", false, [](DataDB& d) { return !d.getCharacterData(k); }},
+        {"getCharacterReactionData", false, [](DataDB& d) { return !d.getCharacterReactionData(k); }},
+        {"getCharacterReactionDataRandByCharacter", true,
+         [](DataDB& d) { return !d.getCharacterReactionDataRandByCharacter(k, 1); }},
+        {"getCollectionData", false, [](DataDB& d) { return !d.getCollectionData(k); }},
+        {"getCoolTimeAdCookItemRewardData", false,
+         [](DataDB& d) { return !d.getCoolTimeAdCookItemRewardData(k); }},
+        {"getCostumeData", false, [](DataDB& d) { return !d.getCostumeData(k); }},
+        {"getExpandData", false, [](DataDB& d) { return !d.getExpandData(k); }},
+        {"getExpandDataByLevel", false, [](DataDB& d) { return !d.getExpandDataByLevel(k, 1); }},
+        {"getFoodData", false, [](DataDB& d) { return !d.getFoodData(k); }},
+        {"getInappData", false, [](DataDB& d) { return !d.getInappData(k); }},
+        {"getGameTipData", false, [](DataDB& d) { return !d.getGameTipData(k); }},
+        {"getGameTipDataRand", true, [](DataDB& d) { return !d.getGameTipDataRand(); }},
+        {"getGiftboxData", false, [](DataDB& d) { return !d.getGiftboxData(k); }},
+        {"getGoodsData", false, [](DataDB& d) { return !d.getGoodsData(k); }},
+        {"getHelpData", false, [](DataDB& d) { return !d.getHelpData(k); }},
+        {"getIngredientData", false, [](DataDB& d) { return !d.getIngredientData(k); }},
+        {"getInvenCategory2Data", false, [](DataDB& d) { return !d.getInvenCategory2Data(k); }},
+        {"getItemData", false, [](DataDB& d) { return !d.getItemData(k); }},
+        {"getJpCookFastMultiData", false, [](DataDB& d) { return !d.getJpCookFastMultiData(k); }},
+        {"getJpEventDinnerFoodsData", false, [](DataDB& d) { return !d.getJpEventDinnerFoodsData(k, 1); }},
+        {"getJpEventDinnerGuestData", false, [](DataDB& d) { return !d.getJpEventDinnerGuestData(k, 1, 1); }},
+        {"getJpEventDinnerRewardData", false, [](DataDB& d) { return !d.getJpEventDinnerRewardData(k, 1); }},
+        {"getJpEventEndDinnerData", false, [](DataDB& d) { return !d.getJpEventEndDinnerData(k); }},
+        {"getJpEventEndNoPlayData", false, [](DataDB& d) { return !d.getJpEventEndNoPlayData(k); }},
+        {"getJpEventGroupModeData", false, [](DataDB& d) { return !d.getJpEventGroupModeData(k, 1); }},
+        {"getJpEventGroupModeSelectedData", false,
+         [](DataDB& d) { return !d.getJpEventGroupModeSelectedData(k); }},
+        {"getJpEventGroupRewardData", false, [](DataDB& d) { return !d.getJpEventGroupRewardData(k, 1, 1); }},
+        {"getJpEventGroupStoryData", false, [](DataDB& d) { return !d.getJpEventGroupStoryData(k, 1); }},
+        {"getJpEventInfoData", false, [](DataDB& d) { return !d.getJpEventInfoData(k); }},
+        {"getJpEventQuestMainData", false, [](DataDB& d) { return !d.getJpEventQuestMainData(k); }},
+        {"getJpEventQuestSubData", false, [](DataDB& d) { return !d.getJpEventQuestSubData(k); }},
+        {"getJpEventQuestRewardData", false, [](DataDB& d) { return !d.getJpEventQuestRewardData(k, 1); }},
+        {"getJpEventStoryData", false, [](DataDB& d) { return !d.getJpEventStoryData(k, 1); }},
+        {"getJpEventThemaRewardData", false, [](DataDB& d) { return !d.getJpEventThemaRewardData(k, 1); }},
+        {"getJpEventFranchiseNoFranData", false,
+         [](DataDB& d) { return !d.getJpEventFranchiseNoFranData(k); }},
+        {"getJpEventFranchiseRewardData", false,
+         [](DataDB& d) { return !d.getJpEventFranchiseRewardData(k, 1); }},
+        {"getJpGachaData", false, [](DataDB& d) { return !d.getJpGachaData(k); }},
+        {"getJpStepGachaStepData", false, [](DataDB& d) { return !d.getJpStepGachaStepData(k); }},
+        {"getLevelData", false, [](DataDB& d) { return !d.getLevelData(k); }},
+        {"getLanguageData", false, [](DataDB& d) { return !d.getLanguageData(k); }},
+        {"getLanguageDataByCode", true, [](DataDB& d) { return !d.getLanguageDataByCode("xx"); }},
+        {"getObjectData", false, [](DataDB& d) { return !d.getObjectData(k); }},
+        {"getObjectEnchantData", true, [](DataDB& d) { return !d.getObjectEnchantData(k); }},
+        {"getObjectEnchantGroupData", false, [](DataDB& d) { return !d.getObjectEnchantGroupData(k); }},
+        {"getObjectPropertyData", false, [](DataDB& d) { return !d.getObjectPropertyData(k); }},
+        {"getObjectInstallRequireData", false, [](DataDB& d) { return !d.getObjectInstallRequireData(k); }},
+        {"getObjectAdRewardData", false, [](DataDB& d) { return !d.getObjectAdRewardData(k); }},
+        {"getObjectTouchRewardData", false, [](DataDB& d) { return !d.getObjectTouchRewardData(k); }},
+        {"getObjectIngredientData", false, [](DataDB& d) { return !d.getObjectIngredientData(k); }},
+        {"getObjectCookData", false, [](DataDB& d) { return !d.getObjectCookData(k); }},
+        {"getPackageData", false, [](DataDB& d) { return !d.getPackageData(k); }},
+        {"getParticleDBData", false, [](DataDB& d) { return !d.getParticleDBData(k); }},
+        {"getPopularData", false, [](DataDB& d) { return !d.getPopularData(k); }},
+        {"getPopupData", true, [](DataDB& d) { return !d.getPopupData(k); }},
+        {"getProductData", false, [](DataDB& d) { return !d.getProductData(k); }},
+        {"getQuestStoryData", false, [](DataDB& d) { return !d.getQuestStoryData(k); }},
+        {"getShopCategory2Data", false, [](DataDB& d) { return !d.getShopCategory2Data(k); }},
+        {"getShopLevelUpKeepTimeData", true, [](DataDB& d) { return !d.getShopLevelUpKeepTimeData(k); }},
+        {"getShopPackageAndLevelUpKeepTimeData", true,
+         [](DataDB& d) { return !d.getShopPackageAndLevelUpKeepTimeData(k); }},
+        {"getSoundData", false, [](DataDB& d) { return !d.getSoundData(k); }},
+        {"getStaffUpgradeData", false, [](DataDB& d) { return !d.getStaffUpgradeData(k); }},
+        {"getTextStyleData", false, [](DataDB& d) { return !d.getTextStyleData(k); }},
+        {"getUserCharacterPictureData", false, [](DataDB& d) { return !d.getUserCharacterPictureData(k); }},
+        {"getUserCharacterPictureDataRand", true,
+         [](DataDB& d) { return !d.getUserCharacterPictureDataRand(); }},
+        {"getLevelMissionData", false, [](DataDB& d) { return !d.getLevelMissionData(k); }},
+        {"getLevelSubMissionData", false, [](DataDB& d) { return !d.getLevelSubMissionData(k); }},
+        {"getLevelMissionTutorialData", true, [](DataDB& d) { return !d.getLevelMissionTutorialData(k); }},
+        {"getDailyMissionData", false, [](DataDB& d) { return !d.getDailyMissionData(k); }},
+        {"getDailySubMissionData", false, [](DataDB& d) { return !d.getDailySubMissionData(k); }},
+    };
+}
+
+TEST_F(DataDBTest, EveryLookupOfAMissingKeyReturnsNullAndLogsAsItsTableSays) {
+    installData("");
+    for (int locale : {1, 2, 3, 4}) {
+        DataDB* db = new DataDB();
+        ASSERT_TRUE(db->initForLocale(locale));
+        for (const Miss& m : misses()) {
+            clearLog();
+            EXPECT_TRUE(m.isNull(*db)) << m.lookup << " in edition " << locale;
+            std::vector<std::string> lines = assertLines();
+            if (m.silent) {
+                EXPECT_TRUE(lines.empty()) << m.lookup << " must miss silently";
+            } else {
+                ASSERT_EQ(lines.size(), 1u) << m.lookup << " writes exactly the location line";
+                EXPECT_EQ(lines[0].rfind(std::string("jni/s/db/DataDB function:") + m.lookup + " line:", 0),
+                          0u)
+                    << lines[0];
+            }
+        }
+        db->release();
+    }
+}
+
+// Which editions load which tables.
+struct EditionRow {
+    const char* what;
+    std::vector<int> editions;
+    std::function<bool(DataDB&)> loaded;
+};
+
+TEST_F(DataDBTest, EachEditionLoadsItsOwnTables) {
+    installData(
+        "INSERT INTO t_area VALUES (1, 'store', 2, 10, 10, 1, 1, NULL, 0, 0);"
+        "INSERT INTO t_language VALUES (1, 'Korean', 'ko', 1);"
+        "INSERT INTO t_object_enchant VALUES (7, 'e', 1, 2,0,1, 4,0,1, 2,0,5, 50, 's', 'b', 'a', '', 3);"
+        "INSERT INTO t_object_enchant_group VALUES (3, 'a', 'b', 'c', 'd', 'e');"
+        "INSERT INTO t_level_quest_tutorial VALUES (1, 1,0,0,0, 5, 0,0,0,0,0,0,0);"
+        "INSERT INTO t_object_ad_reward VALUES (1, 60, 2, 0, 100);"
+        "INSERT INTO t_cooltimead_cookitem_reward VALUES (1, 60, 10, 3, 2);"
+        "INSERT INTO t_jpstepgacha_step VALUES (1, 's', 1, 1, '', '', '', '', '', '', 1,4,0,300, 0,0,0,0, "
+        "0,0);"
+        "INSERT INTO t_jpevent_group_mode VALUES (9, 1, 'mode', '');"
+        "INSERT INTO t_jpevent_group_mode_selected VALUES (9, '', 'chosen');"
+        "INSERT INTO t_jpevent_group_reward VALUES (9, 1, 100, 2, 0, 50);"
+        "INSERT INTO t_jpevent_group_info VALUES (900, 'group', 5, 0, '', '', '', '', '', '', '', 1);"
+        "INSERT INTO t_jpevent_group_end_noplay VALUES (900, '', 'missed');"
+        "INSERT INTO t_adjust_sdk_event VALUES ('login', 'tok1');"
+        "INSERT INTO t_rakuten_sdk_action VALUES ('buy', 'rak1');");
+    const std::vector<EditionRow> rows = {
+        {"t_area", {1, 2, 3, 4, 7}, [](DataDB& d) { return d.getAreaData(1) != nullptr; }},
+        {"t_language", {1, 3, 4}, [](DataDB& d) { return d.getLanguageDataByCode("ko") != nullptr; }},
+        {"t_object_enchant", {1, 2, 4}, [](DataDB& d) { return d.isObjectEnchantExist(); }},
+        {"t_object_enchant_group",
+         {1, 2, 4},
+         [](DataDB& d) { return d.getObjectEnchantGroupData(3) != nullptr; }},
+        {"t_level_quest_tutorial",
+         {3},
+         [](DataDB& d) { return d.getLevelMissionTutorialData(1) != nullptr; }},
+        {"t_object_ad_reward", {4}, [](DataDB& d) { return d.getObjectAdRewardData(1) != nullptr; }},
+        {"t_cooltimead_cookitem_reward",
+         {4},
+         [](DataDB& d) { return d.getCoolTimeAdCookItemRewardData(1) != nullptr; }},
+        {"t_jpstepgacha_step", {2}, [](DataDB& d) { return d.getJpStepGachaStepData(1) != nullptr; }},
+        {"t_jpevent_group_mode", {2}, [](DataDB& d) { return d.getJpEventGroupModeData(9, 1) != nullptr; }},
+        {"t_jpevent_group_mode_selected",
+         {2},
+         [](DataDB& d) { return d.getJpEventGroupModeSelectedData(9) != nullptr; }},
+        {"t_jpevent_group_reward",
+         {2},
+         [](DataDB& d) { return d.getJpEventGroupRewardData(9, 1, 100) != nullptr; }},
+        {"t_jpevent_group_info", {2}, [](DataDB& d) { return d.getJpEventInfoData(900) != nullptr; }},
+        {"t_jpevent_group_end_noplay",
+         {2},
+         [](DataDB& d) { return d.getJpEventEndNoPlayData(900) != nullptr; }},
+        {"t_adjust_sdk_event",
+         {1, 2, 4},
+         [](DataDB& d) { return d.getAdjustSdkEventToken("login") == "tok1"; }},
+        {"t_rakuten_sdk_action", {2}, [](DataDB& d) { return d.getRakutenSdkActionToken("buy") == "rak1"; }},
+    };
+    for (int locale : {1, 2, 3, 4, 7}) {
+        DataDB* db = new DataDB();
+        ASSERT_TRUE(db->initForLocale(locale));
+        for (const EditionRow& row : rows) {
+            bool expected = std::find(row.editions.begin(), row.editions.end(), locale) != row.editions.end();
+            EXPECT_EQ(row.loaded(*db), expected) << row.what << " in edition " << locale;
+        }
+        if (locale == 3) {
+            EXPECT_TRUE(db->getAdjustSdkEventKeyList().empty());
+        }
+        db->release();
+    }
+}
+
+TEST_F(DataDBTest, SingletonLoadsTheEditionOfTheGameManager) {
+    installData(
+        "INSERT INTO t_language VALUES (1, 'Korean', 'ko', 1); INSERT INTO t_rakuten_sdk_action "
+        "VALUES ('buy', 'rak1')");
+    DataDB* db = DataDB::getInstance();
+    EXPECT_NE(db->getLanguageData(1), nullptr) << "this build is edition 1";
+    EXPECT_EQ(db->getRakutenSdkActionToken("buy"), "");
+}
+
+TEST_F(DataDBTest, StoryTablesLoadOnTheirFirstLookup) {
+    installData(
+        "DROP TABLE t_level_quest_story; DROP TABLE t_jpevent_story;"
+        "INSERT INTO t_jpevent_group_story VALUES (1, 1, '', 0, 'idle', 0, '', 0, 'null', 'hi', 0),"
+        " (2, 3, '', 0, 'idle', 0, '', 0, 'null', 'bye', 0)");
+    clearLog();
+    DataDB* db = DataDB::getInstance();
+    EXPECT_EQ(countAsserts("function:loadQuestStoryData"), 0) << "not read at start";
+    EXPECT_EQ(db->getQuestStoryData(1), nullptr);
+    EXPECT_EQ(countAsserts("function:loadQuestStoryData"), 1) << "read by the first lookup";
+    EXPECT_EQ(db->getJpEventStoryData(1, 1), nullptr);
+    EXPECT_EQ(countAsserts("function:loadJpEventStoryData"), 1);
+
+    clearLog();
+    ASSERT_NE(db->getJpEventGroupStoryData(1, 1), nullptr);
+    ASSERT_NE(db->getJpEventGroupStoryData(2, 3), nullptr);
+    EXPECT_EQ(db->getJpEventGroupStoryData(2, 3)->getDesc(), "bye");
+    EXPECT_TRUE(assertLines().empty());
+}
+
+}  // namespace
