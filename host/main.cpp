@@ -14,6 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "host/Window.h"
+#include "host/ScriptedHost.h"
 
 using namespace engine;
 
@@ -27,7 +28,8 @@ void usage() {
         "  --window           show the frames in a desktop window (mouse = touch, Escape = back)\n"
         "  --writable DIR     the writable folder (default under the user's data folder)\n"
         "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
-        "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n");
+        "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
+        "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n");
 }
 
 // Input scripted on the command line, keyed by frame number.
@@ -68,7 +70,7 @@ int main(int argc, char** argv) {
     bool realtime = false;
     bool windowed = false;
     bool framesGiven = false;
-    std::string screenshot, writable;
+    std::string screenshot, writable, hostScript;
     ScriptedInput input;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -92,6 +94,8 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--screenshot" && i + 1 < argc) {
             screenshot = argv[++i];
+        } else if (a == "--host-script" && i + 1 < argc) {
+            hostScript = argv[++i];
         } else if (a == "--writable" && i + 1 < argc) {
             writable = argv[++i];
         } else if (a == "--help" || a == "-h") {
@@ -113,6 +117,12 @@ int main(int argc, char** argv) {
     view->setFrameSize(1920, 1080);
     view->setDesignResolutionSize(1920, 1080, ResolutionPolicy::FIXED_WIDTH);
     director->setOpenGLView(view);
+
+    std::string hostError;
+    if (!host::ScriptedHost::install(hostScript, &hostError)) {
+        std::fprintf(stderr, "gamehost: host script: %s\n", hostError.c_str());
+        return 2;
+    }
 
     Scene* scene = Scene::create();
     scene->addChild(LayerColor::create(Color4B(40, 90, 160, 255)));

@@ -1,13 +1,28 @@
+// Adjust attribution facade: receives the same reports as the analytics service; no effect.
 #pragma once
 
 #include <string>
 
-class AdjustManager {
+#include "platform/ScheduleManager.h"
+
+class AdjustManager : public ScheduleManager {
 public:
-    static AdjustManager* getInstance() {
-        static AdjustManager instance;
-        return &instance;
-    }
+    static AdjustManager* getInstance();
+    static void destroyInstance();
+
+    void start() {}
+    void onPause() {}
+    void onResume() {}
     void setUserId(const std::string&) {}
+    void enablePushService(bool) {}
     void firstTimeExperience(const std::string&) {}
+    void retention(const std::string&) {}
+    void retentionProductBuy(int) {}
+    void retentionProductRebuy(int) {}
+    void purchase(const std::string&, const std::string&, const std::string&, double, double, int,
+                  const std::string&, const std::string&) {}
+    void checkSchedule(float) override {}
+
+private:
+    AdjustManager() = default;
 };

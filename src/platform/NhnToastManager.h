@@ -1,12 +1,26 @@
+// NHN Toast analytics through the host class "gamecenter/jni/NhnToastJNI": the player's id and
+// each real-money purchase.
 #pragma once
 
 #include <string>
 
-class NhnToastManager {
+#include "engine/Ref.h"
+
+class NhnToastManager : public engine::Ref {
 public:
-    static NhnToastManager* getInstance() {
-        static NhnToastManager instance;
-        return &instance;
+    static NhnToastManager* getInstance();
+    static void destroyInstance();
+    bool init() { return true; }
+
+    void setUserId(const std::string& id) { setUserIdNhnToast(id); }
+    void tracePurchase(const std::string& pid, float price, float price2, const std::string& currency,
+                       int level) {
+        tracePurchaseNhnToast(pid, price, price2, currency, level);
     }
-    void setUserId(const std::string&) {}
+
+private:
+    NhnToastManager() = default;
+    void setUserIdNhnToast(const std::string& id);
+    void tracePurchaseNhnToast(const std::string& pid, float price, float price2, const std::string& currency,
+                               int level);
 };

@@ -1,12 +1,26 @@
+// Toasts drawn by the game on the running scene (one at a time, tag 1000): plain, achievement and
+// reward toasts; and the host's own toasts through "util/toast/ToastJNI".
 #pragma once
 
 #include <string>
 
+#include "common/RewardInfo.h"
+
 class ToastManager {
 public:
-    static ToastManager* getInstance() {
-        static ToastManager instance;
-        return &instance;
-    }
-    void showToast(const std::string&, const std::string&) {}
+    static constexpr int kToastTag = 1000;
+
+    static ToastManager* getInstance();
+
+    void showToast(const std::string& title, const std::string& text);
+    void showAchievementToast(const std::string& title, const std::string& text, int star);
+    void showRewardToast(const RewardInfo& reward, long unused);
+    void showToastPlatform(const std::string& title, const std::string& text);
+    void showAchievementToastPlatform(const std::string& title, const std::string& text, int number);
+
+    // The text of a reward toast; empty when the reward shows nothing.
+    static std::string rewardText(const RewardInfo& reward);
+
+private:
+    ToastManager() = default;
 };

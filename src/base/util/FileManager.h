@@ -1,33 +1,25 @@
+// The application's writable folder and byte-for-byte file copies.
 #pragma once
 
-#include <cstdio>
 #include <string>
-
-#include "engine/FileUtils.h"
 
 class FileManager {
 public:
-    static FileManager* getInstance() {
-        static FileManager* instance = nullptr;
-        if (!instance) {
-            instance = new FileManager();
-            instance->init();
-        }
-        return instance;
-    }
-    bool init() {
-        writablePath = engine::FileUtils::getInstance()->getWritablePath();
-        return true;
-    }
+    // Created on the first call, which runs init(); there is no destroy operation.
+    static FileManager* getInstance();
+
+    // Stores the engine's writable folder (ends in "/"). Always true.
+    bool init();
+
     const std::string& getWritablePath() const { return writablePath; }
-    void copyFile(const std::string& from, const std::string& to) {
-        engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(from);
-        FILE* f = fopen(to.c_str(), "wb");
-        if (!f) return;
-        if (!data.empty()) fwrite(data.data(), 1, data.size(), f);
-        fclose(f);
-    }
+
+    // Copies `from` (a packaged or plain file) to `to`. True when the whole content was written.
+    // A source that cannot be read or a destination that cannot be written gives false, and the
+    // destination is left as it was: the bytes go to a temporary file that replaces `to` only
+    // once it is complete.
+    bool copyFile(const std::string& from, const std::string& to);
 
 private:
+    FileManager() = default;
     std::string writablePath;
 };

@@ -1,0 +1,661 @@
+// Script keys (all optional):
+//   "answerFrames": frames between a call and its answer (default 1)
+//   "ridiv" / "facebook" / "google": {"login": {profile with "id"} or false, "friends": ["id", ...]}
+//   "guest": {"id": platform user id, "gameId": game user id}
+//   "pushId": the push registration id the host stores under "pushid"
+//   "purchase": "success" | "fail" | "cancel" | "none", "orderId", "purchaseMessage"
+//   "ownList": [{"pid", "orderId", "data", "sign"}, ...]
+//   "device": {"getModel": "text", "getNetworkState": 1, "getAvailableMemory": 6000000000, ...}
+//   "push": [{"frame": N, "message": {...}}], "deepLinks": [{"frame": N, "link": {"type": 102}}]
+//   "missing": ["class/Path", "class/Path.method", ...]
+//   "methods": {"class/Path.method": {"return": value,
+//               "answers": [{"entry": "Java_...", "args": ["text" or {json}], "frames": 1}]}}
+#include "host/ScriptedHost.h"
+
+#include <deque>
+#include <fstream>
+#include <map>
+#include <set>
+#include <sstream>
+
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Scheduler.h"
+#include "engine/UserDefault.h"
+#include "host/Jni.h"
+
+namespace host {
+
+namespace {
+
+struct State {
+    uint64_t generation = 0;
+    size_t pending = 0;
+    int answerFrames = 1;
+    std::map<std::string, ReplyFn> standing;
+    std::map<std::string, std::deque<Reply>> next;
+    bool keepScreenOn = false;
+    std::set<int> localPush;
+};
+
+State& state() {
+    static State s;
+    return s;
+}
+
+std::string key(const std::string& cls, const std::string& method) {
+    return cls + "." + method;
+}
+
+void post(uint64_t generation, NativeCall call, int framesLeft) {
+    engine::Director::getInstance()->getScheduler()->performFunctionInGameThread(
+        [generation, call = std::move(call), framesLeft]() {
+            State& s = state();
+            if (generation != s.generation) return;
+            if (framesLeft > 1) {
+                post(generation, call, framesLeft - 1);
+                return;
+            }
+            if (s.pending > 0) --s.pending;
+            callNative(call);
+        });
+}
+
+void schedule(const Answer& a) {
+    State& s = state();
+    ++s.pending;
+    post(s.generation, a.call, a.frames < 1 ? 1 : a.frames);
+}
+
+Answer answer(const char* entry, const Json::Value& json) {
+    Answer a;
+    a.call.entry = entry;
+    a.call.args.push_back(HostValue::ofString(ScriptedHost::jsonText(json)));
+    a.frames = state().answerFrames;
+    return a;
+}
+
+Json::Value envelope(int status, int type, Json::Value data = Json::Value(Json::objectValue)) {
+    Json::Value v(Json::objectValue);
+    v["status"] = status;
+    if (!data.isObject()) data = Json::Value(Json::objectValue);
+    data["type"] = type;
+    v["data"] = data;
+    return v;
+}
+
+// A method whose calls answer through `entry` with a fixed envelope.
+ReplyFn answersWith(const char* entry, Json::Value json) {
+    return [entry, json](const std::vector<HostValue>&) {
+        Reply r;
+        r.answers.push_back(answer(entry, json));
+        return r;
+    };
+}
+
+ReplyFn returns(HostValue v) {
+    return [v](const std::vector<HostValue>&) {
+        Reply r;
+        r.result = v;
+        return r;
+    };
+}
+
+ReplyFn silent() {
+    return [](const std::vector<HostValue>&) { return Reply(); };
+}
+
+HostValue dispatch(const std::string& cls, const std::string& method, const std::vector<HostValue>& args) {
+    State& s = state();
+    Reply reply;
+    auto n = s.next.find(key(cls, method));
+    if (n != s.next.end() && !n->second.empty()) {
+        reply = n->second.front();
+        n->second.pop_front();
+    } else {
+        auto it = s.standing.find(key(cls, method));
+        if (it != s.standing.end() && it->second) reply = it->second(args);
+    }
+    for (const auto& a : reply.answers) schedule(a);
+    return reply.result;
+}
+
+void def(const char* cls, const char* method, const char* sig, ReplyFn reply) {
+    std::string c = cls, m = method;
+    HostRegistry::instance().define(
+        c, m, sig, [c, m](const std::vector<HostValue>& args) { return dispatch(c, m, args); });
+    state().standing[key(c, m)] = std::move(reply);
+}
+
+std::string argText(const std::vector<HostValue>& args, size_t k) {
+    return k < args.size() ? args[k].s : std::string();
+}
+
+Json::Value purchaseJson(const std::string& pid, const std::string& orderId) {
+    Json::Value v(Json::objectValue);
+    v["pid"] = pid;
+    v["orderId"] = orderId;
+    v["data"] = "{\"orderId\":\"" + orderId + "\",\"productId\":\"" + pid + "\"}";
+    v["sign"] = "sign-" + orderId;
+    return v;
+}
+
+const char* const S1 = "(Ljava/lang/String;)V";
+const char* const S2 = "(Ljava/lang/String;Ljava/lang/String;)V";
+const char* const S3 = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
+
+void installDefaults() {
+    using namespace classes;
+    using namespace answerType;
+    Json::Value notLogged(Json::objectValue);
+    notLogged["isLogin"] = false;
+
+    def(kRidiv, "loginRidiv", "()V", answersWith(natives::kRidivComplete, envelope(1, kNotSignedIn)));
+    def(kRidiv, "logOutRidiv", "()V", answersWith(natives::kRidivComplete, envelope(1, kLogout)));
+    def(kRidiv, "checkRidivLogin", "()V",
+        answersWith(natives::kRidivComplete, envelope(1, kCheckLogin, notLogged)));
+    Json::Value block(Json::objectValue);
+    block["msg_blocked"] = "false";
+    def(kRidiv, "showMessageBlockDialogRidiv", "()V",
+        answersWith(natives::kRidivComplete, envelope(1, kMessageBlock, block)));
+
+    def(kFacebook, "loginFacebook", "()V",
+        answersWith(natives::kFacebookComplete, envelope(1, kNotSignedIn)));
+    def(kFacebook, "logOutFacebook", "()V", answersWith(natives::kFacebookComplete, envelope(1, kLogout)));
+    def(kFacebook, "checkFacebookLogin", "()V",
+        answersWith(natives::kFacebookComplete, envelope(1, kCheckLogin, notLogged)));
+    Json::Value friends(Json::objectValue);
+    friends["list"] = Json::Value(Json::arrayValue);
+    def(kFacebook, "getFacebookFriends", "()V",
+        answersWith(natives::kFacebookComplete, envelope(1, kFriends, friends)));
+    def(kFacebook, "gameRequestDialog", "()V",
+        answersWith(natives::kFacebookComplete, envelope(1, kGameRequest)));
+
+    def(kGooglePlus, "signInWithGplus", "()V",
+        answersWith(natives::kGooglePlusComplete, envelope(1, kNotSignedIn)));
+    def(kGooglePlus, "signOutFromGplus", "()V",
+        answersWith(natives::kGooglePlusComplete, envelope(1, kLogout)));
+    def(kGooglePlus, "checkGoogleLogin", "()V",
+        answersWith(natives::kGooglePlusComplete, envelope(1, kCheckLogin, notLogged)));
+    def(kGooglePlus, "achievementsActivity", "()V", silent());
+    def(kGooglePlus, "leaderboardsActivity", "()V", silent());
+    def(kGooglePlus, "submitScore", "(I)V", silent());
+    def(kGooglePlus, "unAchievements", "(I)V", silent());
+
+    // A store on a device without a billing account: every purchase is cancelled.
+    ScriptedHost::purchaseAnswers(PurchaseOutcome::Cancel);
+    def(kIap, "consume", S1, [](const std::vector<HostValue>& args) {
+        Reply r;
+        r.answers.push_back(answer(natives::kConsumeSuccess, purchaseJson("", argText(args, 0))));
+        return r;
+    });
+    ScriptedHost::ownList(Json::Value(Json::arrayValue));
+
+    for (const char* m : {"setUserId", "firstTimeExperience", "retention"}) def(kIgaw, m, S1, silent());
+    def(kIgaw, "enablePushService", "(Z)V", silent());
+    def(kIgaw, "purchase",
+        "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;DDILjava/lang/String;Ljava/lang/String;)V",
+        silent());
+    for (const char* m : {"protectSessionTracking", "showPopup", "showOfferWall", "showEndingAd"})
+        def(kIgaw, m, "()V", silent());
+
+    def(kNhnToast, "setUserId", S1, silent());
+    def(kNhnToast, "tracePurchase", "(Ljava/lang/String;FFLjava/lang/String;I)V", silent());
+    def(kRakuten, "action", S1, silent());
+    def(kRakuten, "showPortal", "()V", silent());
+
+    def(kShare, "shareText", S2, silent());
+    def(kShare, "shareTextAllApp", S2, silent());
+    for (const char* m : {"shareMail", "shareImage", "shareMailAllApp", "shareImageAllApp"})
+        def(kShare, m, S3, silent());
+
+    // Nothing picked unless a test chooses an image.
+    Answer fail;
+    fail.call.entry = natives::kImagePickerFail;
+    ReplyFn pickFails = [fail](const std::vector<HostValue>&) {
+        Reply r;
+        Answer a = fail;
+        a.frames = state().answerFrames;
+        r.answers.push_back(a);
+        return r;
+    };
+    def(kImagePicker, "pickFromAlbum", "()V", pickFails);
+    def(kImagePicker, "pickFromCamera", "()V", pickFails);
+    def(kImagePicker, "sendImg", "(Ljava/lang/String;Ljava/lang/String;I)V", silent());
+
+    def(kMyDevice, "getModel", "()[B", returns(HostValue::ofBytes("gamehost")));
+    def(kMyDevice, "getUUID", "()[B", returns(HostValue::ofBytes("00000000-0000-4000-8000-000000000000")));
+    def(kMyDevice, "getDeviceId", "()[B", returns(HostValue::ofBytes("gamehost-device")));
+    def(kMyDevice, "getAppName", "()[B", returns(HostValue::ofBytes("gamehost")));
+    def(kMyDevice, "getAppVersionName", "()[B", returns(HostValue::ofBytes("1.0.0")));
+    def(kMyDevice, "getUncompletePurchaseList", "()[B", returns(HostValue::ofBytes("")));
+    def(kMyDevice, "getAppVersionCode", "()I", returns(HostValue::ofInt(1)));
+    def(kMyDevice, "getDataVersion", "()I", returns(HostValue::ofInt(0)));
+    def(kMyDevice, "getNetworkState", "()I", returns(HostValue::ofInt(1)));
+    def(kMyDevice, "getKeyboardHeight", "()I", returns(HostValue::ofInt(0)));
+    def(kMyDevice, "getAvailableMemory", "()J", returns(HostValue::ofLong(4LL * 1024 * 1024 * 1024)));
+    for (const char* m : {"openUrl", "showToast", "call", "consumeFromInven"})
+        def(kMyDevice, m, S1, silent());
+    def(kMyDevice, "isKeepScreenOn", "()Z", [](const std::vector<HostValue>&) {
+        Reply r;
+        r.result = HostValue::ofBool(state().keepScreenOn);
+        return r;
+    });
+    def(kMyDevice, "setKeepScreenOn", "(Z)V", [](const std::vector<HostValue>& args) {
+        state().keepScreenOn = !args.empty() && args[0].i != 0;
+        return Reply();
+    });
+    def(kMyDevice, "setLocalPush", "(IIJLjava/lang/String;Ljava/lang/String;)V",
+        [](const std::vector<HostValue>& args) {
+            if (!args.empty()) state().localPush.insert(static_cast<int>(args[0].i));
+            return Reply();
+        });
+    def(kMyDevice, "unsetLocalPush", "(I)V", [](const std::vector<HostValue>& args) {
+        if (!args.empty()) state().localPush.erase(static_cast<int>(args[0].i));
+        return Reply();
+    });
+    def(kMyDevice, "isLocalPush", "(I)Z", [](const std::vector<HostValue>& args) {
+        Reply r;
+        r.result = HostValue::ofBool(!args.empty() && state().localPush.count(static_cast<int>(args[0].i)));
+        return r;
+    });
+    def(kMyDevice, "purchase", "(II)V", silent());
+
+    def(kToast, "showToast", S2, silent());
+    def(kToast, "showAchievementToast", "(Ljava/lang/String;Ljava/lang/String;I)V", silent());
+    def(kDialog, "showExitDialog", S2, silent());
+    for (const char* m : {"showProgressWheel", "hideProgressWheel", "showProgressBar", "hideProgressBar"})
+        def(kProgress, m, "()V", silent());
+    def(kProgress, "setProgressBarPercentage", "(I)V", silent());
+}
+
+HostValue valueFor(char returnType, const Json::Value& v) {
+    switch (returnType) {
+        case 'I':
+            return HostValue::ofInt(v.isNumeric() ? v.asInt() : 0);
+        case 'J':
+            return HostValue::ofLong(v.isNumeric() ? v.asInt64() : 0);
+        case 'Z':
+            return HostValue::ofBool(v.isBool() ? v.asBool() : (v.isNumeric() && v.asInt() != 0));
+        case 'B':
+            if (v.isNull()) return HostValue::null();
+            return HostValue::ofBytes(v.isString() ? v.asString() : ScriptedHost::jsonText(v));
+        case 'T':
+        case 'L':
+            if (v.isNull()) return HostValue::null();
+            return HostValue::ofString(v.isString() ? v.asString() : ScriptedHost::jsonText(v));
+        default:
+            return HostValue::none();
+    }
+}
+
+bool applyScript(const Json::Value& root, std::string* error) {
+    auto fail = [error](const std::string& why) {
+        if (error) *error = why;
+        return false;
+    };
+    if (!root.isObject()) return fail("the script is not a JSON object");
+    State& s = state();
+    if (root.isMember("answerFrames")) s.answerFrames = std::max(1, root["answerFrames"].asInt());
+
+    struct Login {
+        const char* name;
+        const char* cls;
+    };
+    for (const Login& l : {Login{"ridiv", classes::kRidiv}, Login{"facebook", classes::kFacebook},
+                           Login{"google", classes::kGooglePlus}}) {
+        const Json::Value& p = root[l.name];
+        if (p.isNull()) continue;
+        if (!p.isObject()) return fail(std::string("\"") + l.name + "\" must be an object");
+        const Json::Value& login = p["login"];
+        if (login.isBool() && !login.asBool()) {
+            ScriptedHost::loginFails(l.cls);
+        } else if (login.isObject()) {
+            std::string id = login["id"].isString() ? login["id"].asString() : "";
+            if (std::string(l.name) == "ridiv")
+                ScriptedHost::ridivLoginSucceeds(id, login);
+            else if (std::string(l.name) == "facebook")
+                ScriptedHost::facebookLoginSucceeds(id, login.get("accessToken", "").asString(),
+                                                    login.get("pictureUrl", "").asString());
+            else
+                ScriptedHost::googleSignInSucceeds(id);
+        } else if (!login.isNull()) {
+            return fail(std::string("\"") + l.name + ".login\" must be an object or false");
+        }
+        if (p["friends"].isArray()) {
+            std::vector<std::string> ids;
+            for (const auto& f : p["friends"]) ids.push_back(f.asString());
+            ScriptedHost::facebookFriends(ids);
+        }
+    }
+    if (root["guest"].isObject()) {
+        ScriptedHost::guestIdentity(root["guest"].get("id", "").asString(),
+                                    root["guest"].get("gameId", "").asString());
+    }
+    if (root.isMember("pushId")) ScriptedHost::pushRegistration(root["pushId"].asString());
+    if (root.isMember("purchase")) {
+        static const std::map<std::string, PurchaseOutcome> outcomes = {{"success", PurchaseOutcome::Success},
+                                                                        {"fail", PurchaseOutcome::Fail},
+                                                                        {"cancel", PurchaseOutcome::Cancel},
+                                                                        {"none", PurchaseOutcome::NoAnswer}};
+        auto it = outcomes.find(root["purchase"].asString());
+        if (it == outcomes.end()) return fail("\"purchase\" must be success, fail, cancel or none");
+        ScriptedHost::purchaseAnswers(it->second, root.get("orderId", "order-1").asString(),
+                                      root.get("purchaseMessage", "").asString());
+    }
+    if (root.isMember("ownList")) {
+        if (!root["ownList"].isArray()) return fail("\"ownList\" must be an array");
+        ScriptedHost::ownList(root["ownList"]);
+    }
+    if (root.isMember("device")) {
+        const Json::Value& d = root["device"];
+        if (!d.isObject()) return fail("\"device\" must be an object");
+        for (const auto& name : d.getMemberNames()) {
+            const HostMethod* m = HostRegistry::instance().findByName(classes::kMyDevice, name);
+            if (!m) return fail("no device method " + name);
+            ScriptedHost::onCall(classes::kMyDevice, name, returns(valueFor(m->returnType, d[name])));
+        }
+    }
+    for (const auto& p : root["push"])
+        ScriptedHost::pushMessage(p["message"], std::max(1, p.get("frame", 1).asInt()));
+    for (const auto& p : root["deepLinks"])
+        ScriptedHost::deepLink(p["link"], std::max(1, p.get("frame", 1).asInt()));
+    if (root.isMember("methods")) {
+        const Json::Value& ms = root["methods"];
+        if (!ms.isObject()) return fail("\"methods\" must be an object");
+        for (const auto& name : ms.getMemberNames()) {
+            size_t dot = name.rfind('.');
+            if (dot == std::string::npos) return fail("method name without class: " + name);
+            std::string cls = name.substr(0, dot), method = name.substr(dot + 1);
+            std::string sig;
+            const HostMethod* m = HostRegistry::instance().findByName(cls, method);
+            const Json::Value& spec = ms[name];
+            if (!m && !spec.isMember("signature"))
+                return fail("unknown method " + name + " (give \"signature\")");
+            char ret = 'V';
+            if (!m) {
+                std::vector<char> args;
+                sig = spec["signature"].asString();
+                if (!parseSignature(sig, &args, &ret)) return fail("bad signature for " + name);
+                def(cls.c_str(), method.c_str(), sig.c_str(), silent());
+            } else {
+                ret = m->returnType;
+            }
+            Reply reply;
+            reply.result = valueFor(ret, spec["return"]);
+            for (const auto& a : spec["answers"]) {
+                Answer ans;
+                ans.call.entry = a["entry"].asString();
+                for (const auto& arg : a["args"]) {
+                    ans.call.args.push_back(
+                        HostValue::ofString(arg.isString() ? arg.asString() : ScriptedHost::jsonText(arg)));
+                }
+                ans.frames = std::max(1, a.get("frames", s.answerFrames).asInt());
+                reply.answers.push_back(ans);
+            }
+            ScriptedHost::onCall(cls, method, reply);
+        }
+    }
+    for (const auto& m : root["missing"]) {
+        std::string name = m.asString();
+        if (HostRegistry::instance().hasClass(name)) {
+            ScriptedHost::removeClass(name);
+            continue;
+        }
+        size_t dot = name.rfind('.');
+        if (dot == std::string::npos) return fail("unknown class " + name);
+        ScriptedHost::removeMethod(name.substr(0, dot), name.substr(dot + 1));
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string ScriptedHost::jsonText(const Json::Value& value) {
+    Json::StreamWriterBuilder b;
+    b["indentation"] = "";
+    return Json::writeString(b, value);
+}
+
+void ScriptedHost::reset() {
+    State& s = state();
+    uint64_t gen = s.generation + 1;
+    s = State();
+    s.generation = gen;
+    HostRegistry::instance().clear();
+    getEnv()->clearLocalRefs();
+    installDefaults();
+}
+
+void ScriptedHost::onCall(const std::string& cls, const std::string& method, ReplyFn reply) {
+    state().standing[key(cls, method)] = std::move(reply);
+}
+
+void ScriptedHost::onCall(const std::string& cls, const std::string& method, const Reply& reply) {
+    onCall(cls, method, ReplyFn([reply](const std::vector<HostValue>&) { return reply; }));
+}
+
+void ScriptedHost::onNextCall(const std::string& cls, const std::string& method, const Reply& reply) {
+    state().next[key(cls, method)].push_back(reply);
+}
+
+void ScriptedHost::removeMethod(const std::string& cls, const std::string& method) {
+    HostRegistry::instance().removeMethod(cls, method);
+}
+
+void ScriptedHost::removeClass(const std::string& cls) {
+    HostRegistry::instance().removeClass(cls);
+}
+
+void ScriptedHost::sendLater(const NativeCall& call, int frames) {
+    schedule(Answer{call, frames});
+}
+
+size_t ScriptedHost::pendingAnswers() {
+    return state().pending;
+}
+
+void ScriptedHost::ridivLoginSucceeds(const std::string& id, const Json::Value& profile) {
+    Json::Value data = profile.isObject() ? profile : Json::Value(Json::objectValue);
+    data["id"] = id;
+    onCall(classes::kRidiv, "loginRidiv",
+           answersWith(natives::kRidivComplete, envelope(1, answerType::kLogin, data)));
+    Json::Value check(Json::objectValue);
+    check["isLogin"] = true;
+    onCall(classes::kRidiv, "checkRidivLogin",
+           answersWith(natives::kRidivComplete, envelope(1, answerType::kCheckLogin, check)));
+}
+
+void ScriptedHost::facebookLoginSucceeds(const std::string& id, const std::string& accessToken,
+                                         const std::string& pictureUrl) {
+    Json::Value data(Json::objectValue);
+    data["id"] = id;
+    data["accessToken"] = accessToken;
+    if (!pictureUrl.empty()) data["pictureUrl"] = pictureUrl;
+    onCall(classes::kFacebook, "loginFacebook",
+           answersWith(natives::kFacebookComplete, envelope(1, answerType::kLogin, data)));
+    Json::Value check(Json::objectValue);
+    check["isLogin"] = true;
+    onCall(classes::kFacebook, "checkFacebookLogin",
+           answersWith(natives::kFacebookComplete, envelope(1, answerType::kCheckLogin, check)));
+}
+
+void ScriptedHost::facebookFriends(const std::vector<std::string>& ids) {
+    Json::Value data(Json::objectValue);
+    data["list"] = Json::Value(Json::arrayValue);
+    for (const auto& id : ids) {
+        Json::Value f(Json::objectValue);
+        f["id"] = id;
+        data["list"].append(f);
+    }
+    onCall(classes::kFacebook, "getFacebookFriends",
+           answersWith(natives::kFacebookComplete, envelope(1, answerType::kFriends, data)));
+}
+
+void ScriptedHost::googleSignInSucceeds(const std::string& id) {
+    Json::Value data(Json::objectValue);
+    data["id"] = id;
+    onCall(classes::kGooglePlus, "signInWithGplus",
+           answersWith(natives::kGooglePlusComplete, envelope(1, answerType::kLogin, data)));
+    Json::Value check(Json::objectValue);
+    check["isLogin"] = true;
+    onCall(classes::kGooglePlus, "checkGoogleLogin",
+           answersWith(natives::kGooglePlusComplete, envelope(1, answerType::kCheckLogin, check)));
+}
+
+void ScriptedHost::loginFails(const std::string& cls) {
+    Json::Value failed(Json::objectValue);
+    failed["status"] = 0;
+    if (cls == classes::kRidiv)
+        onCall(cls, "loginRidiv", answersWith(natives::kRidivComplete, failed));
+    else if (cls == classes::kFacebook)
+        onCall(cls, "loginFacebook", answersWith(natives::kFacebookComplete, failed));
+    else if (cls == classes::kGooglePlus)
+        onCall(cls, "signInWithGplus", answersWith(natives::kGooglePlusComplete, failed));
+}
+
+void ScriptedHost::guestIdentity(const std::string& platformUserId, const std::string& gameUserId) {
+    auto* ud = engine::UserDefault::getInstance();
+    ud->setStringForKey("guest_user_id_key", platformUserId);
+    ud->setStringForKey("guest_game_id_key", gameUserId);
+    ud->flush();
+}
+
+void ScriptedHost::purchaseAnswers(PurchaseOutcome outcome, const std::string& orderId,
+                                   const std::string& message) {
+    def(classes::kIap, "purchase", S1, [outcome, orderId, message](const std::vector<HostValue>& args) {
+        Reply r;
+        Json::Value p = purchaseJson(argText(args, 0), outcome == PurchaseOutcome::Success ? orderId : "");
+        switch (outcome) {
+            case PurchaseOutcome::Success:
+                r.answers.push_back(answer(natives::kPurchaseSuccess, p));
+                break;
+            case PurchaseOutcome::Fail: {
+                Answer a = answer(natives::kPurchaseFail, p);
+                a.call.args.push_back(HostValue::ofString(message));
+                r.answers.push_back(a);
+                break;
+            }
+            case PurchaseOutcome::Cancel:
+                r.answers.push_back(answer(natives::kPurchaseCanceled, p));
+                break;
+            case PurchaseOutcome::NoAnswer:
+                break;
+        }
+        return r;
+    });
+}
+
+void ScriptedHost::consumeFails(const std::string& message) {
+    onCall(classes::kIap, "consume", ReplyFn([message](const std::vector<HostValue>& args) {
+               Reply r;
+               Answer a = answer(natives::kConsumeFail, purchaseJson("", argText(args, 0)));
+               a.call.args.push_back(HostValue::ofString(message));
+               r.answers.push_back(a);
+               return r;
+           }));
+}
+
+void ScriptedHost::ownList(const Json::Value& purchases) {
+    Json::Value v(Json::objectValue);
+    v["value"] = purchases.isArray() ? purchases : Json::Value(Json::arrayValue);
+    def(classes::kIap, "getOwnList", "()Ljava/lang/String;", returns(HostValue::ofString(jsonText(v))));
+}
+
+void ScriptedHost::pushRegistration(const std::string& pushId) {
+    auto* ud = engine::UserDefault::getInstance();
+    ud->setStringForKey("pushid", pushId);
+    ud->flush();
+}
+
+void ScriptedHost::pushMessage(const Json::Value& message, int frames) {
+    sendLater(NativeCall{natives::kPushJson, {HostValue::ofString(jsonText(message))}}, frames);
+}
+
+void ScriptedHost::deepLink(const Json::Value& link, int frames) {
+    sendLater(NativeCall{natives::kIgawDeepLink, {HostValue::ofString(jsonText(link))}}, frames);
+}
+
+void ScriptedHost::igawComplete(const Json::Value& answerJson, int frames) {
+    sendLater(NativeCall{natives::kIgawComplete, {HostValue::ofString(jsonText(answerJson))}}, frames);
+}
+
+void ScriptedHost::pickedImage(const std::string& bytes) {
+    ReplyFn picks = [bytes](const std::vector<HostValue>&) {
+        Reply r;
+        Answer a;
+        a.call.entry = natives::kImagePickerComplete;
+        a.call.args.push_back(HostValue::ofBytes(bytes));
+        a.frames = state().answerFrames;
+        r.answers.push_back(a);
+        return r;
+    };
+    onCall(classes::kImagePicker, "pickFromAlbum", picks);
+    onCall(classes::kImagePicker, "pickFromCamera", picks);
+}
+
+void ScriptedHost::deviceText(const std::string& method, const std::string& text) {
+    onCall(classes::kMyDevice, method, returns(HostValue::ofBytes(text)));
+}
+
+void ScriptedHost::deviceNullText(const std::string& method) {
+    onCall(classes::kMyDevice, method, returns(HostValue::null()));
+}
+
+void ScriptedHost::deviceInt(const std::string& method, int value) {
+    onCall(classes::kMyDevice, method, returns(HostValue::ofInt(value)));
+}
+
+void ScriptedHost::availableMemory(long long bytes) {
+    onCall(classes::kMyDevice, "getAvailableMemory", returns(HostValue::ofLong(bytes)));
+}
+
+bool ScriptedHost::keepScreenOn() {
+    return state().keepScreenOn;
+}
+
+std::vector<int> ScriptedHost::localPushIds() {
+    return std::vector<int>(state().localPush.begin(), state().localPush.end());
+}
+
+bool ScriptedHost::install(const std::string& scriptPath, std::string* error) {
+    reset();
+    return scriptPath.empty() || loadScript(scriptPath, error);
+}
+
+bool ScriptedHost::loadScriptText(const std::string& text, std::string* error) {
+    Json::CharReaderBuilder b;
+    Json::Value root;
+    std::string errs;
+    std::istringstream in(text);
+    if (!Json::parseFromStream(b, in, &root, &errs)) {
+        if (error) *error = "not JSON: " + errs;
+        return false;
+    }
+    return applyScript(root, error);
+}
+
+bool ScriptedHost::loadScript(const std::string& path, std::string* error) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return loadScriptText(ss.str(), error);
+}
+
+const std::vector<HostCall>& ScriptedHost::calls() {
+    return HostRegistry::instance().calls();
+}
+
+std::vector<HostCall> ScriptedHost::callsTo(const std::string& cls, const std::string& method) {
+    return HostRegistry::instance().callsTo(cls, method);
+}
+
+void ScriptedHost::clearCalls() {
+    HostRegistry::instance().clearCalls();
+}
+
+}  // namespace host

@@ -1,0 +1,6 @@
+#pragma once
+
+class PictureDB {
+public:
+    static void destroyInstance() {}
+};

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/Node.h"
+
+class FixedObject : public engine::Node {};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class LevelUpPopupLayer : public engine::Layer {
+public:
+    static LevelUpPopupLayer* create(int level) { return engine::createWithInit<LevelUpPopupLayer>(level); }
+    bool init(int) { return engine::Layer::init(); }
+};

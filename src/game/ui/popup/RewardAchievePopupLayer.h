@@ -1,0 +1,12 @@
+#pragma once
+
+#include "common/RewardInfo.h"
+#include "engine/Layer.h"
+
+class RewardAchievePopupLayer : public engine::Layer {
+public:
+    static RewardAchievePopupLayer* create(const RewardInfo& reward, long time) {
+        return engine::createWithInit<RewardAchievePopupLayer>(reward, time);
+    }
+    bool init(const RewardInfo&, long) { return engine::Layer::init(); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class PackageShopLayerJpInapp : public engine::Layer {
+public:
+    static PackageShopLayerJpInapp* create() {
+        auto* layer = new PackageShopLayerJpInapp();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class PackageShopLayerNormal : public engine::Layer {
+public:
+    static PackageShopLayerNormal* create() {
+        auto* layer = new PackageShopLayerNormal();
+        layer->init();
+        layer->autorelease();
+        return layer;
+    }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class SocialLayer : public engine::Layer {
+public:
+    static SocialLayer* create() { return engine::createWithInit<SocialLayer>(); }
+};

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class SocialLayerJp : public engine::Layer {
+public:
+    static SocialLayerJp* create(int page) { return engine::createWithInit<SocialLayerJp>(page); }
+    bool init(int) { return engine::Layer::init(); }
+};

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <functional>
+
+#include "engine/Layer.h"
+
+class GCCombackBonusPopUp : public engine::Layer {
+public:
+    static GCCombackBonusPopUp* create(const std::function<void()>& callback) {
+        return engine::createWithInit<GCCombackBonusPopUp>(callback);
+    }
+    bool init(const std::function<void()>&) { return engine::Layer::init(); }
+};

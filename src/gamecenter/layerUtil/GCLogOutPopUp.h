@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class GCLogOutPopUp : public engine::Layer {
+public:
+    static GCLogOutPopUp* create() { return engine::createWithInit<GCLogOutPopUp>(); }
+};

@@ -1,0 +1,8 @@
+#pragma once
+
+#include "engine/Layer.h"
+
+class GCWithDrawPopUp : public engine::Layer {
+public:
+    static GCWithDrawPopUp* create() { return engine::createWithInit<GCWithDrawPopUp>(); }
+};

@@ -1,0 +1,93 @@
+// The advertising network adapters. They reach no host method: each operation writes its log line
+// and readiness is fixed; Mobvista and Unity Ads pass rewards on to their delegate.
+#pragma once
+
+#include <string>
+
+#include "engine/Ref.h"
+
+class AdMobManagerDelegate {
+public:
+    virtual void adMobManagerRewardPlayer(const std::string& name, float amount) = 0;
+
+protected:
+    ~AdMobManagerDelegate() = default;
+};
+
+class MaioManagerDelegate {
+public:
+    virtual void maioManagerRewardPlayer(const std::string& name, float amount) = 0;
+
+protected:
+    ~MaioManagerDelegate() = default;
+};
+
+class MobvistaManagerDelegate {
+public:
+    virtual void mobvistaManagerRewardPlayer(const std::string& name, float amount) = 0;
+
+protected:
+    ~MobvistaManagerDelegate() = default;
+};
+
+class UnityAdsManagerDelegate {
+public:
+    virtual void unityAdsManagerRewardPlayer(const std::string& name) = 0;
+
+protected:
+    ~UnityAdsManagerDelegate() = default;
+};
+
+class AdMobManager : public engine::Ref {
+public:
+    static AdMobManager* getInstance();
+    void initialize(AdMobManagerDelegate* delegate, const std::string& applicationId,
+                    const std::string& adUnitId);
+    bool isReadyRewardVideoAd();
+    void showInterstitialAd();
+    void showRewardVideoAd();
+    void closedInterstitialAd();
+    void rewardPlayer(const std::string& name, float amount);
+
+private:
+    AdMobManager() = default;
+};
+
+class MaioManager : public engine::Ref {
+public:
+    static MaioManager* getInstance();
+    void initialize(MaioManagerDelegate* delegate, const std::string& mediaId);
+    bool isReadyRewardVideoAd();
+    void showRewardVideoAd();
+    void rewardPlayer(const std::string& name, float amount);
+
+private:
+    MaioManager() = default;
+};
+
+class MobvistaManager : public engine::Ref {
+public:
+    static MobvistaManager* getInstance();
+    void initialize(MobvistaManagerDelegate* delegate, const std::string& appId, const std::string& appKey,
+                    const std::string& unitId);
+    bool isReady();
+    void showRewardVideoAd();
+    void rewardPlayer(const std::string& name, float amount);
+
+private:
+    MobvistaManager() = default;
+    MobvistaManagerDelegate* delegate = nullptr;
+};
+
+class UnityAdsManager : public engine::Ref {
+public:
+    static UnityAdsManager* getInstance();
+    void initialize(UnityAdsManagerDelegate* delegate, const std::string& gameId, bool testMode);
+    bool isReady(const std::string& placement);
+    void Show(const std::string& placement);
+    void rewardPlayer(const std::string& name);
+
+private:
+    UnityAdsManager() = default;
+    UnityAdsManagerDelegate* delegate = nullptr;
+};

@@ -1,0 +1,19 @@
+// The host's progress wheel and progress bar ("util/progress/ProgressJNI"); every call is passed
+// on at once, nothing is counted here.
+#pragma once
+
+#include "engine/Ref.h"
+
+class ProgressManager : public engine::Ref {
+public:
+    static ProgressManager* getInstance();
+    static void destroyInstance();
+    void showProgressWheel();
+    void hideProgressWheel();
+    void showProgressBar();
+    void hideProgressBar();
+    void setProgressBarPercentage(int percent);
+
+private:
+    ProgressManager() = default;
+};

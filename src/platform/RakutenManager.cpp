@@ -1,0 +1,37 @@
+#include "platform/RakutenManager.h"
+
+#include "db/DataDB.h"
+#include "engine/Log.h"
+#include "platform/JniBridge.h"
+
+namespace {
+const std::string classNameOfRakutenJNI = "gamecenter/jni/RakutenJNI";
+RakutenManager* s_instance = nullptr;
+}  // namespace
+
+RakutenManager* RakutenManager::getInstance() {
+    if (!s_instance) s_instance = new RakutenManager();
+    return s_instance;
+}
+
+void RakutenManager::destroyInstance() {
+    if (s_instance) s_instance->release();
+    s_instance = nullptr;
+}
+
+void RakutenManager::action(const std::string& name) {
+    std::string token = DataDB::getInstance()->getRakutenSdkActionToken(name);
+    if (token.empty()) {
+        engine::log("RakutenManager - No actionToken : %s", name.c_str());
+        return;
+    }
+    actionRakuten(token);
+}
+
+void RakutenManager::actionRakuten(const std::string& token) {
+    jnibridge::callVoid(classNameOfRakutenJNI.c_str(), "action", "(Ljava/lang/String;)V", token);
+}
+
+void RakutenManager::showPortalRakuten() {
+    jnibridge::callVoid(classNameOfRakutenJNI.c_str(), "showPortal", "()V");
+}

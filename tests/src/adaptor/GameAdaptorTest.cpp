@@ -1,0 +1,243 @@
+// The game adaptor: buddy text, names and icons of the sample data, reply checks, costs, rewards
+// and scene moves.
+#include <gtest/gtest.h>
+
+#include "adaptor/GameAdaptor.h"
+#include "base/util/FileManager.h"
+#include "db/DataDB.h"
+#include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Random.h"
+#include "engine/TestDriver.h"
+#include "engine/UserDefault.h"
+#include "game/manager/BuddyManager.h"
+#include "game/manager/GameManager.h"
+#include "game/manager/ServerManager.h"
+#include "game/mission/LevelMissionManager.h"
+#include "game/user/PlayerObserver.h"
+#include "game/user/PlayerUser.h"
+#include "scene/Intro.h"
+#include "scene/Logo.h"
+#include "src/support/DataFolder.h"
+#include "src/support/SceneQuery.h"
+
+using namespace engine;
+
+namespace {
+
+class GameAdaptorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        packaged = TestDriver::reset();
+        testsupport::keepFileManagerFolder();
+        FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+        // Icons of the records are looked up as packaged files: put some under a search path.
+        FileUtils::getInstance()->addSearchPath(packaged + "pkg/");
+        DataDB::destroyInstance();
+        BuddyManager::getInstance()->clear();
+        LevelMissionManager::destroyInstance();
+    }
+    void TearDown() override {
+        BuddyManager::getInstance()->clear();
+        LevelMissionManager::destroyInstance();
+        DataDB::destroyInstance();
+    }
+    void writeIcon(const std::string& relative, int w, int h) {
+        std::string path = packaged + "pkg/download/files/gm/" + relative;
+        FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
+        std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4, 255);
+        auto* image = new Image();
+        image->initWithRawData(rgba.data(), w, h);
+        ASSERT_TRUE(image->saveToFile(path));
+        image->release();
+    }
+    std::string packaged;
+};
+
+TEST_F(GameAdaptorTest, NamesComeFromTheRecords) {
+    EXPECT_EQ(GameAdaptor::GetFoodName(101), "햄버거");
+    EXPECT_EQ(GameAdaptor::GetItemName(1001), "요리 시간 단축권");
+    EXPECT_EQ(GameAdaptor::GetGiftboxName(1401), "골드 상자");
+    EXPECT_EQ(GameAdaptor::GetBackgroundName(101), "기본 농장 배경");
+    EXPECT_EQ(GameAdaptor::GetCostumeName(11001), "기본 유니폼");
+    // An object is named after its property record.
+    EXPECT_EQ(GameAdaptor::GetObjectName(110010101), "밀밭");
+}
+
+TEST_F(GameAdaptorTest, NumbersWithoutARecordGiveEmptyNamesAndNoIcon) {
+    EXPECT_EQ(GameAdaptor::GetFoodName(999999), "");
+    EXPECT_EQ(GameAdaptor::GetItemName(999999), "");
+    EXPECT_EQ(GameAdaptor::GetGiftboxName(999999), "");
+    EXPECT_EQ(GameAdaptor::GetBackgroundName(999999), "");
+    EXPECT_EQ(GameAdaptor::GetCostumeName(999999), "");
+    EXPECT_EQ(GameAdaptor::GetObjectName(999999), "");
+    EXPECT_EQ(GameAdaptor::GetFoodIcon(999999, Size(10, 10)), nullptr);
+    EXPECT_EQ(GameAdaptor::GetObjectIcon(999999, Size(10, 10)), nullptr);
+}
+
+TEST_F(GameAdaptorTest, IconsFillTheGivenSizeExactly) {
+    writeIcon("food_icon/food_101.png", 64, 32);
+    writeIcon("obj_icon/obj_11001_01b.png", 50, 100);
+    Sprite* food = GameAdaptor::GetFoodIcon(101, Size(128, 128));
+    ASSERT_NE(food, nullptr);
+    EXPECT_FLOAT_EQ(food->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(food->getScaleY(), 4.0f);
+    Sprite* object = GameAdaptor::GetObjectIcon(110010101, Size(25, 25));
+    ASSERT_NE(object, nullptr);
+    EXPECT_FLOAT_EQ(object->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(object->getScaleY(), 0.25f);
+}
+
+TEST_F(GameAdaptorTest, AddBuddyReadsEveryKeyAsText) {
+    ServerManager::getInstance()->setServerTime(static_cast<long>(Clock::now()) + 100);
+    GameAdaptor::AddBuddy(
+        R"({"id":"b1","nick":"Kim","type":"5","level":"12","relation":"3","point":"77",)"
+        R"("login_time":"1700000500","visit":"0","help":"2","alba":"1","minigame":"0","photo_time":"1699999999"})");
+    BuddyInfo* b = BuddyManager::getInstance()->getBuddy("b1");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getNickName(), "Kim");
+    EXPECT_EQ(b->getUserType(), 5);
+    EXPECT_EQ(b->getLevel(), 12);
+    EXPECT_EQ(b->getRelationType(), 3);
+    EXPECT_EQ(b->getCloseness(), 77);
+    EXPECT_EQ(b->getLoginTime(), 1700000400) << "server time turned into device time";
+    EXPECT_FALSE(b->getIsVisit()) << "\"visit\" \"0\" is a buddy not yet visited";
+    EXPECT_TRUE(b->getIsHelp()) << "\"help\" \"2\" is greater than 0";
+    EXPECT_TRUE(b->getIsAlba());
+    EXPECT_FALSE(b->getIsMini());
+    EXPECT_EQ(b->getPictureTime(), 1699999999);
+    EXPECT_EQ(b->getFranchiseName(), "");
+    ServerManager::getInstance()->setServerTime(static_cast<long>(Clock::now()));
+}
+
+TEST_F(GameAdaptorTest, AddBuddyMissingKeysReadAsZeroAndNumbersAreAccepted) {
+    GameAdaptor::AddBuddy(R"({"id":"b2","level":7})");
+    BuddyInfo* b = BuddyManager::getInstance()->getBuddy("b2");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getNickName(), "");
+    EXPECT_EQ(b->getLevel(), 7);
+    EXPECT_EQ(b->getUserType(), 0);
+    EXPECT_EQ(b->getLoginTime(), 0) << "0 stays 0";
+    EXPECT_FALSE(b->getIsHelp());
+}
+
+TEST_F(GameAdaptorTest, AddBuddyForAKnownIdKeepsTheExistingEntry) {
+    GameAdaptor::AddBuddy(R"({"id":"b3","nick":"first","level":"1"})");
+    GameAdaptor::AddBuddy(R"({"id":"b3","nick":"second","level":"9"})");
+    ASSERT_EQ(BuddyManager::getInstance()->getList().size(), 1u);
+    EXPECT_EQ(BuddyManager::getInstance()->getBuddy("b3")->getNickName(), "first");
+}
+
+TEST_F(GameAdaptorTest, AddBuddyOfBrokenTextOnlyLogs) {
+    GameAdaptor::AddBuddy("{not json");
+    EXPECT_TRUE(BuddyManager::getInstance()->getList().empty());
+    EXPECT_TRUE(TestDriver::journalContains("assert", "jni/s/adaptor/GameAdaptor function:AddBuddy line:96"));
+}
+
+TEST_F(GameAdaptorTest, RemoveBuddyAndClearNewMarksOfOneRelation) {
+    GameAdaptor::AddBuddy(R"({"id":"a","relation":"1","visit":"0"})");
+    GameAdaptor::AddBuddy(R"({"id":"b","relation":"2","visit":"0"})");
+    GameAdaptor::AddBuddy(R"({"id":"c","relation":"1","visit":"0"})");
+    GameAdaptor::RemoveBuddyNewMarkAll(1);
+    EXPECT_TRUE(BuddyManager::getInstance()->getBuddy("a")->getIsVisit());
+    EXPECT_FALSE(BuddyManager::getInstance()->getBuddy("b")->getIsVisit());
+    EXPECT_TRUE(BuddyManager::getInstance()->getBuddy("c")->getIsVisit());
+    GameAdaptor::RemoveBuddy("b");
+    EXPECT_EQ(BuddyManager::getInstance()->getBuddy("b"), nullptr);
+    EXPECT_EQ(BuddyManager::getInstance()->getList().size(), 2u);
+    GameAdaptor::RemoveBuddy("nobody");
+    EXPECT_EQ(BuddyManager::getInstance()->getList().size(), 2u);
+}
+
+Json::Value replyWithLevelQuest(const char* result) {
+    Json::Value reply(Json::objectValue);
+    if (result) reply["result"] = result;
+    Json::Value quest;
+    quest["quest_no"] = "110001";
+    quest["state"] = "1";
+    quest["rate_no"] = "3";
+    quest["reward"] = "0";
+    reply["level_quest"].append(quest);
+    return reply;
+}
+
+TEST_F(GameAdaptorTest, OnlyASuccessfulReplyUpdatesTheMissions) {
+    GameAdaptor::CheckAwardAndMissionComplete(replyWithLevelQuest(nullptr));
+    EXPECT_EQ(LevelMissionManager::getInstance()->getMission(110001), nullptr) << "no \"result\" reads as 1";
+    GameAdaptor::CheckAwardAndMissionComplete(replyWithLevelQuest("3012"));
+    EXPECT_EQ(LevelMissionManager::getInstance()->getMission(110001), nullptr);
+    GameAdaptor::CheckAwardAndMissionComplete(replyWithLevelQuest("0"));
+    Mission* m = LevelMissionManager::getInstance()->getMission(110001);
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->getState(), 1);
+    // A reply that is not an object changes nothing and does not throw.
+    GameAdaptor::CheckAwardAndMissionComplete(Json::Value("text"));
+    GameAdaptor::CheckAwardAndMissionComplete(Json::Value());
+}
+
+TEST_F(GameAdaptorTest, FranchiseMapSetsOrClearsTheFranchiseId) {
+    GameAdaptor::SetFranchiseMap(true);
+    EXPECT_EQ(PlayerUser::getInstance()->getFranchiseId(), "999999");
+    GameAdaptor::SetFranchiseMap(false);
+    EXPECT_EQ(PlayerUser::getInstance()->getFranchiseId(), "");
+}
+
+TEST_F(GameAdaptorTest, FranchiseEventCheckIsFalseOutsideTheJapaneseEdition) {
+    ASSERT_EQ(GameManager::getInstance()->getLocaleType(), 1);
+    EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice());
+}
+
+TEST_F(GameAdaptorTest, MinusCostSpendsFromThePlayer) {
+    PlayerUser::getInstance()->setGold(1000);
+    GameAdaptor::MinusCost(2, 0, 300);
+    EXPECT_EQ(PlayerUser::getInstance()->getGold(), 700);
+}
+
+TEST_F(GameAdaptorTest, AddRewardAddsToThePlayer) {
+    Director::getInstance()->runWithScene(Logo::createScene());
+    TestDriver::step();
+    PlayerUser::getInstance()->setGold(10);
+    GameAdaptor::AddReward(2, 0, 0, 90);
+    EXPECT_EQ(PlayerUser::getInstance()->getGold(), 100);
+}
+
+class PhotoSpy : public IPlayerPhotoObserver {
+public:
+    void onPlayerPhotoUpdate() override { ++count; }
+    int count = 0;
+};
+
+TEST_F(GameAdaptorTest, ProfilePictureChangeTellsThePhotoObserversOnlyWhenChanged) {
+    PhotoSpy spy;
+    PlayerUser::getInstance()->attachPhoto(&spy);
+    GameAdaptor::ChangeProfilePicture(false);
+    EXPECT_EQ(spy.count, 0);
+    GameAdaptor::ChangeProfilePicture(true);
+    EXPECT_EQ(spy.count, 1);
+    PlayerUser::getInstance()->detachPhoto(&spy);
+}
+
+TEST_F(GameAdaptorTest, OptionRefreshShowsTheNativeMessageBox) {
+    GameAdaptor::RefreshOptionMenu();
+    EXPECT_TRUE(TestDriver::journalContains("msgbox", "GameAdaptor : Option changed"));
+}
+
+TEST_F(GameAdaptorTest, GoGameGoesToTheIntroUntilItWasPlayed) {
+    Director::getInstance()->runWithScene(Logo::createScene());
+    TestDriver::step();
+    GameAdaptor::GoGame();
+    TestDriver::step();
+    EXPECT_NE(testsupport::findInRunningScene<Intro>(), nullptr) << "\"gm_intro_played\" never stored";
+    UserDefault::getInstance()->setBoolForKey("gm_intro_played", true);
+    GameAdaptor::GoGame();
+    EXPECT_EQ(GameManager::getInstance()->getGameType(), 1) << "on to the own shop";
+}
+
+TEST_F(GameAdaptorTest, ExitEndsTheDirector) {
+    GameAdaptor::Exit();
+    EXPECT_TRUE(Director::getInstance()->isEnded());
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// FileManager: the writable folder and file copies that report failure.
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "base/util/FileManager.h"
+#include "engine/FileUtils.h"
+
+namespace {
+
+std::string makeTempDir() {
+    char tmpl[] = "/tmp/fm_test_XXXXXX";
+    char* d = mkdtemp(tmpl);
+    return d ? std::string(d) + "/" : std::string();
+}
+
+std::string readAll(const std::string& path) {
+    return engine::FileUtils::getInstance()->getStringFromFile(path);
+}
+
+class FileManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = makeTempDir();
+        ASSERT_FALSE(dir.empty());
+    }
+    void TearDown() override { engine::FileUtils::getInstance()->removeDirectory(dir); }
+    void write(const std::string& name, const std::string& content) {
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(content, dir + name));
+    }
+    std::string dir;
+};
+
+TEST_F(FileManagerTest, WritablePathIsKnownOnFirstUseAndEndsInSlash) {
+    const std::string& p = FileManager::getInstance()->getWritablePath();
+    ASSERT_FALSE(p.empty());
+    EXPECT_EQ(p.back(), '/');
+    EXPECT_EQ(FileManager::getInstance(), FileManager::getInstance());
+}
+
+TEST_F(FileManagerTest, CopyReplacesAWholeLongerDestination) {
+    write("src.bin", std::string("ab\0cd", 5));
+    write("dst.bin", "a much longer old content");
+    EXPECT_TRUE(FileManager::getInstance()->copyFile(dir + "src.bin", dir + "dst.bin"));
+    EXPECT_EQ(readAll(dir + "dst.bin"), std::string("ab\0cd", 5));
+}
+
+TEST_F(FileManagerTest, CopyOfAnEmptySourceGivesAnEmptyFile) {
+    write("empty", "");
+    EXPECT_TRUE(FileManager::getInstance()->copyFile(dir + "empty", dir + "out"));
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(dir + "out"));
+    EXPECT_EQ(readAll(dir + "out"), "");
+}
+
+TEST_F(FileManagerTest, MissingSourceFailsAndCreatesNoDestination) {
+    EXPECT_FALSE(FileManager::getInstance()->copyFile(dir + "absent", dir + "out"));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir + "out"))
+        << "a failed copy must not leave an empty file that passes for the real one";
+}
+
+TEST_F(FileManagerTest, MissingSourceLeavesAnExistingDestinationAlone) {
+    write("dst", "previous good copy");
+    EXPECT_FALSE(FileManager::getInstance()->copyFile(dir + "absent", dir + "dst"));
+    EXPECT_EQ(readAll(dir + "dst"), "previous good copy");
+}
+
+TEST_F(FileManagerTest, UnwritableDestinationFailsAndLeavesNoFile) {
+    write("src", "data");
+    EXPECT_FALSE(FileManager::getInstance()->copyFile(dir + "src", dir + "no_such_folder/out"));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(dir + "no_such_folder/out"));
+}
+
+TEST_F(FileManagerTest, SourceIsFoundThroughTheSearchPaths) {
+    write("packaged.txt", "from the package");
+    auto* fu = engine::FileUtils::getInstance();
+    auto saved = fu->getSearchPaths();
+    fu->addSearchPath(dir, true);
+    bool ok = FileManager::getInstance()->copyFile("packaged.txt", dir + "copy.txt");
+    fu->setSearchPaths(saved);
+    EXPECT_TRUE(ok);
+    EXPECT_EQ(readAll(dir + "copy.txt"), "from the package");
+}
+
+}  // namespace
