@@ -1,5 +1,6 @@
 #pragma once
 
+#include <set>
 #include <string>
 
 class MyDevice {
@@ -10,4 +11,10 @@ public:
     }
     std::string getAppVersionName() { return std::string(); }
     std::string getDeviceId() { return std::string(); }
+    void setLocalPush(int id, int, long, const std::string&, const std::string&) { _pushes.insert(id); }
+    void unsetLocalPush(int id) { _pushes.erase(id); }
+    bool isLocalPush(int id) { return _pushes.count(id) > 0; }
+
+private:
+    std::set<int> _pushes;
 };

@@ -9,4 +9,5 @@ public:
         return &instance;
     }
     void showToast(const std::string&, const std::string&) {}
+    void showAchievementToast(const std::string&, const std::string&, int) {}
 };
