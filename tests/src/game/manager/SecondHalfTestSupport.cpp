@@ -1,6 +1,7 @@
 #include "SecondHalfTestSupport.h"
 
 #include "engine/2d/Image.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
 #include "game/manager/AlbaManager.h"
 #include "game/manager/AwardFilterManager.h"
@@ -55,6 +56,7 @@ void resetManagers(int64_t clockNow, const std::string& extraSql) {
     GiftBonusManager::destroyInstance();
     EventCouponManager::destroyInstance();
     resetState(clockNow, extraSql);
+    engine::TextureCache::getInstance()->removeAllTextures();
     auto* fu = engine::FileUtils::getInstance();
     for (const char* f : {"PictureDbNoFile", "PictureDbNoFile.tmp", "PictureDb", "screenshot.png"}) {
         if (fu->isFileExist(writableDir() + f)) fu->removeFile(writableDir() + f);
