@@ -121,7 +121,8 @@ public:
     virtual void updateDisplayedColor(const Color3B& parentColor);
 
     // --- transforms ---
-    AffineTransform getNodeToParentTransform() const;
+    // Subclasses whose children live in another space (armatures) may override this.
+    virtual AffineTransform getNodeToParentTransform() const;
     AffineTransform getParentToNodeTransform() const { return getNodeToParentTransform().inverse(); }
     AffineTransform getNodeToWorldTransform() const;
     AffineTransform getWorldToNodeTransform() const { return getNodeToWorldTransform().inverse(); }

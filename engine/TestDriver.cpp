@@ -22,7 +22,12 @@ namespace engine {
 namespace {
 std::string g_tempDir;
 
+void removeTempDir() {
+    if (!g_tempDir.empty()) FileUtils::getInstance()->removeDirectory(g_tempDir);
+}
+
 std::string makeTempDir() {
+    std::atexit(removeTempDir);
     const char* base = getenv("TMPDIR");
     std::string tmpl = std::string(base && *base ? base : "/tmp") + "/shopgame-test-XXXXXX";
     std::vector<char> buf(tmpl.begin(), tmpl.end());
@@ -48,10 +53,17 @@ std::string TestDriver::reset() {
     view->setBottomSafeInset(0);
     d->setOpenGLView(view);
 
+    // One writable folder per process, emptied at every reset: game singletons that keep the
+    // writable path from their first use stay valid across tests.
     auto* fu = FileUtils::getInstance();
-    if (!g_tempDir.empty()) fu->removeDirectory(g_tempDir);
+    if (g_tempDir.empty()) g_tempDir = makeTempDir();
+    for (const std::string& entry : fu->listFiles(g_tempDir)) {
+        if (fu->isDirectoryExist(entry))
+            fu->removeDirectory(entry);
+        else
+            fu->removeFile(entry);
+    }
     fu->reset();
-    g_tempDir = makeTempDir();
     fu->setWritablePath(g_tempDir);
     UserDefault::getInstance()->reset();
     Journal::instance().clear();

@@ -17,8 +17,8 @@ class HttpResponse;
 
 class TestDriver {
 public:
-    // A fresh engine: director, scheduler, actions, listeners, pool, settings, files, journals; a
-    // new empty writable folder (returned); the GL view "My Game" at 1920x1080, dpi 160, inset 0,
+    // A fresh engine: director, scheduler, actions, listeners, pool, settings, files, journals; an
+    // empty writable folder (the same folder for the whole process, emptied; returned); the GL view "My Game" at 1920x1080, dpi 160, inset 0,
     // design 1920x1080 fixed width; the random generator seeded with 1; the clock fixed.
     static std::string reset();
     static std::string writablePath();
