@@ -140,7 +140,9 @@ PictureDB::~PictureDB() {
 bool PictureDB::writeBack() {
     FileUtils* fu = FileUtils::getInstance();
     const std::string temp = s_path + ".tmp";
+    // A leftover of an interrupted write, with its journal, is never reused.
     if (fu->isFileExist(temp)) fu->removeFile(temp);
+    if (fu->isFileExist(temp + "-journal")) fu->removeFile(temp + "-journal");
     sqlite3* file = nullptr;
     bool ok = sqlite3_open_v2(temp.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
               SQLITE_OK;
