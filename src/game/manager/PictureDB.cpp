@@ -233,7 +233,9 @@ int PictureDB::getItemCount() const {
 }
 
 void PictureDB::removeItems(int percent) {
-    const long long n = static_cast<long long>(getItemCount()) * percent / 100;
+    long long n = static_cast<long long>(getItemCount()) * percent / 100;
+    // A negative LIMIT would delete every row.
+    if (n < 0) n = 0;
     sqlite3_stmt* st = statement(kDeleteOldest);
     if (!resetStatement(st) || sqlite3_bind_int64(st, 1, n) != SQLITE_OK || sqlite3_step(st) != SQLITE_DONE) {
         log("Error in PictureDB.removeItems()");

@@ -249,7 +249,9 @@ int PictureDBFile::getItemCount() const {
 
 void PictureDBFile::removeItems(int percent) {
     if (!s_memory) return;
-    const long long n = static_cast<long long>(getItemCount()) * percent / 100;
+    long long n = static_cast<long long>(getItemCount()) * percent / 100;
+    // A negative LIMIT would delete every row.
+    if (n < 0) n = 0;
     bool ok = true;
     sqlite3_stmt* select = nullptr;
     if (sqlite3_prepare_v2(s_memory, "SELECT key FROM data ORDER BY time_stamp LIMIT ?;", -1, &select,

@@ -113,6 +113,8 @@ TEST_F(PictureDBTest, RemoveItemsTakesTheIntegerShareOfTheOldest) {
     PictureDB* db = PictureDB::getInstance();
     db->removeItems(20);
     EXPECT_EQ(db->getItemCount(), 4) << "20 percent of 4 rows is 0";
+    db->removeItems(-50);
+    EXPECT_EQ(db->getItemCount(), 4) << "a negative share deletes nothing";
     db->removeItems(50);
     EXPECT_EQ(db->getItemCount(), 2);
     EXPECT_EQ(db->getItemUpdateTime("k1"), 0);
