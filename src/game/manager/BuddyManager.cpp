@@ -1,90 +1,167 @@
 #include "game/manager/BuddyManager.h"
 
-#include <new>
+#include <algorithm>
 
-BuddyInfo* BuddyInfo::create(const std::string& id, const std::string& nickName, int userType,
-                             int relationType, int level, bool isHelp, bool isAlba, bool isMini,
-                             const std::string& franchiseName, int closeness, int loginTime, int pictureTime,
-                             bool isVisit) {
-    auto* info = new (std::nothrow) BuddyInfo();
-    if (info && info->init(id, nickName, userType, relationType, level, isHelp, isAlba, isMini, franchiseName,
-                           closeness, loginTime, pictureTime, isVisit)) {
-        return info;
-    }
-    delete info;
-    return nullptr;
-}
-
-bool BuddyInfo::init(const std::string& id_, const std::string& nickName_, int userType_, int relationType_,
-                     int level_, bool isHelp_, bool isAlba_, bool isMini_, const std::string& franchiseName_,
-                     int closeness_, int loginTime_, int pictureTime_, bool isVisit_) {
-    id = id_;
-    nickName = nickName_;
-    userType = userType_;
-    relationType = relationType_;
-    level = level_;
-    isHelp = isHelp_;
-    isAlba = isAlba_;
-    isMini = isMini_;
-    franchiseName = franchiseName_;
-    closeness = closeness_;
-    loginTime = loginTime_;
-    pictureTime = pictureTime_;
-    isVisit = isVisit_;
-    return true;
-}
+#include "game/manager/BuddySortManager.h"
 
 namespace {
-BuddyManager* s_buddyManager = nullptr;
+BuddyManager* s_instance = nullptr;
 }
 
 BuddyManager* BuddyManager::getInstance() {
-    if (!s_buddyManager) {
-        s_buddyManager = new BuddyManager();
-        s_buddyManager->init();
+    if (!s_instance) {
+        s_instance = new BuddyManager();
+        s_instance->init();
     }
-    return s_buddyManager;
+    return s_instance;
 }
 
 void BuddyManager::destroyInstance() {
-    if (s_buddyManager) s_buddyManager->release();
-    s_buddyManager = nullptr;
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
 }
 
 BuddyManager::~BuddyManager() {
     clear();
 }
 
+bool BuddyManager::init() {
+    return true;
+}
+
 void BuddyManager::clear() {
-    for (BuddyInfo* info : list) delete info;
-    list.clear();
+    std::vector<BuddyInfo*> old;
+    old.swap(_list);
+    for (BuddyInfo* info : old) delete info;
+}
+
+void BuddyManager::setBuddyList(const std::vector<BuddyInfo*>& list) {
+    // A record handed back in the new list is kept; only the dropped ones are destroyed.
+    std::vector<BuddyInfo*> old;
+    old.swap(_list);
+    _list = list;
+    for (BuddyInfo* info : old) {
+        if (std::find(_list.begin(), _list.end(), info) == _list.end()) delete info;
+    }
+    notifySet(_list);
 }
 
 void BuddyManager::addBuddy(BuddyInfo* info) {
     if (!info || getBuddy(info->getId())) return;
-    list.push_back(info);
+    _list.push_back(info);
+    notifyAdd(info);
+}
+
+void BuddyManager::removeBuddy(BuddyInfo* info) {
+    if (std::find(_list.begin(), _list.end(), info) == _list.end()) return;
+    notifyRemove(info);
+    // An observer may have replaced the list meanwhile, which destroyed the record.
+    auto it = std::find(_list.begin(), _list.end(), info);
+    if (it == _list.end()) return;
+    _list.erase(it);
+    delete info;
 }
 
 void BuddyManager::removeBuddyById(const std::string& id) {
-    for (auto it = list.begin(); it != list.end(); ++it) {
-        if ((*it)->getId() == id) {
-            BuddyInfo* info = *it;
-            list.erase(it);
-            delete info;
-            return;
-        }
+    if (BuddyInfo* info = getBuddy(id)) removeBuddy(info);
+}
+
+void BuddyManager::mofidyBuddy(BuddyInfo* info) {
+    notifyModify(info);
+}
+
+BuddyInfo* BuddyManager::getBuddy(const std::string& id) const {
+    for (BuddyInfo* info : _list) {
+        if (info->getId() == id) return info;
+    }
+    return nullptr;
+}
+
+void BuddyManager::setHelpEnable(const std::string& id, bool enable) {
+    if (BuddyInfo* info = getBuddy(id)) {
+        info->setIsHelp(enable);
+        notifyModify(info);
+    }
+}
+
+void BuddyManager::setAlbaEnable(const std::string& id, bool enable) {
+    if (BuddyInfo* info = getBuddy(id)) {
+        info->setIsAlba(enable);
+        notifyModify(info);
     }
 }
 
 void BuddyManager::removeBuddyNewMarkAll(int relationType) {
+    // A copy: an observer may change the list while it is told.
+    const std::vector<BuddyInfo*> list = _list;
     for (BuddyInfo* info : list) {
-        if (!info->getIsVisit() && info->getRelationType() == relationType) info->setIsVisit(true);
+        if (std::find(_list.begin(), _list.end(), info) == _list.end()) continue;
+        if (!info->getIsVisit() && info->getRelationType() == relationType) {
+            info->setIsVisit(true);
+            mofidyBuddy(info);
+        }
     }
+    notifyUpdate();
 }
 
-BuddyInfo* BuddyManager::getBuddy(const std::string& id) const {
-    for (BuddyInfo* info : list) {
-        if (info->getId() == id) return info;
+void BuddyManager::sort() {
+    std::vector<BuddyInfo*> promotion;
+    std::vector<BuddyInfo*> others;
+    for (BuddyInfo* info : _list) (info->getUserType() == 8 ? promotion : others).push_back(info);
+    switch (BuddySortManager::getInstance()->getType()) {
+        case 0:
+            BuddyInfo::SortClosenessHigh(others);
+            break;
+        case 1:
+            BuddyInfo::SortClosenessLow(others);
+            break;
+        case 2:
+            BuddyInfo::SortLoginHigh(others);
+            break;
+        case 3:
+            BuddyInfo::SortLoginLow(others);
+            break;
+        case 4:
+            BuddyInfo::SortLevelHigh(others);
+            break;
+        case 5:
+            BuddyInfo::SortLevelLow(others);
+            break;
+        default:
+            break;
     }
-    return nullptr;
+    std::vector<BuddyInfo*> visited;
+    _list = promotion;
+    for (BuddyInfo* info : others) (info->getIsVisit() ? visited : _list).push_back(info);
+    _list.insert(_list.end(), visited.begin(), visited.end());
+}
+
+void BuddyManager::attach(IBuddyObserver* observer) {
+    _observers.attach(observer);
+}
+
+void BuddyManager::detach(IBuddyObserver* observer) {
+    _observers.detachFirst(observer);
+}
+
+void BuddyManager::notifySet(const std::vector<BuddyInfo*>& list) {
+    _observers.notify([&list](IBuddyObserver* o) { o->onBuddyListSet(list); });
+}
+
+void BuddyManager::notifyAdd(BuddyInfo* info) {
+    _observers.notify([info](IBuddyObserver* o) { o->onBuddyUpdate(info, nullptr, nullptr); });
+}
+
+void BuddyManager::notifyRemove(BuddyInfo* info) {
+    _observers.notify([info](IBuddyObserver* o) { o->onBuddyUpdate(nullptr, info, nullptr); });
+}
+
+void BuddyManager::notifyModify(BuddyInfo* info) {
+    _observers.notify([info](IBuddyObserver* o) { o->onBuddyUpdate(nullptr, nullptr, info); });
+}
+
+void BuddyManager::notifyUpdate() {
+    _observers.notify([](IBuddyObserver* o) { o->onBuddyUpdate(); });
 }

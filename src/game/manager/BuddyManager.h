@@ -1,69 +1,65 @@
-// The buddy list: the signed-in player's buddies, looked up by id.
+// The signed-in player's buddy list, with the promotion-shop records first. The list owns its
+// records; observers are told of every change.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/Ref.h"
+#include "game/manager/BuddyInfo.h"
+#include "game/manager/ObserverList.h"
 
-class BuddyInfo {
+class IBuddyObserver {
 public:
-    static BuddyInfo* create(const std::string& id, const std::string& nickName, int userType,
-                             int relationType, int level, bool isHelp, bool isAlba, bool isMini,
-                             const std::string& franchiseName, int closeness, int loginTime, int pictureTime,
-                             bool isVisit);
-    virtual ~BuddyInfo() = default;
-    virtual bool init(const std::string& id, const std::string& nickName, int userType, int relationType,
-                      int level, bool isHelp, bool isAlba, bool isMini, const std::string& franchiseName,
-                      int closeness, int loginTime, int pictureTime, bool isVisit);
+    // Every record pointer held before is gone.
+    virtual void onBuddyListSet(std::vector<BuddyInfo*> list) = 0;
+    // Exactly one of the three is non-null; a removed record dies when the call returns.
+    virtual void onBuddyUpdate(BuddyInfo* added, BuddyInfo* removed, BuddyInfo* modified) = 0;
+    virtual void onBuddyUpdate() = 0;
 
-    virtual const std::string& getId() const { return id; }
-    virtual const std::string& getNickName() const { return nickName; }
-    virtual int getUserType() const { return userType; }
-    virtual int getRelationType() const { return relationType; }
-    virtual int getLevel() const { return level; }
-    virtual bool getIsHelp() const { return isHelp; }
-    virtual bool getIsAlba() const { return isAlba; }
-    virtual bool getIsMini() const { return isMini; }
-    virtual const std::string& getFranchiseName() const { return franchiseName; }
-    virtual int getCloseness() const { return closeness; }
-    virtual long long getLoginTime() const { return loginTime; }
-    virtual long long getPictureTime() const { return pictureTime; }
-    virtual bool getIsVisit() const { return isVisit; }
-    virtual void setIsVisit(bool visit) { isVisit = visit; }
-
-private:
-    std::string id;
-    std::string nickName;
-    int userType = 0;
-    int relationType = 0;
-    int level = 0;
-    bool isHelp = false;
-    bool isAlba = false;
-    bool isMini = false;
-    std::string franchiseName;
-    int closeness = 0;
-    long long loginTime = 0;
-    long long pictureTime = 0;
-    bool isVisit = false;
+protected:
+    ~IBuddyObserver() = default;
 };
 
 class BuddyManager : public engine::Ref {
 public:
     static BuddyManager* getInstance();
     static void destroyInstance();
-    virtual bool init() { return true; }
     ~BuddyManager() override;
 
-    virtual const std::vector<BuddyInfo*>& getList() const { return list; }
+    virtual bool init();
+    virtual const std::vector<BuddyInfo*>& getList() const { return _list; }
+
+    // Destroys every record, telling nobody.
     void clear();
+    // Takes over the records in their order and tells the observers.
+    void setBuddyList(const std::vector<BuddyInfo*>& list);
     // Appends and owns the record; a record whose id is already listed is ignored (not taken over).
     void addBuddy(BuddyInfo* info);
+    // Tells the observers, then destroys the record; a record not in the list is left alone.
+    void removeBuddy(BuddyInfo* info);
     void removeBuddyById(const std::string& id);
-    void removeBuddyNewMarkAll(int relationType);
+    void mofidyBuddy(BuddyInfo* info);
     BuddyInfo* getBuddy(const std::string& id) const;
+    void setHelpEnable(const std::string& id, bool enable);
+    void setAlbaEnable(const std::string& id, bool enable);
+    // Clears the new mark of every not-visited buddy of the relation type, then one notifyUpdate.
+    void removeBuddyNewMarkAll(int relationType);
+    // Promotion records, then not-visited, then visited buddies, each group ordered by the buddy
+    // sort type.
+    void sort();
+
+    void attach(IBuddyObserver* observer);
+    // Removes the first equal entry.
+    void detach(IBuddyObserver* observer);
+    void notifySet(const std::vector<BuddyInfo*>& list);
+    void notifyAdd(BuddyInfo* info);
+    void notifyRemove(BuddyInfo* info);
+    void notifyModify(BuddyInfo* info);
+    void notifyUpdate();
 
 private:
     BuddyManager() = default;
-    std::vector<BuddyInfo*> list;
+    std::vector<BuddyInfo*> _list;
+    ObserverList<IBuddyObserver> _observers;
 };

@@ -42,6 +42,8 @@ public:
     bool init();
 
     virtual int getLocaleType() const { return _localeType; }
+    // The edition of this build is set by init; tests of other editions set it here.
+    void setLocaleType(int type) { _localeType = type; }
     // 0 before the first scene switch, 1 own shop, 2 visit.
     virtual int getGameType() const { return _gameType; }
     virtual void setGameType(int type) { _gameType = type; }

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
 
 namespace engine {
 class Node;
@@ -21,4 +23,17 @@ public:
     void requestRemoveFriend(const std::function<void(engine::Ref*)>&, const std::string&) {}
     void requestJpEventNotice() {}
     void requestNotice(const std::function<void(engine::Ref*)>&) {}
+    void requestGetImageByUrl(const std::string& url, const engine::HttpResponseCallback& completion,
+                              const std::string& tag) {
+        engine::HttpRequest* request = new engine::HttpRequest();
+        request->setUrl(url);
+        request->setRequestType(engine::HttpRequest::Type::GET);
+        request->setTag(tag);
+        request->setResponseCallback(completion);
+        engine::HttpClient* client = engine::HttpClient::getInstance();
+        client->setTimeoutForConnect(10);
+        client->setTimeoutForRead(20);
+        client->send(request);
+        request->release();
+    }
 };

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "engine/FileUtils.h"
 #include "engine/Ref.h"
 
 class GCCommonUtil {
@@ -12,4 +13,11 @@ public:
         return &instance;
     }
     void sendMessage(const std::string&, const std::function<void(engine::Ref*)>&) {}
+    static std::string gcImageFilePath(int category, const std::string& name) {
+        const std::string folder = category == 4 ? "profile/" : "";
+        const std::string downloaded =
+            engine::FileUtils::getInstance()->getWritablePath() + "files/gc/img/" + folder + name;
+        if (engine::FileUtils::getInstance()->isFileExist(downloaded)) return downloaded;
+        return "download/files/gc/img/" + folder + name;
+    }
 };

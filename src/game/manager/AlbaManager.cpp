@@ -1,0 +1,45 @@
+#include "game/manager/AlbaManager.h"
+
+namespace {
+AlbaManager* s_instance = nullptr;
+}
+
+AlbaManager* AlbaManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new AlbaManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void AlbaManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+bool AlbaManager::init() {
+    return true;
+}
+
+void AlbaManager::clear() {
+    _requestEnable = false;
+}
+
+void AlbaManager::setRequestEnable(bool enable) {
+    _requestEnable = enable;
+    notify();
+}
+
+void AlbaManager::attach(IAlbaObserver* observer) {
+    _observers.attach(observer);
+}
+
+void AlbaManager::detach(IAlbaObserver* observer) {
+    _observers.detachFirst(observer);
+}
+
+void AlbaManager::notify() {
+    _observers.notify([this](IAlbaObserver* o) { o->onAlbaUpdate(_requestEnable); });
+}

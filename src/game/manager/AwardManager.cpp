@@ -1,0 +1,147 @@
+#include "game/manager/AwardManager.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <string>
+
+#include "db/DataDB.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "game/manager/SoundManager.h"
+#include "game/ui/award/AwardCompleteEffectLayer.h"
+#include "platform/ToastManager.h"
+
+namespace {
+
+AwardManager* s_instance = nullptr;
+
+std::string text(const Json::Value& v) {
+    if (v.isString()) return v.asString();
+    if (v.isNumeric() || v.isBool()) return v.asString();
+    return std::string();
+}
+
+// The popup row's message is data, not a trusted format: its first "%s" takes the name and "%%"
+// stands for "%"; anything else is kept as written.
+std::string withName(const std::string& format, const std::string& name) {
+    std::string out;
+    bool used = false;
+    for (size_t i = 0; i < format.size(); ++i) {
+        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && !used) {
+            out += name;
+            used = true;
+            ++i;
+        } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
+            out += '%';
+            ++i;
+        } else {
+            out += format[i];
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+AwardManager* AwardManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new AwardManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void AwardManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+AwardManager::~AwardManager() {
+    clear();
+}
+
+bool AwardManager::init() {
+    return true;
+}
+
+void AwardManager::clear() {
+    std::vector<Award*> old;
+    old.swap(_list);
+    for (Award* a : old) delete a;
+}
+
+void AwardManager::setAwardList(const std::vector<Award*>& list) {
+    std::vector<Award*> old;
+    old.swap(_list);
+    _list = list;
+    for (Award* a : old) {
+        if (std::find(_list.begin(), _list.end(), a) == _list.end()) delete a;
+    }
+}
+
+void AwardManager::setAward(int no, Award* award) {
+    if (!award || getAward(no)) return;
+    _list.push_back(award);
+}
+
+Award* AwardManager::getAward(int no) const {
+    for (Award* a : _list) {
+        if (a->getNo() == no) return a;
+    }
+    return nullptr;
+}
+
+void AwardManager::setCompletedAward(bool rewardWaiting, Json::Value list) {
+    _rewardWaiting = rewardWaiting;
+    notify();
+
+    int announced = 0;
+    if (list.isArray()) {
+        for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
+            const Json::Value& e = list[i];
+            if (!e.isObject()) continue;
+            const int no = atoi(text(e["award_no"]).c_str());
+            const int step = atoi(text(e["step"]).c_str());
+            if (no <= 0) continue;
+            if (Award* award = getAward(no)) {
+                award->setLevel(step);
+                award->setState(2);
+            }
+            DataDB* db = DataDB::getInstance();
+            AwardStepData* stepData = db->getAwardStepData(no * 100 + step);
+            PopupData* popup = db->getPopupData(5701);
+            // Without the popup row there is no toast text; the step still counts as announced.
+            if (popup) {
+                const std::string name = stepData ? stepData->getName() : std::string();
+                ToastManager::getInstance()->showAchievementToast(popup->getTitle(),
+                                                                  withName(popup->getMsg(), name), step);
+            }
+            ++announced;
+        }
+    }
+
+    if (announced > 0) {
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+            AwardCompleteEffectLayer* layer = AwardCompleteEffectLayer::create();
+            if (layer) {
+                layer->setPosition(engine::Vec2(0, 0));
+                scene->addChild(layer);
+            }
+        }
+        SoundManager::getInstance()->playSoundByNo(50, false);
+    }
+}
+
+void AwardManager::attach(IAwardObserver* observer) {
+    _observers.attach(observer);
+}
+
+void AwardManager::detach(IAwardObserver* observer) {
+    _observers.detachFirst(observer);
+}
+
+void AwardManager::notify() {
+    _observers.notify([this](IAwardObserver* o) { o->onAwardUpdate(_rewardWaiting); });
+}

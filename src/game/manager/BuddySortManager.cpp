@@ -1,0 +1,48 @@
+#include "game/manager/BuddySortManager.h"
+
+#include "engine/UserDefault.h"
+
+namespace {
+BuddySortManager* s_instance = nullptr;
+const char* const kKey = "gm_buddysort";
+}  // namespace
+
+BuddySortManager* BuddySortManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new BuddySortManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void BuddySortManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+bool BuddySortManager::init() {
+    _type = engine::UserDefault::getInstance()->getIntegerForKey(kKey, 0);
+    return true;
+}
+
+void BuddySortManager::setType(int type) {
+    engine::UserDefault* ud = engine::UserDefault::getInstance();
+    ud->setIntegerForKey(kKey, type);
+    ud->flush();
+    _type = type;
+    notify();
+}
+
+void BuddySortManager::attach(IBuddySortObserver* observer) {
+    _observers.attach(observer);
+}
+
+void BuddySortManager::detach(IBuddySortObserver* observer) {
+    _observers.detachFirst(observer);
+}
+
+void BuddySortManager::notify() {
+    _observers.notify([this](IBuddySortObserver* o) { o->onBuddySortUpdate(_type); });
+}

@@ -1,0 +1,65 @@
+#include "game/manager/CaptureManager.h"
+
+#include "base/util/FileManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Renderer.h"
+
+using namespace engine;
+
+namespace {
+CaptureManager* s_instance = nullptr;
+}
+
+CaptureManager* CaptureManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new CaptureManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void CaptureManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+bool CaptureManager::init() {
+    _folder = FileManager::getInstance()->getWritablePath() + "screenshot/";
+    FileUtils* fu = FileUtils::getInstance();
+    if (fu->isDirectoryExist(_folder)) fu->removeDirectory(_folder);
+    return true;
+}
+
+void CaptureManager::captureScreen(const std::function<void(bool, const std::string&)>& completion,
+                                   const std::string& fileName) {
+    _completion = completion;
+    _fileName = fileName;
+    const std::string path = FileUtils::getInstance()->getWritablePath() + "screenshot.png";
+    retain();
+    Director::getInstance()->requestDraw([this, path](Renderer& frame) {
+        const bool written = frame.writePNG(path);
+        aftarCapturedScreen(written, written ? path : std::string());
+        release();
+    });
+}
+
+void CaptureManager::aftarCapturedScreen(bool succeeded, const std::string& capturedPath) {
+    auto completion = _completion;
+    if (!succeeded) {
+        if (completion) completion(false, std::string());
+        return;
+    }
+    FileUtils* fu = FileUtils::getInstance();
+    if (!fu->isDirectoryExist(_folder)) fu->createDirectory(_folder);
+    const std::string target = _folder + _fileName;
+    // The copy reports nothing itself: a target missing or shorter than the capture is a failure.
+    if (fu->isFileExist(target)) fu->removeFile(target);
+    FileManager::getInstance()->copyFile(capturedPath, target);
+    const long size = fu->getFileSize(capturedPath);
+    const bool copied =
+        !_fileName.empty() && size > 0 && fu->isFileExist(target) && fu->getFileSize(target) == size;
+    if (completion) completion(copied, copied ? target : std::string());
+}

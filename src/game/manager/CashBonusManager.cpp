@@ -1,0 +1,43 @@
+#include "game/manager/CashBonusManager.h"
+
+#include "engine/Random.h"
+
+namespace {
+CashBonusManager* s_instance = nullptr;
+}
+
+CashBonusManager* CashBonusManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new CashBonusManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void CashBonusManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+bool CashBonusManager::init() {
+    return true;
+}
+
+void CashBonusManager::clear() {
+    _startTime = 0;
+    _endTime = 0;
+    _type = 0;
+}
+
+void CashBonusManager::set(long startTime, long endTime, int type) {
+    _startTime = startTime;
+    _endTime = endTime;
+    _type = type;
+}
+
+int CashBonusManager::getType() const {
+    if (_endTime != 0 && _endTime < static_cast<long>(engine::Clock::now())) return 0;
+    return _type;
+}

@@ -1,0 +1,43 @@
+#include "game/manager/GiftBonusManager.h"
+
+#include "engine/Random.h"
+
+namespace {
+GiftBonusManager* s_instance = nullptr;
+}
+
+GiftBonusManager* GiftBonusManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new GiftBonusManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void GiftBonusManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+bool GiftBonusManager::init() {
+    return true;
+}
+
+void GiftBonusManager::clear() {
+    _startTime = 0;
+    _endTime = 0;
+    _type = 0;
+}
+
+void GiftBonusManager::set(long startTime, long endTime, int type) {
+    _startTime = startTime;
+    _endTime = endTime;
+    _type = type;
+}
+
+int GiftBonusManager::getType() const {
+    if (_endTime != 0 && _endTime < static_cast<long>(engine::Clock::now())) return 0;
+    return _type;
+}

@@ -1,0 +1,53 @@
+#include "game/manager/NextBuddyManager.h"
+
+namespace {
+NextBuddyManager* s_instance = nullptr;
+}
+
+NextBuddyManager* NextBuddyManager::getInstance() {
+    if (!s_instance) {
+        s_instance = new NextBuddyManager();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void NextBuddyManager::destroyInstance() {
+    if (s_instance) {
+        s_instance->release();
+        s_instance = nullptr;
+    }
+}
+
+NextBuddyManager::~NextBuddyManager() {
+    clear();
+}
+
+bool NextBuddyManager::init() {
+    return true;
+}
+
+void NextBuddyManager::clear() {
+    std::vector<BuddyInfo*> old;
+    old.swap(_list);
+    for (BuddyInfo* info : old) delete info;
+}
+
+void NextBuddyManager::setNextBuddyList(const std::vector<BuddyInfo*>& list) {
+    // The same record may come back in the new list; only the dropped ones are destroyed.
+    std::vector<BuddyInfo*> old;
+    old.swap(_list);
+    _list = list;
+    for (BuddyInfo* info : old) {
+        bool kept = false;
+        for (BuddyInfo* n : _list) kept = kept || n == info;
+        if (!kept) delete info;
+    }
+}
+
+BuddyInfo* NextBuddyManager::findNextBuddy(const std::string& id) const {
+    for (size_t i = 0; i < _list.size(); ++i) {
+        if (_list[i]->getId() == id) return i + 1 < _list.size() ? _list[i + 1] : nullptr;
+    }
+    return nullptr;
+}

@@ -1,0 +1,243 @@
+#include "game/manager/PictureDB.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+
+#include "engine/2d/Image.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "game/manager/PictureManager.h"
+
+using namespace engine;
+
+namespace {
+
+PictureDB* s_instance = nullptr;
+
+const char* const kCreate =
+    "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER "
+    "DEFAULT 0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);";
+
+enum Statement { kRead, kReadTime, kStore, kTouch, kDeleteOne, kDeleteOldest, kCount, kStatementCount };
+
+const char* const kSql[kStatementCount] = {
+    "SELECT image FROM data WHERE key=?;",
+    "SELECT update_time FROM data WHERE key=?;",
+    "REPLACE INTO data (key, image, update_time) VALUES (?,?,?);",
+    "UPDATE data SET time_stamp=datetime('now') WHERE key=?;",
+    "DELETE FROM data WHERE key=?;",
+    "DELETE FROM data WHERE key IN (SELECT key FROM data ORDER BY time_stamp LIMIT ?);",
+    "SELECT COUNT(*) FROM data;",
+};
+
+std::string s_path;
+sqlite3* s_memory = nullptr;
+sqlite3_stmt* s_statements[kStatementCount] = {};
+// Whether the file was read and the statements prepared; only then may the file be replaced.
+bool s_loaded = false;
+
+sqlite3_stmt* statement(Statement which) {
+    return s_statements[which];
+}
+
+// Reset before each use; false when there is no statement or the reset fails.
+bool resetStatement(sqlite3_stmt* st) {
+    return st && sqlite3_reset(st) == SQLITE_OK;
+}
+
+bool bindKey(sqlite3_stmt* st, int index, const std::string& key) {
+    return sqlite3_bind_text(st, index, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+           SQLITE_OK;
+}
+
+bool copyDatabase(sqlite3* to, sqlite3* from) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) return false;
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    return stepped == SQLITE_DONE && finished == SQLITE_OK;
+}
+
+Texture2D* addTexture(const std::string& key, Image* image) {
+    TextureCache* cache = TextureCache::getInstance();
+    cache->removeTextureForKey(key);
+    Texture2D* texture = cache->addImage(image, key);
+    if (texture) PictureManager::getInstance()->addTextureKey(key);
+    return texture;
+}
+
+}  // namespace
+
+PictureDB* PictureDB::getInstance() {
+    if (!s_instance) {
+        s_instance = new PictureDB();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void PictureDB::destroyInstance() {
+    if (s_instance) {
+        PictureDB* cache = s_instance;
+        s_instance = nullptr;
+        cache->release();
+    }
+}
+
+bool PictureDB::init() {
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string writable = fu->getWritablePath();
+    // The file-per-image cache's storage is not used any more.
+    if (fu->isDirectoryExist(writable + "pictures/")) fu->removeDirectory(writable + "pictures/");
+    if (fu->isFileExist(writable + "PictureDb")) fu->removeFile(writable + "PictureDb");
+
+    s_path = writable + "PictureDbNoFile";
+    s_loaded = false;
+
+    bool fileRead = false;
+    sqlite3* file = nullptr;
+    if (sqlite3_open_v2(s_path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+        SQLITE_OK) {
+        if (sqlite3_exec(file, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) log("Error in CREATE TABLE");
+        if (sqlite3_open(":memory:", &s_memory) == SQLITE_OK) fileRead = copyDatabase(s_memory, file);
+    } else {
+        log("Error in CREATE TABLE");
+    }
+    if (file) sqlite3_close(file);
+    if (!s_memory) sqlite3_open(":memory:", &s_memory);
+
+    bool prepared = s_memory != nullptr;
+    for (int i = 0; i < kStatementCount && s_memory; ++i) {
+        if (sqlite3_prepare_v2(s_memory, kSql[i], -1, &s_statements[i], nullptr) != SQLITE_OK) {
+            s_statements[i] = nullptr;
+            prepared = false;
+        }
+    }
+    if (!prepared) log("Error initializing DB");
+    s_loaded = fileRead && prepared;
+
+    if (getItemCount() > 999) removeItems(20);
+    return true;
+}
+
+PictureDB::~PictureDB() {
+    for (auto* st : s_statements) {
+        if (st) sqlite3_reset(st);
+    }
+    if (s_loaded && !writeBack()) log("Error initializing DB");
+    for (auto& st : s_statements) {
+        if (st) sqlite3_finalize(st);
+        st = nullptr;
+    }
+    if (s_memory) sqlite3_close(s_memory);
+    s_memory = nullptr;
+    s_loaded = false;
+}
+
+bool PictureDB::writeBack() {
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string temp = s_path + ".tmp";
+    // A leftover of an interrupted write, with its journal, is never reused.
+    if (fu->isFileExist(temp)) fu->removeFile(temp);
+    if (fu->isFileExist(temp + "-journal")) fu->removeFile(temp + "-journal");
+    sqlite3* file = nullptr;
+    bool ok = sqlite3_open_v2(temp.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK;
+    ok = ok && copyDatabase(file, s_memory);
+    if (file && sqlite3_close(file) != SQLITE_OK) ok = false;
+    // Only a whole copy replaces the file; the rename is atomic on one file system.
+    ok = ok && std::rename(temp.c_str(), s_path.c_str()) == 0;
+    if (!ok && fu->isFileExist(temp)) fu->removeFile(temp);
+    return ok;
+}
+
+bool PictureDB::setItem(const std::string& key, const unsigned char* data, int length, long updateTime) {
+    if (!data || length <= 0) return false;
+    Image* image = new Image();
+    if (!image->initWithImageData(data, static_cast<size_t>(length))) {
+        image->release();
+        return false;
+    }
+    addTexture(key, image);
+
+    bool stored = false;
+    sqlite3_stmt* st = statement(kStore);
+    if (resetStatement(st) && bindKey(st, 1, key) &&
+        sqlite3_bind_blob(st, 2, data, length, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_bind_int(st, 3, static_cast<int>(updateTime)) == SQLITE_OK) {
+        stored = sqlite3_step(st) == SQLITE_DONE;
+    }
+    if (!stored) log("Error in PictureDB.setItem()");
+    image->release();
+    return stored;
+}
+
+Texture2D* PictureDB::getItemTexture(const std::string& key) {
+    TextureCache* cache = TextureCache::getInstance();
+    if (Texture2D* texture = cache->getTextureForKey(key)) return texture;
+
+    Texture2D* texture = nullptr;
+    sqlite3_stmt* st = statement(kRead);
+    if (!resetStatement(st) || !bindKey(st, 1, key)) {
+        log("Error in PictureDB.getItemTexture()");
+        return nullptr;
+    }
+    if (sqlite3_step(st) == SQLITE_ROW) {
+        const void* blob = sqlite3_column_blob(st, 0);
+        const int size = sqlite3_column_bytes(st, 0);
+        if (blob && size > 0) {
+            Image* image = new Image();
+            if (image->initWithImageData(static_cast<const unsigned char*>(blob),
+                                         static_cast<size_t>(size))) {
+                texture = addTexture(key, image);
+            }
+            image->release();
+        }
+        sqlite3_stmt* touch = statement(kTouch);
+        if (!resetStatement(touch) || !bindKey(touch, 1, key) || sqlite3_step(touch) != SQLITE_DONE) {
+            log("Error in PictureDB.getItemTexture()");
+        }
+    }
+    sqlite3_reset(st);
+    return texture;
+}
+
+long PictureDB::getItemUpdateTime(const std::string& key) const {
+    sqlite3_stmt* st = statement(kReadTime);
+    if (!resetStatement(st) || !bindKey(st, 1, key)) {
+        log("Error in PictureDB.getItemUpdateTime()");
+        return 0;
+    }
+    long time = 0;
+    if (sqlite3_step(st) == SQLITE_ROW) time = static_cast<int32_t>(sqlite3_column_int64(st, 0));
+    return time;
+}
+
+void PictureDB::removeItem(const std::string& key) {
+    sqlite3_stmt* st = statement(kDeleteOne);
+    if (!resetStatement(st) || !bindKey(st, 1, key) || sqlite3_step(st) != SQLITE_DONE) {
+        log("Error in PictureDB.removeItem()");
+    }
+}
+
+int PictureDB::getItemCount() const {
+    sqlite3_stmt* st = statement(kCount);
+    if (!resetStatement(st)) return 0;
+    const int rc = sqlite3_step(st);
+    if (rc == SQLITE_ROW) return sqlite3_column_int(st, 0);
+    if (rc != SQLITE_DONE) log("Error in PictureDB.getItemCount()");
+    return 0;
+}
+
+void PictureDB::removeItems(int percent) {
+    long long n = static_cast<long long>(getItemCount()) * percent / 100;
+    // A negative LIMIT would delete every row.
+    if (n < 0) n = 0;
+    sqlite3_stmt* st = statement(kDeleteOldest);
+    if (!resetStatement(st) || sqlite3_bind_int64(st, 1, n) != SQLITE_OK || sqlite3_step(st) != SQLITE_DONE) {
+        log("Error in PictureDB.removeItems()");
+    }
+}

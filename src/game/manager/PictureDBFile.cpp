@@ -1,0 +1,281 @@
+#include "game/manager/PictureDBFile.h"
+
+#include <sqlite3.h>
+
+#include <cstdio>
+#include <vector>
+
+#include "engine/2d/Image.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+using namespace engine;
+
+namespace {
+
+PictureDBFile* s_instance = nullptr;
+
+const char* const kCreate =
+    "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,update_time INTEGER DEFAULT 0,time_stamp TIMESTAMP "
+    "DEFAULT CURRENT_TIMESTAMP);";
+
+enum Statement { kReadTime, kStore, kDeleteOne, kStatementCount };
+
+const char* const kSql[kStatementCount] = {
+    "SELECT update_time FROM data WHERE key=?;",
+    "REPLACE INTO data (key, update_time) VALUES (?,?);",
+    "DELETE FROM data WHERE key=?;",
+};
+
+std::string s_path;
+std::string s_folder;
+sqlite3* s_memory = nullptr;
+sqlite3_stmt* s_statements[kStatementCount] = {};
+bool s_loaded = false;
+
+bool resetStatement(sqlite3_stmt* st) {
+    return st && sqlite3_reset(st) == SQLITE_OK;
+}
+
+bool bindKey(sqlite3_stmt* st, int index, const std::string& key) {
+    return sqlite3_bind_text(st, index, key.data(), static_cast<int>(key.size()), SQLITE_TRANSIENT) ==
+           SQLITE_OK;
+}
+
+bool copyDatabase(sqlite3* to, sqlite3* from) {
+    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
+    if (!backup) return false;
+    const int stepped = sqlite3_backup_step(backup, -1);
+    const int finished = sqlite3_backup_finish(backup);
+    return stepped == SQLITE_DONE && finished == SQLITE_OK;
+}
+
+bool store(const std::string& key, int updateTime) {
+    sqlite3_stmt* st = s_statements[kStore];
+    bool ok = resetStatement(st) && bindKey(st, 1, key) && sqlite3_bind_int(st, 2, updateTime) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_DONE;
+    if (st) sqlite3_reset(st);
+    return ok;
+}
+
+void removePictureFile(const std::string& key) {
+    if (!PictureDBFile::isPlainFileName(key)) return;
+    FileUtils* fu = FileUtils::getInstance();
+    if (fu->isFileExist(s_folder + key)) fu->removeFile(s_folder + key);
+}
+
+}  // namespace
+
+bool PictureDBFile::isPlainFileName(const std::string& key) {
+    if (key.empty() || key == "." || key.find("..") != std::string::npos) return false;
+    return key.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
+}
+
+PictureDBFile* PictureDBFile::getInstance() {
+    if (!s_instance) {
+        s_instance = new PictureDBFile();
+        s_instance->init();
+    }
+    return s_instance;
+}
+
+void PictureDBFile::destroyInstance() {
+    if (s_instance) {
+        PictureDBFile* cache = s_instance;
+        s_instance = nullptr;
+        cache->release();
+    }
+}
+
+bool PictureDBFile::init() {
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string writable = fu->getWritablePath();
+    s_path = writable + "PictureDb";
+    s_folder = writable + "pictures/";
+    s_loaded = false;
+    if (!fu->isDirectoryExist(s_folder)) fu->createDirectory(s_folder);
+
+    bool fileRead = false;
+    sqlite3* file = nullptr;
+    if (sqlite3_open_v2(s_path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+        SQLITE_OK) {
+        if (sqlite3_exec(file, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) log("Error in CREATE TABLE");
+        if (sqlite3_open(":memory:", &s_memory) == SQLITE_OK) fileRead = copyDatabase(s_memory, file);
+    } else {
+        log("Error in CREATE TABLE");
+    }
+    if (file) sqlite3_close(file);
+    if (!s_memory) sqlite3_open(":memory:", &s_memory);
+
+    bool prepared = s_memory != nullptr;
+    for (int i = 0; i < kStatementCount && s_memory; ++i) {
+        if (sqlite3_prepare_v2(s_memory, kSql[i], -1, &s_statements[i], nullptr) != SQLITE_OK) {
+            s_statements[i] = nullptr;
+            prepared = false;
+        }
+    }
+    if (!prepared) log("Error initializing DB");
+    s_loaded = fileRead && prepared;
+
+    if (getItemCount() > 699) removeItems(20);
+
+    sqlite3_stmt* all = nullptr;
+    if (s_memory &&
+        sqlite3_prepare_v2(s_memory, "SELECT key, update_time FROM data;", -1, &all, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(all) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(all, 0);
+            const int size = sqlite3_column_bytes(all, 0);
+            _updateTimes[std::string(key ? reinterpret_cast<const char*>(key) : "",
+                                     static_cast<size_t>(size))] = sqlite3_column_int(all, 1);
+        }
+    }
+    sqlite3_finalize(all);
+    return true;
+}
+
+PictureDBFile::~PictureDBFile() {
+    for (auto* st : s_statements) {
+        if (st) sqlite3_reset(st);
+    }
+    if (s_loaded && !writeBack()) log("Error initializing DB");
+    for (auto& st : s_statements) {
+        if (st) sqlite3_finalize(st);
+        st = nullptr;
+    }
+    if (s_memory) sqlite3_close(s_memory);
+    s_memory = nullptr;
+    s_loaded = false;
+}
+
+bool PictureDBFile::writeBack() {
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string temp = s_path + ".tmp";
+    // A leftover of an interrupted write, with its journal, is never reused.
+    if (fu->isFileExist(temp)) fu->removeFile(temp);
+    if (fu->isFileExist(temp + "-journal")) fu->removeFile(temp + "-journal");
+    sqlite3* file = nullptr;
+    bool ok = sqlite3_open_v2(temp.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
+              SQLITE_OK;
+    ok = ok && copyDatabase(file, s_memory);
+    if (file && sqlite3_close(file) != SQLITE_OK) ok = false;
+    ok = ok && std::rename(temp.c_str(), s_path.c_str()) == 0;
+    if (!ok && fu->isFileExist(temp)) fu->removeFile(temp);
+    return ok;
+}
+
+bool PictureDBFile::setItem(const std::string& key, const unsigned char* data, int length, long updateTime) {
+    if (!isPlainFileName(key) || !data || length <= 0) return false;
+    Image* image = new Image();
+    if (!image->initWithImageData(data, static_cast<size_t>(length))) {
+        image->release();
+        return false;
+    }
+    TextureCache* cache = TextureCache::getInstance();
+    cache->removeTextureForKey(key);
+    cache->addImage(image, key);
+    image->release();
+
+    bool ok = store(key, static_cast<int>(updateTime));
+    if (!ok) log("Error in PictureDBFile.setItem()");
+    _updateTimes[key] = static_cast<int>(updateTime);
+    // A whole file or none: written beside the target, then renamed over it.
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string path = s_folder + key;
+    const std::string temp = path + ".part";
+    bool written = fu->writeBytesToFile(data, static_cast<size_t>(length), temp) &&
+                   std::rename(temp.c_str(), path.c_str()) == 0;
+    if (!written && fu->isFileExist(temp)) fu->removeFile(temp);
+    return ok && written;
+}
+
+Texture2D* PictureDBFile::getItemTexture(const std::string& key) {
+    TextureCache* cache = TextureCache::getInstance();
+    if (Texture2D* texture = cache->getTextureForKey(key)) return texture;
+    if (!isPlainFileName(key)) return nullptr;
+    FileUtils* fu = FileUtils::getInstance();
+    const std::string path = s_folder + key;
+    if (!fu->isFileExist(path)) return nullptr;
+    Data bytes = fu->getDataFromFile(path);
+    if (bytes.empty()) return nullptr;
+    Image* image = new Image();
+    Texture2D* texture = nullptr;
+    if (image->initWithImageData(bytes.data(), bytes.size())) {
+        texture = cache->addImage(image, key);
+        auto it = _updateTimes.find(key);
+        if (!store(key, it == _updateTimes.end() ? 0 : it->second))
+            log("Error in PictureDBFile.getItemTexture()");
+    }
+    image->release();
+    return texture;
+}
+
+long PictureDBFile::getItemUpdateTime(const std::string& key) const {
+    sqlite3_stmt* st = s_statements[kReadTime];
+    if (!resetStatement(st) || !bindKey(st, 1, key)) {
+        log("Error in PictureDBFile.getItemUpdateTime()");
+        return 0;
+    }
+    long time = 0;
+    if (sqlite3_step(st) == SQLITE_ROW) time = static_cast<int32_t>(sqlite3_column_int64(st, 0));
+    return time;
+}
+
+void PictureDBFile::removeItem(const std::string& key) {
+    sqlite3_stmt* st = s_statements[kDeleteOne];
+    if (!resetStatement(st) || !bindKey(st, 1, key) || sqlite3_step(st) != SQLITE_DONE) {
+        log("Error in PictureDBFile.removeItem()");
+    }
+    removePictureFile(key);
+}
+
+int PictureDBFile::getItemCount() const {
+    if (!s_memory) return 0;
+    sqlite3_stmt* st = nullptr;
+    int count = 0;
+    if (sqlite3_prepare_v2(s_memory, "SELECT COUNT(*) FROM data;", -1, &st, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW)
+            count = sqlite3_column_int(st, 0);
+        else if (rc != SQLITE_DONE && rc != SQLITE_OK)
+            log("Error in PictureDBFile.getItemCount()");
+    } else {
+        log("Error in PictureDBFile.getItemCount()");
+    }
+    sqlite3_finalize(st);
+    return count;
+}
+
+void PictureDBFile::removeItems(int percent) {
+    if (!s_memory) return;
+    long long n = static_cast<long long>(getItemCount()) * percent / 100;
+    // A negative LIMIT would delete every row.
+    if (n < 0) n = 0;
+    bool ok = true;
+    sqlite3_stmt* select = nullptr;
+    if (sqlite3_prepare_v2(s_memory, "SELECT key FROM data ORDER BY time_stamp LIMIT ?;", -1, &select,
+                           nullptr) == SQLITE_OK &&
+        sqlite3_bind_int64(select, 1, n) == SQLITE_OK) {
+        int rc;
+        while ((rc = sqlite3_step(select)) == SQLITE_ROW) {
+            const unsigned char* key = sqlite3_column_text(select, 0);
+            const int size = sqlite3_column_bytes(select, 0);
+            removePictureFile(
+                std::string(key ? reinterpret_cast<const char*>(key) : "", static_cast<size_t>(size)));
+        }
+        ok = rc == SQLITE_DONE;
+    } else {
+        ok = false;
+    }
+    sqlite3_finalize(select);
+    sqlite3_stmt* del = nullptr;
+    if (sqlite3_prepare_v2(
+            s_memory, "DELETE FROM data WHERE key IN (SELECT key FROM data ORDER BY time_stamp LIMIT ?);", -1,
+            &del, nullptr) != SQLITE_OK ||
+        sqlite3_bind_int64(del, 1, n) != SQLITE_OK || sqlite3_step(del) != SQLITE_DONE) {
+        ok = false;
+    }
+    sqlite3_finalize(del);
+    if (!ok) log("Error in PictureDBFile.removeItems()");
+}

@@ -1,0 +1,37 @@
+// A picture cache that keeps each picture in a file of its own under "pictures/" (named by its key)
+// and only the keys, update times and time stamps in the SQLite file "PictureDb". Keys must be
+// plain file names: a key that is empty, ".", or holds "/", "\" or ".." is refused.
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "engine/Ref.h"
+
+namespace engine {
+class Texture2D;
+}
+
+class PictureDBFile : public engine::Ref {
+public:
+    static PictureDBFile* getInstance();
+    static void destroyInstance();
+    ~PictureDBFile() override;
+
+    virtual bool init();
+
+    // False for a refused key, bytes that are not a picture, or a failed database or file write.
+    bool setItem(const std::string& key, const unsigned char* data, int length, long updateTime);
+    engine::Texture2D* getItemTexture(const std::string& key);
+    long getItemUpdateTime(const std::string& key) const;
+    void removeItem(const std::string& key);
+    int getItemCount() const;
+    void removeItems(int percent);
+
+    static bool isPlainFileName(const std::string& key);
+
+private:
+    PictureDBFile() = default;
+    bool writeBack();
+    std::map<std::string, int> _updateTimes;
+};

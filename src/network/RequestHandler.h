@@ -1,0 +1,14 @@
+#pragma once
+
+#include <json/json.h>
+
+#include "engine/Ref.h"
+
+class RequestHandler : public engine::Ref {
+public:
+    void request() {}
+    const Json::Value& getResponseData() const { return _responseData; }
+
+protected:
+    Json::Value _responseData;
+};

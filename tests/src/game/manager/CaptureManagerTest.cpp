@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "SecondHalfTestSupport.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/TestDriver.h"
+#include "game/manager/CaptureManager.h"
+
+namespace {
+
+using gametest::writableDir;
+
+struct Answer {
+    bool ok;
+    std::string path;
+};
+
+class CaptureManagerTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gametest::resetManagers();
+        engine::Director::getInstance()->runWithScene(makeScene());
+        engine::TestDriver::step();
+    }
+    void TearDown() override { gametest::resetManagers(); }
+    static engine::Scene* makeScene() {
+        engine::Scene* scene = engine::Scene::create();
+        scene->addChild(engine::LayerColor::create(engine::Color4B(200, 0, 0, 255)));
+        return scene;
+    }
+    std::function<void(bool, const std::string&)> recorder() {
+        return [this](bool ok, const std::string& path) { answers.push_back({ok, path}); };
+    }
+    engine::FileUtils* fu() { return engine::FileUtils::getInstance(); }
+    std::vector<Answer> answers;
+};
+
+TEST_F(CaptureManagerTest, TheNextFrameIsCopiedUnderTheGivenName) {
+    fu()->createDirectory(writableDir() + "screenshot/");
+    fu()->writeStringToFile("old", writableDir() + "screenshot/earlier.png");
+    CaptureManager* m = CaptureManager::getInstance();
+    EXPECT_FALSE(fu()->isDirectoryExist(writableDir() + "screenshot/")) << "the first use empties the folder";
+
+    m->captureScreen(recorder(), "share_1.png");
+    EXPECT_TRUE(answers.empty()) << "the capture waits for the next frame";
+    engine::TestDriver::step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].ok);
+    EXPECT_EQ(answers[0].path, writableDir() + "screenshot/share_1.png");
+    EXPECT_GT(fu()->getFileSize(answers[0].path), 0);
+    EXPECT_EQ(fu()->getFileSize(answers[0].path), fu()->getFileSize(writableDir() + "screenshot.png"));
+
+    m->captureScreen(recorder(), "share_2.png");
+    engine::TestDriver::step();
+    EXPECT_TRUE(fu()->isFileExist(writableDir() + "screenshot/share_1.png"))
+        << "later captures keep earlier ones";
+    EXPECT_TRUE(fu()->isFileExist(writableDir() + "screenshot/share_2.png"));
+}
+
+TEST_F(CaptureManagerTest, ASecondRequestBeforeTheFrameTakesOverBoth) {
+    std::vector<Answer> first;
+    CaptureManager::getInstance()->captureScreen(
+        [&first](bool ok, const std::string& p) {
+            first.push_back({ok, p});
+        },
+        "a.png");
+    CaptureManager::getInstance()->captureScreen(recorder(), "b.png");
+    engine::TestDriver::step();
+    EXPECT_TRUE(first.empty());
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].path, writableDir() + "screenshot/b.png");
+    EXPECT_FALSE(fu()->isFileExist(writableDir() + "screenshot/a.png"));
+    EXPECT_EQ(fu()->listFiles(writableDir() + "screenshot/").size(), 1u);
+}
+
+TEST_F(CaptureManagerTest, AFailedCaptureOrCopyIsReportedAsAFailure) {
+    CaptureManager* m = CaptureManager::getInstance();
+    // The capture file cannot be written: a folder is in its way.
+    ASSERT_TRUE(fu()->createDirectory(writableDir() + "screenshot.png"));
+    m->captureScreen(recorder(), "x.png");
+    engine::TestDriver::step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_FALSE(answers[0].ok);
+    EXPECT_EQ(answers[0].path, "");
+    EXPECT_FALSE(fu()->isFileExist(writableDir() + "screenshot/x.png"));
+    fu()->removeDirectory(writableDir() + "screenshot.png");
+
+    // The copy cannot be written.
+    ASSERT_TRUE(fu()->createDirectory(writableDir() + "screenshot/y.png"));
+    m->captureScreen(recorder(), "y.png");
+    engine::TestDriver::step();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[1].ok);
+    EXPECT_EQ(answers[1].path, "");
+}
+
+}  // namespace

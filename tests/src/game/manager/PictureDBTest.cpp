@@ -1,0 +1,302 @@
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+#include <vector>
+
+#include "SecondHalfTestSupport.h"
+#include "engine/2d/Image.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/FileUtils.h"
+#include "game/manager/PictureDB.h"
+#include "game/manager/PictureDBFile.h"
+#include "game/manager/PictureManager.h"
+
+namespace {
+
+using gametest::pngBytes;
+using gametest::writableDir;
+
+std::string cachePath() {
+    return writableDir() + "PictureDbNoFile";
+}
+
+// Runs SQL on a database file; false with the message on failure.
+bool execFile(const std::string& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) return false;
+    char* error = nullptr;
+    const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
+    if (error) ADD_FAILURE() << error;
+    sqlite3_free(error);
+    sqlite3_close(db);
+    return rc == SQLITE_OK;
+}
+
+std::vector<std::string> queryFile(const std::string& path, const std::string& sql) {
+    std::vector<std::string> out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return out;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            const unsigned char* t = sqlite3_column_text(st, 0);
+            out.push_back(t ? reinterpret_cast<const char*>(t) : "");
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+const char* kCreate =
+    "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER "
+    "DEFAULT "
+    "0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);";
+
+// n rows "k<i>" with update time i + 1, stamped one second apart from 2020 on (k0 the oldest).
+void writeRows(const std::string& path, int n, const char* create = kCreate, bool withImage = true) {
+    std::string sql = std::string(create) + "BEGIN;";
+    for (int i = 0; i < n; ++i) {
+        sql += std::string("INSERT INTO data (key, ") + (withImage ? "image, " : "") +
+               "update_time, time_stamp) VALUES ('k" + std::to_string(i) + "', " +
+               (withImage ? "x'00', " : "") + std::to_string(i + 1) + ", datetime('2020-01-01 00:00:00', '+" +
+               std::to_string(i) + " seconds'));";
+    }
+    sql += "COMMIT;";
+    ASSERT_TRUE(execFile(path, sql));
+}
+
+engine::Texture2D* cached(const std::string& key) {
+    return engine::TextureCache::getInstance()->getTextureForKey(key);
+}
+
+class PictureDBTest : public ::testing::Test {
+protected:
+    void SetUp() override { gametest::resetManagers(); }
+    void TearDown() override { gametest::resetManagers(); }
+    bool store(const std::string& key, const std::vector<unsigned char>& bytes, long time) {
+        return PictureDB::getInstance()->setItem(key, bytes.data(), static_cast<int>(bytes.size()), time);
+    }
+    // Ends the run as the application object's destruction does; textures do not survive it.
+    void endRun() {
+        PictureDB::destroyInstance();
+        engine::TextureCache::getInstance()->removeAllTextures();
+    }
+};
+
+TEST_F(PictureDBTest, OpeningPrunesTheOldestFifthOnlyFromAThousandRowsOn) {
+    struct Case {
+        int rows, kept;
+    };
+    for (const Case& c : {Case{999, 999}, Case{1000, 800}}) {
+        gametest::resetManagers();
+        writeRows(cachePath(), c.rows);
+        PictureDB* db = PictureDB::getInstance();
+        EXPECT_EQ(db->getItemCount(), c.kept) << c.rows << " rows";
+        const int firstKept = c.rows - c.kept;
+        if (firstKept > 0) {
+            EXPECT_EQ(db->getItemUpdateTime("k" + std::to_string(firstKept - 1)), 0);
+        }
+        EXPECT_EQ(db->getItemUpdateTime("k" + std::to_string(firstKept)), firstKept + 1);
+        EXPECT_EQ(db->getItemUpdateTime("k" + std::to_string(c.rows - 1)), c.rows);
+        endRun();
+        EXPECT_EQ(queryFile(cachePath(), "SELECT COUNT(*) FROM data;"),
+                  std::vector<std::string>{std::to_string(c.kept)})
+            << "the pruning reaches the file at write-back";
+    }
+}
+
+TEST_F(PictureDBTest, RemoveItemsTakesTheIntegerShareOfTheOldest) {
+    writeRows(cachePath(), 4);
+    PictureDB* db = PictureDB::getInstance();
+    db->removeItems(20);
+    EXPECT_EQ(db->getItemCount(), 4) << "20 percent of 4 rows is 0";
+    db->removeItems(-50);
+    EXPECT_EQ(db->getItemCount(), 4) << "a negative share deletes nothing";
+    db->removeItems(50);
+    EXPECT_EQ(db->getItemCount(), 2);
+    EXPECT_EQ(db->getItemUpdateTime("k1"), 0);
+    EXPECT_EQ(db->getItemUpdateTime("k2"), 3);
+    db->removeItem("k2");
+    EXPECT_EQ(db->getItemCount(), 1);
+}
+
+TEST_F(PictureDBTest, PicturesComeBackInTheNextRunWithTheirUpdateTimes) {
+    const auto red = pngBytes(3, 2, 200);
+    const auto blue = pngBytes(5, 4, 0);
+    EXPECT_TRUE(store("user1_s", red, 1000));
+    EXPECT_TRUE(store("user2_s", blue, 0));
+    EXPECT_EQ(PictureManager::getInstance()->getTextureKeys(),
+              (std::vector<std::string>{"user1_s", "user2_s"}));
+    endRun();
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(cachePath() + ".tmp"));
+
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemCount(), 2);
+    EXPECT_EQ(db->getItemUpdateTime("user1_s"), 1000);
+    EXPECT_EQ(db->getItemUpdateTime("user2_s"), 0);
+    EXPECT_EQ(db->getItemUpdateTime("nobody"), 0);
+    engine::Texture2D* t = db->getItemTexture("user2_s");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 5);
+    EXPECT_EQ(t->getPixelsHigh(), 4);
+    EXPECT_EQ(cached("user2_s"), t);
+    EXPECT_EQ(db->getItemTexture("nobody"), nullptr);
+}
+
+TEST_F(PictureDBTest, AFailedWriteBackKeepsTheOldFileWhole) {
+    EXPECT_TRUE(store("old", pngBytes(2, 2, 1), 5));
+    endRun();
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_TRUE(store("new", pngBytes(2, 2, 2), 6));
+    // The temporary file cannot be made: a folder is in its way.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(cachePath() + ".tmp"));
+    (void)db;
+    endRun();
+    EXPECT_TRUE(gametest::journal("log").size() > 0);
+    bool reported = false;
+    for (const auto& line : gametest::journal("log")) reported = reported || line == "Error initializing DB";
+    EXPECT_TRUE(reported);
+    EXPECT_EQ(queryFile(cachePath(), "SELECT key FROM data ORDER BY key;"), std::vector<std::string>{"old"});
+    EXPECT_EQ(queryFile(cachePath(), "PRAGMA integrity_check;"), std::vector<std::string>{"ok"});
+}
+
+TEST_F(PictureDBTest, AnUnreadableFileIsNeitherUsedNorOverwritten) {
+    const std::string junk = "this is not a database, but someone's data";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(junk, cachePath()));
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemCount(), 0);
+    EXPECT_FALSE(store("p", pngBytes(2, 2, 3), 1)) << "the database did not take the picture";
+    EXPECT_NE(cached("p"), nullptr) << "the texture cache holds it all the same";
+    EXPECT_EQ(db->getItemUpdateTime("p"), 0);
+    endRun();
+    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(cachePath()), junk);
+}
+
+TEST_F(PictureDBTest, StoringAKeyTwiceKeepsOneRowWithTheSecondPicture) {
+    EXPECT_TRUE(store("k", pngBytes(2, 2, 1), 10));
+    EXPECT_TRUE(store("k", pngBytes(7, 3, 1), 20));
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemCount(), 1);
+    EXPECT_EQ(db->getItemUpdateTime("k"), 20);
+    ASSERT_NE(cached("k"), nullptr);
+    EXPECT_EQ(cached("k")->getPixelsWide(), 7);
+    endRun();
+    engine::Texture2D* t = PictureDB::getInstance()->getItemTexture("k");
+    ASSERT_NE(t, nullptr);
+    EXPECT_EQ(t->getPixelsWide(), 7);
+}
+
+TEST_F(PictureDBTest, BytesThatAreNotAPictureAreRefused) {
+    const std::vector<unsigned char> junk = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
+    EXPECT_FALSE(store("k", junk, 1));
+    EXPECT_EQ(PictureDB::getInstance()->getItemCount(), 0);
+    EXPECT_EQ(cached("k"), nullptr);
+}
+
+TEST_F(PictureDBTest, OnlyDatabaseReadsRenewTheTimeStamp) {
+    const auto png = pngBytes(2, 2, 9);
+    std::string hex;
+    const char* digits = "0123456789abcdef";
+    for (unsigned char b : png) {
+        hex += digits[b >> 4];
+        hex += digits[b & 15];
+    }
+    ASSERT_TRUE(
+        execFile(cachePath(), std::string(kCreate) + "INSERT INTO data VALUES ('good', x'" + hex +
+                                  "', 1, '2000-01-01 00:00:00');"
+                                  "INSERT INTO data VALUES ('bad', x'0102', 2, '2000-01-01 00:00:00');"
+                                  "INSERT INTO data VALUES ('cached', x'" +
+                                  hex + "', 3, '2000-01-01 00:00:00');"));
+    engine::Image* image = new engine::Image();
+    ASSERT_TRUE(image->initWithImageData(png.data(), png.size()));
+    engine::TextureCache::getInstance()->addImage(image, "cached");
+    image->release();
+
+    ASSERT_NE(cached("cached"), nullptr);
+    PictureDB* db = PictureDB::getInstance();
+    ASSERT_NE(cached("cached"), nullptr);
+    EXPECT_NE(db->getItemTexture("good"), nullptr);
+    EXPECT_EQ(db->getItemTexture("bad"), nullptr);
+    EXPECT_NE(db->getItemTexture("cached"), nullptr);
+    EXPECT_EQ(db->getItemCount(), 3) << "an undecodable row stays";
+    endRun();
+    auto stamps = queryFile(
+        cachePath(), "SELECT key || '=' || (substr(time_stamp, 1, 4) > '2000') FROM data ORDER BY key;");
+    EXPECT_EQ(stamps, (std::vector<std::string>{"bad=1", "cached=0", "good=1"}));
+}
+
+TEST_F(PictureDBTest, OpeningRemovesTheFilePerImageStorage) {
+    auto* fu = engine::FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(writableDir() + "pictures/"));
+    ASSERT_TRUE(fu->writeStringToFile("x", writableDir() + "pictures/a"));
+    ASSERT_TRUE(fu->writeStringToFile("x", writableDir() + "PictureDb"));
+    PictureDB::getInstance();
+    EXPECT_FALSE(fu->isDirectoryExist(writableDir() + "pictures/"));
+    EXPECT_FALSE(fu->isFileExist(writableDir() + "PictureDb"));
+}
+
+// --- File-per-image cache ---
+
+class PictureDBFileTest : public PictureDBTest {
+protected:
+    bool storeFile(const std::string& key, const std::vector<unsigned char>& bytes, long time) {
+        return PictureDBFile::getInstance()->setItem(key, bytes.data(), static_cast<int>(bytes.size()), time);
+    }
+};
+
+TEST_F(PictureDBFileTest, KeysThatAreNotPlainFileNamesAreRefused) {
+    auto* fu = engine::FileUtils::getInstance();
+    const auto png = pngBytes(2, 2, 4);
+    for (const char* key : {"../escape", "a/b", "a\\b", "..", ".", "", "x..y", "/abs"}) {
+        EXPECT_FALSE(storeFile(key, png, 1)) << key;
+        EXPECT_EQ(PictureDBFile::getInstance()->getItemTexture(key), nullptr) << key;
+        EXPECT_EQ(cached(key), nullptr) << key;
+    }
+    EXPECT_FALSE(fu->isFileExist(writableDir() + "escape"));
+    EXPECT_EQ(PictureDBFile::getInstance()->getItemCount(), 0);
+    EXPECT_TRUE(fu->listFiles(writableDir() + "pictures/").empty());
+
+    EXPECT_TRUE(storeFile("user1_m", png, 7));
+    EXPECT_TRUE(fu->isFileExist(writableDir() + "pictures/user1_m"));
+    EXPECT_EQ(PictureDBFile::getInstance()->getItemUpdateTime("user1_m"), 7);
+}
+
+TEST_F(PictureDBFileTest, PicturesComeBackFromTheirFilesAndAMissingFileGivesNothing) {
+    EXPECT_TRUE(storeFile("a", pngBytes(3, 3, 1), 11));
+    EXPECT_TRUE(storeFile("b", pngBytes(4, 4, 1), 12));
+    PictureDBFile::destroyInstance();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    engine::FileUtils::getInstance()->removeFile(writableDir() + "pictures/b");
+    PictureDBFile* db = PictureDBFile::getInstance();
+    ASSERT_NE(db->getItemTexture("a"), nullptr);
+    EXPECT_EQ(db->getItemTexture("a")->getPixelsWide(), 3);
+    EXPECT_EQ(db->getItemTexture("b"), nullptr);
+    EXPECT_EQ(db->getItemCount(), 2) << "the row of the missing file stays";
+    EXPECT_EQ(db->getItemUpdateTime("b"), 12);
+}
+
+TEST_F(PictureDBFileTest, OpeningPrunesFromSevenHundredRowsWithTheirFiles) {
+    const char* create =
+        "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,update_time INTEGER DEFAULT 0,time_stamp "
+        "TIMESTAMP "
+        "DEFAULT CURRENT_TIMESTAMP);";
+    auto* fu = engine::FileUtils::getInstance();
+    for (int rows : {699, 700}) {
+        gametest::resetManagers();
+        writeRows(writableDir() + "PictureDb", rows, create, false);
+        fu->createDirectory(writableDir() + "pictures/");
+        for (int i = 0; i < rows; ++i)
+            fu->writeStringToFile("x", writableDir() + "pictures/k" + std::to_string(i));
+        PictureDBFile* db = PictureDBFile::getInstance();
+        const int kept = rows == 699 ? 699 : 560;
+        EXPECT_EQ(db->getItemCount(), kept);
+        EXPECT_EQ(static_cast<int>(fu->listFiles(writableDir() + "pictures/").size()), kept);
+        EXPECT_EQ(fu->isFileExist(writableDir() + "pictures/k0"), rows == 699);
+        EXPECT_TRUE(fu->isFileExist(writableDir() + "pictures/k" + std::to_string(rows - 1)));
+    }
+}
+
+}  // namespace

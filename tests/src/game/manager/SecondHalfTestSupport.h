@@ -1,0 +1,20 @@
+// Set-up shared by the tests of the buddy, award, picture, filter, sort, offer, push and ad
+// managers: the common reset plus these managers' singletons.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "../GameTestSupport.h"
+
+namespace gametest {
+
+// Forgets this group's singletons (the picture caches write back as they go), removes their
+// files from the writable folder, then runs the common reset.
+void resetManagers(int64_t clockNow = 1700000000, const std::string& extraSql = std::string());
+
+// A PNG of w x h pixels of one colour, as bytes.
+std::vector<unsigned char> pngBytes(int w, int h, unsigned char red);
+
+}  // namespace gametest
