@@ -1,3 +1,4 @@
+#include "host/ScriptedHost.h"
 #include "SecondHalfTestSupport.h"
 
 #include "engine/2d/Image.h"
@@ -31,6 +32,8 @@
 namespace gametest {
 
 void resetManagers(int64_t clockNow, const std::string& extraSql) {
+    // A fresh scripted host answers the device bridge (local pushes among others).
+    host::ScriptedHost::reset();
     PictureDB::destroyInstance();
     PictureDBFile::destroyInstance();
     PictureManager::destroyInstance();
