@@ -12,10 +12,15 @@
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "engine/audio/AudioEngine.h"
 #include "game/manager/BuddyManager.h"
+#include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/mission/LevelMissionManager.h"
+#include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/ui/popup/RewardAchievePopupLayer.h"
+#include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerObserver.h"
 #include "game/user/PlayerUser.h"
 #include "scene/Intro.h"
@@ -238,6 +243,56 @@ TEST_F(GameAdaptorTest, GoGameGoesToTheIntroUntilItWasPlayed) {
 TEST_F(GameAdaptorTest, ExitEndsTheDirector) {
     GameAdaptor::Exit();
     EXPECT_TRUE(Director::getInstance()->isEnded());
+}
+
+TEST_F(GameAdaptorTest, ARewardThatRaisesTheLevelShowsTheLevelUpPopup) {
+    Director::getInstance()->runWithScene(Logo::createScene());
+    TestDriver::step();
+    PlayerUser* player = PlayerUser::getInstance();
+    player->setMaxLevel(100);
+    player->setLevel(1);
+    player->setXp(0);
+    GameAdaptor::AddReward(2, 0, 0, 5);
+    EXPECT_EQ(testsupport::findInRunningScene<LevelUpPopupLayer>(), nullptr) << "gold raises no level";
+    GameAdaptor::AddReward(1, 0, 0, 100000);
+    EXPECT_GT(player->getLevel(), 1);
+    EXPECT_NE(testsupport::findInRunningScene<LevelUpPopupLayer>(), nullptr);
+}
+
+TEST_F(GameAdaptorTest, RewardAndRibbonScreensAreReturnedUnshown) {
+    Node* reward = GameAdaptor::createRewardLayer(2, 0, 100, 0);
+    ASSERT_NE(dynamic_cast<RewardAchievePopupLayer*>(reward), nullptr);
+    EXPECT_EQ(reward->getParent(), nullptr);
+    Node* shop = GameAdaptor::LibonShop(nullptr);
+    ASSERT_NE(dynamic_cast<PopupShopLayerRibbon*>(shop), nullptr);
+    EXPECT_EQ(shop->getParent(), nullptr);
+}
+
+TEST_F(GameAdaptorTest, SoundsFollowTheOptions) {
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->reset();
+    ConfigManager::getInstance()->setSoundBGM(true);
+    ConfigManager::getInstance()->setSoundEffect(true);
+    GameAdaptor::playBackgroundMusic("bgm_main.ogg");
+    GameAdaptor::playEffectSound("btn.ogg");
+    EXPECT_EQ(audio->getBackgroundMusicFile(), "bgm_main.ogg");
+    EXPECT_TRUE(audio->isBackgroundMusicLooping()) << "music plays in a loop";
+    auto playing = audio->getPlayingEffects();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(audio->getEffectFile(playing[0]), "btn.ogg");
+    // With the effect option off nothing more plays.
+    ConfigManager::getInstance()->setSoundEffect(false);
+    GameAdaptor::playEffectSound("other.ogg");
+    EXPECT_EQ(audio->getPlayingEffects().size(), 1u);
+    ConfigManager::getInstance()->setSoundEffect(true);
+}
+
+TEST_F(GameAdaptorTest, PicturesAreVisibleUnlessTheOptionIsOff) {
+    UserDefault::getInstance()->deleteValueForKey("gm_conf_picture_visible");
+    EXPECT_TRUE(GameAdaptor::isPictureVisible());
+    UserDefault::getInstance()->setBoolForKey("gm_conf_picture_visible", false);
+    EXPECT_FALSE(GameAdaptor::isPictureVisible());
+    UserDefault::getInstance()->deleteValueForKey("gm_conf_picture_visible");
 }
 
 }  // namespace
