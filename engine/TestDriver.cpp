@@ -39,6 +39,7 @@ std::string makeTempDir() {
 
 std::string TestDriver::reset() {
     HttpClient::getInstance()->reset();
+    AssetDownloader::cancelAll();
     AssetDownloader::setTestMode(false);
     AssetDownloader::clearLocalPackages();
     AudioEngine::getInstance()->reset();

@@ -77,8 +77,12 @@ public:
 
     // The node transform followed by the offset: armature space to the parent's space.
     AffineTransform getArmatureToParentTransform() const;
-    // Armature space to world space.
+    // Armature space to world space, and a world point in armature space. (Node's own conversions
+    // work in content space, which is armature space moved by the offset.)
     AffineTransform getArmatureToWorldTransform() const;
+    Vec2 convertToArmatureSpace(const Vec2& worldPoint) const {
+        return getArmatureToWorldTransform().inverse().apply(worldPoint);
+    }
 
     void update(float dt) override;
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;

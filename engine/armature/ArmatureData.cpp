@@ -232,6 +232,9 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath)
 
 void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePath) {
     auto it = _files.find(keyFor(configFilePath));
+    if (it == _files.end())  // the file may be gone from disk by now: match the path as given
+        it = std::find_if(_files.begin(), _files.end(),
+                          [&](const auto& kv) { return kv.second->path == configFilePath; });
     if (it == _files.end()) return;
     auto& file = *it->second;
     for (auto& a : file.armatures) {
@@ -248,7 +251,10 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePa
 }
 
 bool ArmatureDataManager::isArmatureFileLoaded(const std::string& configFilePath) const {
-    return _files.count(keyFor(configFilePath)) != 0;
+    if (_files.count(keyFor(configFilePath))) return true;
+    for (auto& kv : _files)
+        if (kv.second->path == configFilePath) return true;
+    return false;
 }
 
 std::shared_ptr<ArmatureData> ArmatureDataManager::getArmatureData(const std::string& name) const {

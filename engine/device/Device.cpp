@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 
@@ -9,11 +10,16 @@ namespace {
 std::string g_language = "ko";
 }
 
+// The application object, when there is one, holds the language and opens URLs; these answer the
+// same without one.
 std::string Device::getLanguageCode() {
-    return g_language;
+    Application* app = Application::getInstance();
+    return app ? app->getCurrentLanguageCode() : g_language;
 }
+
 void Device::setLanguageCode(const std::string& code) {
     g_language = code;
+    if (Application* app = Application::getInstance()) app->setCurrentLanguageCode(code);
 }
 
 int Device::getDPI() {
@@ -22,8 +28,9 @@ int Device::getDPI() {
 }
 
 bool Device::openURL(const std::string& url) {
+    if (Application* app = Application::getInstance()) return app->openURL(url);
     Journal::instance().record("url", url);
-    log("open url: %s", url.c_str());
+    log("openURL: %s", url.c_str());
     return true;
 }
 
@@ -36,6 +43,7 @@ void Device::messageBox(const char* message, const char* title) {
 
 void Device::reset() {
     g_language = "ko";
+    if (Application* app = Application::getInstance()) app->setCurrentLanguageCode("ko");
 }
 
 }  // namespace engine

@@ -2,8 +2,11 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <mutex>
+#include <set>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -16,6 +19,7 @@ namespace engine {
 namespace {
 bool g_testMode = false;
 std::map<std::string, std::string> g_localPackages;
+std::set<AssetDownloader*> g_live;
 const char* kTempName = "__package.zip.part";
 
 enum class EventKind { PROGRESS, ERROR, SUCCESS };
@@ -23,6 +27,8 @@ enum class EventKind { PROGRESS, ERROR, SUCCESS };
 
 struct AssetDownloader::Shared {
     std::mutex mutex;
+    std::condition_variable finishedChanged;
+    bool finished = false;
     bool cancelled = false;
     AssetDownloader* owner = nullptr;  // game thread only
     std::string url, version, storage, zipPath;
@@ -54,6 +60,7 @@ AssetDownloader* AssetDownloader::create(const std::string& packageUrl, const st
 bool AssetDownloader::init(const std::string& packageUrl, const std::string& version,
                            const std::string& storagePath) {
     if (!Node::init()) return false;
+    g_live.insert(this);
     _packageUrl = packageUrl;
     _version = version;
     setStoragePath(storagePath);
@@ -61,12 +68,22 @@ bool AssetDownloader::init(const std::string& packageUrl, const std::string& ver
 }
 
 AssetDownloader::~AssetDownloader() {
+    g_live.erase(this);
+    cancel();
+}
+
+void AssetDownloader::cancel() {
     if (_shared) {
         std::lock_guard<std::mutex> lock(_shared->mutex);
         _shared->cancelled = true;
         _shared->owner = nullptr;
     }
     if (_worker.joinable()) _worker.join();
+    _busy = false;
+}
+
+void AssetDownloader::cancelAll() {
+    for (AssetDownloader* d : g_live) d->cancel();
 }
 
 void AssetDownloader::setStoragePath(const std::string& path) {
@@ -233,6 +250,22 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 }  // namespace
 
 void AssetDownloader::work(std::shared_ptr<Shared> s) {
+    fetch(s);
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        s->finished = true;
+    }
+    s->finishedChanged.notify_all();
+}
+
+bool AssetDownloader::waitForWorker(long timeoutMs) {
+    if (!_shared || !_worker.joinable()) return true;
+    std::unique_lock<std::mutex> lock(_shared->mutex);
+    return _shared->finishedChanged.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                             [this] { return _shared->finished; });
+}
+
+void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     Download d{s};
     CURL* curl = curl_easy_init();
     if (!curl) {

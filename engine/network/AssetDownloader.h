@@ -50,6 +50,10 @@ public:
 
     void start();
     bool isDownloading() const { return _busy; }
+    // Blocks until the background fetch has queued its last report for the game thread, or the
+    // wall-clock limit passes (test and tool use; the reports still need a frame step). True when
+    // no fetch is running.
+    bool waitForWorker(long timeoutMs);
 
     // The version stored for the current package URL ("" when none).
     std::string getStoredVersion() const;
@@ -66,6 +70,8 @@ public:
     static bool isTestMode();
     static void setLocalPackage(const std::string& packageUrl, const std::string& localZipPath);
     static void clearLocalPackages();
+    // Stops every download and drops the reports not yet delivered (driver use, between tests).
+    static void cancelAll();
 
     // Game-thread end of the worker's reports (internal).
     void handleEvent(int kind, int value);
@@ -73,8 +79,10 @@ public:
 
 private:
     void finish();
+    void cancel();
     void runLocal(const std::string& source);
     static void work(std::shared_ptr<Shared> shared);
+    static void fetch(const std::shared_ptr<Shared>& shared);
 
     AssetDownloaderDelegate* _delegate = nullptr;
     std::string _packageUrl, _version, _storagePath;

@@ -175,20 +175,19 @@ void HttpClient::send(HttpRequest* request) {
 }
 
 void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
-    bool post = false;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (pending->generation != _generation) return;
+        if (pending->generation != _generation || _stopping) return;
         pending->done = true;
-        post = !_inFlight.empty() && _inFlight.front()->done;
+        // Queued before the answer is visible to waitForAnswers, so the next frame delivers it.
+        if (!_inFlight.empty() && _inFlight.front()->done) {
+            uint64_t generation = pending->generation;
+            runInGameThread([generation] {
+                if (g_client) g_client->flushCompleted(generation);
+            });
+        }
     }
     _answered.notify_all();
-    if (post) {
-        uint64_t generation = pending->generation;
-        runInGameThread([generation] {
-            if (g_client) g_client->flushCompleted(generation);
-        });
-    }
 }
 
 void HttpClient::flushCompleted(uint64_t generation) {

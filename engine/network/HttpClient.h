@@ -7,7 +7,9 @@
 // Answerers let a caller answer requests in-process instead of sending them: an answerer keyed by
 // the URL is called synchronously inside send() and fills the response; the callback still comes at
 // the next frame boundary, in send order. In test mode a request without an answerer fails
-// ("no test answer") and nothing reaches the network. Each request is journalled (channel "http").
+// ("no test answer") and nothing reaches the network. Each request is journalled (channel "http"):
+// "SEND <GET|POST> <url> <body bytes>" when sent, "RECV <url> <status> ok" or
+// "RECV <url> <status> fail <error>" when its callback runs.
 #pragma once
 
 #include <condition_variable>

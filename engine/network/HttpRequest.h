@@ -26,10 +26,15 @@ public:
     void setUrl(const std::string& url) { _url = url; }
     const char* getUrl() const { return _url.c_str(); }
 
-    // The body is copied byte for byte; its length is given, so it may hold any bytes.
-    void setRequestData(const char* buffer, size_t len) { _data.assign(buffer, buffer + (buffer ? len : 0)); }
-    char* getRequestData() { return _data.empty() ? nullptr : _data.data(); }
-    long getRequestDataSize() const { return static_cast<long>(_data.size()); }
+    // The body is copied byte for byte; its length is given, so it may hold any bytes. The copy is
+    // followed by a zero byte, so getRequestData() can also be read as text.
+    void setRequestData(const char* buffer, size_t len) {
+        _data.assign(buffer, buffer + (buffer ? len : 0));
+        _data.push_back('\0');
+    }
+    char* getRequestData() { return _data.data(); }
+    const char* getRequestData() const { return _data.data(); }
+    long getRequestDataSize() const { return static_cast<long>(_data.size() - 1); }
 
     void setHeaders(const std::vector<std::string>& headers) { _headers = headers; }
     const std::vector<std::string>& getHeaders() const { return _headers; }
@@ -46,7 +51,7 @@ public:
 private:
     Type _type = Type::UNKNOWN;
     std::string _url;
-    std::vector<char> _data;
+    std::vector<char> _data{'\0'};
     std::vector<std::string> _headers;
     std::string _tag;
     void* _userData = nullptr;

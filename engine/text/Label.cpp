@@ -63,6 +63,7 @@ Label* Label::createWithTTF(const std::string& text, const std::string& fontFile
         l->_hAlign = h;
         l->_vAlign = v;
         l->_text = text;
+        l->markDirty();
     }
     return finish(l, ok);
 }
@@ -76,6 +77,7 @@ Label* Label::createWithTTF(const TTFConfig& config, const std::string& text, Te
         l->_hAlign = h;
         l->_maxLineWidth = float(maxLineWidth);
         l->_text = text;
+        l->markDirty();
     }
     return finish(l, ok);
 }
@@ -92,6 +94,7 @@ Label* Label::createWithSystemFont(const std::string& text, const std::string& f
         l->_hAlign = h;
         l->_vAlign = v;
         l->_text = text;
+        l->markDirty();
     }
     return finish(l, ok);
 }
@@ -104,6 +107,7 @@ Label* Label::createWithBMFont(const std::string& fntFile, const std::string& te
         l->_hAlign = h;
         l->_maxLineWidth = float(maxLineWidth);
         l->_text = text;
+        l->markDirty();
     }
     return finish(l, ok);
 }

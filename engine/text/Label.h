@@ -124,7 +124,11 @@ public:
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
 protected:
-    void markDirty() { _dirty = true; }
+    // Lays the text out again at once, so the content size (and the anchor) are always current.
+    void markDirty() {
+        _dirty = true;
+        updateContent();
+    }
     TextSpec makeSpec(float fontSize) const;
     void drawTTF(Renderer* renderer, const AffineTransform& transform);
     void drawBMFont(Renderer* renderer, const AffineTransform& transform);

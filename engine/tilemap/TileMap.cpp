@@ -115,6 +115,8 @@ bool TileMap::initWithFile(const std::string& tmxFile, int maxWidth, int maxHeig
     if (!_info) return false;
     setContentSize(
         Size(_info->mapSize.width * _info->tileSize.width, _info->mapSize.height * _info->tileSize.height));
+    setCascadeOpacityEnabled(true);
+    setCascadeColorEnabled(true);
     int z = 0;
     for (auto& layerInfo : _info->layers) {
         TileLayer* layer = TileLayer::create(layerInfo, *_info);

@@ -6,6 +6,7 @@
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
@@ -240,6 +241,10 @@ TEST_F(ArmatureTest, ContentSizeAnchorAndOffsetComeFromTheDisplays) {
     EXPECT_EQ(a->getContentSize(), Size(40, 60));
     EXPECT_EQ(a->getOffsetPoints(), Vec2(20, 0));
     EXPECT_EQ(a->getAnchorPoint(), Vec2(0.5f, 0));
+    // The armature's origin sits at its position; content space is armature space moved by the offset.
+    a->setPosition(100, 50);
+    EXPECT_EQ(a->convertToArmatureSpace(Vec2(110, 90)), Vec2(10, 40));
+    EXPECT_EQ(a->convertToNodeSpace(Vec2(110, 90)), Vec2(30, 40));
 }
 
 TEST_F(ArmatureTest, DrawsItsDisplaysWithColourOpacityMirroringAndChildren) {
@@ -294,4 +299,52 @@ TEST_F(ArmatureTest, DrawsIntoARenderTexture) {
     EXPECT_EQ(rt->readPixel(20, 20), Color4B(255, 0, 0, 255));  // body
     EXPECT_EQ(rt->readPixel(40, 50), Color4B(0, 0, 255, 255));  // hole
     EXPECT_EQ(rt->readPixel(60, 75).a, 0);
+}
+
+namespace {
+// A game-style subclass with its own init(name).
+class MarkedArmature : public Armature {
+public:
+    static MarkedArmature* create(const std::string& name) {
+        auto* a = new MarkedArmature();
+        if (a->init(name)) {
+            a->autorelease();
+            return a;
+        }
+        delete a;
+        return nullptr;
+    }
+    bool init(const std::string& name) override {
+        if (!Armature::init(name)) return false;
+        initialised = true;
+        return true;
+    }
+    bool initialised = false;
+};
+}  // namespace
+
+TEST_F(ArmatureTest, SubclassesInitialiseThroughTheirOwnInit) {
+    MarkedArmature* a = MarkedArmature::create("hero");
+    ASSERT_NE(a, nullptr);
+    EXPECT_TRUE(a->initialised);
+    EXPECT_EQ(a->getArmatureName(), "hero");
+    EXPECT_EQ(MarkedArmature::create("nobody"), nullptr);
+}
+
+TEST_F(ArmatureTest, AFileGoneFromDiskCanStillBeRemoved) {
+    std::string copy = TestDriver::writablePath() + "copy/";
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(copy));
+    for (const char* f : {"hero.ExportJson", "hero_sheet.plist", "hero_sheet.png"})
+        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
+                                        copy + f));
+    auto* cache = ArmatureDataManager::getInstance();
+    cache->reset();
+    fu->addSearchPath(copy, true);
+    ASSERT_TRUE(cache->addArmatureFileInfo("hero.ExportJson"));  // found through the search path
+    EXPECT_TRUE(cache->isArmatureFileLoaded("hero.ExportJson"));
+    ASSERT_TRUE(fu->removeDirectory(copy));
+    cache->removeArmatureFileInfo("hero.ExportJson");
+    EXPECT_TRUE(cache->getLoadedFiles().empty());
+    EXPECT_EQ(cache->getArmatureData("hero"), nullptr);
 }

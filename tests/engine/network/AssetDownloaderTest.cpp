@@ -230,10 +230,9 @@ TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
     downloader->setPackageUrl(server.url("/pkg.zip"));
     downloader->setVersion("5");
     downloader->start();
-    for (int i = 0; i < 2000 && downloader->isDownloading(); ++i) {
-        server.waitForPath("/pkg.zip", 5);
-        TestDriver::step();
-    }
+    ASSERT_TRUE(downloader->waitForWorker(10000));
+    TestDriver::step();
+    EXPECT_FALSE(downloader->isDownloading());
     EXPECT_EQ(recorder.successes, 1);
     EXPECT_EQ(readFile(storage + "live/x.txt"), "over the wire");
     EXPECT_EQ(recorder.progress.back(), 100);
@@ -241,10 +240,28 @@ TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
     recorder = Recorder();
     downloader->setPackageUrl(server.url("/missing.zip"));
     downloader->start();
-    for (int i = 0; i < 2000 && downloader->isDownloading(); ++i) {
-        server.waitForPath("/missing.zip", 5);
-        TestDriver::step();
-    }
+    ASSERT_TRUE(downloader->waitForWorker(10000));
+    TestDriver::step();
+    EXPECT_FALSE(downloader->isDownloading());
     EXPECT_EQ(recorder.errors,
               std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
+}
+
+TEST_F(AssetDownloaderTest, ResetDropsReportsNotYetDelivered) {
+    package(kUrl, {{"a.txt", "a"}});
+    {
+        Recorder shortLived;
+        downloader->setDelegate(&shortLived);
+        downloader->setPackageUrl(kUrl);
+        downloader->setVersion("1");
+        downloader->start();  // reports queued for the next frame
+        downloader->retain();
+        TestDriver::reset();  // the delegate goes away with this scope; nothing may reach it
+        EXPECT_TRUE(shortLived.progress.empty());
+        EXPECT_FALSE(downloader->isDownloading());
+    }
+    TestDriver::step(2);
+    downloader->release();
+    downloader = nullptr;
+    EXPECT_TRUE(recorder.progress.empty());
 }

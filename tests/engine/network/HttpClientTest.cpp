@@ -182,6 +182,11 @@ TEST_F(HttpClientTest, InTestModeAnUnansweredRequestFailsWithoutTheNetwork) {
 TEST_F(HttpClientTest, GameCodeMayAnswerARequestItself) {
     auto* req = new HttpRequest();
     req->setUrl("http://game.test/x.php");
+    EXPECT_STREQ(req->getRequestData(), "");
+    EXPECT_EQ(req->getRequestDataSize(), 0);
+    req->setRequestData("ab\0cd", 5);
+    EXPECT_EQ(req->getRequestDataSize(), 5);
+    EXPECT_EQ(std::string(req->getRequestData(), 5), std::string("ab\0cd", 5));
     req->setTag("tag-1");
     int calls = 0;
     req->setResponseCallback([&](HttpClient*, HttpResponse* r) {

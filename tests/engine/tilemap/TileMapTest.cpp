@@ -138,4 +138,14 @@ TEST_F(TileMapTest, TheMapDrawsItsTiles) {
     EXPECT_EQ(r.pixelAtPoint(Vec2(224, 80)), Color4B(60, 60, 200, 255));
     // Tile (0,0) is empty: only the corners of its neighbours reach its centre's row, not the centre.
     EXPECT_EQ(r.pixelAtPoint(Vec2(160, 112)).a, 0);
+
+    // Opacity and colour set on the map reach its layers.
+    map->setColor(Color3B(255, 0, 0));
+    Renderer tinted(320, 160, AffineTransform{1, 0, 0, -1, 0, 160});
+    tinted.drawNode(map, AffineTransform::IDENTITY);
+    EXPECT_EQ(tinted.pixelAtPoint(Vec2(192, 96)), Color4B(60, 0, 0, 255));
+    map->setOpacity(0);
+    Renderer faded(320, 160, AffineTransform{1, 0, 0, -1, 0, 160});
+    faded.drawNode(map, AffineTransform::IDENTITY);
+    EXPECT_EQ(faded.pixelAtPoint(Vec2(192, 96)).a, 0);
 }
