@@ -2,9 +2,9 @@
 --
 -- Product types: 3 gold and 5 ruby for real money, 6 area expansion, 7 object, 10 item, 11
 -- background, 12 costume, 14 gift box, 15 package, 16 offer wall. Numbers: 30xxx gold, 50xxx ruby,
--- 60xxx expansion (60000 + the step number), object number / 100 for objects (5100101 sells object
--- 510010100), 100xxx item, 110xxx
--- background, 120xxx costume, 140xxx gift box, 15xxxx package, 160001 the offer wall.
+-- 60xxx expansion (60000 + the step number), property number / 100 for objects (5100101 sells
+-- the designs of property 510010100), 100xxx item, 110xxx background, 120xxx costume, 140xxx gift box,
+-- 15xxxx package, 160001 the offer wall.
 -- Badges: 1 new, 2 hot, 3 event, 4 sale, 5 bonus. Price kind 13 is real money: its number is a
 -- t_iap row and its count the amount in won.
 
@@ -102,30 +102,34 @@ INSERT INTO t_product_iap VALUES
     (50011, '루비 30 + 보너스 10', 5, 0, 1, 0, 0, 13, 6, 3300, 4, 0, 40, 1, 0, '루비 40개', '30', '+10', '', 'shop_icon/ruby_01.png', 5, '보너스', 6, 3300),
     (50012, '루비 160 + 보너스 60', 5, 0, 1, 0, 0, 13, 7, 15000, 4, 0, 220, 1, 0, '루비 220개', '160', '+60', '', 'shop_icon/ruby_02.png', 5, '보너스', 7, 15000);
 
--- Objects: every object but the default and the upgrade-only ones has its own product (purpose 1).
--- Premium designs cost ruby; store decorations belong to the theme tab 15201, farm decorations to
+-- Objects: one product per property (its reward number is the property; the buyer picks one of its
+-- designs), for every property but the store link, the enchanted grills and the upper chef steps.
+-- Premium kinds cost ruby; store decorations belong to the theme tab 15201, farm decorations to
 -- 15101.
 INSERT INTO t_product_object
-SELECT o.no / 100, p.name, 7, 1, 1, p.area_no,
+SELECT p.no / 100, p.name, 7, 1, 1, p.area_no,
        CASE WHEN p.type BETWEEN 31 AND 33 OR p.type BETWEEN 83 AND 85 OR p.type = 38 THEN 1 ELSE 0 END,
-       CASE WHEN p.no IN (31002, 53002, 54001, 76002, 80002, 82002, 73002) THEN 4 ELSE 2 END, 0,
-       CASE WHEN p.no IN (31002, 53002, 54001, 76002, 80002, 82002, 73002) THEN 10 + p.sort_level * 2
+       CASE WHEN p.no IN (310020100, 530020100, 540010100, 760020100, 800020100, 820020100, 730020100) THEN 4 ELSE 2 END, 0,
+       CASE WHEN p.no IN (310020100, 530020100, 540010100, 760020100, 800020100, 820020100, 730020100) THEN 10 + p.sort_level * 2
             ELSE MAX(100, p.sell_cost_gold * 4) END,
-       7, o.no, 1,
-       p.sort_level, 0, p.info_desc, p.info_num_1, p.info_num_2, '', o.icon_resource,
-       CASE WHEN p.no IN (17001, 53002, 54001) THEN 1 WHEN p.no IN (33001, 73002, 77002) THEN 2
-            WHEN p.no IN (31002, 76002, 80002) THEN 3 ELSE 0 END,
-       CASE WHEN p.no IN (17001, 53002, 54001) THEN '신규' WHEN p.no IN (33001, 73002, 77002) THEN '인기'
-            WHEN p.no IN (31002, 76002, 80002) THEN '이벤트' ELSE '' END,
-       p.sort_level * 10 + o.no / 100 % 100,
-       CASE WHEN p.no IN (31002, 53002, 54001, 76002, 80002, 82002, 73002) THEN 100000 + p.sort_level
+       7, p.no, 1,
+       p.sort_level, 0, p.info_desc, p.info_num_1, p.info_num_2, '', 'obj_icon/obj_' || p.no || '.png',
+       CASE WHEN p.no IN (170010100, 530020100, 540010100) THEN 1 WHEN p.no IN (330010100, 730020100, 770020100) THEN 2
+            WHEN p.no IN (310020100, 760020100, 800020100) THEN 3 ELSE 0 END,
+       CASE WHEN p.no IN (170010100, 530020100, 540010100) THEN '신규' WHEN p.no IN (330010100, 730020100, 770020100) THEN '인기'
+            WHEN p.no IN (310020100, 760020100, 800020100) THEN '이벤트' ELSE '' END,
+       p.sort_level * 10,
+       CASE WHEN p.no IN (310020100, 530020100, 540010100, 760020100, 800020100, 820020100, 730020100) THEN 100000 + p.sort_level
             ELSE p.sell_cost_gold * 4 END,
        CASE WHEN p.type IN (76, 77, 80, 81) THEN 15201 WHEN p.type IN (34, 35) THEN 15101 ELSE 0 END
-FROM t_object AS o JOIN t_object_property AS p ON p.no = o.property_no
-WHERE o.no NOT IN (110010101, 320010100, 510010300, 510010400, 830020100, 830030100);
--- The red grill is an event design sold beside the plain one.
-UPDATE t_product_object SET product_purpose = 0, badge_type = 3, badge_desc = '이벤트', cost_type = 4,
-    cost_count = 15, cost_order = 100015 WHERE no = 5100102;
+FROM t_object_property AS p
+WHERE p.no NOT IN (320010100, 510030100, 510040100, 830020100, 830030100);
+-- The double grill is also sold for ruby by the event shop (not its own product, purpose 0).
+INSERT INTO t_product_object
+SELECT 5100202, name || ' (이벤트)', type, 0, is_purchase, area_no, own_limit, 4, 0, 15, reward_type, reward_no,
+       reward_count, unlock_level, unlock_extra_type, info_desc, info_num_1, info_num_2, info_num_3, icon_resource,
+       3, '이벤트', update_order + 1, 100015, 0
+FROM t_product_object WHERE no = 5100201;
 
 -- Packages: the reward number is the package (t_package, t_package_etcshop).
 INSERT INTO t_product_package VALUES

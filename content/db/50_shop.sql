@@ -87,7 +87,7 @@ INSERT INTO t_shop_costume_category VALUES
     (20201, '알바 의상', 202, 5, 1, 1, 1, 0);
 
 -- Storage tabs: the same tabs as the area shop (farm 101 to 103 and 141, store 121 to 124 and 142);
--- the sub-tab k × 100 of a tab lists the whole tab, the others one kind.
+-- the sub-tab numbered tab × 100 lists the whole tab, the others one kind each.
 CREATE TABLE t_inven_category (
     no INTEGER PRIMARY KEY,            -- inven_category_2 of objects and backgrounds
     name TEXT,
@@ -143,7 +143,7 @@ CREATE TABLE t_shop_area (
     cash_bonus_type INTEGER,           -- 0 the ordinary list, N the list of bonus event N
     area_no INTEGER
 );
--- Object products by the tab of their kind.
+-- Object products (their reward number is the property) by the tab of their kind.
 INSERT INTO t_shop_area
 SELECT CASE WHEN p.type BETWEEN 11 AND 22 THEN 101 WHEN p.type BETWEEN 31 AND 33 THEN 102
             WHEN p.area_no = 1 THEN 103
@@ -160,8 +160,8 @@ SELECT CASE WHEN p.type BETWEEN 11 AND 22 THEN 101 WHEN p.type BETWEEN 31 AND 33
             ELSE 12401 END,
        pr.update_order, 0, 7, pr.no, 0, p.area_no
 FROM t_product_object AS pr
-JOIN t_object AS o ON o.no = pr.reward_no
-JOIN t_object_property AS p ON p.no = o.property_no;
+JOIN t_object_property AS p ON p.no = pr.reward_no
+WHERE pr.product_purpose = 1;
 INSERT INTO t_shop_area
 SELECT CASE WHEN area_no = 1 THEN 141 ELSE 142 END, CASE WHEN area_no = 1 THEN 14101 ELSE 14201 END,
        update_order, 0, 6, no, 0, area_no
@@ -303,4 +303,4 @@ CREATE TABLE t_shop_popup_event (
     category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type INTEGER,
     product_type INTEGER, product_no INTEGER
 );
-INSERT INTO t_shop_popup_event VALUES (0, 0, 1, 0, 7, 5100102), (0, 0, 2, 0, 11, 110002), (0, 0, 3, 0, 12, 120005);
+INSERT INTO t_shop_popup_event VALUES (0, 0, 1, 0, 7, 5100202), (0, 0, 2, 0, 11, 110002), (0, 0, 3, 0, 12, 120005);

@@ -249,6 +249,10 @@ const std::vector<Reference> kReferences = {
     {"t_shop_levelup_keeptime", "level", "1", "t_level.no"},
     {"t_shop_package_n_levelup_keeptime", "level", "1", "t_level.no"},
     {"t_product_object", "thema_no", "thema_no > 0", "t_shop_area_category.no"},
+    // The reward of an object product names the property whose designs the buyer picks from; the
+    // property carries the number of its first design, so the number names an object as well.
+    {"t_product_object", "reward_no", "1", "t_object.property_no"},
+    {"t_product_object", "reward_no", "1", "t_object.no"},
     {"t_collection", "item_no_1", "item_no_1 > 0", "t_item.no"},
     {"t_collection", "item_no_2", "item_no_2 > 0", "t_item.no"},
     {"t_collection", "item_no_3", "item_no_3 > 0", "t_item.no"},
@@ -389,10 +393,14 @@ TEST_F(DataFile, EveryPriceAndRewardNamesAnExistingThing) {
         SCOPED_TRACE(std::string(t.table) + "." + t.kind + "/" + t.no);
         for (const auto& kind : column(std::string("SELECT DISTINCT ") + t.kind + " FROM " + t.table))
             EXPECT_TRUE(kKnownKinds.count(std::stoi(kind))) << "unknown kind " << kind;
+        // The reward of an object product names the property whose designs the buyer picks from.
+        const bool product = std::string(t.table).rfind("t_product_", 0) == 0;
         for (const auto& k : kKinds) {
+            const std::string target =
+                product && k.kind == 7 ? std::string("(SELECT no FROM t_object_property)") : k.target;
             const auto missing =
                 column(std::string("SELECT DISTINCT ") + t.no + " FROM " + t.table + " WHERE " + t.kind +
-                       " = " + std::to_string(k.kind) + " AND " + t.no + " NOT IN " + k.target);
+                       " = " + std::to_string(k.kind) + " AND " + t.no + " NOT IN " + target);
             EXPECT_TRUE(missing.empty()) << "kind " << k.kind << " unresolved: " << join(missing);
         }
     }
@@ -401,7 +409,7 @@ TEST_F(DataFile, EveryPriceAndRewardNamesAnExistingThing) {
 TEST_F(DataFile, ProductNumbersAreUniqueAcrossTheProductTables) {
     EXPECT_TRUE(
         column(std::string("SELECT no FROM ") + kAllProducts + " GROUP BY no HAVING count(*) > 1").empty());
-    // An object has at most one product of purpose 1 (the one its edit menu buys).
+    // A property has at most one product of purpose 1 (the one its edit menu buys).
     EXPECT_TRUE(column("SELECT reward_no FROM t_product_object WHERE product_purpose = 1 GROUP BY reward_no "
                        "HAVING count(*) > 1")
                     .empty());
@@ -575,12 +583,11 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
         "SELECT no FROM t_character WHERE type=3 ORDER BY no",
         "SELECT no FROM t_character WHERE type=4 ORDER BY no",
         "SELECT no FROM t_character WHERE type=5 ORDER BY no",
-        "SELECT no FROM t_character_reaction WHERE char_no=101 AND state=1 ORDER BY no",
         "SELECT no FROM t_ingredient WHERE is_show > 0 ORDER BY show_order",
         "SELECT no FROM t_costume WHERE is_default=1 ORDER BY no",
         "SELECT no FROM t_expand WHERE area_no=1 ORDER BY no LIMIT 1",
         "SELECT no FROM t_expand WHERE area_no=2 ORDER BY no LIMIT 1",
-        "SELECT no FROM t_object WHERE property_no=51001 ORDER BY no",
+        "SELECT no FROM t_object WHERE property_no=510010100 ORDER BY no",
         "SELECT no FROM t_product_object WHERE reward_no = 510010100 AND product_purpose=1",
         "SELECT no FROM t_product_background WHERE reward_no = 202",
         "SELECT no FROM t_product_costume WHERE reward_no = 11002",
@@ -670,6 +677,33 @@ TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {
                             " ORDER BY no")
                          .empty())
             << mainTab;
+}
+
+// Characters are built from the character table by number: the seller without costume (0), one
+// part-timer per costume, the guests and passers-by by type; each says the words of the reaction
+// events its kind raises.
+TEST_F(DataFile, EveryCharacterTheGameBuildsHasItsWords) {
+    EXPECT_EQ(number("SELECT count(*) FROM t_character WHERE no = 0"), 1);
+    EXPECT_TRUE(column("SELECT no FROM t_costume WHERE no NOT IN (SELECT no FROM t_character)").empty());
+    const struct {
+        const char* characters;  // a subquery of character numbers
+        std::vector<int> events;
+    } kinds[] = {
+        {"SELECT 0 UNION SELECT no FROM t_costume", {101, 201, 202, 203}},
+        {"SELECT no FROM t_character WHERE type = 3", {301, 302, 303, 304, 305, 306, 307}},
+        {"SELECT no FROM t_character WHERE type = 4", {401}},
+        {"SELECT no FROM t_character WHERE type = 5", {501, 502}},
+    };
+    for (const auto& k : kinds) {
+        for (const auto& character : column(k.characters)) {
+            for (int event : k.events) {
+                EXPECT_FALSE(column("SELECT no FROM t_character_reaction WHERE char_no=" + character +
+                                    " AND state=" + std::to_string(event) + " ORDER BY no")
+                                 .empty())
+                    << "character " << character << ", event " << event;
+            }
+        }
+    }
 }
 
 // Rows that the game asks for by fixed numbers.
