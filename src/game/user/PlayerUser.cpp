@@ -481,7 +481,7 @@ void PlayerUser::creditReward(const RewardInfo& reward, int objectNo, long endTi
             InvenEmployeeManager::getInstance()->addNum(reward.no, endTime, reward.count);
             break;
         default:
-            // Kind 14 (gift box) is not credited here either: the gift box is opened elsewhere.
+            // Kind 14 (gift box) is not credited here: like any other kind, it is logged and changes nothing.
             engine::assertLog(false, "unknown reward type", __FILE__,
                               fromPopupShop ? "plusRewardByPopupShop" : "plusReward", __LINE__);
             break;

@@ -9,6 +9,7 @@
 
 #include "base/util/DownFileUtils.h"
 #include "base/util/FileManager.h"
+#include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -121,6 +122,7 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     EventMissionManager::destroyInstance();
     JpEventMissionManager::destroyInstance();
     DataDB::destroyInstance();
+    DownDic::destroyInstance();
 
     engine::TestDriver::reset();
     engine::setLogToStdout(false);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../GameTestSupport.h"
@@ -57,6 +58,10 @@ protected:
     void SetUp() override { gametest::resetState(); }
     void TearDown() override { gametest::resetState(); }
 };
+
+// Units and player records are deleted through their base.
+static_assert(std::has_virtual_destructor_v<InvenUnit>, "inventory units are deleted through InvenUnit");
+static_assert(std::has_virtual_destructor_v<InvenUnitManager>, "managers are released through their base");
 
 TEST(InvenUnitTest, InitFormsIdOnce) {
     struct Case {

@@ -9,6 +9,7 @@
 
 #include "../GameTestSupport.h"
 #include "base/util/DownFileUtils.h"
+#include "common/DownDic.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -17,6 +18,7 @@
 #include "engine/audio/AudioEngine.h"
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/ConstValueManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/LogoutManager.h"
 #include "game/manager/ObserverList.h"
@@ -190,6 +192,23 @@ TEST_F(ManagersTest, ServerTimeConvertsBothWaysAndKeepsZero) {
     EXPECT_EQ(sm->getTime(t), t + 50);
     EXPECT_EQ(sm->getTime(0), 0);
     EXPECT_EQ(sm->getTimeForServer(0), 0);
+}
+
+// --- Tunable constants ---
+
+TEST_F(ManagersTest, ConstantsAreReadOnceFromTheDictionary) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string folder = gametest::writableDir() + "files/gm/code_fix/text/";
+    fu->createDirectory(folder);
+    fu->writeStringToFile(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+        "<key>constvalue_alba_reserve</key><string>30</string></dict></plist>\n",
+        folder + "text.plist");
+    EXPECT_EQ(ConstValueManager::getInstance()->getAlbaReserveCostRuby(), 30);
+    EXPECT_EQ(ConstValueManager::getInstance()->getBatchHarvestDelayTimeSec(), 0) << "a missing key gives 0";
+    fu->removeFile(folder + "text.plist");
+    DownDic::destroyInstance();
+    EXPECT_EQ(ConstValueManager::getInstance()->getAlbaReserveCostRuby(), 30) << "read once at first use";
 }
 
 // --- Stored options ---

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "../GameTestSupport.h"
@@ -55,6 +57,8 @@ public:
 private:
     void add(const std::string& s) { log.push_back(s); }
 };
+
+static_assert(std::has_virtual_destructor_v<User>, "player records are deleted through User");
 
 class PlayerUserTest : public ::testing::Test {
 protected:
@@ -390,6 +394,152 @@ TEST(BuddyUserTest, SingletonIsFreshAfterDestroy) {
     EXPECT_EQ(BuddyUser::getInstance()->getID(), "");
     EXPECT_EQ(BuddyUser::getInstance()->getRelationType(), 0);
     BuddyUser::destroyInstance();
+}
+
+}  // namespace
+
+namespace {
+
+// Every watched value, one observer for all of them: each setter tells exactly its own list.
+class AllRecorder : public IPlayerTypeObserver,
+                    public IPlayerNickNameObserver,
+                    public IPlayerLevelObserver,
+                    public IPlayerXpObserver,
+                    public IPlayerGoldObserver,
+                    public IPlayerRubyObserver,
+                    public IPlayerAreaLevelObserver,
+                    public IPlayerAreaBackgroundObserver,
+                    public IPlayerPollutionObserver,
+                    public IPlayerPurifyObserver,
+                    public IPlayerMaterialStorageObserver,
+                    public IPlayerBatchHarvestObserver,
+                    public IPlayerPopularObserver,
+                    public IPlayerCustomerIntervalObserver,
+                    public IPlayerAlbaObserver,
+                    public IPlayerMessageObserver,
+                    public IPlayerFollowerObserver,
+                    public IPlayerPhotoObserver,
+                    public IPlayerFranchiseObserver {
+public:
+    std::vector<std::string> log;
+    void onPlayerTypeUpdate(int v) override { add("type", v); }
+    void onPlayerNickNameUpdate(const std::string& v) override { log.push_back("nick " + v); }
+    void onPlayerLevelUpdate(int v) override { add("level", v); }
+    void onPlayerXpUpdate(int64_t v) override { log.push_back("xp " + std::to_string(v)); }
+    void onPlayerGoldUpdate(int v) override { add("gold", v); }
+    void onPlayerRubyUpdate(int v) override { add("ruby", v); }
+    void onPlayerAreaLevelUpdate(int i, int v) override {
+        if (i == 4) add("areaLevel4", v);
+    }
+    void onPlayerAreaBackgroundUpdate(int i, int v) override {
+        if (i == 4) add("areaBg4", v);
+    }
+    void onPlayerPollutionUpdate(int v) override { add("pollution", v); }
+    void onPlayerPurifyUpdate(int v) override { add("purify", v); }
+    void onPlayerMaterialStorageUpdate(int v) override { add("storage", v); }
+    void onPlayerBatchHarvestUpdate(int v) override { add("batch", v); }
+    void onPlayerPopularUpdate(int a, int b) override { add("popular", a * 1000 + b); }
+    void onPlayerCustomerIntervalUpdate(int v) override { add("interval", v); }
+    void onPlayerAlbaUpdate(int a, int b) override { add("alba", a * 1000 + b); }
+    void onPlayerMessageUpdate(int v) override { add("message", v); }
+    void onPlayerFollowerUpdate(int v) override { add("follower", v); }
+    void onPlayerPhotoUpdate() override { log.push_back("photo"); }
+    void onPlayerFranchiseUpdate(const std::string& v) override { log.push_back("franchise " + v); }
+
+    void attach(PlayerUser* p) {
+        p->attachType(this);
+        p->attachNickName(this);
+        p->attachLevel(this);
+        p->attachXp(this);
+        p->attachGold(this);
+        p->attachRuby(this);
+        p->attachAreaLevel(this);
+        p->attachAreaBackground(this);
+        p->attachPollution(this);
+        p->attachPurify(this);
+        p->attachMaterialStorage(this);
+        p->attachBatchHarvest(this);
+        p->attachPopular(this);
+        p->attachCustomerInterval(this);
+        p->attachAlba(this);
+        p->attachMessage(this);
+        p->attachFollower(this);
+        p->attachPhoto(this);
+        p->attachFranchise(this);
+    }
+    void detach(PlayerUser* p) {
+        p->detachType(this);
+        p->detachNickName(this);
+        p->detachLevel(this);
+        p->detachXp(this);
+        p->detachGold(this);
+        p->detachRuby(this);
+        p->detachAreaLevel(this);
+        p->detachAreaBackground(this);
+        p->detachPollution(this);
+        p->detachPurify(this);
+        p->detachMaterialStorage(this);
+        p->detachBatchHarvest(this);
+        p->detachPopular(this);
+        p->detachCustomerInterval(this);
+        p->detachAlba(this);
+        p->detachMessage(this);
+        p->detachFollower(this);
+        p->detachPhoto(this);
+        p->detachFranchise(this);
+    }
+
+private:
+    void add(const char* what, int v) { log.push_back(std::string(what) + " " + std::to_string(v)); }
+};
+
+struct SetterCase {
+    const char* name;
+    std::function<void(PlayerUser*)> set;
+    std::vector<std::string> expected;
+};
+
+TEST(PlayerUserSettersTest, EachSetterTellsOnlyItsOwnObservers) {
+    const std::vector<SetterCase> cases = {
+        {"setType", [](PlayerUser* p) { p->setType(8); }, {"type 8"}},
+        {"setNickName", [](PlayerUser* p) { p->setNickName("kim"); }, {"nick kim"}},
+        {"setLevel", [](PlayerUser* p) { p->setLevel(4); }, {"level 4"}},
+        {"setXp", [](PlayerUser* p) { p->setXp(5000000000LL); }, {"xp 5000000000"}},
+        {"addXp", [](PlayerUser* p) { p->addXp(-1); }, {"xp -1"}},
+        {"setGold", [](PlayerUser* p) { p->setGold(9); }, {"gold 9"}},
+        {"addGold", [](PlayerUser* p) { p->addGold(3); }, {"gold 3"}},
+        {"setRuby", [](PlayerUser* p) { p->setRuby(2); }, {"ruby 2"}},
+        {"addRuby", [](PlayerUser* p) { p->addRuby(-2); }, {"ruby -2"}},
+        {"setAreaLevel", [](PlayerUser* p) { p->setAreaLevel(4, 6); }, {"areaLevel4 6"}},
+        {"setAreaBackgroundNo", [](PlayerUser* p) { p->setAreaBackgroundNo(4, 301); }, {"areaBg4 301"}},
+        {"setPollution", [](PlayerUser* p) { p->setPollution(11); }, {"pollution 11"}},
+        {"setPurify", [](PlayerUser* p) { p->setPurify(12); }, {"purify 12"}},
+        {"setMaterialStorageVolume", [](PlayerUser* p) { p->setMaterialStorageVolume(13); }, {"storage 13"}},
+        {"setBatchHarvestCount", [](PlayerUser* p) { p->setBatchHarvestCount(14); }, {"batch 14"}},
+        {"setPopular", [](PlayerUser* p) { p->setPopular(15); }, {"popular 15000"}},
+        {"setMaxPopular", [](PlayerUser* p) { p->setMaxPopular(16); }, {"popular 16"}},
+        {"setCustomerInterval", [](PlayerUser* p) { p->setCustomerInterval(17); }, {"interval 17"}},
+        {"setAlba", [](PlayerUser* p) { p->setAlba(2); }, {"alba 2000"}},
+        {"addAlba", [](PlayerUser* p) { p->addAlba(1); }, {"alba 1000"}},
+        {"setMaxAlba", [](PlayerUser* p) { p->setMaxAlba(5); }, {"alba 5"}},
+        {"setMessageCount", [](PlayerUser* p) { p->setMessageCount(18); }, {"message 18"}},
+        {"setFollowerCount", [](PlayerUser* p) { p->setFollowerCount(19); }, {"follower 19"}},
+        {"updatePhoto", [](PlayerUser* p) { p->updatePhoto(); }, {"photo"}},
+        {"setFranchiseId", [](PlayerUser* p) { p->setFranchiseId("fr9"); }, {"franchise fr9"}},
+        {"setMaxLevel", [](PlayerUser* p) { p->setMaxLevel(50); }, {}},
+        {"setRelationType", [](PlayerUser* p) { p->setRelationType(3); }, {}},
+        {"setID", [](PlayerUser* p) { p->setID("u"); }, {}},
+    };
+    for (const SetterCase& c : cases) {
+        gametest::resetState();
+        PlayerUser* p = PlayerUser::getInstance();
+        AllRecorder r;
+        r.attach(p);
+        c.set(p);
+        EXPECT_EQ(r.log, c.expected) << c.name;
+        r.detach(p);
+    }
+    gametest::resetState();
 }
 
 }  // namespace
