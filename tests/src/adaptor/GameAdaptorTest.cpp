@@ -83,16 +83,23 @@ TEST_F(GameAdaptorTest, NumbersWithoutARecordGiveEmptyNamesAndNoIcon) {
 }
 
 TEST_F(GameAdaptorTest, IconsFillTheGivenSizeExactly) {
-    writeIcon("food_icon/food_101.png", 64, 32);
-    writeIcon("obj_icon/obj_11001_01b.png", 50, 100);
-    Sprite* food = GameAdaptor::GetFoodIcon(101, Size(128, 128));
-    ASSERT_NE(food, nullptr);
-    EXPECT_FLOAT_EQ(food->getScaleX(), 2.0f);
-    EXPECT_FLOAT_EQ(food->getScaleY(), 4.0f);
-    Sprite* object = GameAdaptor::GetObjectIcon(110010101, Size(25, 25));
-    ASSERT_NE(object, nullptr);
-    EXPECT_FLOAT_EQ(object->getScaleX(), 0.5f);
-    EXPECT_FLOAT_EQ(object->getScaleY(), 0.25f);
+    // Pictures where the records say their icons are (packaged paths under a search path).
+    const std::string prefix = "download/files/gm/";
+    FoodData* food = DataDB::getInstance()->getFoodData(101);
+    ObjectData* object = DataDB::getInstance()->getObjectData(110010101);
+    ASSERT_TRUE(food && object);
+    ASSERT_EQ(food->getIconFullPath().rfind(prefix, 0), 0u);
+    ASSERT_EQ(object->getIconFullPath().rfind(prefix, 0), 0u);
+    writeIcon(food->getIconFullPath().substr(prefix.size()), 64, 32);
+    writeIcon(object->getIconFullPath().substr(prefix.size()), 50, 100);
+    Sprite* foodIcon = GameAdaptor::GetFoodIcon(101, Size(128, 128));
+    ASSERT_NE(foodIcon, nullptr);
+    EXPECT_FLOAT_EQ(foodIcon->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(foodIcon->getScaleY(), 4.0f);
+    Sprite* objectIcon = GameAdaptor::GetObjectIcon(110010101, Size(25, 25));
+    ASSERT_NE(objectIcon, nullptr);
+    EXPECT_FLOAT_EQ(objectIcon->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(objectIcon->getScaleY(), 0.25f);
 }
 
 TEST_F(GameAdaptorTest, AddBuddyReadsEveryKeyAsText) {
