@@ -12,10 +12,15 @@
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "engine/audio/AudioEngine.h"
 #include "game/manager/BuddyManager.h"
+#include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/mission/LevelMissionManager.h"
+#include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/ui/popup/RewardAchievePopupLayer.h"
+#include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerObserver.h"
 #include "game/user/PlayerUser.h"
 #include "scene/Intro.h"
@@ -78,16 +83,23 @@ TEST_F(GameAdaptorTest, NumbersWithoutARecordGiveEmptyNamesAndNoIcon) {
 }
 
 TEST_F(GameAdaptorTest, IconsFillTheGivenSizeExactly) {
-    writeIcon("food_icon/food_101.png", 64, 32);
-    writeIcon("obj_icon/obj_11001_01b.png", 50, 100);
-    Sprite* food = GameAdaptor::GetFoodIcon(101, Size(128, 128));
-    ASSERT_NE(food, nullptr);
-    EXPECT_FLOAT_EQ(food->getScaleX(), 2.0f);
-    EXPECT_FLOAT_EQ(food->getScaleY(), 4.0f);
-    Sprite* object = GameAdaptor::GetObjectIcon(110010101, Size(25, 25));
-    ASSERT_NE(object, nullptr);
-    EXPECT_FLOAT_EQ(object->getScaleX(), 0.5f);
-    EXPECT_FLOAT_EQ(object->getScaleY(), 0.25f);
+    // Pictures where the records say their icons are (packaged paths under a search path).
+    const std::string prefix = "download/files/gm/";
+    FoodData* food = DataDB::getInstance()->getFoodData(101);
+    ObjectData* object = DataDB::getInstance()->getObjectData(110010101);
+    ASSERT_TRUE(food && object);
+    ASSERT_EQ(food->getIconFullPath().rfind(prefix, 0), 0u);
+    ASSERT_EQ(object->getIconFullPath().rfind(prefix, 0), 0u);
+    writeIcon(food->getIconFullPath().substr(prefix.size()), 64, 32);
+    writeIcon(object->getIconFullPath().substr(prefix.size()), 50, 100);
+    Sprite* foodIcon = GameAdaptor::GetFoodIcon(101, Size(128, 128));
+    ASSERT_NE(foodIcon, nullptr);
+    EXPECT_FLOAT_EQ(foodIcon->getScaleX(), 2.0f);
+    EXPECT_FLOAT_EQ(foodIcon->getScaleY(), 4.0f);
+    Sprite* objectIcon = GameAdaptor::GetObjectIcon(110010101, Size(25, 25));
+    ASSERT_NE(objectIcon, nullptr);
+    EXPECT_FLOAT_EQ(objectIcon->getScaleX(), 0.5f);
+    EXPECT_FLOAT_EQ(objectIcon->getScaleY(), 0.25f);
 }
 
 TEST_F(GameAdaptorTest, AddBuddyReadsEveryKeyAsText) {
@@ -238,6 +250,56 @@ TEST_F(GameAdaptorTest, GoGameGoesToTheIntroUntilItWasPlayed) {
 TEST_F(GameAdaptorTest, ExitEndsTheDirector) {
     GameAdaptor::Exit();
     EXPECT_TRUE(Director::getInstance()->isEnded());
+}
+
+TEST_F(GameAdaptorTest, ARewardThatRaisesTheLevelShowsTheLevelUpPopup) {
+    Director::getInstance()->runWithScene(Logo::createScene());
+    TestDriver::step();
+    PlayerUser* player = PlayerUser::getInstance();
+    player->setMaxLevel(100);
+    player->setLevel(1);
+    player->setXp(0);
+    GameAdaptor::AddReward(2, 0, 0, 5);
+    EXPECT_EQ(testsupport::findInRunningScene<LevelUpPopupLayer>(), nullptr) << "gold raises no level";
+    GameAdaptor::AddReward(1, 0, 0, 100000);
+    EXPECT_GT(player->getLevel(), 1);
+    EXPECT_NE(testsupport::findInRunningScene<LevelUpPopupLayer>(), nullptr);
+}
+
+TEST_F(GameAdaptorTest, RewardAndRibbonScreensAreReturnedUnshown) {
+    Node* reward = GameAdaptor::createRewardLayer(2, 0, 100, 0);
+    ASSERT_NE(dynamic_cast<RewardAchievePopupLayer*>(reward), nullptr);
+    EXPECT_EQ(reward->getParent(), nullptr);
+    Node* shop = GameAdaptor::LibonShop(nullptr);
+    ASSERT_NE(dynamic_cast<PopupShopLayerRibbon*>(shop), nullptr);
+    EXPECT_EQ(shop->getParent(), nullptr);
+}
+
+TEST_F(GameAdaptorTest, SoundsFollowTheOptions) {
+    AudioEngine* audio = AudioEngine::getInstance();
+    audio->reset();
+    ConfigManager::getInstance()->setSoundBGM(true);
+    ConfigManager::getInstance()->setSoundEffect(true);
+    GameAdaptor::playBackgroundMusic("bgm_main.ogg");
+    GameAdaptor::playEffectSound("btn.ogg");
+    EXPECT_EQ(audio->getBackgroundMusicFile(), "bgm_main.ogg");
+    EXPECT_TRUE(audio->isBackgroundMusicLooping()) << "music plays in a loop";
+    auto playing = audio->getPlayingEffects();
+    ASSERT_EQ(playing.size(), 1u);
+    EXPECT_EQ(audio->getEffectFile(playing[0]), "btn.ogg");
+    // With the effect option off nothing more plays.
+    ConfigManager::getInstance()->setSoundEffect(false);
+    GameAdaptor::playEffectSound("other.ogg");
+    EXPECT_EQ(audio->getPlayingEffects().size(), 1u);
+    ConfigManager::getInstance()->setSoundEffect(true);
+}
+
+TEST_F(GameAdaptorTest, PicturesAreVisibleUnlessTheOptionIsOff) {
+    UserDefault::getInstance()->deleteValueForKey("gm_conf_picture_visible");
+    EXPECT_TRUE(GameAdaptor::isPictureVisible());
+    UserDefault::getInstance()->setBoolForKey("gm_conf_picture_visible", false);
+    EXPECT_FALSE(GameAdaptor::isPictureVisible());
+    UserDefault::getInstance()->deleteValueForKey("gm_conf_picture_visible");
 }
 
 }  // namespace

@@ -43,11 +43,19 @@ protected:
         writePicture("code_fix/ui/ui_icon/icon_ui_xp.png", 70, 70);
         writePicture("code_fix/ui/ui_icon/icon_ui_cash.png", 80, 80);
         writePicture("code_fix/ui/ui_icon/icon_ui_inven.png", 90, 90);
-        writePicture("item_icon/item_1001.png", 200, 400);
-        writePicture("giftbox_icon/giftbox_1401.png", 30, 40);
+        // Record icons where the sample records say they are.
+        ItemData* item = DataDB::getInstance()->getItemData(1001);
+        GiftboxData* box = DataDB::getInstance()->getGiftboxData(1401);
+        ASSERT_TRUE(item && box);
+        writePicture(underRoot(item->getIconFullPath()), 200, 400);
+        writePicture(underRoot(box->getIconFullPath()), 30, 40);
     }
     void TearDown() override { DataDB::destroyInstance(); }
 
+    static std::string underRoot(const std::string& packagedPath) {
+        const std::string prefix = "download/files/gm/";
+        return packagedPath.rfind(prefix, 0) == 0 ? packagedPath.substr(prefix.size()) : packagedPath;
+    }
     void writePicture(const std::string& relative, int w, int h) {
         std::string path = root + relative;
         FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
