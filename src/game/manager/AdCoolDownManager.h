@@ -28,7 +28,9 @@ public:
             s_instance = nullptr;
         }
     }
-    ~AdCoolDownManager() override { engine::Director::getInstance()->getScheduler()->unschedule(Derived::kStepKey, this); }
+    ~AdCoolDownManager() override {
+        engine::Director::getInstance()->getScheduler()->unschedule(Derived::kStepKey, this);
+    }
 
     virtual int getAdNo() const { return _adNo; }
     virtual int64_t getEndTime() const { return _endTime; }
@@ -64,7 +66,8 @@ public:
         engine::Scheduler* scheduler = engine::Director::getInstance()->getScheduler();
         scheduler->unschedule(Derived::kStepKey, this);
         _state = state;
-        if (state == 1) scheduler->schedule([this](float dt) { step(dt); }, this, 1.0f, false, Derived::kStepKey);
+        if (state == 1)
+            scheduler->schedule([this](float dt) { step(dt); }, this, 1.0f, false, Derived::kStepKey);
         notify();
     }
 

@@ -15,7 +15,8 @@ protected:
 };
 
 class CoolTimeAdCookItemManager
-    : public AdCoolDownManager<CoolTimeAdCookItemManager, CoolTimeAdCookItemRewardData, ICoolTimeAdCookItemObserver> {
+    : public AdCoolDownManager<CoolTimeAdCookItemManager, CoolTimeAdCookItemRewardData,
+                               ICoolTimeAdCookItemObserver> {
 public:
     virtual float getRemainTime() const { return _remainTime; }
 

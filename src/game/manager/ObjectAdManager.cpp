@@ -2,4 +2,6 @@
 
 #include "db/DataDB.h"
 
-ObjectAdRewardData* ObjectAdManager::lookup(int adNo) { return DataDB::getInstance()->getObjectAdRewardData(adNo); }
+ObjectAdRewardData* ObjectAdManager::lookup(int adNo) {
+    return DataDB::getInstance()->getObjectAdRewardData(adNo);
+}

@@ -4,6 +4,7 @@
 
 #include <cstdio>
 
+#include "base/util/SqliteFile.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
@@ -53,14 +54,6 @@ bool bindKey(sqlite3_stmt* st, int index, const std::string& key) {
            SQLITE_OK;
 }
 
-bool copyDatabase(sqlite3* to, sqlite3* from) {
-    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-    if (!backup) return false;
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    return stepped == SQLITE_DONE && finished == SQLITE_OK;
-}
-
 Texture2D* addTexture(const std::string& key, Image* image) {
     TextureCache* cache = TextureCache::getInstance();
     cache->removeTextureForKey(key);
@@ -102,7 +95,7 @@ bool PictureDB::init() {
     if (sqlite3_open_v2(s_path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
         SQLITE_OK) {
         if (sqlite3_exec(file, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) log("Error in CREATE TABLE");
-        if (sqlite3_open(":memory:", &s_memory) == SQLITE_OK) fileRead = copyDatabase(s_memory, file);
+        if (sqlite3_open(":memory:", &s_memory) == SQLITE_OK) fileRead = sqliteCopyDatabase(s_memory, file);
     } else {
         log("Error in CREATE TABLE");
     }
@@ -138,20 +131,7 @@ PictureDB::~PictureDB() {
 }
 
 bool PictureDB::writeBack() {
-    FileUtils* fu = FileUtils::getInstance();
-    const std::string temp = s_path + ".tmp";
-    // A leftover of an interrupted write, with its journal, is never reused.
-    if (fu->isFileExist(temp)) fu->removeFile(temp);
-    if (fu->isFileExist(temp + "-journal")) fu->removeFile(temp + "-journal");
-    sqlite3* file = nullptr;
-    bool ok = sqlite3_open_v2(temp.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
-    ok = ok && copyDatabase(file, s_memory);
-    if (file && sqlite3_close(file) != SQLITE_OK) ok = false;
-    // Only a whole copy replaces the file; the rename is atomic on one file system.
-    ok = ok && std::rename(temp.c_str(), s_path.c_str()) == 0;
-    if (!ok && fu->isFileExist(temp)) fu->removeFile(temp);
-    return ok;
+    return sqliteWriteBack(s_memory, s_path);
 }
 
 bool PictureDB::setItem(const std::string& key, const unsigned char* data, int length, long updateTime) {
