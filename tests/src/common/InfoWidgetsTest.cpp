@@ -12,6 +12,7 @@
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Renderer.h"
@@ -153,6 +154,28 @@ TEST_F(InfoWidgetsTest, AKindOutsideTheTableOrAMissingPictureGivesTheRedSquare) 
         << "its picture is not in the tree";
     EXPECT_TRUE(isPlaceholder(RewardInfoIcon::create(RewardInfo(6, 0, 1))));
     EXPECT_TRUE(isPlaceholder(RewardInfoIcon::create(RewardInfo(7, 987654, 1))));
+}
+
+// Any label under `node` showing exactly `text`.
+bool showsText(Node* node, const std::string& text) {
+    if (!node) return false;
+    for (Node* c : node->getChildren()) {
+        auto* l = dynamic_cast<Label*>(c);
+        if ((l && l->getString() == text) || showsText(c, text)) return true;
+    }
+    return false;
+}
+
+TEST_F(InfoWidgetsTest, AMissingIconIsReportedInAToastOverTheRunningScene) {
+    Director::getInstance()->runWithScene(Scene::create());
+    TestDriver::step();
+    CostInfoIcon::create(CostInfo(5, 3, 1));
+    Scene* running = Director::getInstance()->getRunningScene();
+    EXPECT_TRUE(showsText(running, "Cost icon error"));
+    EXPECT_TRUE(showsText(running, "type:5, no:3"));
+    RewardInfoIcon::create(RewardInfo(6, 9, 1));
+    EXPECT_TRUE(showsText(running, "Reward icon error"));
+    EXPECT_TRUE(showsText(running, "type:6, no:9"));
 }
 
 TEST_F(InfoWidgetsTest, ThePlaceholderDrawsOpaqueRed) {
