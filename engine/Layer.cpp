@@ -2,6 +2,7 @@
 
 #include "engine/Director.h"
 #include "engine/Renderer.h"
+#include "engine/TouchBinding.h"
 
 namespace engine {
 
@@ -25,10 +26,7 @@ bool Scene::init() {
 Layer::Layer() = default;
 
 Layer::~Layer() {
-    if (_touchListener) {
-        getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
+    unbindTouches(this, _touchListener);
     if (_keyboardListener) {
         getEventDispatcher()->removeEventListener(_keyboardListener);
         _keyboardListener->release();
@@ -55,20 +53,10 @@ bool Layer::init() {
 void Layer::setTouchEnabled(bool enabled) {
     if (_touchEnabled == enabled) return;
     _touchEnabled = enabled;
-    if (enabled) {
-        _touchListener = EventListenerTouchOneByOne::create();
-        _touchListener->retain();
-        _touchListener->setSwallowTouches(_swallowsTouches);
-        _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
-    } else if (_touchListener) {
-        getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-        _touchListener = nullptr;
-    }
+    if (enabled)
+        _touchListener = bindTouches(this, _swallowsTouches);
+    else
+        unbindTouches(this, _touchListener);
 }
 
 void Layer::setSwallowsTouches(bool swallows) {

@@ -1,3 +1,4 @@
+#include "engine/TouchBinding.h"
 #include "engine/ui/Widget.h"
 
 #include "engine/2d/Scale9Sprite.h"
@@ -12,10 +13,7 @@ namespace ui {
 Widget::Widget() = default;
 
 Widget::~Widget() {
-    if (_touchListener) {
-        getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-    }
+    unbindTouches(this, _touchListener);
 }
 
 Widget* Widget::create() {
@@ -39,20 +37,10 @@ bool Widget::init() {
 void Widget::setTouchEnabled(bool enabled) {
     if (enabled == _touchEnabled) return;
     _touchEnabled = enabled;
-    if (enabled) {
-        _touchListener = EventListenerTouchOneByOne::create();
-        _touchListener->retain();
-        _touchListener->setSwallowTouches(_swallowTouches);
-        _touchListener->onTouchBegan = [this](Touch* t, Event* e) { return onTouchBegan(t, e); };
-        _touchListener->onTouchMoved = [this](Touch* t, Event* e) { onTouchMoved(t, e); };
-        _touchListener->onTouchEnded = [this](Touch* t, Event* e) { onTouchEnded(t, e); };
-        _touchListener->onTouchCancelled = [this](Touch* t, Event* e) { onTouchCancelled(t, e); };
-        getEventDispatcher()->addEventListenerWithSceneGraphPriority(_touchListener, this);
-    } else if (_touchListener) {
-        getEventDispatcher()->removeEventListener(_touchListener);
-        _touchListener->release();
-        _touchListener = nullptr;
-    }
+    if (enabled)
+        _touchListener = bindTouches(this, _swallowTouches);
+    else
+        unbindTouches(this, _touchListener);
 }
 
 void Widget::setSwallowTouches(bool swallow) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cstdio>
 #include <set>
 #include <string>
 #include <vector>
@@ -777,3 +778,15 @@ TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
 }
 
 }  // namespace
+
+// The fonts the text styles name are in the packaged tree, so styled labels get their faces.
+TEST_F(DataFile, TextStyleFontsArePackaged) {
+    const auto fonts = column("SELECT DISTINCT font_path FROM t_text_style WHERE font_path <> ''");
+    ASSERT_FALSE(fonts.empty());
+    for (const auto& font : fonts) {
+        const std::string path = std::string(GAME_RES_DIR) + "/download/files/gm/" + font;
+        FILE* f = fopen(path.c_str(), "rb");
+        EXPECT_NE(f, nullptr) << "missing font " << path;
+        if (f) fclose(f);
+    }
+}
