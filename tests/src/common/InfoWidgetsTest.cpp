@@ -313,6 +313,7 @@ TEST_F(InfoWidgetsTest, MenuItemsShowTheSpriteFormAndKeepTheirInfo) {
 
 TEST_F(InfoWidgetsTest, WithoutTheNumberFontTheBarsAreNotBuilt) {
     FileUtils::getInstance()->removeFile(root + "code_fix/font/bmfonticon_b43.fnt");
+    FileUtils::getInstance()->setSearchPaths({pkg});  // without the packaged tree's copy either
     EXPECT_EQ(CostInfoBar::create(CostInfo(2, 0, 1)), nullptr);
     EXPECT_EQ(RewardInfoBar::create(RewardInfo(2, 0, 1)), nullptr);
 }
