@@ -25,6 +25,7 @@
 #include "game/ui/popup/RewardAchievePopupLayer.h"
 #include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerUser.h"
+#include "platform/PlatformEdition.h"
 #include "scene/Intro.h"
 
 using namespace engine;
@@ -228,7 +229,7 @@ void GameAdaptor::SetFranchiseMap(bool joined) {
 }
 
 bool GameAdaptor::checkJpEventFranchiseRunWithNotice() {
-    if (GameManager::getInstance()->getLocaleType() != kJapan) return false;
+    if (PlatformEdition::localeType() != kJapan) return false;
     if (!JpEventManager::getInstance()->isFranchiseRun()) return false;
     addToRunningScene(BasePopupLayer::createWithDB(kFranchiseEventNotice));
     return true;

@@ -1,7 +1,6 @@
 #include "adaptor/GameCenterAdaptor.h"
 
 #include "engine/Layer.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/InfoListData.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -27,6 +26,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "platform/FacebookManager.h"
 #include "platform/GameCenterManager.h"
+#include "platform/PlatformEdition.h"
 #include "platform/RidivManager.h"
 
 using namespace engine;
@@ -34,8 +34,9 @@ using namespace engine;
 namespace {
 enum Edition { kKoreaRidiv = 1, kJapan = 2, kGlobal = 3, kKoreaFree = 4 };
 
+// The game manager's edition, as the platform services read it (tests may run other editions).
 int edition() {
-    return GameManager::getInstance()->getLocaleType();
+    return PlatformEdition::localeType();
 }
 }  // namespace
 

@@ -9,6 +9,7 @@
 #include "game/manager/PictureDB.h"
 #include "platform/AdManager.h"
 #include "platform/AdjustManager.h"
+#include "platform/PlatformEdition.h"
 #include "scene/Logo.h"
 #include "scene/MyGame.h"
 #include "scene/VideoLogo.h"
@@ -74,7 +75,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->runWithScene(Logo::createScene());
 
-    int edition = GameManager::getInstance()->getLocaleType();
+    // The game manager's edition, as the platform services read it.
+    int edition = PlatformEdition::localeType();
     if (edition == kJapan || edition == kKoreaFree) AdManager::getInstance()->initialize();
     AdjustManager::getInstance()->start();
     return true;

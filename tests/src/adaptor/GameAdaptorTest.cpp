@@ -23,6 +23,7 @@
 #include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerObserver.h"
 #include "game/user/PlayerUser.h"
+#include "platform/PlatformEdition.h"
 #include "scene/Intro.h"
 #include "scene/Logo.h"
 #include "src/support/DataFolder.h"
@@ -197,8 +198,11 @@ TEST_F(GameAdaptorTest, FranchiseMapSetsOrClearsTheFranchiseId) {
 }
 
 TEST_F(GameAdaptorTest, FranchiseEventCheckIsFalseOutsideTheJapaneseEdition) {
-    ASSERT_EQ(GameManager::getInstance()->getLocaleType(), 1);
-    EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice());
+    for (int edition : {1, 3, 4}) {
+        PlatformEdition::overrideLocaleType(edition);
+        EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice()) << "edition " << edition;
+    }
+    PlatformEdition::overrideLocaleType(0);
 }
 
 TEST_F(GameAdaptorTest, MinusCostSpendsFromThePlayer) {

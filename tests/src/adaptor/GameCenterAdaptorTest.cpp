@@ -15,7 +15,11 @@
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/PasswordEditLayer.h"
 #include "gamecenter/layer/PreLoginLayer.h"
+#include "gamecenter/layer/SocialFriendsInviteLayer.h"
 #include "gamecenter/layer/SocialLayer.h"
+#include "gamecenter/layer/SocialLayerJp.h"
+#include "gamecenter/layer/SocialLayerKrFree.h"
+#include "gamecenter/layerGl/SocialLayerGl.h"
 #include "gamecenter/layerUtil/GCAddFriendsPopUp.h"
 #include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
 #include "gamecenter/layerUtil/GCLogOutPopUp.h"
@@ -24,6 +28,7 @@
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
 #include "miniGame/LotteryGame.h"
+#include "platform/PlatformEdition.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -156,6 +161,36 @@ TEST_F(GameCenterAdaptorTest, ConfigurationListsAreTheStoresOwnNotCopies) {
     EXPECT_EQ(&GameCenterAdaptor::getCFGServerDateInfo(), &GCInfo::getInstance()->getCFGServerDateInfo());
     EXPECT_EQ(&GameCenterAdaptor::getCFGPopUpInfo(), &GCInfo::getInstance()->getCFGPopUpInfo());
     GCInfo::getInstance()->setCFGGameInfo(Json::Value(Json::arrayValue));
+}
+
+class GameCenterAdaptorEdition : public ::testing::Test {
+protected:
+    void SetUp() override { TestDriver::reset(); }
+    void TearDown() override { PlatformEdition::overrideLocaleType(0); }
+};
+
+TEST_F(GameCenterAdaptorEdition, EachEditionBuildsItsOwnSocialHubAndLinkScreens) {
+    PlatformEdition::overrideLocaleType(2);
+    EXPECT_TRUE(isA<SocialLayerJp>(GameCenterAdaptor::createSocial()));
+    EXPECT_TRUE(isA<SocialLayerJp>(GameCenterAdaptor::createSocialWithLinkShare()));
+    EXPECT_TRUE(isA<SocialLayerJp>(GameCenterAdaptor::createSocialWithLinkBoard()));
+    EXPECT_EQ(GameCenterAdaptor::createSocialFriendsInvite(), nullptr);
+    EXPECT_TRUE(isA<GCMiniProfilePopUpJp>(GameCenterAdaptor::createMiniProfile("u", [](Ref*) {})));
+
+    PlatformEdition::overrideLocaleType(3);
+    EXPECT_TRUE(isA<SocialLayerGl>(GameCenterAdaptor::createSocial()));
+    EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkShare(), nullptr);
+    EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkBoard(), nullptr);
+    EXPECT_TRUE(isA<SocialFriendsInviteLayer>(GameCenterAdaptor::createSocialFriendsInvite()))
+        << "only the global edition has the friend invite";
+    Node* mini = GameCenterAdaptor::createMiniProfile("u", [](Ref*) {});
+    EXPECT_TRUE(isA<GCMiniProfilePopUp>(mini));
+    EXPECT_FALSE(isA<GCMiniProfilePopUpJp>(mini));
+
+    PlatformEdition::overrideLocaleType(4);
+    EXPECT_TRUE(isA<SocialLayerKrFree>(GameCenterAdaptor::createSocial()));
+    EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkShare(), nullptr);
+    EXPECT_EQ(GameCenterAdaptor::createSocialFriendsInvite(), nullptr);
 }
 
 }  // namespace

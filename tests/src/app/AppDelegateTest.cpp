@@ -9,6 +9,7 @@
 #include "engine/TestDriver.h"
 #include "engine/audio/AudioEngine.h"
 #include "game/manager/GameManager.h"
+#include "platform/PlatformEdition.h"
 #include "scene/Logo.h"
 #include "scene/MyGame.h"
 #include "scene/VideoLogo.h"
@@ -193,6 +194,27 @@ TEST_F(AppDelegateTest, ForegroundDuringTheVideoLogoRestartsItAndTellsNoGame) {
     EXPECT_TRUE(VideoLogo::IsPlaying());
     EXPECT_EQ(game->calls, 0);
 }
+
+class AppLaunchEdition : public AppDelegateTest, public ::testing::WithParamInterface<int> {
+protected:
+    void TearDown() override {
+        PlatformEdition::overrideLocaleType(0);
+        AppDelegateTest::TearDown();
+    }
+};
+
+TEST_P(AppLaunchEdition, AdvertisingStartsOnlyInEditionsTwoAndFour) {
+    const int edition = GetParam();
+    PlatformEdition::overrideLocaleType(edition);
+    TestDriver::clearJournal();
+    ASSERT_TRUE(app.launch());
+    const bool ads = TestDriver::journalContains("log", "[AdMobManager] initialize");
+    EXPECT_EQ(ads, edition == 2 || edition == 4) << "edition " << edition;
+    TestDriver::step();
+    EXPECT_NE(testsupport::findInRunningScene<Logo>(), nullptr) << "every edition starts on the logo";
+}
+
+INSTANTIATE_TEST_SUITE_P(Editions, AppLaunchEdition, ::testing::Values(1, 2, 3, 4));
 
 TEST(GameApplication, TheHostEntryMakesTheApplicationObject) {
     TestDriver::reset();

@@ -12,6 +12,7 @@
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Renderer.h"
@@ -155,6 +156,28 @@ TEST_F(InfoWidgetsTest, AKindOutsideTheTableOrAMissingPictureGivesTheRedSquare) 
     EXPECT_TRUE(isPlaceholder(RewardInfoIcon::create(RewardInfo(7, 987654, 1))));
 }
 
+// Any label under `node` showing exactly `text`.
+bool showsText(Node* node, const std::string& text) {
+    if (!node) return false;
+    for (Node* c : node->getChildren()) {
+        auto* l = dynamic_cast<Label*>(c);
+        if ((l && l->getString() == text) || showsText(c, text)) return true;
+    }
+    return false;
+}
+
+TEST_F(InfoWidgetsTest, AMissingIconIsReportedInAToastOverTheRunningScene) {
+    Director::getInstance()->runWithScene(Scene::create());
+    TestDriver::step();
+    CostInfoIcon::create(CostInfo(5, 3, 1));
+    Scene* running = Director::getInstance()->getRunningScene();
+    EXPECT_TRUE(showsText(running, "Cost icon error"));
+    EXPECT_TRUE(showsText(running, "type:5, no:3"));
+    RewardInfoIcon::create(RewardInfo(6, 9, 1));
+    EXPECT_TRUE(showsText(running, "Reward icon error"));
+    EXPECT_TRUE(showsText(running, "type:6, no:9"));
+}
+
 TEST_F(InfoWidgetsTest, ThePlaceholderDrawsOpaqueRed) {
     Sprite* icon = CostInfoIcon::create(CostInfo(5, 3, 1));
     icon->setAnchorPoint(Vec2(0, 0));
@@ -290,6 +313,7 @@ TEST_F(InfoWidgetsTest, MenuItemsShowTheSpriteFormAndKeepTheirInfo) {
 
 TEST_F(InfoWidgetsTest, WithoutTheNumberFontTheBarsAreNotBuilt) {
     FileUtils::getInstance()->removeFile(root + "code_fix/font/bmfonticon_b43.fnt");
+    FileUtils::getInstance()->setSearchPaths({pkg});  // without the packaged tree's copy either
     EXPECT_EQ(CostInfoBar::create(CostInfo(2, 0, 1)), nullptr);
     EXPECT_EQ(RewardInfoBar::create(RewardInfo(2, 0, 1)), nullptr);
 }

@@ -1,0 +1,135 @@
+#!/usr/bin/env python3
+"""Sample number fonts and currency icons for the packaged tree.
+
+Writes the bitmap fonts "bmfonticon_b43.fnt" (dark) and "bmfonticon_w43.fnt" (white) with their
+pictures under code_fix/font/, and the interface icons gold, ruby, experience, cash and inventory
+under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
+G, E, X and P are drawn on coloured discs. Run from the repository root:
+    python3 content/tools/make_icon_font.py
+"""
+import os
+import struct
+import zlib
+
+ROOT = os.path.join("content", "res", "download", "files", "gm", "code_fix")
+
+GLYPHS = {
+    "0": ["01110", "10001", "10011", "10101", "11001", "10001", "01110"],
+    "1": ["00100", "01100", "00100", "00100", "00100", "00100", "01110"],
+    "2": ["01110", "10001", "00001", "00010", "00100", "01000", "11111"],
+    "3": ["11110", "00001", "00001", "01110", "00001", "00001", "11110"],
+    "4": ["00010", "00110", "01010", "10010", "11111", "00010", "00010"],
+    "5": ["11111", "10000", "11110", "00001", "00001", "10001", "01110"],
+    "6": ["00110", "01000", "10000", "11110", "10001", "10001", "01110"],
+    "7": ["11111", "00001", "00010", "00100", "01000", "01000", "01000"],
+    "8": ["01110", "10001", "10001", "01110", "10001", "10001", "01110"],
+    "9": ["01110", "10001", "10001", "01111", "00001", "00010", "01100"],
+    ",": ["00000", "00000", "00000", "00000", "00110", "00100", "01000"],
+    ".": ["00000", "00000", "00000", "00000", "00000", "01100", "01100"],
+    "*": ["00000", "10001", "01010", "00100", "01010", "10001", "00000"],
+    ":": ["00000", "01100", "01100", "00000", "01100", "01100", "00000"],
+    "/": ["00001", "00010", "00010", "00100", "01000", "01000", "10000"],
+    "+": ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
+    "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
+    "%": ["11001", "11010", "00010", "00100", "01000", "01011", "10011"],
+    " ": ["00000"] * 7,
+    "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
+    "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
+    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
+    "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
+    "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
+    "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+}
+# The icon letters sit on discs of their currency's colour.
+DISCS = {"G": (240, 190, 40), "E": (220, 40, 90), "X": (60, 160, 230), "P": (90, 180, 90)}
+
+SCALE = 5
+CELL_W, CELL_H = 36, 43
+LINE, BASE = 43, 38
+
+
+def png(path, width, height, pixels):
+    """pixels: rows of (r, g, b, a) tuples, top row first."""
+    raw = b"".join(b"\x00" + bytes(c for px in row for c in px) for row in pixels)
+
+    def chunk(kind, data):
+        body = kind + data
+        return struct.pack(">I", len(data)) + body + struct.pack(">I", zlib.crc32(body) & 0xFFFFFFFF)
+
+    data = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 6, 0, 0, 0))
+    data += chunk(b"IDAT", zlib.compress(raw, 9)) + chunk(b"IEND", b"")
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def disc(cx, cy, r, x, y):
+    return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
+
+
+def font(name, ink):
+    chars = list(GLYPHS)
+    width, height = CELL_W * len(chars), CELL_H
+    pixels = [[(0, 0, 0, 0)] * width for _ in range(height)]
+    lines = []
+    for i, ch in enumerate(chars):
+        ox = i * CELL_W
+        if ch in DISCS:
+            for y in range(CELL_H):
+                for x in range(CELL_W):
+                    if disc(CELL_W / 2, 4 + 35 / 2, 18, x + 0.5, y + 0.5):
+                        pixels[y][ox + x] = DISCS[ch] + (255,)
+        colour = (255, 255, 255) if ch in DISCS else ink
+        left = (CELL_W - 5 * SCALE) // 2
+        for gy, row in enumerate(GLYPHS[ch]):
+            for gx, bit in enumerate(row):
+                if bit != "1":
+                    continue
+                for y in range(SCALE):
+                    for x in range(SCALE):
+                        pixels[4 + gy * SCALE + y][ox + left + gx * SCALE + x] = colour + (255,)
+        advance = CELL_W if ch in DISCS else 28
+        xoff = 0 if ch in DISCS else -((CELL_W - 28) // 2)
+        lines.append(
+            f"char id={ord(ch)} x={ox} y=0 width={CELL_W} height={CELL_H} xoffset={xoff} yoffset=0 "
+            f"xadvance={advance} page=0"
+        )
+    picture = name + ".png"
+    png(os.path.join(ROOT, "font", picture), width, height, pixels)
+    text = [
+        f'info face="{name}" size=43 bold=0 italic=0',
+        f"common lineHeight={LINE} base={BASE} scaleW={width} scaleH={height} pages=1",
+        f'page id=0 file="{picture}"',
+        f"chars count={len(chars)}",
+    ] + lines
+    with open(os.path.join(ROOT, "font", name + ".fnt"), "w") as f:
+        f.write("\n".join(text) + "\n")
+
+
+def icon(name, colour, letter):
+    size = 64
+    pixels = [[(0, 0, 0, 0)] * size for _ in range(size)]
+    for y in range(size):
+        for x in range(size):
+            if disc(size / 2, size / 2, 30, x + 0.5, y + 0.5):
+                pixels[y][x] = colour + (255,)
+    scale = 6
+    left, top = (size - 5 * scale) // 2, (size - 7 * scale) // 2
+    for gy, row in enumerate(GLYPHS[letter]):
+        for gx, bit in enumerate(row):
+            if bit == "1":
+                for y in range(scale):
+                    for x in range(scale):
+                        pixels[top + gy * scale + y][left + gx * scale + x] = (255, 255, 255, 255)
+    png(os.path.join(ROOT, "ui", "ui_icon", name), size, size, pixels)
+
+
+font("bmfonticon_b43", (60, 40, 20))
+font("bmfonticon_w43", (255, 255, 255))
+icon("icon_ui_gold.png", DISCS["G"], "G")
+icon("icon_ui_ruby.png", DISCS["E"], "E")
+icon("icon_ui_xp.png", DISCS["X"], "X")
+icon("icon_ui_cash.png", DISCS["P"], "P")
+icon("icon_ui_inven.png", (150, 110, 70), "+")
