@@ -1,8 +1,10 @@
-// Desktop host program: starts the engine headless, runs frames on the virtual clock and exits.
+// Desktop host program: creates the game's application object, launches it on the engine stand-in
+// and runs frames (headless on the virtual clock, in real time, or in a window).
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 #include <chrono>
@@ -11,8 +13,8 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Layer.h"
 #include "engine/Log.h"
+#include "app/AppDelegate.h"
 #include "host/Window.h"
 #include "host/ScriptedHost.h"
 
@@ -23,6 +25,9 @@ void usage() {
     std::printf(
         "usage: gamehost [options]\n"
         "  --frames N         frames to run (default 120; 0 runs until the game ends, real time only)\n"
+        "  --frame-size WxH   the device frame in pixels (default 1920x1080)\n"
+        "  --background F     send the application to the background at frame F\n"
+        "  --foreground F     bring it back to the foreground at frame F\n"
         "  --realtime         pace frames at the animation interval instead of the virtual clock\n"
         "  --screenshot FILE  save the last frame as PNG\n"
         "  --window           show the frames in a desktop window (mouse = touch, Escape = back)\n"
@@ -71,6 +76,8 @@ int main(int argc, char** argv) {
     bool windowed = false;
     bool framesGiven = false;
     std::string screenshot, writable, hostScript;
+    float frameW = 1920, frameH = 1080;
+    long backgroundAt = -1, foregroundAt = -1;
     ScriptedInput input;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -80,6 +87,15 @@ int main(int argc, char** argv) {
         } else if (a == "--window") {
             windowed = true;
             realtime = true;
+        } else if (a == "--frame-size" && i + 1 < argc) {
+            if (std::sscanf(argv[++i], "%fx%f", &frameW, &frameH) != 2 || frameW < 1 || frameH < 1) {
+                std::fprintf(stderr, "gamehost: bad --frame-size %s (want WxH)\n", argv[i]);
+                return 2;
+            }
+        } else if (a == "--background" && i + 1 < argc) {
+            backgroundAt = std::atol(argv[++i]);
+        } else if (a == "--foreground" && i + 1 < argc) {
+            foregroundAt = std::atol(argv[++i]);
         } else if (a == "--realtime") {
             realtime = true;
         } else if (a == "--tap" && i + 1 < argc) {
@@ -114,8 +130,7 @@ int main(int argc, char** argv) {
 
     auto* director = Director::getInstance();
     GLView* view = GLView::create("My Game");
-    view->setFrameSize(1920, 1080);
-    view->setDesignResolutionSize(1920, 1080, ResolutionPolicy::FIXED_WIDTH);
+    view->setFrameSize(frameW, frameH);
     director->setOpenGLView(view);
 
     std::string hostError;
@@ -124,9 +139,13 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-    Scene* scene = Scene::create();
-    scene->addChild(LayerColor::create(Color4B(40, 90, 160, 255)));
-    director->runWithScene(scene);
+    // The game's application object: design resolution, random seed, first scene. Destroying it
+    // at exit writes the picture cache back.
+    std::unique_ptr<Application> app(createGameApplication());
+    if (!app->launch()) {
+        std::fprintf(stderr, "gamehost: the application did not launch\n");
+        return 1;
+    }
     host::Window window;
     if (windowed) {
         if (!window.open("My Game")) {
@@ -139,6 +158,8 @@ int main(int argc, char** argv) {
     auto next = std::chrono::steady_clock::now();
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
         input.apply(i);
+        if (i == backgroundAt) app->enterBackground();
+        if (i == foregroundAt) app->enterForeground();
         if (windowed && !window.pollEvents()) break;
         double interval = director->getAnimationInterval();
         director->mainLoop(static_cast<float>(interval));
@@ -153,5 +174,6 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
         return 1;
     }
+    app.reset();
     return 0;
 }
