@@ -369,21 +369,21 @@ bool applyScript(const Json::Value& root, std::string* error) {
             std::string cls = name.substr(0, dot), method = name.substr(dot + 1);
             std::string sig;
             const HostMethod* m = HostRegistry::instance().findByName(cls, method);
-            const Json::Value& spec = ms[name];
-            if (!m && !spec.isMember("signature"))
+            const Json::Value& params = ms[name];
+            if (!m && !params.isMember("signature"))
                 return fail("unknown method " + name + " (give \"signature\")");
             char ret = 'V';
             if (!m) {
                 std::vector<char> args;
-                sig = spec["signature"].asString();
+                sig = params["signature"].asString();
                 if (!parseSignature(sig, &args, &ret)) return fail("bad signature for " + name);
                 def(cls.c_str(), method.c_str(), sig.c_str(), silent());
             } else {
                 ret = m->returnType;
             }
             Reply reply;
-            reply.result = valueFor(ret, spec["return"]);
-            for (const auto& a : spec["answers"]) {
+            reply.result = valueFor(ret, params["return"]);
+            for (const auto& a : params["answers"]) {
                 Answer ans;
                 ans.call.entry = a["entry"].asString();
                 for (const auto& arg : a["args"]) {

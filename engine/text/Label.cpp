@@ -270,8 +270,8 @@ void Label::setOverflow(Overflow overflow) {
     markDirty();
 }
 
-TextSpec Label::makeSpec(float fontSize) const {
-    TextSpec s;
+TextParams Label::makeSpec(float fontSize) const {
+    TextParams s;
     s.text = _text;
     s.face = _face;
     s.fontSize = fontSize;

@@ -129,7 +129,7 @@ protected:
         _dirty = true;
         updateContent();
     }
-    TextSpec makeSpec(float fontSize) const;
+    TextParams makeSpec(float fontSize) const;
     void drawTTF(Renderer* renderer, const AffineTransform& transform);
     void drawBMFont(Renderer* renderer, const AffineTransform& transform);
     void layoutBMFont() const;

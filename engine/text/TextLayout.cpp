@@ -8,24 +8,24 @@
 
 namespace engine {
 
-TextLayout::TextLayout(const TextSpec& spec) {
+TextLayout::TextLayout(const TextParams& params) {
     _layout = pango_layout_new(FontManager::getInstance()->context());
-    PangoFontDescription* desc = pango_font_description_from_string(spec.face.c_str());
-    pango_font_description_set_absolute_size(desc, std::max(1.0, double(spec.fontSize)) * PANGO_SCALE);
+    PangoFontDescription* desc = pango_font_description_from_string(params.face.c_str());
+    pango_font_description_set_absolute_size(desc, std::max(1.0, double(params.fontSize)) * PANGO_SCALE);
     pango_layout_set_font_description(_layout, desc);
     pango_font_description_free(desc);
 
     PangoAttrList* attrs = pango_attr_list_new();
-    if (spec.kerning != 0)
+    if (params.kerning != 0)
         pango_attr_list_insert(attrs,
-                               pango_attr_letter_spacing_new(int(std::lround(spec.kerning * PANGO_SCALE))));
-    if (spec.lineHeight > 0)
+                               pango_attr_letter_spacing_new(int(std::lround(params.kerning * PANGO_SCALE))));
+    if (params.lineHeight > 0)
         pango_attr_list_insert(
-            attrs, pango_attr_line_height_new_absolute(int(std::lround(spec.lineHeight * PANGO_SCALE))));
+            attrs, pango_attr_line_height_new_absolute(int(std::lround(params.lineHeight * PANGO_SCALE))));
     pango_layout_set_attributes(_layout, attrs);
     pango_attr_list_unref(attrs);
 
-    switch (spec.hAlign) {
+    switch (params.hAlign) {
         case TextHAlignment::CENTER:
             pango_layout_set_alignment(_layout, PANGO_ALIGN_CENTER);
             break;
@@ -35,17 +35,17 @@ TextLayout::TextLayout(const TextSpec& spec) {
         default:
             pango_layout_set_alignment(_layout, PANGO_ALIGN_LEFT);
     }
-    if (spec.wrapWidth > 0) {
-        pango_layout_set_width(_layout, int(std::lround(spec.wrapWidth * PANGO_SCALE)));
-        pango_layout_set_wrap(_layout, spec.breakWithoutSpace ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
+    if (params.wrapWidth > 0) {
+        pango_layout_set_width(_layout, int(std::lround(params.wrapWidth * PANGO_SCALE)));
+        pango_layout_set_wrap(_layout, params.breakWithoutSpace ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
-    pango_layout_set_text(_layout, spec.text.c_str(), int(spec.text.size()));
+    pango_layout_set_text(_layout, params.text.c_str(), int(params.text.size()));
 
     PangoRectangle logical;
     pango_layout_get_extents(_layout, nullptr, &logical);
     _size = Size(float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE);
     _offsetX = float(logical.x) / PANGO_SCALE;
-    _lines = spec.text.empty() ? 0 : pango_layout_get_line_count(_layout);
+    _lines = params.text.empty() ? 0 : pango_layout_get_line_count(_layout);
 }
 
 TextLayout::~TextLayout() {

@@ -14,7 +14,7 @@ namespace engine {
 enum class TextHAlignment { LEFT = 0, CENTER = 1, RIGHT = 2 };
 enum class TextVAlignment { TOP = 0, CENTER = 1, BOTTOM = 2 };
 
-struct TextSpec {
+struct TextParams {
     std::string text;
     std::string face;  // face description from FontManager
     float fontSize = 12;
@@ -27,7 +27,7 @@ struct TextSpec {
 
 class TextLayout {
 public:
-    explicit TextLayout(const TextSpec& spec);
+    explicit TextLayout(const TextParams& params);
     ~TextLayout();
     TextLayout(const TextLayout&) = delete;
     TextLayout& operator=(const TextLayout&) = delete;

@@ -17,8 +17,8 @@ namespace {
 
 const char* kNanum = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 
-TextSpec spec(const std::string& text, float size, float width = 0) {
-    TextSpec s;
+TextParams params(const std::string& text, float size, float width = 0) {
+    TextParams s;
     s.text = text;
     s.face = FontManager::getInstance()->familyForFile(kNanum);
     s.fontSize = size;
@@ -73,7 +73,7 @@ TEST(TextLayoutTest, RegistersFontFileByFamilyAndFallsBack) {
 }
 
 TEST(TextLayoutTest, MeasuresTheSameEveryTimeAndGrowsWithText) {
-    TextLayout a(spec("Hello world", 30)), b(spec("Hello world", 30)), c(spec("Hello world, again", 30));
+    TextLayout a(params("Hello world", 30)), b(params("Hello world", 30)), c(params("Hello world, again", 30));
     EXPECT_EQ(a.getSize(), b.getSize());
     EXPECT_EQ(a.getLineCount(), 1);
     EXPECT_GT(a.getSize().width, 100);
@@ -81,16 +81,16 @@ TEST(TextLayoutTest, MeasuresTheSameEveryTimeAndGrowsWithText) {
     EXPECT_GT(a.getSize().height, 30);
     EXPECT_LT(a.getSize().height, 50);
     EXPECT_GT(c.getSize().width, a.getSize().width);
-    TextLayout big(spec("Hello world", 60));
+    TextLayout big(params("Hello world", 60));
     EXPECT_NEAR(big.getSize().width, 2 * a.getSize().width, 1.0);
-    TextLayout empty(spec("", 30));
+    TextLayout empty(params("", 30));
     EXPECT_EQ(empty.getLineCount(), 0);
     EXPECT_EQ(empty.getSize().width, 0);
 }
 
 TEST(TextLayoutTest, WrapsOnWordsAndPerCharacterForHangulAndKana) {
-    TextLayout one(spec("alpha beta gamma delta", 30));
-    TextLayout wrapped(spec("alpha beta gamma delta", 30, 150));
+    TextLayout one(params("alpha beta gamma delta", 30));
+    TextLayout wrapped(params("alpha beta gamma delta", 30, 150));
     EXPECT_EQ(one.getLineCount(), 1);
     EXPECT_GE(wrapped.getLineCount(), 2);
     EXPECT_LE(wrapped.getSize().width, 150);
@@ -99,25 +99,25 @@ TEST(TextLayoutTest, WrapsOnWordsAndPerCharacterForHangulAndKana) {
     // No spaces: Hangul and kana still break between characters.
     std::string hangul;
     for (int i = 0; i < 12; ++i) hangul += "\xed\x95\x9c";  // 한
-    TextLayout h(spec(hangul, 30, 100));
+    TextLayout h(params(hangul, 30, 100));
     EXPECT_GE(h.getLineCount(), 3);
     EXPECT_LE(h.getSize().width, 100);
     std::string kana;
     for (int i = 0; i < 12; ++i) kana += "\xe3\x81\x82";  // あ
-    TextLayout k(spec(kana, 30, 100));
+    TextLayout k(params(kana, 30, 100));
     EXPECT_GE(k.getLineCount(), 3);
 
-    TextLayout lines(spec("one\ntwo\nthree", 30));
+    TextLayout lines(params("one\ntwo\nthree", 30));
     EXPECT_EQ(lines.getLineCount(), 3);
 }
 
 TEST(TextLayoutTest, KerningAndLineHeightChangeTheExtent) {
-    TextSpec s = spec("spacing", 30);
+    TextParams s = params("spacing", 30);
     TextLayout plain(s);
     s.kerning = -3;
     TextLayout tight(s);
     EXPECT_LT(tight.getSize().width, plain.getSize().width);
-    TextSpec m = spec("a\nb", 30);
+    TextParams m = params("a\nb", 30);
     m.lineHeight = 60;
     TextLayout tall(m);
     EXPECT_NEAR(tall.getSize().height, 120, 1.0);
