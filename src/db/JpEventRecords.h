@@ -145,12 +145,13 @@ private:
     ResourcePath _fullIcon;
 };
 
-// t_jpevent_quest_reward: a step of a quest event's point ladder.
-class JpEventQuestRewardData final {
+// A step of an event's point ladder: the event, the points that reach it and its reward.
+class JpEventPointRewardData {
 public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Reward>;
-    JpEventQuestRewardData(int eventNo, int point, const RewardInfo& rewardInfo)
+    JpEventPointRewardData(int eventNo, int point, const RewardInfo& rewardInfo)
         : _eventNo(eventNo), _point(point), _rewardInfo(rewardInfo) {}
+    virtual ~JpEventPointRewardData() = default;
 
     virtual int getEventNo() const { return _eventNo; }
     virtual int getPoint() const { return _point; }
@@ -160,57 +161,30 @@ private:
     int _eventNo;
     int _point;
     RewardInfo _rewardInfo;
+};
+
+// t_jpevent_quest_reward: a step of a quest event's point ladder.
+class JpEventQuestRewardData final : public JpEventPointRewardData {
+public:
+    using JpEventPointRewardData::JpEventPointRewardData;
 };
 
 // t_jpevent_dinner_reward: a step of a dinner event's point ladder.
-class JpEventDinnerRewardData final {
+class JpEventDinnerRewardData final : public JpEventPointRewardData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Reward>;
-    JpEventDinnerRewardData(int eventNo, int point, const RewardInfo& rewardInfo)
-        : _eventNo(eventNo), _point(point), _rewardInfo(rewardInfo) {}
-
-    virtual int getEventNo() const { return _eventNo; }
-    virtual int getPoint() const { return _point; }
-    virtual const RewardInfo& getRewardInfo() const { return _rewardInfo; }
-
-private:
-    int _eventNo;
-    int _point;
-    RewardInfo _rewardInfo;
+    using JpEventPointRewardData::JpEventPointRewardData;
 };
 
 // t_jpevent_thema_reward: a step of a theme event's point ladder.
-class JpEventThemaRewardData final {
+class JpEventThemaRewardData final : public JpEventPointRewardData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Reward>;
-    JpEventThemaRewardData(int eventNo, int point, const RewardInfo& rewardInfo)
-        : _eventNo(eventNo), _point(point), _rewardInfo(rewardInfo) {}
-
-    virtual int getEventNo() const { return _eventNo; }
-    virtual int getPoint() const { return _point; }
-    virtual const RewardInfo& getRewardInfo() const { return _rewardInfo; }
-
-private:
-    int _eventNo;
-    int _point;
-    RewardInfo _rewardInfo;
+    using JpEventPointRewardData::JpEventPointRewardData;
 };
 
 // t_jpevent_fran_reward: a step of a franchise event's point ladder.
-class JpEventFranchiseRewardData final {
+class JpEventFranchiseRewardData final : public JpEventPointRewardData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Reward>;
-    JpEventFranchiseRewardData(int eventNo, int point, const RewardInfo& rewardInfo)
-        : _eventNo(eventNo), _point(point), _rewardInfo(rewardInfo) {}
-
-    virtual int getEventNo() const { return _eventNo; }
-    virtual int getPoint() const { return _point; }
-    virtual const RewardInfo& getRewardInfo() const { return _rewardInfo; }
-
-private:
-    int _eventNo;
-    int _point;
-    RewardInfo _rewardInfo;
+    using JpEventPointRewardData::JpEventPointRewardData;
 };
 
 // t_jpevent_group_reward: a step of a group event mode's point ladder.

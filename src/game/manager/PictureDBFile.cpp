@@ -90,25 +90,8 @@ bool PictureDBFile::init() {
     s_loaded = false;
     if (!fu->isDirectoryExist(s_folder)) fu->createDirectory(s_folder);
 
-    bool fileRead = false;
-    sqlite3* file = nullptr;
-    if (sqlite3_open_v2(s_path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-        SQLITE_OK) {
-        if (sqlite3_exec(file, kCreate, nullptr, nullptr, nullptr) != SQLITE_OK) log("Error in CREATE TABLE");
-        if (sqlite3_open(":memory:", &s_memory) == SQLITE_OK) fileRead = sqliteCopyDatabase(s_memory, file);
-    } else {
-        log("Error in CREATE TABLE");
-    }
-    if (file) sqlite3_close(file);
-    if (!s_memory) sqlite3_open(":memory:", &s_memory);
-
-    bool prepared = s_memory != nullptr;
-    for (int i = 0; i < kStatementCount && s_memory; ++i) {
-        if (sqlite3_prepare_v2(s_memory, kSql[i], -1, &s_statements[i], nullptr) != SQLITE_OK) {
-            s_statements[i] = nullptr;
-            prepared = false;
-        }
-    }
+    const bool fileRead = sqliteOpenIntoMemory(s_path, kCreate, &s_memory);
+    const bool prepared = sqlitePrepareAll(s_memory, kSql, s_statements, kStatementCount);
     if (!prepared) log("Error initializing DB");
     s_loaded = fileRead && prepared;
 
