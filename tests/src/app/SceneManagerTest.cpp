@@ -1,11 +1,15 @@
 // Scene switching: the one-step moves, the two-step moves on the virtual clock and refused visits.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/SceneManager.h"
 #include "base/ui/PreLoadingLayer.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "game/manager/BuddyManager.h"
+#include "game/manager/GMKeyBackManager.h"
+#include "gamecenter/util/GCKeyBackManager.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/LogoutManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
@@ -187,3 +191,26 @@ TEST_F(SceneManagerTest, TheSecondHalfOfAVisitRereadsTheVisitId) {
 }
 
 }  // namespace
+
+TEST_F(SceneManagerTest, EveryMoveEmptiesTheBackKeyStack) {
+    struct Move {
+        const char* name;
+        std::function<void()> go;
+    } moves[] = {
+        {"logo", [this] { sm()->goLogo(); }},
+        {"intro", [this] { sm()->goIntro(); }},
+        {"login", [this] { sm()->goLogin(); }},
+        {"own shop", [this] { sm()->goUserGame(); }},
+        {"visit", [this] { sm()->goBuddyGame("someone"); }},
+    };
+    for (auto& move : moves) {
+        SCOPED_TRACE(move.name);
+        Layer* layer = Layer::create();
+        running()->addChild(layer);
+        GMKeyBackManager::getInstance()->addKeyBackLayer(layer);
+        ASSERT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), layer);
+        move.go();
+        EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), nullptr);
+        TestDriver::advance(1.0f);
+    }
+}
