@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/util/StringUtil.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -19,26 +20,6 @@ std::string text(const Json::Value& v) {
     if (v.isString()) return v.asString();
     if (v.isNumeric() || v.isBool()) return v.asString();
     return std::string();
-}
-
-// The popup row's message is data, not a trusted format: its first "%s" takes the name and "%%"
-// stands for "%"; anything else is kept as written.
-std::string withName(const std::string& format, const std::string& name) {
-    std::string out;
-    bool used = false;
-    for (size_t i = 0; i < format.size(); ++i) {
-        if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == 's' && !used) {
-            out += name;
-            used = true;
-            ++i;
-        } else if (format[i] == '%' && i + 1 < format.size() && format[i + 1] == '%') {
-            out += '%';
-            ++i;
-        } else {
-            out += format[i];
-        }
-    }
-    return out;
 }
 
 }  // namespace
@@ -115,8 +96,8 @@ void AwardManager::setCompletedAward(bool rewardWaiting, Json::Value list) {
             // Without the popup row there is no toast text; the step still counts as announced.
             if (popup) {
                 const std::string name = stepData ? stepData->getName() : std::string();
-                ToastManager::getInstance()->showAchievementToast(popup->getTitle(),
-                                                                  withName(popup->getMsg(), name), step);
+                ToastManager::getInstance()->showAchievementToast(
+                    popup->getTitle(), fmtChecked(popup->getMsg(), name.c_str()), step);
             }
             ++announced;
         }

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "game/manager/AwardManager.h"
@@ -30,26 +31,6 @@ int intOf(const Json::Value& entry, const char* key) {
 }
 long longOf(const Json::Value& entry, const char* key) {
     return atol(text(entry[key]).c_str());
-}
-
-// The message formats come from the downloaded dictionary, so they are not used as printf formats:
-// the first "%s" takes the name and "%%" stands for "%"; anything else is kept as written.
-std::string withName(const char* format, const std::string& name) {
-    std::string out;
-    bool used = false;
-    for (const char* p = format; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's' && !used) {
-            out += name;
-            used = true;
-            ++p;
-        } else if (p[0] == '%' && p[1] == '%') {
-            out += '%';
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
 }
 
 void completionToast(const std::string& message) {
@@ -140,8 +121,8 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
         }
         if (mission->getState() != state && state == 2) {
             LevelMissionData* data = DataDB::getInstance()->getLevelMissionData(no);
-            completionToast(withName(DownDic::getInstance()->get("toast_mission_complete_msg_level"),
-                                     data ? data->getName() : std::string()));
+            completionToast(fmtChecked(DownDic::getInstance()->get("toast_mission_complete_msg_level"),
+                                       (data ? data->getName() : std::string()).c_str()));
         }
         mission->setRateNo(rate);
         mission->setState(state);
@@ -215,8 +196,8 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
         }
         if (mission->getState() != state && state == 2) {
             JpEventQuestMainData* data = DataDB::getInstance()->getJpEventQuestMainData(no);
-            completionToast(withName(DownDic::getInstance()->get("toast_mission_complete_msg_level"),
-                                     data ? data->getTitle() : std::string()));
+            completionToast(fmtChecked(DownDic::getInstance()->get("toast_mission_complete_msg_level"),
+                                       (data ? data->getTitle() : std::string()).c_str()));
         }
         mission->setRateNo(rate);
         mission->setState(state);

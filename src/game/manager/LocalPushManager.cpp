@@ -1,5 +1,6 @@
 #include "game/manager/LocalPushManager.h"
 
+#include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "game/manager/ConfigManager.h"
 #include "platform/MyDevice.h"
@@ -7,26 +8,6 @@
 namespace {
 
 LocalPushManager* s_instance = nullptr;
-
-// The dictionary text is not a trusted format: its first "%s" takes the name and "%%" stands for
-// "%"; anything else is kept as written.
-std::string withName(const char* format, const std::string& name) {
-    std::string out;
-    bool used = false;
-    for (const char* p = format ? format : ""; *p; ++p) {
-        if (p[0] == '%' && p[1] == 's' && !used) {
-            out += name;
-            used = true;
-            ++p;
-        } else if (p[0] == '%' && p[1] == '%') {
-            out += '%';
-            ++p;
-        } else {
-            out += *p;
-        }
-    }
-    return out;
-}
 
 std::string dic(const char* key) {
     const char* text = DownDic::getInstance()->get(key);
@@ -55,7 +36,7 @@ void LocalPushManager::setComplete(int pushId, int type, long time, const std::s
     if (!allowed) return;
     if (config->isNightMode() && config->isNightTime(time)) return;
     const std::string title = dic(titleKey);
-    const std::string message = withName(DownDic::getInstance()->get(messageKey), name);
+    const std::string message = fmtChecked(DownDic::getInstance()->get(messageKey), name.c_str());
     MyDevice::getInstance()->setLocalPush(pushId, type, time, message, title);
 }
 

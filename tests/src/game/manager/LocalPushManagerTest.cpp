@@ -5,6 +5,10 @@
 #include "SecondHalfTestSupport.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/LocalPushManager.h"
+#include "common/DownDic.h"
+#include "engine/FileUtils.h"
+#include "engine/TestDriver.h"
+#include "host/ScriptedHost.h"
 #include "platform/MyDevice.h"
 
 namespace {
@@ -86,3 +90,39 @@ TEST_F(LocalPushManagerTest, AbsenceRemindersIgnoreEveryOption) {
 }
 
 }  // namespace
+
+TEST_F(LocalPushManagerTest, TheHostGetsTheDictionaryTextsWithTheName) {
+    struct Case {
+        const char* message;  // the downloaded dictionary's text
+        const char* shown;    // what the notification says
+    } cases[] = {
+        {"%s 수확할 시간이에요!", "Tomato 수확할 시간이에요!"},
+        {"100%% %s", "100% Tomato"},
+        {"%s%n%d", "%s%n%d"},  // conversions that do not fit the name: shown as written
+        {"이름 없음", "이름 없음"},
+    };
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string folder = engine::TestDriver::writablePath() + "files/gm/code_fix/text/";
+    fu->createDirectory(folder);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        engine::ValueMap dic;
+        dic["localpush_grow_complete_msg"] = engine::Value(c.message);
+        dic["localpush_grow_complete_title"] = engine::Value("수확 완료");
+        ASSERT_TRUE(fu->writeValueMapToFile(dic, folder + "text.plist"));
+        DownDic::destroyInstance();
+        host::ScriptedHost::clearCalls();
+        const long when = localTimeAt(12);
+        mgr()->setGrowComplete(1, when, "Tomato");
+        const auto calls = host::ScriptedHost::callsTo(host::classes::kMyDevice, "setLocalPush");
+        ASSERT_EQ(calls.size(), 1u);
+        const auto& args = calls[0].args;
+        ASSERT_EQ(args.size(), 5u);
+        EXPECT_EQ(args[0].i, 1);  // id
+        EXPECT_EQ(args[1].i, 0);  // grown
+        EXPECT_EQ(args[2].i, when);
+        EXPECT_EQ(args[3].s, c.shown);
+        EXPECT_EQ(args[4].s, "수확 완료");
+    }
+    DownDic::destroyInstance();
+}
