@@ -31,7 +31,7 @@ void AStar::resetPath() {
 }
 
 bool AStar::isMove(int x, int y) const {
-    if (!map || x < 0 || y < 0 || x > width - 1 || y > height - 1) return false;
+    if (!map || x < 0 || y < 0 || x >= width || y >= height) return false;
     int v = map[x][y];
     return v != -1 && v != 2;
 }
@@ -103,10 +103,11 @@ void AStar::makeChildSub(AStarNode* parent, int x, int y, int goalX, int goalY) 
 }
 
 AStarNode* AStar::findPath(int startX, int startY, int goalX, int goalY) {
-    // A broken precondition is reported and yields no route instead of a search from outside the grid.
-    if (!engine::assertLog(startX >= 0 && startY >= 0 && goalX < width && goalY < height, "", kSource,
-                           "findPath", __LINE__))
-        return nullptr;
+    // Both ends must lie on the grid; otherwise the broken precondition is reported and there is no
+    // route (a start beside the grid would begin one off it, a far-off end overflow the distance).
+    const bool onGrid = startX >= 0 && startY >= 0 && startX < width && startY < height && goalX >= 0 &&
+                        goalY >= 0 && goalX < width && goalY < height;
+    if (!engine::assertLog(onGrid, "", kSource, "findPath", __LINE__)) return nullptr;
     resetPath();
     auto* start = new AStarNode();
     start->x = startX;
