@@ -1,6 +1,7 @@
 #include "game/manager/AwardManager.h"
 
 #include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
@@ -91,7 +92,11 @@ void AwardManager::setCompletedAward(bool rewardWaiting, Json::Value list) {
                 award->setState(2);
             }
             DataDB* db = DataDB::getInstance();
-            AwardStepData* stepData = db->getAwardStepData(no * 100 + step);
+            // Step rows are numbered award * 100 + step; a number past the table's range has no row.
+            const long long stepNo = static_cast<long long>(no) * 100 + step;
+            AwardStepData* stepData = stepNo >= INT_MIN && stepNo <= INT_MAX
+                                          ? db->getAwardStepData(static_cast<int>(stepNo))
+                                          : nullptr;
             PopupData* popup = db->getPopupData(5701);
             // Without the popup row there is no toast text; the step still counts as announced.
             if (popup) {
