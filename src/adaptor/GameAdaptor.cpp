@@ -216,7 +216,9 @@ Node* GameAdaptor::LibonShop(LibonShopDelegate* delegate) {
 
 void GameAdaptor::CheckAwardAndMissionComplete(const Json::Value& reply) {
     if (!reply.isObject()) return;
-    std::string result = reply.isMember("result") ? textOf(reply, "result") : std::string("1");
+    // Only a text or a number is a result code; without one the reply is not a success.
+    const Json::Value& code = reply["result"];
+    std::string result = code.isString() || code.isNumeric() ? code.asString() : std::string("1");
     if (atoi(result.c_str()) != 0) return;
     bool award = intOf(reply, "award") > 0;
     GameManager* gm = GameManager::getInstance();
