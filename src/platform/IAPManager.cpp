@@ -89,6 +89,8 @@ std::vector<IAPProduct> IAPManager::getOwnList() {
     const Json::Value& value = jsonread::member(root, "value");
     if (!value.isArray()) return list;
     for (const auto& item : value) {
+        // Only an object describes a product; any other entry is not one.
+        if (!item.isObject()) continue;
         IAPProduct p = json2Product(item);
         log("IAPManager::getOwnList() - pid:%s", p.pid.c_str());
         list.push_back(p);
