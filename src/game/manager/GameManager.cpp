@@ -39,7 +39,8 @@ void completionToast(const std::string& message) {
     SoundManager::getInstance()->playSoundByNo(52, false);
 }
 
-// The entries of an array; an absent array (or any other value) has none.
+// The entries of an array; an absent array (or any other value) has none. Quests and events are
+// numbered from 1: an entry whose number is missing or not positive names none and is skipped.
 template <class Fn>
 void eachEntry(const Json::Value& list, Fn fn) {
     if (!list.isArray()) return;
@@ -109,6 +110,7 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
     eachEntry(levelQuests, [level](const Json::Value& e) {
         const int no = intOf(e, "quest_no"), state = intOf(e, "state");
         const int rate = intOf(e, "rate_no"), reward = intOf(e, "reward");
+        if (no <= 0) return;
         Mission* mission = level->getMission(no);
         if (!mission) {
             if (level->isRemoved(no)) return;
@@ -134,6 +136,8 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
     eachEntry(dailyQuests, [daily](const Json::Value& e) {
         const int no = intOf(e, "quest_no"), state = intOf(e, "state");
         const int rate = intOf(e, "rate_no"), reward = intOf(e, "reward");
+        // Without a quest number the entry names no quest; it must not replace the one shown.
+        if (no <= 0) return;
         Mission* mission = daily->getMission(no);
         if (!mission) {
             if (daily->isRemoved(no)) return;
@@ -159,6 +163,7 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
     eachEntry(eventQuests, [event](const Json::Value& e) {
         const int no = intOf(e, "quest_no"), state = intOf(e, "state");
         const int rate = intOf(e, "rate_no"), reward = intOf(e, "reward");
+        if (no <= 0) return;
         Mission* mission = event->getMission(no);
         if (!mission) {
             if (event->isRemoved(no)) return;
@@ -183,6 +188,7 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
     eachEntry(jpQuests, [jp](const Json::Value& e) {
         const int eventNo = intOf(e, "event_no"), no = intOf(e, "quest_no");
         const int state = intOf(e, "state"), rate = intOf(e, "rate_no");
+        if (eventNo <= 0 || no <= 0) return;
         JpEventMission* mission = jp->getMissionByEventNo(eventNo);
         if (!mission) {
             // Removals record quest numbers, so the quest number is what is checked: a quest

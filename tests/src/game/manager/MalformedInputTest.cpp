@@ -11,7 +11,12 @@
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
 #include "game/manager/AwardManager.h"
+#include "game/manager/GameManager.h"
 #include "game/manager/ServerManager.h"
+#include "game/mission/DailyMissionManager.h"
+#include "game/mission/EventMissionManager.h"
+#include "game/mission/JpEventMissionManager.h"
+#include "game/mission/LevelMissionManager.h"
 #include "game/ui/award/AwardCompleteEffectLayer.h"
 
 namespace {
@@ -119,6 +124,62 @@ TEST_F(AwardListMalformedInput, ServerTimesPastTheLongRangeStopAtItsEnds) {
         EXPECT_EQ(sm->getTimeForServer(c.deviceTime), c.expectedServer) << c.serverNow << " " << c.deviceTime;
     }
     sm->setServerTime(now);
+}
+
+// Quest lists of replies whose entries carry no usable quest or event number.
+class QuestListMalformedInput : public ::testing::Test {
+protected:
+    void SetUp() override { gametest::resetState(); }
+    void TearDown() override { gametest::resetState(); }
+};
+
+Json::Value questEntry(const Json::Value& no, const Json::Value& eventNo = Json::Value("7")) {
+    Json::Value q(Json::objectValue);
+    if (!no.isNull()) q["quest_no"] = no;
+    q["event_no"] = eventNo;
+    q["state"] = "1";
+    q["rate_no"] = "2";
+    q["reward"] = "0";
+    return q;
+}
+
+TEST_F(QuestListMalformedInput, EntriesWithoutAQuestNumberChangeNothing) {
+    const Json::Value numberless[] = {
+        Json::Value(),                   // no quest_no at all
+        Json::Value(Json::objectValue),  // an object
+        Json::Value(Json::arrayValue),   // a list
+        Json::Value("abc"),              // not a number
+        Json::Value(""),                 //
+        Json::Value("0"),                //
+        Json::Value("-5"),               //
+        Json::Value(false),              //
+    };
+    GameManager* gm = GameManager::getInstance();
+    auto one = [](const Json::Value& e) {
+        Json::Value a(Json::arrayValue);
+        a.append(e);
+        return a;
+    };
+    // The daily quest shown, and a Japanese-event quest of event 7.
+    gm->updateMission(Json::Value(), one(questEntry("310001")), Json::Value(), one(questEntry("501")));
+    auto* daily = DailyMissionManager::getInstance();
+    auto* jp = JpEventMissionManager::getInstance();
+    ASSERT_NE(daily->getMission(310001), nullptr);
+    ASSERT_NE(jp->getMissionByEventNo(7), nullptr);
+    for (const Json::Value& no : numberless) {
+        const std::string what = no.toStyledString();
+        gm->updateMission(one(questEntry(no)), one(questEntry(no)), one(questEntry(no)), one(questEntry(no)));
+        gm->updateMission(Json::Value(), Json::Value(), Json::Value(), one(questEntry("502", no)));
+        EXPECT_TRUE(LevelMissionManager::getInstance()->getMissions().empty()) << what;
+        EXPECT_TRUE(EventMissionManager::getInstance()->getMissions().empty()) << what;
+        ASSERT_EQ(daily->getMissions().size(), 1u) << what;
+        EXPECT_EQ(daily->getMissions().front()->getNo(), 310001) << "the shown daily quest stays; " << what;
+        ASSERT_EQ(jp->getMissions().size(), 1u) << what;
+        EXPECT_EQ(jp->getMissionByEventNo(7)->getNo(), 501) << what;
+    }
+    // The shown daily quest was never dropped, so the server can still update it.
+    gm->updateMission(Json::Value(), one(questEntry("310001")), Json::Value(), Json::Value());
+    EXPECT_FALSE(daily->isRemoved(310001));
 }
 
 }  // namespace
