@@ -86,7 +86,8 @@ void AwardManager::setCompletedAward(bool rewardWaiting, Json::Value list) {
             if (!e.isObject()) continue;
             const int no = atoi(text(e["award_no"]).c_str());
             const int step = atoi(text(e["step"]).c_str());
-            if (no <= 0) continue;
+            // Awards and their steps are numbered from 1; an entry without both names no step.
+            if (no <= 0 || step <= 0) continue;
             if (Award* award = getAward(no)) {
                 award->setLevel(step);
                 award->setState(2);

@@ -50,17 +50,22 @@ protected:
     engine::Scene* _scene = nullptr;
 };
 
-TEST_F(AwardListMalformedInput, HugeNumbersAreAnnouncedWithoutAStepRow) {
+TEST_F(AwardListMalformedInput, OutOfRangeNumbersAreAnnouncedOrSkippedCleanly) {
     struct Case {
         const char* what;
         Json::Value awardNo, step;
-        int expectedLevel;  // of the held record numbered awardNo; 0 when none is held
+        bool announced;
+        int expectedLevel;  // of held award 3001 when the entry names it; 0 when it is left alone
     } cases[] = {
-        {"award number whose step row number passes the int range", "21474837", "1", 0},
-        {"the largest award number", std::to_string(INT_MAX), "3", 0},
-        {"award number as a JSON number", Json::Value(99999999), Json::Value(2), 0},
-        {"the largest step of a held award", "3001", std::to_string(INT_MAX), INT_MAX},
-        {"the smallest step of a held award", "3001", std::to_string(INT_MIN), INT_MIN},
+        {"award number whose step row number passes the int range", "21474837", "1", true, 0},
+        {"the largest award number", std::to_string(INT_MAX), "3", true, 0},
+        {"award number as a JSON number", Json::Value(99999999), Json::Value(2), true, 0},
+        {"the largest step of a held award", "3001", std::to_string(INT_MAX), true, INT_MAX},
+        {"the smallest step of a held award", "3001", std::to_string(INT_MIN), false, 0},
+        {"a negative step", "3001", "-1", false, 0},
+        {"step 0", "3001", "0", false, 0},
+        {"no step", "3001", Json::Value(), false, 0},
+        {"a step that is an object", "3001", Json::Value(Json::objectValue), false, 0},
     };
     for (const Case& c : cases) {
         const int layersBefore = effectLayers();
@@ -68,17 +73,20 @@ TEST_F(AwardListMalformedInput, HugeNumbersAreAnnouncedWithoutAStepRow) {
         mgr->setAwardList({Award::create(3001, 1, 1, 0, 10)});
         Json::Value entry(Json::objectValue);
         entry["award_no"] = c.awardNo;
-        entry["step"] = c.step;
+        if (!c.step.isNull()) entry["step"] = c.step;
         Json::Value list(Json::arrayValue);
         list.append(entry);
         mgr->setCompletedAward(true, list);
-        EXPECT_EQ(effectLayers(), layersBefore + 1) << c.what;
+        EXPECT_EQ(effectLayers(), layersBefore + (c.announced ? 1 : 0)) << c.what;
+        Award* held = mgr->getAward(3001);
         if (c.expectedLevel != 0) {
-            EXPECT_EQ(mgr->getAward(3001)->getLevel(), c.expectedLevel) << c.what;
-            EXPECT_EQ(mgr->getAward(3001)->getState(), 2) << c.what;
+            EXPECT_EQ(held->getLevel(), c.expectedLevel) << c.what;
+            EXPECT_EQ(held->getState(), 2) << c.what;
         } else {
-            EXPECT_EQ(mgr->getAward(3001)->getState(), 1) << c.what;
+            EXPECT_EQ(held->getLevel(), 1) << c.what;
+            EXPECT_EQ(held->getState(), 1) << c.what;
         }
+        EXPECT_EQ(held->getCompleteLevelWithReward(), held->getLevel() - 1) << c.what;
     }
 }
 
