@@ -1,6 +1,7 @@
 #include "adaptor/GameAdaptor.h"
 
 #include <cstdlib>
+#include <exception>
 
 #include "app/SceneManager.h"
 #include "base/util/MyUtil.h"
@@ -103,7 +104,13 @@ void GameAdaptor::ChangeProfilePicture(bool changed) {
 void GameAdaptor::AddBuddy(const std::string& json) {
     Json::Value root;
     Json::Reader reader;
-    if (!reader.parse(json, root, false) || !root.isObject()) {
+    bool parsed = false;
+    try {
+        parsed = reader.parse(json, root, false);
+    } catch (const std::exception&) {
+        // The reader throws instead of failing on nesting past its depth limit.
+    }
+    if (!parsed || !root.isObject()) {
         assertLog(false, "", "jni/s/adaptor/GameAdaptor", "AddBuddy", 96);
         return;
     }

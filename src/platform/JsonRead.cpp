@@ -1,5 +1,6 @@
 #include "platform/JsonRead.h"
 
+#include <exception>
 #include <memory>
 
 namespace jsonread {
@@ -12,7 +13,12 @@ bool parseObject(const std::string& text, Json::Value* out, bool allowComments) 
     std::unique_ptr<Json::CharReader> reader(b.newCharReader());
     Json::Value v;
     std::string errs;
-    if (!reader->parse(text.data(), text.data() + text.size(), &v, &errs)) return false;
+    try {
+        if (!reader->parse(text.data(), text.data() + text.size(), &v, &errs)) return false;
+    } catch (const std::exception&) {
+        // The reader throws instead of failing on some texts (nesting past its depth limit).
+        return false;
+    }
     if (!v.isObject()) return false;
     *out = std::move(v);
     return true;

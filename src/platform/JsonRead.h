@@ -38,8 +38,8 @@ inline std::string textOf(const Json::Value& v, const char* key) {
     return toText(member(v, key));
 }
 
-// Parses a host answer; false for an empty text, a text that is not JSON, or JSON that is not an
-// object (the host sends objects only).
+// Parses a host answer; false for an empty text, a text that is not JSON (or that the reader
+// throws on), or JSON that is not an object (the host sends objects only).
 bool parseObject(const std::string& text, Json::Value* out, bool allowComments = false);
 
 }  // namespace jsonread

@@ -8,6 +8,7 @@
 #include "adaptor/GameAdaptor.h"
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "game/manager/BuddyManager.h"
@@ -100,6 +101,20 @@ TEST_F(AdaptorReplyMalformedInput, BuddyTimesPastTheLongRangeAreTaken) {
     BuddyInfo* buddy = BuddyManager::getInstance()->getBuddy("ordinary");
     ASSERT_NE(buddy, nullptr);
     EXPECT_EQ(buddy->getLoginTime(), 1800000000 - 100);
+}
+
+TEST_F(AdaptorReplyMalformedInput, BuddyTextsTheReaderThrowsOnAreRefused) {
+    const std::string deep = "{\"id\":\"deep\",\"nick\":" + std::string(3000, '[');
+    const std::string deepClosed =
+        "{\"id\":\"deep\",\"nick\":" + std::string(1200, '[') + std::string(1200, ']') + "}";
+    for (const std::string& text : {deep, deepClosed, std::string(3000, '{')}) {
+        Journal::instance().clear();
+        EXPECT_NO_THROW(GameAdaptor::AddBuddy(text));
+        EXPECT_TRUE(TestDriver::journalContains("assert", "jni/s/adaptor/GameAdaptor function:AddBuddy"));
+    }
+    EXPECT_TRUE(BuddyManager::getInstance()->getList().empty());
+    GameAdaptor::AddBuddy(R"({"id":"after"})");
+    EXPECT_NE(BuddyManager::getInstance()->getBuddy("after"), nullptr);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
-// Host answers of the wrong shape: the owned-purchase list and the purchase answers keep only
-// what describes a product, and wrong-typed members read as empty texts.
+// Host answers of the wrong shape: texts the JSON reader refuses or throws on are refused without
+// an exception, the owned-purchase list and the purchase answers keep only what describes a
+// product, and wrong-typed members read as empty texts.
 #include "PlatformTestUtil.h"
+#include "platform/JsonRead.h"
+#include "platform/PushDelegate.h"
+#include "platform/PushManager.h"
 
 namespace {
 
@@ -53,6 +57,59 @@ TEST_F(PurchaseAnswerMalformedInput, AnswersThatAreNotObjectsAreDropped) {
     m->purchaseSuccess(R"({"pid":"ruby_100","orderId":12345,"data":[1],"sign":{"a":1}})");
     EXPECT_EQ(events, std::vector<std::string>{"success:ruby_100:12345"});
     EXPECT_FALSE(m->isPurchasing());
+}
+
+std::string nested(int depth, bool closed) {
+    return "{\"a\":" + std::string(static_cast<size_t>(depth), '[') +
+           (closed ? std::string(static_cast<size_t>(depth), ']') : std::string()) + "}";
+}
+
+TEST(HostAnswerMalformedInput, TextsTheReaderRefusesOrThrowsOnAreRefused) {
+    const std::string refused[] = {
+        "",
+        "[]",
+        "7",
+        "\"text\"",
+        "null",
+        "{",
+        "{\"a\":}",
+        nested(1200, true),      // nesting past the reader's depth limit
+        nested(5000, false),     //
+        std::string(3000, '['),  //
+    };
+    for (const std::string& text : refused) {
+        for (bool comments : {false, true}) {
+            Json::Value out(Json::objectValue);
+            out["kept"] = 1;
+            bool ok = true;
+            EXPECT_NO_THROW(ok = jsonread::parseObject(text, &out, comments)) << text.substr(0, 40);
+            EXPECT_FALSE(ok) << text.substr(0, 40);
+            EXPECT_EQ(out["kept"], 1) << "the output is left as it was";
+        }
+    }
+    Json::Value out;
+    EXPECT_TRUE(jsonread::parseObject(nested(100, true), &out));
+    EXPECT_TRUE(out["a"].isArray());
+}
+
+class PushAnswerMalformedInput : public PlatformTest {};
+
+struct PushRecorder : PushDelegate {
+    std::vector<Json::Value> messages;
+    void pushData(const Json::Value& message) override { messages.push_back(message); }
+};
+
+TEST_F(PushAnswerMalformedInput, DeeplyNestedPushIsDroppedAndTheNextOneArrives) {
+    PushRecorder d;
+    PushManager* m = PushManager::getInstance();
+    m->setDelegate(&d);
+    EXPECT_NO_THROW(m->receivePushData(nested(3000, false)));
+    EXPECT_NO_THROW(m->receivePushData(nested(1500, true)));
+    m->receivePushData(R"({"type":"2"})");
+    engine::TestDriver::step();
+    ASSERT_EQ(d.messages.size(), 1u);
+    EXPECT_EQ(d.messages[0]["type"].asString(), "2");
+    m->setDelegate(nullptr);
 }
 
 }  // namespace
