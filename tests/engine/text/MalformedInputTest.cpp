@@ -82,3 +82,25 @@ TEST_F(BMFontMalformedInputTest, OddLinesKeepTheWellFormedValues) {
     EXPECT_EQ(conf.kerning(65, 66), -2.f);
     EXPECT_EQ(conf.kerning(66, 65), 0.f);
 }
+
+TEST_F(BMFontMalformedInputTest, OutOfRangeIdsAreSkippedNotWrapped) {
+    BMFontConfiguration conf;
+    ASSERT_TRUE(conf.parse(std::string(kCommon) + kPage +
+                               "page id=1e30 file=\"huge.png\"\n"
+                               "page id=-0.5 file=\"negative.png\"\n"
+                               "page id=nan file=\"nan.png\"\n"
+                               "char id=-1 xadvance=1\n"
+                               "char id=1e30 xadvance=2\n"
+                               "char id=4294967296 xadvance=3\n"
+                               "char id=66 xadvance=4 page=1e30\n"
+                               "kerning first=-1 second=66 amount=5\n"
+                               "kerning first=66 second=1e30 amount=6\n",
+                           "/fonts/"));
+    ASSERT_EQ(conf.pageFiles.size(), 1u);
+    EXPECT_EQ(conf.pageFiles[0], "/fonts/font.png");
+    ASSERT_EQ(conf.glyphs.size(), 1u);
+    ASSERT_NE(conf.glyph(66), nullptr);
+    EXPECT_EQ(conf.glyph(66)->xAdvance, 4.f);
+    EXPECT_EQ(conf.pageTexture(conf.glyph(66)->page), nullptr);
+    EXPECT_TRUE(conf.kernings.empty());
+}
