@@ -1,6 +1,7 @@
 // The ".ExportJson" reader and the movement clock fed malformed and out-of-range input.
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <memory>
 #include <string>
 
@@ -74,6 +75,29 @@ TEST_F(ArmatureMalformedInputTest, EntriesOfTheWrongTypeAreSkippedAndNumbersDefa
     EXPECT_EQ(m->bones[0].frames[0].color, Color4B(255, 0, 255, 255));
     ASSERT_EQ(file->sheetPaths.size(), 1u);
     EXPECT_EQ(file->sheetPaths[0], "/res/sheet.plist");
+}
+
+TEST_F(ArmatureMalformedInputTest, IntegersOutOfRangeSaturateInsteadOfWrapping) {
+    auto file = parseArmatureJson(
+        R"({"armature_data":[{"name":"a","bone_data":[{"name":"b","z":-3000000000,"display_data":[
+            {"name":"d","displayType":"nan"}]}]}],
+            "animation_data":[{"name":"a","mov_data":[{"name":"m","dr":5000000000,"to":"1e30",
+            "mov_bone_data":[{"name":"b","frame_data":[{"fi":4294967306,"dI":4294967296,"z":1e300,
+            "color":{"r":4294967306,"g":-4294967286}}]}]}]}]})",
+        "", "wide.ExportJson");
+    ASSERT_NE(file, nullptr);
+    const BoneData& bone = file->armatures[0]->bones[0];
+    EXPECT_EQ(bone.zOrder, INT_MIN);
+    EXPECT_EQ(bone.displays[0].displayType, 0);
+    const MovementData* m = file->animations[0]->getMovement("m");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->duration, INT_MAX);
+    EXPECT_EQ(m->durationTo, INT_MAX);
+    const FrameData& f = m->bones[0].frames[0];
+    EXPECT_EQ(f.frameIndex, INT_MAX);
+    EXPECT_EQ(f.displayIndex, INT_MAX);
+    EXPECT_EQ(f.zOrder, INT_MAX);
+    EXPECT_EQ(f.color, Color4B(255, 0, 255, 255));
 }
 
 TEST_F(ArmatureMalformedInputTest, AHugeOrInfiniteSpeedKeepsALoopingMovementInItsFrames) {
