@@ -1,5 +1,6 @@
 #include "engine/UserDefault.h"
 
+#include <climits>
 #include <cstdlib>
 
 #include "engine/FileUtils.h"
@@ -48,12 +49,21 @@ bool UserDefault::getBoolForKey(const char* key, bool defaultValue) {
     return defaultValue;
 }
 
+namespace {
+int saturatedInt(double d) {
+    if (!(d == d)) return 0;
+    if (d >= static_cast<double>(INT_MAX)) return INT_MAX;
+    if (d <= static_cast<double>(INT_MIN)) return INT_MIN;
+    return static_cast<int>(d);
+}
+}  // namespace
+
 int UserDefault::getIntegerForKey(const char* key, int defaultValue) {
     if (!hasKey(key)) return defaultValue;
     const Json::Value& v = _values[key];
     if (v.isInt()) return v.asInt();
-    if (v.isNumeric()) return static_cast<int>(v.asDouble());
-    if (v.isString()) return atoi(v.asCString());
+    if (v.isNumeric()) return saturatedInt(v.asDouble());
+    if (v.isString()) return saturatedInt(static_cast<double>(strtoll(v.asCString(), nullptr, 10)));
     if (v.isBool()) return v.asBool() ? 1 : 0;
     return defaultValue;
 }

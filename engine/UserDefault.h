@@ -12,6 +12,7 @@ public:
     static UserDefault* getInstance();
 
     bool getBoolForKey(const char* key, bool defaultValue = false);
+    // A stored number out of the int range saturates.
     int getIntegerForKey(const char* key, int defaultValue = 0);
     float getFloatForKey(const char* key, float defaultValue = 0.f);
     double getDoubleForKey(const char* key, double defaultValue = 0.0);

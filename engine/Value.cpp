@@ -2,6 +2,7 @@
 
 #include <tinyxml2.h>
 
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <map>
@@ -53,13 +54,21 @@ long long Value::asInt64() const {
     switch (_type) {
         case Type::BOOLEAN: return _b ? 1 : 0;
         case Type::INTEGER: return _i;
-        case Type::DOUBLE: return static_cast<long long>(_d);
+        case Type::DOUBLE:
+            // Out-of-range reals saturate; NaN reads as 0.
+            if (!(_d == _d)) return 0;
+            if (_d >= 9223372036854775807.0) return LLONG_MAX;
+            if (_d <= -9223372036854775808.0) return LLONG_MIN;
+            return static_cast<long long>(_d);
         case Type::STRING: return atoll(_s.c_str());
         default: return 0;
     }
 }
 
-int Value::asInt() const { return static_cast<int>(asInt64()); }
+int Value::asInt() const {
+    long long v = asInt64();
+    return v > INT_MAX ? INT_MAX : v < INT_MIN ? INT_MIN : static_cast<int>(v);
+}
 
 double Value::asDouble() const {
     switch (_type) {

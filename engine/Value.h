@@ -36,6 +36,7 @@ public:
     bool isNull() const { return _type == Type::NONE; }
 
     // Conversions follow the usual plist reader rules: numbers from strings, "true"/"false", etc.
+    // Integers out of the target's range saturate.
     bool asBool() const;
     int asInt() const;
     long long asInt64() const;

@@ -107,7 +107,7 @@ bool Image::decodePvr(const unsigned char* d, size_t n) {
         if (format != rgba8888) return false;
         h = le32(d + 24);
         w = le32(d + 28);
-        offset = 52 + le32(d + 48);
+        offset = 52 + size_t(le32(d + 48));  // in size_t: a metadata size near 4 GiB must not wrap
     } else if (n >= 52 && std::memcmp(d + 44, "PVR!", 4) == 0) {
         uint32_t flags = le32(d + 16);
         if ((flags & 0xff) != 0x12 || le32(d + 20) != 32) return false;  // RGBA8888

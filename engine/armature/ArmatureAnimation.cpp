@@ -164,6 +164,11 @@ void ArmatureAnimation::update(float dt) {
         _frame += frames;
         if (_frame + kFrameEpsilon >= duration) {
             if (_loop) {
+                // Far past the end (a huge speed or step): whole passes go at once, since taking one
+                // pass at a time off a float that large leaves it unchanged.
+                if (!(_frame < duration * (kMaxLoopEventsPerUpdate + 1)))
+                    _frame = (std::isfinite(_frame) ? std::fmod(_frame, duration) : 0.f) +
+                             duration * kMaxLoopEventsPerUpdate;
                 int passes = 0;
                 while (_frame + kFrameEpsilon >= duration) {
                     _frame -= duration;

@@ -3,6 +3,7 @@
 #include <json/json.h>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 
 #include "engine/FileUtils.h"
@@ -64,7 +65,12 @@ float num(const Json::Value& v, const char* key, float def) {
     return def;
 }
 int integer(const Json::Value& v, const char* key, int def) {
-    return static_cast<int>(std::lround(num(v, key, static_cast<float>(def))));
+    float f = num(v, key, static_cast<float>(def));
+    if (!(f == f)) return def;
+    // Out of the int range saturates rather than wrapping.
+    if (f >= 2147483648.f) return INT_MAX;
+    if (f <= -2147483648.f) return INT_MIN;
+    return static_cast<int>(std::lround(f));
 }
 bool flag(const Json::Value& v, const char* key, bool def) {
     const Json::Value& x = v[key];

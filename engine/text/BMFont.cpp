@@ -1,5 +1,6 @@
 #include "engine/text/BMFont.h"
 
+#include <climits>
 #include <sstream>
 
 #include "engine/2d/TextureCache.h"
@@ -51,6 +52,12 @@ float num(const std::map<std::string, std::string>& m, const char* key) {
     return it == m.end() ? 0.f : std::strtof(it->second.c_str(), nullptr);
 }
 
+// An id or index as written; false when it is negative, too large for `limit` or not a number.
+bool index(const std::map<std::string, std::string>& m, const char* key, double limit, double& out) {
+    out = num(m, key);
+    return out >= 0 && out <= limit;
+}
+
 }  // namespace
 
 std::shared_ptr<BMFontConfiguration> BMFontConfiguration::forFile(const std::string& fntFile) {
@@ -88,20 +95,26 @@ bool BMFontConfiguration::parse(const std::string& text, const std::string& fold
             base = num(kv, "base");
             sawCommon = true;
         } else if (tag == "page") {
-            size_t id = size_t(num(kv, "id"));
-            if (id > 255) continue;
+            double idValue;
+            if (!index(kv, "id", 255, idValue)) continue;
+            size_t id = size_t(idValue);
             if (pageFiles.size() <= id) pageFiles.resize(id + 1);
             pageFiles[id] = folder + kv["file"];
         } else if (tag == "char") {
+            double id, page;
+            if (!index(kv, "id", 0xFFFFFFFFu, id)) continue;
             BMFontGlyph g;
             g.rect = Rect(num(kv, "x"), num(kv, "y"), num(kv, "width"), num(kv, "height"));
             g.xOffset = num(kv, "xoffset");
             g.yOffset = num(kv, "yoffset");
             g.xAdvance = num(kv, "xadvance");
-            g.page = int(num(kv, "page"));
-            glyphs[char32_t(num(kv, "id"))] = g;
+            g.page = index(kv, "page", INT_MAX, page) ? int(page) : -1;  // -1: no such page
+            glyphs[char32_t(id)] = g;
         } else if (tag == "kerning") {
-            kernings[{char32_t(num(kv, "first")), char32_t(num(kv, "second"))}] = num(kv, "amount");
+            double first, second;
+            if (!index(kv, "first", 0xFFFFFFFFu, first) || !index(kv, "second", 0xFFFFFFFFu, second))
+                continue;
+            kernings[{char32_t(first), char32_t(second)}] = num(kv, "amount");
         }
     }
     return sawCommon && !pageFiles.empty();

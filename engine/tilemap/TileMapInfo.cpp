@@ -78,7 +78,9 @@ std::string folderOf(const std::string& path) {
 
 int TileSetInfo::columns() const {
     if (tileSize.width <= 0 || imageSize.width <= 0) return 0;
-    return static_cast<int>((imageSize.width - 2 * margin + spacing) / (tileSize.width + spacing));
+    // In float: a file's margin may be near INT_MAX.
+    return static_cast<int>((imageSize.width - 2.f * static_cast<float>(margin) + static_cast<float>(spacing)) /
+                            (tileSize.width + static_cast<float>(spacing)));
 }
 
 Rect TileSetInfo::rectForGid(uint32_t gid) const {

@@ -1,0 +1,90 @@
+// Unpacking damaged archives: each is refused with a reason, and nothing escapes the folder.
+#include <gtest/gtest.h>
+#include <minizip/zip.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/FileUtils.h"
+#include "engine/TestDriver.h"
+#include "engine/network/Unzip.h"
+
+using namespace engine;
+
+namespace {
+class UnzipMalformedInputTest : public ::testing::Test {
+protected:
+    void SetUp() override { _dir = TestDriver::reset(); }
+    void TearDown() override { TestDriver::reset(); }
+    std::string _dir;
+};
+
+bool writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
+              int level = Z_DEFAULT_COMPRESSION) {
+    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
+    if (!zf) return false;
+    for (auto& e : entries) {
+        zip_fileinfo info{};
+        if (zipOpenNewFileInZip64(zf, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                  level ? Z_DEFLATED : 0, level, 0) != ZIP_OK)
+            return false;
+        if (!e.second.empty() &&
+            zipWriteInFileInZip(zf, e.second.data(), static_cast<unsigned>(e.second.size())) != ZIP_OK)
+            return false;
+        zipCloseFileInZip(zf);
+    }
+    return zipClose(zf, nullptr) == ZIP_OK;
+}
+}  // namespace
+
+TEST_F(UnzipMalformedInputTest, DamagedArchivesAreRefusedWithAReason) {
+    auto* fu = FileUtils::getInstance();
+    const std::string good = _dir + "good.zip";
+    ASSERT_TRUE(writeZip(good, {{"a.txt", std::string(4000, 'a')}, {"b/c.txt", "hello"}}));
+    const std::string bytes = fu->getStringFromFile(good);
+    ASSERT_GT(bytes.size(), 100u);
+
+    const std::string stored = _dir + "stored.zip";
+    ASSERT_TRUE(writeZip(stored, {{"s.txt", "plain stored text"}}, 0));
+    std::string flipped = fu->getStringFromFile(stored);
+    size_t at = flipped.find("plain stored text");
+    ASSERT_NE(at, std::string::npos);
+    flipped[at] = 'P';  // the CRC no longer matches
+
+    std::string damaged = bytes;
+    for (size_t i = 40; i < 60; ++i) damaged[i] = '\0';  // inside the first entry's deflate data
+
+    const struct {
+        const char* what;
+        std::string content;
+    } cases[] = {
+        {"empty file", ""},
+        {"not a zip", "this is plain text, not an archive"},
+        {"first half", bytes.substr(0, bytes.size() / 2)},
+        {"last bytes cut", bytes.substr(0, bytes.size() - 5)},
+        {"bad CRC", flipped},
+        {"damaged data", damaged},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string zip = _dir + "bad.zip", out = _dir + "out/";
+        fu->removeDirectory(out);
+        ASSERT_TRUE(fu->writeStringToFile(c.content, zip));
+        ASSERT_TRUE(fu->createDirectory(out));
+        std::string error;
+        EXPECT_FALSE(unzipIntoFolder(zip, out, error));
+        EXPECT_FALSE(error.empty());
+    }
+    std::string error;
+    EXPECT_FALSE(unzipIntoFolder(_dir + "missing.zip", _dir + "out/", error));
+    EXPECT_NE(error.find("cannot open"), std::string::npos);
+}
+
+TEST_F(UnzipMalformedInputTest, AnEntryUnderAFileOfTheSameNameIsRefused) {
+    const std::string zip = _dir + "clash.zip", out = _dir + "out/";
+    ASSERT_TRUE(writeZip(zip, {{"a", "file"}, {"a/b.txt", "under a file"}}));
+    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(out));
+    std::string error;
+    EXPECT_FALSE(unzipIntoFolder(zip, out, error));
+    EXPECT_NE(error.find("folder"), std::string::npos);
+}
