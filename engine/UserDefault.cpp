@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -23,11 +24,8 @@ void UserDefault::load() {
     auto* fu = FileUtils::getInstance();
     if (!fu->isFileExist(path)) return;
     std::string text = fu->getStringFromFile(path);
-    Json::CharReaderBuilder builder;
-    std::string errors;
     Json::Value root;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    if (!reader->parse(text.data(), text.data() + text.size(), &root, &errors) || !root.isObject()) {
+    if (!parseJson(text, &root) || !root.isObject()) {
         logLevel(LogLevel::Error, "UserDefault: settings file %s is corrupt, starting afresh", path.c_str());
         fu->renameFile(path, path + ".corrupt");
         return;

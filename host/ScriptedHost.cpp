@@ -18,6 +18,7 @@
 #include <set>
 #include <sstream>
 
+#include "engine/Json.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -624,11 +625,9 @@ bool ScriptedHost::install(const std::string& scriptPath, std::string* error) {
 }
 
 bool ScriptedHost::loadScriptText(const std::string& text, std::string* error) {
-    Json::CharReaderBuilder b;
     Json::Value root;
     std::string errs;
-    std::istringstream in(text);
-    if (!Json::parseFromStream(b, in, &root, &errs)) {
+    if (!engine::parseJson(text, &root, &errs)) {
         if (error) *error = "not JSON: " + errs;
         return false;
     }

@@ -1,3 +1,4 @@
+#include "engine/Json.h"
 #include "engine/armature/ArmatureData.h"
 
 #include <json/json.h>
@@ -103,11 +104,9 @@ uint8_t channel(const Json::Value& c, const char* key) {
 
 std::unique_ptr<ArmatureFileData> parseArmatureJson(const std::string& source, const std::string& folder,
                                                     const std::string& name) {
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value root;
     std::string errors;
-    if (!reader->parse(source.data(), source.data() + source.size(), &root, &errors) || !root.isObject()) {
+    if (!parseJson(source, &root, &errors) || !root.isObject()) {
         logLevel(LogLevel::Error, "Armature: %s is not a JSON object: %s", name.c_str(), errors.c_str());
         return nullptr;
     }

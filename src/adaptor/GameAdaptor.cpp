@@ -9,6 +9,7 @@
 #include "common/CostInfo.h"
 #include "common/RewardInfo.h"
 #include "db/DataDB.h"
+#include "engine/Json.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
@@ -103,14 +104,7 @@ void GameAdaptor::ChangeProfilePicture(bool changed) {
 
 void GameAdaptor::AddBuddy(const std::string& json) {
     Json::Value root;
-    Json::Reader reader;
-    bool parsed = false;
-    try {
-        parsed = reader.parse(json, root, false);
-    } catch (const std::exception&) {
-        // The reader throws instead of failing on nesting past its depth limit.
-    }
-    if (!parsed || !root.isObject()) {
+    if (!parseJson(json, &root) || !root.isObject()) {
         assertLog(false, "", "jni/s/adaptor/GameAdaptor", "AddBuddy", 96);
         return;
     }

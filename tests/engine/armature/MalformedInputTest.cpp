@@ -42,6 +42,10 @@ TEST_F(ArmatureMalformedInputTest, FilesThatAreNoArmatureAreRefusedWithALogLine)
         {"no armature or animation", R"({"texture_data":[], "content_scale":2})"},
         {"sections of the wrong type", R"({"armature_data":"x", "animation_data":{"a":1}})"},
     };
+    const std::string deep = "{\"armature_data\":" + std::string(5000, '[');  // the reader throws on it
+    Journal::instance().clear("log");
+    EXPECT_EQ(parseArmatureJson(deep, "", "bad.ExportJson"), nullptr);
+    EXPECT_TRUE(Journal::instance().contains("log", "bad.ExportJson"));
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         Journal::instance().clear("log");

@@ -140,8 +140,10 @@ TEST_F(MalformedInputTest, SettingsOfTheWrongTypeOrOutOfRangeReadSafely) {
 TEST_F(MalformedInputTest, SettingsFilesThatAreNoObjectAreSetAside) {
     auto* fu = FileUtils::getInstance();
     auto* ud = UserDefault::getInstance();
-    for (const char* text : {"", "[1,2]", "{\"a\": ", "\"text\"", "\x01\x02"}) {
-        SCOPED_TRACE(text);
+    const std::string deep = std::string(5000, '[');  // past the JSON reader's depth limit: it throws
+    for (const std::string& text : {std::string(""), std::string("[1,2]"), std::string("{\"a\": "),
+                                    std::string("\"text\""), std::string("\x01\x02"), deep}) {
+        SCOPED_TRACE(text.substr(0, 20));
         ASSERT_TRUE(fu->writeStringToFile(text, ud->getFilePath()));
         fu->removeFile(ud->getFilePath() + ".corrupt");
         ud->reset();

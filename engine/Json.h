@@ -1,0 +1,15 @@
+// Reading JSON text without exceptions: the reader throws on some texts (nesting past its depth
+// limit) instead of failing, so every caller goes through here.
+#pragma once
+
+#include <json/json.h>
+
+#include <string>
+
+namespace engine {
+
+// False (with the reader's message in *errors) when the text is not JSON.
+bool parseJson(const std::string& text, Json::Value* out, std::string* errors = nullptr,
+               bool allowComments = true);
+
+}  // namespace engine
