@@ -276,12 +276,12 @@ void DataDB::testJpEvent() {
                 skip);
     }
     for (auto& e : _jpEventGroupStoryData) {
-        JpEventGroupStoryData& s = *e.second;
-        r.check(s, s.getEventNo(), &JpEventGroupStoryData::getNpcFullPath,
-                "t_jpevent_group_story, npc_resource", skip);
-        r.check(s, s.getEventNo(), &JpEventGroupStoryData::getImageFullPath,
+        JpEventStoryData& s = *e.second;
+        r.check(s, s.getEventNo(), &JpEventStoryData::getNpcFullPath, "t_jpevent_group_story, npc_resource",
+                skip);
+        r.check(s, s.getEventNo(), &JpEventStoryData::getImageFullPath,
                 "t_jpevent_group_story, image_resource", skip);
-        r.check(s, s.getEventNo(), &JpEventGroupStoryData::getSoundFullPath,
+        r.check(s, s.getEventNo(), &JpEventStoryData::getSoundFullPath,
                 "t_jpevent_group_story, sound_resource", skip);
     }
     for (auto& e : _jpGachaData) {

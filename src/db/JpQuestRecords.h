@@ -87,7 +87,7 @@ private:
 };
 
 // t_jpevent_story: one line of an event story.
-class JpEventStoryData final {
+class JpEventStoryData {
 public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Text, dbcol::Int, dbcol::Text, dbcol::Int,
                                    dbcol::Text, dbcol::Int, dbcol::Text, dbcol::Text, dbcol::Int>;
@@ -105,6 +105,7 @@ public:
           _sound(ResourcePath::soundName(sound)),
           _desc(desc),
           _descAlign(descAlign) {}
+    virtual ~JpEventStoryData() = default;
 
     virtual int getEventNo() const { return _eventNo; }
     virtual int getShowOrder() const { return _showOrder; }
@@ -132,48 +133,8 @@ private:
     int _descAlign;
 };
 
-// t_jpevent_group_story: one line of a group event story.
-class JpEventGroupStoryData final {
+// t_jpevent_group_story: one line of a group event story, with the columns of an event story.
+class JpEventGroupStoryData final : public JpEventStoryData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Text, dbcol::Int, dbcol::Text, dbcol::Int,
-                                   dbcol::Text, dbcol::Int, dbcol::Text, dbcol::Text, dbcol::Int>;
-    JpEventGroupStoryData(int eventNo, int showOrder, const std::string& npc, int npcPosition,
-                          const std::string& npcPlayName, int npcEnterType, const std::string& image,
-                          int imagePosition, const std::string& sound, const std::string& desc, int descAlign)
-        : _eventNo(eventNo),
-          _showOrder(showOrder),
-          _npc(npc),
-          _npcPosition(npcPosition),
-          _npcPlayName(npcPlayName),
-          _npcEnterType(npcEnterType),
-          _image(image),
-          _imagePosition(imagePosition),
-          _sound(ResourcePath::soundName(sound)),
-          _desc(desc),
-          _descAlign(descAlign) {}
-
-    virtual int getEventNo() const { return _eventNo; }
-    virtual int getShowOrder() const { return _showOrder; }
-    virtual int getNpcPosition() const { return _npcPosition; }
-    virtual const std::string& getNpcPlayName() const { return _npcPlayName; }
-    virtual int getNpcEnterType() const { return _npcEnterType; }
-    virtual int getImagePosition() const { return _imagePosition; }
-    virtual const std::string& getDesc() const { return _desc; }
-    virtual int getDescAlign() const { return _descAlign; }
-    const std::string& getNpcFullPath() { return _npc.full(); }
-    const std::string& getImageFullPath() { return _image.full(); }
-    const std::string& getSoundFullPath() { return _sound.full(); }
-
-private:
-    int _eventNo;
-    int _showOrder;
-    ResourcePath _npc;
-    int _npcPosition;
-    std::string _npcPlayName;
-    int _npcEnterType;
-    ResourcePath _image;
-    int _imagePosition;
-    ResourcePath _sound;
-    std::string _desc;
-    int _descAlign;
+    using JpEventStoryData::JpEventStoryData;
 };
