@@ -31,8 +31,8 @@ void replaceMissing(R& record, const std::string& (R::*get)(), void (R::*set)(co
 // is tested unless `skipEmpty`.
 class FileReport {
 public:
-    template <class R>
-    void check(R& record, int no, const std::string& (R::*get)(), const char* what, bool skipEmpty) {
+    template <class T, class R>
+    void check(T& record, int no, const std::string& (R::*get)(), const char* what, bool skipEmpty) {
         const std::string& path = (record.*get)();
         if (path.empty() && skipEmpty) return;
         if (!path.empty() && fileExists(path)) return;

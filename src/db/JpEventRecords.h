@@ -58,12 +58,13 @@ private:
     bool _isRank;
 };
 
-// t_jpevent_end_noplay and t_jpevent_group_end_noplay: the notice of an event not played.
-class JpEventEndNoPlayData final {
+// An event notice: the event, its icon and its text.
+class JpEventNoticeTextData {
 public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Text, dbcol::Text>;
-    JpEventEndNoPlayData(int eventNo, const std::string& icon, const std::string& text)
+    JpEventNoticeTextData(int eventNo, const std::string& icon, const std::string& text)
         : _eventNo(eventNo), _icon(icon), _text(text) {}
+    virtual ~JpEventNoticeTextData() = default;
 
     virtual int getEventNo() const { return _eventNo; }
     virtual const std::string& getText() const { return _text; }
@@ -73,57 +74,30 @@ private:
     int _eventNo;
     ResourcePath _icon;
     std::string _text;
+};
+
+// t_jpevent_end_noplay and t_jpevent_group_end_noplay: the notice of an event not played.
+class JpEventEndNoPlayData final : public JpEventNoticeTextData {
+public:
+    using JpEventNoticeTextData::JpEventNoticeTextData;
 };
 
 // t_jpevent_end_dinner: the notice of a finished dinner event.
-class JpEventEndDinnerData final {
+class JpEventEndDinnerData final : public JpEventNoticeTextData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Text, dbcol::Text>;
-    JpEventEndDinnerData(int eventNo, const std::string& icon, const std::string& text)
-        : _eventNo(eventNo), _icon(icon), _text(text) {}
-
-    virtual int getEventNo() const { return _eventNo; }
-    virtual const std::string& getText() const { return _text; }
-    const std::string& getIconFullPath() { return _icon.full(); }
-
-private:
-    int _eventNo;
-    ResourcePath _icon;
-    std::string _text;
+    using JpEventNoticeTextData::JpEventNoticeTextData;
 };
 
 // t_jpevent_fran_nofran: the notice for a player without a franchise.
-class JpEventFranchiseNoFranData final {
+class JpEventFranchiseNoFranData final : public JpEventNoticeTextData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Text, dbcol::Text>;
-    JpEventFranchiseNoFranData(int eventNo, const std::string& icon, const std::string& text)
-        : _eventNo(eventNo), _icon(icon), _text(text) {}
-
-    virtual int getEventNo() const { return _eventNo; }
-    virtual const std::string& getText() const { return _text; }
-    const std::string& getIconFullPath() { return _icon.full(); }
-
-private:
-    int _eventNo;
-    ResourcePath _icon;
-    std::string _text;
+    using JpEventNoticeTextData::JpEventNoticeTextData;
 };
 
 // t_jpevent_group_mode_selected: the notice once a group mode is chosen.
-class JpEventGroupModeSelectedData final {
+class JpEventGroupModeSelectedData final : public JpEventNoticeTextData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Text, dbcol::Text>;
-    JpEventGroupModeSelectedData(int eventNo, const std::string& icon, const std::string& text)
-        : _eventNo(eventNo), _icon(icon), _text(text) {}
-
-    virtual int getEventNo() const { return _eventNo; }
-    virtual const std::string& getText() const { return _text; }
-    const std::string& getIconFullPath() { return _icon.full(); }
-
-private:
-    int _eventNo;
-    ResourcePath _icon;
-    std::string _text;
+    using JpEventNoticeTextData::JpEventNoticeTextData;
 };
 
 // t_jpevent_group_mode: a mode of a group event.
