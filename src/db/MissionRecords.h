@@ -212,15 +212,12 @@ private:
     bool _isFocusReturnGame;
 };
 
-// t_daily_quest: a daily mission; its unlock level is always 0.
-class DailyMissionData final {
+// A mission with a number, an unlock level, a name and five rewards.
+class MissionWithRewardsData {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Skip, dbcol::Skip, dbcol::Const<0>, dbcol::Text,
-                                   dbcol::CountReward<2>, dbcol::CountReward<1>, dbcol::Reward, dbcol::Reward,
-                                   dbcol::Reward>;
-    DailyMissionData(int no, int unlockLevel, const std::string& name, const RewardInfo& rewardInfo1,
-                     const RewardInfo& rewardInfo2, const RewardInfo& rewardInfo3,
-                     const RewardInfo& rewardInfo4, const RewardInfo& rewardInfo5)
+    MissionWithRewardsData(int no, int unlockLevel, const std::string& name, const RewardInfo& rewardInfo1,
+                           const RewardInfo& rewardInfo2, const RewardInfo& rewardInfo3,
+                           const RewardInfo& rewardInfo4, const RewardInfo& rewardInfo5)
         : _no(no),
           _unlockLevel(unlockLevel),
           _name(name),
@@ -229,6 +226,7 @@ public:
           _rewardInfo3(rewardInfo3),
           _rewardInfo4(rewardInfo4),
           _rewardInfo5(rewardInfo5) {}
+    virtual ~MissionWithRewardsData() = default;
 
     virtual int getNo() const { return _no; }
     virtual int getUnlockLevel() const { return _unlockLevel; }
@@ -248,6 +246,15 @@ private:
     RewardInfo _rewardInfo3;
     RewardInfo _rewardInfo4;
     RewardInfo _rewardInfo5;
+};
+
+// t_daily_quest: a daily mission; its unlock level is always 0.
+class DailyMissionData final : public MissionWithRewardsData {
+public:
+    using Columns = dbcol::Columns<dbcol::Int, dbcol::Skip, dbcol::Skip, dbcol::Const<0>, dbcol::Text,
+                                   dbcol::CountReward<2>, dbcol::CountReward<1>, dbcol::Reward, dbcol::Reward,
+                                   dbcol::Reward>;
+    using MissionWithRewardsData::MissionWithRewardsData;
 };
 
 // t_daily_sub_quest: one task of a daily mission, with its own reward.
@@ -287,40 +294,11 @@ private:
 };
 
 // An event mission; no table fills it.
-class EventMissionData final {
+class EventMissionData final : public MissionWithRewardsData {
 public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Text, dbcol::Reward, dbcol::Reward,
                                    dbcol::Reward, dbcol::Reward, dbcol::Reward>;
-    EventMissionData(int no, int unlockLevel, const std::string& name, const RewardInfo& rewardInfo1,
-                     const RewardInfo& rewardInfo2, const RewardInfo& rewardInfo3,
-                     const RewardInfo& rewardInfo4, const RewardInfo& rewardInfo5)
-        : _no(no),
-          _unlockLevel(unlockLevel),
-          _name(name),
-          _rewardInfo1(rewardInfo1),
-          _rewardInfo2(rewardInfo2),
-          _rewardInfo3(rewardInfo3),
-          _rewardInfo4(rewardInfo4),
-          _rewardInfo5(rewardInfo5) {}
-
-    virtual int getNo() const { return _no; }
-    virtual int getUnlockLevel() const { return _unlockLevel; }
-    virtual const std::string& getName() const { return _name; }
-    virtual const RewardInfo& getRewardInfo1() const { return _rewardInfo1; }
-    virtual const RewardInfo& getRewardInfo2() const { return _rewardInfo2; }
-    virtual const RewardInfo& getRewardInfo3() const { return _rewardInfo3; }
-    virtual const RewardInfo& getRewardInfo4() const { return _rewardInfo4; }
-    virtual const RewardInfo& getRewardInfo5() const { return _rewardInfo5; }
-
-private:
-    int _no;
-    int _unlockLevel;
-    std::string _name;
-    RewardInfo _rewardInfo1;
-    RewardInfo _rewardInfo2;
-    RewardInfo _rewardInfo3;
-    RewardInfo _rewardInfo4;
-    RewardInfo _rewardInfo5;
+    using MissionWithRewardsData::MissionWithRewardsData;
 };
 
 // A task of an event mission; no table fills it.
