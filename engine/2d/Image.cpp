@@ -33,6 +33,15 @@ uint32_t le32(const unsigned char* p) {
     return (uint32_t(p[3]) << 24) | (uint32_t(p[2]) << 16) | (uint32_t(p[1]) << 8) | uint32_t(p[0]);
 }
 
+// Largest unpacked .ccz accepted.
+const uLongf kMaxCczBytes = uLongf(Image::kMaxSide) * Image::kMaxSide * 4 + 64 * 1024;
+
+bool withinSizeLimit(uint32_t w, uint32_t h) {
+    if (w > 0 && h > 0 && w <= uint32_t(Image::kMaxSide) && h <= uint32_t(Image::kMaxSide)) return true;
+    log("Image: refused a %ux%u picture (at most %dx%d)", w, h, Image::kMaxSide, Image::kMaxSide);
+    return false;
+}
+
 bool isPng(const unsigned char* d, size_t n) {
     static const unsigned char sig[8] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
     return n >= 8 && std::memcmp(d, sig, 8) == 0;
@@ -75,6 +84,9 @@ cairo_surface_t* Image::takeSurface() {
 }
 
 bool Image::decodePng(const unsigned char* data, size_t size) {
+    // The first chunk must be IHDR; its size is checked before the decoder allocates anything.
+    if (size < 24 || be32(data + 8) != 13 || std::memcmp(data + 12, "IHDR", 4) != 0) return false;
+    if (!withinSizeLimit(be32(data + 16), be32(data + 20))) return false;
     ReadCursor cur{data, size, 0};
     cairo_surface_t* s = cairo_image_surface_create_from_png_stream(readChunk, &cur);
     if (cairo_surface_status(s) != CAIRO_STATUS_SUCCESS) {
@@ -117,7 +129,7 @@ bool Image::decodePvr(const unsigned char* d, size_t n) {
     } else {
         return false;
     }
-    if (w == 0 || h == 0 || w > 16384 || h > 16384 || offset > n || (n - offset) / 4 / w < h) return false;
+    if (!withinSizeLimit(w, h) || offset > n || (n - offset) / 4 / w < h) return false;
     return initWithRawData(d + offset, int(w), int(h));
 }
 
@@ -126,7 +138,9 @@ bool Image::decodeCcz(const unsigned char* d, size_t n) {
     uint16_t compression = uint16_t((d[4] << 8) | d[5]);
     if (compression != 0) return false;  // zlib only
     uLongf len = be32(d + 12);
-    if (len == 0 || len > (1u << 28)) return false;
+    // The claimed size is checked before the buffer is allocated: a largest picture's raw pixels
+    // plus its header (a PNG inside is rarely larger than its pixels).
+    if (len == 0 || len > kMaxCczBytes) return false;
     std::vector<unsigned char> out(len);
     if (uncompress(out.data(), &len, d + 16, uLong(n - 16)) != Z_OK) return false;
     out.resize(len);

@@ -15,6 +15,10 @@ public:
     Image();
     ~Image() override;
 
+    // Largest width and height decoded; larger pictures are refused from their header, before any
+    // pixel memory is taken.
+    static constexpr int kMaxSide = 4096;
+
     // False (and a log line) when the bytes are not a picture this engine decodes.
     bool initWithImageData(const unsigned char* data, size_t size);
     bool initWithImageFile(const std::string& path);

@@ -189,3 +189,75 @@ TEST_F(ImageMalformedInputTest, SheetsWithMissingOrWrongTypeEntriesLoadWhatIsWel
     }
     EXPECT_FALSE(cache->addSpriteFramesWithDictionary(d, nullptr, "no texture"));
 }
+
+namespace {
+// PNG bytes of a w x h opaque picture.
+Bytes pngOf(int w, int h) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    Bytes out;
+    cairo_surface_write_to_png_stream(
+        s,
+        [](void* closure, const unsigned char* data, unsigned int n) {
+            auto* o = static_cast<Bytes*>(closure);
+            o->insert(o->end(), data, data + n);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &out);
+    cairo_surface_destroy(s);
+    return out;
+}
+
+// `png` with its header rewritten to claim w x h, checksum mended so only the size is wrong.
+Bytes withClaimedSize(Bytes png, uint32_t w, uint32_t h) {
+    put32be(png, 16, w);
+    put32be(png, 20, h);
+    put32be(png, 29, static_cast<uint32_t>(crc32(0, png.data() + 12, 17)));
+    return png;
+}
+}  // namespace
+
+TEST_F(ImageMalformedInputTest, PicturesLargerThanTheTextureLimitAreRefusedFromTheHeader) {
+    const int side = Image::kMaxSide;
+    Bytes small = pngOf(2, 2);
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool decoded;
+    } cases[] = {
+        {"widest PNG", pngOf(side, 1), true},
+        {"tallest PNG", pngOf(1, side), true},
+        {"PNG one too wide", pngOf(side + 1, 1), false},
+        {"PNG one too tall", pngOf(1, side + 1), false},
+        {"PNG header claiming 16000 x 16000", withClaimedSize(small, 16000, 16000), false},
+        {"PNG header claiming 0 x 2", withClaimedSize(small, 0, 2), false},
+        {"CCZ claiming 256 MiB", ccz(small, 256u << 20), false},
+        {"CCZ around a PNG one too wide",
+         [&] {
+             Bytes inner = pngOf(side + 1, 1);
+             return ccz(inner, static_cast<uint32_t>(inner.size()));
+         }(),
+         false},
+        {"CCZ around a small PNG", ccz(small, static_cast<uint32_t>(small.size())), true},
+        {"PVR at the limit", pvr3(side, 1, 0, size_t(side) * 4), true},
+        {"PVR one too tall", pvr3(1, side + 1, 0, size_t(side + 1) * 4), false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Bytes& bytes = c.bytes;
+        Journal::instance().clear("log");
+        Image img;
+        EXPECT_EQ(img.initWithImageData(bytes.data(), bytes.size()), c.decoded);
+        if (c.decoded) {
+            EXPECT_LE(img.getWidth(), side);
+            EXPECT_LE(img.getHeight(), side);
+        } else {
+            EXPECT_EQ(img.getSurface(), nullptr);
+            EXPECT_TRUE(Journal::instance().contains("log", "Image: cannot decode"));
+        }
+    }
+    Journal::instance().clear("log");
+    Bytes huge = withClaimedSize(small, 16000, 16000);
+    Image img;
+    EXPECT_FALSE(img.initWithImageData(huge.data(), huge.size()));
+    EXPECT_TRUE(Journal::instance().contains("log", "refused a 16000x16000 picture"));
+}
