@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -20,7 +22,6 @@ namespace {
 bool g_testMode = false;
 std::map<std::string, std::string> g_localPackages;
 std::set<AssetDownloader*> g_live;
-const char* kTempName = "__package.zip.part";
 
 enum class EventKind { PROGRESS, ERROR, SUCCESS };
 }  // namespace
@@ -33,6 +34,9 @@ struct AssetDownloader::Shared {
     AssetDownloader* owner = nullptr;  // game thread only
     std::string url, version, storage, zipPath;
     long connectTimeout = 30;
+    long transferTimeoutMs = 300000;
+    uint64_t maxUnpackedBytes = 0;
+    CURLM* multi = nullptr;  // set while a transfer runs; woken to cancel it
     int lastPercent = -1;
     FILE* out = nullptr;
 
@@ -77,6 +81,7 @@ void AssetDownloader::cancel() {
         std::lock_guard<std::mutex> lock(_shared->mutex);
         _shared->cancelled = true;
         _shared->owner = nullptr;
+        if (_shared->multi) curl_multi_wakeup(_shared->multi);  // the transfer stops now
     }
     if (_worker.joinable()) _worker.join();
     _busy = false;
@@ -84,6 +89,12 @@ void AssetDownloader::cancel() {
 
 void AssetDownloader::cancelAll() {
     for (AssetDownloader* d : g_live) d->cancel();
+}
+
+std::string AssetDownloader::packageFilePath(const std::string& storagePath) {
+    std::string base = storagePath;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + ".package.zip.part";
 }
 
 void AssetDownloader::setStoragePath(const std::string& path) {
@@ -147,6 +158,8 @@ void AssetDownloader::start() {
     _shared->version = _version;
     _shared->storage = _storagePath;
     _shared->connectTimeout = _connectTimeout;
+    _shared->transferTimeoutMs = _transferTimeoutMs;
+    _shared->maxUnpackedBytes = _maxUnpackedBytes;
     _busy = true;
 
     if (getStoredVersion() == _version) {
@@ -159,7 +172,7 @@ void AssetDownloader::start() {
         post(_shared, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
     }
-    _shared->zipPath = _storagePath + kTempName;
+    _shared->zipPath = packageFilePath(_storagePath);
     _shared->out = std::fopen(_shared->zipPath.c_str(), "wb");
     if (!_shared->out) {
         log("AssetDownloader: cannot create %s", _shared->zipPath.c_str());
@@ -178,7 +191,13 @@ void AssetDownloader::start() {
 namespace {
 bool unpack(const std::shared_ptr<AssetDownloader::Shared>& s) {
     std::string error;
-    bool ok = unzipIntoFolder(s->zipPath, s->storage, error);
+    uint64_t limit = s->maxUnpackedBytes;
+    if (limit == 0) {
+        std::error_code ec;
+        uint64_t archive = std::filesystem::file_size(s->zipPath, ec);
+        limit = std::max<uint64_t>(ec ? 0 : archive * 20, 32u << 20);
+    }
+    bool ok = unzipIntoFolder(s->zipPath, s->storage, error, limit);
     std::remove(s->zipPath.c_str());
     if (!ok) log("AssetDownloader: %s", error.c_str());
     return ok;
@@ -249,6 +268,46 @@ int onProgress(void* user, curl_off_t total, curl_off_t now, curl_off_t, curl_of
 }
 }  // namespace
 
+namespace {
+// Runs the transfer through a multi handle that cancel() can wake, so a cancelled transfer ends at
+// once instead of at curl's next progress call.
+CURLcode performCancellable(const std::shared_ptr<AssetDownloader::Shared>& s, CURL* curl) {
+    CURLM* multi = curl_multi_init();
+    if (!multi) return CURLE_OUT_OF_MEMORY;
+    curl_multi_add_handle(multi, curl);
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        s->multi = multi;
+    }
+    CURLcode rc = CURLE_OK;
+    int running = 1;
+    while (running) {
+        if (s->isCancelled()) {
+            rc = CURLE_ABORTED_BY_CALLBACK;
+            break;
+        }
+        if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            break;
+        }
+        if (running && curl_multi_poll(multi, nullptr, 0, 1000, nullptr) != CURLM_OK) {
+            rc = CURLE_FAILED_INIT;
+            break;
+        }
+    }
+    int left = 0;
+    while (CURLMsg* msg = curl_multi_info_read(multi, &left))
+        if (msg->msg == CURLMSG_DONE) rc = msg->data.result;
+    {
+        std::lock_guard<std::mutex> lock(s->mutex);
+        s->multi = nullptr;
+    }
+    curl_multi_remove_handle(multi, curl);
+    curl_multi_cleanup(multi);
+    return rc;
+}
+}  // namespace
+
 void AssetDownloader::work(std::shared_ptr<Shared> s) {
     fetch(s);
     {
@@ -282,20 +341,20 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     curl_easy_setopt(curl, CURLOPT_FAILONERROR, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, s->connectTimeout);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, s->transferTimeoutMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &d);
     postProgress(s, 0);
-    CURLcode rc = curl_easy_perform(curl);
+    CURLcode rc = performCancellable(s, curl);
     curl_easy_cleanup(curl);
     if (s->isCancelled()) {
         if (s->out) std::fclose(s->out);
         s->out = nullptr;
         std::remove(s->zipPath.c_str());
+        log("AssetDownloader: %s: cancelled", s->url.c_str());
         return;
     }
     if (d.writeFailed) {

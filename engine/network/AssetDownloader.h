@@ -7,9 +7,15 @@
 // 0-100, unpacked, the version stored, and onSuccess() called. Entries whose path is absolute or
 // climbs out of the folder make the archive refused (UNCOMPRESS); nothing is written outside it.
 //
+// The package is fetched to a file beside the storage folder and unpacked through a staging folder
+// beside it too, so no entry name meets the downloader's own files; a damaged archive or one that
+// unpacks to more than the limit leaves the folder unchanged. A transfer has a whole-transfer
+// deadline, and releasing the downloader cancels its transfer at once.
+//
 // Test mode: packages come from local files registered per URL, with no thread.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <string>
@@ -47,6 +53,14 @@ public:
     void setStoragePath(const std::string& path);
     const std::string& getStoragePath() const { return _storagePath; }
     void setConnectionTimeout(int seconds) { _connectTimeout = seconds > 0 ? seconds : 0; }
+    // Longest time for the whole transfer, connection included (default 300 s).
+    void setTransferTimeoutMs(long ms) { _transferTimeoutMs = ms > 0 ? ms : 1; }
+    long getTransferTimeoutMs() const { return _transferTimeoutMs; }
+    // Largest total unpacked size; 0 (the default) means 20 times the archive, at least 32 MiB.
+    void setMaxUnpackedBytes(uint64_t bytes) { _maxUnpackedBytes = bytes; }
+    uint64_t getMaxUnpackedBytes() const { return _maxUnpackedBytes; }
+    // The file the package is fetched to, beside the storage folder.
+    static std::string packageFilePath(const std::string& storagePath);
 
     void start();
     bool isDownloading() const { return _busy; }
@@ -87,6 +101,8 @@ private:
     AssetDownloaderDelegate* _delegate = nullptr;
     std::string _packageUrl, _version, _storagePath;
     int _connectTimeout = 30;
+    long _transferTimeoutMs = 300000;
+    uint64_t _maxUnpackedBytes = 0;
     bool _busy = false;
     std::shared_ptr<Shared> _shared;
     std::thread _worker;

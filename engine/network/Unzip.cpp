@@ -3,6 +3,7 @@
 #include <unzip.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -39,39 +40,50 @@ bool entryName(unzFile file, std::string& name, unz_file_info64& info) {
 }
 }  // namespace
 
-bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std::string& error) {
-    Archive archive;
-    archive.file = unzOpen64(zipPath.c_str());
-    if (!archive.file) {
-        error = "cannot open the archive " + zipPath;
-        return false;
-    }
-    // First pass: every name must be safe before anything is written.
-    unz_file_info64 info;
-    std::string name;
-    int rc = unzGoToFirstFile(archive.file);
-    while (rc == UNZ_OK) {
-        if (!entryName(archive.file, name, info)) {
-            error = "cannot read an entry of " + zipPath;
-            return false;
-        }
-        if (!isSafeZipEntryName(name)) {
-            error = "unsafe entry name '" + name + "' in " + zipPath;
-            return false;
-        }
-        rc = unzGoToNextFile(archive.file);
-    }
-    if (rc != UNZ_END_OF_LIST_OF_FILE) {
-        error = "damaged archive " + zipPath;
-        return false;
-    }
+std::string unzipStagingFolder(const std::string& folder) {
+    std::string base = folder;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + ".unpacking/";
+}
 
+namespace {
+// Moves every file under staging to the same place under folder, making folders as needed.
+bool moveIntoPlace(const std::string& staging, const std::string& folder, std::string& error) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    std::vector<fs::path> found;
+    for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
+        found.push_back(it->path());
+    if (ec) {
+        error = "cannot list the unpacked files in " + staging + ": " + ec.message();
+        return false;
+    }
+    for (const fs::path& from : found) {  // a folder is listed before what it holds
+        fs::path target = fs::path(folder) / from.lexically_relative(staging);
+        if (fs::is_directory(from, ec)) {
+            if (!fs::is_directory(target, ec)) fs::create_directories(target, ec);
+        } else {
+            fs::rename(from, target, ec);
+        }
+        if (ec) {
+            error = "cannot move " + target.string() + " into place: " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& staging,
+                   uint64_t maxUnpackedBytes, std::string& error) {
     auto* fu = FileUtils::getInstance();
     std::vector<char> buffer(64 * 1024);
-    rc = unzGoToFirstFile(archive.file);
+    unz_file_info64 info;
+    std::string name;
+    uint64_t total = 0;
+    int rc = unzGoToFirstFile(file);
     while (rc == UNZ_OK) {
-        entryName(archive.file, name, info);
-        std::string path = folder + name;
+        entryName(file, name, info);
+        std::string path = staging + name;
         if (name.back() == '/' || name.back() == '\\') {
             if (!fu->createDirectory(path)) {
                 error = "cannot create the folder " + path;
@@ -83,32 +95,91 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
                 error = "cannot create the folder for " + path;
                 return false;
             }
-            if (unzOpenCurrentFile(archive.file) != UNZ_OK) {
+            if (unzOpenCurrentFile(file) != UNZ_OK) {
                 error = "cannot open the entry " + name;
                 return false;
             }
             FILE* out = std::fopen(path.c_str(), "wb");
             if (!out) {
-                unzCloseCurrentFile(archive.file);
+                unzCloseCurrentFile(file);
                 error = "cannot write " + path;
                 return false;
             }
             int n;
-            bool ok = true;
-            while ((n = unzReadCurrentFile(archive.file, buffer.data(),
-                                           static_cast<unsigned>(buffer.size()))) > 0)
+            bool ok = true, tooLarge = false;
+            while ((n = unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
+                if (static_cast<uint64_t>(n) > maxUnpackedBytes - total) {
+                    tooLarge = true;
+                    break;
+                }
+                total += static_cast<uint64_t>(n);
                 if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n))
                     ok = false;
+            }
             if (std::fclose(out) != 0) ok = false;
             // A bad CRC shows up when the entry is closed.
-            if (unzCloseCurrentFile(archive.file) != UNZ_OK || n < 0 || !ok) {
+            int closed = unzCloseCurrentFile(file);
+            if (tooLarge) {
+                error = zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
+                return false;
+            }
+            if (closed != UNZ_OK || n < 0 || !ok) {
                 error = "cannot unpack the entry " + name;
                 return false;
             }
         }
-        rc = unzGoToNextFile(archive.file);
+        rc = unzGoToNextFile(file);
     }
     return true;
+}
+}  // namespace
+
+bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std::string& error,
+                     uint64_t maxUnpackedBytes) {
+    Archive archive;
+    archive.file = unzOpen64(zipPath.c_str());
+    if (!archive.file) {
+        error = "cannot open the archive " + zipPath;
+        return false;
+    }
+    // First pass: every name must be safe, and the stated sizes within the limit, before anything
+    // is written. The stated sizes are not trusted: the bytes written are counted too.
+    unz_file_info64 info;
+    std::string name;
+    uint64_t stated = 0;
+    int rc = unzGoToFirstFile(archive.file);
+    while (rc == UNZ_OK) {
+        if (!entryName(archive.file, name, info)) {
+            error = "cannot read an entry of " + zipPath;
+            return false;
+        }
+        if (!isSafeZipEntryName(name)) {
+            error = "unsafe entry name '" + name + "' in " + zipPath;
+            return false;
+        }
+        if (info.uncompressed_size > maxUnpackedBytes - stated) {
+            error = zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
+            return false;
+        }
+        stated += info.uncompressed_size;
+        rc = unzGoToNextFile(archive.file);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) {
+        error = "damaged archive " + zipPath;
+        return false;
+    }
+
+    std::string staging = unzipStagingFolder(folder);
+    std::error_code ec;
+    std::filesystem::remove_all(staging, ec);  // left over from an interrupted run
+    if (!FileUtils::getInstance()->createDirectory(staging)) {
+        error = "cannot create the folder " + staging;
+        return false;
+    }
+    bool ok = unpackEntries(archive.file, zipPath, staging, maxUnpackedBytes, error) &&
+              FileUtils::getInstance()->createDirectory(folder) && moveIntoPlace(staging, folder, error);
+    std::filesystem::remove_all(staging, ec);
+    return ok;
 }
 
 }  // namespace engine

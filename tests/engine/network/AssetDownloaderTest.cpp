@@ -22,14 +22,15 @@ using namespace engine;
 namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
 
-// Builds a zip with minizip; entry names are written as given (also unsafe ones).
-bool writeZip(const std::string& path, const Entries& entries) {
+// Builds a zip with minizip; entry names are written as given (also unsafe ones). Stored entries
+// keep their bytes as they are in the archive.
+bool writeZip(const std::string& path, const Entries& entries, int method = Z_DEFLATED) {
     zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
     if (!zf) return false;
     for (auto& e : entries) {
         zip_fileinfo info{};
-        if (zipOpenNewFileInZip64(zf, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK)
+        if (zipOpenNewFileInZip64(zf, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
+                                  method ? Z_DEFAULT_COMPRESSION : 0, 0) != ZIP_OK)
             return false;
         if (!e.second.empty() &&
             zipWriteInFileInZip(zf, e.second.data(), static_cast<unsigned>(e.second.size())) != ZIP_OK)
@@ -104,7 +105,8 @@ TEST_F(AssetDownloaderTest, APackageIsUnpackedAndItsVersionStored) {
     EXPECT_EQ(readFile(storage + "db/data.txt"), "hello");
     EXPECT_EQ(readFile(storage + "img/a/b.png"), big);
     EXPECT_EQ(readFile(storage + "top.txt"), "top");
-    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "__package.zip.part"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(AssetDownloader::packageFilePath(storage)));
+    EXPECT_FALSE(FileUtils::getInstance()->isDirectoryExist(unzipStagingFolder(storage)));
     // Whole percents, rising, from 0 to 100.
     ASSERT_FALSE(recorder.progress.empty());
     EXPECT_EQ(recorder.progress.front(), 0);
@@ -264,4 +266,124 @@ TEST_F(AssetDownloaderTest, ResetDropsReportsNotYetDelivered) {
     downloader->release();
     downloader = nullptr;
     EXPECT_TRUE(recorder.progress.empty());
+}
+
+TEST_F(AssetDownloaderTest, ADamagedEntryLeavesTheFolderAsItWas) {
+    auto* fu = FileUtils::getInstance();
+    fu->createDirectory(storage + "db/");
+    for (const char* name : {"one.txt", "db/two.txt", "three.txt"})
+        fu->writeStringToFile(std::string("old ") + name, storage + name);
+    fu->writeStringToFile("kept", storage + "other.txt");
+    std::string zip = tmp + "crc.zip";
+    ASSERT_TRUE(writeZip(zip, {{"one.txt", "new one"}, {"db/two.txt", "new two, damaged"}, {"three.txt", "new 3"}},
+                         0));
+    std::string bytes = readFile(zip);
+    size_t at = bytes.find("damaged");
+    ASSERT_NE(at, std::string::npos);
+    bytes[at] = 'D';  // the stored CRC no longer matches
+    fu->writeStringToFile(bytes, zip);
+    TestDriver::setLocalPackage(kUrl, zip);
+    run(kUrl, "3");
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::UNCOMPRESS});
+    for (const char* name : {"one.txt", "db/two.txt", "three.txt"})
+        EXPECT_EQ(readFile(storage + name), std::string("old ") + name) << name;
+    EXPECT_EQ(readFile(storage + "other.txt"), "kept");
+    EXPECT_FALSE(fu->isDirectoryExist(unzipStagingFolder(storage)));
+    EXPECT_EQ(downloader->getStoredVersion(), "");
+
+    // The same package undamaged replaces the three and leaves the rest.
+    recorder = Recorder();
+    package(kUrl, {{"one.txt", "new one"}, {"db/two.txt", "new two"}, {"three.txt", "new 3"}});
+    run(kUrl, "3");
+    EXPECT_EQ(recorder.successes, 1);
+    EXPECT_EQ(readFile(storage + "one.txt"), "new one");
+    EXPECT_EQ(readFile(storage + "db/two.txt"), "new two");
+    EXPECT_EQ(readFile(storage + "three.txt"), "new 3");
+    EXPECT_EQ(readFile(storage + "other.txt"), "kept");
+}
+
+TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
+    auto* fu = FileUtils::getInstance();
+    const std::string zeros(2 << 20, '\0');  // deflates to a few KB
+    const struct {
+        const char* what;
+        uint64_t limit;
+        Entries entries;
+        bool unpacked;
+    } cases[] = {
+        {"one entry over the set limit", 1 << 20, {{"big.bin", zeros}}, false},
+        {"entries adding up over it", 3 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, false},
+        {"exactly the limit", 4 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, true},
+        {"default: 40 MiB from a few KB", 0, {{"big.bin", std::string(40 << 20, '\0')}}, false},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        recorder = Recorder();
+        fu->removeDirectory(storage);
+        downloader->deleteVersion();
+        downloader->setMaxUnpackedBytes(c.limit);
+        package(kUrl, c.entries);
+        run(kUrl, "4");
+        EXPECT_EQ(recorder.successes, c.unpacked ? 1 : 0);
+        for (auto& e : c.entries) EXPECT_EQ(fu->isFileExist(storage + e.first), c.unpacked) << e.first;
+        if (!c.unpacked) {
+            EXPECT_EQ(recorder.errors,
+                      std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::UNCOMPRESS});
+        }
+        EXPECT_FALSE(fu->isDirectoryExist(unzipStagingFolder(storage)));
+    }
+    // The cap also holds for the unpacker on its own, whatever the entries state.
+    std::string zip = tmp + "cap.zip", error;
+    ASSERT_TRUE(writeZip(zip, {{"a.bin", zeros}}));
+    EXPECT_FALSE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size() - 1));
+    EXPECT_NE(error.find("more than"), std::string::npos) << error;
+    EXPECT_TRUE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size()));
+}
+
+TEST_F(AssetDownloaderTest, EntriesNamedLikeTheDownloadersOwnFilesArriveIntact) {
+    std::string ownName = AssetDownloader::packageFilePath(storage);
+    ownName = ownName.substr(ownName.find_last_of('/') + 1);
+    package(kUrl, {{"__package.zip.part", "entry one"},
+                   {ownName, "entry two"},
+                   {"gm.unpacking/x.txt", "entry three"}});
+    run(kUrl, "9");
+    EXPECT_EQ(recorder.successes, 1);
+    EXPECT_EQ(readFile(storage + "__package.zip.part"), "entry one");
+    EXPECT_EQ(readFile(storage + ownName), "entry two");
+    EXPECT_EQ(readFile(storage + "gm.unpacking/x.txt"), "entry three");
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(AssetDownloader::packageFilePath(storage)));
+}
+
+TEST_F(AssetDownloaderTest, LiveTransfersHaveADeadlineAndReleaseCancelsThem) {
+    TestDriver::setDownloaderTestMode(false);
+    LoopbackServer server([&](const LoopbackServer::Request& r) -> LoopbackServer::Reply {
+        if (r.path == "/drip.zip") return {200, std::string(200, 'z'), false, 20};  // 4 s in all
+        return {0, "", true};
+    });
+    // A package that trickles in past the whole-transfer deadline fails.
+    downloader->setTransferTimeoutMs(300);
+    downloader->setPackageUrl(server.url("/drip.zip"));
+    downloader->setVersion("1");
+    downloader->start();
+    ASSERT_TRUE(downloader->waitForWorker(3000));
+    TestDriver::step();
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
+
+    // Released while the server sits silent: the transfer is cancelled, not waited out.
+    recorder = Recorder();
+    Journal::instance().clear("log");
+    downloader->setTransferTimeoutMs(20000);
+    downloader->setPackageUrl(server.url("/silent.zip"));
+    downloader->start();
+    ASSERT_TRUE(server.waitForPath("/silent.zip", 2000));
+    TestDriver::step();  // the scene alone holds the downloader now
+    downloader->removeFromParent();  // destroyed here, its worker joined
+    downloader = nullptr;
+    EXPECT_TRUE(Journal::instance().contains("log", server.url("/silent.zip") + ": cancelled"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(AssetDownloader::packageFilePath(storage)));
+    TestDriver::step(2);
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_EQ(recorder.successes, 0);
 }
