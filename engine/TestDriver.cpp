@@ -45,6 +45,7 @@ std::string makeTempDir() {
 }  // namespace
 
 std::string TestDriver::reset() {
+    HttpClient::getInstance()->discardUnanswered();  // the previous test's senders are gone
     HttpClient::getInstance()->reset();
     AssetDownloader::cancelAll();
     AssetDownloader::setTestMode(false);

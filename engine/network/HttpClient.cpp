@@ -2,6 +2,7 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 
@@ -11,7 +12,6 @@
 namespace engine {
 
 namespace {
-const size_t kWorkerCount = 4;
 std::unique_ptr<HttpClient> g_client;
 
 const char* methodName(HttpRequest::Type t) {
@@ -43,6 +43,7 @@ struct HttpClient::Job {
     std::vector<std::string> headers;
     long connectMs = 0;
     long readMs = 0;
+    long requestMs = 0;
 };
 
 HttpClient* HttpClient::getInstance() {
@@ -66,11 +67,19 @@ HttpClient::~HttpClient() {
     }
     _jobsChanged.notify_all();
     for (auto& t : _workers) t.join();
-    for (auto& p : _inFlight) {
-        if (p->response) p->response->release();
-        if (p->request) p->request->release();
-    }
-    _inFlight.clear();
+    discardUnanswered();
+}
+
+void HttpClient::setWorkerCount(size_t count) {
+    count = std::max<size_t>(1, std::min(count, kMaxWorkers));
+    std::lock_guard<std::mutex> lock(_mutex);
+    _workerCount = count;
+    if (!_workers.empty() && _workers.size() < count) startWorkersLocked(count - _workers.size());
+}
+
+size_t HttpClient::getWorkerCount() const {
+    std::lock_guard<std::mutex> lock(_mutex);
+    return _workerCount;
 }
 
 void HttpClient::setAnswerer(const std::string& url, const Answerer& answerer) {
@@ -85,7 +94,7 @@ void HttpClient::clearAnswerers() {
 
 size_t HttpClient::getPendingCount() const {
     std::lock_guard<std::mutex> lock(_mutex);
-    return _inFlight.size();
+    return _inFlight.size() + _cancelled.size();
 }
 
 bool HttpClient::waitForAnswers(long timeoutMs) {
@@ -98,24 +107,62 @@ bool HttpClient::waitForAnswers(long timeoutMs) {
     return _answered.wait_for(lock, std::chrono::milliseconds(timeoutMs), allDone);
 }
 
-void HttpClient::reset() {
-    std::deque<std::shared_ptr<Pending>> dropped;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        ++_generation;
-        dropped.swap(_inFlight);
-        _jobs.clear();
-    }
-    for (auto& p : dropped) {
+std::deque<std::shared_ptr<HttpClient::Pending>> HttpClient::takeUnanswered() {
+    std::deque<std::shared_ptr<Pending>> taken;
+    std::lock_guard<std::mutex> lock(_mutex);
+    ++_generation;  // workers still on these transfers abort them and drop their answers
+    taken.swap(_cancelled);
+    for (auto& p : _inFlight) taken.push_back(p);
+    _inFlight.clear();
+    _jobs.clear();
+    return taken;
+}
+
+void HttpClient::discardUnanswered() {
+    for (auto& p : takeUnanswered()) {
         if (p->response) p->response->release();
         if (p->request) p->request->release();
         p->response = nullptr;
         p->request = nullptr;
     }
+}
+
+void HttpClient::reset() {
+    std::deque<std::shared_ptr<Pending>> unanswered = takeUnanswered();
+    if (!unanswered.empty()) {
+        // Fresh records: a worker may still be writing into the old ones.
+        std::lock_guard<std::mutex> lock(_mutex);
+        for (auto& old : unanswered) {
+            auto p = std::make_shared<Pending>();
+            p->request = old->request;
+            p->response = old->response;
+            old->request = nullptr;
+            old->response = nullptr;
+            p->done = true;
+            p->error = "cancelled";
+            _cancelled.push_back(p);
+        }
+        runInGameThread([] {
+            if (g_client) g_client->flushCancelled();
+        });
+    }
     _answerers.clear();
     _testMode = false;
     _connectTimeoutMs = 30000;
     _readTimeoutMs = 60000;
+    _requestTimeoutMs = 30000;
+}
+
+void HttpClient::flushCancelled() {
+    std::deque<std::shared_ptr<Pending>> due;
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        due.swap(_cancelled);
+    }
+    for (auto& p : due) {
+        p->inProcess = false;  // the answer is the failure, whatever an answerer had filled in
+        deliver(p);
+    }
 }
 
 void HttpClient::send(HttpRequest* request) {
@@ -166,9 +213,10 @@ void HttpClient::send(HttpRequest* request) {
     job->headers = request->getHeaders();
     job->connectMs = _connectTimeoutMs;
     job->readMs = _readTimeoutMs;
+    job->requestMs = _requestTimeoutMs;
     {
         std::lock_guard<std::mutex> lock(_mutex);
-        if (_workers.empty()) startWorkers();
+        if (_workers.empty()) startWorkersLocked(_workerCount);
         _jobs.push_back(job);
     }
     _jobsChanged.notify_one();
@@ -232,23 +280,26 @@ void HttpClient::deliver(const std::shared_ptr<Pending>& p) {
     request->release();
 }
 
-void HttpClient::startWorkers() {
-    for (size_t i = 0; i < kWorkerCount; ++i) _workers.emplace_back([this] { workerLoop(); });
+void HttpClient::startWorkersLocked(size_t count) {
+    for (size_t i = 0; i < count; ++i) _workers.emplace_back([this] { workerLoop(); });
 }
 
 void HttpClient::workerLoop() {
+    // One handle per worker for its whole life: its connection stays open between requests.
+    CURL* curl = curl_easy_init();
     for (;;) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock<std::mutex> lock(_mutex);
             _jobsChanged.wait(lock, [this] { return _stopping || !_jobs.empty(); });
-            if (_stopping) return;
+            if (_stopping) break;
             job = _jobs.front();
             _jobs.pop_front();
         }
-        perform(*job);
+        perform(curl, *job);
         complete(job->pending);
     }
+    if (curl) curl_easy_cleanup(curl);
 }
 
 namespace {
@@ -260,7 +311,10 @@ struct Transfer {
     std::chrono::steady_clock::time_point lastActivity;
     curl_off_t lastDown = 0, lastUp = 0;
     bool readTimedOut = false;
+    bool cancelled = false;
     const bool* stopping = nullptr;
+    const uint64_t* generation = nullptr;  // the client's; differs from jobGeneration after reset()
+    uint64_t jobGeneration = 0;
     std::mutex* mutex = nullptr;
 };
 
@@ -288,7 +342,10 @@ int onProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t 
     auto* t = static_cast<Transfer*>(user);
     {
         std::lock_guard<std::mutex> lock(*t->mutex);
-        if (*t->stopping) return 1;
+        if (*t->stopping || *t->generation != t->jobGeneration) {
+            t->cancelled = true;
+            return 1;
+        }
     }
     auto now = std::chrono::steady_clock::now();
     if (dlnow != t->lastDown || ulnow != t->lastUp) {
@@ -306,18 +363,21 @@ int onProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t 
 }
 }  // namespace
 
-void HttpClient::perform(Job& job) {
+void HttpClient::perform(void* handle, Job& job) {
     Pending& p = *job.pending;
-    CURL* curl = curl_easy_init();
+    CURL* curl = static_cast<CURL*>(handle);
     if (!curl) {
         p.error = "cannot start a transfer";
         return;
     }
+    curl_easy_reset(curl);  // keeps the open connection
     Transfer t;
     t.body = &p.body;
     t.header = &p.header;
     t.readMs = job.readMs;
     t.stopping = &_stopping;
+    t.generation = &_generation;
+    t.jobGeneration = p.generation;
     t.mutex = &_mutex;
     t.lastActivity = std::chrono::steady_clock::now();
     char errbuf[CURL_ERROR_SIZE] = {0};
@@ -332,6 +392,7 @@ void HttpClient::perform(Job& job) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectMs);
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.requestMs);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
@@ -357,13 +418,16 @@ void HttpClient::perform(Job& job) {
         p.succeed = false;
         if (t.readTimedOut)
             p.error = "read time-out after " + std::to_string(job.readMs) + " ms";
+        else if (rc == CURLE_OPERATION_TIMEDOUT)
+            p.error = "no answer within the deadline (" + (errbuf[0] ? std::string(errbuf) : "time-out") + ")";
+        else if (t.cancelled)
+            p.error = "cancelled";
         else if (t.tooLarge)
             p.error = "response larger than " + std::to_string(kMaxBodyBytes) + " bytes";
         else
             p.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
     }
     if (headers) curl_slist_free_all(headers);
-    curl_easy_cleanup(curl);
 }
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The shared asynchronous HTTP client.
 //
-// Live requests go to libcurl on a small pool of worker threads. Every request gets exactly one
+// Live requests go to libcurl on a pool of worker threads (4 unless set); each worker keeps one
+// connection open between requests where the server allows it. Every request gets exactly one
 // callback, on the game thread, at the first frame boundary after its answer is known (through the
 // scheduler's game-thread queue), and callbacks come in the order the requests were sent.
 //
@@ -40,13 +41,23 @@ public:
     void send(HttpRequest* request);
 
     // Client-wide time-outs in seconds (defaults 30 and 60). The read time-out is the longest
-    // stretch without receiving a byte once connected.
+    // stretch without receiving a byte once connected. The request deadline (default 30 s) bounds
+    // the whole request, connection included, however the bytes trickle in.
     void setTimeoutForConnect(int seconds) { setTimeoutForConnectMs(seconds * 1000L); }
     int getTimeoutForConnect() const { return static_cast<int>(_connectTimeoutMs / 1000); }
     void setTimeoutForRead(int seconds) { setTimeoutForReadMs(seconds * 1000L); }
     int getTimeoutForRead() const { return static_cast<int>(_readTimeoutMs / 1000); }
     void setTimeoutForConnectMs(long ms) { _connectTimeoutMs = ms > 0 ? ms : 1; }
     void setTimeoutForReadMs(long ms) { _readTimeoutMs = ms > 0 ? ms : 1; }
+    void setTimeoutForRequestMs(long ms) { _requestTimeoutMs = ms > 0 ? ms : 1; }
+    long getTimeoutForRequestMs() const { return _requestTimeoutMs; }
+
+    // Number of worker threads for live requests (1 to kMaxWorkers, default 4). Raising it while
+    // workers run adds workers at once; lowering it takes effect when the client is next created.
+    // Not changed by reset().
+    void setWorkerCount(size_t count);
+    size_t getWorkerCount() const;
+    static constexpr size_t kMaxWorkers = 64;
 
     // In-process answers keyed by the full URL; a URL with a query also matches the key without it.
     void setAnswerer(const std::string& url, const Answerer& answerer);
@@ -62,9 +73,13 @@ public:
     // benchmark use: the callbacks still need a frame step.
     bool waitForAnswers(long timeoutMs);
 
-    // Back to defaults: answerers cleared, test mode off, time-outs reset. Requests still in the air
-    // are answered as failed ("cancelled") at the next frame boundary.
+    // Back to defaults: answerers cleared, test mode off, time-outs reset. Requests whose callback
+    // has not run are answered as failed ("cancelled") at the next frame boundary, in send order;
+    // their transfers are aborted.
     void reset();
+    // Forgets every request whose callback has not run, without calling it (between tests, when
+    // the senders are gone).
+    void discardUnanswered();
 
     // Largest body accepted (64 MiB); a longer answer fails.
     static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
@@ -78,12 +93,16 @@ private:
     void complete(const std::shared_ptr<Pending>& pending);
     void flushCompleted(uint64_t generation);
     void deliver(const std::shared_ptr<Pending>& pending);
-    void startWorkers();
+    void startWorkersLocked(size_t count);
     void workerLoop();
-    void perform(Job& job);
+    void perform(void* curl, Job& job);
+    void flushCancelled();
+    std::deque<std::shared_ptr<Pending>> takeUnanswered();
 
     long _connectTimeoutMs = 30000;
     long _readTimeoutMs = 60000;
+    long _requestTimeoutMs = 30000;
+    size_t _workerCount = 4;
     bool _testMode = false;
     std::map<std::string, Answerer> _answerers;
 
@@ -91,6 +110,7 @@ private:
     std::condition_variable _jobsChanged;
     std::condition_variable _answered;
     std::deque<std::shared_ptr<Pending>> _inFlight;  // send order
+    std::deque<std::shared_ptr<Pending>> _cancelled;  // answered as failed at the next frame
     std::deque<std::shared_ptr<Job>> _jobs;
     std::vector<std::thread> _workers;
     bool _stopping = false;

@@ -206,7 +206,35 @@ TEST_F(HttpClientTest, GameCodeMayAnswerARequestItself) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST_F(HttpClientTest, ResetDropsRequestsInTheAir) {
+TEST_F(HttpClientTest, ResetAnswersRequestsInTheAirAsFailedAtTheNextFrame) {
+    LoopbackServer server(route);
+    TestDriver::setHttpAnswerer("http://game.test/a.php", [](HttpRequest*, HttpResponse* r) {
+        std::vector<char> body{'x'};
+        r->setResponseData(&body);
+    });
+    send("http://game.test/a.php");  // answered in-process, not yet delivered
+    send(server.url("/hang"));
+    ASSERT_TRUE(server.waitForPath("/hang", 2000));
+    HttpClient::getInstance()->reset();
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 2u);
+    EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 60);
+    EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRequestMs(), 30000);
+    TestDriver::step();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_EQ(answers[0].url, "http://game.test/a.php");
+    EXPECT_EQ(answers[1].url, server.url("/hang"));
+    for (auto& a : answers) {
+        EXPECT_FALSE(a.succeeded);
+        EXPECT_EQ(a.error, "cancelled");
+        EXPECT_EQ(a.body, "");
+    }
+    EXPECT_EQ(HttpClient::getInstance()->getPendingCount(), 0u);
+    TestDriver::step(2);
+    EXPECT_EQ(answers.size(), 2u);  // once each
+}
+
+TEST_F(HttpClientTest, TheTestDriverDropsRequestsInTheAirWithoutCallingBack) {
     LoopbackServer server(route);
     HttpClient::getInstance()->setTimeoutForReadMs(100);
     send(server.url("/hang"));
@@ -215,7 +243,65 @@ TEST_F(HttpClientTest, ResetDropsRequestsInTheAir) {
     EXPECT_TRUE(HttpClient::getInstance()->waitForAnswers(10));
     TestDriver::step(2);
     EXPECT_TRUE(answers.empty());
-    EXPECT_EQ(HttpClient::getInstance()->getTimeoutForRead(), 60);
+}
+
+TEST_F(HttpClientTest, ARequestThatNeverEndsHoldsLaterCallbacksBackOnlyUntilItsDeadline) {
+    LoopbackServer server([](const LoopbackServer::Request& r) -> LoopbackServer::Reply {
+        if (r.path == "/hang") return {0, "", true};
+        if (r.path == "/drip") return {200, std::string(200, 'd'), false, 20};  // 4 s in all
+        return {200, "fast", false};
+    });
+    auto* client = HttpClient::getInstance();
+    client->setTimeoutForReadMs(10000);  // the drip keeps restarting this one
+    client->setTimeoutForRequestMs(300);
+    send(server.url("/hang"));
+    send(server.url("/drip"));
+    send(server.url("/fast"));
+    ASSERT_TRUE(client->waitForAnswers(3000));
+    TestDriver::step();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_EQ(answers[0].url, server.url("/hang"));
+    EXPECT_EQ(answers[1].url, server.url("/drip"));
+    for (int i : {0, 1}) {
+        SCOPED_TRACE(answers[i].url);
+        EXPECT_FALSE(answers[i].succeeded);
+        EXPECT_NE(answers[i].error.find("deadline"), std::string::npos) << answers[i].error;
+    }
+    EXPECT_TRUE(answers[2].succeeded);
+    EXPECT_EQ(answers[2].body, "fast");
+}
+
+TEST_F(HttpClientTest, WorkersAreASettingAndKeepTheirConnections) {
+    HttpClient::destroyInstance();  // workers start with the count set below
+    TestDriver::reset();
+    auto* client = HttpClient::getInstance();
+    EXPECT_EQ(client->getWorkerCount(), 4u);
+    client->setWorkerCount(0);
+    EXPECT_EQ(client->getWorkerCount(), 1u);
+    client->setWorkerCount(1000);
+    EXPECT_EQ(client->getWorkerCount(), HttpClient::kMaxWorkers);
+    client->setWorkerCount(2);
+    LoopbackServer server(route, 5000, 4);
+    server.setKeepAlive(true);
+    for (int round = 0; round < 3; ++round) {
+        for (int i = 0; i < 10; ++i) send(server.url("/echo"), HttpRequest::Type::POST, "n" + std::to_string(i));
+        deliver();
+    }
+    ASSERT_EQ(answers.size(), 30u);
+    for (size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_TRUE(answers[i].succeeded);
+        EXPECT_EQ(answers[i].body, "n" + std::to_string(i % 10));
+    }
+    // Two workers, one connection each, kept across all thirty requests.
+    EXPECT_GE(server.connectionCount(), 1u);
+    EXPECT_LE(server.connectionCount(), 2u);
+    client->setWorkerCount(3);  // raised while running: a third worker joins
+    for (int i = 0; i < 6; ++i) send(server.url("/hello"));
+    deliver();
+    EXPECT_EQ(answers.size(), 36u);
+    EXPECT_LE(server.connectionCount(), 3u);
+    HttpClient::destroyInstance();
+    HttpClient::getInstance()->reset();
 }
 
 TEST_F(HttpClientTest, ARequestSentFromACallbackIsAnsweredAtTheFollowingFrame) {

@@ -1,6 +1,7 @@
 // A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks: an accept thread and a few
-// handler threads; each connection carries one request and is closed after the reply. Bounded:
-// it stops after maxConnections connections and when destroyed.
+// handler threads; each connection carries one request and is closed after the reply, or, with
+// keep-alive on, carries requests until the client closes it (one handler thread per open
+// connection). Bounded: it stops after maxConnections connections and when destroyed.
 #pragma once
 
 #include <arpa/inet.h>
@@ -29,6 +30,7 @@ public:
         int status = 200;
         std::string body;
         bool hang = false;  // read the request, never answer
+        int dripMs = 0;     // when set, send the reply one byte at a time, this far apart
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -61,6 +63,10 @@ public:
         for (int fd : _queue) close(fd);
         close(_listen);
     }
+
+    // Set before the first request.
+    void setKeepAlive(bool on) { _keepAlive = on; }
+    size_t connectionCount() const { return _accepted.load(); }
 
     int port() const { return _port; }
     std::string url(const std::string& path) const {
@@ -108,6 +114,7 @@ private:
             int fd = accept(_listen, nullptr, nullptr);
             if (fd < 0) continue;
             ++accepted;
+            ++_accepted;
             std::lock_guard<std::mutex> lock(_mutex);
             _queue.push_back(fd);
             _changed.notify_all();
@@ -147,9 +154,16 @@ private:
 
     void serve(int fd) {
         std::string buf;
+        while (serveOne(fd, buf) && _keepAlive) {
+        }
+    }
+
+    // Reads one request from the connection (buf holds bytes already read) and answers it. False
+    // when the connection is to be closed.
+    bool serveOne(int fd, std::string& buf) {
         size_t headerEnd;
         while ((headerEnd = buf.find("\r\n\r\n")) == std::string::npos)
-            if (!readMore(fd, buf) || buf.size() > 1 << 20) return;
+            if (!readMore(fd, buf) || buf.size() > 1 << 20) return false;
         Request req;
         std::string head = buf.substr(0, headerEnd);
         size_t sp1 = head.find(' '), sp2 = head.find(' ', sp1 + 1);
@@ -159,8 +173,9 @@ private:
         size_t cl = head.find("Content-Length: ");
         if (cl != std::string::npos) length = std::stoul(head.substr(cl + 16));
         while (buf.size() < headerEnd + 4 + length)
-            if (!readMore(fd, buf)) return;
+            if (!readMore(fd, buf)) return false;
         req.body = buf.substr(headerEnd + 4, length);
+        buf.erase(0, headerEnd + 4 + length);
         {
             std::lock_guard<std::mutex> lock(_mutex);
             _requests.push_back(req);
@@ -171,17 +186,27 @@ private:
             std::string ignored;
             while (readMore(fd, ignored)) {
             }
-            return;
+            return false;
         }
         std::string out = "HTTP/1.1 " + std::to_string(reply.status) +
                           " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                          "\r\nConnection: close\r\n\r\n" + reply.body;
+                          (_keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + reply.body;
         size_t sent = 0;
         while (sent < out.size()) {
-            ssize_t n = send(fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
-            if (n <= 0) return;
+            const size_t headLength = out.size() - reply.body.size();
+            size_t chunk = out.size() - sent;
+            if (reply.dripMs > 0 && sent < headLength) {
+                chunk = headLength - sent;
+            } else if (reply.dripMs > 0) {
+                if (stopping()) return false;
+                std::this_thread::sleep_for(std::chrono::milliseconds(reply.dripMs));
+                chunk = 1;
+            }
+            ssize_t n = send(fd, out.data() + sent, chunk, MSG_NOSIGNAL);
+            if (n <= 0) return false;
             sent += static_cast<size_t>(n);
         }
+        return true;
     }
 
     Handler _handler;
@@ -193,6 +218,8 @@ private:
     std::deque<int> _queue;
     std::vector<Request> _requests;
     bool _stop = false;
+    bool _keepAlive = false;
+    std::atomic<size_t> _accepted{0};
     std::thread _acceptor;
     std::vector<std::thread> _workers;
 };
