@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <zlib.h>
 #include <sqlite3.h>
 
 #include <string>
@@ -190,10 +191,18 @@ TEST_F(PictureDBTest, StoringAKeyTwiceKeepsOneRowWithTheSecondPicture) {
 }
 
 TEST_F(PictureDBTest, BytesThatAreNotAPictureAreRefused) {
+    // A downloaded picture whose header claims 16000 x 16000 (checksum intact): refused before
+    // the 1 GB of pixels is taken.
+    std::vector<unsigned char> huge = pngBytes(2, 2, 9);
+    for (int i = 0; i < 4; ++i) huge[16 + i] = huge[20 + i] = static_cast<unsigned char>(16000u >> (8 * (3 - i)));
+    uint32_t crc = static_cast<uint32_t>(crc32(0, huge.data() + 12, 17));
+    for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<unsigned char>(crc >> (8 * (3 - i)));
     const std::vector<unsigned char> junk = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
-    EXPECT_FALSE(store("k", junk, 1));
-    EXPECT_EQ(PictureDB::getInstance()->getItemCount(), 0);
-    EXPECT_EQ(cached("k"), nullptr);
+    for (const auto& bytes : {junk, huge}) {
+        EXPECT_FALSE(store("k", bytes, 1));
+        EXPECT_EQ(PictureDB::getInstance()->getItemCount(), 0);
+        EXPECT_EQ(cached("k"), nullptr);
+    }
 }
 
 TEST_F(PictureDBTest, OnlyDatabaseReadsRenewTheTimeStamp) {
