@@ -64,11 +64,7 @@ Bytes ccz(const Bytes& inner, uint32_t declared) {
     return b;
 }
 
-Bytes pngBytes() {
-    Image img;
-    std::vector<unsigned char> rgba(4 * 4 * 4, 0xff);
-    img.initWithRawData(rgba.data(), 4, 4);
-    cairo_surface_t* s = img.getSurface();
+Bytes encodePng(cairo_surface_t* s) {
     Bytes out;
     cairo_surface_write_to_png_stream(
         s,
@@ -79,6 +75,13 @@ Bytes pngBytes() {
         },
         &out);
     return out;
+}
+
+Bytes pngBytes() {
+    Image img;
+    std::vector<unsigned char> rgba(4 * 4 * 4, 0xff);
+    img.initWithRawData(rgba.data(), 4, 4);
+    return encodePng(img.getSurface());
 }
 }  // namespace
 
@@ -194,15 +197,7 @@ namespace {
 // PNG bytes of a w x h opaque picture.
 Bytes pngOf(int w, int h) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    Bytes out;
-    cairo_surface_write_to_png_stream(
-        s,
-        [](void* closure, const unsigned char* data, unsigned int n) {
-            auto* o = static_cast<Bytes*>(closure);
-            o->insert(o->end(), data, data + n);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &out);
+    Bytes out = encodePng(s);
     cairo_surface_destroy(s);
     return out;
 }
