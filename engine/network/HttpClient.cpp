@@ -99,12 +99,7 @@ size_t HttpClient::getPendingCount() const {
 
 bool HttpClient::waitForAnswers(long timeoutMs) {
     std::unique_lock<std::mutex> lock(_mutex);
-    auto allDone = [this] {
-        for (auto& p : _inFlight)
-            if (!p->done) return false;
-        return true;
-    };
-    return _answered.wait_for(lock, std::chrono::milliseconds(timeoutMs), allDone);
+    return _answered.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return _unanswered == 0; });
 }
 
 std::deque<std::shared_ptr<HttpClient::Pending>> HttpClient::takeUnanswered() {
@@ -114,6 +109,7 @@ std::deque<std::shared_ptr<HttpClient::Pending>> HttpClient::takeUnanswered() {
     taken.swap(_cancelled);
     for (auto& p : _inFlight) taken.push_back(p);
     _inFlight.clear();
+    _unanswered = 0;
     _jobs.clear();
     return taken;
 }
@@ -179,6 +175,7 @@ void HttpClient::send(HttpRequest* request) {
         pending->generation = _generation;
         pending->sequence = _nextSequence++;
         _inFlight.push_back(pending);
+        ++_unanswered;
     }
 
     auto it = _answerers.find(url);
@@ -223,10 +220,12 @@ void HttpClient::send(HttpRequest* request) {
 }
 
 void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
+    bool allAnswered;
     {
         std::lock_guard<std::mutex> lock(_mutex);
         if (pending->generation != _generation || _stopping) return;
         pending->done = true;
+        allAnswered = --_unanswered == 0;
         // Queued before the answer is visible to waitForAnswers, so the next frame delivers it.
         if (!_inFlight.empty() && _inFlight.front()->done) {
             uint64_t generation = pending->generation;
@@ -235,7 +234,7 @@ void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
             });
         }
     }
-    _answered.notify_all();
+    if (allAnswered) _answered.notify_all();
 }
 
 void HttpClient::flushCompleted(uint64_t generation) {
@@ -312,10 +311,9 @@ struct Transfer {
     curl_off_t lastDown = 0, lastUp = 0;
     bool readTimedOut = false;
     bool cancelled = false;
-    const bool* stopping = nullptr;
-    const uint64_t* generation = nullptr;  // the client's; differs from jobGeneration after reset()
+    const std::atomic<bool>* stopping = nullptr;
+    const std::atomic<uint64_t>* generation = nullptr;  // differs from jobGeneration after reset()
     uint64_t jobGeneration = 0;
-    std::mutex* mutex = nullptr;
 };
 
 size_t onBody(char* ptr, size_t size, size_t nmemb, void* user) {
@@ -340,12 +338,9 @@ size_t onHeader(char* ptr, size_t size, size_t nmemb, void* user) {
 
 int onProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t ulnow) {
     auto* t = static_cast<Transfer*>(user);
-    {
-        std::lock_guard<std::mutex> lock(*t->mutex);
-        if (*t->stopping || *t->generation != t->jobGeneration) {
-            t->cancelled = true;
-            return 1;
-        }
+    if (*t->stopping || *t->generation != t->jobGeneration) {
+        t->cancelled = true;
+        return 1;
     }
     auto now = std::chrono::steady_clock::now();
     if (dlnow != t->lastDown || ulnow != t->lastUp) {
@@ -378,7 +373,6 @@ void HttpClient::perform(void* handle, Job& job) {
     t.stopping = &_stopping;
     t.generation = &_generation;
     t.jobGeneration = p.generation;
-    t.mutex = &_mutex;
     t.lastActivity = std::chrono::steady_clock::now();
     char errbuf[CURL_ERROR_SIZE] = {0};
     struct curl_slist* headers = nullptr;

@@ -13,6 +13,7 @@
 // "RECV <url> <status> fail <error>" when its callback runs.
 #pragma once
 
+#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <functional>
@@ -113,8 +114,10 @@ private:
     std::deque<std::shared_ptr<Pending>> _cancelled;  // answered as failed at the next frame
     std::deque<std::shared_ptr<Job>> _jobs;
     std::vector<std::thread> _workers;
-    bool _stopping = false;
-    uint64_t _generation = 0;
+    // Atomic as well as guarded: a transfer's progress check reads them without the lock.
+    std::atomic<bool> _stopping{false};
+    std::atomic<uint64_t> _generation{0};
+    size_t _unanswered = 0;  // requests in _inFlight whose answer is not known yet
     uint64_t _nextSequence = 0;
 };
 
