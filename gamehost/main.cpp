@@ -1,6 +1,7 @@
 // Desktop host program: creates the game's application object, launches it on the engine stand-in
 // and runs frames (headless on the virtual clock, in real time, or in a window).
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -8,18 +9,17 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
-#include <chrono>
 #include <thread>
+#include <vector>
 
+#include "app/AppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
-#include "app/AppDelegate.h"
-#include "host/Window.h"
 #include "host/ScriptedHost.h"
+#include "host/Window.h"
 
 using namespace engine;
 
@@ -71,7 +71,9 @@ bool parseFrameSize(const char* text, float* w, float* h) {
     float x = 0, y = 0;
     char rest = 0;
     if (std::sscanf(text, "%fx%f%c", &x, &y, &rest) != 2) return false;
-    auto ok = [](float v) { return std::isfinite(v) && v >= 1 && v <= static_cast<float>(Renderer::kMaxSide); };
+    auto ok = [](float v) {
+        return std::isfinite(v) && v >= 1 && v <= static_cast<float>(Renderer::kMaxSide);
+    };
     if (!ok(x) || !ok(y)) return false;
     *w = x;
     *h = y;

@@ -18,8 +18,8 @@
 #include <map>
 #include <set>
 
-#include "engine/Json.h"
 #include "engine/Director.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
@@ -378,7 +378,8 @@ bool applyLogins(const Json::Value& root, ScriptReader& r) {
         if (friends.isArray()) {
             std::vector<std::string> ids;
             for (Json::ArrayIndex k = 0; k < friends.size(); ++k) {
-                if (!friends[k].isString()) return r.refuse(name + ".friends[" + std::to_string(k) + "]", "a text");
+                if (!friends[k].isString())
+                    return r.refuse(name + ".friends[" + std::to_string(k) + "]", "a text");
                 ids.push_back(friends[k].asString());
             }
             ScriptedHost::facebookFriends(ids);
@@ -414,7 +415,8 @@ bool applyMethods(const Json::Value& ms, ScriptReader& r) {
         const Json::Value& params = ms[name];
         if (!params.isObject()) return r.refuse(at, "an object");
         const HostMethod* m = HostRegistry::instance().findByName(cls, method);
-        if (!m && !params.isMember("signature")) return r.fail("unknown method " + name + " (give \"signature\")");
+        if (!m && !params.isMember("signature"))
+            return r.fail("unknown method " + name + " (give \"signature\")");
         std::string sig;
         char ret = 'V';
         if (!m) {
@@ -476,7 +478,8 @@ bool applyScript(const Json::Value& root, std::string* error) {
                                                                         {"cancel", PurchaseOutcome::Cancel},
                                                                         {"none", PurchaseOutcome::NoAnswer}};
         std::string outcome, orderId = "order-1", message;
-        if (!r.text(root["purchase"], "purchase", &outcome) || !r.text(root["orderId"], "orderId", &orderId) ||
+        if (!r.text(root["purchase"], "purchase", &outcome) ||
+            !r.text(root["orderId"], "orderId", &orderId) ||
             !r.text(root["purchaseMessage"], "purchaseMessage", &message))
             return false;
         auto it = outcomes.find(outcome);

@@ -220,11 +220,14 @@ TEST_F(ScriptedHostTest, WrongTypesAreRefusedNamingTheKey) {
         {R"({"ridiv":{"login":{"id":5}}})", "ridiv.login.id"},
         {R"({"facebook":{"friends":[{}]}})", "facebook.friends[0]"},
         {R"({"facebook":{"login":{"id":"f","accessToken":1}}})", "facebook.login.accessToken"},
-        {R"({"answerFrames":3,"push":[{"frame":2,"message":{"type":"1"}}],"missing":["jni/MyDeviceJNI.getUUID"]})", ""},
+        {R"({"answerFrames":3,"push":[{"frame":2,"message":{"type":"1"}}],"missing":["jni/MyDeviceJNI.getUUID"]})",
+         ""},
         {R"({"device":{"getNetworkState":0,"getAvailableMemory":6000000000,"isKeepScreenOn":1,"getModel":null}})",
          ""},
-        {R"({"guest":{"id":"g"},"purchase":"fail","purchaseMessage":"no","facebook":{"friends":["a","b"]}})", ""},
-        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":[{"entry":"e","args":["t",{"a":1}]}]}}})", ""},
+        {R"({"guest":{"id":"g"},"purchase":"fail","purchaseMessage":"no","facebook":{"friends":["a","b"]}})",
+         ""},
+        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":[{"entry":"e","args":["t",{"a":1}]}]}}})",
+         ""},
     };
     for (const Case& c : cases) {
         ScriptedHost::reset();
@@ -235,7 +238,8 @@ TEST_F(ScriptedHostTest, WrongTypesAreRefusedNamingTheKey) {
             continue;
         }
         EXPECT_FALSE(ok) << c.script;
-        EXPECT_NE(error.find(std::string("\"") + c.key + "\""), std::string::npos) << c.script << ": " << error;
+        EXPECT_NE(error.find(std::string("\"") + c.key + "\""), std::string::npos)
+            << c.script << ": " << error;
     }
 }
 

@@ -17,10 +17,18 @@ TEST(RendererFrameTest, FrameSidesOutsideTheImageRangeAreClampedBeforeConverting
         float pixels;
         int side;
     } cases[] = {
-        {1920, 1920},      {1.5f, 1},  {1, 1},          {0.5f, 1},
-        {0, 1},            {-inf, 1},  {std::nanf(""), 1}, {-5, 1},
-        {inf, Renderer::kMaxSide},     {1e30f, Renderer::kMaxSide},
-        {32767.f, Renderer::kMaxSide}, {2147483648.f, Renderer::kMaxSide},
+        {1920, 1920},
+        {1.5f, 1},
+        {1, 1},
+        {0.5f, 1},
+        {0, 1},
+        {-inf, 1},
+        {std::nanf(""), 1},
+        {-5, 1},
+        {inf, Renderer::kMaxSide},
+        {1e30f, Renderer::kMaxSide},
+        {32767.f, Renderer::kMaxSide},
+        {2147483648.f, Renderer::kMaxSide},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.pixels);
