@@ -307,33 +307,32 @@ public:
         return true;
     }
 
-    // The value a method of the given return type answers with.
+    // The value a method of the given return type answers with; absent is 0, false or null.
     bool value(char returnType, const Json::Value& v, const std::string& key, HostValue* out) {
         switch (returnType) {
             case 'I':
-                if (v.isNull()) return *out = HostValue::ofInt(0), true;
-                if (!v.isInt()) return refuse(key, "a whole number in int range");
+                if (!v.isNull() && !v.isInt()) return refuse(key, "a whole number in int range");
                 *out = HostValue::ofInt(v.asInt());
                 return true;
             case 'J':
-                if (v.isNull()) return *out = HostValue::ofLong(0), true;
-                if (!v.isInt64()) return refuse(key, "a whole number in long range");
+                if (!v.isNull() && !v.isInt64()) return refuse(key, "a whole number in long range");
                 *out = HostValue::ofLong(v.asInt64());
                 return true;
             case 'Z':
-                if (v.isNull()) return *out = HostValue::ofBool(false), true;
-                if (!v.isBool() && !v.isNumeric()) return refuse(key, "true, false or a number");
-                *out = HostValue::ofBool(v.isBool() ? v.asBool() : v.asDouble() != 0);
+                if (!v.isNull() && !v.isBool() && !v.isNumeric()) return refuse(key, "true, false or a number");
+                *out = HostValue::ofBool(v.isNumeric() ? v.asDouble() != 0 : v.asBool());
                 return true;
             case 'B':
-                if (v.isNull()) return *out = HostValue::null(), true;
-                *out = HostValue::ofBytes(v.isString() ? v.asString() : ScriptedHost::jsonText(v));
-                return true;
             case 'T':
-            case 'L':
-                if (v.isNull()) return *out = HostValue::null(), true;
-                *out = HostValue::ofString(v.isString() ? v.asString() : ScriptedHost::jsonText(v));
+            case 'L': {
+                if (v.isNull()) {
+                    *out = HostValue::null();
+                    return true;
+                }
+                std::string text = v.isString() ? v.asString() : ScriptedHost::jsonText(v);
+                *out = returnType == 'B' ? HostValue::ofBytes(text) : HostValue::ofString(text);
                 return true;
+            }
             default:
                 *out = HostValue::none();
                 return true;

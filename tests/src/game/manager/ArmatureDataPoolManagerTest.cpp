@@ -7,6 +7,7 @@
 #include "ResetStateTest.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/armature/ArmatureData.h"
 #include "game/manager/ArmatureDataPoolManager.h"
 
