@@ -15,12 +15,19 @@ Renderer::Renderer(int width, int height, const AffineTransform& base)
     cairo_set_antialias(_cr, CAIRO_ANTIALIAS_GRAY);
 }
 
+int Renderer::frameSide(float pixels) {
+    // NaN and values below one pixel give one pixel; infinity and huge values the largest side.
+    if (!(pixels >= 1.f)) return 1;
+    if (pixels >= static_cast<float>(kMaxSide)) return kMaxSide;
+    return static_cast<int>(pixels);
+}
+
 Renderer* Renderer::createForFrame() {
     GLView* view = Director::getInstance()->getOpenGLView();
     Size frame = view ? view->getFrameSize() : Director::getInstance()->getWinSize();
     float sx = view ? view->getScaleX() : 1.0f, sy = view ? view->getScaleY() : 1.0f;
     AffineTransform base{sx, 0, 0, -sy, 0, frame.height};
-    return new Renderer(static_cast<int>(frame.width), static_cast<int>(frame.height), base);
+    return new Renderer(frameSide(frame.width), frameSide(frame.height), base);
 }
 
 Renderer::~Renderer() {

@@ -17,6 +17,10 @@ class Renderer {
 public:
     // An image of width x height pixels; `base` maps engine space to pixel space.
     Renderer(int width, int height, const AffineTransform& base);
+    // The largest image side cairo can make.
+    static constexpr int kMaxSide = 32767;
+    // A frame side in whole pixels, within [1, kMaxSide] whatever the float holds.
+    static int frameSide(float pixels);
     // An image matching the director's GL view (frame size, design scaling).
     static Renderer* createForFrame();
     ~Renderer();

@@ -12,14 +12,14 @@
 //               "answers": [{"entry": "Java_...", "args": ["text" or {json}], "frames": 1}]}}
 #include "host/ScriptedHost.h"
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 #include <map>
 #include <set>
-#include <sstream>
 
-#include "engine/Json.h"
 #include "engine/Director.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
 #include "engine/UserDefault.h"
@@ -270,141 +270,251 @@ void installDefaults() {
     def(kProgress, "setProgressBarPercentage", "(I)V", silent());
 }
 
-HostValue valueFor(char returnType, const Json::Value& v) {
-    switch (returnType) {
-        case 'I':
-            return HostValue::ofInt(v.isNumeric() ? v.asInt() : 0);
-        case 'J':
-            return HostValue::ofLong(v.isNumeric() ? v.asInt64() : 0);
-        case 'Z':
-            return HostValue::ofBool(v.isBool() ? v.asBool() : (v.isNumeric() && v.asInt() != 0));
-        case 'B':
-            if (v.isNull()) return HostValue::null();
-            return HostValue::ofBytes(v.isString() ? v.asString() : ScriptedHost::jsonText(v));
-        case 'T':
-        case 'L':
-            if (v.isNull()) return HostValue::null();
-            return HostValue::ofString(v.isString() ? v.asString() : ScriptedHost::jsonText(v));
-        default:
-            return HostValue::none();
-    }
-}
+// Checked reads of a script value; each refusal names the key it was read from.
+class ScriptReader {
+public:
+    explicit ScriptReader(std::string* error) : error_(error) {}
 
-bool applyScript(const Json::Value& root, std::string* error) {
-    auto fail = [error](const std::string& why) {
-        if (error) *error = why;
+    bool fail(const std::string& why) {
+        if (error_) *error_ = why;
         return false;
-    };
-    if (!root.isObject()) return fail("the script is not a JSON object");
-    State& s = state();
-    if (root.isMember("answerFrames")) s.answerFrames = std::max(1, root["answerFrames"].asInt());
+    }
+    bool refuse(const std::string& key, const char* want) { return fail("\"" + key + "\" must be " + want); }
 
+    // Absent (null) values keep *out; present ones must have the wanted type.
+    bool integer(const Json::Value& v, const std::string& key, int* out) {
+        if (v.isNull()) return true;
+        if (!v.isInt()) return refuse(key, "a whole number");
+        *out = v.asInt();
+        return true;
+    }
+    bool text(const Json::Value& v, const std::string& key, std::string* out) {
+        if (v.isNull()) return true;
+        if (!v.isString()) return refuse(key, "a text");
+        *out = v.asString();
+        return true;
+    }
+    bool list(const Json::Value& v, const std::string& key) {
+        return v.isNull() || v.isArray() || refuse(key, "a list");
+    }
+    bool object(const Json::Value& v, const std::string& key) {
+        return v.isNull() || v.isObject() || refuse(key, "an object");
+    }
+    // A frame count of at least 1.
+    bool frames(const Json::Value& v, const std::string& key, int* out) {
+        if (!integer(v, key, out)) return false;
+        *out = std::max(1, *out);
+        return true;
+    }
+
+    // The value a method of the given return type answers with; absent is 0, false or null.
+    bool value(char returnType, const Json::Value& v, const std::string& key, HostValue* out) {
+        switch (returnType) {
+            case 'I':
+                if (!v.isNull() && !v.isInt()) return refuse(key, "a whole number in int range");
+                *out = HostValue::ofInt(v.asInt());
+                return true;
+            case 'J':
+                if (!v.isNull() && !v.isInt64()) return refuse(key, "a whole number in long range");
+                *out = HostValue::ofLong(v.asInt64());
+                return true;
+            case 'Z':
+                if (!v.isNull() && !v.isBool() && !v.isNumeric()) return refuse(key, "true, false or a number");
+                *out = HostValue::ofBool(v.isNumeric() ? v.asDouble() != 0 : v.asBool());
+                return true;
+            case 'B':
+            case 'T':
+            case 'L': {
+                if (v.isNull()) {
+                    *out = HostValue::null();
+                    return true;
+                }
+                std::string text = v.isString() ? v.asString() : ScriptedHost::jsonText(v);
+                *out = returnType == 'B' ? HostValue::ofBytes(text) : HostValue::ofString(text);
+                return true;
+            }
+            default:
+                *out = HostValue::none();
+                return true;
+        }
+    }
+
+private:
+    std::string* error_;
+};
+
+bool applyLogins(const Json::Value& root, ScriptReader& r) {
     struct Login {
         const char* name;
         const char* cls;
     };
     for (const Login& l : {Login{"ridiv", classes::kRidiv}, Login{"facebook", classes::kFacebook},
                            Login{"google", classes::kGooglePlus}}) {
+        const std::string name = l.name;
         const Json::Value& p = root[l.name];
         if (p.isNull()) continue;
-        if (!p.isObject()) return fail(std::string("\"") + l.name + "\" must be an object");
+        if (!p.isObject()) return r.refuse(name, "an object");
         const Json::Value& login = p["login"];
         if (login.isBool() && !login.asBool()) {
             ScriptedHost::loginFails(l.cls);
         } else if (login.isObject()) {
-            std::string id = login["id"].isString() ? login["id"].asString() : "";
-            if (std::string(l.name) == "ridiv")
+            std::string id, token, picture;
+            if (!r.text(login["id"], name + ".login.id", &id) ||
+                !r.text(login["accessToken"], name + ".login.accessToken", &token) ||
+                !r.text(login["pictureUrl"], name + ".login.pictureUrl", &picture))
+                return false;
+            if (name == "ridiv")
                 ScriptedHost::ridivLoginSucceeds(id, login);
-            else if (std::string(l.name) == "facebook")
-                ScriptedHost::facebookLoginSucceeds(id, login.get("accessToken", "").asString(),
-                                                    login.get("pictureUrl", "").asString());
+            else if (name == "facebook")
+                ScriptedHost::facebookLoginSucceeds(id, token, picture);
             else
                 ScriptedHost::googleSignInSucceeds(id);
         } else if (!login.isNull()) {
-            return fail(std::string("\"") + l.name + ".login\" must be an object or false");
+            return r.refuse(name + ".login", "an object or false");
         }
-        if (p["friends"].isArray()) {
+        const Json::Value& friends = p["friends"];
+        if (!r.list(friends, name + ".friends")) return false;
+        if (friends.isArray()) {
             std::vector<std::string> ids;
-            for (const auto& f : p["friends"]) ids.push_back(f.asString());
+            for (Json::ArrayIndex k = 0; k < friends.size(); ++k) {
+                if (!friends[k].isString())
+                    return r.refuse(name + ".friends[" + std::to_string(k) + "]", "a text");
+                ids.push_back(friends[k].asString());
+            }
             ScriptedHost::facebookFriends(ids);
         }
     }
-    if (root["guest"].isObject()) {
-        ScriptedHost::guestIdentity(root["guest"].get("id", "").asString(),
-                                    root["guest"].get("gameId", "").asString());
+    return true;
+}
+
+// "push" and "deepLinks": lists of {"frame": N, <payload>: value}.
+bool applyTimed(const Json::Value& root, const char* key, const char* payload, ScriptReader& r,
+                void (*send)(const Json::Value&, int)) {
+    const Json::Value& list = root[key];
+    if (!r.list(list, key)) return false;
+    for (Json::ArrayIndex k = 0; k < list.size(); ++k) {
+        const std::string at = std::string(key) + "[" + std::to_string(k) + "]";
+        const Json::Value& p = list[k];
+        if (!p.isObject()) return r.refuse(at, "an object");
+        int frame = 1;
+        if (!r.frames(p["frame"], at + ".frame", &frame)) return false;
+        send(p[payload], frame);
     }
-    if (root.isMember("pushId")) ScriptedHost::pushRegistration(root["pushId"].asString());
+    return true;
+}
+
+bool applyMethods(const Json::Value& ms, ScriptReader& r) {
+    if (!r.object(ms, "methods")) return false;
+    if (ms.isNull()) return true;
+    for (const auto& name : ms.getMemberNames()) {
+        const std::string at = "methods." + name;
+        size_t dot = name.rfind('.');
+        if (dot == std::string::npos) return r.fail("method name without class: " + name);
+        std::string cls = name.substr(0, dot), method = name.substr(dot + 1);
+        const Json::Value& params = ms[name];
+        if (!params.isObject()) return r.refuse(at, "an object");
+        const HostMethod* m = HostRegistry::instance().findByName(cls, method);
+        if (!m && !params.isMember("signature"))
+            return r.fail("unknown method " + name + " (give \"signature\")");
+        std::string sig;
+        char ret = 'V';
+        if (!m) {
+            std::vector<char> args;
+            if (!params["signature"].isString()) return r.refuse(at + ".signature", "a text");
+            sig = params["signature"].asString();
+            if (!parseSignature(sig, &args, &ret)) return r.fail("bad signature for " + name);
+        } else {
+            ret = m->returnType;
+        }
+        Reply reply;
+        if (!r.value(ret, params["return"], at + ".return", &reply.result)) return false;
+        const Json::Value& answers = params["answers"];
+        if (!r.list(answers, at + ".answers")) return false;
+        for (Json::ArrayIndex k = 0; k < answers.size(); ++k) {
+            const std::string aat = at + ".answers[" + std::to_string(k) + "]";
+            const Json::Value& a = answers[k];
+            if (!a.isObject()) return r.refuse(aat, "an object");
+            Answer ans;
+            if (!a["entry"].isString()) return r.refuse(aat + ".entry", "a text");
+            ans.call.entry = a["entry"].asString();
+            if (!r.list(a["args"], aat + ".args")) return false;
+            for (const auto& arg : a["args"])
+                ans.call.args.push_back(
+                    HostValue::ofString(arg.isString() ? arg.asString() : ScriptedHost::jsonText(arg)));
+            ans.frames = state().answerFrames;
+            if (!r.frames(a["frames"], aat + ".frames", &ans.frames)) return false;
+            reply.answers.push_back(ans);
+        }
+        if (!m) def(cls.c_str(), method.c_str(), sig.c_str(), silent());
+        ScriptedHost::onCall(cls, method, reply);
+    }
+    return true;
+}
+
+bool applyScript(const Json::Value& root, std::string* error) {
+    ScriptReader r(error);
+    if (!root.isObject()) return r.fail("the script is not a JSON object");
+    State& s = state();
+    if (!r.frames(root["answerFrames"], "answerFrames", &s.answerFrames)) return false;
+    if (!applyLogins(root, r)) return false;
+
+    const Json::Value& guest = root["guest"];
+    if (!r.object(guest, "guest")) return false;
+    if (guest.isObject()) {
+        std::string id, gameId;
+        if (!r.text(guest["id"], "guest.id", &id) || !r.text(guest["gameId"], "guest.gameId", &gameId))
+            return false;
+        ScriptedHost::guestIdentity(id, gameId);
+    }
+    if (root.isMember("pushId")) {
+        std::string pushId;
+        if (!r.text(root["pushId"], "pushId", &pushId)) return false;
+        ScriptedHost::pushRegistration(pushId);
+    }
     if (root.isMember("purchase")) {
         static const std::map<std::string, PurchaseOutcome> outcomes = {{"success", PurchaseOutcome::Success},
                                                                         {"fail", PurchaseOutcome::Fail},
                                                                         {"cancel", PurchaseOutcome::Cancel},
                                                                         {"none", PurchaseOutcome::NoAnswer}};
-        auto it = outcomes.find(root["purchase"].asString());
-        if (it == outcomes.end()) return fail("\"purchase\" must be success, fail, cancel or none");
-        ScriptedHost::purchaseAnswers(it->second, root.get("orderId", "order-1").asString(),
-                                      root.get("purchaseMessage", "").asString());
+        std::string outcome, orderId = "order-1", message;
+        if (!r.text(root["purchase"], "purchase", &outcome) ||
+            !r.text(root["orderId"], "orderId", &orderId) ||
+            !r.text(root["purchaseMessage"], "purchaseMessage", &message))
+            return false;
+        auto it = outcomes.find(outcome);
+        if (it == outcomes.end()) return r.fail("\"purchase\" must be success, fail, cancel or none");
+        ScriptedHost::purchaseAnswers(it->second, orderId, message);
     }
     if (root.isMember("ownList")) {
-        if (!root["ownList"].isArray()) return fail("\"ownList\" must be an array");
+        if (!root["ownList"].isArray()) return r.refuse("ownList", "a list");
         ScriptedHost::ownList(root["ownList"]);
     }
-    if (root.isMember("device")) {
-        const Json::Value& d = root["device"];
-        if (!d.isObject()) return fail("\"device\" must be an object");
-        for (const auto& name : d.getMemberNames()) {
+    const Json::Value& device = root["device"];
+    if (!r.object(device, "device")) return false;
+    if (device.isObject()) {
+        for (const auto& name : device.getMemberNames()) {
             const HostMethod* m = HostRegistry::instance().findByName(classes::kMyDevice, name);
-            if (!m) return fail("no device method " + name);
-            ScriptedHost::onCall(classes::kMyDevice, name, returns(valueFor(m->returnType, d[name])));
+            if (!m) return r.fail("no device method " + name);
+            HostValue v;
+            if (!r.value(m->returnType, device[name], "device." + name, &v)) return false;
+            ScriptedHost::onCall(classes::kMyDevice, name, returns(v));
         }
     }
-    for (const auto& p : root["push"])
-        ScriptedHost::pushMessage(p["message"], std::max(1, p.get("frame", 1).asInt()));
-    for (const auto& p : root["deepLinks"])
-        ScriptedHost::deepLink(p["link"], std::max(1, p.get("frame", 1).asInt()));
-    if (root.isMember("methods")) {
-        const Json::Value& ms = root["methods"];
-        if (!ms.isObject()) return fail("\"methods\" must be an object");
-        for (const auto& name : ms.getMemberNames()) {
-            size_t dot = name.rfind('.');
-            if (dot == std::string::npos) return fail("method name without class: " + name);
-            std::string cls = name.substr(0, dot), method = name.substr(dot + 1);
-            std::string sig;
-            const HostMethod* m = HostRegistry::instance().findByName(cls, method);
-            const Json::Value& params = ms[name];
-            if (!m && !params.isMember("signature"))
-                return fail("unknown method " + name + " (give \"signature\")");
-            char ret = 'V';
-            if (!m) {
-                std::vector<char> args;
-                sig = params["signature"].asString();
-                if (!parseSignature(sig, &args, &ret)) return fail("bad signature for " + name);
-                def(cls.c_str(), method.c_str(), sig.c_str(), silent());
-            } else {
-                ret = m->returnType;
-            }
-            Reply reply;
-            reply.result = valueFor(ret, params["return"]);
-            for (const auto& a : params["answers"]) {
-                Answer ans;
-                ans.call.entry = a["entry"].asString();
-                for (const auto& arg : a["args"]) {
-                    ans.call.args.push_back(
-                        HostValue::ofString(arg.isString() ? arg.asString() : ScriptedHost::jsonText(arg)));
-                }
-                ans.frames = std::max(1, a.get("frames", s.answerFrames).asInt());
-                reply.answers.push_back(ans);
-            }
-            ScriptedHost::onCall(cls, method, reply);
-        }
-    }
-    for (const auto& m : root["missing"]) {
-        std::string name = m.asString();
+    if (!applyTimed(root, "push", "message", r, &ScriptedHost::pushMessage)) return false;
+    if (!applyTimed(root, "deepLinks", "link", r, &ScriptedHost::deepLink)) return false;
+    if (!applyMethods(root["methods"], r)) return false;
+
+    const Json::Value& missing = root["missing"];
+    if (!r.list(missing, "missing")) return false;
+    for (Json::ArrayIndex k = 0; k < missing.size(); ++k) {
+        if (!missing[k].isString()) return r.refuse("missing[" + std::to_string(k) + "]", "a text");
+        std::string name = missing[k].asString();
         if (HostRegistry::instance().hasClass(name)) {
             ScriptedHost::removeClass(name);
             continue;
         }
         size_t dot = name.rfind('.');
-        if (dot == std::string::npos) return fail("unknown class " + name);
+        if (dot == std::string::npos) return r.fail("unknown class " + name);
         ScriptedHost::removeMethod(name.substr(0, dot), name.substr(dot + 1));
     }
     return true;
@@ -640,9 +750,21 @@ bool ScriptedHost::loadScript(const std::string& path, std::string* error) {
         if (error) *error = "cannot read " + path;
         return false;
     }
-    std::stringstream ss;
-    ss << in.rdbuf();
-    return loadScriptText(ss.str(), error);
+    // Read at most one byte past the limit, so an endless stream is refused, not swallowed.
+    std::string text;
+    char buf[64 * 1024];
+    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
+        text.append(buf, static_cast<size_t>(in.gcount()));
+        if (text.size() > kMaxScriptBytes) {
+            if (error) *error = path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
+            return false;
+        }
+    }
+    if (in.bad()) {
+        if (error) *error = "cannot read " + path;
+        return false;
+    }
+    return loadScriptText(text, error);
 }
 
 const std::vector<HostCall>& ScriptedHost::calls() {

@@ -113,7 +113,9 @@ public:
     // The desktop program's host: a fresh host with the default answers, then the script at
     // scriptPath when it is not empty. False (with the reason) when the script cannot be used.
     static bool install(const std::string& scriptPath, std::string* error);
-    // Loads a script of answers (see ScriptedHost.cpp for its keys) over the defaults.
+    // Loads a script of answers (see ScriptedHost.cpp for its keys) over the defaults. Every value
+    // is checked as it is read: a wrong type is refused with the key it was read from.
+    static constexpr size_t kMaxScriptBytes = 4 * 1024 * 1024;
     static bool loadScript(const std::string& path, std::string* error);
     static bool loadScriptText(const std::string& text, std::string* error);
 

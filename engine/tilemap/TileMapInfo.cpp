@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 
@@ -78,9 +79,11 @@ std::string folderOf(const std::string& path) {
 
 int TileSetInfo::columns() const {
     if (tileSize.width <= 0 || imageSize.width <= 0) return 0;
-    // In float: a file's margin may be near INT_MAX.
-    return static_cast<int>((imageSize.width - 2.f * static_cast<float>(margin) + static_cast<float>(spacing)) /
-                            (tileSize.width + static_cast<float>(spacing)));
+    // In double, clamped before converting: an image width near INT_MAX rounds past it in float.
+    double n = (static_cast<double>(imageSize.width) - 2.0 * margin + spacing) /
+               (static_cast<double>(tileSize.width) + spacing);
+    if (!(n > 0)) return 0;
+    return n >= INT_MAX ? INT_MAX : static_cast<int>(n);
 }
 
 Rect TileSetInfo::rectForGid(uint32_t gid) const {

@@ -1,7 +1,7 @@
 // The widgets of a price: icon, icon with count, bar and menu item.
 #include "base/util/DownFileUtils.h"
 #include "base/util/NodeHelper.h"
-#include "common/CostInfo.h"
+#include "common/CostInfoWidgets.h"
 #include "common/InfoWidgets.h"
 #include "db/DataDB.h"
 #include "engine/2d/Sprite.h"

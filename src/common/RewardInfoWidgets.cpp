@@ -3,7 +3,7 @@
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "common/InfoWidgets.h"
-#include "common/RewardInfo.h"
+#include "common/RewardInfoWidgets.h"
 #include "db/DataDB.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"

@@ -1,3 +1,4 @@
+// Stand-in: InfoListData of the framework records, with only what the landed code calls.
 #pragma once
 
 #include <json/json.h>

@@ -1,3 +1,4 @@
+// Stand-in: JpGachaGameLayer of the mini-games, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

@@ -1,3 +1,4 @@
+// Stand-in: JpStepGachaGameLayer of the mini-games, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

@@ -1,3 +1,4 @@
+// Stand-in: AwardCompleteHandler of the game-server requests, with only what the landed code calls.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Stand-in: RequestHandler of the game-server requests, with only what the landed code calls.
 #pragma once
 
 #include <json/json.h>

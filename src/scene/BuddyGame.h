@@ -1,3 +1,4 @@
+// Stand-in: BuddyGame of the game scenes, with only what the landed code calls.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Stand-in: helpers of the stand-in scenes below until the game scenes land.
 // Stand-in screens of scenes still to be built: a coloured full-screen layer named after the
 // screen, so that a running program and the tests can tell which screen is showing.
 #pragma once

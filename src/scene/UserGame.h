@@ -1,3 +1,4 @@
+// Stand-in: UserGame of the game scenes, with only what the landed code calls.
 #pragma once
 
 #include "game/ui/shop/AreaShop.h"

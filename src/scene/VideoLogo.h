@@ -1,3 +1,4 @@
+// Stand-in: VideoLogo of the game scenes, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

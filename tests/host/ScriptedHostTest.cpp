@@ -179,6 +179,85 @@ TEST_F(ScriptedHostTest, ScriptFileLoadsAndBadScriptsAreRefusedWithAReason) {
     EXPECT_FALSE(ScriptedHost::loadScript(engine::TestDriver::writablePath() + "absent.json", &error));
 }
 
+// Every value is checked as it is read: a wrong type is refused naming its key, never thrown.
+TEST_F(ScriptedHostTest, WrongTypesAreRefusedNamingTheKey) {
+    struct Case {
+        const char* script;
+        const char* key;  // empty: the script is valid
+    };
+    const Case cases[] = {
+        {R"({"answerFrames":"x"})", "answerFrames"},
+        {R"({"answerFrames":1e20})", "answerFrames"},
+        {R"({"methods":{"a.b":1}})", "methods.a.b"},
+        {R"({"methods":{"x/Y.z":{"signature":3}}})", "methods.x/Y.z.signature"},
+        {R"({"methods":{"jni/MyDeviceJNI.getAppVersionCode":{"return":"x"}}})",
+         "methods.jni/MyDeviceJNI.getAppVersionCode.return"},
+        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":{}}}})",
+         "methods.gamecenter/jni/ShareJNI.shareMail.answers"},
+        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":[1]}}})",
+         "methods.gamecenter/jni/ShareJNI.shareMail.answers[0]"},
+        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":[{"entry":[]}]}}})",
+         "methods.gamecenter/jni/ShareJNI.shareMail.answers[0].entry"},
+        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":[{"entry":"e","args":1}]}}})",
+         "methods.gamecenter/jni/ShareJNI.shareMail.answers[0].args"},
+        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":[{"entry":"e","frames":1e20}]}}})",
+         "methods.gamecenter/jni/ShareJNI.shareMail.answers[0].frames"},
+        {R"({"push":[1]})", "push[0]"},
+        {R"({"push":{}})", "push"},
+        {R"({"push":[{"frame":1e20}]})", "push[0].frame"},
+        {R"({"deepLinks":[{"frame":"2"}]})", "deepLinks[0].frame"},
+        {R"({"guest":{"id":[]}})", "guest.id"},
+        {R"({"guest":3})", "guest"},
+        {R"({"purchase":{}})", "purchase"},
+        {R"({"purchase":"success","orderId":7})", "orderId"},
+        {R"({"pushId":[]})", "pushId"},
+        {R"({"missing":[{}]})", "missing[0]"},
+        {R"({"missing":"jni/MyDeviceJNI"})", "missing"},
+        {R"({"device":{"getNetworkState":1e20}})", "device.getNetworkState"},
+        {R"({"device":{"getAvailableMemory":1e30}})", "device.getAvailableMemory"},
+        {R"({"device":{"isKeepScreenOn":"yes"}})", "device.isKeepScreenOn"},
+        {R"({"device":[]})", "device"},
+        {R"({"ridiv":{"login":{"id":5}}})", "ridiv.login.id"},
+        {R"({"facebook":{"friends":[{}]}})", "facebook.friends[0]"},
+        {R"({"facebook":{"login":{"id":"f","accessToken":1}}})", "facebook.login.accessToken"},
+        {R"({"answerFrames":3,"push":[{"frame":2,"message":{"type":"1"}}],"missing":["jni/MyDeviceJNI.getUUID"]})",
+         ""},
+        {R"({"device":{"getNetworkState":0,"getAvailableMemory":6000000000,"isKeepScreenOn":1,"getModel":null}})",
+         ""},
+        {R"({"guest":{"id":"g"},"purchase":"fail","purchaseMessage":"no","facebook":{"friends":["a","b"]}})",
+         ""},
+        {R"({"methods":{"gamecenter/jni/ShareJNI.shareMail":{"answers":[{"entry":"e","args":["t",{"a":1}]}]}}})",
+         ""},
+    };
+    for (const Case& c : cases) {
+        ScriptedHost::reset();
+        std::string error;
+        bool ok = ScriptedHost::loadScriptText(c.script, &error);
+        if (*c.key == '\0') {
+            EXPECT_TRUE(ok) << c.script << ": " << error;
+            continue;
+        }
+        EXPECT_FALSE(ok) << c.script;
+        EXPECT_NE(error.find(std::string("\"") + c.key + "\""), std::string::npos)
+            << c.script << ": " << error;
+    }
+}
+
+TEST_F(ScriptedHostTest, EndlessScriptStreamIsRefusedPastTheSizeLimit) {
+    std::string error;
+    EXPECT_FALSE(ScriptedHost::loadScript("/dev/zero", &error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+
+    // A script just under the limit still loads.
+    std::string path = engine::TestDriver::writablePath() + "big.json";
+    std::string text = R"({"pushId":"p","pad":")";
+    text += std::string(ScriptedHost::kMaxScriptBytes - text.size() - 2, 'x') + "\"}";
+    ASSERT_EQ(text.size(), ScriptedHost::kMaxScriptBytes);
+    std::ofstream(path, std::ios::binary) << text;
+    error.clear();
+    EXPECT_TRUE(ScriptedHost::loadScript(path, &error)) << error;
+}
+
 TEST_F(ScriptedHostTest, ScriptedMethodAnswersThroughAnEntry) {
     std::string error;
     ASSERT_TRUE(ScriptedHost::loadScriptText(R"({"methods": {"gamecenter/jni/RidivJNI.checkRidivLogin": {

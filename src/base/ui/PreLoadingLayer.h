@@ -1,3 +1,4 @@
+// Stand-in: PreLoadingLayer of the loading layers of the UI toolkit, with only what the landed code calls.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Stand-in: Area of the play area, with only what the landed code calls.
 #pragma once
 
 #include <vector>

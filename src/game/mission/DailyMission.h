@@ -1,3 +1,4 @@
+// Stand-in: DailyMission of the missions, with only what the landed code calls.
 #pragma once
 
 #include "game/mission/Mission.h"

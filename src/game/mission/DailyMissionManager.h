@@ -1,3 +1,4 @@
+// Stand-in: DailyMissionManager of the missions, with only what the landed code calls.
 #pragma once
 
 #include "game/mission/DailyMission.h"

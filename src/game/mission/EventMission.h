@@ -1,3 +1,4 @@
+// Stand-in: EventMission of the missions, with only what the landed code calls.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Stand-in: EventMissionManager of the missions, with only what the landed code calls.
 #pragma once
 
 #include "game/mission/EventMission.h"

@@ -1,3 +1,4 @@
+// Stand-in: Mission of the missions, with only what the landed code calls.
 #pragma once
 
 class Mission {

@@ -1,3 +1,4 @@
+// Stand-in: MissionManager of the missions, with only what the landed code calls.
 #pragma once
 
 #include <algorithm>

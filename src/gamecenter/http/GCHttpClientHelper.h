@@ -1,3 +1,4 @@
+// Stand-in: GCHttpClientHelper of the framework transport, with only what the landed code calls.
 #pragma once
 
 #include <string>

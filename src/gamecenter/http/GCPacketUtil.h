@@ -1,3 +1,4 @@
+// Stand-in: GCPacketUtil of the framework server packets, with only what the landed code calls.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Stand-in: GCAddJpFavoriteFriendsPopUp of the framework screens, with only what the landed code calls.
 #pragma once
 
 #include <json/json.h>

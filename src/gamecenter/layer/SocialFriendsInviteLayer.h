@@ -1,3 +1,4 @@
+// Stand-in: SocialFriendsInviteLayer of the framework screens, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

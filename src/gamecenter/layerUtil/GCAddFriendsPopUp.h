@@ -1,3 +1,4 @@
+// Stand-in: GCAddFriendsPopUp of the framework popups, with only what the landed code calls.
 #pragma once
 
 #include <json/json.h>

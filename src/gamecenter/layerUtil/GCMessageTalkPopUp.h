@@ -1,3 +1,4 @@
+// Stand-in: GCMessageTalkPopUp of the framework popups, with only what the landed code calls.
 #pragma once
 
 #include <functional>

@@ -1,3 +1,4 @@
+// Stand-in: GCTodayManager of the framework popups, with only what the landed code calls.
 #pragma once
 
 class GCTodayManager {

@@ -1,3 +1,4 @@
+// Stand-in: GCWithDrawPopUp of the framework popups, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

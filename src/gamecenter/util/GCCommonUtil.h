@@ -1,3 +1,4 @@
+// Stand-in: GCCommonUtil of the framework utilities, with only what the landed code calls.
 #pragma once
 
 #include <functional>

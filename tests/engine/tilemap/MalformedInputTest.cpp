@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <climits>
 #include <string>
 
 #include "engine/Log.h"
@@ -91,5 +92,34 @@ TEST_F(TileMapMalformedInputTest, HugeTilesetMarginsAndSpacingsGiveRectanglesWit
         EXPECT_EQ(r.size, Size(64, 32));
         EXPECT_GE(r.origin.x, 0.f);
         EXPECT_GE(r.origin.y, 0.f);
+    }
+}
+
+// Image widths near INT_MAX round past it in float: the column count is clamped, not overflowed.
+TEST(TileSetColumnsTest, HugeAndOddImageWidthsGiveAColumnCountInRange) {
+    const struct {
+        float imageWidth, tileWidth;
+        int margin, spacing;
+        int columns;
+    } cases[] = {
+        {2147483647.f, 1, 0, 0, INT_MAX},
+        {3.0e38f, 0.5f, 0, 0, INT_MAX},
+        {2147483647.f, 64, 0, 0, 33554432},
+        {256, 64, 0, 0, 4},
+        {256, 64, 2, 2, 3},
+        {256, 64, 2000000000, 0, 0},
+        {256, 0, 0, 0, 0},
+        {0, 64, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.imageWidth);
+        TileSetInfo set;
+        set.imageSize = Size(c.imageWidth, 64);
+        set.tileSize = Size(c.tileWidth, 32);
+        set.margin = c.margin;
+        set.spacing = c.spacing;
+        EXPECT_EQ(set.columns(), c.columns);
+        Rect r = set.rectForGid(5);
+        EXPECT_GE(r.origin.x, 0.f);
     }
 }

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "common/CostInfo.h"
+#include "common/CostInfoWidgets.h"
 #include "common/InfoWidgets.h"
-#include "common/RewardInfo.h"
+#include "common/RewardInfoWidgets.h"
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"

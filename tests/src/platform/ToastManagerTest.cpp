@@ -86,8 +86,13 @@ TEST_F(ToastManagerTest, NoRunningSceneShowsNothing) {
     engine::TestDriver::reset();
     ToastManager::getInstance()->showToast("T", "x");
     ToastManager::getInstance()->showAchievementToast("T", "x", 1);
-    SUCCEED() << "no scene to draw on, and no crash";
     EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), nullptr);
+    // Nothing is kept for later: the next scene shows no toast.
+    engine::Scene* next = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(next);
+    engine::TestDriver::step();
+    EXPECT_EQ(next->getChildByTag(ToastManager::kToastTag), nullptr);
+    EXPECT_EQ(next->getChildrenCount(), 0u);
 }
 
 struct RewardCase {

@@ -1,3 +1,4 @@
+// Stand-in: AwardCompleteEffectLayer of the award windows, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

@@ -1,3 +1,4 @@
+// Stand-in: JpEventManager of the Japan-edition events, with only what the landed code calls.
 #pragma once
 
 class JpEventManager {

@@ -1,3 +1,4 @@
+// Stand-in: PurchaseCheckLayerJp of the game popups, with only what the landed code calls.
 #pragma once
 
 #include <functional>

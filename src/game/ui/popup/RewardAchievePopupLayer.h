@@ -1,3 +1,4 @@
+// Stand-in: RewardAchievePopupLayer of the game popups, with only what the landed code calls.
 #pragma once
 
 #include "common/RewardInfo.h"

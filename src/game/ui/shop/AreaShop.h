@@ -1,3 +1,4 @@
+// Stand-in: AreaShop of the shops, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

@@ -1,3 +1,4 @@
+// Stand-in: PopupShopLayerRibbon of the shops, with only what the landed code calls.
 #pragma once
 
 #include "engine/Layer.h"

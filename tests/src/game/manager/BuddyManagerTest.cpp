@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "game/manager/BuddyManager.h"
 #include "game/manager/BuddySortManager.h"
 #include "game/manager/NextBuddyManager.h"

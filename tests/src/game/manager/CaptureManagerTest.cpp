@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"

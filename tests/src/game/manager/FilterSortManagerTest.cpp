@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "engine/UserDefault.h"
 #include "game/manager/AwardFilterManager.h"
 #include "game/manager/BuddyFilterManager.h"

@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/LocalPushManager.h"
 #include "common/DownDic.h"

@@ -6,7 +6,7 @@
 #include <climits>
 #include <string>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "game/manager/AlbaManager.h"
 #include "game/manager/CashBonusManager.h"
 #include "game/manager/EventCouponManager.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"

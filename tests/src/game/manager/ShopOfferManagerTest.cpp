@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
 #include "game/manager/LevelUpShopManager.h"

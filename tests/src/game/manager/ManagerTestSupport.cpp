@@ -1,5 +1,5 @@
 #include "host/ScriptedHost.h"
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 
 #include "engine/2d/Image.h"
 #include "engine/2d/TextureCache.h"

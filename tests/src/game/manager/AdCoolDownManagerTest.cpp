@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "SecondHalfTestSupport.h"
+#include "ManagerTestSupport.h"
 #include "db/DataDB.h"
 #include "db/EnchantRecords.h"
 #include "engine/Random.h"
@@ -30,7 +30,7 @@ struct Recorder : ICoolTimeAdCookItemObserver, IObjectAdObserver {
     void onObjectAdUpdate(int state) override { object.push_back(state); }
 };
 
-class AdCoolTimeManagerTest : public ::testing::Test {
+class AdCoolDownManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gametest::resetManagers(kNow, kAdSql);
@@ -51,7 +51,7 @@ protected:
     Recorder _r;
 };
 
-TEST_F(AdCoolTimeManagerTest, OtherEditionsStayWithoutInformation) {
+TEST_F(AdCoolDownManagerTest, OtherEditionsStayWithoutInformation) {
     for (int locale : {1, 2, 3}) {
         cook()->detach(&_r);
         CoolTimeAdCookItemManager::destroyInstance();
@@ -67,7 +67,7 @@ TEST_F(AdCoolTimeManagerTest, OtherEditionsStayWithoutInformation) {
     EXPECT_TRUE(_r.cook.empty());
 }
 
-TEST_F(AdCoolTimeManagerTest, TheStateFollowsOfferNumberAndEndTime) {
+TEST_F(AdCoolDownManagerTest, TheStateFollowsOfferNumberAndEndTime) {
     struct Case {
         int adNo;
         long long endTime;
@@ -90,7 +90,7 @@ TEST_F(AdCoolTimeManagerTest, TheStateFollowsOfferNumberAndEndTime) {
     EXPECT_EQ(cook()->getAdRewardData(), nullptr);
 }
 
-TEST_F(AdCoolTimeManagerTest, TheCountdownReachesReadyOnTheVirtualClock) {
+TEST_F(AdCoolDownManagerTest, TheCountdownReachesReadyOnTheVirtualClock) {
     cook()->setAd(1, kNow + 90);
     EXPECT_EQ(cook()->getState(), 1);
     EXPECT_FLOAT_EQ(cook()->getRemainTime(), 90.0f);
@@ -109,7 +109,7 @@ TEST_F(AdCoolTimeManagerTest, TheCountdownReachesReadyOnTheVirtualClock) {
     EXPECT_EQ(_r.cook, (std::vector<int>{1, 2})) << "the countdown stopped";
 }
 
-TEST_F(AdCoolTimeManagerTest, SettingTheSameOfferAgainRestartsAndNotifies) {
+TEST_F(AdCoolDownManagerTest, SettingTheSameOfferAgainRestartsAndNotifies) {
     cook()->setAd(1, kNow + 10);
     engine::TestDriver::advance(5.0f);
     cook()->setAd(1, kNow + 10);
@@ -119,7 +119,7 @@ TEST_F(AdCoolTimeManagerTest, SettingTheSameOfferAgainRestartsAndNotifies) {
     EXPECT_EQ(_r.cook, (std::vector<int>{1, 1, 2}));
 }
 
-TEST_F(AdCoolTimeManagerTest, ClearTellsNobodyAndALeftoverStepDoesNothing) {
+TEST_F(AdCoolDownManagerTest, ClearTellsNobodyAndALeftoverStepDoesNothing) {
     cook()->setAd(1, kNow + 3);
     cook()->clear();
     EXPECT_EQ(cook()->getState(), 0);
@@ -130,7 +130,7 @@ TEST_F(AdCoolTimeManagerTest, ClearTellsNobodyAndALeftoverStepDoesNothing) {
     EXPECT_EQ(_r.cook, std::vector<int>{1});
 }
 
-TEST_F(AdCoolTimeManagerTest, TheAdObjectRunsTheSameWayOnItsOwnRecords) {
+TEST_F(AdCoolDownManagerTest, TheAdObjectRunsTheSameWayOnItsOwnRecords) {
     object()->setAd(4, kNow + 60);
     EXPECT_EQ(object()->getState(), 1);
     ASSERT_NE(object()->getAdRewardData(), nullptr);

@@ -1,22 +1,25 @@
 // Desktop host program: creates the game's application object, launches it on the engine stand-in
 // and runs frames (headless on the virtual clock, in real time, or in a window).
+#include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
 #include <string>
-#include <vector>
-#include <chrono>
 #include <thread>
+#include <vector>
 
+#include "app/AppDelegate.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
-#include "app/AppDelegate.h"
-#include "host/Window.h"
+#include "engine/Renderer.h"
 #include "host/ScriptedHost.h"
+#include "host/Window.h"
 
 using namespace engine;
 
@@ -53,6 +56,30 @@ struct ScriptedInput {
     }
 };
 
+// A whole number >= 0 and nothing else.
+bool parseCount(const char* text, long* out) {
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text, &end, 10);
+    if (end == text || *end != '\0' || errno == ERANGE || v < 0) return false;
+    *out = v;
+    return true;
+}
+
+// WxH in pixels, each side a finite number from 1 to the largest image side.
+bool parseFrameSize(const char* text, float* w, float* h) {
+    float x = 0, y = 0;
+    char rest = 0;
+    if (std::sscanf(text, "%fx%f%c", &x, &y, &rest) != 2) return false;
+    auto ok = [](float v) {
+        return std::isfinite(v) && v >= 1 && v <= static_cast<float>(Renderer::kMaxSide);
+    };
+    if (!ok(x) || !ok(y)) return false;
+    *w = x;
+    *h = y;
+    return true;
+}
+
 bool parseTap(const char* text, ScriptedInput& in) {
     float x = 0, y = 0;
     long f = 0;
@@ -82,20 +109,30 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--frames" && i + 1 < argc) {
-            frames = std::atol(argv[++i]);
+            if (!parseCount(argv[++i], &frames)) {
+                std::fprintf(stderr, "gamehost: bad --frames %s (want a whole number >= 0)\n", argv[i]);
+                return 2;
+            }
             framesGiven = true;
         } else if (a == "--window") {
             windowed = true;
             realtime = true;
         } else if (a == "--frame-size" && i + 1 < argc) {
-            if (std::sscanf(argv[++i], "%fx%f", &frameW, &frameH) != 2 || frameW < 1 || frameH < 1) {
-                std::fprintf(stderr, "gamehost: bad --frame-size %s (want WxH)\n", argv[i]);
+            if (!parseFrameSize(argv[++i], &frameW, &frameH)) {
+                std::fprintf(stderr, "gamehost: bad --frame-size %s (want WxH, each from 1 to %d)\n", argv[i],
+                             Renderer::kMaxSide);
                 return 2;
             }
         } else if (a == "--background" && i + 1 < argc) {
-            backgroundAt = std::atol(argv[++i]);
+            if (!parseCount(argv[++i], &backgroundAt)) {
+                std::fprintf(stderr, "gamehost: bad --background %s (want a frame number)\n", argv[i]);
+                return 2;
+            }
         } else if (a == "--foreground" && i + 1 < argc) {
-            foregroundAt = std::atol(argv[++i]);
+            if (!parseCount(argv[++i], &foregroundAt)) {
+                std::fprintf(stderr, "gamehost: bad --foreground %s (want a frame number)\n", argv[i]);
+                return 2;
+            }
         } else if (a == "--realtime") {
             realtime = true;
         } else if (a == "--tap" && i + 1 < argc) {
@@ -132,6 +169,14 @@ int main(int argc, char** argv) {
     GLView* view = GLView::create("My Game");
     view->setFrameSize(frameW, frameH);
     director->setOpenGLView(view);
+    {
+        // The frame image is made every frame: refuse a size that cannot be allocated now.
+        std::unique_ptr<Renderer> probe(Renderer::createForFrame());
+        if (cairo_surface_status(probe->getSurface()) != CAIRO_STATUS_SUCCESS) {
+            std::fprintf(stderr, "gamehost: a %gx%g frame is too large to allocate\n", frameW, frameH);
+            return 2;
+        }
+    }
 
     std::string hostError;
     if (!host::ScriptedHost::install(hostScript, &hostError)) {

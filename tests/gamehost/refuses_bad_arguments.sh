@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# gamehost refuses bad arguments and malformed host scripts with exit 2 and a message, before
+# the game starts. Usage: refuses_bad_arguments.sh GAMEHOST WORK_DIR
+set -uo pipefail
+GAMEHOST=$1
+WORK=$2
+mkdir -p "$WORK"
+failures=0
+
+expect_refused() {  # expected-text args...
+    local want=$1
+    shift
+    local err
+    err=$("$GAMEHOST" --writable "$WORK/writable" "$@" 2>&1 >/dev/null)
+    local rc=$?
+    if [ "$rc" -ne 2 ] || ! grep -qF -- "$want" <<<"$err"; then
+        echo "FAIL: gamehost $* exited $rc, wanted 2 with '$want'; said: $err"
+        failures=$((failures + 1))
+    fi
+}
+
+for size in nanxnan infxinf 1e30x1 1x1e30 0x10 -5x10 40000x40000 1920 1920x1080junk; do
+    expect_refused "bad --frame-size" --frame-size "$size"
+done
+for n in abc -1 12x 99999999999999999999999; do
+    expect_refused "bad --frames" --frames "$n"
+done
+expect_refused "bad --background" --background x
+expect_refused "bad --foreground" --foreground 1.5
+
+scripts=(
+    '{"answerFrames":"x"}|"answerFrames"'
+    '{"methods":{"a.b":1}}|"methods.a.b"'
+    '{"push":[1]}|"push[0]"'
+    '{"push":[{"frame":1e20}]}|"push[0].frame"'
+    '{"guest":{"id":[]}}|"guest.id"'
+    '{"purchase":{}}|"purchase"'
+    '{"missing":[{}]}|"missing[0]"'
+    '{"device":{"getNetworkState":1e20}}|"device.getNetworkState"'
+)
+k=0
+for entry in "${scripts[@]}"; do
+    k=$((k + 1))
+    printf '%s' "${entry%|*}" >"$WORK/script$k.json"
+    expect_refused "${entry##*|}" --frames 1 --host-script "$WORK/script$k.json"
+done
+expect_refused "larger than" --frames 1 --host-script /dev/zero
+
+[ "$failures" -eq 0 ] && echo "all refused"
+exit "$failures"
