@@ -141,8 +141,8 @@ TEST_F(PictureManagerTest, FailedEmptyAndUndecodableRepliesAreDropped) {
 }
 
 TEST_F(PictureManagerTest, APictureTheCacheCouldNotStoreIsStillShown) {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
-        "not a database", gametest::writableDir() + "PictureDbNoFile"));
+    // The cache file cannot be opened: a folder is in its way.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(gametest::writableDir() + "PictureDbNoFile"));
     serve(gametest::pngBytes(3, 3, 50));
     mgr()->requestGetImage("PS7", kUrl, 9);
     engine::TestDriver::step();
