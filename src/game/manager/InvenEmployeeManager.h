@@ -14,8 +14,9 @@ protected:
     ~IInvenEmployeeObserver() = default;
 };
 
-class InvenEmployeeManager : public InvenKindManager<InvenEmployeeManager, InvenEmployee, IInvenEmployeeObserver,
-                                                     &IInvenEmployeeObserver::onInvenEmployeeUpdate> {
+class InvenEmployeeManager
+    : public InvenKindManager<InvenEmployeeManager, InvenEmployee, IInvenEmployeeObserver,
+                              &IInvenEmployeeObserver::onInvenEmployeeUpdate> {
 public:
     using InvenKindManager::init;
     bool init() override;

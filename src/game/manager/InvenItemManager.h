@@ -12,6 +12,5 @@ protected:
     ~IInvenItemObserver() = default;
 };
 
-class InvenItemManager
-    : public InvenKindManager<InvenItemManager, InvenItem, IInvenItemObserver, &IInvenItemObserver::onInvenItemUpdate> {
-};
+class InvenItemManager : public InvenKindManager<InvenItemManager, InvenItem, IInvenItemObserver,
+                                                 &IInvenItemObserver::onInvenItemUpdate> {};

@@ -11,7 +11,9 @@
 template <class Derived, class Unit, class Observer, void (Observer::*Update)(Unit*, Unit*, Unit*)>
 class InvenKindManager : public InvenUnitManager, public engine::Singleton<Derived> {
 public:
-    InvenUnit* createUnit(int no, long endTime, int num) override { return Derived::makeUnit(no, endTime, num); }
+    InvenUnit* createUnit(int no, long endTime, int num) override {
+        return Derived::makeUnit(no, endTime, num);
+    }
     void add(InvenUnit* unit) override {
         if (listUnit(unit)) notifyAdd(static_cast<Unit*>(unit));
     }

@@ -15,8 +15,9 @@ protected:
     ~IInvenMaterialObserver() = default;
 };
 
-class InvenMaterialManager : public InvenKindManager<InvenMaterialManager, InvenMaterial, IInvenMaterialObserver,
-                                                     &IInvenMaterialObserver::onInvenMaterialUpdate> {
+class InvenMaterialManager
+    : public InvenKindManager<InvenMaterialManager, InvenMaterial, IInvenMaterialObserver,
+                              &IInvenMaterialObserver::onInvenMaterialUpdate> {
 public:
     InvenUnit* get(int no, long endTime) const override;
     using InvenKindManager::init;

@@ -6,13 +6,13 @@
 #include <cstdint>
 #include <string>
 
-#define PLAYER_VALUE(Name, Params, Values)                \
-    class IPlayer##Name##Observer {                       \
-    public:                                               \
-        virtual void onPlayer##Name##Update Params = 0;   \
-                                                          \
-    protected:                                            \
-        ~IPlayer##Name##Observer() = default;             \
+#define PLAYER_VALUE(Name, Params, Values)              \
+    class IPlayer##Name##Observer {                     \
+    public:                                             \
+        virtual void onPlayer##Name##Update Params = 0; \
+                                                        \
+    protected:                                          \
+        ~IPlayer##Name##Observer() = default;           \
     };
 #define PLAYER_AREA_VALUE(Name, Params, Getter) PLAYER_VALUE(Name, Params, ())
 #include "game/user/PlayerValues.def"

@@ -342,4 +342,15 @@ TEST_F(PictureDBFileTest, OpeningPrunesFromSevenHundredRowsWithTheirFiles) {
     }
 }
 
+TEST_F(PictureDBFileTest, ACorruptKeyFileIsMovedAsideAndAFreshOneStarted) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string keys = writableDir() + "PictureDb";
+    ASSERT_TRUE(fu->writeStringToFile("not a database", keys));
+    EXPECT_TRUE(storeFile("p", pngBytes(2, 2, 4), 3));
+    EXPECT_EQ(fu->getStringFromFile(keys + ".corrupt"), "not a database");
+    PictureDBFile::destroyInstance();
+    EXPECT_EQ(queryFile(keys, "SELECT key || '=' || update_time FROM data;"), std::vector<std::string>{"p=3"});
+    fu->removeFile(keys + ".corrupt");
+}
+
 }  // namespace
