@@ -30,20 +30,48 @@ bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
     return ok;
 }
 
-bool sqliteOpenIntoMemory(const std::string& path, const char* createSql, sqlite3** memory) {
-    bool fileRead = false;
+namespace {
+
+// True when SQLite's quick check of the database finds nothing wrong.
+bool quickCheckPasses(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr) == SQLITE_OK &&
+              sqlite3_step(st) == SQLITE_ROW;
+    if (ok) {
+        const unsigned char* text = sqlite3_column_text(st, 0);
+        ok = text && std::string(reinterpret_cast<const char*>(text)) == "ok";
+    }
+    sqlite3_finalize(st);
+    return ok;
+}
+
+enum class FileRead { Read, CannotOpen, Unreadable };
+
+// Opens the file (creating it), runs createSql on it and copies it into a new in-memory database
+// in *memory (an empty one when the file cannot be read).
+FileRead openIntoMemory(const std::string& path, const char* createSql, sqlite3** memory) {
+    FileRead result = FileRead::CannotOpen;
     sqlite3* file = nullptr;
     if (sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
         SQLITE_OK) {
-        if (sqlite3_exec(file, createSql, nullptr, nullptr, nullptr) != SQLITE_OK)
-            engine::log("Error in CREATE TABLE");
-        if (sqlite3_open(":memory:", memory) == SQLITE_OK) fileRead = sqliteCopyDatabase(*memory, file);
+        result = FileRead::Unreadable;
+        const bool created = sqlite3_exec(file, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (!created) engine::log("Error in CREATE TABLE");
+        if (sqlite3_open(":memory:", memory) == SQLITE_OK && created && sqliteCopyDatabase(*memory, file) &&
+            quickCheckPasses(*memory))
+            result = FileRead::Read;
     } else {
         engine::log("Error in CREATE TABLE");
     }
     if (file) sqlite3_close(file);
     if (!*memory) sqlite3_open(":memory:", memory);
-    return fileRead;
+    return result;
+}
+
+}  // namespace
+
+bool sqliteOpenIntoMemory(const std::string& path, const char* createSql, sqlite3** memory) {
+    return openIntoMemory(path, createSql, memory) == FileRead::Read;
 }
 
 bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statements, int count) {
@@ -55,4 +83,55 @@ bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statem
         }
     }
     return prepared;
+}
+
+bool SqliteMemoryFile::open(const std::string& path, const char* createSql, const char* const* sql, int count) {
+    close();
+    _path = path;
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    // A file that cannot be opened at all (no room, a folder in its way) is left alone.
+    const FileRead first = openIntoMemory(path, createSql, &_memory);
+    bool fileRead = first == FileRead::Read;
+    if (first == FileRead::Unreadable) {
+        sqlite3_close(_memory);
+        _memory = nullptr;
+        const std::string aside = path + ".corrupt";
+        if (fu->isFileExist(aside)) fu->removeFile(aside);
+        if (fu->renameFile(path, aside)) {
+            engine::logLevel(engine::LogLevel::Error, "database file %s is corrupt, moved to %s and started afresh",
+                             path.c_str(), aside.c_str());
+            if (fu->isFileExist(path + "-journal")) fu->renameFile(path + "-journal", aside + "-journal");
+            fileRead = openIntoMemory(path, createSql, &_memory) == FileRead::Read;
+        } else {
+            // Not moved: the file is neither used nor overwritten.
+            engine::logLevel(engine::LogLevel::Error, "database file %s is corrupt and cannot be moved aside",
+                             path.c_str());
+            sqlite3_open(":memory:", &_memory);
+        }
+    }
+    _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+    const bool prepared = sqlitePrepareAll(_memory, sql, _statements.data(), count);
+    if (!prepared) engine::log("Error preparing the statements of %s", path.c_str());
+    _loaded = fileRead && prepared;
+    return _loaded;
+}
+
+bool SqliteMemoryFile::close() {
+    for (sqlite3_stmt* st : _statements) {
+        if (st) sqlite3_reset(st);
+    }
+    const bool written = !_loaded || !_memory || sqliteWriteBack(_memory, _path);
+    for (sqlite3_stmt*& st : _statements) {
+        if (st) sqlite3_finalize(st);
+        st = nullptr;
+    }
+    _statements.clear();
+    if (_memory) sqlite3_close(_memory);
+    _memory = nullptr;
+    _loaded = false;
+    return written;
+}
+
+sqlite3_stmt* SqliteMemoryFile::statement(int index) const {
+    return index >= 0 && static_cast<size_t>(index) < _statements.size() ? _statements[index] : nullptr;
 }

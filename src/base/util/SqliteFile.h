@@ -5,13 +5,14 @@
 #include <sqlite3.h>
 
 #include <string>
+#include <vector>
 
 // Copies every page of `from` into `to`; true when the copy finished.
 bool sqliteCopyDatabase(sqlite3* to, sqlite3* from);
 
 // Opens the file at `path` (creating it when absent), runs `createSql` on it and copies it into a
 // new in-memory database in *memory (an empty one when the file cannot be read). True when the
-// file was read.
+// file was read and its pages pass SQLite's quick check.
 bool sqliteOpenIntoMemory(const std::string& path, const char* createSql, sqlite3** memory);
 
 // Prepares count statements of `sql` on `db` into `statements` (null where one fails); true when
@@ -21,3 +22,33 @@ bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statem
 // Writes `memory` to path + ".tmp" and renames it over `path`; on any failure the old file stays
 // whole and the temporary file is removed.
 bool sqliteWriteBack(sqlite3* memory, const std::string& path);
+
+// A database file worked on in memory: read whole when opened, written back when closed. A file
+// that SQLite cannot read, or whose pages fail the check, is moved aside to path + ".corrupt" (the
+// log names it) and a fresh file is started in its place.
+class SqliteMemoryFile {
+public:
+    SqliteMemoryFile() = default;
+    SqliteMemoryFile(const SqliteMemoryFile&) = delete;
+    SqliteMemoryFile& operator=(const SqliteMemoryFile&) = delete;
+    ~SqliteMemoryFile() { close(); }
+
+    // Closes any open file first, then opens `path`, runs `createSql` and prepares the `count`
+    // statements of `sql`. There is always an in-memory database afterwards; true when it came from
+    // the file and every statement was prepared (only then is the file written back).
+    bool open(const std::string& path, const char* createSql, const char* const* sql, int count);
+    // Resets and finalizes the statements, writes the database back when it came from the file, and
+    // closes it. False only when the write-back failed (the old file is then kept whole).
+    bool close();
+
+    sqlite3* db() const { return _memory; }
+    // Null when the statement failed to prepare or nothing is open.
+    sqlite3_stmt* statement(int index) const;
+    bool isLoaded() const { return _loaded; }
+
+private:
+    std::string _path;
+    sqlite3* _memory = nullptr;
+    std::vector<sqlite3_stmt*> _statements;
+    bool _loaded = false;
+};

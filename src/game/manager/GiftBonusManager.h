@@ -1,25 +1,6 @@
+// The gift-shop bonus: which bonus variant of the gift products is on sale, and when.
 #pragma once
 
-#include "engine/Ref.h"
+#include "game/manager/TimedBonusManager.h"
 
-// A bonus variant of the shop's products on sale within a time window (device Unix seconds, 0
-// unset).
-class GiftBonusManager : public engine::Ref {
-public:
-    static GiftBonusManager* getInstance();
-    static void destroyInstance();
-
-    virtual bool init();
-    virtual long getStartTime() const { return _startTime; }
-    virtual long getEndTime() const { return _endTime; }
-
-    void clear();
-    void set(long startTime, long endTime, int type);
-    // The bonus type in force now: 0 once a set end time has passed. The start is not consulted.
-    int getType() const;
-
-private:
-    long _startTime = 0;
-    long _endTime = 0;
-    int _type = 0;
-};
+class GiftBonusManager : public TimedBonusManager<GiftBonusManager> {};

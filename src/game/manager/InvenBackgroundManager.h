@@ -1,8 +1,7 @@
 // The inventory of owned shop backgrounds.
 #pragma once
 
-#include "game/manager/InvenUnitManager.h"
-#include "game/manager/ObserverList.h"
+#include "game/manager/InvenKindManager.h"
 
 // Exactly one of the three units is non-null.
 class IInvenBackgroundObserver {
@@ -14,25 +13,6 @@ protected:
     ~IInvenBackgroundObserver() = default;
 };
 
-class InvenBackgroundManager : public InvenUnitManager {
-public:
-    static InvenBackgroundManager* getInstance();
-    static void destroyInstance();
-
-    InvenUnit* createUnit(int no, long endTime, int num) override;
-    void add(InvenUnit* unit) override;
-    // Observers are told before the unit is destroyed.
-    void remove(InvenUnit* unit) override;
-    void modify(InvenUnit* unit) override;
-    using InvenUnitManager::init;
-    virtual bool init();
-
-    void attach(IInvenBackgroundObserver* observer);
-    void detach(IInvenBackgroundObserver* observer);
-    void notifyAdd(InvenBackground* unit);
-    void notifyRemove(InvenBackground* unit);
-    void notifyModify(InvenBackground* unit);
-
-private:
-    ObserverList<IInvenBackgroundObserver> _observers;
-};
+class InvenBackgroundManager
+    : public InvenKindManager<InvenBackgroundManager, InvenBackground, IInvenBackgroundObserver,
+                              &IInvenBackgroundObserver::onInvenBackgroundUpdate> {};

@@ -2,8 +2,7 @@
 // never counted.
 #pragma once
 
-#include "game/manager/InvenUnitManager.h"
-#include "game/manager/ObserverList.h"
+#include "game/manager/InvenKindManager.h"
 
 // Exactly one of the three units is non-null.
 class IInvenEmployeeObserver {
@@ -15,30 +14,17 @@ protected:
     ~IInvenEmployeeObserver() = default;
 };
 
-class InvenEmployeeManager : public InvenUnitManager {
+class InvenEmployeeManager
+    : public InvenKindManager<InvenEmployeeManager, InvenEmployee, IInvenEmployeeObserver,
+                              &IInvenEmployeeObserver::onInvenEmployeeUpdate> {
 public:
-    static InvenEmployeeManager* getInstance();
-    static void destroyInstance();
-
-    InvenUnit* createUnit(int no, long endTime, int num) override;
-    void add(InvenUnit* unit) override;
-    // Observers are told before the unit is destroyed.
-    void remove(InvenUnit* unit) override;
-    void modify(InvenUnit* unit) override;
-    using InvenUnitManager::init;
-    virtual bool init();
+    using InvenKindManager::init;
+    bool init() override;
     void clear() override;
     int getSum() const override;
     virtual int getWorkNum() const { return _workNum; }
     virtual void setWorkNum(int num) { _workNum = num; }
 
-    void attach(IInvenEmployeeObserver* observer);
-    void detach(IInvenEmployeeObserver* observer);
-    void notifyAdd(InvenEmployee* unit);
-    void notifyRemove(InvenEmployee* unit);
-    void notifyModify(InvenEmployee* unit);
-
 private:
-    ObserverList<IInvenEmployeeObserver> _observers;
     int _workNum = 0;
 };

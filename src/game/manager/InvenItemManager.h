@@ -1,8 +1,7 @@
 // The inventory of items.
 #pragma once
 
-#include "game/manager/InvenUnitManager.h"
-#include "game/manager/ObserverList.h"
+#include "game/manager/InvenKindManager.h"
 
 // Exactly one of the three units is non-null.
 class IInvenItemObserver {
@@ -13,25 +12,5 @@ protected:
     ~IInvenItemObserver() = default;
 };
 
-class InvenItemManager : public InvenUnitManager {
-public:
-    static InvenItemManager* getInstance();
-    static void destroyInstance();
-
-    InvenUnit* createUnit(int no, long endTime, int num) override;
-    void add(InvenUnit* unit) override;
-    // Observers are told before the unit is destroyed.
-    void remove(InvenUnit* unit) override;
-    void modify(InvenUnit* unit) override;
-    using InvenUnitManager::init;
-    virtual bool init();
-
-    void attach(IInvenItemObserver* observer);
-    void detach(IInvenItemObserver* observer);
-    void notifyAdd(InvenItem* unit);
-    void notifyRemove(InvenItem* unit);
-    void notifyModify(InvenItem* unit);
-
-private:
-    ObserverList<IInvenItemObserver> _observers;
-};
+class InvenItemManager : public InvenKindManager<InvenItemManager, InvenItem, IInvenItemObserver,
+                                                 &IInvenItemObserver::onInvenItemUpdate> {};

@@ -2,41 +2,14 @@
 
 #include "db/DataDB.h"
 
-namespace {
-InvenMaterialManager* s_instance = nullptr;
-}
-
-InvenMaterialManager* InvenMaterialManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenMaterialManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenMaterialManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
-InvenUnit* InvenMaterialManager::createUnit(int no, long endTime, int num) {
+InvenMaterial* InvenMaterialManager::makeUnit(int no, long endTime, int num) {
     (void)endTime;
     return InvenMaterial::create(no, num);
 }
 
-void InvenMaterialManager::add(InvenUnit* unit) {
-    if (listUnit(unit)) notifyAdd(static_cast<InvenMaterial*>(unit));
-}
-
-void InvenMaterialManager::remove(InvenUnit* unit) {
-    notifyRemove(static_cast<InvenMaterial*>(unit));
-    InvenUnitManager::remove(unit);
-}
-
-void InvenMaterialManager::modify(InvenUnit* unit) {
-    notifyModify(static_cast<InvenMaterial*>(unit));
+InvenUnit* InvenMaterialManager::get(int no, long endTime) const {
+    (void)endTime;
+    return InvenUnitManager::get(no, 0);
 }
 
 bool InvenMaterialManager::init() {
@@ -50,26 +23,4 @@ bool InvenMaterialManager::init() {
 
 void InvenMaterialManager::clear() {
     for (InvenUnit* u : _units) u->setNum(0);
-}
-
-void InvenMaterialManager::attach(IInvenMaterialObserver* observer) {
-    _observers.attach(observer);
-}
-void InvenMaterialManager::detach(IInvenMaterialObserver* observer) {
-    _observers.detachFirst(observer);
-}
-
-void InvenMaterialManager::notifyAdd(InvenMaterial* unit) {
-    _observers.notify(
-        [unit](IInvenMaterialObserver* o) { o->onInvenMaterialUpdate(unit, nullptr, nullptr); });
-}
-
-void InvenMaterialManager::notifyRemove(InvenMaterial* unit) {
-    _observers.notify(
-        [unit](IInvenMaterialObserver* o) { o->onInvenMaterialUpdate(nullptr, unit, nullptr); });
-}
-
-void InvenMaterialManager::notifyModify(InvenMaterial* unit) {
-    _observers.notify(
-        [unit](IInvenMaterialObserver* o) { o->onInvenMaterialUpdate(nullptr, nullptr, unit); });
 }

@@ -1,8 +1,9 @@
 // The inventory of cooking materials; every shown ingredient is listed, count 0 included.
+// Materials are untimed: every lookup and count change reads the end time as 0, so a credit with
+// an end time lands on the one unit the readers see.
 #pragma once
 
-#include "game/manager/InvenUnitManager.h"
-#include "game/manager/ObserverList.h"
+#include "game/manager/InvenKindManager.h"
 
 // Exactly one of the three units is non-null.
 class IInvenMaterialObserver {
@@ -14,27 +15,16 @@ protected:
     ~IInvenMaterialObserver() = default;
 };
 
-class InvenMaterialManager : public InvenUnitManager {
+class InvenMaterialManager
+    : public InvenKindManager<InvenMaterialManager, InvenMaterial, IInvenMaterialObserver,
+                              &IInvenMaterialObserver::onInvenMaterialUpdate> {
 public:
-    static InvenMaterialManager* getInstance();
-    static void destroyInstance();
-
-    InvenUnit* createUnit(int no, long endTime, int num) override;
-    void add(InvenUnit* unit) override;
-    // Observers are told before the unit is destroyed.
-    void remove(InvenUnit* unit) override;
-    void modify(InvenUnit* unit) override;
-    using InvenUnitManager::init;
-    virtual bool init();
+    InvenUnit* get(int no, long endTime) const override;
+    using InvenKindManager::init;
+    bool init() override;
     // Keeps every unit and sets its count to 0; nobody is told.
     void clear() override;
 
-    void attach(IInvenMaterialObserver* observer);
-    void detach(IInvenMaterialObserver* observer);
-    void notifyAdd(InvenMaterial* unit);
-    void notifyRemove(InvenMaterial* unit);
-    void notifyModify(InvenMaterial* unit);
-
-private:
-    ObserverList<IInvenMaterialObserver> _observers;
+    // The end time is ignored.
+    static InvenMaterial* makeUnit(int no, long endTime, int num);
 };

@@ -2,46 +2,6 @@
 
 #include "db/DataDB.h"
 
-namespace {
-InvenObjectManager* s_instance = nullptr;
-}
-
-InvenObjectManager* InvenObjectManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenObjectManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenObjectManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
-InvenUnit* InvenObjectManager::createUnit(int no, long endTime, int num) {
-    return InvenObject::create(no, endTime, num);
-}
-
-void InvenObjectManager::add(InvenUnit* unit) {
-    if (listUnit(unit)) notifyAdd(static_cast<InvenObject*>(unit));
-}
-
-void InvenObjectManager::remove(InvenUnit* unit) {
-    notifyRemove(static_cast<InvenObject*>(unit));
-    InvenUnitManager::remove(unit);
-}
-
-void InvenObjectManager::modify(InvenUnit* unit) {
-    notifyModify(static_cast<InvenObject*>(unit));
-}
-
-bool InvenObjectManager::init() {
-    return InvenUnitManager::init(true);
-}
-
 int InvenObjectManager::getObjectNumByGroupNo(int group) const {
     DataDB* db = DataDB::getInstance();
     int sum = 0;
@@ -52,23 +12,4 @@ int InvenObjectManager::getObjectNumByGroupNo(int group) const {
         if (property && property->getGroupNo() == group) sum += u->getNum();
     }
     return sum;
-}
-
-void InvenObjectManager::attach(IInvenObjectObserver* observer) {
-    _observers.attach(observer);
-}
-void InvenObjectManager::detach(IInvenObjectObserver* observer) {
-    _observers.detachFirst(observer);
-}
-
-void InvenObjectManager::notifyAdd(InvenObject* unit) {
-    _observers.notify([unit](IInvenObjectObserver* o) { o->onInvenObjectUpdate(unit, nullptr, nullptr); });
-}
-
-void InvenObjectManager::notifyRemove(InvenObject* unit) {
-    _observers.notify([unit](IInvenObjectObserver* o) { o->onInvenObjectUpdate(nullptr, unit, nullptr); });
-}
-
-void InvenObjectManager::notifyModify(InvenObject* unit) {
-    _observers.notify([unit](IInvenObjectObserver* o) { o->onInvenObjectUpdate(nullptr, nullptr, unit); });
 }

@@ -1,8 +1,7 @@
 // The inventory of fixed objects owned but not placed.
 #pragma once
 
-#include "game/manager/InvenUnitManager.h"
-#include "game/manager/ObserverList.h"
+#include "game/manager/InvenKindManager.h"
 
 // Exactly one of the three units is non-null.
 class IInvenObjectObserver {
@@ -13,27 +12,9 @@ protected:
     ~IInvenObjectObserver() = default;
 };
 
-class InvenObjectManager : public InvenUnitManager {
+class InvenObjectManager : public InvenKindManager<InvenObjectManager, InvenObject, IInvenObjectObserver,
+                                                   &IInvenObjectObserver::onInvenObjectUpdate> {
 public:
-    static InvenObjectManager* getInstance();
-    static void destroyInstance();
-
-    InvenUnit* createUnit(int no, long endTime, int num) override;
-    void add(InvenUnit* unit) override;
-    // Observers are told before the unit is destroyed.
-    void remove(InvenUnit* unit) override;
-    void modify(InvenUnit* unit) override;
-    using InvenUnitManager::init;
-    virtual bool init();
     // Stored objects (timed and untimed) whose object property has the group number.
     int getObjectNumByGroupNo(int group) const;
-
-    void attach(IInvenObjectObserver* observer);
-    void detach(IInvenObjectObserver* observer);
-    void notifyAdd(InvenObject* unit);
-    void notifyRemove(InvenObject* unit);
-    void notifyModify(InvenObject* unit);
-
-private:
-    ObserverList<IInvenObjectObserver> _observers;
 };

@@ -3,8 +3,7 @@
 
 #include <map>
 
-#include "game/manager/InvenUnitManager.h"
-#include "game/manager/ObserverList.h"
+#include "game/manager/InvenKindManager.h"
 
 // Exactly one of the three units is non-null.
 class IInvenPackageObserver {
@@ -15,30 +14,14 @@ protected:
     ~IInvenPackageObserver() = default;
 };
 
-class InvenPackageManager : public InvenUnitManager {
+class InvenPackageManager : public InvenKindManager<InvenPackageManager, InvenPackage, IInvenPackageObserver,
+                                                    &IInvenPackageObserver::onInvenPackageUpdate> {
 public:
-    static InvenPackageManager* getInstance();
-    static void destroyInstance();
-
-    InvenUnit* createUnit(int no, long endTime, int num) override;
-    void add(InvenUnit* unit) override;
-    // Observers are told before the unit is destroyed.
-    void remove(InvenUnit* unit) override;
-    void modify(InvenUnit* unit) override;
-    using InvenUnitManager::init;
-    virtual bool init();
     // Also forgets every rebuy-enable time.
     void clear() override;
     long getRebuyEnableTime(int no) const;
     void setRebuyEnableTime(int no, long time);
 
-    void attach(IInvenPackageObserver* observer);
-    void detach(IInvenPackageObserver* observer);
-    void notifyAdd(InvenPackage* unit);
-    void notifyRemove(InvenPackage* unit);
-    void notifyModify(InvenPackage* unit);
-
 private:
-    ObserverList<IInvenPackageObserver> _observers;
     std::map<int, long> _rebuyEnableTimes;
 };

@@ -34,15 +34,6 @@ const char* const kSql[kStatementCount] = {
     "SELECT COUNT(*) FROM data;",
 };
 
-std::string s_path;
-sqlite3* s_memory = nullptr;
-sqlite3_stmt* s_statements[kStatementCount] = {};
-// Whether the file was read and the statements prepared; only then may the file be replaced.
-bool s_loaded = false;
-
-sqlite3_stmt* statement(Statement which) {
-    return s_statements[which];
-}
 
 // Reset before each use; false when there is no statement or the reset fails.
 bool resetStatement(sqlite3_stmt* st) {
@@ -87,34 +78,16 @@ bool PictureDB::init() {
     if (fu->isDirectoryExist(writable + "pictures/")) fu->removeDirectory(writable + "pictures/");
     if (fu->isFileExist(writable + "PictureDb")) fu->removeFile(writable + "PictureDb");
 
-    s_path = writable + "PictureDbNoFile";
-    s_loaded = false;
+    const std::string path = writable + "PictureDbNoFile";
 
-    const bool fileRead = sqliteOpenIntoMemory(s_path, kCreate, &s_memory);
-    const bool prepared = sqlitePrepareAll(s_memory, kSql, s_statements, kStatementCount);
-    if (!prepared) log("Error initializing DB");
-    s_loaded = fileRead && prepared;
+    _file.open(path, kCreate, kSql, kStatementCount);
 
     if (getItemCount() > 999) removeItems(20);
     return true;
 }
 
 PictureDB::~PictureDB() {
-    for (auto* st : s_statements) {
-        if (st) sqlite3_reset(st);
-    }
-    if (s_loaded && !writeBack()) log("Error initializing DB");
-    for (auto& st : s_statements) {
-        if (st) sqlite3_finalize(st);
-        st = nullptr;
-    }
-    if (s_memory) sqlite3_close(s_memory);
-    s_memory = nullptr;
-    s_loaded = false;
-}
-
-bool PictureDB::writeBack() {
-    return sqliteWriteBack(s_memory, s_path);
+    if (!_file.close()) log("Error initializing DB");
 }
 
 bool PictureDB::setItem(const std::string& key, const unsigned char* data, int length, long updateTime) {
@@ -127,7 +100,7 @@ bool PictureDB::setItem(const std::string& key, const unsigned char* data, int l
     addTexture(key, image);
 
     bool stored = false;
-    sqlite3_stmt* st = statement(kStore);
+    sqlite3_stmt* st = _file.statement(kStore);
     if (resetStatement(st) && bindKey(st, 1, key) &&
         sqlite3_bind_blob(st, 2, data, length, SQLITE_TRANSIENT) == SQLITE_OK &&
         sqlite3_bind_int(st, 3, static_cast<int>(updateTime)) == SQLITE_OK) {
@@ -143,7 +116,7 @@ Texture2D* PictureDB::getItemTexture(const std::string& key) {
     if (Texture2D* texture = cache->getTextureForKey(key)) return texture;
 
     Texture2D* texture = nullptr;
-    sqlite3_stmt* st = statement(kRead);
+    sqlite3_stmt* st = _file.statement(kRead);
     if (!resetStatement(st) || !bindKey(st, 1, key)) {
         log("Error in PictureDB.getItemTexture()");
         return nullptr;
@@ -159,7 +132,7 @@ Texture2D* PictureDB::getItemTexture(const std::string& key) {
             }
             image->release();
         }
-        sqlite3_stmt* touch = statement(kTouch);
+        sqlite3_stmt* touch = _file.statement(kTouch);
         if (!resetStatement(touch) || !bindKey(touch, 1, key) || sqlite3_step(touch) != SQLITE_DONE) {
             log("Error in PictureDB.getItemTexture()");
         }
@@ -169,7 +142,7 @@ Texture2D* PictureDB::getItemTexture(const std::string& key) {
 }
 
 long PictureDB::getItemUpdateTime(const std::string& key) const {
-    sqlite3_stmt* st = statement(kReadTime);
+    sqlite3_stmt* st = _file.statement(kReadTime);
     if (!resetStatement(st) || !bindKey(st, 1, key)) {
         log("Error in PictureDB.getItemUpdateTime()");
         return 0;
@@ -180,14 +153,14 @@ long PictureDB::getItemUpdateTime(const std::string& key) const {
 }
 
 void PictureDB::removeItem(const std::string& key) {
-    sqlite3_stmt* st = statement(kDeleteOne);
+    sqlite3_stmt* st = _file.statement(kDeleteOne);
     if (!resetStatement(st) || !bindKey(st, 1, key) || sqlite3_step(st) != SQLITE_DONE) {
         log("Error in PictureDB.removeItem()");
     }
 }
 
 int PictureDB::getItemCount() const {
-    sqlite3_stmt* st = statement(kCount);
+    sqlite3_stmt* st = _file.statement(kCount);
     if (!resetStatement(st)) return 0;
     const int rc = sqlite3_step(st);
     if (rc == SQLITE_ROW) return sqlite3_column_int(st, 0);
@@ -199,7 +172,7 @@ void PictureDB::removeItems(int percent) {
     long long n = static_cast<long long>(getItemCount()) * percent / 100;
     // A negative LIMIT would delete every row.
     if (n < 0) n = 0;
-    sqlite3_stmt* st = statement(kDeleteOldest);
+    sqlite3_stmt* st = _file.statement(kDeleteOldest);
     if (!resetStatement(st) || sqlite3_bind_int64(st, 1, n) != SQLITE_OK || sqlite3_step(st) != SQLITE_DONE) {
         log("Error in PictureDB.removeItems()");
     }

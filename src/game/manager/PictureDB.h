@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "base/util/SqliteFile.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -35,7 +36,6 @@ public:
 
 private:
     PictureDB() = default;
-    // The in-memory copy over the storage file, through a temporary file; false (old file kept)
-    // when any step fails.
-    bool writeBack();
+    // The cache file, read into memory at open and written back at destruction.
+    SqliteMemoryFile _file;
 };

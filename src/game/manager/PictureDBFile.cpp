@@ -30,11 +30,7 @@ const char* const kSql[kStatementCount] = {
     "DELETE FROM data WHERE key=?;",
 };
 
-std::string s_path;
 std::string s_folder;
-sqlite3* s_memory = nullptr;
-sqlite3_stmt* s_statements[kStatementCount] = {};
-bool s_loaded = false;
 
 bool resetStatement(sqlite3_stmt* st) {
     return st && sqlite3_reset(st) == SQLITE_OK;
@@ -45,8 +41,7 @@ bool bindKey(sqlite3_stmt* st, int index, const std::string& key) {
            SQLITE_OK;
 }
 
-bool store(const std::string& key, int updateTime) {
-    sqlite3_stmt* st = s_statements[kStore];
+bool store(sqlite3_stmt* st, const std::string& key, int updateTime) {
     bool ok = resetStatement(st) && bindKey(st, 1, key) && sqlite3_bind_int(st, 2, updateTime) == SQLITE_OK &&
               sqlite3_step(st) == SQLITE_DONE;
     if (st) sqlite3_reset(st);
@@ -85,21 +80,17 @@ void PictureDBFile::destroyInstance() {
 bool PictureDBFile::init() {
     FileUtils* fu = FileUtils::getInstance();
     const std::string writable = fu->getWritablePath();
-    s_path = writable + "PictureDb";
+    const std::string path = writable + "PictureDb";
     s_folder = writable + "pictures/";
-    s_loaded = false;
     if (!fu->isDirectoryExist(s_folder)) fu->createDirectory(s_folder);
 
-    const bool fileRead = sqliteOpenIntoMemory(s_path, kCreate, &s_memory);
-    const bool prepared = sqlitePrepareAll(s_memory, kSql, s_statements, kStatementCount);
-    if (!prepared) log("Error initializing DB");
-    s_loaded = fileRead && prepared;
+    _file.open(path, kCreate, kSql, kStatementCount);
 
     if (getItemCount() > 699) removeItems(20);
 
     sqlite3_stmt* all = nullptr;
-    if (s_memory &&
-        sqlite3_prepare_v2(s_memory, "SELECT key, update_time FROM data;", -1, &all, nullptr) == SQLITE_OK) {
+    if (_file.db() &&
+        sqlite3_prepare_v2(_file.db(), "SELECT key, update_time FROM data;", -1, &all, nullptr) == SQLITE_OK) {
         while (sqlite3_step(all) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(all, 0);
             const int size = sqlite3_column_bytes(all, 0);
@@ -112,21 +103,7 @@ bool PictureDBFile::init() {
 }
 
 PictureDBFile::~PictureDBFile() {
-    for (auto* st : s_statements) {
-        if (st) sqlite3_reset(st);
-    }
-    if (s_loaded && !writeBack()) log("Error initializing DB");
-    for (auto& st : s_statements) {
-        if (st) sqlite3_finalize(st);
-        st = nullptr;
-    }
-    if (s_memory) sqlite3_close(s_memory);
-    s_memory = nullptr;
-    s_loaded = false;
-}
-
-bool PictureDBFile::writeBack() {
-    return sqliteWriteBack(s_memory, s_path);
+    if (!_file.close()) log("Error initializing DB");
 }
 
 bool PictureDBFile::setItem(const std::string& key, const unsigned char* data, int length, long updateTime) {
@@ -141,7 +118,7 @@ bool PictureDBFile::setItem(const std::string& key, const unsigned char* data, i
     cache->addImage(image, key);
     image->release();
 
-    bool ok = store(key, static_cast<int>(updateTime));
+    bool ok = store(_file.statement(kStore), key, static_cast<int>(updateTime));
     if (!ok) log("Error in PictureDBFile.setItem()");
     _updateTimes[key] = static_cast<int>(updateTime);
     // A whole file or none: written beside the target, then renamed over it.
@@ -168,7 +145,7 @@ Texture2D* PictureDBFile::getItemTexture(const std::string& key) {
     if (image->initWithImageData(bytes.data(), bytes.size())) {
         texture = cache->addImage(image, key);
         auto it = _updateTimes.find(key);
-        if (!store(key, it == _updateTimes.end() ? 0 : it->second))
+        if (!store(_file.statement(kStore), key, it == _updateTimes.end() ? 0 : it->second))
             log("Error in PictureDBFile.getItemTexture()");
     }
     image->release();
@@ -176,7 +153,7 @@ Texture2D* PictureDBFile::getItemTexture(const std::string& key) {
 }
 
 long PictureDBFile::getItemUpdateTime(const std::string& key) const {
-    sqlite3_stmt* st = s_statements[kReadTime];
+    sqlite3_stmt* st = _file.statement(kReadTime);
     if (!resetStatement(st) || !bindKey(st, 1, key)) {
         log("Error in PictureDBFile.getItemUpdateTime()");
         return 0;
@@ -187,7 +164,7 @@ long PictureDBFile::getItemUpdateTime(const std::string& key) const {
 }
 
 void PictureDBFile::removeItem(const std::string& key) {
-    sqlite3_stmt* st = s_statements[kDeleteOne];
+    sqlite3_stmt* st = _file.statement(kDeleteOne);
     if (!resetStatement(st) || !bindKey(st, 1, key) || sqlite3_step(st) != SQLITE_DONE) {
         log("Error in PictureDBFile.removeItem()");
     }
@@ -195,10 +172,10 @@ void PictureDBFile::removeItem(const std::string& key) {
 }
 
 int PictureDBFile::getItemCount() const {
-    if (!s_memory) return 0;
+    if (!_file.db()) return 0;
     sqlite3_stmt* st = nullptr;
     int count = 0;
-    if (sqlite3_prepare_v2(s_memory, "SELECT COUNT(*) FROM data;", -1, &st, nullptr) == SQLITE_OK) {
+    if (sqlite3_prepare_v2(_file.db(), "SELECT COUNT(*) FROM data;", -1, &st, nullptr) == SQLITE_OK) {
         const int rc = sqlite3_step(st);
         if (rc == SQLITE_ROW)
             count = sqlite3_column_int(st, 0);
@@ -212,13 +189,13 @@ int PictureDBFile::getItemCount() const {
 }
 
 void PictureDBFile::removeItems(int percent) {
-    if (!s_memory) return;
+    if (!_file.db()) return;
     long long n = static_cast<long long>(getItemCount()) * percent / 100;
     // A negative LIMIT would delete every row.
     if (n < 0) n = 0;
     bool ok = true;
     sqlite3_stmt* select = nullptr;
-    if (sqlite3_prepare_v2(s_memory, "SELECT key FROM data ORDER BY time_stamp LIMIT ?;", -1, &select,
+    if (sqlite3_prepare_v2(_file.db(), "SELECT key FROM data ORDER BY time_stamp LIMIT ?;", -1, &select,
                            nullptr) == SQLITE_OK &&
         sqlite3_bind_int64(select, 1, n) == SQLITE_OK) {
         int rc;
@@ -235,7 +212,7 @@ void PictureDBFile::removeItems(int percent) {
     sqlite3_finalize(select);
     sqlite3_stmt* del = nullptr;
     if (sqlite3_prepare_v2(
-            s_memory, "DELETE FROM data WHERE key IN (SELECT key FROM data ORDER BY time_stamp LIMIT ?);", -1,
+            _file.db(), "DELETE FROM data WHERE key IN (SELECT key FROM data ORDER BY time_stamp LIMIT ?);", -1,
             &del, nullptr) != SQLITE_OK ||
         sqlite3_bind_int64(del, 1, n) != SQLITE_OK || sqlite3_step(del) != SQLITE_DONE) {
         ok = false;

@@ -6,6 +6,7 @@
 #include <map>
 #include <string>
 
+#include "base/util/SqliteFile.h"
 #include "engine/Ref.h"
 
 namespace engine {
@@ -32,6 +33,7 @@ public:
 
 private:
     PictureDBFile() = default;
-    bool writeBack();
+    // The key file, read into memory at open and written back at destruction.
+    SqliteMemoryFile _file;
     std::map<std::string, int> _updateTimes;
 };

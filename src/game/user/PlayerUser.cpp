@@ -1,6 +1,7 @@
 #include "game/user/PlayerUser.h"
 
 #include <cstdio>
+#include <type_traits>
 
 #include "db/DataDB.h"
 #include "engine/Log.h"
@@ -143,247 +144,41 @@ void PlayerUser::updatePhoto() {
     notifyPhoto();
 }
 
+namespace {
+// Tells every observer of the list, through member, the values given (copied first).
+template <class Observer, class Member>
+auto tellAll(ObserverList<Observer>& list, Member member) {
+    return [&list, member](auto... values) { list.notify([&](Observer* o) { (o->*member)(values...); }); };
+}
+}  // namespace
+
 void PlayerUser::clearObserver() {
-    _typeObservers.clear();
-    _nickNameObservers.clear();
-    _levelObservers.clear();
-    _xpObservers.clear();
-    _goldObservers.clear();
-    _rubyObservers.clear();
-    _areaLevelObservers.clear();
-    _areaBackgroundObservers.clear();
-    _pollutionObservers.clear();
-    _purifyObservers.clear();
-    _materialStorageObservers.clear();
-    _batchHarvestObservers.clear();
-    _popularObservers.clear();
-    _customerIntervalObservers.clear();
-    _albaObservers.clear();
-    _messageObservers.clear();
-    _followerObservers.clear();
-    _photoObservers.clear();
+#define PLAYER_VALUE(Name, Params, Values) \
+    if (!std::is_same<IPlayer##Name##Observer, IPlayerFranchiseObserver>::value) _##Name##Observers.clear();
+#define PLAYER_AREA_VALUE(Name, Params, Getter) PLAYER_VALUE(Name, Params, ())
+#include "game/user/PlayerValues.def"
 }
 
-void PlayerUser::attachType(IPlayerTypeObserver* observer) {
-    _typeObservers.attach(observer);
-}
-void PlayerUser::detachType(IPlayerTypeObserver* observer) {
-    _typeObservers.detachAll(observer);
-}
-void PlayerUser::attachNickName(IPlayerNickNameObserver* observer) {
-    _nickNameObservers.attach(observer);
-}
-void PlayerUser::detachNickName(IPlayerNickNameObserver* observer) {
-    _nickNameObservers.detachAll(observer);
-}
-void PlayerUser::attachLevel(IPlayerLevelObserver* observer) {
-    _levelObservers.attach(observer);
-}
-void PlayerUser::detachLevel(IPlayerLevelObserver* observer) {
-    _levelObservers.detachAll(observer);
-}
-void PlayerUser::attachXp(IPlayerXpObserver* observer) {
-    _xpObservers.attach(observer);
-}
-void PlayerUser::detachXp(IPlayerXpObserver* observer) {
-    _xpObservers.detachAll(observer);
-}
-void PlayerUser::attachGold(IPlayerGoldObserver* observer) {
-    _goldObservers.attach(observer);
-}
-void PlayerUser::detachGold(IPlayerGoldObserver* observer) {
-    _goldObservers.detachAll(observer);
-}
-void PlayerUser::attachRuby(IPlayerRubyObserver* observer) {
-    _rubyObservers.attach(observer);
-}
-void PlayerUser::detachRuby(IPlayerRubyObserver* observer) {
-    _rubyObservers.detachAll(observer);
-}
-void PlayerUser::attachAreaLevel(IPlayerAreaLevelObserver* observer) {
-    _areaLevelObservers.attach(observer);
-}
-void PlayerUser::detachAreaLevel(IPlayerAreaLevelObserver* observer) {
-    _areaLevelObservers.detachAll(observer);
-}
-void PlayerUser::attachAreaBackground(IPlayerAreaBackgroundObserver* observer) {
-    _areaBackgroundObservers.attach(observer);
-}
-void PlayerUser::detachAreaBackground(IPlayerAreaBackgroundObserver* observer) {
-    _areaBackgroundObservers.detachAll(observer);
-}
-void PlayerUser::attachPollution(IPlayerPollutionObserver* observer) {
-    _pollutionObservers.attach(observer);
-}
-void PlayerUser::detachPollution(IPlayerPollutionObserver* observer) {
-    _pollutionObservers.detachAll(observer);
-}
-void PlayerUser::attachPurify(IPlayerPurifyObserver* observer) {
-    _purifyObservers.attach(observer);
-}
-void PlayerUser::detachPurify(IPlayerPurifyObserver* observer) {
-    _purifyObservers.detachAll(observer);
-}
-void PlayerUser::attachMaterialStorage(IPlayerMaterialStorageObserver* observer) {
-    _materialStorageObservers.attach(observer);
-}
-void PlayerUser::detachMaterialStorage(IPlayerMaterialStorageObserver* observer) {
-    _materialStorageObservers.detachAll(observer);
-}
-void PlayerUser::attachBatchHarvest(IPlayerBatchHarvestObserver* observer) {
-    _batchHarvestObservers.attach(observer);
-}
-void PlayerUser::detachBatchHarvest(IPlayerBatchHarvestObserver* observer) {
-    _batchHarvestObservers.detachAll(observer);
-}
-void PlayerUser::attachPopular(IPlayerPopularObserver* observer) {
-    _popularObservers.attach(observer);
-}
-void PlayerUser::detachPopular(IPlayerPopularObserver* observer) {
-    _popularObservers.detachAll(observer);
-}
-void PlayerUser::attachCustomerInterval(IPlayerCustomerIntervalObserver* observer) {
-    _customerIntervalObservers.attach(observer);
-}
-void PlayerUser::detachCustomerInterval(IPlayerCustomerIntervalObserver* observer) {
-    _customerIntervalObservers.detachAll(observer);
-}
-void PlayerUser::attachAlba(IPlayerAlbaObserver* observer) {
-    _albaObservers.attach(observer);
-}
-void PlayerUser::detachAlba(IPlayerAlbaObserver* observer) {
-    _albaObservers.detachAll(observer);
-}
-void PlayerUser::attachMessage(IPlayerMessageObserver* observer) {
-    _messageObservers.attach(observer);
-}
-void PlayerUser::detachMessage(IPlayerMessageObserver* observer) {
-    _messageObservers.detachAll(observer);
-}
-void PlayerUser::attachFollower(IPlayerFollowerObserver* observer) {
-    _followerObservers.attach(observer);
-}
-void PlayerUser::detachFollower(IPlayerFollowerObserver* observer) {
-    _followerObservers.detachAll(observer);
-}
-void PlayerUser::attachPhoto(IPlayerPhotoObserver* observer) {
-    _photoObservers.attach(observer);
-}
-void PlayerUser::detachPhoto(IPlayerPhotoObserver* observer) {
-    _photoObservers.detachAll(observer);
-}
-void PlayerUser::attachFranchise(IPlayerFranchiseObserver* observer) {
-    _franchiseObservers.attach(observer);
-}
-void PlayerUser::detachFranchise(IPlayerFranchiseObserver* observer) {
-    _franchiseObservers.detachAll(observer);
-}
-
-void PlayerUser::notifyType() {
-    const auto value = getType();
-    _typeObservers.notify([value](IPlayerTypeObserver* o) { o->onPlayerTypeUpdate(value); });
-}
-
-void PlayerUser::notifyNickName() {
-    const std::string value = getNickName();
-    _nickNameObservers.notify([&value](IPlayerNickNameObserver* o) { o->onPlayerNickNameUpdate(value); });
-}
-
-void PlayerUser::notifyLevel() {
-    const auto value = getLevel();
-    _levelObservers.notify([value](IPlayerLevelObserver* o) { o->onPlayerLevelUpdate(value); });
-}
-
-void PlayerUser::notifyXp() {
-    const auto value = getXp();
-    _xpObservers.notify([value](IPlayerXpObserver* o) { o->onPlayerXpUpdate(value); });
-}
-
-void PlayerUser::notifyGold() {
-    const auto value = getGold();
-    _goldObservers.notify([value](IPlayerGoldObserver* o) { o->onPlayerGoldUpdate(value); });
-}
-
-void PlayerUser::notifyRuby() {
-    const auto value = getRuby();
-    _rubyObservers.notify([value](IPlayerRubyObserver* o) { o->onPlayerRubyUpdate(value); });
-}
-
-void PlayerUser::notifyAreaLevel() {
-    for (int index = 0; index < AREA_COUNT; ++index) {
-        const int value = getAreaLevel(index);
-        _areaLevelObservers.notify(
-            [index, value](IPlayerAreaLevelObserver* o) { o->onPlayerAreaLevelUpdate(index, value); });
+#define PLAYER_LIST_MEMBERS(Name)                                              \
+    void PlayerUser::attach##Name(IPlayer##Name##Observer* observer) {         \
+        _##Name##Observers.attach(observer);                                   \
+    }                                                                          \
+    void PlayerUser::detach##Name(IPlayer##Name##Observer* observer) {         \
+        _##Name##Observers.detachAll(observer);                                \
     }
-}
-
-void PlayerUser::notifyAreaBackground() {
-    for (int index = 0; index < AREA_COUNT; ++index) {
-        const int value = getAreaBackgroundNo(index);
-        _areaBackgroundObservers.notify([index, value](IPlayerAreaBackgroundObserver* o) {
-            o->onPlayerAreaBackgroundUpdate(index, value);
-        });
+#define PLAYER_VALUE(Name, Params, Values)                                                     \
+    PLAYER_LIST_MEMBERS(Name)                                                                  \
+    void PlayerUser::notify##Name() {                                                          \
+        tellAll(_##Name##Observers, &IPlayer##Name##Observer::onPlayer##Name##Update) Values; \
     }
-}
-
-void PlayerUser::notifyPollution() {
-    const auto value = getPollution();
-    _pollutionObservers.notify([value](IPlayerPollutionObserver* o) { o->onPlayerPollutionUpdate(value); });
-}
-
-void PlayerUser::notifyPurify() {
-    const auto value = getPurify();
-    _purifyObservers.notify([value](IPlayerPurifyObserver* o) { o->onPlayerPurifyUpdate(value); });
-}
-
-void PlayerUser::notifyMaterialStorage() {
-    const auto value = getMaterialStorageVolume();
-    _materialStorageObservers.notify(
-        [value](IPlayerMaterialStorageObserver* o) { o->onPlayerMaterialStorageUpdate(value); });
-}
-
-void PlayerUser::notifyBatchHarvest() {
-    const auto value = getBatchHarvestCount();
-    _batchHarvestObservers.notify(
-        [value](IPlayerBatchHarvestObserver* o) { o->onPlayerBatchHarvestUpdate(value); });
-}
-
-void PlayerUser::notifyPopular() {
-    const int a = getPopular();
-    const int b = getMaxPopular();
-    _popularObservers.notify([a, b](IPlayerPopularObserver* o) { o->onPlayerPopularUpdate(a, b); });
-}
-
-void PlayerUser::notifyCustomerInterval() {
-    const auto value = getCustomerInterval();
-    _customerIntervalObservers.notify(
-        [value](IPlayerCustomerIntervalObserver* o) { o->onPlayerCustomerIntervalUpdate(value); });
-}
-
-void PlayerUser::notifyAlba() {
-    const int a = getAlba();
-    const int b = getMaxAlba();
-    _albaObservers.notify([a, b](IPlayerAlbaObserver* o) { o->onPlayerAlbaUpdate(a, b); });
-}
-
-void PlayerUser::notifyMessage() {
-    const auto value = getMessageCount();
-    _messageObservers.notify([value](IPlayerMessageObserver* o) { o->onPlayerMessageUpdate(value); });
-}
-
-void PlayerUser::notifyFollower() {
-    const auto value = getFollowerCount();
-    _followerObservers.notify([value](IPlayerFollowerObserver* o) { o->onPlayerFollowerUpdate(value); });
-}
-
-void PlayerUser::notifyPhoto() {
-    _photoObservers.notify([](IPlayerPhotoObserver* o) { o->onPlayerPhotoUpdate(); });
-}
-
-void PlayerUser::notifyFranchise() {
-    const std::string value = getFranchiseId();
-    _franchiseObservers.notify([&value](IPlayerFranchiseObserver* o) { o->onPlayerFranchiseUpdate(value); });
-}
+#define PLAYER_AREA_VALUE(Name, Params, Getter)                                                          \
+    PLAYER_LIST_MEMBERS(Name)                                                                            \
+    void PlayerUser::notify##Name() {                                                                    \
+        for (int index = 0; index < AREA_COUNT; ++index)                                                 \
+            tellAll(_##Name##Observers, &IPlayer##Name##Observer::onPlayer##Name##Update)(index, Getter(index)); \
+    }
+#include "game/user/PlayerValues.def"
+#undef PLAYER_LIST_MEMBERS
 
 bool PlayerUser::isCostLack(const CostInfo& cost) {
     switch (cost.type) {

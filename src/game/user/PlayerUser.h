@@ -56,64 +56,13 @@ public:
     // offers and sends no analytics event.
     void plusRewardByPopupShop(const RewardInfo& reward, int objectNo, long endTime, bool* leveledUp);
 
-    void attachType(IPlayerTypeObserver* observer);
-    void detachType(IPlayerTypeObserver* observer);
-    void attachNickName(IPlayerNickNameObserver* observer);
-    void detachNickName(IPlayerNickNameObserver* observer);
-    void attachLevel(IPlayerLevelObserver* observer);
-    void detachLevel(IPlayerLevelObserver* observer);
-    void attachXp(IPlayerXpObserver* observer);
-    void detachXp(IPlayerXpObserver* observer);
-    void attachGold(IPlayerGoldObserver* observer);
-    void detachGold(IPlayerGoldObserver* observer);
-    void attachRuby(IPlayerRubyObserver* observer);
-    void detachRuby(IPlayerRubyObserver* observer);
-    void attachAreaLevel(IPlayerAreaLevelObserver* observer);
-    void detachAreaLevel(IPlayerAreaLevelObserver* observer);
-    void attachAreaBackground(IPlayerAreaBackgroundObserver* observer);
-    void detachAreaBackground(IPlayerAreaBackgroundObserver* observer);
-    void attachPollution(IPlayerPollutionObserver* observer);
-    void detachPollution(IPlayerPollutionObserver* observer);
-    void attachPurify(IPlayerPurifyObserver* observer);
-    void detachPurify(IPlayerPurifyObserver* observer);
-    void attachMaterialStorage(IPlayerMaterialStorageObserver* observer);
-    void detachMaterialStorage(IPlayerMaterialStorageObserver* observer);
-    void attachBatchHarvest(IPlayerBatchHarvestObserver* observer);
-    void detachBatchHarvest(IPlayerBatchHarvestObserver* observer);
-    void attachPopular(IPlayerPopularObserver* observer);
-    void detachPopular(IPlayerPopularObserver* observer);
-    void attachCustomerInterval(IPlayerCustomerIntervalObserver* observer);
-    void detachCustomerInterval(IPlayerCustomerIntervalObserver* observer);
-    void attachAlba(IPlayerAlbaObserver* observer);
-    void detachAlba(IPlayerAlbaObserver* observer);
-    void attachMessage(IPlayerMessageObserver* observer);
-    void detachMessage(IPlayerMessageObserver* observer);
-    void attachFollower(IPlayerFollowerObserver* observer);
-    void detachFollower(IPlayerFollowerObserver* observer);
-    void attachPhoto(IPlayerPhotoObserver* observer);
-    void detachPhoto(IPlayerPhotoObserver* observer);
-    void attachFranchise(IPlayerFranchiseObserver* observer);
-    void detachFranchise(IPlayerFranchiseObserver* observer);
-
-    void notifyType();
-    void notifyNickName();
-    void notifyLevel();
-    void notifyXp();
-    void notifyGold();
-    void notifyRuby();
-    void notifyAreaLevel();
-    void notifyAreaBackground();
-    void notifyPollution();
-    void notifyPurify();
-    void notifyMaterialStorage();
-    void notifyBatchHarvest();
-    void notifyPopular();
-    void notifyCustomerInterval();
-    void notifyAlba();
-    void notifyMessage();
-    void notifyFollower();
-    void notifyPhoto();
-    void notifyFranchise();
+    // attach<Name>, detach<Name> (removes every equal entry) and notify<Name> per observed value.
+#define PLAYER_VALUE(Name, Params, Values)                 \
+    void attach##Name(IPlayer##Name##Observer* observer); \
+    void detach##Name(IPlayer##Name##Observer* observer); \
+    void notify##Name();
+#define PLAYER_AREA_VALUE(Name, Params, Getter) PLAYER_VALUE(Name, Params, ())
+#include "game/user/PlayerValues.def"
 
 private:
     // Spends (sign -1) or gives back (sign +1) a cost.
@@ -123,23 +72,7 @@ private:
     // The level-up rule for an experience gain; true when the level rose.
     bool gainXp(int64_t gain);
 
-    ObserverList<IPlayerTypeObserver> _typeObservers;
-    ObserverList<IPlayerNickNameObserver> _nickNameObservers;
-    ObserverList<IPlayerLevelObserver> _levelObservers;
-    ObserverList<IPlayerXpObserver> _xpObservers;
-    ObserverList<IPlayerGoldObserver> _goldObservers;
-    ObserverList<IPlayerRubyObserver> _rubyObservers;
-    ObserverList<IPlayerAreaLevelObserver> _areaLevelObservers;
-    ObserverList<IPlayerAreaBackgroundObserver> _areaBackgroundObservers;
-    ObserverList<IPlayerPollutionObserver> _pollutionObservers;
-    ObserverList<IPlayerPurifyObserver> _purifyObservers;
-    ObserverList<IPlayerMaterialStorageObserver> _materialStorageObservers;
-    ObserverList<IPlayerBatchHarvestObserver> _batchHarvestObservers;
-    ObserverList<IPlayerPopularObserver> _popularObservers;
-    ObserverList<IPlayerCustomerIntervalObserver> _customerIntervalObservers;
-    ObserverList<IPlayerAlbaObserver> _albaObservers;
-    ObserverList<IPlayerMessageObserver> _messageObservers;
-    ObserverList<IPlayerFollowerObserver> _followerObservers;
-    ObserverList<IPlayerPhotoObserver> _photoObservers;
-    ObserverList<IPlayerFranchiseObserver> _franchiseObservers;
+#define PLAYER_VALUE(Name, Params, Values) ObserverList<IPlayer##Name##Observer> _##Name##Observers;
+#define PLAYER_AREA_VALUE(Name, Params, Getter) PLAYER_VALUE(Name, Params, ())
+#include "game/user/PlayerValues.def"
 };

@@ -135,6 +135,35 @@ TEST_F(InvenTest, MaterialsStayAtZeroAndListShownIngredientsInShowOrder) {
     materials->detach(&spy);
 }
 
+TEST_F(InvenTest, MaterialsAreUntimedWhateverEndTimeIsGiven) {
+    auto* materials = InvenMaterialManager::getInstance();
+    materials->setNum(3, 0, 10);
+    MaterialSpy spy;
+    materials->attach(&spy);
+    struct Case {
+        const char* op;
+        long end;
+        int value;
+        int expected;
+    } cases[] = {{"add", 1700003600, 5, 15}, {"add", -1, 2, 17}, {"set", 42, 8, 8}, {"add", 9, -20, 0}};
+    for (const Case& c : cases) {
+        if (std::string(c.op) == "add")
+            materials->addNum(3, c.end, c.value);
+        else
+            materials->setNum(3, c.end, c.value);
+        EXPECT_EQ(materials->getNum(3, 0), c.expected) << c.op << " at end time " << c.end;
+        EXPECT_EQ(materials->getNum(3, c.end), c.expected) << "every end time reads the one unit";
+    }
+    EXPECT_EQ(materials->get(3, 77), materials->get(3, 0));
+    EXPECT_EQ(materials->getList().size(), 3u) << "no timed unit was listed beside the shown ones";
+    EXPECT_EQ(spy.log, (Log{"modify 3:0 x15", "modify 3:0 x17", "modify 3:0 x8", "modify 3:0 x0"}));
+    // A number not yet listed gets one untimed unit.
+    materials->addNum(50, 1700003600, 4);
+    ASSERT_NE(materials->getById("50:0"), nullptr);
+    EXPECT_EQ(materials->getNum(50, 0), 4);
+    materials->detach(&spy);
+}
+
 TEST_F(InvenTest, TimedAndUntimedUnitsAreDistinct) {
     auto* items = InvenItemManager::getInstance();
     items->setNum(7, 100, 2);

@@ -164,16 +164,59 @@ TEST_F(PictureDBTest, AFailedWriteBackKeepsTheOldFileWhole) {
     EXPECT_EQ(queryFile(cachePath(), "PRAGMA integrity_check;"), std::vector<std::string>{"ok"});
 }
 
-TEST_F(PictureDBTest, AnUnreadableFileIsNeitherUsedNorOverwritten) {
-    const std::string junk = "this is not a database, but someone's data";
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(junk, cachePath()));
-    PictureDB* db = PictureDB::getInstance();
-    EXPECT_EQ(db->getItemCount(), 0);
-    EXPECT_FALSE(store("p", pngBytes(2, 2, 3), 1)) << "the database did not take the picture";
-    EXPECT_NE(cached("p"), nullptr) << "the texture cache holds it all the same";
-    EXPECT_EQ(db->getItemUpdateTime("p"), 0);
-    endRun();
-    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(cachePath()), junk);
+// A cache file damaged in one of three ways: not a database at all, cut short, or with a page
+// overwritten by junk.
+enum class Damage { Garbage, Truncated, BadPage };
+
+std::string damagedCacheFile(Damage damage) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    if (damage == Damage::Garbage) return "this is not a database, but someone's data";
+    writeRows(cachePath(), 400);
+    std::string bytes = fu->getStringFromFile(cachePath());
+    EXPECT_GT(bytes.size(), 4u * 4096) << "the rows span several pages";
+    if (damage == Damage::Truncated) {
+        bytes.resize(bytes.size() / 2);
+    } else {
+        const size_t pageSize = 4096;
+        for (size_t i = 2 * pageSize; i < 3 * pageSize && i < bytes.size(); ++i)
+            bytes[i] = static_cast<char>(0xA5 ^ (i * 31));
+    }
+    return bytes;
+}
+
+TEST_F(PictureDBTest, ACorruptFileIsMovedAsideAndAFreshCacheStarted) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    struct Case {
+        Damage damage;
+        const char* name;
+    };
+    for (const Case& c : {Case{Damage::Garbage, "garbage"}, Case{Damage::Truncated, "truncated"},
+                          Case{Damage::BadPage, "bad page"}}) {
+        SCOPED_TRACE(c.name);
+        gametest::resetManagers();
+        const std::string damaged = damagedCacheFile(c.damage);
+        ASSERT_TRUE(fu->writeStringToFile(damaged, cachePath()));
+
+        PictureDB* db = PictureDB::getInstance();
+        EXPECT_EQ(db->getItemCount(), 0);
+        EXPECT_EQ(fu->getStringFromFile(cachePath() + ".corrupt"), damaged) << "the damaged file is kept aside";
+        bool named = false, misnamed = false;
+        for (const auto& line : gametest::journal("log")) {
+            named = named || (line.find(cachePath()) != std::string::npos && line.find("corrupt") != std::string::npos);
+            misnamed = misnamed || line == "Error initializing DB";
+        }
+        EXPECT_TRUE(named) << "the log names the file and says it is corrupt";
+        EXPECT_FALSE(misnamed);
+
+        EXPECT_TRUE(store("p", pngBytes(2, 2, 3), 7)) << "the fresh cache takes pictures";
+        endRun();
+        EXPECT_EQ(queryFile(cachePath(), "PRAGMA integrity_check;"), std::vector<std::string>{"ok"});
+        EXPECT_EQ(queryFile(cachePath(), "SELECT key FROM data;"), std::vector<std::string>{"p"})
+            << "the fresh cache is written back";
+        EXPECT_EQ(PictureDB::getInstance()->getItemUpdateTime("p"), 7) << "and read in the next run";
+        endRun();
+        fu->removeFile(cachePath() + ".corrupt");
+    }
 }
 
 TEST_F(PictureDBTest, StoringAKeyTwiceKeepsOneRowWithTheSecondPicture) {
@@ -306,6 +349,17 @@ TEST_F(PictureDBFileTest, OpeningPrunesFromSevenHundredRowsWithTheirFiles) {
         EXPECT_EQ(fu->isFileExist(writableDir() + "pictures/k0"), rows == 699);
         EXPECT_TRUE(fu->isFileExist(writableDir() + "pictures/k" + std::to_string(rows - 1)));
     }
+}
+
+TEST_F(PictureDBFileTest, ACorruptKeyFileIsMovedAsideAndAFreshOneStarted) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string keys = writableDir() + "PictureDb";
+    ASSERT_TRUE(fu->writeStringToFile("not a database", keys));
+    EXPECT_TRUE(storeFile("p", pngBytes(2, 2, 4), 3));
+    EXPECT_EQ(fu->getStringFromFile(keys + ".corrupt"), "not a database");
+    PictureDBFile::destroyInstance();
+    EXPECT_EQ(queryFile(keys, "SELECT key || '=' || update_time FROM data;"), std::vector<std::string>{"p=3"});
+    fu->removeFile(keys + ".corrupt");
 }
 
 }  // namespace

@@ -141,8 +141,16 @@ TEST_F(PictureManagerTest, FailedEmptyAndUndecodableRepliesAreDropped) {
 }
 
 TEST_F(PictureManagerTest, APictureTheCacheCouldNotStoreIsStillShown) {
-    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
-        "not a database", gametest::writableDir() + "PictureDbNoFile"));
+    // The cache file cannot be opened: a folder is in its way (taken away again when the test ends).
+    const std::string folder = gametest::writableDir() + "PictureDbNoFile/";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(folder));
+    struct RemoveFolder {
+        std::string path;
+        ~RemoveFolder() {
+            PictureDB::destroyInstance();
+            engine::FileUtils::getInstance()->removeDirectory(path);
+        }
+    } removeFolder{folder};
     serve(gametest::pngBytes(3, 3, 50));
     mgr()->requestGetImage("PS7", kUrl, 9);
     engine::TestDriver::step();

@@ -356,6 +356,16 @@ TEST_F(PlayerUserTest, RewardsGoToTheirInventories) {
     EXPECT_TRUE(gametest::journal("assert").empty());
 }
 
+TEST_F(PlayerUserTest, ATimedMaterialRewardIsCreditedWhereMaterialsAreRead) {
+    InvenMaterialManager::getInstance()->setNum(3, 0, 10);
+    bool up = true;
+    player->plusReward(RewardInfo(8, 3, 5), 1700003600, &up);
+    EXPECT_EQ(InvenMaterialManager::getInstance()->getNum(3, 0), 15);
+    EXPECT_FALSE(player->isCostLack(CostInfo(8, 3, 15)));
+    player->minusCost(CostInfo(8, 3, 15));
+    EXPECT_EQ(InvenMaterialManager::getInstance()->getNum(3, 0), 0);
+}
+
 TEST_F(PlayerUserTest, PackageAndGiftBoxRewardsChangeNothing) {
     bool up = true;
     player->plusReward(RewardInfo(15, 3, 1), 0, &up);

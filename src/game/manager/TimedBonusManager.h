@@ -1,0 +1,27 @@
+// A bonus variant of the shop's products on sale within a time window (device Unix seconds, 0
+// unset). CashBonusManager and GiftBonusManager are two instances of it.
+#pragma once
+
+#include "engine/Ref.h"
+#include "engine/Singleton.h"
+
+class TimedBonus : public engine::Ref {
+public:
+    virtual bool init();
+    virtual long getStartTime() const { return _startTime; }
+    virtual long getEndTime() const { return _endTime; }
+
+    void clear();
+    void set(long startTime, long endTime, int type);
+    // The bonus type in force now: 0 once a set end time has passed. The start is not consulted.
+    int getType() const;
+
+private:
+    long _startTime = 0;
+    long _endTime = 0;
+    int _type = 0;
+};
+
+// One process-wide timed bonus per Derived.
+template <class Derived>
+class TimedBonusManager : public TimedBonus, public engine::Singleton<Derived> {};
