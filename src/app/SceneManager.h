@@ -3,11 +3,14 @@
 // then the target scene, built only when that layer's timer fires.
 #pragma once
 
+#include "engine/Singleton.h"
+
 #include <string>
 
-class SceneManager {
+class SceneManager : public engine::Singleton<SceneManager> {
+    friend class engine::Singleton<SceneManager>;
+
 public:
-    static SceneManager* getInstance();
     virtual ~SceneManager();
 
     bool init() { return true; }

@@ -2,12 +2,14 @@
 // exists, else to the packaged copy.
 #pragma once
 
+#include "engine/Singleton.h"
+
 #include <string>
 
-class DownFileUtils {
-public:
-    static DownFileUtils* getInstance();
+class DownFileUtils : public engine::Singleton<DownFileUtils> {
+    friend class engine::Singleton<DownFileUtils>;
 
+public:
     // Sets both roots from the writable folder as it stands now.
     bool init();
 

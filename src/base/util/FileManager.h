@@ -1,13 +1,14 @@
 // The application's writable folder and byte-for-byte file copies.
 #pragma once
 
+#include "engine/Singleton.h"
+
 #include <string>
 
-class FileManager {
-public:
-    // Created on the first call, which runs init(); there is no destroy operation.
-    static FileManager* getInstance();
+class FileManager : public engine::Singleton<FileManager> {
+    friend class engine::Singleton<FileManager>;
 
+public:
     // Stores the engine's writable folder (ends in "/"). Always true.
     bool init();
 

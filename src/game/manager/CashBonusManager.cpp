@@ -3,22 +3,6 @@
 #include "engine/Random.h"
 
 namespace {
-CashBonusManager* s_instance = nullptr;
-}
-
-CashBonusManager* CashBonusManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new CashBonusManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void CashBonusManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 bool CashBonusManager::init() {

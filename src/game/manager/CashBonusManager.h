@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 // A bonus variant of the shop's products on sale within a time window (device Unix seconds, 0
 // unset).
-class CashBonusManager : public engine::Ref {
-public:
-    static CashBonusManager* getInstance();
-    static void destroyInstance();
+class CashBonusManager : public engine::Ref, public engine::Singleton<CashBonusManager> {
+    friend class engine::Singleton<CashBonusManager>;
 
+public:
     virtual bool init();
     virtual long getStartTime() const { return _startTime; }
     virtual long getEndTime() const { return _endTime; }

@@ -12,22 +12,6 @@
 #include "network/AwardCompleteHandler.h"
 
 namespace {
-ClientAwardManager* s_instance = nullptr;
-}
-
-ClientAwardManager* ClientAwardManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ClientAwardManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ClientAwardManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 bool ClientAwardManager::init() {

@@ -5,22 +5,6 @@
 #include "common/DownDic.h"
 
 namespace {
-ConstValueManager* s_instance = nullptr;
-}
-
-ConstValueManager* ConstValueManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ConstValueManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ConstValueManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 bool ConstValueManager::init() {

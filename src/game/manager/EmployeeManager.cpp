@@ -7,22 +7,6 @@
 #include "engine/Log.h"
 
 namespace {
-EmployeeManager* s_instance = nullptr;
-}
-
-EmployeeManager* EmployeeManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new EmployeeManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void EmployeeManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 bool EmployeeManager::init() {

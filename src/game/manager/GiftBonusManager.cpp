@@ -3,22 +3,6 @@
 #include "engine/Random.h"
 
 namespace {
-GiftBonusManager* s_instance = nullptr;
-}
-
-GiftBonusManager* GiftBonusManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new GiftBonusManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void GiftBonusManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 bool GiftBonusManager::init() {

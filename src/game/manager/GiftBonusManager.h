@@ -1,14 +1,14 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 // A bonus variant of the shop's products on sale within a time window (device Unix seconds, 0
 // unset).
-class GiftBonusManager : public engine::Ref {
-public:
-    static GiftBonusManager* getInstance();
-    static void destroyInstance();
+class GiftBonusManager : public engine::Ref, public engine::Singleton<GiftBonusManager> {
+    friend class engine::Singleton<GiftBonusManager>;
 
+public:
     virtual bool init();
     virtual long getStartTime() const { return _startTime; }
     virtual long getEndTime() const { return _endTime; }

@@ -1,22 +1,6 @@
 #include "game/manager/InvenBackgroundManager.h"
 
 namespace {
-InvenBackgroundManager* s_instance = nullptr;
-}
-
-InvenBackgroundManager* InvenBackgroundManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenBackgroundManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenBackgroundManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 InvenUnit* InvenBackgroundManager::createUnit(int no, long endTime, int num) {

@@ -1,6 +1,7 @@
 // The inventory of owned shop backgrounds.
 #pragma once
 
+#include "engine/Singleton.h"
 #include "game/manager/InvenUnitManager.h"
 #include "game/manager/ObserverList.h"
 
@@ -14,11 +15,10 @@ protected:
     ~IInvenBackgroundObserver() = default;
 };
 
-class InvenBackgroundManager : public InvenUnitManager {
-public:
-    static InvenBackgroundManager* getInstance();
-    static void destroyInstance();
+class InvenBackgroundManager : public InvenUnitManager, public engine::Singleton<InvenBackgroundManager> {
+    friend class engine::Singleton<InvenBackgroundManager>;
 
+public:
     InvenUnit* createUnit(int no, long endTime, int num) override;
     void add(InvenUnit* unit) override;
     // Observers are told before the unit is destroyed.

@@ -1,22 +1,6 @@
 #include "game/manager/InvenEmployeeManager.h"
 
 namespace {
-InvenEmployeeManager* s_instance = nullptr;
-}
-
-InvenEmployeeManager* InvenEmployeeManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenEmployeeManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenEmployeeManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 InvenUnit* InvenEmployeeManager::createUnit(int no, long endTime, int num) {

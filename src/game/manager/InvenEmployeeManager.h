@@ -2,6 +2,7 @@
 // never counted.
 #pragma once
 
+#include "engine/Singleton.h"
 #include "game/manager/InvenUnitManager.h"
 #include "game/manager/ObserverList.h"
 
@@ -15,11 +16,10 @@ protected:
     ~IInvenEmployeeObserver() = default;
 };
 
-class InvenEmployeeManager : public InvenUnitManager {
-public:
-    static InvenEmployeeManager* getInstance();
-    static void destroyInstance();
+class InvenEmployeeManager : public InvenUnitManager, public engine::Singleton<InvenEmployeeManager> {
+    friend class engine::Singleton<InvenEmployeeManager>;
 
+public:
     InvenUnit* createUnit(int no, long endTime, int num) override;
     void add(InvenUnit* unit) override;
     // Observers are told before the unit is destroyed.

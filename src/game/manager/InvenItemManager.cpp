@@ -1,22 +1,6 @@
 #include "game/manager/InvenItemManager.h"
 
 namespace {
-InvenItemManager* s_instance = nullptr;
-}
-
-InvenItemManager* InvenItemManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenItemManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenItemManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 InvenUnit* InvenItemManager::createUnit(int no, long endTime, int num) {

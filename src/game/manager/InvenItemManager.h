@@ -1,6 +1,7 @@
 // The inventory of items.
 #pragma once
 
+#include "engine/Singleton.h"
 #include "game/manager/InvenUnitManager.h"
 #include "game/manager/ObserverList.h"
 
@@ -13,11 +14,10 @@ protected:
     ~IInvenItemObserver() = default;
 };
 
-class InvenItemManager : public InvenUnitManager {
-public:
-    static InvenItemManager* getInstance();
-    static void destroyInstance();
+class InvenItemManager : public InvenUnitManager, public engine::Singleton<InvenItemManager> {
+    friend class engine::Singleton<InvenItemManager>;
 
+public:
     InvenUnit* createUnit(int no, long endTime, int num) override;
     void add(InvenUnit* unit) override;
     // Observers are told before the unit is destroyed.

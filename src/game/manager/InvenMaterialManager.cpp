@@ -3,22 +3,6 @@
 #include "db/DataDB.h"
 
 namespace {
-InvenMaterialManager* s_instance = nullptr;
-}
-
-InvenMaterialManager* InvenMaterialManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenMaterialManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenMaterialManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 InvenUnit* InvenMaterialManager::createUnit(int no, long endTime, int num) {

@@ -1,6 +1,7 @@
 // The inventory of cooking materials; every shown ingredient is listed, count 0 included.
 #pragma once
 
+#include "engine/Singleton.h"
 #include "game/manager/InvenUnitManager.h"
 #include "game/manager/ObserverList.h"
 
@@ -14,11 +15,10 @@ protected:
     ~IInvenMaterialObserver() = default;
 };
 
-class InvenMaterialManager : public InvenUnitManager {
-public:
-    static InvenMaterialManager* getInstance();
-    static void destroyInstance();
+class InvenMaterialManager : public InvenUnitManager, public engine::Singleton<InvenMaterialManager> {
+    friend class engine::Singleton<InvenMaterialManager>;
 
+public:
     InvenUnit* createUnit(int no, long endTime, int num) override;
     void add(InvenUnit* unit) override;
     // Observers are told before the unit is destroyed.

@@ -3,22 +3,6 @@
 #include "db/DataDB.h"
 
 namespace {
-InvenObjectManager* s_instance = nullptr;
-}
-
-InvenObjectManager* InvenObjectManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenObjectManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenObjectManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 InvenUnit* InvenObjectManager::createUnit(int no, long endTime, int num) {

@@ -1,6 +1,7 @@
 // The inventory of fixed objects owned but not placed.
 #pragma once
 
+#include "engine/Singleton.h"
 #include "game/manager/InvenUnitManager.h"
 #include "game/manager/ObserverList.h"
 
@@ -13,11 +14,10 @@ protected:
     ~IInvenObjectObserver() = default;
 };
 
-class InvenObjectManager : public InvenUnitManager {
-public:
-    static InvenObjectManager* getInstance();
-    static void destroyInstance();
+class InvenObjectManager : public InvenUnitManager, public engine::Singleton<InvenObjectManager> {
+    friend class engine::Singleton<InvenObjectManager>;
 
+public:
     InvenUnit* createUnit(int no, long endTime, int num) override;
     void add(InvenUnit* unit) override;
     // Observers are told before the unit is destroyed.

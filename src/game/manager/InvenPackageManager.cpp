@@ -1,22 +1,6 @@
 #include "game/manager/InvenPackageManager.h"
 
 namespace {
-InvenPackageManager* s_instance = nullptr;
-}
-
-InvenPackageManager* InvenPackageManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenPackageManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenPackageManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 InvenUnit* InvenPackageManager::createUnit(int no, long endTime, int num) {

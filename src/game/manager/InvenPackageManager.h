@@ -3,6 +3,7 @@
 
 #include <map>
 
+#include "engine/Singleton.h"
 #include "game/manager/InvenUnitManager.h"
 #include "game/manager/ObserverList.h"
 
@@ -15,11 +16,10 @@ protected:
     ~IInvenPackageObserver() = default;
 };
 
-class InvenPackageManager : public InvenUnitManager {
-public:
-    static InvenPackageManager* getInstance();
-    static void destroyInstance();
+class InvenPackageManager : public InvenUnitManager, public engine::Singleton<InvenPackageManager> {
+    friend class engine::Singleton<InvenPackageManager>;
 
+public:
     InvenUnit* createUnit(int no, long endTime, int num) override;
     void add(InvenUnit* unit) override;
     // Observers are told before the unit is destroyed.

@@ -4,22 +4,6 @@
 #include "game/manager/InvenObjectManager.h"
 
 namespace {
-ObjectManager* s_instance = nullptr;
-}
-
-ObjectManager* ObjectManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ObjectManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ObjectManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
 }
 
 bool ObjectManager::init() {

@@ -1,10 +1,10 @@
 #pragma once
 
-class GCTodayManager {
+#include "engine/Singleton.h"
+
+class GCTodayManager : public engine::Singleton<GCTodayManager> {
+    friend class engine::Singleton<GCTodayManager>;
+
 public:
-    static GCTodayManager* getInstance() {
-        static GCTodayManager instance;
-        return &instance;
-    }
     void start() {}
 };

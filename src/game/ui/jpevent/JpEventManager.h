@@ -1,10 +1,10 @@
 #pragma once
 
-class JpEventManager {
+#include "engine/Singleton.h"
+
+class JpEventManager : public engine::Singleton<JpEventManager> {
+    friend class engine::Singleton<JpEventManager>;
+
 public:
-    static JpEventManager* getInstance() {
-        static JpEventManager instance;
-        return &instance;
-    }
     bool isFranchiseRun() { return false; }
 };
