@@ -3,9 +3,9 @@
 // then the target scene, built only when that layer's timer fires.
 #pragma once
 
-#include "engine/Singleton.h"
-
 #include <string>
+
+#include "engine/Singleton.h"
 
 class SceneManager : public engine::Singleton<SceneManager> {
     friend class engine::Singleton<SceneManager>;

@@ -3,9 +3,6 @@
 #include "base/util/DownFileUtils.h"
 #include "engine/FileUtils.h"
 
-namespace {
-}
-
 DownDic::~DownDic() = default;
 
 bool DownDic::init() {

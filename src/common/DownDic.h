@@ -11,7 +11,6 @@ class DownDic : public engine::Ref, public engine::Singleton<DownDic> {
     friend class engine::Singleton<DownDic>;
 
 public:
-
     bool init();
     // The text of the key; "" for a missing key or one that holds a dictionary or an array. The
     // pointer stays valid until the dictionary is destroyed.

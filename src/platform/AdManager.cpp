@@ -51,7 +51,8 @@ AdManager::~AdManager() {
 }
 
 void AdManager::forgetRewardDelegate(AdManagerRewardVideoAdDelegate* delegate) {
-    if (hasInstance() && delegate && getInstance()->rewardDelegate == delegate) getInstance()->forgetRequest();
+    if (hasInstance() && delegate && getInstance()->rewardDelegate == delegate)
+        getInstance()->forgetRequest();
 }
 
 void AdManager::forgetRequest() {

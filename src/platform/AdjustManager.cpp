@@ -1,5 +1,2 @@
 #include "platform/AdjustManager.h"
 
-namespace {
-}
-

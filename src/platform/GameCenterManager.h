@@ -15,7 +15,6 @@ public:
     using Success = std::function<void(const Json::Value&)>;
     using Failure = std::function<void()>;
 
-
     void login(const Success& success, const Failure& failure);
     void logOut(const Success& success, const Failure& failure);
     void checkLogin(const Success& success, const Failure& failure);

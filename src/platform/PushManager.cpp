@@ -2,9 +2,6 @@
 
 #include "host/JniHelper.h"
 
-namespace {
-}
-
 void PushManager::receivePushData(const std::string& text) {
     receive(text);
 }

@@ -13,7 +13,6 @@ class ToastManager : public engine::Singleton<ToastManager> {
 public:
     static constexpr int kToastTag = 1000;
 
-
     void showToast(const std::string& title, const std::string& text);
     void showAchievementToast(const std::string& title, const std::string& text, int star);
     void showRewardToast(const RewardInfo& reward, long unused);

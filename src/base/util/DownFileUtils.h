@@ -2,9 +2,9 @@
 // exists, else to the packaged copy.
 #pragma once
 
-#include "engine/Singleton.h"
-
 #include <string>
+
+#include "engine/Singleton.h"
 
 class DownFileUtils : public engine::Singleton<DownFileUtils> {
     friend class engine::Singleton<DownFileUtils>;

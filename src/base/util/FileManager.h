@@ -1,9 +1,9 @@
 // The application's writable folder and byte-for-byte file copies.
 #pragma once
 
-#include "engine/Singleton.h"
-
 #include <string>
+
+#include "engine/Singleton.h"
 
 class FileManager : public engine::Singleton<FileManager> {
     friend class engine::Singleton<FileManager>;

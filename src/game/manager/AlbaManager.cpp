@@ -1,8 +1,5 @@
 #include "game/manager/AlbaManager.h"
 
-namespace {
-}
-
 bool AlbaManager::init() {
     return true;
 }

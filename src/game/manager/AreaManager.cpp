@@ -5,9 +5,6 @@
 #include "engine/Log.h"
 #include "game/area/Area.h"
 
-namespace {
-}
-
 bool AreaManager::init() {
     return true;
 }

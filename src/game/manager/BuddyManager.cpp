@@ -4,9 +4,6 @@
 
 #include "game/manager/BuddySortManager.h"
 
-namespace {
-}
-
 BuddyManager::~BuddyManager() {
     clear();
 }

@@ -7,9 +7,6 @@
 
 using namespace engine;
 
-namespace {
-}
-
 bool CaptureManager::init() {
     _folder = FileManager::getInstance()->getWritablePath() + "screenshot/";
     FileUtils* fu = FileUtils::getInstance();

@@ -11,9 +11,6 @@
 #include "game/ui/popup/PopupLayer.h"
 #include "network/AwardCompleteHandler.h"
 
-namespace {
-}
-
 bool ClientAwardManager::init() {
     char sql[128];
     snprintf(sql, sizeof sql, "SELECT type FROM t_award WHERE [group]=%d ORDER BY show_order", 1);

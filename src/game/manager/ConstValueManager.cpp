@@ -4,9 +4,6 @@
 
 #include "common/DownDic.h"
 
-namespace {
-}
-
 bool ConstValueManager::init() {
     _albaReserveCostRuby = atoi(DownDic::getInstance()->get("constvalue_alba_reserve"));
     _batchHarvestDelayTimeSec = atoi(DownDic::getInstance()->get("constvalue_batchharvest_delaytimesec"));

@@ -6,9 +6,6 @@
 #include "db/DataDB.h"
 #include "engine/Log.h"
 
-namespace {
-}
-
 bool EmployeeManager::init() {
     char sql[96];
     snprintf(sql, sizeof(sql), "SELECT no FROM t_costume WHERE is_default=%d ORDER BY no", 1);

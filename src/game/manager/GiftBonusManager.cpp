@@ -2,9 +2,6 @@
 
 #include "engine/Random.h"
 
-namespace {
-}
-
 bool GiftBonusManager::init() {
     return true;
 }

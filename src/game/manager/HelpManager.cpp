@@ -1,8 +1,5 @@
 #include "game/manager/HelpManager.h"
 
-namespace {
-}
-
 bool HelpManager::init() {
     return true;
 }

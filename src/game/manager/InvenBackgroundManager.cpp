@@ -1,8 +1,5 @@
 #include "game/manager/InvenBackgroundManager.h"
 
-namespace {
-}
-
 InvenUnit* InvenBackgroundManager::createUnit(int no, long endTime, int num) {
     return InvenBackground::create(no, endTime, num);
 }

@@ -1,8 +1,5 @@
 #include "game/manager/InvenEmployeeManager.h"
 
-namespace {
-}
-
 InvenUnit* InvenEmployeeManager::createUnit(int no, long endTime, int num) {
     return InvenEmployee::create(no, endTime, num);
 }

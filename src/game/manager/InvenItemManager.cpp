@@ -1,8 +1,5 @@
 #include "game/manager/InvenItemManager.h"
 
-namespace {
-}
-
 InvenUnit* InvenItemManager::createUnit(int no, long endTime, int num) {
     return InvenItem::create(no, endTime, num);
 }

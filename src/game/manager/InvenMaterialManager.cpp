@@ -2,9 +2,6 @@
 
 #include "db/DataDB.h"
 
-namespace {
-}
-
 InvenUnit* InvenMaterialManager::createUnit(int no, long endTime, int num) {
     (void)endTime;
     return InvenMaterial::create(no, num);

@@ -2,9 +2,6 @@
 
 #include "db/DataDB.h"
 
-namespace {
-}
-
 InvenUnit* InvenObjectManager::createUnit(int no, long endTime, int num) {
     return InvenObject::create(no, endTime, num);
 }

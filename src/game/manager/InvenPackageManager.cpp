@@ -1,8 +1,5 @@
 #include "game/manager/InvenPackageManager.h"
 
-namespace {
-}
-
 InvenUnit* InvenPackageManager::createUnit(int no, long endTime, int num) {
     return InvenPackage::create(no, endTime, num);
 }

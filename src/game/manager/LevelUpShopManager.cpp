@@ -2,9 +2,6 @@
 
 #include "engine/Random.h"
 
-namespace {
-}
-
 bool LevelUpShopManager::init() {
     return true;
 }

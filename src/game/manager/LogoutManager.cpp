@@ -1,8 +1,5 @@
 #include "game/manager/LogoutManager.h"
 
-namespace {
-}
-
 bool LogoutManager::init() {
     return true;
 }

@@ -1,8 +1,5 @@
 #include "game/manager/NextBuddyManager.h"
 
-namespace {
-}
-
 NextBuddyManager::~NextBuddyManager() {
     clear();
 }

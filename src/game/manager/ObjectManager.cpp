@@ -3,9 +3,6 @@
 #include "game/manager/AreaManager.h"
 #include "game/manager/InvenObjectManager.h"
 
-namespace {
-}
-
 bool ObjectManager::init() {
     return true;
 }

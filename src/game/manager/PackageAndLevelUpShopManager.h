@@ -16,7 +16,8 @@ protected:
     ~IPackageAndLevelUpShopObserver() = default;
 };
 
-class PackageAndLevelUpShopManager : public engine::Ref, public engine::Singleton<PackageAndLevelUpShopManager> {
+class PackageAndLevelUpShopManager : public engine::Ref,
+                                     public engine::Singleton<PackageAndLevelUpShopManager> {
     friend class engine::Singleton<PackageAndLevelUpShopManager>;
 
 public:

@@ -17,9 +17,6 @@
 
 using namespace engine;
 
-namespace {
-}
-
 bool PictureManager::init() {
     return true;
 }

@@ -1,8 +1,5 @@
 #include "game/user/BuddyUser.h"
 
-namespace {
-}
-
 bool BuddyUser::init() {
     return true;
 }

@@ -14,9 +14,6 @@
 #include "platform/AdjustManager.h"
 #include "platform/IgawManager.h"
 
-namespace {
-}
-
 void PlayerUser::clear() {
     User::clear();
 }
