@@ -21,8 +21,6 @@
 using namespace engine;
 
 namespace {
-SceneManager* s_instance = nullptr;
-
 constexpr float kStepDelay = 0.5f;
 
 // Popup-table rows shown instead of a visit, by the buddy's user type; 0 when the visit goes ahead.
@@ -47,20 +45,8 @@ void replaceWith(Scene* scene) {
 }
 }  // namespace
 
-SceneManager* SceneManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new (std::nothrow) SceneManager();
-        if (!s_instance) {
-            assertLog(false, "FATAL: Not enough memory", "jni/s/SceneManager", "getInstance", 16);
-            return nullptr;
-        }
-        s_instance->init();
-    }
-    return s_instance;
-}
-
 SceneManager::~SceneManager() {
-    if (s_instance == this) s_instance = nullptr;
+    forgetInstance(this);
 }
 
 void SceneManager::prepare() {

@@ -5,9 +5,12 @@
 
 #include <string>
 
-class SceneManager {
+#include "engine/Singleton.h"
+
+class SceneManager : public engine::Singleton<SceneManager> {
+    friend class engine::Singleton<SceneManager>;
+
 public:
-    static SceneManager* getInstance();
     virtual ~SceneManager();
 
     bool init() { return true; }

@@ -3,25 +3,6 @@
 #include "base/util/DownFileUtils.h"
 #include "engine/FileUtils.h"
 
-namespace {
-DownDic* s_instance = nullptr;
-}
-
-DownDic* DownDic::getInstance() {
-    if (!s_instance) {
-        s_instance = new DownDic();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void DownDic::destroyInstance() {
-    if (!s_instance) return;
-    DownDic* old = s_instance;
-    s_instance = nullptr;
-    old->release();
-}
-
 DownDic::~DownDic() = default;
 
 bool DownDic::init() {

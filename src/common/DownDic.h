@@ -5,13 +5,12 @@
 #include <unordered_map>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class DownDic : public engine::Ref {
+class DownDic : public engine::Ref, public engine::Singleton<DownDic> {
+    friend class engine::Singleton<DownDic>;
+
 public:
-    static DownDic* getInstance();
-    // Releases the dictionary; the next getInstance reads the file again.
-    static void destroyInstance();
-
     bool init();
     // The text of the key; "" for a missing key or one that holds a dictionary or an array. The
     // pointer stays valid until the dictionary is destroyed.

@@ -16,9 +16,7 @@
 using namespace engine;
 
 namespace {
-
 const char* const kPath = "jni/s/db/DataDB";
-DataDB* s_instance = nullptr;
 
 // Editions a loader runs in; a lazy table has none and loads on its first lookup.
 enum : unsigned {
@@ -60,28 +58,15 @@ struct DataDB::Loader {
 
 // ---- Life ------------------------------------------------------------------------------------
 
-DataDB* DataDB::getInstance() {
-    if (!s_instance) {
-        s_instance = new DataDB();
-        if (!s_instance->init())
-            assertLog(false, "DataDB: the data file could not be loaded; every table is empty", kPath,
-                      "getInstance", __LINE__);
-    }
-    return s_instance;
-}
-
-void DataDB::destroyInstance() {
-    if (s_instance) {
-        DataDB* instance = s_instance;
-        s_instance = nullptr;
-        instance->release();
-    }
+void DataDB::initFailed() {
+    assertLog(false, "DataDB: the data file could not be loaded; every table is empty", kPath, "getInstance",
+              __LINE__);
 }
 
 DataDB::DataDB() = default;
 
 DataDB::~DataDB() {
-    if (s_instance == this) s_instance = nullptr;
+    forgetInstance(this);
 }
 
 bool DataDB::init() {
@@ -723,7 +708,6 @@ std::string DataDB::getRakutenSdkActionToken(const std::string& name) {
 // ---- Product orderings -----------------------------------------------------------------------
 
 namespace {
-
 // A missing product sorts as the lowest value.
 template <class Field>
 int productKey(DataDB* db, int no, Field field) {

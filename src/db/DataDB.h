@@ -28,6 +28,7 @@
 #include "db/ObjectRecords.h"
 #include "db/ProductData.h"
 #include "db/ShopRecords.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class Sprite;
@@ -36,15 +37,15 @@ class Sprite;
 template <class K, class R>
 using RecordMap = std::map<K, std::unique_ptr<R>>;
 
-class DataDB : public DB {
-public:
-    // The singleton; the first call (and the first after destroyInstance) creates it and loads the
-    // data file for the running edition. A file that cannot be loaded is reported once and leaves
-    // an empty registry, whose lookups return null.
-    static DataDB* getInstance();
-    // Releases the registry (every record with it); the next getInstance reads the file anew.
-    static void destroyInstance();
+class DataDB : public DB, public engine::Singleton<DataDB> {
+    friend class engine::Singleton<DataDB>;
+    // Reports a data file that could not be loaded.
+    void initFailed();
 
+public:
+    // getInstance loads the data file for the running edition when it creates the registry. A file
+    // that cannot be loaded is reported once and leaves an empty registry, whose lookups return
+    // null. destroyInstance releases every record; the next getInstance reads the file anew.
     DataDB();
     ~DataDB() override;
 

@@ -14,7 +14,6 @@
 #include "platform/RakutenManager.h"
 
 namespace {
-
 // Server bases. Test pairs A, C, E and G stand on the domain of edition 1, F on that of edition 4,
 // B and D on domains of their own.
 const GCInfo::ServerPair kLive1 = {"https://sys.shop-kr.example.com/", "https://cdn.shop-kr.example.com/"};
@@ -88,11 +87,6 @@ bool GCInfo::selectServerPair(const std::string& versionName, int localeType, Se
         default:
             return false;
     }
-}
-
-GCInfo* GCInfo::getInstance() {
-    static GCInfo* instance = new GCInfo();
-    return instance;
 }
 
 GCInfo::GCInfo() {

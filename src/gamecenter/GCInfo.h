@@ -7,12 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/Singleton.h"
 #include "gamecenter/GCInfoData.h"
 
-class GCInfo {
-public:
-    static GCInfo* getInstance();
+class GCInfo : public engine::Singleton<GCInfo> {
+    friend class engine::Singleton<GCInfo>;
 
+public:
     int getOsId() const { return 1; }
     int getMarketId() const { return 1; }
     std::string getDeviceId();

@@ -19,8 +19,6 @@
 using namespace engine;
 
 namespace {
-AdManager* s_instance = nullptr;
-
 Json::Value readSettings() {
     std::string text = FileUtils::getInstance()->getStringFromFile(AdManager::kSettingsFile);
     Json::Value v;
@@ -48,17 +46,13 @@ AdManagerRewardVideoAdDelegate::~AdManagerRewardVideoAdDelegate() {
     AdManager::forgetRewardDelegate(this);
 }
 
-AdManager* AdManager::getInstance() {
-    if (!s_instance) s_instance = new AdManager();
-    return s_instance;
-}
-
 AdManager::~AdManager() {
     forgetRequest();
 }
 
 void AdManager::forgetRewardDelegate(AdManagerRewardVideoAdDelegate* delegate) {
-    if (s_instance && delegate && s_instance->rewardDelegate == delegate) s_instance->forgetRequest();
+    if (hasInstance() && delegate && getInstance()->rewardDelegate == delegate)
+        getInstance()->forgetRequest();
 }
 
 void AdManager::forgetRequest() {

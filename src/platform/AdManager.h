@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "platform/AdManagerRewardVideoAdDelegate.h"
 #include "platform/AdNetworkManagers.h"
 
@@ -15,7 +16,10 @@ class AdManager : public engine::Ref,
                   public AdMobManagerDelegate,
                   public MaioManagerDelegate,
                   public MobvistaManagerDelegate,
-                  public UnityAdsManagerDelegate {
+                  public UnityAdsManagerDelegate,
+                  public engine::Singleton<AdManager> {
+    friend class engine::Singleton<AdManager>;
+
 public:
     enum InterstitialAdType {
         WILL_ENTER_FOREGROUND = 0,
@@ -38,7 +42,6 @@ public:
         PROMO_GACHA = 5,
     };
 
-    static AdManager* getInstance();
     static const char* const kSettingsFile;
 
     void initialize();

@@ -4,11 +4,6 @@
 
 using engine::log;
 
-AdMobManager* AdMobManager::getInstance() {
-    static AdMobManager* instance = new AdMobManager();
-    return instance;
-}
-
 void AdMobManager::initialize(AdMobManagerDelegate*, const std::string&, const std::string&) {
     log("[AdMobManager] initialize");
 }
@@ -32,11 +27,6 @@ void AdMobManager::rewardPlayer(const std::string& name, float amount) {
     log("[AdMobManager] rewarded - name : %s, amount : %f", name.c_str(), amount);
 }
 
-MaioManager* MaioManager::getInstance() {
-    static MaioManager* instance = new MaioManager();
-    return instance;
-}
-
 void MaioManager::initialize(MaioManagerDelegate*, const std::string&) {
     log("[MaioManager] initialize");
 }
@@ -52,11 +42,6 @@ void MaioManager::showRewardVideoAd() {
 
 void MaioManager::rewardPlayer(const std::string& name, float amount) {
     log("[MaioManager] rewarded - name : %s, amount : %f", name.c_str(), amount);
-}
-
-MobvistaManager* MobvistaManager::getInstance() {
-    static MobvistaManager* instance = new MobvistaManager();
-    return instance;
 }
 
 void MobvistaManager::initialize(MobvistaManagerDelegate* d, const std::string&, const std::string&,
@@ -77,11 +62,6 @@ void MobvistaManager::showRewardVideoAd() {
 void MobvistaManager::rewardPlayer(const std::string& name, float amount) {
     log("[MobvistaManager] rewarded - name : %s, amount : %f", name.c_str(), amount);
     if (delegate) delegate->mobvistaManagerRewardPlayer(name, amount);
-}
-
-UnityAdsManager* UnityAdsManager::getInstance() {
-    static UnityAdsManager* instance = new UnityAdsManager();
-    return instance;
 }
 
 void UnityAdsManager::initialize(UnityAdsManagerDelegate* d, const std::string&, bool) {

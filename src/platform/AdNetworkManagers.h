@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 class AdMobManagerDelegate {
 public:
@@ -38,9 +39,10 @@ protected:
     ~UnityAdsManagerDelegate() = default;
 };
 
-class AdMobManager : public engine::Ref {
+class AdMobManager : public engine::Ref, public engine::Singleton<AdMobManager> {
+    friend class engine::Singleton<AdMobManager>;
+
 public:
-    static AdMobManager* getInstance();
     void initialize(AdMobManagerDelegate* delegate, const std::string& applicationId,
                     const std::string& adUnitId);
     bool isReadyRewardVideoAd();
@@ -53,9 +55,10 @@ private:
     AdMobManager() = default;
 };
 
-class MaioManager : public engine::Ref {
+class MaioManager : public engine::Ref, public engine::Singleton<MaioManager> {
+    friend class engine::Singleton<MaioManager>;
+
 public:
-    static MaioManager* getInstance();
     void initialize(MaioManagerDelegate* delegate, const std::string& mediaId);
     bool isReadyRewardVideoAd();
     void showRewardVideoAd();
@@ -65,9 +68,10 @@ private:
     MaioManager() = default;
 };
 
-class MobvistaManager : public engine::Ref {
+class MobvistaManager : public engine::Ref, public engine::Singleton<MobvistaManager> {
+    friend class engine::Singleton<MobvistaManager>;
+
 public:
-    static MobvistaManager* getInstance();
     void initialize(MobvistaManagerDelegate* delegate, const std::string& appId, const std::string& appKey,
                     const std::string& unitId);
     bool isReady();
@@ -79,9 +83,10 @@ private:
     MobvistaManagerDelegate* delegate = nullptr;
 };
 
-class UnityAdsManager : public engine::Ref {
+class UnityAdsManager : public engine::Ref, public engine::Singleton<UnityAdsManager> {
+    friend class engine::Singleton<UnityAdsManager>;
+
 public:
-    static UnityAdsManager* getInstance();
     void initialize(UnityAdsManagerDelegate* delegate, const std::string& gameId, bool testMode);
     bool isReady(const std::string& placement);
     void Show(const std::string& placement);

@@ -3,13 +3,13 @@
 
 #include <string>
 
+#include "engine/Singleton.h"
 #include "platform/ScheduleManager.h"
 
-class AdjustManager : public ScheduleManager {
-public:
-    static AdjustManager* getInstance();
-    static void destroyInstance();
+class AdjustManager : public ScheduleManager, public engine::Singleton<AdjustManager> {
+    friend class engine::Singleton<AdjustManager>;
 
+public:
     void start() {}
     void onPause() {}
     void onResume() {}

@@ -2,11 +2,12 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class DialogManager : public engine::Ref {
+class DialogManager : public engine::Ref, public engine::Singleton<DialogManager> {
+    friend class engine::Singleton<DialogManager>;
+
 public:
-    static DialogManager* getInstance();
-    static void destroyInstance();
     void showExitDialog(const char* title, const char* message);
 
 private:

@@ -6,22 +6,11 @@
 
 namespace {
 const std::string classNameOfFacebookJNI = "gamecenter/jni/FacebookJNI";
-FacebookManager* s_instance = nullptr;
 
 void call(const char* method) {
     jnibridge::callVoid(classNameOfFacebookJNI.c_str(), method, "()V");
 }
 }  // namespace
-
-FacebookManager* FacebookManager::getInstance() {
-    if (!s_instance) s_instance = new FacebookManager();
-    return s_instance;
-}
-
-void FacebookManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void FacebookManager::login(const Success& s, const Failure& f) {
     save(s, f);

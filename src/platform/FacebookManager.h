@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/Singleton.h"
 #include "platform/ScheduleManager.h"
 
-class FacebookManager : public ScheduleManager {
+class FacebookManager : public ScheduleManager, public engine::Singleton<FacebookManager> {
+    friend class engine::Singleton<FacebookManager>;
+
 public:
     using Success = std::function<void(const Json::Value&)>;
     using Failure = std::function<void()>;
-
-    static FacebookManager* getInstance();
-    static void destroyInstance();
 
     void login(const Success& success, const Failure& failure);
     void logOut(const Success& success, const Failure& failure);

@@ -8,7 +8,6 @@
 
 namespace {
 const std::string classNameOfGooglePlusJNI = "gamecenter/jni/GooglePlusJNI";
-GameCenterManager* s_instance = nullptr;
 
 void call(const char* method) {
     jnibridge::callVoid(classNameOfGooglePlusJNI.c_str(), method, "()V");
@@ -17,16 +16,6 @@ void call(const char* method, int value) {
     jnibridge::callVoid(classNameOfGooglePlusJNI.c_str(), method, "(I)V", value);
 }
 }  // namespace
-
-GameCenterManager* GameCenterManager::getInstance() {
-    if (!s_instance) s_instance = new GameCenterManager();
-    return s_instance;
-}
-
-void GameCenterManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void GameCenterManager::login(const Success& s, const Failure& f) {
     save(s, f);

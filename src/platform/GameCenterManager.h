@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/Singleton.h"
 #include "platform/ScheduleManager.h"
 
-class GameCenterManager : public ScheduleManager {
+class GameCenterManager : public ScheduleManager, public engine::Singleton<GameCenterManager> {
+    friend class engine::Singleton<GameCenterManager>;
+
 public:
     using Success = std::function<void(const Json::Value&)>;
     using Failure = std::function<void()>;
-
-    static GameCenterManager* getInstance();
-    static void destroyInstance();
 
     void login(const Success& success, const Failure& failure);
     void logOut(const Success& success, const Failure& failure);

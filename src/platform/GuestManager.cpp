@@ -6,7 +6,6 @@
 namespace {
 const char* const kGuestUserIdKey = "guest_user_id_key";
 const char* const kGuestGameIdKey = "guest_game_id_key";
-GuestManager* s_instance = nullptr;
 
 std::string text(const Json::Value& v) {
     Json::StreamWriterBuilder b;
@@ -14,16 +13,6 @@ std::string text(const Json::Value& v) {
     return Json::writeString(b, v);
 }
 }  // namespace
-
-GuestManager* GuestManager::getInstance() {
-    if (!s_instance) s_instance = new GuestManager();
-    return s_instance;
-}
-
-void GuestManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void GuestManager::login(const Success& s, const Failure& f) {
     success = s;

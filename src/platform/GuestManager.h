@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/Singleton.h"
 #include "platform/ScheduleManager.h"
 
-class GuestManager : public ScheduleManager {
+class GuestManager : public ScheduleManager, public engine::Singleton<GuestManager> {
+    friend class engine::Singleton<GuestManager>;
+
 public:
     using Success = std::function<void(const Json::Value&)>;
     using Failure = std::function<void()>;
-
-    static GuestManager* getInstance();
-    static void destroyInstance();
 
     void login(const Success& success, const Failure& failure);
     void logOut(const Success& success, const Failure& failure);

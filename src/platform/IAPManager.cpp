@@ -12,25 +12,11 @@ using namespace engine;
 
 namespace {
 const std::string classNameOfIapJNI = "gamecenter/jni/IapJNI";
-IAPManager* s_instance = nullptr;
 
 bool parse(const std::string& text, Json::Value* v) {
     return jsonread::parseObject(text, v);
 }
 }  // namespace
-
-IAPManager* IAPManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new IAPManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void IAPManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void IAPManager::purchase(int chargeNo, const std::string& productId, const Success& success,
                           const Failure& failure, const Cancel& cancel) {

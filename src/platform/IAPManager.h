@@ -13,9 +13,12 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "platform/IAPProduct.h"
 
-class IAPManager : public engine::Ref {
+class IAPManager : public engine::Ref, public engine::Singleton<IAPManager> {
+    friend class engine::Singleton<IAPManager>;
+
 public:
     using Success = std::function<void(const IAPProduct&)>;
     using Failure = std::function<void(const IAPProduct&, const std::string&)>;
@@ -23,8 +26,6 @@ public:
 
     static constexpr int64_t kPurchaseTimeoutSeconds = 600;
 
-    static IAPManager* getInstance();
-    static void destroyInstance();
     bool init() { return true; }
 
     void purchase(int chargeNo, const std::string& pid, const Success& success, const Failure& failure,

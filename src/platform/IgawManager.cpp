@@ -26,7 +26,6 @@ using namespace engine;
 
 namespace {
 const std::string classNameOfIgawJNI = "gamecenter/jni/IgawJNI";
-IgawManager* s_instance = nullptr;
 const char* cls() {
     return classNameOfIgawJNI.c_str();
 }
@@ -36,16 +35,6 @@ void addToRunningScene(Node* node) {
     if (node && scene) scene->addChild(node);
 }
 }  // namespace
-
-IgawManager* IgawManager::getInstance() {
-    if (!s_instance) s_instance = new IgawManager();
-    return s_instance;
-}
-
-void IgawManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 std::string IgawManager::productEventName(bool rebuy, int no, int kind, int objectType) {
     switch (kind) {

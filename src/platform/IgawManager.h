@@ -5,13 +5,13 @@
 
 #include <string>
 
+#include "engine/Singleton.h"
 #include "platform/ScheduleManager.h"
 
-class IgawManager : public ScheduleManager {
-public:
-    static IgawManager* getInstance();
-    static void destroyInstance();
+class IgawManager : public ScheduleManager, public engine::Singleton<IgawManager> {
+    friend class engine::Singleton<IgawManager>;
 
+public:
     void setUserId(const std::string& id) { setUserIdIgaw(id); }
     void enablePushService(bool on) { enablePushServiceIgaw(on); }
     void firstTimeExperience(const std::string& name) { firstTimeExperienceIgaw(name); }

@@ -11,11 +11,6 @@ namespace {
 const std::string classNameOfImagePickerJNI = "gamecenter/jni/ImagePickerJNI";
 }
 
-ImagePicker* ImagePicker::getInstance() {
-    static ImagePicker instance;
-    return &instance;
-}
-
 void ImagePicker::store(engine::Ref* t, CompleteHandler complete, FailHandler fail) {
     if (t) t->retain();
     if (target) target->release();

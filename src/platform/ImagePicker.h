@@ -6,13 +6,14 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class ImagePicker {
+class ImagePicker : public engine::Singleton<ImagePicker> {
+    friend class engine::Singleton<ImagePicker>;
+
 public:
     using CompleteHandler = void (engine::Ref::*)(char* bytes, int length);
     using FailHandler = void (engine::Ref::*)();
-
-    static ImagePicker* getInstance();
 
     void pickFromAlbum(engine::Ref* target, CompleteHandler complete, FailHandler fail);
     void pickFromCamera(engine::Ref* target, CompleteHandler complete, FailHandler fail);
@@ -28,6 +29,7 @@ public:
 
 private:
     ImagePicker() = default;
+    ~ImagePicker() { clearTarget(); }
     void store(engine::Ref* target, CompleteHandler complete, FailHandler fail);
     // The asker, or null (and forgotten) when its screen has gone away.
     engine::Ref* liveTarget();

@@ -6,7 +6,6 @@
 
 namespace {
 const std::string classNameOfMyDeviceJNI = "jni/MyDeviceJNI";
-MyDevice* s_instance = nullptr;
 const char* cls() {
     return classNameOfMyDeviceJNI.c_str();
 }
@@ -29,16 +28,6 @@ host::jbyteArray charArrayToJbyteArray(host::JNIEnv* env, const char* bytes, int
     host::jbyteArray a = env->NewByteArray(length < 0 ? 0 : length);
     if (a && length > 0) env->SetByteArrayRegion(a, 0, length, reinterpret_cast<const host::jbyte*>(bytes));
     return a;
-}
-
-MyDevice* MyDevice::getInstance() {
-    if (!s_instance) s_instance = new MyDevice();
-    return s_instance;
-}
-
-void MyDevice::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
 }
 
 std::string MyDevice::text(const char* method) {

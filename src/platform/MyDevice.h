@@ -6,13 +6,13 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "host/Jni.h"
 
-class MyDevice : public engine::Ref {
-public:
-    static MyDevice* getInstance();
-    static void destroyInstance();
+class MyDevice : public engine::Ref, public engine::Singleton<MyDevice> {
+    friend class engine::Singleton<MyDevice>;
 
+public:
     std::string getPlatformName() { return "Android"; }
     // Texts are read whole; a missing method or a null answer gives the empty text.
     std::string getModel();

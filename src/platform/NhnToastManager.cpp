@@ -4,21 +4,7 @@
 
 namespace {
 const std::string classNameOfNhnToastJNI = "gamecenter/jni/NhnToastJNI";
-NhnToastManager* s_instance = nullptr;
 }  // namespace
-
-NhnToastManager* NhnToastManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new NhnToastManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void NhnToastManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void NhnToastManager::setUserIdNhnToast(const std::string& id) {
     jnibridge::callVoid(classNameOfNhnToastJNI.c_str(), "setUserId", "(Ljava/lang/String;)V", id);

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class NhnToastManager : public engine::Ref {
+class NhnToastManager : public engine::Ref, public engine::Singleton<NhnToastManager> {
+    friend class engine::Singleton<NhnToastManager>;
+
 public:
-    static NhnToastManager* getInstance();
-    static void destroyInstance();
     bool init() { return true; }
 
     void setUserId(const std::string& id) { setUserIdNhnToast(id); }

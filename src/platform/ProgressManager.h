@@ -3,11 +3,12 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class ProgressManager : public engine::Ref {
+class ProgressManager : public engine::Ref, public engine::Singleton<ProgressManager> {
+    friend class engine::Singleton<ProgressManager>;
+
 public:
-    static ProgressManager* getInstance();
-    static void destroyInstance();
     void showProgressWheel();
     void hideProgressWheel();
     void showProgressBar();

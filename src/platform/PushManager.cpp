@@ -2,20 +2,6 @@
 
 #include "host/JniHelper.h"
 
-namespace {
-PushManager* s_instance = nullptr;
-}
-
-PushManager* PushManager::getInstance() {
-    if (!s_instance) s_instance = new PushManager();
-    return s_instance;
-}
-
-void PushManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
-
 void PushManager::receivePushData(const std::string& text) {
     receive(text);
 }

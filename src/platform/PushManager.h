@@ -4,14 +4,14 @@
 
 #include <string>
 
+#include "engine/Singleton.h"
 #include "platform/PushDelegate.h"
 #include "platform/ScheduleManager.h"
 
-class PushManager : public ScheduleManager {
-public:
-    static PushManager* getInstance();
-    static void destroyInstance();
+class PushManager : public ScheduleManager, public engine::Singleton<PushManager> {
+    friend class engine::Singleton<PushManager>;
 
+public:
     void setDelegate(PushDelegate* delegate) { this->delegate = delegate; }
     void deletePushManager() { delegate = nullptr; }
     void receivePushData(const std::string& text);

@@ -6,18 +6,7 @@
 
 namespace {
 const std::string classNameOfRakutenJNI = "gamecenter/jni/RakutenJNI";
-RakutenManager* s_instance = nullptr;
 }  // namespace
-
-RakutenManager* RakutenManager::getInstance() {
-    if (!s_instance) s_instance = new RakutenManager();
-    return s_instance;
-}
-
-void RakutenManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void RakutenManager::action(const std::string& name) {
     std::string token = DataDB::getInstance()->getRakutenSdkActionToken(name);

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "engine/Singleton.h"
 #include "platform/ScheduleManager.h"
 
-class RakutenManager : public ScheduleManager {
-public:
-    static RakutenManager* getInstance();
-    static void destroyInstance();
+class RakutenManager : public ScheduleManager, public engine::Singleton<RakutenManager> {
+    friend class engine::Singleton<RakutenManager>;
 
+public:
     void action(const std::string& name);
     void showPortal() { showPortalRakuten(); }
     void checkSchedule(float) override {}

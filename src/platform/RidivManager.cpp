@@ -6,18 +6,7 @@
 
 namespace {
 const std::string classNameOfRidivJNI = "gamecenter/jni/RidivJNI";
-RidivManager* s_instance = nullptr;
 }  // namespace
-
-RidivManager* RidivManager::getInstance() {
-    if (!s_instance) s_instance = new RidivManager();
-    return s_instance;
-}
-
-void RidivManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void RidivManager::login(const Success& s, const Failure& f) {
     save(s, f);

@@ -5,15 +5,15 @@
 #include <functional>
 #include <string>
 
+#include "engine/Singleton.h"
 #include "platform/ScheduleManager.h"
 
-class RidivManager : public ScheduleManager {
+class RidivManager : public ScheduleManager, public engine::Singleton<RidivManager> {
+    friend class engine::Singleton<RidivManager>;
+
 public:
     using Success = std::function<void(const Json::Value&)>;
     using Failure = std::function<void()>;
-
-    static RidivManager* getInstance();
-    static void destroyInstance();
 
     void login(const Success& success, const Failure& failure);
     void logOut(const Success& success, const Failure& failure);

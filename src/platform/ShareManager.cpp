@@ -4,26 +4,12 @@
 
 namespace {
 const std::string classNameOfShareJNI = "gamecenter/jni/ShareJNI";
-ShareManager* s_instance = nullptr;
 const char* const kTwo = "(Ljava/lang/String;Ljava/lang/String;)V";
 const char* const kThree = "(Ljava/lang/String;Ljava/lang/String;Ljava/lang/String;)V";
 const char* cls() {
     return classNameOfShareJNI.c_str();
 }
 }  // namespace
-
-ShareManager* ShareManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ShareManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ShareManager::destroyInstance() {
-    if (s_instance) s_instance->release();
-    s_instance = nullptr;
-}
 
 void ShareManager::shareTextPLT(const std::string& a, const std::string& b) {
     jnibridge::callVoid(cls(), "shareText", kTwo, a, b);

@@ -4,11 +4,12 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class ShareManager : public engine::Ref {
+class ShareManager : public engine::Ref, public engine::Singleton<ShareManager> {
+    friend class engine::Singleton<ShareManager>;
+
 public:
-    static ShareManager* getInstance();
-    static void destroyInstance();
     bool init() { return true; }
 
     void shareText(const std::string& a, const std::string& b) { shareTextPLT(a, b); }

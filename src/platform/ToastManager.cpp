@@ -63,11 +63,6 @@ std::string named(const char* key, const std::string& name, int count) {
 }
 }  // namespace
 
-ToastManager* ToastManager::getInstance() {
-    static ToastManager instance;
-    return &instance;
-}
-
 void ToastManager::showToast(const std::string& title, const std::string& text) {
     Scene* scene = clearToast();
     if (!scene) return;

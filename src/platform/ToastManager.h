@@ -5,12 +5,13 @@
 #include <string>
 
 #include "common/RewardInfo.h"
+#include "engine/Singleton.h"
 
-class ToastManager {
+class ToastManager : public engine::Singleton<ToastManager> {
+    friend class engine::Singleton<ToastManager>;
+
 public:
     static constexpr int kToastTag = 1000;
-
-    static ToastManager* getInstance();
 
     void showToast(const std::string& title, const std::string& text);
     void showAchievementToast(const std::string& title, const std::string& text, int star);

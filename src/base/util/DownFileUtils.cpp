@@ -2,15 +2,6 @@
 
 #include "engine/FileUtils.h"
 
-DownFileUtils* DownFileUtils::getInstance() {
-    static DownFileUtils* instance = [] {
-        auto* p = new DownFileUtils();
-        p->init();
-        return p;
-    }();
-    return instance;
-}
-
 bool DownFileUtils::init() {
     // The same folder the file manager reports: the engine's writable path, ending in "/".
     downloadRoot = engine::FileUtils::getInstance()->getWritablePath() + "files/gm/";

@@ -4,10 +4,12 @@
 
 #include <string>
 
-class DownFileUtils {
-public:
-    static DownFileUtils* getInstance();
+#include "engine/Singleton.h"
 
+class DownFileUtils : public engine::Singleton<DownFileUtils> {
+    friend class engine::Singleton<DownFileUtils>;
+
+public:
     // Sets both roots from the writable folder as it stands now.
     bool init();
 

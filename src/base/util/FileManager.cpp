@@ -5,15 +5,6 @@
 
 using namespace engine;
 
-FileManager* FileManager::getInstance() {
-    static FileManager* instance = [] {
-        auto* m = new FileManager();
-        m->init();
-        return m;
-    }();
-    return instance;
-}
-
 bool FileManager::init() {
     writablePath = FileUtils::getInstance()->getWritablePath();
     return true;

@@ -3,11 +3,12 @@
 
 #include <string>
 
-class FileManager {
-public:
-    // Created on the first call, which runs init(); there is no destroy operation.
-    static FileManager* getInstance();
+#include "engine/Singleton.h"
 
+class FileManager : public engine::Singleton<FileManager> {
+    friend class engine::Singleton<FileManager>;
+
+public:
     // Stores the engine's writable folder (ends in "/"). Always true.
     bool init();
 

@@ -9,25 +9,13 @@
 #include "engine/Random.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
+#include "engine/Singleton.h"
 #include "game/manager/GameManager.h"
 #include "game/manager/ObserverList.h"
 
 template <class Derived, class Record, class Observer>
-class AdCoolDownManager : public engine::Ref {
+class AdCoolDownManager : public engine::Ref, public engine::Singleton<Derived> {
 public:
-    static Derived* getInstance() {
-        if (!s_instance) {
-            s_instance = new Derived();
-            s_instance->init();
-        }
-        return s_instance;
-    }
-    static void destroyInstance() {
-        if (s_instance) {
-            s_instance->release();
-            s_instance = nullptr;
-        }
-    }
     ~AdCoolDownManager() override {
         engine::Director::getInstance()->getScheduler()->unschedule(Derived::kStepKey, this);
     }
@@ -103,7 +91,6 @@ private:
         _remainTime = left >= 1 ? static_cast<float>(left) : 0.0f;
     }
 
-    static inline Derived* s_instance = nullptr;
     bool _enable = false;
     int _state = 0;
     int _adNo = 0;

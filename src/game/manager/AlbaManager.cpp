@@ -1,24 +1,5 @@
 #include "game/manager/AlbaManager.h"
 
-namespace {
-AlbaManager* s_instance = nullptr;
-}
-
-AlbaManager* AlbaManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new AlbaManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void AlbaManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool AlbaManager::init() {
     return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IAlbaObserver {
@@ -12,11 +13,10 @@ protected:
 };
 
 // Whether the player may still offer part-time work in the visited shop.
-class AlbaManager : public engine::Ref {
-public:
-    static AlbaManager* getInstance();
-    static void destroyInstance();
+class AlbaManager : public engine::Ref, public engine::Singleton<AlbaManager> {
+    friend class engine::Singleton<AlbaManager>;
 
+public:
     virtual bool init();
 
     // False, telling nobody.

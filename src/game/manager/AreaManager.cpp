@@ -5,25 +5,6 @@
 #include "engine/Log.h"
 #include "game/area/Area.h"
 
-namespace {
-AreaManager* s_instance = nullptr;
-}
-
-AreaManager* AreaManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new AreaManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void AreaManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool AreaManager::init() {
     return true;
 }

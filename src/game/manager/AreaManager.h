@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class Area;
@@ -19,11 +20,10 @@ protected:
     ~IAreaObserver() = default;
 };
 
-class AreaManager : public engine::Ref {
-public:
-    static AreaManager* getInstance();
-    static void destroyInstance();
+class AreaManager : public engine::Ref, public engine::Singleton<AreaManager> {
+    friend class engine::Singleton<AreaManager>;
 
+public:
     virtual bool init();
     virtual const std::vector<Area*>& getList() const;
 

@@ -15,7 +15,6 @@ struct PoolEntry {
     int count = 0;
 };
 
-ArmatureDataPoolManager* s_instance = nullptr;
 // The pool is process-wide, independent of the manager object.
 std::map<std::string, PoolEntry>& pool() {
     static std::map<std::string, PoolEntry> table;
@@ -35,21 +34,6 @@ int nowSeconds() {
 }
 
 }  // namespace
-
-ArmatureDataPoolManager* ArmatureDataPoolManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ArmatureDataPoolManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ArmatureDataPoolManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 ArmatureDataPoolManager::ArmatureDataPoolManager() = default;
 

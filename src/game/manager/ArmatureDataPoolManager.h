@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 // An entry ordered for eviction.
 struct _SortData {
@@ -13,11 +14,10 @@ struct _SortData {
     int lastUse = 0;
 };
 
-class ArmatureDataPoolManager : public engine::Ref {
-public:
-    static ArmatureDataPoolManager* getInstance();
-    static void destroyInstance();
+class ArmatureDataPoolManager : public engine::Ref, public engine::Singleton<ArmatureDataPoolManager> {
+    friend class engine::Singleton<ArmatureDataPoolManager>;
 
+public:
     ArmatureDataPoolManager();
     // Unloads every file of the pool and empties it.
     ~ArmatureDataPoolManager() override;

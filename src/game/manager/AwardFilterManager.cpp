@@ -5,27 +5,11 @@
 using engine::UserDefault;
 
 namespace {
-AwardFilterManager* s_instance = nullptr;
 const char* const kKey0 = "gm_awardfilter_run";
 const char* const kKey1 = "gm_awardfilter_complete";
 const char* const kKey2 = "gm_awardfilter_rewaded";
 const char* const kKey3 = "gm_awardfilter_cooktable";
 }  // namespace
-
-AwardFilterManager* AwardFilterManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new AwardFilterManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void AwardFilterManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool AwardFilterManager::init() {
     UserDefault* ud = UserDefault::getInstance();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IAwardFilterObserver {
@@ -11,11 +12,10 @@ protected:
     ~IAwardFilterObserver() = default;
 };
 
-class AwardFilterManager : public engine::Ref {
-public:
-    static AwardFilterManager* getInstance();
-    static void destroyInstance();
+class AwardFilterManager : public engine::Ref, public engine::Singleton<AwardFilterManager> {
+    friend class engine::Singleton<AwardFilterManager>;
 
+public:
     // Reads every flag from the settings store (false when absent).
     virtual bool init();
 

@@ -15,8 +15,6 @@
 
 namespace {
 
-AwardManager* s_instance = nullptr;
-
 std::string text(const Json::Value& v) {
     if (v.isString()) return v.asString();
     if (v.isNumeric() || v.isBool()) return v.asString();
@@ -24,21 +22,6 @@ std::string text(const Json::Value& v) {
 }
 
 }  // namespace
-
-AwardManager* AwardManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new AwardManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void AwardManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 AwardManager::~AwardManager() {
     clear();

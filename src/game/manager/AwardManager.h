@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/Award.h"
 #include "game/manager/ObserverList.h"
 
@@ -18,10 +19,10 @@ protected:
     ~IAwardObserver() = default;
 };
 
-class AwardManager : public engine::Ref {
+class AwardManager : public engine::Ref, public engine::Singleton<AwardManager> {
+    friend class engine::Singleton<AwardManager>;
+
 public:
-    static AwardManager* getInstance();
-    static void destroyInstance();
     ~AwardManager() override;
 
     virtual bool init();

@@ -5,27 +5,11 @@
 using engine::UserDefault;
 
 namespace {
-BuddyFilterManager* s_instance = nullptr;
 const char* const kKey0 = "gm_buddyfilter_each";
 const char* const kKey1 = "gm_buddyfilter_following";
 const char* const kKey2 = "gm_buddyfilter_alba_enable";
 const char* const kKey3 = "gm_buddyfilter_help_enable";
 }  // namespace
-
-BuddyFilterManager* BuddyFilterManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new BuddyFilterManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void BuddyFilterManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool BuddyFilterManager::init() {
     UserDefault* ud = UserDefault::getInstance();

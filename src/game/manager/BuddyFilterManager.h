@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IBuddyFilterObserver {
@@ -11,11 +12,10 @@ protected:
     ~IBuddyFilterObserver() = default;
 };
 
-class BuddyFilterManager : public engine::Ref {
-public:
-    static BuddyFilterManager* getInstance();
-    static void destroyInstance();
+class BuddyFilterManager : public engine::Ref, public engine::Singleton<BuddyFilterManager> {
+    friend class engine::Singleton<BuddyFilterManager>;
 
+public:
     // Reads every flag from the settings store (false when absent).
     virtual bool init();
 

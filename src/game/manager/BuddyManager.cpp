@@ -4,25 +4,6 @@
 
 #include "game/manager/BuddySortManager.h"
 
-namespace {
-BuddyManager* s_instance = nullptr;
-}
-
-BuddyManager* BuddyManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new BuddyManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void BuddyManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 BuddyManager::~BuddyManager() {
     clear();
 }

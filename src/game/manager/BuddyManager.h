@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/BuddyInfo.h"
 #include "game/manager/ObserverList.h"
 
@@ -21,10 +22,10 @@ protected:
     ~IBuddyObserver() = default;
 };
 
-class BuddyManager : public engine::Ref {
+class BuddyManager : public engine::Ref, public engine::Singleton<BuddyManager> {
+    friend class engine::Singleton<BuddyManager>;
+
 public:
-    static BuddyManager* getInstance();
-    static void destroyInstance();
     ~BuddyManager() override;
 
     virtual bool init();

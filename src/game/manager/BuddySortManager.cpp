@@ -3,24 +3,8 @@
 #include "engine/UserDefault.h"
 
 namespace {
-BuddySortManager* s_instance = nullptr;
 const char* const kKey = "gm_buddysort";
 }  // namespace
-
-BuddySortManager* BuddySortManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new BuddySortManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void BuddySortManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool BuddySortManager::init() {
     _type = engine::UserDefault::getInstance()->getIntegerForKey(kKey, 0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IBuddySortObserver {
@@ -13,11 +14,10 @@ protected:
 
 // The chosen sort option, kept in the settings store ("gm_buddysort", 0 when absent). Any number is kept
 // as given.
-class BuddySortManager : public engine::Ref {
-public:
-    static BuddySortManager* getInstance();
-    static void destroyInstance();
+class BuddySortManager : public engine::Ref, public engine::Singleton<BuddySortManager> {
+    friend class engine::Singleton<BuddySortManager>;
 
+public:
     virtual bool init();
 
     int getType() const { return _type; }

@@ -7,25 +7,6 @@
 
 using namespace engine;
 
-namespace {
-CaptureManager* s_instance = nullptr;
-}
-
-CaptureManager* CaptureManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new CaptureManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void CaptureManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool CaptureManager::init() {
     _folder = FileManager::getInstance()->getWritablePath() + "screenshot/";
     FileUtils* fu = FileUtils::getInstance();

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class CaptureManager : public engine::Ref {
+class CaptureManager : public engine::Ref, public engine::Singleton<CaptureManager> {
+    friend class engine::Singleton<CaptureManager>;
+
 public:
-    static CaptureManager* getInstance();
-    static void destroyInstance();
-
     // Empties the folder of earlier runs.
     bool init();
     // The completion runs once, on the game thread, with false and an empty path when the capture

@@ -11,25 +11,6 @@
 #include "game/ui/popup/PopupLayer.h"
 #include "network/AwardCompleteHandler.h"
 
-namespace {
-ClientAwardManager* s_instance = nullptr;
-}
-
-ClientAwardManager* ClientAwardManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ClientAwardManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ClientAwardManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool ClientAwardManager::init() {
     char sql[128];
     snprintf(sql, sizeof sql, "SELECT type FROM t_award WHERE [group]=%d ORDER BY show_order", 1);

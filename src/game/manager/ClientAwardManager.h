@@ -5,14 +5,14 @@
 #include <map>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 class RequestHandler;
 
-class ClientAwardManager : public engine::Ref {
-public:
-    static ClientAwardManager* getInstance();
-    static void destroyInstance();
+class ClientAwardManager : public engine::Ref, public engine::Singleton<ClientAwardManager> {
+    friend class engine::Singleton<ClientAwardManager>;
 
+public:
     // Marks every client award of the static data completed.
     virtual bool init();
     // Every known number completed again.

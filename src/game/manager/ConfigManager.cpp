@@ -10,8 +10,6 @@ using engine::UserDefault;
 
 namespace {
 
-ConfigManager* s_instance = nullptr;
-
 bool readBool(const char* key, bool defaultValue) {
     return UserDefault::getInstance()->getBoolForKey(key, defaultValue);
 }
@@ -22,21 +20,6 @@ void writeBool(const char* key, bool value) {
 }
 
 }  // namespace
-
-ConfigManager* ConfigManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ConfigManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ConfigManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool ConfigManager::init() {
     switch (GameManager::getInstance()->getLocaleType()) {

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class ConfigManager : public engine::Ref {
+class ConfigManager : public engine::Ref, public engine::Singleton<ConfigManager> {
+    friend class engine::Singleton<ConfigManager>;
+
 public:
-    static ConfigManager* getInstance();
-    static void destroyInstance();
-
     // Sets the default language code by edition: "ko" for 1 and 4, "ja" for 2, "en" otherwise.
     virtual bool init();
 

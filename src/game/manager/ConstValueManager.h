@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class ConstValueManager : public engine::Ref {
+class ConstValueManager : public engine::Ref, public engine::Singleton<ConstValueManager> {
+    friend class engine::Singleton<ConstValueManager>;
+
 public:
-    static ConstValueManager* getInstance();
-    static void destroyInstance();
-
     virtual bool init();
     virtual int getAlbaReserveCostRuby() const { return _albaReserveCostRuby; }
     virtual int getBatchHarvestDelayTimeSec() const { return _batchHarvestDelayTimeSec; }

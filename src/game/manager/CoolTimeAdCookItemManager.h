@@ -23,6 +23,7 @@ public:
 private:
     friend class AdCoolDownManager<CoolTimeAdCookItemManager, CoolTimeAdCookItemRewardData,
                                    ICoolTimeAdCookItemObserver>;
+    friend class engine::Singleton<CoolTimeAdCookItemManager>;
     static constexpr const char* kStepKey = "CoolTimeAdCookItemManager::step";
     CoolTimeAdCookItemManager() = default;
     static CoolTimeAdCookItemRewardData* lookup(int adNo);

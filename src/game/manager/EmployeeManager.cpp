@@ -6,25 +6,6 @@
 #include "db/DataDB.h"
 #include "engine/Log.h"
 
-namespace {
-EmployeeManager* s_instance = nullptr;
-}
-
-EmployeeManager* EmployeeManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new EmployeeManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void EmployeeManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool EmployeeManager::init() {
     char sql[96];
     snprintf(sql, sizeof(sql), "SELECT no FROM t_costume WHERE is_default=%d ORDER BY no", 1);

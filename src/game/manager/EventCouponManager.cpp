@@ -2,25 +2,6 @@
 
 #include "engine/Random.h"
 
-namespace {
-EventCouponManager* s_instance = nullptr;
-}
-
-EventCouponManager* EventCouponManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new EventCouponManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void EventCouponManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool EventCouponManager::init() {
     return true;
 }

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 // The period in which coupons can be entered (device Unix seconds, 0 unset).
-class EventCouponManager : public engine::Ref {
-public:
-    static EventCouponManager* getInstance();
-    static void destroyInstance();
+class EventCouponManager : public engine::Ref, public engine::Singleton<EventCouponManager> {
+    friend class engine::Singleton<EventCouponManager>;
 
+public:
     virtual bool init();
     virtual long getStartTime() const { return _startTime; }
     virtual long getEndTime() const { return _endTime; }

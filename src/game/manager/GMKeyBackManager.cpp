@@ -2,11 +2,6 @@
 
 #include "gamecenter/util/GCKeyBackManager.h"
 
-GMKeyBackManager* GMKeyBackManager::getInstance() {
-    static GMKeyBackManager* instance = new GMKeyBackManager();
-    return instance;
-}
-
 void GMKeyBackManager::addKeyBackLayer(engine::Layer* layer) {
     GCKeyBackManager::getInstance()->addKeyBackLayer(layer);
 }

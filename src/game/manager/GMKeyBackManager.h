@@ -3,15 +3,16 @@
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class Layer;
 }
 
-class GMKeyBackManager : public engine::Node {
-public:
-    static GMKeyBackManager* getInstance();
+class GMKeyBackManager : public engine::Node, public engine::Singleton<GMKeyBackManager> {
+    friend class engine::Singleton<GMKeyBackManager>;
 
+public:
     void addKeyBackLayer(engine::Layer* layer);
     // Takes the layer out wherever it stands; when it was the top, the new top takes the key again.
     void popKeyBackLayer(engine::Layer* layer);

@@ -18,8 +18,6 @@
 
 namespace {
 
-GameManager* s_instance = nullptr;
-
 // Reply values arrive as decimal strings; numbers are read the same way, anything else as "".
 std::string text(const Json::Value& v) {
     if (v.isString()) return v.asString();
@@ -57,19 +55,6 @@ void addOrFree(MissionManager* manager, Mission* mission) {
 }
 
 }  // namespace
-
-GameManager* GameManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new GameManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void GameManager::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
 
 GameManager::GameManager() = default;
 GameManager::~GameManager() = default;

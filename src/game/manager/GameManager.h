@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 namespace engine {
@@ -31,11 +32,10 @@ protected:
     ~IAreaTouchedObserver() = default;
 };
 
-class GameManager {
-public:
-    static GameManager* getInstance();
-    static void destroyInstance();
+class GameManager : public engine::Singleton<GameManager> {
+    friend class engine::Singleton<GameManager>;
 
+public:
     GameManager();
     virtual ~GameManager();
     // Sets the locale type to 1 (the Korean edition on the Ridiv platform).

@@ -1,24 +1,5 @@
 #include "game/manager/HelpManager.h"
 
-namespace {
-HelpManager* s_instance = nullptr;
-}
-
-HelpManager* HelpManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new HelpManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void HelpManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool HelpManager::init() {
     return true;
 }

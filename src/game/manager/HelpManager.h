@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IHelpObserver {
@@ -12,11 +13,10 @@ protected:
 };
 
 // Whether the player may still offer help in the visited shop.
-class HelpManager : public engine::Ref {
-public:
-    static HelpManager* getInstance();
-    static void destroyInstance();
+class HelpManager : public engine::Ref, public engine::Singleton<HelpManager> {
+    friend class engine::Singleton<HelpManager>;
 
+public:
     virtual bool init();
 
     // False, telling nobody.

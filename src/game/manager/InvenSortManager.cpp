@@ -3,24 +3,8 @@
 #include "engine/UserDefault.h"
 
 namespace {
-InvenSortManager* s_instance = nullptr;
 const char* const kKey = "gm_invensort";
 }  // namespace
-
-InvenSortManager* InvenSortManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new InvenSortManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void InvenSortManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool InvenSortManager::init() {
     _type = engine::UserDefault::getInstance()->getIntegerForKey(kKey, 0);

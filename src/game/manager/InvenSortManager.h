@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IInvenSortObserver {
@@ -13,11 +14,10 @@ protected:
 
 // The chosen sort option, kept in the settings store ("gm_invensort", 0 when absent). Any number is kept
 // as given.
-class InvenSortManager : public engine::Ref {
-public:
-    static InvenSortManager* getInstance();
-    static void destroyInstance();
+class InvenSortManager : public engine::Ref, public engine::Singleton<InvenSortManager> {
+    friend class engine::Singleton<InvenSortManager>;
 
+public:
     virtual bool init();
 
     int getType() const { return _type; }

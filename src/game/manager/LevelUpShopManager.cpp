@@ -2,25 +2,6 @@
 
 #include "engine/Random.h"
 
-namespace {
-LevelUpShopManager* s_instance = nullptr;
-}
-
-LevelUpShopManager* LevelUpShopManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new LevelUpShopManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void LevelUpShopManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool LevelUpShopManager::init() {
     return true;
 }

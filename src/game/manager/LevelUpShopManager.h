@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class ILevelUpShopObserver {
@@ -13,11 +14,10 @@ protected:
     ~ILevelUpShopObserver() = default;
 };
 
-class LevelUpShopManager : public engine::Ref {
-public:
-    static LevelUpShopManager* getInstance();
-    static void destroyInstance();
+class LevelUpShopManager : public engine::Ref, public engine::Singleton<LevelUpShopManager> {
+    friend class engine::Singleton<LevelUpShopManager>;
 
+public:
     virtual int getLevel() const { return _level; }
     virtual long getLevelUpTime() const { return _levelUpTime; }
 

@@ -6,27 +6,12 @@
 #include "platform/MyDevice.h"
 
 namespace {
-
-LocalPushManager* s_instance = nullptr;
-
 std::string dic(const char* key) {
     const char* text = DownDic::getInstance()->get(key);
     return text ? text : "";
 }
 
 }  // namespace
-
-LocalPushManager* LocalPushManager::getInstance() {
-    if (!s_instance) s_instance = new LocalPushManager();
-    return s_instance;
-}
-
-void LocalPushManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 void LocalPushManager::setComplete(int pushId, int type, long time, const std::string& name,
                                    const char* titleKey, const char* messageKey) {

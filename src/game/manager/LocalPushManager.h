@@ -5,12 +5,12 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class LocalPushManager : public engine::Ref {
+class LocalPushManager : public engine::Ref, public engine::Singleton<LocalPushManager> {
+    friend class engine::Singleton<LocalPushManager>;
+
 public:
-    static LocalPushManager* getInstance();
-    static void destroyInstance();
-
     // Cancels the id's notification, then schedules one unless the option is off or night mode
     // holds it back (times are device Unix seconds).
     void setGrowComplete(int pushId, long time, const std::string& name);

@@ -1,24 +1,5 @@
 #include "game/manager/LogoutManager.h"
 
-namespace {
-LogoutManager* s_instance = nullptr;
-}
-
-LogoutManager* LogoutManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new LogoutManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void LogoutManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool LogoutManager::init() {
     return true;
 }

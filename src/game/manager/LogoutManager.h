@@ -2,6 +2,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class ILogoutObserver {
@@ -12,11 +13,10 @@ protected:
     ~ILogoutObserver() = default;
 };
 
-class LogoutManager : public engine::Ref {
-public:
-    static LogoutManager* getInstance();
-    static void destroyInstance();
+class LogoutManager : public engine::Ref, public engine::Singleton<LogoutManager> {
+    friend class engine::Singleton<LogoutManager>;
 
+public:
     virtual bool init();
     void attach(ILogoutObserver* observer);
     // Removes the first equal entry.

@@ -1,24 +1,5 @@
 #include "game/manager/NextBuddyManager.h"
 
-namespace {
-NextBuddyManager* s_instance = nullptr;
-}
-
-NextBuddyManager* NextBuddyManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new NextBuddyManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void NextBuddyManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 NextBuddyManager::~NextBuddyManager() {
     clear();
 }

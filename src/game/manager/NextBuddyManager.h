@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/BuddyInfo.h"
 
-class NextBuddyManager : public engine::Ref {
+class NextBuddyManager : public engine::Ref, public engine::Singleton<NextBuddyManager> {
+    friend class engine::Singleton<NextBuddyManager>;
+
 public:
-    static NextBuddyManager* getInstance();
-    static void destroyInstance();
     ~NextBuddyManager() override;
 
     virtual bool init();

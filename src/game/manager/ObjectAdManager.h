@@ -17,6 +17,7 @@ protected:
 class ObjectAdManager : public AdCoolDownManager<ObjectAdManager, ObjectAdRewardData, IObjectAdObserver> {
 private:
     friend class AdCoolDownManager<ObjectAdManager, ObjectAdRewardData, IObjectAdObserver>;
+    friend class engine::Singleton<ObjectAdManager>;
     static constexpr const char* kStepKey = "ObjectAdManager::step";
     ObjectAdManager() = default;
     static ObjectAdRewardData* lookup(int adNo);

@@ -2,12 +2,12 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class ObjectManager : public engine::Ref {
+class ObjectManager : public engine::Ref, public engine::Singleton<ObjectManager> {
+    friend class engine::Singleton<ObjectManager>;
+
 public:
-    static ObjectManager* getInstance();
-    static void destroyInstance();
-
     virtual bool init();
     int getObjectNumByGroupNo(int group);
 };

@@ -8,25 +8,9 @@
 #include "engine/UserDefault.h"
 
 namespace {
-PackageAndLevelUpShopManager* s_instance = nullptr;
 const char* const kNewMarkKey = "gm_package_n_levelup_shop_newmark_key";
 const char* const kChecksumKey = "gm_package_n_levelup_shop_checksum_key";
 }  // namespace
-
-PackageAndLevelUpShopManager* PackageAndLevelUpShopManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new PackageAndLevelUpShopManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void PackageAndLevelUpShopManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool PackageAndLevelUpShopManager::init() {
     return true;

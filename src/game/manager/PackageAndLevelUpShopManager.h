@@ -3,6 +3,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IPackageAndLevelUpShopObserver {
@@ -15,11 +16,11 @@ protected:
     ~IPackageAndLevelUpShopObserver() = default;
 };
 
-class PackageAndLevelUpShopManager : public engine::Ref {
-public:
-    static PackageAndLevelUpShopManager* getInstance();
-    static void destroyInstance();
+class PackageAndLevelUpShopManager : public engine::Ref,
+                                     public engine::Singleton<PackageAndLevelUpShopManager> {
+    friend class engine::Singleton<PackageAndLevelUpShopManager>;
 
+public:
     virtual int getLevel() const { return _level; }
     virtual long getLevelUpTime() const { return _levelUpTime; }
 

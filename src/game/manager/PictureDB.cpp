@@ -16,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-PictureDB* s_instance = nullptr;
-
 const char* const kCreate =
     "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER "
     "DEFAULT 0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);";
@@ -54,22 +52,6 @@ Texture2D* addTexture(const std::string& key, Image* image) {
 }
 
 }  // namespace
-
-PictureDB* PictureDB::getInstance() {
-    if (!s_instance) {
-        s_instance = new PictureDB();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void PictureDB::destroyInstance() {
-    if (s_instance) {
-        PictureDB* cache = s_instance;
-        s_instance = nullptr;
-        cache->release();
-    }
-}
 
 bool PictureDB::init() {
     FileUtils* fu = FileUtils::getInstance();

@@ -8,16 +8,17 @@
 
 #include "base/util/SqliteFile.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class Texture2D;
 }
 
-class PictureDB : public engine::Ref {
+class PictureDB : public engine::Ref, public engine::Singleton<PictureDB> {
+    friend class engine::Singleton<PictureDB>;
+
 public:
-    static PictureDB* getInstance();
-    // Writes the cache back and forgets it.
-    static void destroyInstance();
+    // Writes the cache back (destroyInstance releases it).
     ~PictureDB() override;
 
     virtual bool init();

@@ -16,8 +16,6 @@ using namespace engine;
 
 namespace {
 
-PictureDBFile* s_instance = nullptr;
-
 const char* const kCreate =
     "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,update_time INTEGER DEFAULT 0,time_stamp TIMESTAMP "
     "DEFAULT CURRENT_TIMESTAMP);";
@@ -59,22 +57,6 @@ void removePictureFile(const std::string& key) {
 bool PictureDBFile::isPlainFileName(const std::string& key) {
     if (key.empty() || key == "." || key.find("..") != std::string::npos) return false;
     return key.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
-}
-
-PictureDBFile* PictureDBFile::getInstance() {
-    if (!s_instance) {
-        s_instance = new PictureDBFile();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void PictureDBFile::destroyInstance() {
-    if (s_instance) {
-        PictureDBFile* cache = s_instance;
-        s_instance = nullptr;
-        cache->release();
-    }
 }
 
 bool PictureDBFile::init() {

@@ -8,15 +8,16 @@
 
 #include "base/util/SqliteFile.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
 namespace engine {
 class Texture2D;
 }
 
-class PictureDBFile : public engine::Ref {
+class PictureDBFile : public engine::Ref, public engine::Singleton<PictureDBFile> {
+    friend class engine::Singleton<PictureDBFile>;
+
 public:
-    static PictureDBFile* getInstance();
-    static void destroyInstance();
     ~PictureDBFile() override;
 
     virtual bool init();

@@ -17,25 +17,6 @@
 
 using namespace engine;
 
-namespace {
-PictureManager* s_instance = nullptr;
-}
-
-PictureManager* PictureManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new PictureManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void PictureManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
-
 bool PictureManager::init() {
     return true;
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 namespace engine {
@@ -26,11 +27,10 @@ protected:
     ~IPictureObserver() = default;
 };
 
-class PictureManager : public engine::Ref {
-public:
-    static PictureManager* getInstance();
-    static void destroyInstance();
+class PictureManager : public engine::Ref, public engine::Singleton<PictureManager> {
+    friend class engine::Singleton<PictureManager>;
 
+public:
     virtual bool init();
 
     // Nothing while pictures are switched off; every call sends its own request, tagged

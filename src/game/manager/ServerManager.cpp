@@ -5,8 +5,6 @@
 #include "engine/Random.h"
 
 namespace {
-ServerManager* s_instance = nullptr;
-
 // Times from replies may be anything a long holds: sums and differences stop at the long's ends.
 long clampedAdd(long a, long b) {
     long r;
@@ -19,21 +17,6 @@ long clampedSub(long a, long b) {
     return r;
 }
 }  // namespace
-
-ServerManager* ServerManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ServerManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ServerManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool ServerManager::init() {
     return true;

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class ServerManager : public engine::Ref {
+class ServerManager : public engine::Ref, public engine::Singleton<ServerManager> {
+    friend class engine::Singleton<ServerManager>;
+
 public:
-    static ServerManager* getInstance();
-    static void destroyInstance();
-
     virtual bool init();
     virtual int getMaxLevel() const { return _maxLevel; }
     virtual void setMaxLevel(int maxLevel) { _maxLevel = maxLevel; }

@@ -5,7 +5,6 @@
 using engine::UserDefault;
 
 namespace {
-ShopFilterManager* s_instance = nullptr;
 const char* const kKey0 = "gm_shopfilter_buyenable";
 const char* const kKey1 = "gm_shopfilter_gold";
 const char* const kKey2 = "gm_shopfilter_ruby";
@@ -15,21 +14,6 @@ const char* const kKey5 = "gm_shopfilter_event";
 const char* const kKey6 = "gm_shopfilter_sale";
 const char* const kKey7 = "gm_shopfilter_bonus";
 }  // namespace
-
-ShopFilterManager* ShopFilterManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ShopFilterManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ShopFilterManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool ShopFilterManager::init() {
     UserDefault* ud = UserDefault::getInstance();

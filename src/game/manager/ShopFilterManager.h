@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IShopFilterObserver {
@@ -11,11 +12,10 @@ protected:
     ~IShopFilterObserver() = default;
 };
 
-class ShopFilterManager : public engine::Ref {
-public:
-    static ShopFilterManager* getInstance();
-    static void destroyInstance();
+class ShopFilterManager : public engine::Ref, public engine::Singleton<ShopFilterManager> {
+    friend class engine::Singleton<ShopFilterManager>;
 
+public:
     // Reads every flag from the settings store (false when absent).
     virtual bool init();
 

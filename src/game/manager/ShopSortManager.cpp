@@ -3,24 +3,8 @@
 #include "engine/UserDefault.h"
 
 namespace {
-ShopSortManager* s_instance = nullptr;
 const char* const kKey = "gm_shopsort";
 }  // namespace
-
-ShopSortManager* ShopSortManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new ShopSortManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void ShopSortManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool ShopSortManager::init() {
     _type = engine::UserDefault::getInstance()->getIntegerForKey(kKey, 0);

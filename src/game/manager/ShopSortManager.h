@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
 class IShopSortObserver {
@@ -13,11 +14,10 @@ protected:
 
 // The chosen sort option, kept in the settings store ("gm_shopsort", 0 when absent). Any number is kept
 // as given.
-class ShopSortManager : public engine::Ref {
-public:
-    static ShopSortManager* getInstance();
-    static void destroyInstance();
+class ShopSortManager : public engine::Ref, public engine::Singleton<ShopSortManager> {
+    friend class engine::Singleton<ShopSortManager>;
 
+public:
     virtual bool init();
 
     int getType() const { return _type; }

@@ -6,29 +6,12 @@
 
 namespace {
 
-SoundManager* s_instance = nullptr;
-
 // The engine's audio player, reached through this one place.
 engine::AudioEngine* audio() {
     return engine::AudioEngine::getInstance();
 }
 
 }  // namespace
-
-SoundManager* SoundManager::getInstance() {
-    if (!s_instance) {
-        s_instance = new SoundManager();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void SoundManager::destroyInstance() {
-    if (s_instance) {
-        s_instance->release();
-        s_instance = nullptr;
-    }
-}
 
 bool SoundManager::init() {
     audio()->setBackgroundMusicVolume(1.0f);

@@ -3,12 +3,12 @@
 #pragma once
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class SoundManager : public engine::Ref {
+class SoundManager : public engine::Ref, public engine::Singleton<SoundManager> {
+    friend class engine::Singleton<SoundManager>;
+
 public:
-    static SoundManager* getInstance();
-    static void destroyInstance();
-
     // Sets the music and effect volumes to 1.0.
     virtual bool init();
     void playMusic(const char* file, bool loop);

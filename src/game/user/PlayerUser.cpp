@@ -15,23 +15,6 @@
 #include "platform/AdjustManager.h"
 #include "platform/IgawManager.h"
 
-namespace {
-PlayerUser* s_instance = nullptr;
-}
-
-PlayerUser* PlayerUser::getInstance() {
-    if (!s_instance) {
-        s_instance = new PlayerUser();
-        s_instance->init();
-    }
-    return s_instance;
-}
-
-void PlayerUser::destroyInstance() {
-    delete s_instance;
-    s_instance = nullptr;
-}
-
 void PlayerUser::clear() {
     User::clear();
 }

@@ -7,15 +7,15 @@
 
 #include "common/CostInfo.h"
 #include "common/RewardInfo.h"
+#include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 #include "game/user/PlayerObserver.h"
 #include "game/user/User.h"
 
-class PlayerUser : public User {
-public:
-    static PlayerUser* getInstance();
-    static void destroyInstance();
+class PlayerUser : public User, public engine::Singleton<PlayerUser> {
+    friend class engine::Singleton<PlayerUser>;
 
+public:
     void clear() override;
     bool init() override;
     void setType(int type) override;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 
@@ -13,12 +14,10 @@ class Node;
 class Ref;
 }  // namespace engine
 
-class GCPacketUtil {
+class GCPacketUtil : public engine::Singleton<GCPacketUtil> {
+    friend class engine::Singleton<GCPacketUtil>;
+
 public:
-    static GCPacketUtil* getInstance() {
-        static GCPacketUtil instance;
-        return &instance;
-    }
     void requestCerfityLogin(engine::Node*, int, const std::string&) {}
     void requestAddFriend(const std::function<void(engine::Ref*)>&, const std::string&) {}
     void requestRemoveFriend(const std::function<void(engine::Ref*)>&, const std::string&) {}

@@ -1,11 +1,11 @@
 // Stand-in: GCTodayManager of the framework popups, with only what the landed code calls.
 #pragma once
 
-class GCTodayManager {
+#include "engine/Singleton.h"
+
+class GCTodayManager : public engine::Singleton<GCTodayManager> {
+    friend class engine::Singleton<GCTodayManager>;
+
 public:
-    static GCTodayManager* getInstance() {
-        static GCTodayManager instance;
-        return &instance;
-    }
     void start() {}
 };

@@ -6,13 +6,12 @@
 
 #include "engine/FileUtils.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class GCCommonUtil {
+class GCCommonUtil : public engine::Singleton<GCCommonUtil> {
+    friend class engine::Singleton<GCCommonUtil>;
+
 public:
-    static GCCommonUtil* getInstance() {
-        static GCCommonUtil instance;
-        return &instance;
-    }
     void sendMessage(const std::string&, const std::function<void(engine::Ref*)>&) {}
     static std::string gcImageFilePath(int category, const std::string& name) {
         const std::string folder = category == 4 ? "profile/" : "";

@@ -5,13 +5,12 @@
 
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Singleton.h"
 
-class GCKeyBackManager : public engine::Node {
+class GCKeyBackManager : public engine::Node, public engine::Singleton<GCKeyBackManager> {
+    friend class engine::Singleton<GCKeyBackManager>;
+
 public:
-    static GCKeyBackManager* getInstance() {
-        static GCKeyBackManager* instance = new GCKeyBackManager();
-        return instance;
-    }
     void addKeyBackLayer(engine::Layer* layer) {
         checkBeforeLayer(false);
         layer->setKeyboardEnabled(true);

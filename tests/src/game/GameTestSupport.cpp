@@ -9,35 +9,13 @@
 
 #include "base/util/DownFileUtils.h"
 #include "base/util/FileManager.h"
-#include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
-#include "game/manager/AreaManager.h"
-#include "game/manager/ArmatureDataPoolManager.h"
-#include "game/manager/ConfigManager.h"
-#include "game/manager/ConstValueManager.h"
-#include "game/manager/EmployeeManager.h"
-#include "game/manager/GameManager.h"
-#include "game/manager/InvenBackgroundManager.h"
-#include "game/manager/InvenEmployeeManager.h"
-#include "game/manager/InvenItemManager.h"
-#include "game/manager/InvenMaterialManager.h"
-#include "game/manager/InvenObjectManager.h"
-#include "game/manager/InvenPackageManager.h"
-#include "game/manager/LogoutManager.h"
-#include "game/manager/ObjectManager.h"
-#include "game/manager/ServerManager.h"
-#include "game/manager/SoundManager.h"
-#include "game/mission/DailyMissionManager.h"
-#include "game/mission/EventMissionManager.h"
-#include "game/mission/JpEventMissionManager.h"
-#include "game/mission/LevelMissionManager.h"
-#include "game/user/BuddyUser.h"
-#include "game/user/PlayerUser.h"
 
 namespace gametest {
 
@@ -99,31 +77,7 @@ const std::string& writableDir() {
 }
 
 void resetState(int64_t clockNow, const std::string& extraSql) {
-    PlayerUser::destroyInstance();
-    BuddyUser::destroyInstance();
-    InvenBackgroundManager::destroyInstance();
-    InvenEmployeeManager::destroyInstance();
-    InvenItemManager::destroyInstance();
-    InvenMaterialManager::destroyInstance();
-    InvenObjectManager::destroyInstance();
-    InvenPackageManager::destroyInstance();
-    ServerManager::destroyInstance();
-    ConstValueManager::destroyInstance();
-    SoundManager::destroyInstance();
-    ConfigManager::destroyInstance();
-    LogoutManager::destroyInstance();
-    ArmatureDataPoolManager::destroyInstance();
-    AreaManager::destroyInstance();
-    ObjectManager::destroyInstance();
-    EmployeeManager::destroyInstance();
-    GameManager::destroyInstance();
-    LevelMissionManager::destroyInstance();
-    DailyMissionManager::destroyInstance();
-    EventMissionManager::destroyInstance();
-    JpEventMissionManager::destroyInstance();
-    DataDB::destroyInstance();
-    DownDic::destroyInstance();
-
+    engine::destroyAllSingletons();
     engine::TestDriver::reset();
     engine::setLogToStdout(false);
     // One writable folder for the whole program: resource roots are fixed at their first use.

@@ -10,6 +10,7 @@
 
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "host/ScriptedHost.h"
 #include "platform/AdjustManager.h"
@@ -46,20 +47,7 @@ protected:
         PlatformEdition::overrideLocaleType(0);
     }
     static void destroyManagers() {
-        RidivManager::destroyInstance();
-        FacebookManager::destroyInstance();
-        GameCenterManager::destroyInstance();
-        GuestManager::destroyInstance();
-        PushManager::destroyInstance();
-        IgawManager::destroyInstance();
-        AdjustManager::destroyInstance();
-        RakutenManager::destroyInstance();
-        IAPManager::destroyInstance();
-        MyDevice::destroyInstance();
-        ShareManager::destroyInstance();
-        DialogManager::destroyInstance();
-        ProgressManager::destroyInstance();
-        NhnToastManager::destroyInstance();
+        engine::destroyAllSingletons();
         ImagePicker::getInstance()->clearTarget();
     }
     static std::string json(const Json::Value& v) { return host::ScriptedHost::jsonText(v); }

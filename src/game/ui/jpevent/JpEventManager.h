@@ -1,11 +1,11 @@
 // Stand-in: JpEventManager of the Japan-edition events, with only what the landed code calls.
 #pragma once
 
-class JpEventManager {
+#include "engine/Singleton.h"
+
+class JpEventManager : public engine::Singleton<JpEventManager> {
+    friend class engine::Singleton<JpEventManager>;
+
 public:
-    static JpEventManager* getInstance() {
-        static JpEventManager instance;
-        return &instance;
-    }
     bool isFranchiseRun() { return false; }
 };

@@ -1,0 +1,7 @@
+// The game's part of the per-test reset: the edition returns to the build's default.
+#include "base/util/Edition.h"
+#include "support/TestReset.h"
+
+void testsupport::resetLibraryState() {
+    edition::set(edition::Korea);
+}
