@@ -27,13 +27,12 @@
 #include "game/ui/popup/RewardAchievePopupLayer.h"
 #include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerUser.h"
-#include "platform/PlatformEdition.h"
+#include "base/util/Edition.h"
 #include "scene/Intro.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kJapan = 2;
 constexpr int kFranchiseEventNotice = 6004;
 const char* const kJoinedFranchiseId = "999999";
 
@@ -232,7 +231,7 @@ void GameAdaptor::SetFranchiseMap(bool joined) {
 }
 
 bool GameAdaptor::checkJpEventFranchiseRunWithNotice() {
-    if (PlatformEdition::localeType() != kJapan) return false;
+    if (!edition::is(edition::Japan)) return false;
     if (!JpEventManager::getInstance()->isFranchiseRun()) return false;
     addToRunningScene(BasePopupLayer::createWithDB(kFranchiseEventNotice));
     return true;

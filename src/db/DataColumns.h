@@ -15,7 +15,7 @@
 #include "common/CostInfo.h"
 #include "common/RewardInfo.h"
 #include "engine/Types.h"
-#include "game/mission/MissionTarget.h"
+#include "db/MissionTarget.h"
 
 namespace dbcol {
 

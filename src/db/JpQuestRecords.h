@@ -6,7 +6,7 @@
 #include "common/RewardInfo.h"
 #include "db/DataColumns.h"
 #include "db/ResourcePath.h"
-#include "game/mission/MissionTarget.h"
+#include "db/MissionTarget.h"
 
 // t_jpevent_quest_main: a main quest; rewards 4 and 5 are always zero.
 class JpEventQuestMainData final {

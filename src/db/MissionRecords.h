@@ -6,7 +6,7 @@
 #include "common/RewardInfo.h"
 #include "db/DataColumns.h"
 #include "db/ResourcePath.h"
-#include "game/mission/MissionTarget.h"
+#include "db/MissionTarget.h"
 
 // t_award: one step of an achievement (award number x 100 + step).
 class AwardStepData final {

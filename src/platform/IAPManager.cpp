@@ -6,7 +6,7 @@
 #include "game/ui/popup/PurchaseCheckLayerJp.h"
 #include "platform/JniBridge.h"
 #include "platform/JsonRead.h"
-#include "platform/PlatformEdition.h"
+#include "base/util/Edition.h"
 
 using namespace engine;
 
@@ -48,7 +48,7 @@ void IAPManager::purchase(int chargeNo, const std::string& productId, const Succ
     purchaseFailCallback = failure;
     purchaseCancelCallback = cancel;
     purchaseStartedAt = Clock::now();
-    if (PlatformEdition::localeType() == 2) {
+    if (edition::is(edition::Japan)) {
         heldSuccessCallback = std::move(purchaseSuccessCallback);
         heldFailCallback = std::move(purchaseFailCallback);
         heldCancelCallback = std::move(purchaseCancelCallback);

@@ -18,7 +18,7 @@
 #include "miniGame/JpStepGachaGameLayer.h"
 #include "platform/JniBridge.h"
 #include "platform/JsonRead.h"
-#include "platform/PlatformEdition.h"
+#include "base/util/Edition.h"
 #include "platform/RakutenManager.h"
 #include "scene/UserGame.h"
 
@@ -115,10 +115,10 @@ void IgawManager::checkSchedule(float) {
 }
 
 void IgawManager::runDeepLink(int type) {
-    int locale = PlatformEdition::localeType();
+    int locale = edition::current();
     switch (type) {
         case 101:
-            if (locale == 2)
+            if (locale == edition::Japan)
                 addToRunningScene(JpStepGachaGameLayer::create());
             else
                 addToRunningScene(JpGachaGameLayer::create());
@@ -148,7 +148,7 @@ void IgawManager::runDeepLink(int type) {
             break;
         }
         case 106:
-            if (locale == 2) addToRunningScene(GameCenterAdaptor::createPasswordEdit(nullptr));
+            if (locale == edition::Japan) addToRunningScene(GameCenterAdaptor::createPasswordEdit(nullptr));
             break;
         default:
             break;

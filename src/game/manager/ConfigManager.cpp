@@ -4,7 +4,7 @@
 #include <ctime>
 
 #include "engine/UserDefault.h"
-#include "game/manager/GameManager.h"
+#include "base/util/Edition.h"
 
 using engine::UserDefault;
 
@@ -39,12 +39,12 @@ void ConfigManager::destroyInstance() {
 }
 
 bool ConfigManager::init() {
-    switch (GameManager::getInstance()->getLocaleType()) {
-        case 1:
-        case 4:
+    switch (edition::current()) {
+        case edition::Korea:
+        case edition::KoreaFree:
             _defaultLanguageCode = "ko";
             break;
-        case 2:
+        case edition::Japan:
             _defaultLanguageCode = "ja";
             break;
         default:

@@ -75,7 +75,6 @@ GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
 bool GameManager::init() {
-    _localeType = 1;
     return true;
 }
 

@@ -23,7 +23,7 @@
 #include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerObserver.h"
 #include "game/user/PlayerUser.h"
-#include "platform/PlatformEdition.h"
+#include "base/util/Edition.h"
 #include "scene/Intro.h"
 #include "scene/Logo.h"
 #include "src/support/DataFolder.h"
@@ -198,11 +198,11 @@ TEST_F(GameAdaptorTest, FranchiseMapSetsOrClearsTheFranchiseId) {
 }
 
 TEST_F(GameAdaptorTest, FranchiseEventCheckIsFalseOutsideTheJapaneseEdition) {
-    for (int edition : {1, 3, 4}) {
-        PlatformEdition::overrideLocaleType(edition);
-        EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice()) << "edition " << edition;
+    for (int type : {edition::Korea, edition::Global, edition::KoreaFree}) {
+        edition::set(type);
+        EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice()) << "edition " << type;
     }
-    PlatformEdition::overrideLocaleType(0);
+    edition::set(edition::Korea);
 }
 
 TEST_F(GameAdaptorTest, MinusCostSpendsFromThePlayer) {

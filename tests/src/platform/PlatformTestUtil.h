@@ -22,7 +22,7 @@
 #include "platform/ImagePicker.h"
 #include "platform/MyDevice.h"
 #include "platform/NhnToastManager.h"
-#include "platform/PlatformEdition.h"
+#include "base/util/Edition.h"
 #include "platform/ProgressManager.h"
 #include "platform/PushManager.h"
 #include "platform/RakutenManager.h"
@@ -35,7 +35,7 @@ protected:
         host::ScriptedHost::reset();  // first, so answers still in flight are dropped by the reset
         engine::TestDriver::reset();
         destroyManagers();
-        PlatformEdition::overrideLocaleType(0);
+        edition::set(edition::Korea);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::TestDriver::step();
@@ -43,7 +43,7 @@ protected:
     void TearDown() override {
         engine::TestDriver::step();  // drains the pool of what the test made
         destroyManagers();
-        PlatformEdition::overrideLocaleType(0);
+        edition::set(edition::Korea);
     }
     static void destroyManagers() {
         RidivManager::destroyInstance();
