@@ -1,5 +1,6 @@
 #include "adaptor/GameCenterAdaptor.h"
 
+#include "base/util/Edition.h"
 #include "engine/Layer.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/InfoListData.h"
@@ -26,7 +27,6 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "platform/FacebookManager.h"
 #include "platform/GameCenterManager.h"
-#include "base/util/Edition.h"
 #include "platform/RidivManager.h"
 
 using namespace engine;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioEngine.h"
@@ -9,7 +10,6 @@
 #include "game/manager/PictureDB.h"
 #include "platform/AdManager.h"
 #include "platform/AdjustManager.h"
-#include "base/util/Edition.h"
 #include "scene/Logo.h"
 #include "scene/MyGame.h"
 #include "scene/VideoLogo.h"

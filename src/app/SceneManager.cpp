@@ -51,7 +51,7 @@ SceneManager* SceneManager::getInstance() {
     if (!s_instance) {
         s_instance = new (std::nothrow) SceneManager();
         if (!s_instance) {
-            assertLog(false, "FATAL: Not enough memory", "jni/s/SceneManager", "getInstance", 16);
+            GAME_ASSERT(false, "FATAL: Not enough memory");
             return nullptr;
         }
         s_instance->init();

@@ -101,7 +101,7 @@ GCInfo::GCInfo() {
     ServerPair pair{"", ""};
     if (!selectServerPair(MyDevice::getInstance()->getAppVersionName(), locale(), &pair)) {
         // An edition without servers is a build error.
-        engine::assertLog(false, "0", "jni/s/gamecenter/GCInfo", "GCInfo::GCInfo()", 81);
+        GAME_ASSERT(false, "0");
         std::abort();
     }
     systemServer = pair.system;

@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "base/util/Edition.h"
+#include "base/util/JsonValue.h"
 #include "base/util/MyUtil.h"
 #include "common/DownDic.h"
 #include "engine/Director.h"
@@ -14,7 +16,6 @@
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "platform/JsonRead.h"
-#include "base/util/Edition.h"
 
 using namespace engine;
 
@@ -71,7 +72,7 @@ void AdManager::initialize() {
     int locale = edition::current();
     if (locale != edition::Japan && locale != edition::KoreaFree) return;
     Json::Value settings = readSettings();
-    auto setting = [&settings](const char* key) { return jsonread::textOf(settings, key); };
+    auto setting = [&settings](const char* key) { return hostval::textOf(settings, key); };
     if (locale == edition::Japan) {
         AdMobManager::getInstance()->initialize(this, setting("jp_admob_application_id"),
                                                 DownDic::getInstance()->get("jp_ad_admob_adunitid_aos"));

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
-#include "engine/UserDefault.h"
 #include "base/util/Edition.h"
+#include "engine/UserDefault.h"
 
 using engine::UserDefault;
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/FileManager.h"
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "engine/audio/AudioEngine.h"
+#include "game/manager/AwardManager.h"
 #include "game/manager/BuddyManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
@@ -23,7 +25,6 @@
 #include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerObserver.h"
 #include "game/user/PlayerUser.h"
-#include "base/util/Edition.h"
 #include "scene/Intro.h"
 #include "scene/Logo.h"
 #include "src/support/DataFolder.h"
@@ -146,7 +147,7 @@ TEST_F(GameAdaptorTest, AddBuddyForAKnownIdKeepsTheExistingEntry) {
 TEST_F(GameAdaptorTest, AddBuddyOfBrokenTextOnlyLogs) {
     GameAdaptor::AddBuddy("{not json");
     EXPECT_TRUE(BuddyManager::getInstance()->getList().empty());
-    EXPECT_TRUE(TestDriver::journalContains("assert", "jni/s/adaptor/GameAdaptor function:AddBuddy line:96"));
+    EXPECT_TRUE(TestDriver::journalContains("assert", "src/adaptor/GameAdaptor.cpp function:AddBuddy line:"));
 }
 
 TEST_F(GameAdaptorTest, RemoveBuddyAndClearNewMarksOfOneRelation) {
@@ -188,6 +189,23 @@ TEST_F(GameAdaptorTest, OnlyASuccessfulReplyUpdatesTheMissions) {
     // A reply that is not an object changes nothing and does not throw.
     GameAdaptor::CheckAwardAndMissionComplete(Json::Value("text"));
     GameAdaptor::CheckAwardAndMissionComplete(Json::Value());
+}
+
+TEST_F(GameAdaptorTest, AwardFlagIsReadAsAReplyValue) {
+    struct Case {
+        Json::Value award;
+        bool waiting;
+    };
+    const Case cases[] = {{"1", true}, {1, true}, {"2", true}, {"0", false}, {0, false},
+                          {true, false}, {Json::Value(), false}, {"abc", false}};
+    for (const Case& c : cases) {
+        Json::Value reply(Json::objectValue);
+        reply["result"] = "0";
+        reply["award"] = c.award;
+        reply["award_list"] = Json::Value(Json::arrayValue);
+        GameAdaptor::CheckAwardAndMissionComplete(reply);
+        EXPECT_EQ(AwardManager::getInstance()->isRewardWaiting(), c.waiting) << c.award.toStyledString();
+    }
 }
 
 TEST_F(GameAdaptorTest, FranchiseMapSetsOrClearsTheFranchiseId) {

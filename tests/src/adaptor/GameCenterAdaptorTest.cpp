@@ -4,6 +4,7 @@
 
 #include "adaptor/GameCenterAdaptor.h"
 #include "adaptor/MiniGameAdaptor.h"
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
@@ -28,7 +29,6 @@
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
 #include "miniGame/LotteryGame.h"
-#include "base/util/Edition.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "app/AppDelegate.h"
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/audio/AudioEngine.h"
 #include "game/manager/GameManager.h"
-#include "base/util/Edition.h"
 #include "scene/Logo.h"
 #include "scene/MyGame.h"
 #include "scene/VideoLogo.h"

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
@@ -22,7 +23,6 @@
 #include "platform/ImagePicker.h"
 #include "platform/MyDevice.h"
 #include "platform/NhnToastManager.h"
-#include "base/util/Edition.h"
 #include "platform/ProgressManager.h"
 #include "platform/PushManager.h"
 #include "platform/RakutenManager.h"
