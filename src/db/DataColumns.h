@@ -14,8 +14,8 @@
 
 #include "common/CostInfo.h"
 #include "common/RewardInfo.h"
-#include "engine/Types.h"
 #include "db/MissionTarget.h"
+#include "engine/Types.h"
 
 namespace dbcol {
 

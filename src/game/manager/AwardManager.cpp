@@ -18,7 +18,6 @@ namespace {
 
 AwardManager* s_instance = nullptr;
 
-
 }  // namespace
 
 AwardManager* AwardManager::getInstance() {

@@ -196,8 +196,14 @@ TEST_F(GameAdaptorTest, AwardFlagIsReadAsAReplyValue) {
         Json::Value award;
         bool waiting;
     };
-    const Case cases[] = {{"1", true}, {1, true}, {"2", true}, {"0", false}, {0, false},
-                          {true, false}, {Json::Value(), false}, {"abc", false}};
+    const Case cases[] = {{"1", true},
+                          {1, true},
+                          {"2", true},
+                          {"0", false},
+                          {0, false},
+                          {true, false},
+                          {Json::Value(), false},
+                          {"abc", false}};
     for (const Case& c : cases) {
         Json::Value reply(Json::objectValue);
         reply["result"] = "0";

@@ -1,11 +1,10 @@
 // One edition switch reaches every reader: the game manager, the settings' default language, the
 // text formatters, the framework info and the ad cool-downs.
-#include "base/util/Edition.h"
-
 #include <gtest/gtest.h>
 
 #include <string>
 
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/CoolTimeAdCookItemManager.h"

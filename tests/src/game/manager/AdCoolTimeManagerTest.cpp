@@ -2,8 +2,8 @@
 
 #include <vector>
 
-#include "base/util/Edition.h"
 #include "SecondHalfTestSupport.h"
+#include "base/util/Edition.h"
 #include "db/DataDB.h"
 #include "db/EnchantRecords.h"
 #include "engine/Random.h"
