@@ -39,3 +39,30 @@ private:
 }  // namespace engine
 
 #define ENGINE_ASSERT(cond, msg) ::engine::assertLog(static_cast<bool>(cond), (msg), __FILE__, __func__, __LINE__)
+
+#ifndef GAME_SOURCE_ROOT
+#define GAME_SOURCE_ROOT ""
+#endif
+
+namespace engine {
+// The part of `file` after `root` ("src/adaptor/GameAdaptor.cpp"); `file` itself when it does not
+// start with `root`.
+constexpr const char* sourcePath(const char* file, const char* root = GAME_SOURCE_ROOT) {
+    const char* f = file;
+    for (const char* r = root; *r; ++r, ++f) {
+        if (*f != *r) return file;
+    }
+    return f;
+}
+}  // namespace engine
+
+// Log-only assertion naming the code's own place: the file relative to the source root (worked out
+// at compile time), the enclosing function and the line.
+#define GAME_ASSERT(cond, msg)                                           \
+    ::engine::assertLog(                                                 \
+        static_cast<bool>(cond), (msg),                                  \
+        [] {                                                             \
+            constexpr const char* path = ::engine::sourcePath(__FILE__); \
+            return path;                                                 \
+        }(),                                                             \
+        __func__, __LINE__)

@@ -4,14 +4,16 @@
 #include <exception>
 
 #include "app/SceneManager.h"
+#include "base/util/Edition.h"
+#include "base/util/JsonValue.h"
 #include "base/util/MyUtil.h"
 #include "base/util/NodeHelper.h"
 #include "common/CostInfo.h"
 #include "common/RewardInfo.h"
 #include "db/DataDB.h"
-#include "engine/Json.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
+#include "engine/Json.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/device/Device.h"
@@ -27,26 +29,16 @@
 #include "game/ui/popup/RewardAchievePopupLayer.h"
 #include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerUser.h"
-#include "platform/PlatformEdition.h"
 #include "scene/Intro.h"
 
 using namespace engine;
 
 namespace {
-constexpr int kJapan = 2;
 constexpr int kFranchiseEventNotice = 6004;
 const char* const kJoinedFranchiseId = "999999";
 
-// The value under `key` as text: "" when absent, numbers as decimal text.
-std::string textOf(const Json::Value& object, const char* key) {
-    const Json::Value& v = object[key];
-    if (v.isNull() || v.isObject() || v.isArray()) return std::string();
-    return v.asString();
-}
-
-int intOf(const Json::Value& object, const char* key) {
-    return atoi(textOf(object, key).c_str());
-}
+using replyval::intOf;
+using replyval::textOf;
 
 // A sprite of the icon file, scaled so that its content fills `size` exactly; null without a path.
 Sprite* iconSprite(const std::string& path, const Size& size) {
@@ -105,15 +97,15 @@ void GameAdaptor::ChangeProfilePicture(bool changed) {
 void GameAdaptor::AddBuddy(const std::string& json) {
     Json::Value root;
     if (!parseJson(json, &root) || !root.isObject()) {
-        assertLog(false, "", "jni/s/adaptor/GameAdaptor", "AddBuddy", 96);
+        GAME_ASSERT(false, "");
         return;
     }
-    long loginTime = atol(textOf(root, "login_time").c_str());
+    long loginTime = static_cast<long>(replyval::int64Of(root, "login_time"));
     BuddyInfo* info = BuddyInfo::create(
         textOf(root, "id"), textOf(root, "nick"), intOf(root, "type"), intOf(root, "relation"),
         intOf(root, "level"), intOf(root, "help") > 0, intOf(root, "alba") > 0, intOf(root, "minigame") > 0,
         "", intOf(root, "point"), ServerManager::getInstance()->getTime(loginTime),
-        atol(textOf(root, "photo_time").c_str()), intOf(root, "visit") > 0);
+        static_cast<long>(replyval::int64Of(root, "photo_time")), intOf(root, "visit") > 0);
     if (!info) return;
     BuddyManager* buddies = BuddyManager::getInstance();
     // The list ignores an id it already holds; the record is then not taken over.
@@ -217,10 +209,7 @@ Node* GameAdaptor::LibonShop(LibonShopDelegate* delegate) {
 
 void GameAdaptor::CheckAwardAndMissionComplete(const Json::Value& reply) {
     if (!reply.isObject()) return;
-    // Only a text or a number is a result code; without one the reply is not a success.
-    const Json::Value& code = reply["result"];
-    std::string result = code.isString() || code.isNumeric() ? code.asString() : std::string("1");
-    if (atoi(result.c_str()) != 0) return;
+    if (replyval::resultOf(reply) != 0) return;
     bool award = intOf(reply, "award") > 0;
     GameManager* gm = GameManager::getInstance();
     gm->updateAward(award, reply["award_list"]);
@@ -232,7 +221,7 @@ void GameAdaptor::SetFranchiseMap(bool joined) {
 }
 
 bool GameAdaptor::checkJpEventFranchiseRunWithNotice() {
-    if (PlatformEdition::localeType() != kJapan) return false;
+    if (!edition::is(edition::Japan)) return false;
     if (!JpEventManager::getInstance()->isFranchiseRun()) return false;
     addToRunningScene(BasePopupLayer::createWithDB(kFranchiseEventNotice));
     return true;

@@ -1,5 +1,6 @@
 #include "adaptor/GameCenterAdaptor.h"
 
+#include "base/util/Edition.h"
 #include "engine/Layer.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/InfoListData.h"
@@ -26,19 +27,9 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "platform/FacebookManager.h"
 #include "platform/GameCenterManager.h"
-#include "platform/PlatformEdition.h"
 #include "platform/RidivManager.h"
 
 using namespace engine;
-
-namespace {
-enum Edition { kKoreaRidiv = 1, kJapan = 2, kGlobal = 3, kKoreaFree = 4 };
-
-// The game manager's edition, as the platform services read it (tests may run other editions).
-int edition() {
-    return PlatformEdition::localeType();
-}
-}  // namespace
 
 Scene* GameCenterAdaptor::createLoginScene() {
     Scene* scene = Scene::create();
@@ -61,12 +52,12 @@ Node* GameCenterAdaptor::createProfile(const std::string& id, bool flag) {
 }
 
 Node* GameCenterAdaptor::createSocial() {
-    switch (edition()) {
-        case kJapan:
+    switch (edition::current()) {
+        case edition::Japan:
             return SocialLayerJp::create(0);
-        case kGlobal:
+        case edition::Global:
             return SocialLayerGl::create(0);
-        case kKoreaFree:
+        case edition::KoreaFree:
             return SocialLayerKrFree::create(0);
         default:
             return SocialLayer::create();
@@ -74,19 +65,19 @@ Node* GameCenterAdaptor::createSocial() {
 }
 
 Node* GameCenterAdaptor::createSocialWithLinkShare() {
-    return edition() == kJapan ? SocialLayerJp::create(1) : nullptr;
+    return edition::is(edition::Japan) ? SocialLayerJp::create(1) : nullptr;
 }
 
 Node* GameCenterAdaptor::createSocialWithLinkBoard() {
-    return edition() == kJapan ? SocialLayerJp::create(2) : nullptr;
+    return edition::is(edition::Japan) ? SocialLayerJp::create(2) : nullptr;
 }
 
 Node* GameCenterAdaptor::createSocialFriendsInvite() {
-    return edition() == kGlobal ? SocialFriendsInviteLayer::create() : nullptr;
+    return edition::is(edition::Global) ? SocialFriendsInviteLayer::create() : nullptr;
 }
 
 Node* GameCenterAdaptor::createMiniProfile(const std::string& id, const ObjectCallback& onClose) {
-    if (edition() == kJapan) return GCMiniProfilePopUpJp::create(id, onClose);
+    if (edition::is(edition::Japan)) return GCMiniProfilePopUpJp::create(id, onClose);
     return GCMiniProfilePopUp::create(id, onClose);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/audio/AudioEngine.h"
@@ -9,7 +10,6 @@
 #include "game/manager/PictureDB.h"
 #include "platform/AdManager.h"
 #include "platform/AdjustManager.h"
-#include "platform/PlatformEdition.h"
 #include "scene/Logo.h"
 #include "scene/MyGame.h"
 #include "scene/VideoLogo.h"
@@ -20,8 +20,6 @@ bool AppDelegate::wentToBackground = false;
 int32_t AppDelegate::backgroundTime = 0;
 
 namespace {
-constexpr int kJapan = 2;
-constexpr int kKoreaFree = 4;
 
 int32_t nowSeconds() {
     return static_cast<int32_t>(Clock::now());
@@ -75,9 +73,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->runWithScene(Logo::createScene());
 
-    // The game manager's edition, as the platform services read it.
-    int edition = PlatformEdition::localeType();
-    if (edition == kJapan || edition == kKoreaFree) AdManager::getInstance()->initialize();
+    int type = edition::current();
+    if (type == edition::Japan || type == edition::KoreaFree) AdManager::getInstance()->initialize();
     AdjustManager::getInstance()->start();
     return true;
 }

@@ -14,8 +14,8 @@
 
 #include "common/CostInfo.h"
 #include "common/RewardInfo.h"
+#include "db/MissionTarget.h"
 #include "engine/Types.h"
-#include "game/mission/MissionTarget.h"
 
 namespace dbcol {
 

@@ -5,8 +5,8 @@
 
 #include "common/RewardInfo.h"
 #include "db/DataColumns.h"
+#include "db/MissionTarget.h"
 #include "db/ResourcePath.h"
-#include "game/mission/MissionTarget.h"
 
 // t_jpevent_quest_main: a main quest; rewards 4 and 5 are always zero.
 class JpEventQuestMainData final {

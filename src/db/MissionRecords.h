@@ -5,8 +5,8 @@
 
 #include "common/RewardInfo.h"
 #include "db/DataColumns.h"
+#include "db/MissionTarget.h"
 #include "db/ResourcePath.h"
-#include "game/mission/MissionTarget.h"
 
 // t_award: one step of an achievement (award number x 100 + step).
 class AwardStepData final {

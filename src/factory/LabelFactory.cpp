@@ -59,7 +59,7 @@ Label* LabelFactory::create(int style, const std::string& text, const Size& dime
 Label* LabelFactory::createOld(int style, const std::string& text) {
     const OldStyle* row = findOldStyle(style);
     if (!row) {
-        assertLog(false, "", "jni/s/factory/LabelFactory", "createOld", 66);
+        GAME_ASSERT(false, "");
         return nullptr;
     }
     if (row->outlined) return createWithOutline(text, kOldFontFile, row->size, row->color, row->outline);

@@ -1,23 +1,16 @@
 #include "gamecenter/BaseJsonData.h"
 
-#include <cstdlib>
+#include "base/util/JsonValue.h"
 
 void BaseJsonData::setJsonData(const Json::Value&) {}
 void BaseJsonData::setJsonData(const Json::Value&, int) {}
 
 std::string BaseJsonData::jsonText(const Json::Value& object, const char* key) {
-    // Only objects have members; any other value (and a list or object under the key) reads as "".
-    if (!object.isObject()) return std::string();
-    const Json::Value& v = object[key];
-    if (v.isString()) return v.asString();
-    if (v.isBool()) return v.asBool() ? "true" : "false";
-    if (v.isIntegral()) return v.isUInt64() ? std::to_string(v.asUInt64()) : std::to_string(v.asInt64());
-    if (v.isDouble()) return std::to_string(v.asDouble());
-    return std::string();
+    return replyval::textOf(object, key);
 }
 
 int BaseJsonData::jsonInt(const Json::Value& object, const char* key) {
-    return atoi(jsonText(object, key).c_str());
+    return replyval::intOf(object, key);
 }
 
 const Json::Value& BaseJsonData::jsonElement(const Json::Value& array, int index) {

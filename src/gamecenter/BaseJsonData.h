@@ -1,5 +1,5 @@
-// Base of the framework's records read from server replies. The servers send every number as a
-// JSON string; readers look each key up with "" as the default and convert with atoi.
+// Base of the framework's records read from server replies; values are read as server reply values
+// (replyval).
 #pragma once
 
 #include <json/json.h>
@@ -21,9 +21,9 @@ public:
     // Fills the record from element `index` of a JSON array.
     virtual void setJsonData(const Json::Value& array, int index);
 
-    // The value under `key` as text ("" when missing or not a scalar).
+    // The value under `key` as text ("" when missing, a boolean, a list or an object).
     static std::string jsonText(const Json::Value& object, const char* key);
-    // The value under `key` through the C library's decimal conversion (0 when missing).
+    // The value under `key` as a number: decimal text or a JSON number, saturating; else 0.
     static int jsonInt(const Json::Value& object, const char* key);
     // Element `index` of an array, or a null value when there is none.
     static const Json::Value& jsonElement(const Json::Value& array, int index);

@@ -3,10 +3,10 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
-#include "game/manager/GameManager.h"
 #include "platform/AdjustManager.h"
 #include "platform/IgawManager.h"
 #include "platform/MyDevice.h"
@@ -48,7 +48,7 @@ engine::UserDefault* settings() {
     return engine::UserDefault::getInstance();
 }
 int locale() {
-    return GameManager::getInstance()->getLocaleType();
+    return edition::current();
 }
 
 template <typename T>
@@ -72,16 +72,16 @@ bool GCInfo::selectServerPair(const std::string& versionName, int localeType, Se
         }
     }
     switch (localeType) {
-        case 1:
+        case edition::Korea:
             *out = kLive1;
             return true;
-        case 2:
+        case edition::Japan:
             *out = kLive2;
             return true;
-        case 3:
+        case edition::Global:
             *out = kLive3;
             return true;
-        case 4:
+        case edition::KoreaFree:
             *out = kLive4;
             return true;
         default:
@@ -95,7 +95,7 @@ GCInfo::GCInfo() {
     ServerPair pair{"", ""};
     if (!selectServerPair(MyDevice::getInstance()->getAppVersionName(), locale(), &pair)) {
         // An edition without servers is a build error.
-        engine::assertLog(false, "0", "jni/s/gamecenter/GCInfo", "GCInfo::GCInfo()", 81);
+        GAME_ASSERT(false, "0");
         std::abort();
     }
     systemServer = pair.system;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/Edition.h"
 #include "engine/Singleton.h"
 #include "gamecenter/GCInfoData.h"
 
@@ -94,8 +95,10 @@ public:
     // The pair for an app version name and an edition; false for an edition outside 1 to 4 when the
     // version name is no marker.
     static bool selectServerPair(const std::string& versionName, int localeType, ServerPair* out);
-    static int defaultPlatformTypeFor(int localeType) { return localeType == 3 || localeType == 4 ? 6 : 0; }
-    static int nickNameMaxLengthFor(int localeType) { return localeType == 4 ? 10 : 0; }
+    static int defaultPlatformTypeFor(int localeType) {
+        return localeType == edition::Global || localeType == edition::KoreaFree ? 6 : 0;
+    }
+    static int nickNameMaxLengthFor(int localeType) { return localeType == edition::KoreaFree ? 10 : 0; }
 
 private:
     GCInfo();

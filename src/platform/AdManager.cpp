@@ -4,6 +4,8 @@
 
 #include <cstdlib>
 
+#include "base/util/Edition.h"
+#include "base/util/JsonValue.h"
 #include "base/util/MyUtil.h"
 #include "common/DownDic.h"
 #include "engine/Director.h"
@@ -14,7 +16,6 @@
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "platform/JsonRead.h"
-#include "platform/PlatformEdition.h"
 
 using namespace engine;
 
@@ -62,11 +63,11 @@ void AdManager::forgetRequest() {
 }
 
 void AdManager::initialize() {
-    int locale = PlatformEdition::localeType();
-    if (locale != 2 && locale != 4) return;
+    int locale = edition::current();
+    if (locale != edition::Japan && locale != edition::KoreaFree) return;
     Json::Value settings = readSettings();
-    auto setting = [&settings](const char* key) { return jsonread::textOf(settings, key); };
-    if (locale == 2) {
+    auto setting = [&settings](const char* key) { return hostval::textOf(settings, key); };
+    if (locale == edition::Japan) {
         AdMobManager::getInstance()->initialize(this, setting("jp_admob_application_id"),
                                                 DownDic::getInstance()->get("jp_ad_admob_adunitid_aos"));
         MaioManager::getInstance()->initialize(this, DownDic::getInstance()->get("jp_ad_maio_mediaid_aos"));
@@ -81,7 +82,7 @@ void AdManager::initialize() {
 }
 
 void AdManager::showInterstitialAd(InterstitialAdType type) {
-    if (PlatformEdition::localeType() != 4) return;
+    if (!edition::is(edition::KoreaFree)) return;
     if (ServerManager::getInstance()->getInappCount() > 0) return;
     int level = PlayerUser::getInstance()->getLevel();
     int minLevel = dictionaryInt("krfree_interstitialad_level");
@@ -120,15 +121,15 @@ void AdManager::showRewardVideoAd(AdManagerRewardVideoAdDelegate* delegate, Rewa
     rewardDelegate = delegate;
     rewardType = type;
     rewardObject = object;
-    int locale = PlatformEdition::localeType();
-    if (locale == 2) {
+    int locale = edition::current();
+    if (locale == edition::Japan) {
         if (MaioManager::getInstance()->isReadyRewardVideoAd())
             MaioManager::getInstance()->showRewardVideoAd();
         else if (AdMobManager::getInstance()->isReadyRewardVideoAd())
             AdMobManager::getInstance()->showRewardVideoAd();
         else
             showNoVideoPopup();
-    } else if (locale == 4) {
+    } else if (locale == edition::KoreaFree) {
         if (UnityAdsManager::getInstance()->isReady("rewardedVideo"))
             UnityAdsManager::getInstance()->Show("rewardedVideo");
         else if (MobvistaManager::getInstance()->isReady())

@@ -1,8 +1,8 @@
 #include "platform/FacebookManager.h"
 
+#include "base/util/JsonValue.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "platform/JniBridge.h"
-#include "platform/JsonRead.h"
 
 namespace {
 const std::string classNameOfFacebookJNI = "gamecenter/jni/FacebookJNI";
@@ -43,7 +43,8 @@ void FacebookManager::complete(const std::string& text) {
 
 void FacebookManager::checkSchedule(float) {
     drainLoginAnswers(success, failure, [this](int type, const Json::Value& data) {
-        using namespace jsonread;
+        using namespace hostval;
+        using jsonval::member;
         if (type == 1) {
             accessToken = textOf(data, "accessToken");
             userId = textOf(data, "id");
@@ -72,7 +73,7 @@ void FacebookManager::loginWithCertify() {
 }
 
 void FacebookManager::completeLoginWithCertify(const Json::Value& data) {
-    if (jsonread::intOf(data, "type") != 1) return;
+    if (hostval::intOf(data, "type") != 1) return;
     GCPacketUtil::getInstance()->requestCerfityLogin(this, 1, userId);
 }
 

@@ -1,10 +1,10 @@
 #include "platform/GameCenterManager.h"
 
+#include "base/util/JsonValue.h"
 #include "engine/UserDefault.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "platform/JniBridge.h"
-#include "platform/JsonRead.h"
 
 namespace {
 const std::string classNameOfGooglePlusJNI = "gamecenter/jni/GooglePlusJNI";
@@ -58,7 +58,7 @@ void GameCenterManager::complete(const std::string& text) {
 
 void GameCenterManager::checkSchedule(float) {
     drainLoginAnswers(success, failure, [this](int type, const Json::Value& data) {
-        if (type == 1) userId = jsonread::textOf(data, "id");
+        if (type == 1) userId = hostval::textOf(data, "id");
     });
 }
 
@@ -67,7 +67,7 @@ void GameCenterManager::loginWithCertify() {
 }
 
 void GameCenterManager::completeLoginWithCertify(const Json::Value& data) {
-    if (jsonread::intOf(data, "type") != 1) return;
+    if (hostval::intOf(data, "type") != 1) return;
     GCPacketUtil::getInstance()->requestCerfityLogin(this, 2, userId);
 }
 

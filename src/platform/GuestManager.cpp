@@ -1,7 +1,7 @@
 #include "platform/GuestManager.h"
 
+#include "base/util/JsonValue.h"
 #include "engine/UserDefault.h"
-#include "platform/JsonRead.h"
 
 namespace {
 const char* const kGuestUserIdKey = "guest_user_id_key";
@@ -43,7 +43,7 @@ void GuestManager::complete(const std::string& t) {
 
 void GuestManager::checkSchedule(float) {
     drainLoginAnswers(success, failure, [this](int type, const Json::Value& data) {
-        if (type == 1) userId = jsonread::textOf(data, "id");
+        if (type == 1) userId = hostval::textOf(data, "id");
     });
 }
 

@@ -1,12 +1,13 @@
 #include "platform/IAPManager.h"
 
+#include "base/util/Edition.h"
+#include "base/util/JsonValue.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "game/ui/popup/PurchaseCheckLayerJp.h"
 #include "platform/JniBridge.h"
 #include "platform/JsonRead.h"
-#include "platform/PlatformEdition.h"
 
 using namespace engine;
 
@@ -34,7 +35,7 @@ void IAPManager::purchase(int chargeNo, const std::string& productId, const Succ
     purchaseFailCallback = failure;
     purchaseCancelCallback = cancel;
     purchaseStartedAt = Clock::now();
-    if (PlatformEdition::localeType() == 2) {
+    if (edition::is(edition::Japan)) {
         heldSuccessCallback = std::move(purchaseSuccessCallback);
         heldFailCallback = std::move(purchaseFailCallback);
         heldCancelCallback = std::move(purchaseCancelCallback);
@@ -72,7 +73,7 @@ std::vector<IAPProduct> IAPManager::getOwnList() {
     std::string text = getOwnListIap();
     Json::Value root;
     if (!jsonread::parseObject(text, &root, true)) return list;
-    const Json::Value& value = jsonread::member(root, "value");
+    const Json::Value& value = jsonval::member(root, "value");
     if (!value.isArray()) return list;
     for (const auto& item : value) {
         // Only an object describes a product; any other entry is not one.
@@ -86,10 +87,10 @@ std::vector<IAPProduct> IAPManager::getOwnList() {
 
 IAPProduct IAPManager::json2Product(const Json::Value& v) {
     IAPProduct p;
-    p.pid = jsonread::textOf(v, "pid");
-    p.orderId = jsonread::textOf(v, "orderId");
-    p.data = jsonread::textOf(v, "data");
-    p.sign = jsonread::textOf(v, "sign");
+    p.pid = hostval::textOf(v, "pid");
+    p.orderId = hostval::textOf(v, "orderId");
+    p.data = hostval::textOf(v, "data");
+    p.sign = hostval::textOf(v, "sign");
     return p;
 }
 

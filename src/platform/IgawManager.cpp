@@ -1,6 +1,8 @@
 #include "platform/IgawManager.h"
 
 #include "adaptor/GameCenterAdaptor.h"
+#include "base/util/Edition.h"
+#include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
@@ -17,8 +19,6 @@
 #include "miniGame/JpGachaGameLayer.h"
 #include "miniGame/JpStepGachaGameLayer.h"
 #include "platform/JniBridge.h"
-#include "platform/JsonRead.h"
-#include "platform/PlatformEdition.h"
 #include "platform/RakutenManager.h"
 #include "scene/UserGame.h"
 
@@ -94,20 +94,20 @@ void IgawManager::checkSchedule(float) {
         Json::Value answer = queue.front();
         queue.pop_front();
         if (answer.isMember("status")) {
-            const Json::Value& data = jsonread::member(answer, "data");
-            if (jsonread::intOf(answer, "status") != 0 && jsonread::intOf(data, "type") == 1) showExitPopup();
+            const Json::Value& data = jsonval::member(answer, "data");
+            if (hostval::intOf(answer, "status") != 0 && hostval::intOf(data, "type") == 1) showExitPopup();
         } else if (answer.isMember("type")) {
-            runDeepLink(jsonread::intOf(answer, "type"));
+            runDeepLink(hostval::intOf(answer, "type"));
         }
     }
     endSchedule();
 }
 
 void IgawManager::runDeepLink(int type) {
-    int locale = PlatformEdition::localeType();
+    int locale = edition::current();
     switch (type) {
         case 101:
-            if (locale == 2)
+            if (locale == edition::Japan)
                 addToRunningScene(JpStepGachaGameLayer::create());
             else
                 addToRunningScene(JpGachaGameLayer::create());
@@ -137,7 +137,7 @@ void IgawManager::runDeepLink(int type) {
             break;
         }
         case 106:
-            if (locale == 2) addToRunningScene(GameCenterAdaptor::createPasswordEdit(nullptr));
+            if (locale == edition::Japan) addToRunningScene(GameCenterAdaptor::createPasswordEdit(nullptr));
             break;
         default:
             break;

@@ -1,8 +1,8 @@
 #include "platform/RidivManager.h"
 
+#include "base/util/JsonValue.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "platform/JniBridge.h"
-#include "platform/JsonRead.h"
 
 namespace {
 const std::string classNameOfRidivJNI = "gamecenter/jni/RidivJNI";
@@ -34,7 +34,8 @@ void RidivManager::complete(const std::string& text) {
 
 void RidivManager::checkSchedule(float) {
     drainLoginAnswers(success, failure, [this](int type, const Json::Value& data) {
-        using namespace jsonread;
+        using namespace hostval;
+        using jsonval::member;
         if (type == 1) {
             userId = textOf(data, "id");
             userUuid = textOf(data, "uuid");
@@ -57,7 +58,7 @@ void RidivManager::loginWithCertify() {
 }
 
 void RidivManager::completeLoginWithCertify(const Json::Value& data) {
-    if (jsonread::intOf(data, "type") != 1) return;
+    if (hostval::intOf(data, "type") != 1) return;
     GCPacketUtil::getInstance()->requestCerfityLogin(this, 4, userId);
 }
 

@@ -1,5 +1,6 @@
 #include "platform/ScheduleManager.h"
 
+#include "base/util/JsonValue.h"
 #include "engine/Director.h"
 #include "engine/Scheduler.h"
 #include "platform/JsonRead.h"
@@ -51,15 +52,15 @@ void ScheduleManager::drainLoginAnswers(std::function<void(const Json::Value&)>&
     while (!queue.empty()) {
         Json::Value answer = queue.front();
         queue.pop_front();
-        if (jsonread::intOf(answer, "status") == 0) {
+        if (hostval::intOf(answer, "status") == 0) {
             if (failure) {
                 std::function<void()> cb = std::move(failure);
                 failure = nullptr;
                 cb();
             }
         } else {
-            const Json::Value& data = jsonread::member(answer, "data");
-            if (bookkeeping) bookkeeping(jsonread::intOf(data, "type"), data);
+            const Json::Value& data = jsonval::member(answer, "data");
+            if (bookkeeping) bookkeeping(hostval::intOf(data, "type"), data);
             if (success) {
                 std::function<void(const Json::Value&)> cb = std::move(success);
                 success = nullptr;

@@ -61,6 +61,17 @@ int64_t leadingDecimal(const std::string& s) {
     return negative ? -value : value;
 }
 
+// A real number in its shortest form that reads back the same; "" when not finite.
+std::string realText(double d) {
+    if (!std::isfinite(d)) return std::string();
+    char buf[32];
+    for (int precision = 1; precision <= 17; ++precision) {
+        std::snprintf(buf, sizeof buf, "%.*g", precision, d);
+        if (std::strtod(buf, nullptr) == d) break;
+    }
+    return buf;
+}
+
 }  // namespace
 
 namespace replyval {
@@ -79,12 +90,18 @@ double toDouble(const Json::Value& v) {
         size_t i = 0;
         while (i < s.size() && std::isspace(static_cast<unsigned char>(s[i]))) ++i;
         if (i == s.size()) return 0;
-        char c = s[i];
-        if (!(std::isdigit(static_cast<unsigned char>(c)) || c == '-' || c == '+' || c == '.')) return 0;
+        // Decimal only: after an optional sign, a digit or a point (no hex, "inf" or "nan").
+        size_t j = i;
+        if (s[j] == '-' || s[j] == '+') ++j;
+        if (j == s.size() || !(std::isdigit(static_cast<unsigned char>(s[j])) || s[j] == '.')) return 0;
+        if (s[j] == '0' && j + 1 < s.size() && (s[j + 1] == 'x' || s[j + 1] == 'X')) return 0;
         double d = std::strtod(s.c_str() + i, nullptr);
         return std::isfinite(d) ? d : 0;
     }
-    if (v.isNumeric() && !v.isBool()) return v.asDouble();
+    if (v.isNumeric() && !v.isBool()) {
+        double d = v.asDouble();
+        return std::isfinite(d) ? d : 0;
+    }
     return 0;
 }
 
@@ -93,22 +110,14 @@ std::string toText(const Json::Value& v) {
     if (v.isBool()) return std::string();
     if (v.isInt64()) return std::to_string(v.asInt64());
     if (v.isUInt64()) return std::to_string(v.asUInt64());
-    if (v.isDouble()) {
-        double d = v.asDouble();
-        if (!std::isfinite(d)) return std::string();
-        char buf[32];
-        for (int precision = 1; precision <= 17; ++precision) {
-            std::snprintf(buf, sizeof buf, "%.*g", precision, d);
-            if (std::strtod(buf, nullptr) == d) break;
-        }
-        return buf;
-    }
+    if (v.isDouble()) return realText(v.asDouble());
     return std::string();
 }
 
 int resultOf(const Json::Value& reply) {
     const Json::Value& r = jsonval::member(reply, "result");
     if (r.isString()) return clampInt(leadingDecimal(r.asString()));
+    if (r.type() == Json::realValue && std::isnan(r.asDouble())) return 1;
     if (r.isNumeric() && !r.isBool()) return clampInt(numberToInt64(r));
     return 1;
 }
@@ -135,13 +144,14 @@ int toInt(const Json::Value& v) {
 
 bool toBool(const Json::Value& v) {
     if (v.isBool()) return v.asBool();
-    if (v.isNumeric()) return v.asDouble() != 0;
+    if (v.isNumeric()) return !std::isnan(v.asDouble()) && v.asDouble() != 0;
     if (v.isString()) return v.asString() == "true" || v.asString() == "1";
     return false;
 }
 
 std::string toText(const Json::Value& v) {
     if (v.isNull() || v.isArray() || v.isObject()) return std::string();
+    if (v.type() == Json::realValue) return realText(v.asDouble());
     return v.asString();
 }
 

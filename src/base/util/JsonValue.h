@@ -3,7 +3,7 @@
 //   ("12") or as JSON numbers; both read as the number, saturating at the type's ends. Anything
 //   else (null, a boolean, a list, an object, a text without leading digits) reads as 0 or "".
 // - hostval: values in the host layer's answers. Booleans read as 1/0, numbers in range as
-//   themselves, texts of scalars as their text; anything else 0 or "".
+//   themselves, scalars as their text (real numbers in their shortest form); anything else 0 or "".
 #pragma once
 
 #include <json/json.h>

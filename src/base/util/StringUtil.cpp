@@ -4,9 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include "base/util/Edition.h"
 #include "common/DownDic.h"
 #include "engine/Log.h"
-#include "game/manager/GameManager.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ Split split(long seconds) {
 }
 
 int locale() {
-    return GameManager::getInstance()->getLocaleType();
+    return edition::current();
 }
 
 std::string word(const char* key) {
@@ -112,7 +112,7 @@ std::string commifyStr(long value) {
 
 std::string textfmt::timeStr(long seconds, int localeType) {
     Split s = split(seconds);
-    if (localeType == 2) {
+    if (localeType == edition::Japan) {
         if (s.days >= 1)
             return fmtStr("%d%s %d%s", (int)s.days, word("day").c_str(), (int)s.hours, word("hour").c_str());
         if (s.hours >= 1)
@@ -130,7 +130,7 @@ std::string textfmt::timeStr(long seconds, int localeType) {
 
 std::string textfmt::timeStrSimple(long seconds, int localeType) {
     Split s = split(seconds);
-    if (localeType == 2) {
+    if (localeType == edition::Japan) {
         if (s.days >= 1) return fmtStr("%d%s", (int)s.days, word("day").c_str());
         if (s.hours >= 1) return fmtStr("%d%s", (int)s.hours, word("hour").c_str());
         if (s.minutes >= 1) return fmtStr("%d%s", (int)s.minutes, word("min").c_str());
@@ -145,7 +145,7 @@ std::string textfmt::timeStrSimple(long seconds, int localeType) {
 std::string textfmt::rankStr(int rank, int localeType) {
     std::string number = commifyStr(rank);
     std::string w = word("rank");
-    if (localeType == 3) return fmtStr("%s %s", w.c_str(), number.c_str());
+    if (localeType == edition::Global) return fmtStr("%s %s", w.c_str(), number.c_str());
     return fmtStr("%s%s", number.c_str(), w.c_str());
 }
 

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/Ref.h"
@@ -24,9 +25,9 @@ public:
     virtual int64_t getEndTime() const { return _endTime; }
     virtual Record* getAdRewardData() const { return _adRewardData; }
 
-    // Enabled only in locale type 4.
+    // Enabled only in the Korea free edition.
     bool init() {
-        _enable = GameManager::getInstance()->getLocaleType() == 4;
+        _enable = edition::is(edition::KoreaFree);
         return true;
     }
     bool isEnable() const { return _enable; }

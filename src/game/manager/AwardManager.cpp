@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
@@ -12,16 +13,6 @@
 #include "game/manager/SoundManager.h"
 #include "game/ui/award/AwardCompleteEffectLayer.h"
 #include "platform/ToastManager.h"
-
-namespace {
-
-std::string text(const Json::Value& v) {
-    if (v.isString()) return v.asString();
-    if (v.isNumeric() || v.isBool()) return v.asString();
-    return std::string();
-}
-
-}  // namespace
 
 AwardManager::~AwardManager() {
     clear();
@@ -67,8 +58,8 @@ void AwardManager::setCompletedAward(bool rewardWaiting, Json::Value list) {
         for (Json::ArrayIndex i = 0; i < list.size(); ++i) {
             const Json::Value& e = list[i];
             if (!e.isObject()) continue;
-            const int no = atoi(text(e["award_no"]).c_str());
-            const int step = atoi(text(e["step"]).c_str());
+            const int no = replyval::intOf(e, "award_no");
+            const int step = replyval::intOf(e, "step");
             // Awards and their steps are numbered from 1; an entry without both names no step.
             if (no <= 0 || step <= 0) continue;
             if (Award* award = getAward(no)) {

@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/util/Edition.h"
 #include "engine/UserDefault.h"
-#include "game/manager/GameManager.h"
 
 using engine::UserDefault;
 
@@ -22,12 +22,12 @@ void writeBool(const char* key, bool value) {
 }  // namespace
 
 bool ConfigManager::init() {
-    switch (GameManager::getInstance()->getLocaleType()) {
-        case 1:
-        case 4:
+    switch (edition::current()) {
+        case edition::Korea:
+        case edition::KoreaFree:
             _defaultLanguageCode = "ko";
             break;
-        case 2:
+        case edition::Japan:
             _defaultLanguageCode = "ja";
             break;
         default:

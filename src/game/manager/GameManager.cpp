@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
@@ -18,17 +19,9 @@
 
 namespace {
 
-// Reply values arrive as decimal strings; numbers are read the same way, anything else as "".
-std::string text(const Json::Value& v) {
-    if (v.isString()) return v.asString();
-    if (v.isNumeric() || v.isBool()) return v.asString();
-    return std::string();
-}
-int intOf(const Json::Value& entry, const char* key) {
-    return atoi(text(entry[key]).c_str());
-}
+using replyval::intOf;
 long longOf(const Json::Value& entry, const char* key) {
-    return atol(text(entry[key]).c_str());
+    return static_cast<long>(replyval::int64Of(entry, key));
 }
 
 void completionToast(const std::string& message) {
@@ -60,7 +53,6 @@ GameManager::GameManager() = default;
 GameManager::~GameManager() = default;
 
 bool GameManager::init() {
-    _localeType = 1;
     return true;
 }
 
@@ -153,11 +145,11 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
         if (!mission) {
             if (event->isRemoved(no)) return;
             const long endTime = ServerManager::getInstance()->getTime(longOf(e, "end_date"));
-            const std::string icon = text(e["icon_path"]);
+            const std::string icon = replyval::textOf(e, "icon_path");
             const std::string iconPath =
                 icon.empty() ? std::string() : DownFileUtils::getInstance()->getFullPath(icon);
             addOrFree(event, EventMission::create(no, state, rate, reward, endTime, iconPath,
-                                                  text(e["comment_url"])));
+                                                  replyval::textOf(e, "comment_url")));
             return;
         }
         if (mission->getState() != state && state == 2) {

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "base/util/Edition.h"
 #include "engine/Singleton.h"
 #include "game/manager/ObserverList.h"
 
@@ -38,12 +39,11 @@ class GameManager : public engine::Singleton<GameManager> {
 public:
     GameManager();
     virtual ~GameManager();
-    // Sets the locale type to 1 (the Korean edition on the Ridiv platform).
     bool init();
 
-    virtual int getLocaleType() const { return _localeType; }
-    // The edition of this build is set by init; tests of other editions set it here.
-    void setLocaleType(int type) { _localeType = type; }
+    // The edition (edition::current()); the build fixes it, tests of other editions set it.
+    int getLocaleType() const { return edition::current(); }
+    void setLocaleType(int type) { edition::set(type); }
     // 0 before the first scene switch, 1 own shop, 2 visit.
     virtual int getGameType() const { return _gameType; }
     virtual void setGameType(int type) { _gameType = type; }
@@ -70,7 +70,6 @@ public:
                        Json::Value jpQuests);
 
 private:
-    int _localeType = 1;
     int _gameType = 0;
     std::string _visitBuddyId;
     ObserverList<IControlObserver> _controlObservers;

@@ -33,7 +33,7 @@ public:
             layer->setKeyboardEnabled(false);
             _layers.pop_back();
         } else {
-            ::engine::assertLog(false, "", "gamecenter/util/GCKeyBackManager", "popKeyBackLayer", 61);
+            GAME_ASSERT(false, "");
         }
         for (engine::Layer* l : taken) _layers.push_back(l);
     }

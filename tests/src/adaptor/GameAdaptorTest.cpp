@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/FileManager.h"
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
@@ -13,6 +14,7 @@
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "engine/audio/AudioEngine.h"
+#include "game/manager/AwardManager.h"
 #include "game/manager/BuddyManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
@@ -23,7 +25,6 @@
 #include "game/ui/shop/PopupShopLayerRibbon.h"
 #include "game/user/PlayerObserver.h"
 #include "game/user/PlayerUser.h"
-#include "platform/PlatformEdition.h"
 #include "scene/Intro.h"
 #include "scene/Logo.h"
 #include "src/support/DataFolder.h"
@@ -146,7 +147,7 @@ TEST_F(GameAdaptorTest, AddBuddyForAKnownIdKeepsTheExistingEntry) {
 TEST_F(GameAdaptorTest, AddBuddyOfBrokenTextOnlyLogs) {
     GameAdaptor::AddBuddy("{not json");
     EXPECT_TRUE(BuddyManager::getInstance()->getList().empty());
-    EXPECT_TRUE(TestDriver::journalContains("assert", "jni/s/adaptor/GameAdaptor function:AddBuddy line:96"));
+    EXPECT_TRUE(TestDriver::journalContains("assert", "src/adaptor/GameAdaptor.cpp function:AddBuddy line:"));
 }
 
 TEST_F(GameAdaptorTest, RemoveBuddyAndClearNewMarksOfOneRelation) {
@@ -190,6 +191,29 @@ TEST_F(GameAdaptorTest, OnlyASuccessfulReplyUpdatesTheMissions) {
     GameAdaptor::CheckAwardAndMissionComplete(Json::Value());
 }
 
+TEST_F(GameAdaptorTest, AwardFlagIsReadAsAReplyValue) {
+    struct Case {
+        Json::Value award;
+        bool waiting;
+    };
+    const Case cases[] = {{"1", true},
+                          {1, true},
+                          {"2", true},
+                          {"0", false},
+                          {0, false},
+                          {true, false},
+                          {Json::Value(), false},
+                          {"abc", false}};
+    for (const Case& c : cases) {
+        Json::Value reply(Json::objectValue);
+        reply["result"] = "0";
+        reply["award"] = c.award;
+        reply["award_list"] = Json::Value(Json::arrayValue);
+        GameAdaptor::CheckAwardAndMissionComplete(reply);
+        EXPECT_EQ(AwardManager::getInstance()->isRewardWaiting(), c.waiting) << c.award.toStyledString();
+    }
+}
+
 TEST_F(GameAdaptorTest, FranchiseMapSetsOrClearsTheFranchiseId) {
     GameAdaptor::SetFranchiseMap(true);
     EXPECT_EQ(PlayerUser::getInstance()->getFranchiseId(), "999999");
@@ -198,11 +222,11 @@ TEST_F(GameAdaptorTest, FranchiseMapSetsOrClearsTheFranchiseId) {
 }
 
 TEST_F(GameAdaptorTest, FranchiseEventCheckIsFalseOutsideTheJapaneseEdition) {
-    for (int edition : {1, 3, 4}) {
-        PlatformEdition::overrideLocaleType(edition);
-        EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice()) << "edition " << edition;
+    for (int type : {edition::Korea, edition::Global, edition::KoreaFree}) {
+        edition::set(type);
+        EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice()) << "edition " << type;
     }
-    PlatformEdition::overrideLocaleType(0);
+    edition::set(edition::Korea);
 }
 
 TEST_F(GameAdaptorTest, MinusCostSpendsFromThePlayer) {

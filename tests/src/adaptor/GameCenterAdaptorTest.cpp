@@ -4,6 +4,7 @@
 
 #include "adaptor/GameCenterAdaptor.h"
 #include "adaptor/MiniGameAdaptor.h"
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
@@ -28,7 +29,6 @@
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
 #include "miniGame/LotteryGame.h"
-#include "platform/PlatformEdition.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -166,18 +166,18 @@ TEST_F(GameCenterAdaptorTest, ConfigurationListsAreTheStoresOwnNotCopies) {
 class GameCenterAdaptorEdition : public ::testing::Test {
 protected:
     void SetUp() override { TestDriver::reset(); }
-    void TearDown() override { PlatformEdition::overrideLocaleType(0); }
+    void TearDown() override { edition::set(edition::Korea); }
 };
 
 TEST_F(GameCenterAdaptorEdition, EachEditionBuildsItsOwnSocialHubAndLinkScreens) {
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     EXPECT_TRUE(isA<SocialLayerJp>(GameCenterAdaptor::createSocial()));
     EXPECT_TRUE(isA<SocialLayerJp>(GameCenterAdaptor::createSocialWithLinkShare()));
     EXPECT_TRUE(isA<SocialLayerJp>(GameCenterAdaptor::createSocialWithLinkBoard()));
     EXPECT_EQ(GameCenterAdaptor::createSocialFriendsInvite(), nullptr);
     EXPECT_TRUE(isA<GCMiniProfilePopUpJp>(GameCenterAdaptor::createMiniProfile("u", [](Ref*) {})));
 
-    PlatformEdition::overrideLocaleType(3);
+    edition::set(edition::Global);
     EXPECT_TRUE(isA<SocialLayerGl>(GameCenterAdaptor::createSocial()));
     EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkShare(), nullptr);
     EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkBoard(), nullptr);
@@ -187,7 +187,7 @@ TEST_F(GameCenterAdaptorEdition, EachEditionBuildsItsOwnSocialHubAndLinkScreens)
     EXPECT_TRUE(isA<GCMiniProfilePopUp>(mini));
     EXPECT_FALSE(isA<GCMiniProfilePopUpJp>(mini));
 
-    PlatformEdition::overrideLocaleType(4);
+    edition::set(edition::KoreaFree);
     EXPECT_TRUE(isA<SocialLayerKrFree>(GameCenterAdaptor::createSocial()));
     EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkShare(), nullptr);
     EXPECT_EQ(GameCenterAdaptor::createSocialFriendsInvite(), nullptr);

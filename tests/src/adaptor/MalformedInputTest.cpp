@@ -110,7 +110,8 @@ TEST_F(AdaptorReplyMalformedInput, BuddyTextsTheReaderThrowsOnAreRefused) {
     for (const std::string& text : {deep, deepClosed, std::string(3000, '{')}) {
         Journal::instance().clear();
         EXPECT_NO_THROW(GameAdaptor::AddBuddy(text));
-        EXPECT_TRUE(TestDriver::journalContains("assert", "jni/s/adaptor/GameAdaptor function:AddBuddy"));
+        EXPECT_TRUE(
+            TestDriver::journalContains("assert", "src/adaptor/GameAdaptor.cpp function:AddBuddy line:"));
     }
     EXPECT_TRUE(BuddyManager::getInstance()->getList().empty());
     GameAdaptor::AddBuddy(R"({"id":"after"})");

@@ -4,12 +4,12 @@
 #include <cstdlib>
 
 #include "app/AppDelegate.h"
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/audio/AudioEngine.h"
 #include "game/manager/GameManager.h"
-#include "platform/PlatformEdition.h"
 #include "scene/Logo.h"
 #include "scene/MyGame.h"
 #include "scene/VideoLogo.h"
@@ -198,18 +198,18 @@ TEST_F(AppDelegateTest, ForegroundDuringTheVideoLogoRestartsItAndTellsNoGame) {
 class AppLaunchEdition : public AppDelegateTest, public ::testing::WithParamInterface<int> {
 protected:
     void TearDown() override {
-        PlatformEdition::overrideLocaleType(0);
+        edition::set(edition::Korea);
         AppDelegateTest::TearDown();
     }
 };
 
 TEST_P(AppLaunchEdition, AdvertisingStartsOnlyInEditionsTwoAndFour) {
-    const int edition = GetParam();
-    PlatformEdition::overrideLocaleType(edition);
+    const int type = GetParam();
+    edition::set(type);
     TestDriver::clearJournal();
     ASSERT_TRUE(app.launch());
     const bool ads = TestDriver::journalContains("log", "[AdMobManager] initialize");
-    EXPECT_EQ(ads, edition == 2 || edition == 4) << "edition " << edition;
+    EXPECT_EQ(ads, type == edition::Japan || type == edition::KoreaFree) << "edition " << type;
     TestDriver::step();
     EXPECT_NE(testsupport::findInRunningScene<Logo>(), nullptr) << "every edition starts on the logo";
 }

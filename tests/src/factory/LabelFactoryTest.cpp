@@ -124,7 +124,7 @@ TEST_F(LabelFactoryBuild, PlainOldStylesHaveNoOutlineAndNoKerning) {
 TEST_F(LabelFactoryBuild, AnOldStyleOutsideTheTableIsNullAfterTheAssertionLog) {
     EXPECT_EQ(LabelFactory::createOld(99, "x"), nullptr);
     EXPECT_TRUE(
-        TestDriver::journalContains("assert", "jni/s/factory/LabelFactory function:createOld line:66"));
+        TestDriver::journalContains("assert", "src/factory/LabelFactory.cpp function:createOld line:"));
 }
 
 TEST_F(LabelFactoryBuild, StyleWithOutlineSetsTextColourOutlineAndKerning) {

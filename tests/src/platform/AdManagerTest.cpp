@@ -85,7 +85,7 @@ TEST_F(AdManagerTest, InitializeStartsTheEditionsNetworksInOrder) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.locale);
         engine::Journal::instance().clear("log");
-        PlatformEdition::overrideLocaleType(c.locale);
+        edition::set(c.locale);
         AdManager::getInstance()->initialize();
         std::vector<std::string> got;
         for (const auto& l : engine::TestDriver::journal("log"))
@@ -96,7 +96,7 @@ TEST_F(AdManagerTest, InitializeStartsTheEditionsNetworksInOrder) {
 }
 
 TEST_F(AdManagerTest, InterstitialRules) {
-    PlatformEdition::overrideLocaleType(4);
+    edition::set(edition::KoreaFree);
     AdManager* a = AdManager::getInstance();
     a->showInterstitialAd(AdManager::WILL_ENTER_FOREGROUND);
     EXPECT_EQ(interstitials(), 1) << "type 0 shows below the minimum level and at 0 percent";
@@ -110,18 +110,18 @@ TEST_F(AdManagerTest, InterstitialRules) {
     EXPECT_EQ(interstitials(), 1) << "a paying player never sees one";
     ServerManager::getInstance()->setInappCount(0);
 
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     a->showInterstitialAd(AdManager::WILL_ENTER_FOREGROUND);
     EXPECT_EQ(interstitials(), 1) << "only the Korean stand-alone edition";
 
-    PlatformEdition::overrideLocaleType(4);
+    edition::set(edition::KoreaFree);
     writeDictionary({{"krfree_interstitialad_level", "1"}, {"krfree_interstitialad_pct", "99"}});
     for (int t = 1; t <= 9; ++t) a->showInterstitialAd(static_cast<AdManager::InterstitialAdType>(t));
     EXPECT_EQ(interstitials(), 10) << "at the minimum level and 99 percent every type shows";
 }
 
 TEST_F(AdManagerTest, LevelRuleBelowTheMinimumDrawsNoRandomNumber) {
-    PlatformEdition::overrideLocaleType(4);
+    edition::set(edition::KoreaFree);
     writeDictionary({{"krfree_interstitialad_level", "5"}, {"krfree_interstitialad_pct", "99"}});
     engine::seedRandom(7);
     AdManager::getInstance()->showInterstitialAd(AdManager::LEVEL_UP_POPUP);
@@ -132,7 +132,7 @@ TEST_F(AdManagerTest, LevelRuleBelowTheMinimumDrawsNoRandomNumber) {
 }
 
 TEST_F(AdManagerTest, ChanceRuleFollowsTheDraw) {
-    PlatformEdition::overrideLocaleType(4);
+    edition::set(edition::KoreaFree);
     writeDictionary({{"krfree_interstitialad_level", "0"}, {"krfree_interstitialad_pct", "40"}});
     engine::seedRandom(3);
     int expected = 0;
@@ -147,10 +147,10 @@ TEST_F(AdManagerTest, ChanceRuleFollowsTheDraw) {
 TEST_F(AdManagerTest, RewardedVideoPicksTheEditionsNetwork) {
     RewardScene* s = RewardScene::create();
     scene->addChild(s);
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     AdManager::getInstance()->showRewardVideoAd(s, AdManager::COOK_ITEM, nullptr);
     EXPECT_TRUE(engine::TestDriver::journalContains("log", "[MaioManager] showRewardVideoAd"));
-    PlatformEdition::overrideLocaleType(4);
+    edition::set(edition::KoreaFree);
     AdManager::getInstance()->initialize();
     AdManager::getInstance()->showRewardVideoAd(s, AdManager::LOTTERY_FREE, nullptr);
     EXPECT_TRUE(engine::TestDriver::journalContains("log", "[UnityAdsManager] isReady : false"));
@@ -163,7 +163,7 @@ TEST_F(AdManagerTest, RewardedVideoPicksTheEditionsNetwork) {
 }
 
 TEST_F(AdManagerTest, RewardCarriesTheObjectAndTypeOfTheRequest) {
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     RewardScene* s = RewardScene::create();
     scene->addChild(s);
     FixedObject* o = makeObject();
@@ -177,7 +177,7 @@ TEST_F(AdManagerTest, RewardCarriesTheObjectAndTypeOfTheRequest) {
 }
 
 TEST_F(AdManagerTest, LateRewardSkipsAReplacedScene) {
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     RewardScene* s = RewardScene::create();
     s->retain();
     scene->addChild(s);
@@ -189,7 +189,7 @@ TEST_F(AdManagerTest, LateRewardSkipsAReplacedScene) {
 }
 
 TEST_F(AdManagerTest, DestroyedReceiverWithdrawsItsRequest) {
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     {
         RewardScene* s = RewardScene::create();
         scene->addChild(s);
@@ -203,7 +203,7 @@ TEST_F(AdManagerTest, DestroyedReceiverWithdrawsItsRequest) {
 }
 
 TEST_F(AdManagerTest, LateRewardSkipsAnObjectTakenOffItsArea) {
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     RewardScene* s = RewardScene::create();
     scene->addChild(s);
     FixedObject* o = makeObject();
@@ -216,7 +216,7 @@ TEST_F(AdManagerTest, LateRewardSkipsAnObjectTakenOffItsArea) {
 }
 
 TEST_F(AdManagerTest, OtherEditionsShowNoVideoAndKeepTheRequest) {
-    PlatformEdition::overrideLocaleType(1);
+    edition::set(edition::Korea);
     RewardScene* s = RewardScene::create();
     scene->addChild(s);
     AdManager::getInstance()->showRewardVideoAd(s, AdManager::COOK_ITEM, nullptr);

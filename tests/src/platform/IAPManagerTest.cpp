@@ -157,7 +157,7 @@ TEST_F(IAPManagerTest, OwnListEdgeCases) {
 }
 
 TEST_F(IAPManagerTest, JapaneseEditionAsksTheStoreOnlyAfterTheCheck) {
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.3");
     IAPManager* m = IAPManager::getInstance();
     m->purchase(5, "jp_a", success("a"), nullptr, nullptr);

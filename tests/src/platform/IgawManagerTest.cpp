@@ -48,7 +48,7 @@ TEST_F(IgawManagerTest, GachaLinkOpensTheEditionsGachaAndSendsTheRakutenAction) 
     EXPECT_EQ(countOnScene<JpStepGachaGameLayer>(), 0);
     EXPECT_TRUE(
         engine::TestDriver::journalContains("log", "RakutenManager - No actionToken : minigame_gacha_run"));
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     ScriptedHost::deepLink(link(101));
     engine::TestDriver::step();
     EXPECT_EQ(countOnScene<JpStepGachaGameLayer>(), 1);
@@ -76,7 +76,7 @@ TEST_F(IgawManagerTest, AreaShopLinkNeedsTheOwnShopAndAnArea) {
 }
 
 TEST_F(IgawManagerTest, PasswordLinkOnlyInTheJapaneseEdition) {
-    PlatformEdition::overrideLocaleType(2);
+    edition::set(edition::Japan);
     ScriptedHost::deepLink(link(106));
     engine::TestDriver::step();
     EXPECT_EQ(scene->getChildrenCount(), 1u);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Singleton.h"
@@ -23,7 +24,6 @@
 #include "platform/ImagePicker.h"
 #include "platform/MyDevice.h"
 #include "platform/NhnToastManager.h"
-#include "platform/PlatformEdition.h"
 #include "platform/ProgressManager.h"
 #include "platform/PushManager.h"
 #include "platform/RakutenManager.h"
@@ -36,7 +36,7 @@ protected:
         host::ScriptedHost::reset();  // first, so answers still in flight are dropped by the reset
         engine::TestDriver::reset();
         destroyManagers();
-        PlatformEdition::overrideLocaleType(0);
+        edition::set(edition::Korea);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::TestDriver::step();
@@ -44,7 +44,7 @@ protected:
     void TearDown() override {
         engine::TestDriver::step();  // drains the pool of what the test made
         destroyManagers();
-        PlatformEdition::overrideLocaleType(0);
+        edition::set(edition::Korea);
     }
     static void destroyManagers() {
         engine::destroyAllSingletons();

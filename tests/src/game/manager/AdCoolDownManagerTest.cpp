@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "ManagerTestSupport.h"
+#include "base/util/Edition.h"
 #include "db/DataDB.h"
 #include "db/EnchantRecords.h"
 #include "engine/Random.h"
@@ -34,7 +35,7 @@ class AdCoolDownManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         gametest::resetManagers(kNow, kAdSql);
-        GameManager::getInstance()->setLocaleType(4);
+        edition::set(edition::KoreaFree);
         // The ad reward tables belong to that edition's data.
         DataDB::destroyInstance();
         DataDB::getInstance();
@@ -45,6 +46,7 @@ protected:
         cook()->detach(&_r);
         object()->detach(&_r);
         gametest::resetManagers();
+        edition::set(edition::Korea);
     }
     CoolTimeAdCookItemManager* cook() { return CoolTimeAdCookItemManager::getInstance(); }
     ObjectAdManager* object() { return ObjectAdManager::getInstance(); }
@@ -55,7 +57,7 @@ TEST_F(AdCoolDownManagerTest, OtherEditionsStayWithoutInformation) {
     for (int locale : {1, 2, 3}) {
         cook()->detach(&_r);
         CoolTimeAdCookItemManager::destroyInstance();
-        GameManager::getInstance()->setLocaleType(locale);
+        edition::set(locale);
         cook()->attach(&_r);
         EXPECT_FALSE(cook()->isEnable());
         cook()->setAd(1, kNow + 90);
