@@ -30,7 +30,10 @@ struct Area {
             nodes.push_back(n);
         }
     }
-    ~Area() { TestDriver::reset(); }
+    ~Area() {
+        TestDriver::reset();
+        AutoreleasePool::instance().clear();
+    }
     Scene* scene = nullptr;
     Node* area = nullptr;
     std::vector<Node*> nodes;
