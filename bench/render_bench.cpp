@@ -73,6 +73,7 @@ static void BM_RenderFrame500Sprites100Labels(benchmark::State& state) {
     state.counters["sprites"] = 500;
     state.counters["labels"] = 100;
     TestDriver::reset();
+    AutoreleasePool::instance().clear();
 }
 BENCHMARK(BM_RenderFrame500Sprites100Labels)->Unit(benchmark::kMillisecond);
 

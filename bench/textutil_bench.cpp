@@ -42,7 +42,8 @@ void BM_AStarCornerToCorner(benchmark::State& state) {
     bool reached = false;
     int steps = 0;
     for (auto _ : state) {
-        AStarNode* end = finder.findPath(0, 0, BenchGrid::kSize - 1, BenchGrid::kSize - 1);
+        // A const pointer: DoNotOptimize then takes it by const reference and cannot change it.
+        AStarNode* const end = finder.findPath(0, 0, BenchGrid::kSize - 1, BenchGrid::kSize - 1);
         benchmark::DoNotOptimize(end);
         reached = end && end->x == BenchGrid::kSize - 1 && end->y == BenchGrid::kSize - 1;
         steps = end ? end->g : -1;

@@ -46,6 +46,7 @@ void BM_DrawTileMap52(benchmark::State& state) {
         benchmark::DoNotOptimize(r.pixelAt(0, 0));
     }
     map->release();
+    AutoreleasePool::instance().clear();
 }
 BENCHMARK(BM_DrawTileMap52)->Unit(benchmark::kMillisecond);
 }  // namespace

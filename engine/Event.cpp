@@ -68,12 +68,14 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->_node = node;
     listener->_order = _nextOrder++;
     _listeners.push_back(listener);
+    ++_listenerVersion;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
     auto it = std::find(_listeners.begin(), _listeners.end(), listener);
     if (it == _listeners.end()) return;
     _listeners.erase(it);
+    ++_listenerVersion;
     listener->_registered = false;
     listener->_node = nullptr;
     listener->release();
@@ -108,20 +110,33 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
     std::vector<EventListener*> out;
     Scene* scene = Director::getInstance()->getRunningScene();
     if (!scene) return out;
-    std::unordered_map<Node*, size_t> order;
-    size_t counter = 0;
-    collectDrawOrder(scene, order, counter);
-    for (auto* l : _listeners) {
-        if (l->getType() != type || !l->_node || !l->_node->isRunning()) continue;
-        if (order.find(l->_node) == order.end()) continue;
-        out.push_back(l);
+    OrderCache& cache = _orderCache[type];
+    if (!cache.valid || cache.scene != scene || cache.treeVersion != Node::treeVersion() ||
+        cache.listenerVersion != _listenerVersion) {
+        std::unordered_map<Node*, size_t> order;
+        size_t counter = 0;
+        collectDrawOrder(scene, order, counter);
+        cache.listeners.clear();
+        for (auto* l : _listeners) {
+            if (l->getType() != type || !l->_node) continue;
+            if (order.find(l->_node) == order.end()) continue;
+            cache.listeners.push_back(l);
+        }
+        // Front-most first; listeners of one node in registration order.
+        std::stable_sort(cache.listeners.begin(), cache.listeners.end(), [&order](EventListener* a, EventListener* b) {
+            size_t oa = order[a->_node], ob = order[b->_node];
+            if (oa != ob) return oa > ob;
+            return a->_order < b->_order;
+        });
+        cache.scene = scene;
+        cache.treeVersion = Node::treeVersion();
+        cache.listenerVersion = _listenerVersion;
+        cache.valid = true;
     }
-    // Front-most first; listeners of one node in registration order.
-    std::stable_sort(out.begin(), out.end(), [&order](EventListener* a, EventListener* b) {
-        size_t oa = order[a->_node], ob = order[b->_node];
-        if (oa != ob) return oa > ob;
-        return a->_order < b->_order;
-    });
+    // Running is checked at every event: it changes without the tree changing.
+    out.reserve(cache.listeners.size());
+    for (auto* l : cache.listeners)
+        if (l->_node->isRunning()) out.push_back(l);
     return out;
 }
 

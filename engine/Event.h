@@ -144,8 +144,19 @@ public:
 
 private:
     std::vector<EventListener*> orderedListeners(EventListener::Type type);
+    // Listeners of nodes in the running scene, front-most first, per type; rebuilt when the scene,
+    // its tree or the listeners change.
+    struct OrderCache {
+        const void* scene = nullptr;
+        uint64_t treeVersion = 0;
+        uint64_t listenerVersion = 0;
+        bool valid = false;
+        std::vector<EventListener*> listeners;
+    };
+    std::map<EventListener::Type, OrderCache> _orderCache;
     std::vector<EventListener*> _listeners;
     uint64_t _nextOrder = 0;
+    uint64_t _listenerVersion = 0;
     bool _enabled = true;
 };
 

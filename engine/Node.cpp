@@ -13,13 +13,18 @@ namespace engine {
 
 namespace {
 uint64_t g_arrival = 0;
-}
+// Bumped whenever any node's children change (added, removed, reordered) or a parent dies.
+uint64_t g_treeVersion = 0;
+}  // namespace
+
+uint64_t Node::treeVersion() { return g_treeVersion; }
 
 Node::Node() = default;
 
 Node::~Node() {
     if (_userObject) _userObject->release();
     for (Node* c : _children) c->_parent = nullptr;
+    ++g_treeVersion;
     // Nothing may stay registered for a dead node.
     auto* d = Director::getInstance();
     d->getScheduler()->unscheduleAllForTarget(this);
@@ -79,6 +84,7 @@ void Node::addChild(Node* child, int localZOrder, const std::string& name) {
 }
 
 void Node::insertChild(Node* child, int z) {
+    ++g_treeVersion;
     child->_localZOrder = z;
     child->_orderOfArrival = ++g_arrival;
     auto& v = _children.mutableData();
@@ -89,6 +95,7 @@ void Node::insertChild(Node* child, int z) {
 }
 
 void Node::sortChildren() {
+    ++g_treeVersion;
     auto& v = _children.mutableData();
     std::stable_sort(v.begin(), v.end(), [](Node* a, Node* b) {
         if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
@@ -96,20 +103,42 @@ void Node::sortChildren() {
     });
 }
 
+void Node::moveChild(Node* child, int z) {
+    // Children stay sorted by (z, arrival): find the child by its old key, then put it after every
+    // sibling of its new z, as the newest arrival. Same order as a stable re-sort, without one.
+    ++g_treeVersion;
+    auto& v = _children.mutableData();
+    auto before = [](Node* n, int zz, uint64_t arrival) {
+        return n->_localZOrder != zz ? n->_localZOrder < zz : n->_orderOfArrival < arrival;
+    };
+    auto it = std::lower_bound(v.begin(), v.end(), child,
+                               [&](Node* n, Node* c) { return before(n, c->_localZOrder, c->_orderOfArrival); });
+    if (it == v.end() || *it != child) {
+        // Not in sorted place (never expected): fall back to the full re-sort.
+        child->_localZOrder = z;
+        child->_orderOfArrival = ++g_arrival;
+        sortChildren();
+        return;
+    }
+    v.erase(it);
+    child->_localZOrder = z;
+    child->_orderOfArrival = ++g_arrival;
+    auto to = std::upper_bound(v.begin(), v.end(), z, [](int zz, Node* n) { return zz < n->_localZOrder; });
+    v.insert(to, child);
+}
+
 void Node::setLocalZOrder(int z) {
     if (_localZOrder == z) return;
-    _localZOrder = z;
     if (_parent) {
-        _orderOfArrival = ++g_arrival;
-        _parent->sortChildren();
+        _parent->moveChild(this, z);
+    } else {
+        _localZOrder = z;
     }
 }
 
 void Node::reorderChild(Node* child, int localZOrder) {
     if (!child || child->_parent != this) return;
-    child->_localZOrder = localZOrder;
-    child->_orderOfArrival = ++g_arrival;
-    sortChildren();
+    moveChild(child, localZOrder);
 }
 
 void Node::detachChild(Node* child, size_t index, bool cleanup) {
@@ -120,6 +149,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
     _children.erase(index);
+    ++g_treeVersion;
 }
 
 void Node::removeChild(Node* child, bool cleanup) {

@@ -67,6 +67,8 @@ public:
     float getGlobalZOrder() const { return _globalZOrder; }
     void setGlobalZOrder(float z) { _globalZOrder = z; }
     uint64_t getOrderOfArrival() const { return _orderOfArrival; }
+    // Changes whenever the children of any node change; caches of the drawing order compare it.
+    static uint64_t treeVersion();
 
     // --- geometry ---
     virtual void setPosition(const Vec2& position);
@@ -184,6 +186,7 @@ protected:
     void insertChild(Node* child, int z);
     void detachChild(Node* child, size_t index, bool cleanup);
     void sortChildren();
+    void moveChild(Node* child, int z);
     bool isCascadingParent() const;
 
     Vector<Node*> _children;

@@ -12,65 +12,106 @@ bool Scheduler::pausedTarget(void* target) const {
     return it != _targetPaused.end() && it->second;
 }
 
+Scheduler::Timer* Scheduler::findTimer(void* target, const std::string& key) const {
+    auto it = _timersByTarget.find(target);
+    if (it == _timersByTarget.end()) return nullptr;
+    for (Timer* t : it->second)
+        if (t->key == key) return t;
+    return nullptr;
+}
+
+void Scheduler::removeTimer(Timer* timer) {
+    timer->removed = true;
+    ++_removedTimers;
+    auto it = _timersByTarget.find(timer->target);
+    if (it != _timersByTarget.end()) {
+        auto& list = it->second;
+        list.erase(std::find(list.begin(), list.end(), timer));
+        if (list.empty()) _timersByTarget.erase(it);
+    }
+    // Outside a frame nothing runs it: free what the callback holds now.
+    if (!_updating) timer->callback = nullptr;
+}
+
+void Scheduler::removeUpdate(Update* update) {
+    update->removed = true;
+    ++_removedUpdates;
+    _updateByTarget.erase(update->target);
+    if (!_updating) update->callback = nullptr;
+}
+
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat, float delay,
                          bool paused, const std::string& key) {
     if (_targetPaused.find(target) == _targetPaused.end()) _targetPaused[target] = paused;
-    for (auto& t : _timers) {
-        if (!t.removed && t.target == target && t.key == key) {
-            t.interval = interval;
-            t.callback = callback;
-            return;
-        }
+    if (Timer* t = findTimer(target, key)) {
+        t->interval = interval;
+        t->callback = callback;
+        return;
     }
-    Timer t{target, key, callback, interval, repeat, delay, delay > 0.0f, 0.0f, 0, _nextOrder++, false};
-    _timers.push_back(std::move(t));
+    _timers.push_back(std::unique_ptr<Timer>(
+        new Timer{target, key, callback, interval, repeat, delay, delay > 0.0f, 0.0f, 0, _nextOrder++, false}));
+    _timersByTarget[target].push_back(_timers.back().get());
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
-    for (auto& t : _timers)
-        if (!t.removed && t.target == target && t.key == key) t.removed = true;
-    if (!_updating) purge();
+    if (Timer* t = findTimer(target, key)) removeTimer(t);
+    if (!_updating) settle();
 }
 
 bool Scheduler::isScheduled(const std::string& key, void* target) const {
-    for (auto& t : _timers)
-        if (!t.removed && t.target == target && t.key == key) return true;
-    return false;
+    return findTimer(target, key) != nullptr;
 }
 
 void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int priority, bool paused) {
     if (_targetPaused.find(target) == _targetPaused.end()) _targetPaused[target] = paused;
-    for (auto& u : _updates) {
-        if (!u.removed && u.target == target) {
-            u.callback = callback;
-            u.priority = priority;
-            return;
-        }
+    auto known = _updateByTarget.find(target);
+    if (known != _updateByTarget.end()) {
+        Update* u = known->second;
+        u->callback = callback;
+        if (u->priority != priority) _updatesUnsorted = true;
+        u->priority = priority;
+        return;
     }
-    _updates.push_back(Update{target, callback, priority, _nextOrder++, false});
-    if (!_updating) purge();
+    std::unique_ptr<Update> u(new Update{target, callback, priority, _nextOrder++, false});
+    _updateByTarget[target] = u.get();
+    if (_updating || _updatesUnsorted) {
+        _updates.push_back(std::move(u));
+        _updatesUnsorted = true;
+        if (!_updating) settle();
+        return;
+    }
+    // After every update of the same or lower priority: where a stable sort would put the newest.
+    auto at = std::upper_bound(_updates.begin(), _updates.end(), priority,
+                               [](int p, const std::unique_ptr<Update>& e) { return p < e->priority; });
+    _updates.insert(at, std::move(u));
+    settle();
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    for (auto& u : _updates)
-        if (u.target == target) u.removed = true;
-    if (!_updating) purge();
+    auto known = _updateByTarget.find(target);
+    if (known != _updateByTarget.end()) removeUpdate(known->second);
+    if (!_updating) settle();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    for (auto& t : _timers)
-        if (t.target == target) t.removed = true;
-    for (auto& u : _updates)
-        if (u.target == target) u.removed = true;
+    auto timers = _timersByTarget.find(target);
+    if (timers != _timersByTarget.end()) {
+        std::vector<Timer*> doomed = timers->second;
+        for (Timer* t : doomed) removeTimer(t);
+    }
+    auto known = _updateByTarget.find(target);
+    if (known != _updateByTarget.end()) removeUpdate(known->second);
     _targetPaused.erase(target);
-    if (!_updating) purge();
+    if (!_updating) settle();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : _timers) t.removed = true;
-    for (auto& u : _updates) u.removed = true;
+    for (auto& t : _timers)
+        if (!t->removed) removeTimer(t.get());
+    for (auto& u : _updates)
+        if (!u->removed) removeUpdate(u.get());
     _targetPaused.clear();
-    if (!_updating) purge();
+    if (!_updating) settle();
 }
 
 void Scheduler::pauseTarget(void* target) { _targetPaused[target] = true; }
@@ -96,13 +137,32 @@ size_t Scheduler::pendingFunctionCount() const {
     return _functions.size();
 }
 
+void Scheduler::settle() {
+    if (_updatesUnsorted) {
+        std::stable_sort(_updates.begin(), _updates.end(),
+                         [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
+                             return a->priority < b->priority;
+                         });
+        _updatesUnsorted = false;
+    }
+    if (_removedTimers > 64 && _removedTimers * 2 > _timers.size()) purge();
+    else if (_removedUpdates > 64 && _removedUpdates * 2 > _updates.size()) purge();
+}
+
 void Scheduler::purge() {
-    _timers.erase(std::remove_if(_timers.begin(), _timers.end(), [](const Timer& t) { return t.removed; }),
-                  _timers.end());
-    _updates.erase(std::remove_if(_updates.begin(), _updates.end(), [](const Update& u) { return u.removed; }),
-                   _updates.end());
-    std::stable_sort(_updates.begin(), _updates.end(),
-                     [](const Update& a, const Update& b) { return a.priority < b.priority; });
+    if (_removedTimers) {
+        _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
+                                     [](const std::unique_ptr<Timer>& t) { return t->removed; }),
+                      _timers.end());
+        _removedTimers = 0;
+    }
+    if (_removedUpdates) {
+        _updates.erase(std::remove_if(_updates.begin(), _updates.end(),
+                                      [](const std::unique_ptr<Update>& u) { return u->removed; }),
+                       _updates.end());
+        _removedUpdates = 0;
+    }
+    if (_updatesUnsorted) settle();
 }
 
 void Scheduler::update(float dt) {
@@ -113,14 +173,14 @@ void Scheduler::update(float dt) {
     // Updates scheduled during this pass start next frame.
     size_t nUpdates = _updates.size();
     for (size_t i = 0; i < nUpdates && i < _updates.size(); ++i) {
-        if (_updates[i].removed || pausedTarget(_updates[i].target)) continue;
-        SchedulerFunc cb = _updates[i].callback;
+        if (_updates[i]->removed || pausedTarget(_updates[i]->target)) continue;
+        SchedulerFunc cb = _updates[i]->callback;
         cb(dt);
     }
 
     size_t nTimers = _timers.size();
     for (size_t i = 0; i < nTimers && i < _timers.size(); ++i) {
-        Timer& t = _timers[i];
+        Timer& t = *_timers[i];
         if (t.removed || pausedTarget(t.target)) continue;
         t.elapsed += dt;
         bool fire = false;
@@ -137,7 +197,7 @@ void Scheduler::update(float dt) {
         t.elapsed = 0;
         ++t.timesExecuted;
         bool last = t.repeat != REPEAT_FOREVER && t.timesExecuted > t.repeat;
-        if (last) t.removed = true;
+        if (last) removeTimer(&t);
         SchedulerFunc cb = t.callback;  // the callback may unschedule (and so change) its entry
         cb(elapsed);
     }

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <unordered_map>
@@ -81,10 +82,26 @@ private:
         bool removed;
     };
     bool pausedTarget(void* target) const;
+    Timer* findTimer(void* target, const std::string& key) const;
+    void removeTimer(Timer* timer);
+    void removeUpdate(Update* update);
+    // Where every change used to re-sort: applies a pending priority change (stable, so ties keep
+    // their order) and, outside a frame, drops removed entries once they are the majority.
+    void settle();
+    // End of a frame: drops removed entries and applies pending priority changes.
     void purge();
 
-    std::vector<Timer> _timers;
-    std::vector<Update> _updates;
+    // Timers in the order they were scheduled; updates by priority, ties in arrival order (entries
+    // added or re-prioritised during a frame are sorted in at its end). Removed entries stay, marked,
+    // until a purge.
+    std::vector<std::unique_ptr<Timer>> _timers;
+    std::vector<std::unique_ptr<Update>> _updates;
+    // Live entries by target: the timers (few per target, found by key) and the one update.
+    std::unordered_map<void*, std::vector<Timer*>> _timersByTarget;
+    std::unordered_map<void*, Update*> _updateByTarget;
+    size_t _removedTimers = 0;
+    size_t _removedUpdates = 0;
+    bool _updatesUnsorted = false;
     std::unordered_map<void*, bool> _targetPaused;
     uint64_t _nextOrder = 0;
     bool _updating = false;

@@ -2,16 +2,10 @@
 
 #include "engine/Log.h"
 
+#include <functional>
+
 namespace {
 const char* kSource = "base/util/AStar";
-
-void releaseList(AStarNode*& head) {
-    while (head) {
-        AStarNode* next = head->next;
-        AStarNode::release(head);
-        head = next;
-    }
-}
 }  // namespace
 
 AStar::~AStar() {
@@ -23,11 +17,28 @@ void AStar::setMap(int** map_, int width_, int height_) {
     map = map_;
     width = width_;
     height = height_;
+    const size_t cells = width > 0 && height > 0 ? static_cast<size_t>(width) * static_cast<size_t>(height) : 0;
+    cellNode.assign(cells, nullptr);
+    cellMark.assign(cells, kNone);
+    pool.clear();
+    pool.shrink_to_fit();
+    pool.resize(cells);
 }
 
 void AStar::resetPath() {
-    releaseList(openList);
-    releaseList(closedList);
+    // Pool nodes are recycled; nodes handed in from outside (insertNode) are deleted as before.
+    const AStarNode* first = pool.data();
+    const AStarNode* last = first + pool.size();
+    for (AStarNode** head : {&openList, &closedList}) {
+        while (*head) {
+            AStarNode* next = (*head)->next;
+            setMark(*head, kNone);
+            if (std::less<const AStarNode*>()(*head, first) || !std::less<const AStarNode*>()(*head, last))
+                AStarNode::release(*head);
+            *head = next;
+        }
+    }
+    poolUsed = 0;
 }
 
 bool AStar::isMove(int x, int y) const {
@@ -36,16 +47,45 @@ bool AStar::isMove(int x, int y) const {
     return v != -1 && v != 2;
 }
 
+AStarNode* AStar::marked(int x, int y, uint8_t mark) const {
+    if (!onGrid(x, y)) {
+        // Only nodes handed in from outside can lie off the grid.
+        for (AStarNode* n = mark == kOpen ? openList : closedList; n; n = n->next)
+            if (n->x == x && n->y == y) return n;
+        return nullptr;
+    }
+    const size_t i = static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y);
+    return cellMark[i] == mark ? cellNode[i] : nullptr;
+}
+
+void AStar::setMark(const AStarNode* node, uint8_t mark) {
+    if (!onGrid(node->x, node->y)) return;
+    const size_t i = static_cast<size_t>(node->x) * static_cast<size_t>(height) + static_cast<size_t>(node->y);
+    if (mark == kNone) {
+        // Only the cell's own node clears it (a second node on a cell can come in from outside).
+        if (cellNode[i] != node) return;
+        cellNode[i] = nullptr;
+    } else {
+        cellNode[i] = const_cast<AStarNode*>(node);
+    }
+    cellMark[i] = mark;
+}
+
+AStarNode* AStar::newNode() {
+    if (poolUsed < pool.size()) {
+        AStarNode* node = &pool[poolUsed++];
+        *node = AStarNode();
+        return node;
+    }
+    return new AStarNode();
+}
+
 AStarNode* AStar::isOpen(int x, int y) const {
-    for (AStarNode* n = openList; n; n = n->next)
-        if (n->x == x && n->y == y) return n;
-    return nullptr;
+    return marked(x, y, kOpen);
 }
 
 AStarNode* AStar::isClosed(int x, int y) const {
-    for (AStarNode* n = closedList; n; n = n->next)
-        if (n->x == x && n->y == y) return n;
-    return nullptr;
+    return marked(x, y, kClosed);
 }
 
 void AStar::insertNode(AStarNode* node) {
@@ -53,6 +93,7 @@ void AStar::insertNode(AStarNode* node) {
     while (*link && (*link)->f < node->f) link = &(*link)->next;
     node->next = *link;
     *link = node;
+    setMark(node, kOpen);
 }
 
 bool AStar::makeChild(AStarNode* node, int goalX, int goalY) {
@@ -92,7 +133,7 @@ void AStar::makeChildSub(AStarNode* parent, int x, int y, int goalX, int goalY) 
         }
         return;
     }
-    auto* node = new AStarNode();
+    AStarNode* node = newNode();
     node->parent = parent;
     node->x = x;
     node->y = y;
@@ -109,12 +150,13 @@ AStarNode* AStar::findPath(int startX, int startY, int goalX, int goalY) {
                         goalY >= 0 && goalX < width && goalY < height;
     if (!engine::assertLog(onGrid, "", kSource, "findPath", __LINE__)) return nullptr;
     resetPath();
-    auto* start = new AStarNode();
+    AStarNode* start = newNode();
     start->x = startX;
     start->y = startY;
     start->h = (goalX - startX) * (goalX - startX) + (goalY - startY) * (goalY - startY);
     start->f = start->h;
     openList = start;
+    setMark(start, kOpen);
 
     AStarNode* taken = nullptr;
     for (int expanded = 0; expanded < kMaxExpansions; ++expanded) {
@@ -123,6 +165,7 @@ AStarNode* AStar::findPath(int startX, int startY, int goalX, int goalY) {
         openList = taken->next;
         taken->next = closedList;
         closedList = taken;
+        setMark(taken, kClosed);
         if (taken->x == goalX && taken->y == goalY) return taken;
         if (!makeChild(taken, goalX, goalY) && expanded == 0) return nullptr;
     }

@@ -2,6 +2,10 @@
 // cost for straight and diagonal steps, and at most 1000 expansions.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
 class AStarNode {
 public:
     virtual ~AStarNode() = default;
@@ -44,9 +48,21 @@ public:
     static constexpr int kMaxExpansions = 1000;
 
 private:
+    enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
+    bool onGrid(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+    AStarNode* marked(int x, int y, uint8_t mark) const;
+    void setMark(const AStarNode* node, uint8_t mark);
+    AStarNode* newNode();
+
     int** map = nullptr;
     int width = 0;
     int height = 0;
     AStarNode* openList = nullptr;
     AStarNode* closedList = nullptr;
+    // Per cell (x * height + y): the node on that cell and whether it is open or closed.
+    std::vector<AStarNode*> cellNode;
+    std::vector<uint8_t> cellMark;
+    // Node storage reused from search to search; at most one node per cell.
+    std::vector<AStarNode> pool;
+    size_t poolUsed = 0;
 };

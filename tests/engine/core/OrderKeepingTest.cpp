@@ -1,0 +1,230 @@
+// Orders the engine keeps without re-sorting everything: children by (z, arrival) under random
+// depth changes, per-frame updates by priority then arrival, timers in scheduling order across
+// removals, and touch listeners front-most first while the tree changes between touches.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/Director.h"
+#include "engine/Event.h"
+#include "engine/Layer.h"
+#include "engine/Scheduler.h"
+#include "engine/TestDriver.h"
+
+using namespace engine;
+
+namespace {
+
+class OrderKeepingTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        TestDriver::reset();
+        _scene = Scene::create();
+        Director::getInstance()->runWithScene(_scene);
+        TestDriver::step();
+    }
+    void TearDown() override { TestDriver::reset(); }
+    Scheduler* sched() { return Director::getInstance()->getScheduler(); }
+    Scene* _scene = nullptr;
+};
+
+uint32_t nextRandom(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+std::vector<int> tags(Node* parent) {
+    std::vector<int> out;
+    for (Node* c : parent->getChildren()) out.push_back(c->getTag());
+    return out;
+}
+
+// The order a full stable re-sort by (z, arrival) gives.
+std::vector<int> resortedTags(Node* parent) {
+    std::vector<Node*> v(parent->getChildren().begin(), parent->getChildren().end());
+    std::stable_sort(v.begin(), v.end(), [](Node* a, Node* b) {
+        if (a->getLocalZOrder() != b->getLocalZOrder()) return a->getLocalZOrder() < b->getLocalZOrder();
+        return a->getOrderOfArrival() < b->getOrderOfArrival();
+    });
+    std::vector<int> out;
+    for (Node* c : v) out.push_back(c->getTag());
+    return out;
+}
+
+}  // namespace
+
+TEST_F(OrderKeepingTest, DepthChangesGiveTheOrderOfAFullResort) {
+    Node* root = Node::create();
+    _scene->addChild(root);
+    int nextTag = 0;
+    for (; nextTag < 40; ++nextTag) root->addChild(Node::create(), nextTag % 6 - 2, nextTag);
+    uint32_t state = 7;
+    for (int op = 0; op < 2000; ++op) {
+        const auto& kids = root->getChildren();
+        Node* some = kids.at(nextRandom(state) % kids.size());
+        const int z = static_cast<int>(nextRandom(state) % 9) - 4;
+        switch (nextRandom(state) % 5) {
+            case 0:
+            case 1: {
+                const int before = some->getLocalZOrder();
+                const uint64_t arrival = some->getOrderOfArrival();
+                some->setLocalZOrder(z);
+                // The same depth is no change at all; a new one makes the child the newest arrival.
+                if (z == before) EXPECT_EQ(some->getOrderOfArrival(), arrival);
+                else EXPECT_GT(some->getOrderOfArrival(), arrival);
+                break;
+            }
+            case 2: root->reorderChild(some, z); break;
+            case 3: root->addChild(Node::create(), z, nextTag++); break;
+            case 4:
+                if (kids.size() > 10) root->removeChild(some, true);
+                break;
+        }
+        ASSERT_EQ(tags(root), resortedTags(root)) << "op " << op;
+    }
+}
+
+TEST_F(OrderKeepingTest, ChangedDepthGoesBehindItsNewPeers) {
+    Node* root = Node::create();
+    for (int t = 0; t < 4; ++t) root->addChild(Node::create(), 1, t);  // 0 1 2 3, all at z 1
+    root->addChild(Node::create(), 0, 4);
+    root->getChildByTag(4)->setLocalZOrder(1);
+    EXPECT_EQ(tags(root), (std::vector<int>{0, 1, 2, 3, 4}));
+    root->getChildByTag(0)->setLocalZOrder(2);
+    root->getChildByTag(0)->setLocalZOrder(1);
+    EXPECT_EQ(tags(root), (std::vector<int>{1, 2, 3, 4, 0}));
+    root->reorderChild(root->getChildByTag(2), 1);  // same z, yet moved behind its peers
+    EXPECT_EQ(tags(root), (std::vector<int>{1, 3, 4, 0, 2}));
+}
+
+TEST_F(OrderKeepingTest, UpdatesRunByPriorityThenArrival) {
+    std::vector<std::string> ran;
+    int a = 0, b = 0, c = 0, d = 0, e = 0;
+    auto record = [&ran](const char* name) { return [&ran, name](float) { ran.push_back(name); }; };
+    sched()->scheduleUpdate(record("a5"), &a, 5, false);
+    sched()->scheduleUpdate(record("b-1"), &b, -1, false);
+    sched()->scheduleUpdate(record("c5"), &c, 5, false);
+    sched()->scheduleUpdate(record("d0"), &d, 0, false);
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"b-1", "d0", "a5", "c5"}));
+
+    // Scheduled from inside a frame: runs from the next frame, in its place.
+    ran.clear();
+    sched()->scheduleUpdate(
+        [&](float) {
+            ran.push_back("d0");
+            sched()->scheduleUpdate(record("e0"), &e, 0, false);
+        },
+        &d, 0, false);
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"b-1", "d0", "a5", "c5"}));
+    ran.clear();
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"b-1", "d0", "e0", "a5", "c5"}));
+
+    // A new priority keeps the order among its new peers by the old position; removal and re-adding
+    // puts an update behind its peers.
+    sched()->scheduleUpdate(record("c0"), &c, 0, false);
+    sched()->unscheduleUpdate(&b);
+    sched()->scheduleUpdate(record("b0"), &b, 0, false);
+    TestDriver::step();
+    ran.clear();
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<std::string>{"d0", "e0", "c0", "b0", "a5"}));
+}
+
+TEST_F(OrderKeepingTest, TimersFireInSchedulingOrderAcrossManyRemovals) {
+    std::vector<int> targets(300);
+    std::vector<int> fired;
+    for (int i = 0; i < 300; ++i)
+        sched()->schedule([&fired, i](float) { fired.push_back(i); }, &targets[i], 0.0f, false, "t");
+    // Outside a frame: 200 removed (the removed entries are dropped along the way), then re-added
+    // ones go to the end.
+    for (int i = 0; i < 300; ++i)
+        if (i % 3 != 0) sched()->unschedule("t", &targets[i]);
+    for (int i = 0; i < 300; ++i) EXPECT_EQ(sched()->isScheduled("t", &targets[i]), i % 3 == 0) << i;
+    sched()->schedule([&fired](float) { fired.push_back(1000); }, &targets[1], 0.0f, false, "t");
+    sched()->schedule([&fired](float) { fired.push_back(1001); }, &targets[0], 0.0f, false, "t");  // known: kept
+    sched()->schedule([&fired](float) { fired.push_back(1002); }, &targets[0], 0.0f, false, "u");
+    TestDriver::step();
+    std::vector<int> expected;
+    for (int i = 0; i < 300; i += 3) expected.push_back(i == 0 ? 1001 : i);
+    expected.push_back(1000);
+    expected.push_back(1002);
+    EXPECT_EQ(fired, expected);
+
+    // A node's cleanup drops all of its schedules, nothing else.
+    Node* n = Node::create();
+    _scene->addChild(n);
+    int ticks = 0;
+    n->schedule([&ticks](float) { ++ticks; }, "tick");
+    n->scheduleUpdate();
+    n->retain();  // alive after leaving the tree: only the cleanup unschedules
+    n->removeFromParentAndCleanup(true);
+    EXPECT_FALSE(sched()->isScheduled("tick", n));
+    fired.clear();
+    TestDriver::step();
+    EXPECT_EQ(ticks, 0);
+    EXPECT_EQ(fired.size(), expected.size());
+    n->release();
+}
+
+TEST_F(OrderKeepingTest, TouchOrderFollowsTreeChangesBetweenTouches) {
+    std::vector<std::string> log;
+    auto listen = [&log](Node* node, const std::string& name) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->setSwallowTouches(true);
+        l->onTouchBegan = [&log, name](Touch*, Event*) {
+            log.push_back(name);
+            return true;
+        };
+        Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(l, node);
+    };
+    auto touchOwner = [&log]() {
+        log.clear();
+        TestDriver::touchDown(0, Vec2(5, 5));
+        TestDriver::touchUp(0, Vec2(5, 5));
+        TestDriver::step();
+        return log.empty() ? std::string("-") : log.front();
+    };
+    Node* a = Node::create();
+    Node* b = Node::create();
+    _scene->addChild(a, 1);
+    _scene->addChild(b, 2);
+    listen(a, "a");
+    listen(b, "b");
+    EXPECT_EQ(touchOwner(), "b");
+    a->setLocalZOrder(3);
+    EXPECT_EQ(touchOwner(), "a");
+    Node* c = Node::create();
+    c->retain();  // outlives the frames it spends outside the tree
+    listen(c, "c");
+    EXPECT_EQ(touchOwner(), "a");  // c is not in the scene yet
+    b->addChild(c, 0);
+    EXPECT_EQ(touchOwner(), "a");  // above b, still below a
+    _scene->reorderChild(b, 4);
+    EXPECT_EQ(touchOwner(), "c");  // a child is offered before its parent
+    c->removeFromParentAndCleanup(true);
+    EXPECT_EQ(touchOwner(), "b");
+    c->release();
+    Node* d = Node::create();
+    a->addChild(d, -1);
+    listen(d, "d");
+    b->removeFromParentAndCleanup(true);
+    EXPECT_EQ(touchOwner(), "a");  // d is drawn under its parent
+    Director::getInstance()->getEventDispatcher()->removeEventListenersForTarget(a);
+    EXPECT_EQ(touchOwner(), "d");
+
+    // Another scene: nothing of the old one is offered.
+    Scene* next = Scene::create();
+    Director::getInstance()->replaceScene(next);
+    TestDriver::step();
+    EXPECT_EQ(touchOwner(), "-");
+    Node* e = Node::create();
+    next->addChild(e);
+    listen(e, "e");
+    EXPECT_EQ(touchOwner(), "e");
+}

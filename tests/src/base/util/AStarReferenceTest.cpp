@@ -1,0 +1,185 @@
+// The indexed path finder against the list-walking one it replaced (kept here as the reference):
+// same route, g and parents on random grids, reached, capped and unreachable.
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+#include "base/util/AStar.h"
+
+namespace {
+
+// The path finder as it was before the per-cell index: every lookup walks the open list, then the
+// closed list, and every node is its own allocation.
+class ReferenceAStar {
+public:
+    struct Node {
+        int f = 0, h = 0, g = 0, x = 0, y = 0;
+        Node* parent = nullptr;
+        Node* next = nullptr;
+    };
+    ~ReferenceAStar() { reset(); }
+    void setMap(int** m, int w, int h) {
+        reset();
+        map = m;
+        width = w;
+        height = h;
+    }
+    Node* findPath(int sx, int sy, int gx, int gy) {
+        reset();
+        auto* start = new Node();
+        start->x = sx;
+        start->y = sy;
+        start->h = (gx - sx) * (gx - sx) + (gy - sy) * (gy - sy);
+        start->f = start->h;
+        open = start;
+        Node* taken = nullptr;
+        for (int expanded = 0; expanded < AStar::kMaxExpansions; ++expanded) {
+            if (!open) return taken;
+            taken = open;
+            open = taken->next;
+            taken->next = closed;
+            closed = taken;
+            if (taken->x == gx && taken->y == gy) return taken;
+            if (!makeChild(taken, gx, gy) && expanded == 0) return nullptr;
+        }
+        return taken;
+    }
+
+private:
+    void reset() {
+        for (Node** head : {&open, &closed})
+            while (*head) {
+                Node* next = (*head)->next;
+                delete *head;
+                *head = next;
+            }
+    }
+    bool isMove(int x, int y) const {
+        if (!map || x < 0 || y < 0 || x >= width || y >= height) return false;
+        return map[x][y] != -1 && map[x][y] != 2;
+    }
+    static Node* find(Node* list, int x, int y) {
+        for (Node* n = list; n; n = n->next)
+            if (n->x == x && n->y == y) return n;
+        return nullptr;
+    }
+    bool makeChild(Node* node, int gx, int gy) {
+        const int x = node->x, y = node->y;
+        const bool left = isMove(x - 1, y), right = isMove(x + 1, y);
+        const bool up = isMove(x, y - 1), down = isMove(x, y + 1);
+        const bool rightDown = isMove(x + 1, y + 1), leftUp = isMove(x - 1, y - 1);
+        const bool rightUp = isMove(x + 1, y - 1), leftDown = isMove(x - 1, y + 1);
+        bool offered = false;
+        auto offer = [&](bool ok, int cx, int cy) {
+            if (!ok) return;
+            makeChildSub(node, cx, cy, gx, gy);
+            offered = true;
+        };
+        offer(left, x - 1, y);
+        offer(right, x + 1, y);
+        offer(up, x, y - 1);
+        offer(down, x, y + 1);
+        offer(rightDown && (right || down), x + 1, y + 1);
+        offer(leftUp && (left || up), x - 1, y - 1);
+        offer(rightUp && (up || right), x + 1, y - 1);
+        offer(leftDown && (down || left), x - 1, y + 1);
+        return offered;
+    }
+    void makeChildSub(Node* parent, int x, int y, int gx, int gy) {
+        const int g = parent->g + 1;
+        Node* known = find(open, x, y);
+        if (!known) known = find(closed, x, y);
+        if (known) {
+            if (known->g > g) {
+                known->parent = parent;
+                known->g = g;
+                known->f = known->h + g;
+            }
+            return;
+        }
+        auto* node = new Node();
+        node->parent = parent;
+        node->x = x;
+        node->y = y;
+        node->g = g;
+        node->h = (x - gx) * (x - gx) + (y - gy) * (y - gy);
+        node->f = node->h + g;
+        Node** link = &open;
+        while (*link && (*link)->f < node->f) link = &(*link)->next;
+        node->next = *link;
+        *link = node;
+    }
+
+    int** map = nullptr;
+    int width = 0, height = 0;
+    Node* open = nullptr;
+    Node* closed = nullptr;
+};
+
+struct Step {
+    int x, y, g, f;
+    bool operator==(const Step& o) const { return x == o.x && y == o.y && g == o.g && f == o.f; }
+};
+
+template <class N>
+std::vector<Step> walk(const N* end) {
+    std::vector<Step> steps;
+    for (const N* n = end; n; n = n->parent) steps.push_back({n->x, n->y, n->g, n->f});
+    return steps;
+}
+
+uint32_t nextRandom(uint32_t& state) {
+    state = state * 1664525u + 1013904223u;
+    return state >> 8;
+}
+
+TEST(AStarReference, SameRoutesAsTheListWalkingFinderOnRandomGrids) {
+    const int walkable[] = {0, 1, 3};  // -1 and 2 block
+    int reached = 0, shortOfGoal = 0, unreachable = 0, searches = 0;
+    AStar finder;  // reused across grids and searches, as the game does
+    for (uint32_t seed = 1; seed <= 400; ++seed) {
+        uint32_t state = seed;
+        const int width = 4 + static_cast<int>(nextRandom(state) % 49);
+        const int height = 4 + static_cast<int>(nextRandom(state) % 49);
+        const int blockedPercent = 10 + static_cast<int>(nextRandom(state) % 40);
+        std::vector<std::vector<int>> cells(static_cast<size_t>(width), std::vector<int>(static_cast<size_t>(height), 0));
+        for (auto& column : cells)
+            for (int& v : column)
+                v = static_cast<int>(nextRandom(state) % 100) < blockedPercent ? (nextRandom(state) % 2 ? -1 : 2)
+                                                                                : walkable[nextRandom(state) % 3];
+        std::vector<int*> columns;
+        for (auto& column : cells) columns.push_back(column.data());
+        finder.setMap(columns.data(), width, height);
+        ReferenceAStar reference;
+        reference.setMap(columns.data(), width, height);
+        for (int search = 0; search < 8; ++search) {
+            const int sx = static_cast<int>(nextRandom(state) % static_cast<uint32_t>(width));
+            const int sy = static_cast<int>(nextRandom(state) % static_cast<uint32_t>(height));
+            const int gx = static_cast<int>(nextRandom(state) % static_cast<uint32_t>(width));
+            const int gy = static_cast<int>(nextRandom(state) % static_cast<uint32_t>(height));
+            const auto* want = reference.findPath(sx, sy, gx, gy);
+            const AStarNode* got = finder.findPath(sx, sy, gx, gy);
+            ++searches;
+            ASSERT_EQ(got == nullptr, want == nullptr) << "seed " << seed << " search " << search;
+            if (!want) {
+                ++unreachable;
+                continue;
+            }
+            ASSERT_EQ(walk(got), walk(want)) << "seed " << seed << " search " << search;
+            if (want->x == gx && want->y == gy)
+                ++reached;
+            else if (want->g > 0)
+                ++shortOfGoal;  // capped, or the goal walled off
+            // Every cell on the route is closed in the index, and the index knows its node.
+            for (const AStarNode* n = got; n; n = n->parent) ASSERT_EQ(finder.isClosed(n->x, n->y), n);
+        }
+    }
+    EXPECT_EQ(searches, 3200);
+    // The grids cover every outcome, each many times.
+    EXPECT_GT(reached, 300);
+    EXPECT_GT(shortOfGoal, 100);
+    EXPECT_GT(unreachable, 50);
+}
+
+}  // namespace
