@@ -120,7 +120,8 @@ bool UserDefault::flush() {
     // A folder left where the temporary file goes would make every write fail: the name is ours.
     const std::string tmp = FileUtils::temporaryPathFor(path);
     if (fu->isDirectoryExist(tmp)) {
-        logLevel(LogLevel::Warn, "UserDefault: removing the folder %s that blocks the settings write", tmp.c_str());
+        logLevel(LogLevel::Warn, "UserDefault: removing the folder %s that blocks the settings write",
+                 tmp.c_str());
         fu->removeDirectory(tmp);
     }
     Json::StreamWriterBuilder w;

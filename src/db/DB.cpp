@@ -42,7 +42,8 @@ bool DB::copyFile(const std::string& source, const std::string& destination) {
         return false;
     }
     if (!FileManager::getInstance()->copyFile(source, destination)) {
-        assertLog(false, ("cannot copy " + source + " to " + destination).c_str(), kPath, "copyFile", __LINE__);
+        assertLog(false, ("cannot copy " + source + " to " + destination).c_str(), kPath, "copyFile",
+                  __LINE__);
         return false;
     }
     return true;
@@ -62,8 +63,8 @@ bool DB::init(const std::string& path, bool replace, const std::string& fallback
         assertLog(false, ("data file " + path + " refused: " + why).c_str(), kPath, "init", __LINE__);
         return false;
     }
-    assertLog(false, ("data file " + path + " refused (" + why + "); using " + fallback).c_str(), kPath, "init",
-              __LINE__);
+    assertLog(false, ("data file " + path + " refused (" + why + "); using " + fallback).c_str(), kPath,
+              "init", __LINE__);
     if (load(fallback, why)) return true;
     assertLog(false, ("data file " + fallback + " refused: " + why).c_str(), kPath, "init", __LINE__);
     return false;
@@ -99,7 +100,8 @@ bool DB::load(const std::string& path, std::string& why) {
             sqlite3_backup_finish(backup);
         }
         if (stepResult != SQLITE_DONE || sqlite3_errcode(_connection) != SQLITE_OK) {
-            why = sqlite3_errcode(_connection) != SQLITE_OK ? sqlite3_errmsg(_connection) : sqlite3_errstr(stepResult);
+            why = sqlite3_errcode(_connection) != SQLITE_OK ? sqlite3_errmsg(_connection)
+                                                            : sqlite3_errstr(stepResult);
             ok = false;
         }
     }

@@ -47,7 +47,8 @@ bool FileManager::copyFile(const std::string& from, const std::string& to) {
     std::string source = fu->fullPathForFilename(from);
     Data bytes;
     if (source.empty() || !readWholeFile(source, bytes)) {
-        log("FileManager: copyFile: cannot read %s (%s)", from.c_str(), source.empty() ? "not found" : strerror(errno));
+        log("FileManager: copyFile: cannot read %s (%s)", from.c_str(),
+            source.empty() ? "not found" : strerror(errno));
         return false;
     }
     // The engine writes a temporary file and renames it over `to`: the old file stays whole on failure.
