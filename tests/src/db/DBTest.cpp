@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      std::string bytes = readAll(good);
                                      write(p, bytes.substr(0, bytes.size() / 3));
                                  }},
+                      // Whole pages and a sound header: only the structure check finds it.
+                      BrokenFile{"bad page",
+                                 [](const std::string& p, const std::string& good) {
+                                     std::string bytes = readAll(good);
+                                     for (size_t i = 4096 * 3; i < 4096 * 6; ++i) bytes[i] = '\x55';
+                                     write(p, bytes);
+                                 }},
                       BrokenFile{"damaged header",
                                  [](const std::string& p, const std::string& good) {
                                      std::string bytes = readAll(good);
