@@ -168,7 +168,7 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 }
 
 bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) {
-    std::string tmp = fullPath + ".tmp";
+    std::string tmp = temporaryPathFor(fullPath);
     FILE* f = fopen(tmp.c_str(), "wb");
     if (!f) {
         log("FileUtils: cannot write %s (%s)", fullPath.c_str(), strerror(errno));

@@ -43,6 +43,8 @@ public:
     bool writeStringToFile(const std::string& content, const std::string& fullPath);
     bool writeDataToFile(const Data& data, const std::string& fullPath);
     bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath);
+    // The temporary file those writes go through before the rename.
+    static std::string temporaryPathFor(const std::string& fullPath) { return fullPath + ".tmp"; }
 
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;

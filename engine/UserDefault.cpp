@@ -116,15 +116,29 @@ bool UserDefault::flush() {
     load();
     auto* fu = FileUtils::getInstance();
     fu->createDirectory(fu->getWritablePath());
+    const std::string path = getFilePath();
+    // A folder left where the temporary file goes would make every write fail: the name is ours.
+    const std::string tmp = FileUtils::temporaryPathFor(path);
+    if (fu->isDirectoryExist(tmp)) {
+        logLevel(LogLevel::Warn, "UserDefault: removing the folder %s that blocks the settings write",
+                 tmp.c_str());
+        fu->removeDirectory(tmp);
+    }
     Json::StreamWriterBuilder w;
     w["indentation"] = " ";
-    bool ok = fu->writeStringToFile(Json::writeString(w, _values), getFilePath());
-    if (!ok) logLevel(LogLevel::Error, "UserDefault: cannot write %s", getFilePath().c_str());
+    // Text goes out byte for byte (the reader takes it back unchanged): escaping would decode it as
+    // UTF-8 and change text that is not.
+    w["emitUTF8"] = true;
+    bool ok = fu->writeStringToFile(Json::writeString(w, _values), path);
+    // A failure is reported once, until a write succeeds again.
+    if (!ok && !_flushFailing) logLevel(LogLevel::Error, "UserDefault: cannot write %s", path.c_str());
+    _flushFailing = !ok;
     return ok;
 }
 
 void UserDefault::reset() {
     _loaded = false;
+    _flushFailing = false;
     _values = Json::Value(Json::objectValue);
 }
 

@@ -26,7 +26,8 @@ public:
     void deleteValueForKey(const char* key);
     bool hasKey(const char* key);
 
-    // Writes the store to its file (temporary file, then rename). False when the write failed.
+    // Writes the store to its file (temporary file, then rename); keys and text are kept byte for
+    // byte, valid UTF-8 or not. False when the write failed (logged once until a write succeeds).
     bool flush();
 
     // The file in the writable folder ("UserDefault.json").
@@ -39,6 +40,7 @@ public:
 private:
     void load();
     bool _loaded = false;
+    bool _flushFailing = false;
     Json::Value _values{Json::objectValue};
 };
 

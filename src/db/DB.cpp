@@ -36,73 +36,104 @@ void DB::finalizeStatement() {
 }
 
 bool DB::copyFile(const std::string& source, const std::string& destination) {
-    FileUtils* files = FileUtils::getInstance();
-    Data bytes = files->getDataFromFile(source);
-    if (bytes.empty()) {
+    // An empty data file is no database: refuse it before the working copy is replaced.
+    if (FileUtils::getInstance()->getFileSize(source) <= 0) {
         assertLog(false, ("data file missing or empty: " + source).c_str(), kPath, "copyFile", __LINE__);
         return false;
     }
-    FILE* out = fopen(destination.c_str(), "wb");
-    if (!out) {
-        assertLog(false, ("cannot write " + destination).c_str(), kPath, "copyFile", __LINE__);
+    if (!FileManager::getInstance()->copyFile(source, destination)) {
+        assertLog(false, ("cannot copy " + source + " to " + destination).c_str(), kPath, "copyFile",
+                  __LINE__);
         return false;
     }
-    bool ok = fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    ok = fclose(out) == 0 && ok;
-    if (!ok) assertLog(false, ("short write to " + destination).c_str(), kPath, "copyFile", __LINE__);
-    return ok;
+    return true;
 }
 
-bool DB::init(const std::string& path, bool replace) {
+bool DB::init(const std::string& path, bool replace, const std::string& fallback) {
+    (void)replace;  // the copy always replaces the old one, and only once it is whole
     close();
+    if (sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
+        SQLITE_OK) {
+        assertLog(false, "", kPath, "init", __LINE__);
+        return false;
+    }
+    std::string why;
+    if (load(path, why)) return true;
+    if (fallback.empty() || fallback == path) {
+        assertLog(false, ("data file " + path + " refused: " + why).c_str(), kPath, "init", __LINE__);
+        return false;
+    }
+    assertLog(false, ("data file " + path + " refused (" + why + "); using " + fallback).c_str(), kPath,
+              "init", __LINE__);
+    if (load(fallback, why)) return true;
+    assertLog(false, ("data file " + fallback + " refused: " + why).c_str(), kPath, "init", __LINE__);
+    return false;
+}
 
+bool DB::load(const std::string& path, std::string& why) {
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string copyPath = FileManager::getInstance()->getWritablePath() + name;
 
     FileUtils* files = FileUtils::getInstance();
-    bool ok = true;
-    // A source that already is the copy is opened as it stands; deleting it first would lose it.
+    // A source that already is the copy is opened as it stands.
     if (files->fullPathForFilename(path) != copyPath) {
-        if (replace && files->isFileExist(copyPath)) files->removeFile(copyPath);
-        ok = copyFile(path, copyPath);
+        if (!copyFile(path, copyPath)) {
+            why = "cannot be copied";
+            return false;
+        }
     } else if (files->getFileSize(copyPath) <= 0) {
-        assertLog(false, ("data file empty: " + path).c_str(), kPath, "init", __LINE__);
-        ok = false;
-    }
-
-    if (sqlite3_open(":memory:", &_connection) != SQLITE_OK) {
-        assertLog(false, "", kPath, "init", __LINE__);
+        why = "empty";
         return false;
     }
-    if (!ok) return false;
 
     // The copy is opened read-only: nothing but the backup reads it.
     sqlite3* file = nullptr;
-    if (sqlite3_open_v2(copyPath.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        assertLog(false, sqlite3_errmsg(file), kPath, "init", __LINE__);
-        sqlite3_close(file);
-        return false;
-    }
-    sqlite3_backup* backup = sqlite3_backup_init(_connection, "main", file, "main");
-    int stepResult = SQLITE_ERROR;
-    if (backup) {
-        stepResult = sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-    }
-    if (stepResult != SQLITE_DONE || sqlite3_errcode(_connection) != SQLITE_OK) {
-        const char* message = sqlite3_errcode(_connection) != SQLITE_OK ? sqlite3_errmsg(_connection)
-                                                                        : sqlite3_errstr(stepResult);
-        assertLog(false, message, kPath, "init", __LINE__);
-        ok = false;
+    bool ok = sqlite3_open_v2(copyPath.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+              SQLITE_OK;
+    if (!ok) why = sqlite3_errmsg(file);
+    if (ok) {
+        sqlite3_backup* backup = sqlite3_backup_init(_connection, "main", file, "main");
+        int stepResult = SQLITE_ERROR;
+        if (backup) {
+            stepResult = sqlite3_backup_step(backup, -1);
+            sqlite3_backup_finish(backup);
+        }
+        if (stepResult != SQLITE_DONE || sqlite3_errcode(_connection) != SQLITE_OK) {
+            why = sqlite3_errcode(_connection) != SQLITE_OK ? sqlite3_errmsg(_connection)
+                                                            : sqlite3_errstr(stepResult);
+            ok = false;
+        }
     }
     sqlite3_close(file);
+    // A truncated file copies without error (missing pages read as zeros): check the structure.
+    if (ok) ok = structureIsSound(why);
     if (!ok) {
         // Whatever a broken transfer left behind is not served: start from an empty database.
         sqlite3_close(_connection);
         _connection = nullptr;
-        sqlite3_open(":memory:", &_connection);
+        sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     }
+    return ok;
+}
+
+bool DB::structureIsSound(std::string& why) {
+    sqlite3_stmt* check = nullptr;
+    if (sqlite3_prepare_v2(_connection, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
+        why = sqlite3_errmsg(_connection);
+        return false;
+    }
+    bool ok = false;
+    int result = sqlite3_step(check);
+    if (result == SQLITE_ROW) {
+        const unsigned char* text = sqlite3_column_text(check, 0);
+        std::string first = text ? reinterpret_cast<const char*>(text) : "";
+        ok = first == "ok";
+        if (!ok) why = "corrupt: " + first;
+    } else {
+        why = sqlite3_errmsg(_connection);
+    }
+    sqlite3_finalize(check);
     return ok;
 }
 

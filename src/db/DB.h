@@ -14,13 +14,16 @@ public:
     DB();
     ~DB() override;
 
-    // Copies the file at `path` into the writable folder (deleting an old copy first when
-    // `replace`), then moves the copy's whole content into ":memory:". False (after an assertion
-    // log) when the copy, the open or the transfer fails; the database is then empty.
-    virtual bool init(const std::string& path, bool replace);
+    // Copies the file at `path` into the writable folder (through a temporary file, so a failed
+    // copy leaves the old one whole), then moves the copy's whole content into ":memory:" and
+    // checks its structure. A file that cannot be copied, opened or transferred, or that is
+    // corrupt, is refused with a log naming it and why; `fallback` (when given) is then loaded the
+    // same way. False when nothing could be loaded; the database is then empty. `replace` is kept
+    // for the callers: the copy always replaces the old one once it is whole.
+    virtual bool init(const std::string& path, bool replace, const std::string& fallback = std::string());
 
-    // Byte copy through the engine's file utilities; false when the source is missing or empty, or
-    // the destination cannot be written.
+    // Copy through FileManager; false (after an assertion log) when the source is missing, empty or
+    // unreadable, or the destination cannot be written; the destination is then left as it was.
     bool copyFile(const std::string& source, const std::string& destination);
 
     // First column of every row of one SELECT, in row order; empty after an assertion log when the
@@ -35,6 +38,9 @@ protected:
     bool prepareStatement(const std::string& sql, const char* path, const char* function, int line);
     void finalizeStatement();
     void close();
+    // One source into the in-memory database; false with the reason in `why`.
+    bool load(const std::string& path, std::string& why);
+    bool structureIsSound(std::string& why);
 
     sqlite3* _connection = nullptr;      // the in-memory database; null until init
     sqlite3_stmt* _statement = nullptr;  // the most recent query's statement (one slot)

@@ -76,7 +76,9 @@ bool DataDB::init() {
 bool DataDB::initForLocale(int localeType) {
     _localeType = localeType;
     std::string path = DownFileUtils::getInstance()->getDataDbPath("data_db.sqlite");
-    if (!DB::init(path, true)) return false;
+    // A downloaded file that is refused gives way to the packaged one.
+    std::string packaged = DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
+    if (!DB::init(path, true, packaged)) return false;
     unsigned edition = localeType >= 1 && localeType <= 4 ? 1u << localeType : 0u;
     for (const Loader& loader : loaders())
         if ((loader.editions & edition) != 0 || loader.editions == kAll) loader.run(*this, loader.name);

@@ -100,9 +100,12 @@ void IAPManager::clearLive() {
     purchaseCancelCallback = nullptr;
 }
 
+// The store answers the requests of one product in the order it was given them: while a given-up
+// request of this product is still unanswered, an answer for the product is that request's, even
+// when the same product is being bought again.
 bool IAPManager::acceptsAnswer(const IAPProduct& product) {
     auto it = abandonedPids.find(product.pid);
-    if (it == abandonedPids.end() || (isPurchasing() && product.pid == pid)) return true;
+    if (it == abandonedPids.end()) return true;
     abandonedPids.erase(it);
     log("IAPManager - late answer for pid:%s ignored; the store keeps it for the next login",
         product.pid.c_str());

@@ -53,7 +53,8 @@ private:
     void consumeIap(const std::string& text);
     std::string getOwnListIap();
     void clearLive();
-    // False for a late answer of a purchase that was given up after its time-out.
+    // False for a late answer of a purchase that was given up after its time-out: the oldest
+    // unanswered request of a product takes the next answer for it.
     bool acceptsAnswer(const IAPProduct& product);
 
     std::string pid;

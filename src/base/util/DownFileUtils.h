@@ -14,6 +14,8 @@ public:
     bool init();
 
     std::string getFullPath(const std::string& relativePath);
+    // The packaged copy of a name, whether or not a downloaded one exists.
+    std::string getPackagedPath(const std::string& relativePath) const { return packagedRoot + relativePath; }
 
     std::string getDataDbPath(const std::string& name);
     std::string getFontPath(const std::string& name);

@@ -280,8 +280,8 @@ void PlayerUser::creditReward(const RewardInfo& reward, int objectNo, long endTi
 
 // Leaving level N pays the gold and ruby of row N; several levels may pass in one gain. The loop
 // stops at the maximum level (experience kept at that level's requirement, as for a gain made at the
-// maximum level) and at a level without a row in the level table (logged; experience kept at the
-// requirement of the last level reached), so it never reads through a missing row.
+// maximum level) and at a level without a row in the level table (logged; the surplus earned is
+// kept whole at the last level reached), so it never reads through a missing row.
 bool PlayerUser::gainXp(int64_t gain) {
     DataDB* db = DataDB::getInstance();
     const int startLevel = getLevel();
@@ -314,7 +314,6 @@ bool PlayerUser::gainXp(int64_t gain) {
         LevelData* next = db->getLevelData(c + 1);
         if (!left || !next) {
             engine::assertLog(false, "no level row for the next level", __FILE__, "plusReward", __LINE__);
-            x = r;
             break;
         }
         x -= r;

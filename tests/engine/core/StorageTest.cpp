@@ -56,6 +56,68 @@ TEST_F(StorageTest, FlushToAnUnwritableFolderFails) {
     EXPECT_FALSE(ud->flush());
 }
 
+TEST_F(StorageTest, TextThatIsNotUtf8RoundTripsByteForByte) {
+    auto* ud = UserDefault::getInstance();
+    const std::string values[] = {std::string("a\x9c") + "b",
+                                  std::string("\xff"),
+                                  std::string("cut \xe2\x82"),
+                                  std::string("nul\0in", 6),
+                                  std::string("\xc3\xa9t\xc3\xa9"),
+                                  std::string("\x01\x7f\"\\")};
+    int n = 0;
+    for (const std::string& v : values) ud->setStringForKey(("v" + std::to_string(n++)).c_str(), v);
+    ud->setStringForKey("k\xffy", "key not UTF-8");
+    ud->setStringForKey("ky", "another key");
+    ASSERT_TRUE(ud->flush());
+    for (int round = 0; round < 2; ++round) {  // a second flush of what was read changes nothing
+        ud->reset();
+        n = 0;
+        for (const std::string& v : values) {
+            std::string key = "v" + std::to_string(n++);
+            EXPECT_EQ(ud->getStringForKey(key.c_str()), v) << key << " round " << round;
+        }
+        EXPECT_EQ(ud->getStringForKey("k\xffy"), "key not UTF-8");
+        EXPECT_EQ(ud->getStringForKey("ky"), "another key");
+        ASSERT_TRUE(ud->flush());
+    }
+}
+
+TEST_F(StorageTest, FilesWrittenWithEscapesStillRead) {
+    auto* ud = UserDefault::getInstance();
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(R"({"user_nick": "\uac00\uac8c", "plain": "x"})",
+                                                            ud->getFilePath()));
+    ud->reset();
+    EXPECT_EQ(ud->getStringForKey("user_nick"), "\xea\xb0\x80\xea\xb2\x8c");
+    EXPECT_EQ(ud->getStringForKey("plain"), "x");
+}
+
+TEST_F(StorageTest, LeftoverFolderAtTheTemporaryFileIsClearedAndTheFlushSucceeds) {
+    auto* fu = FileUtils::getInstance();
+    auto* ud = UserDefault::getInstance();
+    const std::string tmp = FileUtils::temporaryPathFor(ud->getFilePath());
+    ASSERT_TRUE(fu->createDirectory(tmp + "/inner"));
+    ud->setIntegerForKey("k", 7);
+    EXPECT_TRUE(ud->flush());
+    EXPECT_TRUE(TestDriver::journalContains("log", "blocks the settings write"));
+    EXPECT_FALSE(fu->isDirectoryExist(tmp));
+    ud->reset();
+    EXPECT_EQ(ud->getIntegerForKey("k"), 7);
+}
+
+TEST_F(StorageTest, AFlushThatKeepsFailingIsReportedOnce) {
+    FileUtils::getInstance()->setWritablePath("/proc/no-such-folder/");
+    auto* ud = UserDefault::getInstance();
+    ud->reset();
+    Journal::instance().clear("log");
+    ud->setIntegerForKey("k", 1);
+    EXPECT_FALSE(ud->flush());
+    EXPECT_FALSE(ud->flush());
+    int reports = 0;
+    for (const std::string& line : Journal::instance().lines("log"))
+        if (line.find("UserDefault: cannot write") != std::string::npos) ++reports;
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(StorageTest, FileUtilitiesOnATemporaryFolder) {
     auto* fu = FileUtils::getInstance();
     std::string w = fu->getWritablePath();

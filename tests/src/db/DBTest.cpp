@@ -135,6 +135,13 @@ INSTANTIATE_TEST_SUITE_P(
                                      std::string bytes = readAll(good);
                                      write(p, bytes.substr(0, bytes.size() / 3));
                                  }},
+                      // Whole pages and a sound header: only the structure check finds it.
+                      BrokenFile{"bad page",
+                                 [](const std::string& p, const std::string& good) {
+                                     std::string bytes = readAll(good);
+                                     for (size_t i = 4096 * 3; i < 4096 * 6; ++i) bytes[i] = '\x55';
+                                     write(p, bytes);
+                                 }},
                       BrokenFile{"damaged header",
                                  [](const std::string& p, const std::string& good) {
                                      std::string bytes = readAll(good);
@@ -147,6 +154,48 @@ INSTANTIATE_TEST_SUITE_P(
             if (c == ' ') c = '_';
         return n;
     });
+
+TEST_F(DBTest, FailedCopyKeepsTheOldWorkingCopyWhole) {
+    std::string old = writeSample(copyPath("kept.sqlite"));
+    std::string oldBytes = readAll(old);
+    std::string source = _writable + "src/kept.sqlite";
+    {
+        DataFile f(source, false);
+        f.exec("CREATE TABLE other (x)");
+    }
+    // A folder where the temporary copy goes: the write fails as on a full disk.
+    engine::FileUtils::getInstance()->createDirectory(copyPath("kept.sqlite.tmp/inner"));
+    for (bool replace : {true, false}) {
+        TestDB* db = new TestDB();
+        clearLog();
+        EXPECT_FALSE(db->init(source, replace));
+        EXPECT_EQ(countAsserts("function:copyFile"), 1);
+        EXPECT_EQ(readAll(old), oldBytes) << "the old copy is neither deleted nor truncated";
+        db->release();
+    }
+    engine::FileUtils::getInstance()->removeDirectory(copyPath("kept.sqlite.tmp"));
+}
+
+TEST_P(DBFailureTest, RefusedSourceGivesWayToTheFallback) {
+    std::string source = _writable + "down/data.sqlite";
+    engine::FileUtils::getInstance()->createDirectory(_writable + "down");
+    std::string good = writeSample(_writable + "pkg2/data.sqlite");
+    {
+        DataFile f(_writable + "big.sqlite", false);
+        f.exec("CREATE TABLE big (no, payload)");
+        f.exec(
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO big SELECT i, hex(randomblob(64)) FROM n");
+    }
+    GetParam().make(source, _writable + "big.sqlite");
+    TestDB* db = new TestDB();
+    clearLog();
+    EXPECT_TRUE(db->init(source, true, good)) << GetParam().name;
+    EXPECT_EQ(countAsserts("data file " + source + " refused"), 1) << GetParam().name;
+    EXPECT_EQ(countAsserts("using " + good), 1);
+    EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no"), (std::vector<int>{1, 2, 3}));
+    db->release();
+}
 
 TEST_F(DBTest, UnwritableCopyIsReportedAsFailure) {
     std::string source = writeSample(_writable + "src/blocked.sqlite");

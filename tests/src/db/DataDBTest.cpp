@@ -55,6 +55,29 @@ TEST_F(DataDBTest, UnreadableDataFileIsReportedAndLeavesAnEmptyRegistry) {
     EXPECT_EQ(countAsserts("function:getObjectData"), 1);
 }
 
+// A downloaded data file that is refused leaves the packaged copy in charge, with a log naming it.
+TEST_F(DataDBTest, BrokenDownloadedDataFileFallsBackToThePackagedCopy) {
+    installData("INSERT INTO t_character VALUES (1, 'Ann', 2, '')");
+    std::string good = engine::FileUtils::getInstance()->getStringFromFile(_dataPath);
+    std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
+    engine::FileUtils::getInstance()->createDirectory(_writable + "files/gm/code_fix/data_db");
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", std::string(8192, 'g')},
+        {"truncated", good.substr(0, 4096 * 3)},
+    };
+    for (const auto& c : cases) {
+        ASSERT_GT(good.size(), c.second.size());
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(c.second, downloaded));
+        DataDB::destroyInstance();
+        clearLog();
+        DataDB* db = DataDB::getInstance();
+        EXPECT_EQ(countAsserts("data file " + downloaded + " refused"), 1) << c.first;
+        EXPECT_EQ(countAsserts("the data file could not be loaded"), 0) << c.first;
+        ASSERT_NE(db->getCharacterData(1), nullptr) << c.first;
+        EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
+    }
+}
+
 TEST_F(DataDBTest, MissingDataFileIsReportedLikeABrokenOne) {
     // No file installed at all.
     clearLog();

@@ -195,6 +195,27 @@ TEST_F(IAPManagerTest, PurchaseWithoutAnswerBlocksOnlyUntilTheTimeOut) {
     EXPECT_EQ(events, std::vector<std::string>{"next:next:GPA.2"});
 }
 
+TEST_F(IAPManagerTest, LateReceiptOfAGivenUpPurchaseIsNotCreditedToTheSameProductBoughtAgain) {
+    ScriptedHost::purchaseAnswers(PurchaseOutcome::NoAnswer);
+    IAPManager* m = IAPManager::getInstance();
+    m->purchase(1, "ruby_100", success("first"), failure("first"), cancel("first"));
+    engine::Clock::setFixed(engine::Clock::now() + IAPManager::kPurchaseTimeoutSeconds);
+    m->purchase(1, "ruby_100", success("second"), failure("second"), cancel("second"));
+    ASSERT_EQ(calls(host::classes::kIap, "purchase").size(), 2u);
+    // The store answers in the order it was asked: the first receipt belongs to the given-up request.
+    m->purchaseSuccess(R"({"pid":"ruby_100","orderId":"GPA.first"})");
+    EXPECT_TRUE(events.empty());
+    EXPECT_TRUE(m->isPurchasing()) << "the second request still waits for its own receipt";
+    m->purchaseSuccess(R"({"pid":"ruby_100","orderId":"GPA.second"})");
+    EXPECT_EQ(events, std::vector<std::string>{"second:ruby_100:GPA.second"});
+    EXPECT_FALSE(m->isPurchasing());
+    // A third purchase of the product is answered as usual: nothing given up is left.
+    events.clear();
+    m->purchase(1, "ruby_100", success("third"), nullptr, nullptr);
+    m->purchaseSuccess(R"({"pid":"ruby_100","orderId":"GPA.third"})");
+    EXPECT_EQ(events, std::vector<std::string>{"third:ruby_100:GPA.third"});
+}
+
 TEST_F(IAPManagerTest, TimeOutIsMeasuredOnTheVirtualClock) {
     ScriptedHost::purchaseAnswers(PurchaseOutcome::NoAnswer);
     IAPManager* m = IAPManager::getInstance();

@@ -84,4 +84,38 @@ TEST_F(FileManagerTest, SourceIsFoundThroughTheSearchPaths) {
     EXPECT_EQ(readAll(dir + "copy.txt"), "from the package");
 }
 
+// Failed copies: each leaves the old destination whole and reports false.
+struct FailedCopy {
+    const char* name;
+    // Prepares the case in `dir`; returns the source to copy to dir + "dst".
+    std::string (*make)(const std::string& dir);
+};
+
+class FileManagerFailedCopyTest : public FileManagerTest, public ::testing::WithParamInterface<FailedCopy> {};
+
+TEST_P(FileManagerFailedCopyTest, ReportsFalseAndKeepsTheOldDestination) {
+    write("dst", "previous good copy");
+    std::string source = GetParam().make(dir);
+    EXPECT_FALSE(FileManager::getInstance()->copyFile(source, dir + "dst")) << GetParam().name;
+    EXPECT_EQ(readAll(dir + "dst"), "previous good copy") << GetParam().name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, FileManagerFailedCopyTest,
+    ::testing::Values(
+        // A folder exists and opens, but reading it fails: that is no empty source.
+        FailedCopy{"unreadable source",
+                   [](const std::string& d) {
+                       engine::FileUtils::getInstance()->createDirectory(d + "folder");
+                       return d + "folder";
+                   }},
+        // A folder where the temporary file goes: the write fails before anything is replaced.
+        FailedCopy{"temporary file blocked",
+                   [](const std::string& d) {
+                       engine::FileUtils::getInstance()->writeStringToFile("new content", d + "src");
+                       engine::FileUtils::getInstance()->createDirectory(d + "dst.tmp/inner");
+                       return d + "src";
+                   }}),
+    [](const ::testing::TestParamInfo<FailedCopy>& info) { return "Case" + std::to_string(info.index); });
+
 }  // namespace

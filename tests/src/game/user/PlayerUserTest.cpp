@@ -229,15 +229,16 @@ TEST_F(PlayerUserTest, LevelUpNotifiesGoldAndRubyPerLevelThenLevelThenXp) {
     player->clearObserver();
 }
 
-TEST_F(PlayerUserTest, LevelUpStopsAtAMissingLevelRow) {
+TEST_F(PlayerUserTest, LevelUpStopsAtAMissingLevelRowKeepingTheSurplus) {
     gametest::execDataSql("DELETE FROM t_level WHERE no = 3;");
     player->setMaxLevel(5);
     bool leveledUp = false;
     player->plusReward(RewardInfo(1, 0, 1000), 0, &leveledUp);
     EXPECT_TRUE(leveledUp);
     EXPECT_EQ(player->getLevel(), 2);
-    EXPECT_EQ(player->getXp(), 200);
+    EXPECT_EQ(player->getXp(), 900) << "1000 earned less the 100 that level 1 required";
     EXPECT_EQ(player->getGold(), 10);
+    EXPECT_EQ(player->getRuby(), 1);
     EXPECT_TRUE(engine::Journal::instance().contains("assert", "no level row"));
 }
 
