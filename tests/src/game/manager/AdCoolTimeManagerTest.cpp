@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "SecondHalfTestSupport.h"
+#include "base/util/Edition.h"
 #include "db/DataDB.h"
 #include "db/EnchantRecords.h"
 #include "engine/Random.h"
@@ -35,6 +36,7 @@ protected:
     void SetUp() override {
         gametest::resetManagers(kNow, kAdSql);
         GameManager::getInstance()->setLocaleType(4);
+        edition::set(edition::KoreaFree);
         // The ad reward tables belong to that edition's data.
         DataDB::destroyInstance();
         DataDB::getInstance();
@@ -44,6 +46,7 @@ protected:
     void TearDown() override {
         cook()->detach(&_r);
         object()->detach(&_r);
+        edition::set(edition::Korea);
         gametest::resetManagers();
     }
     CoolTimeAdCookItemManager* cook() { return CoolTimeAdCookItemManager::getInstance(); }
