@@ -30,8 +30,12 @@ const auto byAdNo = [](const auto& r) { return r.getAdNo(); };
 const auto byPopular = [](const auto& r) { return r.getPopular(); };
 const auto byTypeAndIndex = [](const auto& r) { return DataDB::eventKey(r.getType(), r.getIndex()); };
 const auto byEventAndMode = [](const auto& r) { return DataDB::eventKey(r.getEventNo(), r.getMode()); };
-const auto byEventAndShowOrder = [](const auto& r) { return DataDB::eventKey(r.getEventNo(), r.getShowOrder()); };
-const auto byGuest = [](const auto& r) { return DataDB::guestKey(r.getEventNo(), r.getGuestDay(), r.getGuestIndex()); };
+const auto byEventAndShowOrder = [](const auto& r) {
+    return DataDB::eventKey(r.getEventNo(), r.getShowOrder());
+};
+const auto byGuest = [](const auto& r) {
+    return DataDB::guestKey(r.getEventNo(), r.getGuestDay(), r.getGuestIndex());
+};
 const auto byEventAndPoint = [](const auto& r) { return DataDB::textKey(r.getEventNo(), r.getPoint()); };
 const auto byEventModeAndPoint = [](const auto& r) {
     return DataDB::textKey(r.getEventNo(), r.getMode(), r.getPoint());
@@ -98,7 +102,8 @@ bool DataDB::prepareForLoad(const Loader& loader) {
     if (_connection && sqlite3_prepare_v2(_connection, loader.sql, -1, &_statement, nullptr) == SQLITE_OK)
         return true;
     finalizeStatement();
-    std::string message = std::string(loader.sql) + ": " + (_connection ? sqlite3_errmsg(_connection) : "no data file");
+    std::string message =
+        std::string(loader.sql) + ": " + (_connection ? sqlite3_errmsg(_connection) : "no data file");
     assertLog(false, message.c_str(), kPath, loader.name, __LINE__);
     return false;
 }
@@ -142,39 +147,46 @@ void DataDB::readTextPairs(TextPairs& pairs, const Loader& loader) {
 
 // The column count of each row that gives one, checked against its record's column list.
 static_assert(ProductData::BaseColumns::width == 24, "product tables share 24 columns");
-#define DATADB_WIDTH(Name, Cols, columns) \
-    static_assert((columns) == 0 || Cols::width == (columns), "load" #Name ": the column list has another width");
+#define DATADB_WIDTH(Name, Cols, columns)                     \
+    static_assert((columns) == 0 || Cols::width == (columns), \
+                  "load" #Name ": the column list has another width");
 #define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) \
     DATADB_WIDTH(Name, Record::Columns, width)
 #define DATADB_TABLE_ORDERED DATADB_TABLE
-#define DATADB_MORE(Name, Cols, member, key, editions, width, sql) DATADB_WIDTH(Name, Cols, width)
-#define DATADB_TEXT(...)
+// clang-format off
+#define DATADB_MORE(Name, Cols, member, key, editions, width, sql)                            \
+    {"load" #Name, Table::None, editions, width, sql, [](DataDB& db, const Loader& loader) { \
+         db.readTable<Cols>(db.member, loader, key);                                         \
+     }},
+#define DATADB_TEXT(Name, member, editions, sql)                                         \
+    {"load" #Name, Table::None, editions, 0, sql, [](DataDB& db, const Loader& loader) { \
+         db.readTextPairs(db.member, loader);                                            \
+     }},
+// clang-format on
 #include "db/DataTables.def"
-#undef DATADB_TABLE
-#undef DATADB_TABLE_ORDERED
-#undef DATADB_MORE
-#undef DATADB_TEXT
 #undef DATADB_WIDTH
 
 const std::vector<DataDB::Loader>& DataDB::loaders() {
     static const std::vector<Loader> list = {
-#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql)                        \
-    {"load" #Name, Table::Name, editions, width, sql,                                                     \
-     [](DataDB& db, const Loader& loader) { db.readTable<Record::Columns>(db.member, loader, key); }},
-#define DATADB_TABLE_ORDERED(Name, Record, Key, member, key, editions, lookup, width, sql)                \
-    {"load" #Name, Table::Name, editions, width, sql, [](DataDB& db, const Loader& loader) {             \
-         db.readTable<Record::Columns>(db.member, loader, key, &db.member##Nos);                           \
+#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql)           \
+    {"load" #Name, Table::Name, editions, width, sql, [](DataDB& db, const Loader& loader) { \
+         db.readTable<Record::Columns>(db.member, loader, key);                              \
+     }},
+#define DATADB_TABLE_ORDERED(Name, Record, Key, member, key, editions, lookup, width, sql)   \
+    {"load" #Name, Table::Name, editions, width, sql, [](DataDB& db, const Loader& loader) { \
+         db.readTable<Record::Columns>(db.member, loader, key, &db.member##Nos);             \
      }},
 #define DATADB_MORE(Name, Cols, member, key, editions, width, sql) \
-    {"load" #Name, Table::None, editions, width, sql,             \
-     [](DataDB& db, const Loader& loader) { db.readTable<Cols>(db.member, loader, key); }},
+    {"load" #Name, Table::None,                                    \
+     editions,     width,                                          \
+     sql,          [](DataDB& db, const Loader& loader) { \
+         db.readTable<Cols>(db.member, loader, key); }},
 #define DATADB_TEXT(Name, member, editions, sql) \
-    {"load" #Name, Table::None, editions, 0, sql, [](DataDB& db, const Loader& loader) { db.readTextPairs(db.member, loader); }},
+    {"load" #Name, Table::None,                  \
+     editions,     0,                            \
+     sql,          [](DataDB& db, const Loader& loader) { \
+         db.readTextPairs(db.member, loader); }},
 #include "db/DataTables.def"
-#undef DATADB_TABLE
-#undef DATADB_TABLE_ORDERED
-#undef DATADB_MORE
-#undef DATADB_TEXT
     };
     return list;
 }
@@ -198,13 +210,14 @@ R* DataDB::find(const RecordMap<K, R>& map, const K& key, const char* lookup, in
 #define DATADB_FIND_SILENT(map, key) find(map, key, __func__, __LINE__, false)
 
 // The plain lookups of the table list; a lazy table is read on the lookup that finds it empty.
-#define DATADB_GETTER(Name, Record, member, editions, logMiss)                       \
-    Record* DataDB::get##Name(int no) {                                            \
-        if ((editions) == kLazy && member.empty()) runLoader(Table::Name);         \
-        return find(member, no, __func__, __LINE__, logMiss);                      \
+#define DATADB_GETTER(Name, Record, member, editions, logMiss)             \
+    Record* DataDB::get##Name(int no) {                                    \
+        if ((editions) == kLazy && member.empty()) runLoader(Table::Name); \
+        return find(member, no, __func__, __LINE__, logMiss);              \
     }
 #define DATADB_GETTER_LOG(Name, Record, member, editions) DATADB_GETTER(Name, Record, member, editions, true)
-#define DATADB_GETTER_SILENT(Name, Record, member, editions) DATADB_GETTER(Name, Record, member, editions, false)
+#define DATADB_GETTER_SILENT(Name, Record, member, editions) \
+    DATADB_GETTER(Name, Record, member, editions, false)
 #define DATADB_GETTER_HAND(...)
 #define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) \
     DATADB_GETTER_##lookup(Name, Record, member, editions)
@@ -212,10 +225,6 @@ R* DataDB::find(const RecordMap<K, R>& map, const K& key, const char* lookup, in
 #define DATADB_MORE(...)
 #define DATADB_TEXT(...)
 #include "db/DataTables.def"
-#undef DATADB_TABLE
-#undef DATADB_TABLE_ORDERED
-#undef DATADB_MORE
-#undef DATADB_TEXT
 #undef DATADB_GETTER
 #undef DATADB_GETTER_LOG
 #undef DATADB_GETTER_SILENT

@@ -57,7 +57,8 @@ public:
 
     // The plain lookups by number: one per LOG or SILENT row of DataTables.def. Null when there is
     // no such record; a LOG row's lookup first writes the location line of the engine's assertion.
-#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) DATADB_GETTER_##lookup(Name, Record)
+#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) \
+    DATADB_GETTER_##lookup(Name, Record)
 #define DATADB_TABLE_ORDERED DATADB_TABLE
 #define DATADB_MORE(...)
 #define DATADB_TEXT(...)
@@ -68,10 +69,6 @@ public:
 #undef DATADB_GETTER_LOG
 #undef DATADB_GETTER_SILENT
 #undef DATADB_GETTER_HAND
-#undef DATADB_TABLE
-#undef DATADB_TABLE_ORDERED
-#undef DATADB_MORE
-#undef DATADB_TEXT
 
     // Lookups with rules of their own (asserting on a miss unless marked silent).
     AreaData* getAreaData(int no);  // 99 stands for area 2
@@ -95,7 +92,7 @@ public:
     LanguageData* getLanguageDataByCode(const std::string& code);  // silent
     bool isObjectEnchantExist();
     ObjectPropertyData* getObjectPropertyDataByObjectNo(int objectNo);
-    PopularData* getPopularData(int popularity);  // above 10000 reads as 10000
+    PopularData* getPopularData(int popularity);                  // above 10000 reads as 10000
     UserCharacterPictureData* getUserCharacterPictureDataRand();  // silent
 
     // Attribution event tokens and rewards-service action tokens by name; empty when unknown.
@@ -146,10 +143,6 @@ public:
 #define DATADB_MORE(...)
 #define DATADB_TEXT(...)
 #include "db/DataTables.def"
-#undef DATADB_TABLE
-#undef DATADB_TABLE_ORDERED
-#undef DATADB_MORE
-#undef DATADB_TEXT
         None
     };
     // One loader of the list, in load order: a row of DataTables.def.
@@ -173,7 +166,8 @@ private:
     void runLoader(Table table);
 
     template <class Cols, class K, class R, class KeyFn>
-    void readTable(RecordMap<K, R>& map, const Loader& loader, KeyFn key, std::vector<int>* numbers = nullptr);
+    void readTable(RecordMap<K, R>& map, const Loader& loader, KeyFn key,
+                   std::vector<int>* numbers = nullptr);
     void readTextPairs(TextPairs& pairs, const Loader& loader);
     bool prepareForLoad(const Loader& loader);
     void checkStepEnd(int result, const Loader& loader);
@@ -186,15 +180,11 @@ private:
     // The tables, one member per row of DataTables.def.
 #define DATADB_TABLE(Name, Record, Key, member, ...) RecordMap<Key, Record> member;
 #define DATADB_TABLE_ORDERED(Name, Record, Key, member, ...) \
-    RecordMap<Key, Record> member;                            \
+    RecordMap<Key, Record> member;                           \
     std::vector<int> member##Nos;
 #define DATADB_MORE(...)
 #define DATADB_TEXT(Name, member, ...) TextPairs member;
 #include "db/DataTables.def"
-#undef DATADB_TABLE
-#undef DATADB_TABLE_ORDERED
-#undef DATADB_MORE
-#undef DATADB_TEXT
 };
 
 // Product comparisons on the registry singleton: true when the first number goes first.

@@ -201,7 +201,8 @@ TEST_F(DataFile, EveryLoaderOfTheRegistryReadsItsTableWithItsWidth) {
     ASSERT_FALSE(DataDB::loaders().empty());
     for (const DataDB::Loader& loader : DataDB::loaders()) {
         SCOPED_TRACE(loader.name);
-        EXPECT_EQ(listed.count(tableOf(loader.sql)), 1u) << tableOf(loader.sql) << " is not in the table list";
+        EXPECT_EQ(listed.count(tableOf(loader.sql)), 1u)
+            << tableOf(loader.sql) << " is not in the table list";
         sqlite3_stmt* st = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(_db, loader.sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(_db);
         EXPECT_GE(sqlite3_column_count(st), loader.width) << "fewer columns than the record reads";
