@@ -153,16 +153,8 @@ static_assert(ProductData::BaseColumns::width == 24, "product tables share 24 co
 #define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) \
     DATADB_WIDTH(Name, Record::Columns, width)
 #define DATADB_TABLE_ORDERED DATADB_TABLE
-// clang-format off
-#define DATADB_MORE(Name, Cols, member, key, editions, width, sql)                            \
-    {"load" #Name, Table::None, editions, width, sql, [](DataDB& db, const Loader& loader) { \
-         db.readTable<Cols>(db.member, loader, key);                                         \
-     }},
-#define DATADB_TEXT(Name, member, editions, sql)                                         \
-    {"load" #Name, Table::None, editions, 0, sql, [](DataDB& db, const Loader& loader) { \
-         db.readTextPairs(db.member, loader);                                            \
-     }},
-// clang-format on
+#define DATADB_MORE(Name, Cols, member, key, editions, width, sql) DATADB_WIDTH(Name, Cols, width)
+#define DATADB_TEXT(...)
 #include "db/DataTables.def"
 #undef DATADB_WIDTH
 
@@ -176,16 +168,16 @@ const std::vector<DataDB::Loader>& DataDB::loaders() {
     {"load" #Name, Table::Name, editions, width, sql, [](DataDB& db, const Loader& loader) { \
          db.readTable<Record::Columns>(db.member, loader, key, &db.member##Nos);             \
      }},
-#define DATADB_MORE(Name, Cols, member, key, editions, width, sql) \
-    {"load" #Name, Table::None,                                    \
-     editions,     width,                                          \
-     sql,          [](DataDB& db, const Loader& loader) { \
-         db.readTable<Cols>(db.member, loader, key); }},
-#define DATADB_TEXT(Name, member, editions, sql) \
-    {"load" #Name, Table::None,                  \
-     editions,     0,                            \
-     sql,          [](DataDB& db, const Loader& loader) { \
-         db.readTextPairs(db.member, loader); }},
+// clang-format off
+#define DATADB_MORE(Name, Cols, member, key, editions, width, sql)                            \
+    {"load" #Name, Table::None, editions, width, sql, [](DataDB& db, const Loader& loader) { \
+         db.readTable<Cols>(db.member, loader, key);                                         \
+     }},
+#define DATADB_TEXT(Name, member, editions, sql)                                         \
+    {"load" #Name, Table::None, editions, 0, sql, [](DataDB& db, const Loader& loader) { \
+         db.readTextPairs(db.member, loader);                                            \
+     }},
+// clang-format on
 #include "db/DataTables.def"
     };
     return list;
