@@ -50,91 +50,51 @@ public:
     ~DataDB() override;
 
     using DB::init;
-    // Opens the data file and loads the tables of GameManager's edition.
+    // Opens the data file and loads the tables of the current edition (edition::current()).
     bool init();
     // The same for the given edition (1 Korean, 2 Japanese, 3 global, 4 Korean stand-alone).
     // False, with nothing loaded, when the data file cannot be opened.
     bool initForLocale(int localeType);
 
-    // Lookups. Null when there is no such record; the asserting ones (all but those marked silent)
-    // first write the location line of the engine's assertion.
-    AreaData* getAreaData(int no);            // 99 stands for area 2
-    AwardStepData* getAwardStepData(int no);  // silent
-    BackgroundData* getBackgroundData(int no);
-    CharacterData* getCharacterData(int no);
-    CharacterReactionData* getCharacterReactionData(int no);
+    // The plain lookups by number: one per LOG or SILENT row of DataTables.def. Null when there is
+    // no such record; a LOG row's lookup first writes the location line of the engine's assertion.
+#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) \
+    DATADB_GETTER_##lookup(Name, Record)
+#define DATADB_TABLE_ORDERED DATADB_TABLE
+#define DATADB_MORE(...)
+#define DATADB_TEXT(...)
+#define DATADB_GETTER_LOG(Name, Record) Record* get##Name(int no);
+#define DATADB_GETTER_SILENT(Name, Record) Record* get##Name(int no);
+#define DATADB_GETTER_HAND(Name, Record)
+#include "db/DataTables.def"
+#undef DATADB_GETTER_LOG
+#undef DATADB_GETTER_SILENT
+#undef DATADB_GETTER_HAND
+
+    // Lookups with rules of their own (asserting on a miss unless marked silent).
+    AreaData* getAreaData(int no);  // 99 stands for area 2
     CharacterReactionData* getCharacterReactionDataRandByCharacter(int charNo, int state);  // silent
-    CollectionData* getCollectionData(int no);
-    CoolTimeAdCookItemRewardData* getCoolTimeAdCookItemRewardData(int adNo);
-    CostumeData* getCostumeData(int no);
-    ExpandData* getExpandData(int no);
     ExpandData* getExpandDataByLevel(int areaNo, int level);
-    FoodData* getFoodData(int no);
-    InappData* getInappData(int no);
     // The highest in-app number whose Google product identifier equals pid; 0 when none.
     int getInappNoByPid(const std::string& pid);
-    GameTipData* getGameTipData(int no);
     GameTipData* getGameTipDataRand();  // silent
-    GiftboxData* getGiftboxData(int no);
-    GoodsData* getGoodsData(int no);
-    HelpData* getHelpData(int no);
-    IngredientData* getIngredientData(int no);
     int getIngredientTotal();
-    InvenCategory2Data* getInvenCategory2Data(int no);
-    ItemData* getItemData(int no);
-    JpCookFastMultiData* getJpCookFastMultiData(int no);
     JpEventDinnerFoodsData* getJpEventDinnerFoodsData(int type, int index);
     JpEventDinnerGuestData* getJpEventDinnerGuestData(int eventNo, int guestDay, int guestIndex);
     JpEventDinnerRewardData* getJpEventDinnerRewardData(int eventNo, int point);
-    JpEventEndDinnerData* getJpEventEndDinnerData(int eventNo);
-    JpEventEndNoPlayData* getJpEventEndNoPlayData(int eventNo);
     JpEventGroupModeData* getJpEventGroupModeData(int eventNo, int mode);
-    JpEventGroupModeSelectedData* getJpEventGroupModeSelectedData(int eventNo);
     JpEventGroupRewardData* getJpEventGroupRewardData(int eventNo, int mode, int point);
     JpEventGroupStoryData* getJpEventGroupStoryData(int eventNo, int showOrder);
-    JpEventInfoData* getJpEventInfoData(int eventNo);
-    JpEventQuestMainData* getJpEventQuestMainData(int no);
-    JpEventQuestSubData* getJpEventQuestSubData(int no);
     JpEventQuestRewardData* getJpEventQuestRewardData(int eventNo, int point);
     JpEventStoryData* getJpEventStoryData(int eventNo, int showOrder);
     JpEventThemaRewardData* getJpEventThemaRewardData(int eventNo, int point);
     JpEventFranchiseNoFranData* getJpEventFranchiseNoFranData(int eventNo);
     JpEventFranchiseRewardData* getJpEventFranchiseRewardData(int eventNo, int point);
-    JpGachaData* getJpGachaData(int no);
-    JpStepGachaStepData* getJpStepGachaStepData(int no);
-    LevelData* getLevelData(int no);
-    LanguageData* getLanguageData(int no);
     LanguageData* getLanguageDataByCode(const std::string& code);  // silent
-    ObjectData* getObjectData(int no);
-    ObjectEnchantData* getObjectEnchantData(int objectNo);  // silent
     bool isObjectEnchantExist();
-    ObjectEnchantGroupData* getObjectEnchantGroupData(int no);
-    ObjectPropertyData* getObjectPropertyData(int propertyNo);
     ObjectPropertyData* getObjectPropertyDataByObjectNo(int objectNo);
-    ObjectInstallRequireData* getObjectInstallRequireData(int propertyNo);
-    ObjectAdRewardData* getObjectAdRewardData(int adNo);
-    ObjectTouchRewardData* getObjectTouchRewardData(int propertyNo);
-    ObjectIngredientData* getObjectIngredientData(int propertyNo);
-    ObjectCookData* getObjectCookData(int propertyNo);
-    PackageData* getPackageData(int no);
-    ParticleDBData* getParticleDBData(int no);
-    PopularData* getPopularData(int popularity);  // above 10000 reads as 10000
-    PopupData* getPopupData(int no);              // silent
-    ProductData* getProductData(int no);
-    QuestStoryData* getQuestStoryData(int no);
-    ShopCategory2Data* getShopCategory2Data(int no);
-    ShopLevelUpKeepTimeData* getShopLevelUpKeepTimeData(int level);                      // silent
-    ShopPackageAndLevelUpKeepTimeData* getShopPackageAndLevelUpKeepTimeData(int level);  // silent
-    SoundData* getSoundData(int no);
-    StaffUpgradeData* getStaffUpgradeData(int no);
-    TextStyleData* getTextStyleData(int no);
-    UserCharacterPictureData* getUserCharacterPictureData(int no);
+    PopularData* getPopularData(int popularity);                  // above 10000 reads as 10000
     UserCharacterPictureData* getUserCharacterPictureDataRand();  // silent
-    LevelMissionData* getLevelMissionData(int no);
-    LevelSubMissionData* getLevelSubMissionData(int no);
-    LevelMissionTutorialData* getLevelMissionTutorialData(int no);  // silent
-    DailyMissionData* getDailyMissionData(int no);
-    DailySubMissionData* getDailySubMissionData(int no);
 
     // Attribution event tokens and rewards-service action tokens by name; empty when unknown.
     std::string getAdjustSdkEventToken(const std::string& name);
@@ -167,101 +127,65 @@ public:
     static std::string textKey(int a, int b);
     static std::string textKey(int a, int b, int c);
 
-private:
-    struct Loader;
+    // Editions a table loads in (bit n for edition n); a lazy table has none and loads on its
+    // first lookup.
+    enum : unsigned {
+        kLazy = 0,
+        kEd1 = 1u << 1,
+        kEd2 = 1u << 2,
+        kEd3 = 1u << 3,
+        kEd4 = 1u << 4,
+        kAll = ~0u,
+    };
+    // The handle of each table with a map of its own (the DATADB_TABLE rows).
+    enum class Table : int {
+#define DATADB_TABLE(Name, ...) Name,
+#define DATADB_TABLE_ORDERED DATADB_TABLE
+#define DATADB_MORE(...)
+#define DATADB_TEXT(...)
+#include "db/DataTables.def"
+        None
+    };
+    // One loader of the list, in load order: a row of DataTables.def.
+    struct Loader {
+        const char* name;  // "load" + the row's name, as the log lines show it
+        Table table;       // Table::None for a DATADB_MORE or DATADB_TEXT row
+        unsigned editions;
+        int width;  // columns read by position; 0 when not checked
+        const char* sql;
+        void (*run)(DataDB& db, const Loader& loader);
+    };
     static const std::vector<Loader>& loaders();
-    void runLoader(const char* name);
+
+    // Name/value text pairs, with the names in row order.
+    struct TextPairs {
+        std::map<std::string, std::string> values;
+        std::vector<std::string> names;
+    };
+
+private:
+    void runLoader(Table table);
 
     template <class Cols, class K, class R, class KeyFn>
-    void readTable(RecordMap<K, R>& map, const char* loader, const char* sql, KeyFn key,
+    void readTable(RecordMap<K, R>& map, const Loader& loader, KeyFn key,
                    std::vector<int>* numbers = nullptr);
-    void readTextPairs(std::map<std::string, std::string>& map, std::vector<std::string>* keys,
-                       const char* loader, const char* sql);
-    bool prepareForLoad(const char* sql, const char* loader);
-    void checkStepEnd(int result, const char* loader);
+    void readTextPairs(TextPairs& pairs, const Loader& loader);
+    bool prepareForLoad(const Loader& loader);
+    void checkStepEnd(int result, const Loader& loader);
 
     template <class K, class R>
     R* find(const RecordMap<K, R>& map, const K& key, const char* lookup, int line, bool logMiss = true);
     template <class Field>
     void sortProducts(std::vector<int>& list, Field field, bool descending);
 
-    int _localeType = 0;
-
-    RecordMap<int, AreaData> _areaData;
-    RecordMap<int, AwardStepData> _awardStepData;
-    RecordMap<int, BackgroundData> _backgroundData;
-    RecordMap<int, CharacterData> _characterData;
-    RecordMap<int, CharacterReactionData> _characterReactionData;
-    RecordMap<int, CollectionData> _collectionData;
-    RecordMap<int, CoolTimeAdCookItemRewardData> _coolTimeAdCookItemRewardData;
-    RecordMap<int, CostumeData> _costumeData;
-    RecordMap<int, ExpandData> _expandData;
-    RecordMap<int, FoodData> _foodData;
-    RecordMap<int, InappData> _inappData;
-    RecordMap<int, GameTipData> _gameTipData;
-    std::vector<int> _gameTipNoList;
-    RecordMap<int, GiftboxData> _giftboxData;
-    RecordMap<int, GoodsData> _goodsData;
-    RecordMap<int, HelpData> _helpData;
-    RecordMap<int, IngredientData> _ingredientData;
-    RecordMap<int, InvenCategory2Data> _invenCategory2Data;
-    RecordMap<int, ItemData> _itemData;
-    RecordMap<int, JpCookFastMultiData> _jpCookFastMultiData;
-    RecordMap<long long, JpEventDinnerFoodsData> _jpEventDinnerFoodsData;
-    RecordMap<long long, JpEventDinnerGuestData> _jpEventDinnerGuestData;
-    RecordMap<std::string, JpEventDinnerRewardData> _jpEventDinnerRewardData;
-    RecordMap<int, JpEventEndDinnerData> _jpEventEndDinnerData;
-    RecordMap<int, JpEventEndNoPlayData> _jpEventEndNoPlayData;
-    RecordMap<long long, JpEventGroupModeData> _jpEventGroupModeData;
-    RecordMap<int, JpEventGroupModeSelectedData> _jpEventGroupModeSelectedData;
-    RecordMap<std::string, JpEventGroupRewardData> _jpEventGroupRewardData;
-    RecordMap<long long, JpEventGroupStoryData> _jpEventGroupStoryData;
-    RecordMap<int, JpEventInfoData> _jpEventInfoData;
-    RecordMap<int, JpEventQuestMainData> _jpEventQuestMainData;
-    RecordMap<int, JpEventQuestSubData> _jpEventQuestSubData;
-    RecordMap<std::string, JpEventQuestRewardData> _jpEventQuestRewardData;
-    RecordMap<long long, JpEventStoryData> _jpEventStoryData;
-    RecordMap<std::string, JpEventThemaRewardData> _jpEventThemaRewardData;
-    RecordMap<long long, JpEventFranchiseNoFranData> _jpEventFranchiseNoFranData;
-    RecordMap<std::string, JpEventFranchiseRewardData> _jpEventFranchiseRewardData;
-    RecordMap<int, JpGachaData> _jpGachaData;
-    RecordMap<int, JpStepGachaStepData> _jpStepGachaStepData;
-    RecordMap<int, LevelData> _levelData;
-    RecordMap<int, LanguageData> _languageData;
-    RecordMap<int, ObjectData> _objectData;
-    RecordMap<int, ObjectEnchantData> _objectEnchantData;
-    RecordMap<int, ObjectEnchantGroupData> _objectEnchantGroupData;
-    RecordMap<int, ObjectPropertyData> _objectPropertyData;
-    RecordMap<int, ObjectInstallRequireData> _objectInstallRequireData;
-    RecordMap<int, ObjectAdRewardData> _objectAdRewardData;
-    RecordMap<int, ObjectTouchRewardData> _objectTouchRewardData;
-    RecordMap<int, ObjectIngredientData> _objectIngredientData;
-    RecordMap<int, ObjectCookData> _objectCookData;
-    RecordMap<int, PackageData> _packageData;
-    RecordMap<int, ParticleDBData> _particleDBData;
-    RecordMap<int, PopularData> _popularData;
-    RecordMap<int, PopupData> _popupData;
-    RecordMap<int, ProductData> _productData;
-    RecordMap<int, QuestStoryData> _questStoryData;
-    RecordMap<int, ShopData> _shopData;
-    RecordMap<int, ShopCategory2Data> _shopCategory2Data;
-    RecordMap<int, ShopLevelUpKeepTimeData> _shopLevelUpKeepTimeData;
-    RecordMap<int, ShopPackageAndLevelUpKeepTimeData> _shopPackageAndLevelUpKeepTimeData;
-    RecordMap<int, SoundData> _soundData;
-    RecordMap<int, StaffUpgradeData> _staffUpgradeData;
-    RecordMap<int, TextStyleData> _textStyleData;
-    RecordMap<int, UserCharacterPictureData> _userCharacterPictureData;
-    std::vector<int> _userCharacterPictureNoList;
-    RecordMap<int, LevelMissionData> _levelMissionData;
-    RecordMap<int, LevelSubMissionData> _levelSubMissionData;
-    RecordMap<int, LevelMissionTutorialData> _levelMissionTutorialData;
-    RecordMap<int, EventMissionData> _eventMissionData;
-    RecordMap<int, EventSubMissionData> _eventSubMissionData;
-    RecordMap<int, DailyMissionData> _dailyMissionData;
-    RecordMap<int, DailySubMissionData> _dailySubMissionData;
-    std::map<std::string, std::string> _adjustSdkEventData;
-    std::vector<std::string> _adjustSdkEventKeyList;
-    std::map<std::string, std::string> _rakutenSdkActionData;
+    // The tables, one member per row of DataTables.def.
+#define DATADB_TABLE(Name, Record, Key, member, ...) RecordMap<Key, Record> member;
+#define DATADB_TABLE_ORDERED(Name, Record, Key, member, ...) \
+    RecordMap<Key, Record> member;                           \
+    std::vector<int> member##Nos;
+#define DATADB_MORE(...)
+#define DATADB_TEXT(Name, member, ...) TextPairs member;
+#include "db/DataTables.def"
 };
 
 // Product comparisons on the registry singleton: true when the first number goes first.

@@ -2,6 +2,7 @@
 #include <sqlite3.h>
 
 #include <functional>
+#include <set>
 
 #include "DataFileFixture.h"
 #include "db/DataDB.h"
@@ -86,6 +87,56 @@ TEST_F(DataDBTest, MissingDataFileIsReportedLikeABrokenOne) {
     EXPECT_EQ(db->getPopupData(1), nullptr);
 }
 
+// The table of a loader's SELECT (the word after FROM).
+std::string tableOf(const DataDB::Loader& loader) {
+    std::string sql = loader.sql;
+    size_t from = sql.find(" FROM ") + 6;
+    return sql.substr(from, sql.find(' ', from) - from);
+}
+
+bool runsIn(const DataDB::Loader& loader, int locale) {
+    return loader.editions == DataDB::kAll || loader.editions == DataDB::kLazy ||
+           (loader.editions & (1u << locale)) != 0;
+}
+
+// Every table of the list dropped in turn, in an edition that reads it: each of its loaders writes
+// one assertion line naming its SELECT and one with its name, and the other tables still load.
+TEST_F(DataDBTest, EachTableThatFailsToLoadIsNamedInItsLogLine) {
+    std::set<std::string> tables;
+    for (const DataDB::Loader& loader : DataDB::loaders()) tables.insert(tableOf(loader));
+    ASSERT_GT(tables.size(), 60u);
+    for (const std::string& table : tables) {
+        SCOPED_TRACE(table);
+        int locale = 0;
+        for (int e : {2, 1, 3, 4})
+            for (const DataDB::Loader& loader : DataDB::loaders())
+                if (!locale && tableOf(loader) == table && runsIn(loader, e)) locale = e;
+        ASSERT_NE(locale, 0);
+        std::string sql = "DROP TABLE " + table + ";";
+        if (table != "t_goods") sql += "INSERT INTO t_goods VALUES (1, 'g');";
+        if (table != "t_character") sql += "INSERT INTO t_character VALUES (1, 'Ann', 2, '');";
+        installData(sql);
+        clearLog();
+        DataDB* db = new DataDB();
+        ASSERT_TRUE(db->initForLocale(locale));
+        db->getQuestStoryData(1);
+        db->getJpEventStoryData(1, 1);
+        db->getJpEventGroupStoryData(1, 1);
+        for (const DataDB::Loader& loader : DataDB::loaders()) {
+            if (tableOf(loader) != table || !runsIn(loader, locale)) continue;
+            EXPECT_EQ(countAsserts(std::string(loader.sql) + ": no such table: " + table), 1) << loader.name;
+            EXPECT_EQ(countAsserts(std::string("jni/s/db/DataDB function:") + loader.name + " line:"), 1);
+        }
+        if (table != "t_goods") {
+            EXPECT_NE(db->getGoodsData(1), nullptr);
+        }
+        if (table != "t_character") {
+            EXPECT_NE(db->getCharacterData(1), nullptr);
+        }
+        db->release();
+    }
+}
+
 TEST_F(DataDBTest, LaterRowWithTheSameKeyReplacesTheEarlierOne) {
     installData(
         "INSERT INTO t_goods VALUES (5, 'first'); INSERT INTO t_goods VALUES (5, 'second');"
@@ -101,7 +152,8 @@ TEST_F(DataDBTest, TableMissingFromTheFileLogsItsLoaderAndOthersStillLoad) {
     clearLog();
     DataDB* db = DataDB::getInstance();
     EXPECT_EQ(countAsserts("jni/s/db/DataDB function:loadAreaData line:"), 1);
-    EXPECT_EQ(countAsserts("Assert failed"), 0) << "the loader's log has an empty message";
+    EXPECT_EQ(countAsserts("Assert failed: SELECT * FROM t_area ORDER BY no: no such table: t_area"), 1)
+        << "the message names the table";
     EXPECT_NE(db->getGoodsData(1), nullptr);
 }
 

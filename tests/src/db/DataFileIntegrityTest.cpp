@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "db/DataDB.h"
+
 namespace {
 
 const char* const kDataFile = GAME_RES_DIR "/download/files/gm/code_fix/data_db/data_db.sqlite";
@@ -183,6 +185,28 @@ TEST_F(DataFile, EveryTableExistsWithItsColumnsAndRows) {
         SCOPED_TRACE(t.table);
         EXPECT_EQ(columnCount(t.table), t.columns);
         EXPECT_GT(number(std::string("SELECT count(*) FROM ") + t.table), 0);
+    }
+}
+
+// The table of a loader's SELECT (the word after FROM).
+std::string tableOf(const char* sql) {
+    std::string text = sql;
+    size_t from = text.find(" FROM ") + 6;
+    return text.substr(from, text.find(' ', from) - from);
+}
+
+TEST_F(DataFile, EveryLoaderOfTheRegistryReadsItsTableWithItsWidth) {
+    std::set<std::string> listed;
+    for (const auto& t : kTables) listed.insert(t.table);
+    ASSERT_FALSE(DataDB::loaders().empty());
+    for (const DataDB::Loader& loader : DataDB::loaders()) {
+        SCOPED_TRACE(loader.name);
+        EXPECT_EQ(listed.count(tableOf(loader.sql)), 1u)
+            << tableOf(loader.sql) << " is not in the table list";
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(_db, loader.sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(_db);
+        EXPECT_GE(sqlite3_column_count(st), loader.width) << "fewer columns than the record reads";
+        sqlite3_finalize(st);
     }
 }
 
