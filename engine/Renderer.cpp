@@ -91,7 +91,9 @@ void Renderer::popCurrent() {
 }
 
 bool Renderer::paintsWithoutMask(const cairo_matrix_t& m) {
-    bool upright = (m.xy == 0 && m.yx == 0) || (m.xx == 0 && m.yy == 0);
+    // Quarter turns come out of the rotation maths with tiny non-zero terms; they stay upright.
+    auto zero = [](double v) { return std::fabs(v) < 1e-9; };
+    bool upright = (zero(m.xy) && zero(m.yx)) || (zero(m.xx) && zero(m.yy));
     if (upright) return false;
     // The fade at a painted edge spans one source pixel: past this magnification it would show
     // as a soft border, so those quads are still filled.

@@ -488,11 +488,12 @@ Rect Label::paintedArea(const Vec2& origin) const {
     if (_glowEnabled) stroke = float(std::max(3, _outlineSize + 3));
     Rect area = grown(origin.x, origin.y, stroke + 1);
     if (_shadowEnabled)
-        area = area.unionWithRect(grown(origin.x + _shadowOffset.width, origin.y - _shadowOffset.height,
-                                        float(_outlineSize) + 1));
+        area = area.unionWithRect(
+            grown(origin.x + _shadowOffset.width, origin.y - _shadowOffset.height, float(_outlineSize) + 1));
     if (_overflow == Overflow::CLAMP) {
         float x0 = std::max(area.getMinX(), 0.f), y0 = std::max(area.getMinY(), 0.f);
-        float x1 = std::min(area.getMaxX(), _contentSize.width), y1 = std::min(area.getMaxY(), _contentSize.height);
+        float x1 = std::min(area.getMaxX(), _contentSize.width),
+              y1 = std::min(area.getMaxY(), _contentSize.height);
         if (x1 <= x0 || y1 <= y0) return Rect();
         area = Rect(x0, y0, x1 - x0, y1 - y0);
     }
