@@ -75,8 +75,15 @@ TEST_F(MessageBoxTest, ButtonSetsPutEachFrameAndCallbackOnItsSide) {
         for (int pressRight = 0; pressRight < 2; ++pressRight) {
             std::vector<std::string> calls;
             Ref* sender = nullptr;
-            auto* box = show(c.create([&](Ref* s) { calls.push_back("first"), sender = s; },
-                                      [&](Ref* s) { calls.push_back("second"), sender = s; }));
+            auto* box = show(c.create(
+                [&](Ref* s) {
+                    calls.push_back("first");
+                    sender = s;
+                },
+                [&](Ref* s) {
+                    calls.push_back("second");
+                    sender = s;
+                }));
             ASSERT_NE(box->getButton2(), nullptr);
             MenuItem* left = box->getButton1();
             MenuItem* right = box->getButton2();

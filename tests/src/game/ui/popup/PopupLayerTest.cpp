@@ -210,6 +210,17 @@ TEST_F(PopupLayerTest, PictureTableFitsTheContentAndHiddenCloseIgnoresTheBackKey
     p->release();
 }
 
+TEST(PopupArtTest, PressedFrameNameCutsAtTheFirstPng) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"popup_btn_ok.png", "popup_btn_ok_p.png"},
+        {"btn_close.png", "btn_close_p.png"},
+        {"noext", "noext_p.png"},
+        {"a.png.png", "a_p.png"},
+        {"", "_p.png"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(popupart::pressedFrameName(c.first), c.second) << c.first;
+}
+
 TEST_F(PopupLayerTest, EachPopupShownIsJournalled) {
     show(FramePopup::create(Size(600, 400), nullptr, "", true));
     auto* content = Node::create();
