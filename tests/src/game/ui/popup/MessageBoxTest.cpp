@@ -204,7 +204,9 @@ TEST_F(MessageBoxTest, RowButtonFunctions) {
         TestDriver::advance(0.1f);
         EXPECT_EQ(Director::getInstance()->isEnded(), c.ends);
         EXPECT_EQ(Director::getInstance()->getRunningScene() != scene, c.toLogin);
-        if (!c.toLogin && !c.ends) EXPECT_EQ(boxes(), 0) << "the box closed";
+        if (!c.toLogin && !c.ends) {
+            EXPECT_EQ(boxes(), 0) << "the box closed";
+        }
         TearDown();
     }
 }
