@@ -1,0 +1,310 @@
+// One template makes every game-server request class; a class says only what is its own, once.
+//
+// How to add a request: add one row to the .def file of its server module under
+// network/requests/ (a new module gets a new .def and a header that expands it, as
+// requests/LoginRequests.h does):
+//
+//   REQUEST(LevelQuestHandler, RequestHandler, "9_level_quest.php", (int),
+//           (UserId, Session, Int<key::quest_no, 0>), (REQUEST_ACCESSOR(getNo, 0)))
+//
+//   class    the class name
+//   base     RequestHandler, or ObjectHandler (its first create argument is the FixedObject*)
+//   script   the script, appended to the game-server base
+//   args     the create arguments in order (the callback follows them); kept for the accessors
+//   body     field writers (below) in the row's key order, each over the create arguments
+//   accessors REQUEST_ACCESSOR(name, index): a virtual const getter of one create argument
+//
+// Keys are typed once, in network/RequestKeys.h (REQUEST_KEY(name)). A body built by a rule
+// gets a field writer of its own in its module's header, made of the writers here. A writer that
+// returns a reason refuses the request: create logs it in one line and returns null.
+//
+// create(args..., callback) allocates a zero-filled object, runs init (URL = base + script, the
+// base init, arguments kept, body written, setData) and returns it autoreleased, or null.
+#pragma once
+
+#include <json/json.h>
+
+#include <cstdint>
+#include <string>
+#include <tuple>
+#include <type_traits>
+#include <vector>
+
+#include "adaptor/GameCenterAdaptor.h"
+#include "engine/Log.h"
+#include "network/RequestHandler.h"
+#include "network/RequestKeys.h"
+
+class Area;
+
+namespace request {
+
+template <class... A>
+struct Args {};
+template <class... F>
+struct Body {};
+
+
+// Service values.
+const std::string& playerUserId();
+std::string session();
+std::string gcUserId();
+int marketId();
+int platformType();
+std::string platformId();
+std::string deviceUuid();
+// A device time as server time; 0 stays 0.
+int64_t serverTime(int64_t deviceTime);
+
+// One placed piece: "x_no", "y_no" (its server-frame tile truncated), "obj_no", "obj_dir".
+Json::Value pieceEntry(FixedObject* piece);
+// One place of a batch install: "x_no", "y_no" as doubles, "obj_dir", "obj_no".
+Json::Value batchEntry(double x, double y, int direction, int objectNo);
+// The area of an object, or null (with *why set) for a null object or one in no area.
+Area* areaOf(FixedObject* object, const char** why);
+// A server-frame tile component truncated toward zero.
+int tileNo(float component);
+
+// ----- Field writers: static const char* write(Json::Value& body, const Tuple& args) -----
+
+// "user_id": the signed-in player's id.
+struct UserId {
+    template <class T>
+    static const char* write(Json::Value& body, const T&) {
+        body[key::user_id] = playerUserId();
+        return nullptr;
+    }
+};
+// "user_id": the session store's id.
+struct GcUserId {
+    template <class T>
+    static const char* write(Json::Value& body, const T&) {
+        body[key::user_id] = gcUserId();
+        return nullptr;
+    }
+};
+// "user_id": a create argument.
+template <size_t I>
+struct UserIdArg {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        body[key::user_id] = std::string(std::get<I>(args));
+        return nullptr;
+    }
+};
+struct Session {
+    template <class T>
+    static const char* write(Json::Value& body, const T&) {
+        body[key::session] = session();
+        return nullptr;
+    }
+};
+
+template <const char* K, size_t I>
+struct Text {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        body[K] = std::string(std::get<I>(args));
+        return nullptr;
+    }
+};
+template <const char* K, size_t I>
+struct Int {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        body[K] = static_cast<Json::Int>(std::get<I>(args));
+        return nullptr;
+    }
+};
+template <const char* K, size_t I>
+struct Int64 {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        body[K] = static_cast<Json::Int64>(std::get<I>(args));
+        return nullptr;
+    }
+};
+// A flag as the integer 1 or 0.
+template <const char* K, size_t I>
+struct Flag {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        body[K] = std::get<I>(args) ? 1 : 0;
+        return nullptr;
+    }
+};
+// A device time argument as 64-bit server time (0 stays 0).
+template <const char* K, size_t I>
+struct ServerTime {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        body[K] = static_cast<Json::Int64>(serverTime(static_cast<int64_t>(std::get<I>(args))));
+        return nullptr;
+    }
+};
+
+template <const char* K>
+struct MarketId {
+    template <class T>
+    static const char* write(Json::Value& body, const T&) {
+        body[K] = marketId();
+        return nullptr;
+    }
+};
+template <const char* K>
+struct PlatformType {
+    template <class T>
+    static const char* write(Json::Value& body, const T&) {
+        body[K] = platformType();
+        return nullptr;
+    }
+};
+template <const char* K>
+struct PlatformId {
+    template <class T>
+    static const char* write(Json::Value& body, const T&) {
+        body[K] = platformId();
+        return nullptr;
+    }
+};
+template <const char* K>
+struct DeviceUuid {
+    template <class T>
+    static const char* write(Json::Value& body, const T&) {
+        body[K] = deviceUuid();
+        return nullptr;
+    }
+};
+
+// The four object keys of the object in argument I: "area_no", "x_no", "y_no", "obj_no". A null
+// object or one in no area refuses the request.
+template <size_t I>
+struct ObjectKeys {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        return writeObjectKeys(body, std::get<I>(args));
+    }
+};
+const char* writeObjectKeys(Json::Value& body, FixedObject* object);
+// "area_no" alone.
+template <size_t I>
+struct AreaNo {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args);
+};
+int areaNoOf(Area* area);
+template <size_t I>
+template <class T>
+const char* AreaNo<I>::write(Json::Value& body, const T& args) {
+    const char* why = nullptr;
+    Area* area = areaOf(std::get<I>(args), &why);
+    if (!area) return why;
+    body[key::area_no] = areaNoOf(area);
+    return nullptr;
+}
+// "obj_dir": the object's direction.
+template <size_t I>
+struct Direction {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        return writeDirection(body, std::get<I>(args));
+    }
+};
+const char* writeDirection(Json::Value& body, FixedObject* object);
+// "product" and "buy_type" (1 out of the storage, else 0).
+template <size_t I>
+struct PurchaseKeys {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        return writePurchaseKeys(body, std::get<I>(args));
+    }
+};
+const char* writePurchaseKeys(Json::Value& body, FixedObject* object);
+// "obj_time": the object's end time as server time (0 stays 0).
+template <size_t I>
+struct ObjectTime {
+    template <class T>
+    static const char* write(Json::Value& body, const T& args) {
+        return writeObjectTime(body, std::get<I>(args));
+    }
+};
+const char* writeObjectTime(Json::Value& body, FixedObject* object);
+
+// ----- The class template -----
+
+template <class Derived, class Base, class ArgList, class BodyList>
+class Row;
+
+template <class Derived, class Base, class... A, class... F>
+class Row<Derived, Base, Args<A...>, Body<F...>> : public Base {
+public:
+    using ArgsTuple = std::tuple<std::decay_t<A>...>;
+    template <size_t I>
+    using ArgType = std::tuple_element_t<I, ArgsTuple>;
+
+    static Derived* create(A... args, const RequestHandler::Callback& callback) {
+        auto* request = new Derived();
+        if (!request->init(args..., callback)) {
+            request->release();
+            return nullptr;
+        }
+        request->autorelease();
+        return request;
+    }
+
+    bool init(A... args, const RequestHandler::Callback& callback) {
+        const std::string url = GameCenterAdaptor::getGameServerUrl() + Derived::kScript;
+        _args = ArgsTuple(args...);
+        if (!initBase(url, callback)) return false;
+        Json::Value body(Json::objectValue);
+        const char* why = nullptr;
+        if (!(((why = F::write(body, _args)) == nullptr) && ...)) {
+            engine::log("Request refused: %s, %s", Derived::kScript, why);
+            return false;
+        }
+        this->setData(body);
+        return true;
+    }
+
+protected:
+    const ArgsTuple& args() const { return _args; }
+
+private:
+    bool initBase(const std::string& url, const RequestHandler::Callback& callback) {
+        if constexpr (std::is_base_of<ObjectHandler, Base>::value)
+            return Base::init(url, callback, std::get<0>(_args));
+        else
+            return Base::init(url, callback);
+    }
+
+    ArgsTuple _args{};
+};
+
+// Row information for the table tests.
+struct RowInfo {
+    const char* name;
+    const char* script;
+    bool objectBase;
+};
+
+}  // namespace request
+
+#define REQUEST_UNPAREN(...) __VA_ARGS__
+#define REQUEST_ACCESSOR(name, index) \
+    virtual ArgType<index> name() const { return std::get<index>(args()); }
+
+// The class of a row. Its argument and body lists are read inside namespace request, so the
+// rows name the writers and keys unqualified.
+#define REQUEST_CLASS(Class, Base, Script, ArgList, BodyList, Accessors)                               \
+    namespace request::rows {                                                                          \
+    using Class##Args = Args<REQUEST_UNPAREN ArgList>;                                                 \
+    using Class##Body = Body<REQUEST_UNPAREN BodyList>;                                                \
+    }                                                                                                  \
+    class Class : public request::Row<Class, Base, request::rows::Class##Args, request::rows::Class##Body> { \
+    public:                                                                                            \
+        static constexpr const char* kScript = Script;                                                 \
+        REQUEST_UNPAREN Accessors                                                                      \
+    };
+// The row information of a row.
+#define REQUEST_INFO(Class, Base, Script, ArgList, BodyList, Accessors) \
+    request::RowInfo{#Class, Script, std::is_base_of<ObjectHandler, Base>::value},
