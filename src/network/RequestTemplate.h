@@ -64,6 +64,12 @@ Json::Value batchEntry(double x, double y, int direction, int objectNo);
 Area* areaOf(FixedObject* object, const char** why);
 // A server-frame tile component truncated toward zero.
 int tileNo(float component);
+// The object writers' bodies; each returns null or why the request is refused.
+const char* writeObjectKeys(Json::Value& body, FixedObject* object);
+const char* writeDirection(Json::Value& body, FixedObject* object);
+const char* writePurchaseKeys(Json::Value& body, FixedObject* object);
+const char* writeObjectTime(Json::Value& body, FixedObject* object);
+int areaNoOf(Area* area);
 
 // ----- Field writers: static const char* write(Json::Value& body, const Tuple& args) -----
 
@@ -185,14 +191,12 @@ struct ObjectKeys {
         return writeObjectKeys(body, std::get<I>(args));
     }
 };
-const char* writeObjectKeys(Json::Value& body, FixedObject* object);
 // "area_no" alone.
 template <size_t I>
 struct AreaNo {
     template <class T>
     static const char* write(Json::Value& body, const T& args);
 };
-int areaNoOf(Area* area);
 template <size_t I>
 template <class T>
 const char* AreaNo<I>::write(Json::Value& body, const T& args) {
@@ -210,7 +214,6 @@ struct Direction {
         return writeDirection(body, std::get<I>(args));
     }
 };
-const char* writeDirection(Json::Value& body, FixedObject* object);
 // "product" and "buy_type" (1 out of the storage, else 0).
 template <size_t I>
 struct PurchaseKeys {
@@ -219,7 +222,6 @@ struct PurchaseKeys {
         return writePurchaseKeys(body, std::get<I>(args));
     }
 };
-const char* writePurchaseKeys(Json::Value& body, FixedObject* object);
 // "obj_time": the object's end time as server time (0 stays 0).
 template <size_t I>
 struct ObjectTime {
@@ -228,7 +230,6 @@ struct ObjectTime {
         return writeObjectTime(body, std::get<I>(args));
     }
 };
-const char* writeObjectTime(Json::Value& body, FixedObject* object);
 
 // ----- The class template -----
 

@@ -67,7 +67,7 @@ TEST_F(LoginRequestsTest, EachRowSendsItsScriptAndExactBody) {
         EXPECT_EQ(got.data, GameServerStub::encode(got.json)) << "the payload goes unescaped";
         EXPECT_EQ(got.json, std::string(c.body) + "\n") << "compact, names in byte order, final line feed";
         EXPECT_EQ(got.body, parse(c.body));
-        ASSERT_EQ(spy.calls.size(), 1u);
+        ASSERT_EQ(spy.count(), 1u);
         EXPECT_EQ(spy.replies[0]["result"], "0");
     }
 }

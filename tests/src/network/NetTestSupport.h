@@ -88,14 +88,16 @@ private:
     T* _p;
 };
 
-// Records the requests whose callback ran, in order, with the reply each held.
+// Records the callbacks that ran, with the reply each held; `inspect` runs inside the callback
+// (the request is released once its reply has been handled).
 struct CallbackSpy {
-    std::vector<RequestHandler*> calls;
     std::vector<Json::Value> replies;
+    std::function<void(RequestHandler*)> inspect;
+    size_t count() const { return replies.size(); }
     RequestHandler::Callback callback() {
         return [this](RequestHandler* h) {
-            calls.push_back(h);
             replies.push_back(h->getResponseData());
+            if (inspect) inspect(h);
         };
     }
 };

@@ -15,6 +15,11 @@ std::string field(const std::string& form, const std::string& name) {
     if (name == "data") return form.substr(at);
     return form.substr(at, form.find('&', at) - at);
 }
+// A framed reply with the payload's symbol at index i replaced.
+std::string withSymbol(std::string framed, size_t i, char symbol) {
+    framed[framed.find(",data=") + 6 + i] = symbol;
+    return framed;
+}
 }  // namespace
 
 GameServerStub::GameServerStub() {
@@ -113,8 +118,8 @@ LoopbackServer::Reply GameServerStub::handle(const LoopbackServer::Request& requ
     case Mode::Hang: reply.hang = true; break;
     case Mode::NoRet: reply.body = "error: busy"; break;
     case Mode::Truncated: reply.body = good.substr(0, good.size() - 2); break;
-    case Mode::BadFirstSymbol: reply.body = "ret=0,size=8,data=" + encode("{}\n").substr(0, 4) + "*AAA"; break;
-    case Mode::BadSecondSymbol: reply.body = "ret=0,size=4,data=e*AA"; break;
+    case Mode::BadFirstSymbol: reply.body = withSymbol(good, 4, '*'); break;   // decoding stops: JSON cut
+    case Mode::BadSecondSymbol: reply.body = withSymbol(good, 5, '*'); break;  // the group is malformed
     case Mode::InvalidJson: reply.body = frame("{\"result\":\"0\""); break;
     case Mode::NotObject: reply.body = frame("[\"result\",\"0\"]\n"); break;
     case Mode::NoSecondComma: reply.body = "ret=0,size=3"; break;
