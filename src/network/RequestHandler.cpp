@@ -8,6 +8,7 @@
 #include "engine/network/HttpResponse.h"
 #include "game/area/Area.h"
 #include "game/object/FixedObject.h"
+#include "base/ui/TouchBlockLayer.h"
 #include "engine/Layer.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "gamecenter/GCInfo.h"
@@ -56,7 +57,7 @@ void RequestHandler::requestWithBlock() {
     // inside send.
     if (!ENGINE_ASSERT(_touchBlockLayer == nullptr, "_touchBlockLayer == nullptr")) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::Layer* layer = scene ? engine::Layer::create() : nullptr;
+    TouchBlockLayer* layer = scene ? TouchBlockLayer::create() : nullptr;
     if (layer) {
         layer->retain();
         _touchBlockLayer = layer;

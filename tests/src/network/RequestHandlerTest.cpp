@@ -189,6 +189,34 @@ TEST_F(RequestHandlerTest, BlockingRequestsHoldTheBlockUntilTheirReply) {
     }
 }
 
+// A layer of the screen beneath the block that counts the touches it gets.
+class CountingLayer : public engine::Layer {
+public:
+    int touches = 0;
+    bool onTouchBegan(engine::Touch*, engine::Event*) override {
+        ++touches;
+        return true;
+    }
+};
+
+TEST_F(RequestHandlerTest, TouchesBeneathTheBlockAreSwallowedUntilTheReply) {
+    auto* beneath = new CountingLayer();
+    beneath->init();
+    beneath->autorelease();
+    beneath->setTouchEnabled(true);
+    scene->addChild(beneath);
+    engine::TestDriver::tap(engine::Vec2(960, 540));
+    ASSERT_EQ(beneath->touches, 1);
+    server->hold();
+    AwardHandler::create([](RequestHandler*) {})->requestWithBlock();
+    engine::TestDriver::tap(engine::Vec2(960, 540));
+    EXPECT_EQ(beneath->touches, 1) << "blocked while the request waits";
+    server->release();
+    pump();
+    engine::TestDriver::tap(engine::Vec2(960, 540));
+    EXPECT_EQ(beneath->touches, 2) << "the block went down with the reply";
+}
+
 TEST_F(RequestHandlerTest, TestModeAnswersInsideSendWithPlainJson) {
     HttpClientHelper::getInstance()->setTestMode(true);
     std::string seenUrl, seenJson;
