@@ -1,5 +1,7 @@
 #include "network/RequestHandler.h"
 
+#include <memory>
+
 #include "adaptor/GameAdaptor.h"
 #include "adaptor/GameCenterAdaptor.h"
 #include "engine/Director.h"
@@ -43,8 +45,12 @@ void RequestHandler::send() {
     _requestTime = static_cast<int>(engine::Clock::now());
     _stamp = transport->takeStamp();
     transport->addHandler(this);
-    transport->send(_url, _data, [this](engine::HttpClient* client, engine::HttpResponse* response) {
-        onRecieve(client, response);
+    // The reply callback holds a reference of its own, so a reply that comes after the in-flight
+    // list has gone (the transport destroyed) still finds the handler.
+    retain();
+    std::shared_ptr<RequestHandler> self(this, [](RequestHandler* h) { h->release(); });
+    transport->send(_url, _data, [self](engine::HttpClient* client, engine::HttpResponse* response) {
+        self->onRecieve(client, response);
     });
 }
 

@@ -167,6 +167,16 @@ TEST_F(RequestHandlerTest, StaleRepliesGoByOrderOfSendAndClear) {
     EXPECT_EQ(transport->getHandlerCount(), 0u);
 }
 
+TEST_F(RequestHandlerTest, AReplyAfterTheTransportWasDestroyedStillFindsItsHandler) {
+    CallbackSpy spy;
+    AwardHandler::create(spy.callback())->requestWithBlock();
+    HttpClientHelper::destroyInstance();  // releases the in-flight entry
+    engine::TestDriver::step();           // and the frame drains the pool
+    pump();
+    EXPECT_EQ(spy.count(), 1u);
+    EXPECT_EQ(layersOnScene(), 0);
+}
+
 TEST_F(RequestHandlerTest, BlockingRequestsHoldTheBlockUntilTheirReply) {
     using Mode = GameServerStub::Mode;
     struct Case {
