@@ -291,6 +291,31 @@ TEST(GameWireTest, CompactTextIsWhatTheServerSees) {
     EXPECT_EQ(gamewire::formBody("{}\n", true), "tag=1&size=3&data={}\n");
 }
 
+TEST(GameWireTest, ResponsesThatCarryNoReplyAreRefusedWithTheirLine) {
+    engine::TestDriver::reset();
+    int ret = 7;
+    Json::Value out;
+    EXPECT_FALSE(gamewire::parseReply(nullptr, false, &ret, &out));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - NO RESPONSE"));
+    auto* request = new engine::HttpRequest();
+    request->setUrl("http://h/gs/9_award.php");
+    auto* response = new engine::HttpResponse(request);
+    request->release();
+    response->setResponseCode(503);
+    response->setErrorBuffer("busy");
+    EXPECT_FALSE(gamewire::parseReply(response, false, &ret, &out));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - NO SUCCEED : http://h/gs/9_award.php, Response code - 503, busy"));
+    response->setSucceed(true);
+    EXPECT_FALSE(gamewire::parseReply(response, false, &ret, &out));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - RECV ERROR - EMPTY : http://h/gs/9_award.php"));
+    const std::string body = "ret=42,size=1,data=" + GameServerStub::encode("{\"result\":\"5\"}");
+    response->setResponseData(std::vector<char>(body.begin(), body.end()));
+    EXPECT_TRUE(gamewire::parseReply(response, false, &ret, &out));
+    EXPECT_EQ(ret, 42) << "ret is handed out";
+    EXPECT_EQ(out["result"], "5") << "a non-zero result is still a parsed reply";
+    response->release();
+}
+
 TEST(GameWireTest, MaskingReachesEveryDepth) {
     Json::Value v(Json::objectValue);
     v["session"] = "a";
