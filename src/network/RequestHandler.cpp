@@ -39,8 +39,12 @@ bool RequestHandler::init(const std::string& url, const Callback& callback) {
     return true;
 }
 
+bool RequestHandler::canSend() const {
+    // An empty URL or a second send is a programming error: stopped here, nothing is sent.
+    return ENGINE_ASSERT(!_url.empty(), "_url is empty") && ENGINE_ASSERT(_stamp == 0, "sent once only");
+}
+
 void RequestHandler::send() {
-    ENGINE_ASSERT(!_url.empty(), "_url is empty");
     HttpClientHelper* transport = HttpClientHelper::getInstance();
     _requestTime = static_cast<int>(engine::Clock::now());
     _stamp = transport->takeStamp();
@@ -55,13 +59,13 @@ void RequestHandler::send() {
 }
 
 void RequestHandler::request() {
-    send();
+    if (canSend()) send();
 }
 
 void RequestHandler::requestWithBlock() {
     // The block goes up before the request is handed over: in test mode the reply is handled
     // inside send.
-    if (!ENGINE_ASSERT(_touchBlockLayer == nullptr, "_touchBlockLayer == nullptr")) return;
+    if (!canSend() || !ENGINE_ASSERT(_touchBlockLayer == nullptr, "_touchBlockLayer == nullptr")) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     TouchBlockLayer* layer = scene ? TouchBlockLayer::create() : nullptr;
     if (layer) {

@@ -177,6 +177,18 @@ TEST_F(RequestHandlerTest, AReplyAfterTheTransportWasDestroyedStillFindsItsHandl
     EXPECT_EQ(layersOnScene(), 0);
 }
 
+TEST_F(RequestHandlerTest, AHandlerIsSentOnce) {
+    CallbackSpy spy;
+    AwardHandler* r = AwardHandler::create(spy.callback());
+    r->request();
+    r->requestWithBlock();
+    EXPECT_EQ(layersOnScene(), 0) << "no block for a refused second send";
+    pump();
+    EXPECT_EQ(spy.count(), 1u);
+    EXPECT_EQ(server->received().size(), 1u);
+    EXPECT_TRUE(engine::TestDriver::journalContains("assert", "sent once only"));
+}
+
 TEST_F(RequestHandlerTest, BlockingRequestsHoldTheBlockUntilTheirReply) {
     using Mode = GameServerStub::Mode;
     struct Case {
