@@ -1,4 +1,4 @@
-// The in-app test server (stand-in): in the transport's test mode it answers a prepared request at
+// Stand-in: the in-app test server. In the transport's test mode it answers a prepared request at
 // once, through a function a test installs, framed "ret=0,size=<n>,data=<json>" in plain text.
 #pragma once
 
