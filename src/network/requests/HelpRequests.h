@@ -1,0 +1,23 @@
+// Help, part-timer, manito and staff requests: the rows of HelpRequests.def.
+#pragma once
+
+#include <string>
+
+#include "engine/Node.h"
+#include "game/object/FixedObject.h"
+#include "network/RequestTemplate.h"
+
+REQUEST_KEY(assign_id)
+REQUEST_KEY(costume)
+REQUEST_KEY(costume_time)
+REQUEST_KEY(alba_msg)
+
+#define REQUEST REQUEST_CLASS
+#include "network/requests/HelpRequests.def"
+#undef REQUEST
+
+#define REQUEST REQUEST_INFO
+inline const request::RowInfo kHelpRequestRows[] = {
+#include "network/requests/HelpRequests.def"
+};
+#undef REQUEST
