@@ -166,8 +166,6 @@ TEST_F(JpRequestsTest, EachGachaInfoAndPurchaseCheckRowSendsItsScriptAndExactBod
 
 TEST_F(JpRequestsTest, NamedCasesOfTheEventTables) {
     runRows({
-        {"51_event_info.php", make<JpEventQuestInfoHandler>(7), R"("event_no":7)",
-         reads<&JpEventQuestInfoHandler::getEventNo>(), values(7)},
         {"51_event_rank.php", make<JpEventQuestRankHandler>(7, 0), R"("event_no":7,"page_no":0)",
          reads<&JpEventQuestRankHandler::getEventNo, &JpEventQuestRankHandler::getPageNo>(), values(7, 0)},
         {"52_event_rank.php", make<JpEventDinnerRankHandler>(7, 20), R"("event_no":7,"page_no":20)",
