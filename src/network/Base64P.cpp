@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstring>
 
 namespace {
 
@@ -13,6 +14,20 @@ constexpr std::array<signed char, 256> makeValues() {
     return v;
 }
 constexpr std::array<signed char, 256> kValues = makeValues();
+
+// Every 12-bit value as its two symbols, so a group is written with two lookups.
+struct Pairs {
+    char v[4096][2];
+};
+constexpr Pairs makePairs() {
+    Pairs p{};
+    for (int i = 0; i < 4096; ++i) {
+        p.v[i][0] = base64p::kAlphabet[i >> 6];
+        p.v[i][1] = base64p::kAlphabet[i & 63];
+    }
+    return p;
+}
+constexpr Pairs kPairs = makePairs();
 
 inline int valueOf(char c) {
     return kValues[static_cast<unsigned char>(c)];
@@ -30,10 +45,8 @@ int Base64P::Encode(const unsigned char* bytes, int length, char** out) {
     int i = 0;
     for (; i + 3 <= length; i += 3) {
         const unsigned g = (unsigned(bytes[i]) << 16) | (unsigned(bytes[i + 1]) << 8) | unsigned(bytes[i + 2]);
-        p[0] = a[g >> 18];
-        p[1] = a[(g >> 12) & 63];
-        p[2] = a[(g >> 6) & 63];
-        p[3] = a[g & 63];
+        std::memcpy(p, kPairs.v[g >> 12], 2);
+        std::memcpy(p + 2, kPairs.v[g & 4095], 2);
         p += 4;
     }
     const int rest = length - i;

@@ -1,5 +1,7 @@
 #include "network/RequestHandler.h"
 
+#include <memory>
+
 #include "adaptor/GameAdaptor.h"
 #include "adaptor/GameCenterAdaptor.h"
 #include "engine/Director.h"
@@ -8,6 +10,7 @@
 #include "engine/network/HttpResponse.h"
 #include "game/area/Area.h"
 #include "game/object/FixedObject.h"
+#include "base/ui/TouchBlockLayer.h"
 #include "engine/Layer.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "gamecenter/GCInfo.h"
@@ -36,27 +39,35 @@ bool RequestHandler::init(const std::string& url, const Callback& callback) {
     return true;
 }
 
+bool RequestHandler::canSend() const {
+    // An empty URL or a second send is a programming error: stopped here, nothing is sent.
+    return ENGINE_ASSERT(!_url.empty(), "_url is empty") && ENGINE_ASSERT(_stamp == 0, "sent once only");
+}
+
 void RequestHandler::send() {
-    ENGINE_ASSERT(!_url.empty(), "_url is empty");
     HttpClientHelper* transport = HttpClientHelper::getInstance();
     _requestTime = static_cast<int>(engine::Clock::now());
     _stamp = transport->takeStamp();
     transport->addHandler(this);
-    transport->send(_url, _data, [this](engine::HttpClient* client, engine::HttpResponse* response) {
-        onRecieve(client, response);
+    // The reply callback holds a reference of its own, so a reply that comes after the in-flight
+    // list has gone (the transport destroyed) still finds the handler.
+    retain();
+    std::shared_ptr<RequestHandler> self(this, [](RequestHandler* h) { h->release(); });
+    transport->send(_url, _data, [self](engine::HttpClient* client, engine::HttpResponse* response) {
+        self->onRecieve(client, response);
     });
 }
 
 void RequestHandler::request() {
-    send();
+    if (canSend()) send();
 }
 
 void RequestHandler::requestWithBlock() {
     // The block goes up before the request is handed over: in test mode the reply is handled
     // inside send.
-    if (!ENGINE_ASSERT(_touchBlockLayer == nullptr, "_touchBlockLayer == nullptr")) return;
+    if (!canSend() || !ENGINE_ASSERT(_touchBlockLayer == nullptr, "_touchBlockLayer == nullptr")) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    engine::Layer* layer = scene ? engine::Layer::create() : nullptr;
+    TouchBlockLayer* layer = scene ? TouchBlockLayer::create() : nullptr;
     if (layer) {
         layer->retain();
         _touchBlockLayer = layer;

@@ -52,6 +52,7 @@ protected:
     RequestHandler() = default;
 
 private:
+    bool canSend() const;
     void send();
     void takeBlockDown();
 

@@ -71,8 +71,12 @@ Area* areaOf(FixedObject* object, const char** why) {
     return area;
 }
 
-int areaNoOf(Area* area) {
-    return area->getNo();
+const char* writeAreaNo(Json::Value& body, FixedObject* object) {
+    const char* why = nullptr;
+    Area* area = areaOf(object, &why);
+    if (!area) return why;
+    body[key::area_no] = area->getNo();
+    return nullptr;
 }
 
 const char* writeObjectKeys(Json::Value& body, FixedObject* object) {

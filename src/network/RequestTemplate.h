@@ -1,8 +1,8 @@
 // One template makes every game-server request class; a class says only what is its own, once.
 //
 // How to add a request: add one row to the .def file of its server module under
-// network/requests/ (a new module gets a new .def and a header that expands it, as
-// requests/LoginRequests.h does):
+// network/requests/ (a new module gets a new .def and a header that expands it through
+// requests/ExpandRows.h, as requests/LoginRequests.h does):
 //
 //   REQUEST(LevelQuestHandler, RequestHandler, "9_level_quest.php", (int),
 //           (UserId, Session, Int<key::quest_no, 0>), (REQUEST_ACCESSOR(getNo, 0)))
@@ -69,76 +69,59 @@ const char* writeObjectKeys(Json::Value& body, FixedObject* object);
 const char* writeDirection(Json::Value& body, FixedObject* object);
 const char* writePurchaseKeys(Json::Value& body, FixedObject* object);
 const char* writeObjectTime(Json::Value& body, FixedObject* object);
-int areaNoOf(Area* area);
+const char* writeAreaNo(Json::Value& body, FixedObject* object);
 
 // ----- Field writers: static const char* write(Json::Value& body, const Tuple& args) -----
 
-// "user_id": the signed-in player's id.
-struct UserId {
+// A value from a service (a function of no arguments) under key K.
+template <const char* K, auto Get>
+struct Service {
     template <class T>
     static const char* write(Json::Value& body, const T&) {
-        body[key::user_id] = playerUserId();
+        body[K] = Get();
         return nullptr;
     }
 };
-// "user_id": the session store's id.
-struct GcUserId {
+// "user_id": the signed-in player's id, or the session store's.
+using UserId = Service<key::user_id, &playerUserId>;
+using GcUserId = Service<key::user_id, &gcUserId>;
+using Session = Service<key::session, &session>;
+template <const char* K>
+using MarketId = Service<K, &marketId>;
+template <const char* K>
+using PlatformType = Service<K, &platformType>;
+template <const char* K>
+using PlatformId = Service<K, &platformId>;
+template <const char* K>
+using DeviceUuid = Service<K, &deviceUuid>;
+
+// Create argument I under key K, as the JSON type As.
+template <const char* K, size_t I, class As>
+struct ArgAs {
     template <class T>
-    static const char* write(Json::Value& body, const T&) {
-        body[key::user_id] = gcUserId();
+    static const char* write(Json::Value& body, const T& args) {
+        body[K] = As(std::get<I>(args));
         return nullptr;
     }
 };
+template <const char* K, size_t I>
+using Text = ArgAs<K, I, std::string>;
+template <const char* K, size_t I>
+using Int = ArgAs<K, I, Json::Int>;
+template <const char* K, size_t I>
+using Int64 = ArgAs<K, I, Json::Int64>;
+// A flag as the integer 1 or 0, never a JSON boolean.
+struct FlagValue {
+    int v;
+    FlagValue(bool on) : v(on ? 1 : 0) {}
+    operator Json::Value() const { return v; }
+};
+template <const char* K, size_t I>
+using Flag = ArgAs<K, I, FlagValue>;
 // "user_id": a create argument.
 template <size_t I>
-struct UserIdArg {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        body[key::user_id] = std::string(std::get<I>(args));
-        return nullptr;
-    }
-};
-struct Session {
-    template <class T>
-    static const char* write(Json::Value& body, const T&) {
-        body[key::session] = session();
-        return nullptr;
-    }
-};
+using UserIdArg = Text<key::user_id, I>;
 
-template <const char* K, size_t I>
-struct Text {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        body[K] = std::string(std::get<I>(args));
-        return nullptr;
-    }
-};
-template <const char* K, size_t I>
-struct Int {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        body[K] = static_cast<Json::Int>(std::get<I>(args));
-        return nullptr;
-    }
-};
-template <const char* K, size_t I>
-struct Int64 {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        body[K] = static_cast<Json::Int64>(std::get<I>(args));
-        return nullptr;
-    }
-};
-// A flag as the integer 1 or 0.
-template <const char* K, size_t I>
-struct Flag {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        body[K] = std::get<I>(args) ? 1 : 0;
-        return nullptr;
-    }
-};
 // A device time argument as 64-bit server time (0 stays 0).
 template <const char* K, size_t I>
 struct ServerTime {
@@ -149,87 +132,30 @@ struct ServerTime {
     }
 };
 
-template <const char* K>
-struct MarketId {
-    template <class T>
-    static const char* write(Json::Value& body, const T&) {
-        body[K] = marketId();
-        return nullptr;
-    }
-};
-template <const char* K>
-struct PlatformType {
-    template <class T>
-    static const char* write(Json::Value& body, const T&) {
-        body[K] = platformType();
-        return nullptr;
-    }
-};
-template <const char* K>
-struct PlatformId {
-    template <class T>
-    static const char* write(Json::Value& body, const T&) {
-        body[K] = platformId();
-        return nullptr;
-    }
-};
-template <const char* K>
-struct DeviceUuid {
-    template <class T>
-    static const char* write(Json::Value& body, const T&) {
-        body[K] = deviceUuid();
-        return nullptr;
-    }
-};
-
-// The four object keys of the object in argument I: "area_no", "x_no", "y_no", "obj_no". A null
-// object or one in no area refuses the request.
-template <size_t I>
-struct ObjectKeys {
+// A writer of keys read from the object in argument I.
+template <size_t I, const char* (*Write)(Json::Value&, FixedObject*)>
+struct FromObject {
     template <class T>
     static const char* write(Json::Value& body, const T& args) {
-        return writeObjectKeys(body, std::get<I>(args));
+        return Write(body, std::get<I>(args));
     }
 };
+// The four object keys "area_no", "x_no", "y_no", "obj_no"; a null object or one in no area
+// refuses the request.
+template <size_t I>
+using ObjectKeys = FromObject<I, &writeObjectKeys>;
 // "area_no" alone.
 template <size_t I>
-struct AreaNo {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args);
-};
-template <size_t I>
-template <class T>
-const char* AreaNo<I>::write(Json::Value& body, const T& args) {
-    const char* why = nullptr;
-    Area* area = areaOf(std::get<I>(args), &why);
-    if (!area) return why;
-    body[key::area_no] = areaNoOf(area);
-    return nullptr;
-}
+using AreaNo = FromObject<I, &writeAreaNo>;
 // "obj_dir": the object's direction.
 template <size_t I>
-struct Direction {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeDirection(body, std::get<I>(args));
-    }
-};
+using Direction = FromObject<I, &writeDirection>;
 // "product" and "buy_type" (1 out of the storage, else 0).
 template <size_t I>
-struct PurchaseKeys {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writePurchaseKeys(body, std::get<I>(args));
-    }
-};
+using PurchaseKeys = FromObject<I, &writePurchaseKeys>;
 // "obj_time": the object's end time as server time (0 stays 0).
 template <size_t I>
-struct ObjectTime {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeObjectTime(body, std::get<I>(args));
-    }
-};
+using ObjectTime = FromObject<I, &writeObjectTime>;
 
 // ----- The class template -----
 

@@ -46,12 +46,6 @@ struct AreaArgNo {
 
 }  // namespace request
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/LoginRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kLoginRequestRows[] = {
-#include "network/requests/LoginRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/LoginRequests.def"
+#define REQUEST_ROWS_TABLE kLoginRequestRows
+#include "network/requests/ExpandRows.h"

@@ -25,12 +25,6 @@ struct AwardStepType {
 
 }  // namespace request
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/MissionRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kMissionRequestRows[] = {
-#include "network/requests/MissionRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/MissionRequests.def"
+#define REQUEST_ROWS_TABLE kMissionRequestRows
+#include "network/requests/ExpandRows.h"

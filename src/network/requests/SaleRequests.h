@@ -55,12 +55,6 @@ struct StandList {
 
 }  // namespace request
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/SaleRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kSaleRequestRows[] = {
-#include "network/requests/SaleRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/SaleRequests.def"
+#define REQUEST_ROWS_TABLE kSaleRequestRows
+#include "network/requests/ExpandRows.h"

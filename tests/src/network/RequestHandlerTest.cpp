@@ -167,6 +167,28 @@ TEST_F(RequestHandlerTest, StaleRepliesGoByOrderOfSendAndClear) {
     EXPECT_EQ(transport->getHandlerCount(), 0u);
 }
 
+TEST_F(RequestHandlerTest, AReplyAfterTheTransportWasDestroyedStillFindsItsHandler) {
+    CallbackSpy spy;
+    AwardHandler::create(spy.callback())->requestWithBlock();
+    HttpClientHelper::destroyInstance();  // releases the in-flight entry
+    engine::TestDriver::step();           // and the frame drains the pool
+    pump();
+    EXPECT_EQ(spy.count(), 1u);
+    EXPECT_EQ(layersOnScene(), 0);
+}
+
+TEST_F(RequestHandlerTest, AHandlerIsSentOnce) {
+    CallbackSpy spy;
+    AwardHandler* r = AwardHandler::create(spy.callback());
+    r->request();
+    r->requestWithBlock();
+    EXPECT_EQ(layersOnScene(), 0) << "no block for a refused second send";
+    pump();
+    EXPECT_EQ(spy.count(), 1u);
+    EXPECT_EQ(server->received().size(), 1u);
+    EXPECT_TRUE(engine::TestDriver::journalContains("assert", "sent once only"));
+}
+
 TEST_F(RequestHandlerTest, BlockingRequestsHoldTheBlockUntilTheirReply) {
     using Mode = GameServerStub::Mode;
     struct Case {
@@ -187,6 +209,34 @@ TEST_F(RequestHandlerTest, BlockingRequestsHoldTheBlockUntilTheirReply) {
         EXPECT_EQ(layersOnScene(), 0);
         EXPECT_EQ(hostCalls("hideProgressWheel"), 1);
     }
+}
+
+// A layer of the screen beneath the block that counts the touches it gets.
+class CountingLayer : public engine::Layer {
+public:
+    int touches = 0;
+    bool onTouchBegan(engine::Touch*, engine::Event*) override {
+        ++touches;
+        return true;
+    }
+};
+
+TEST_F(RequestHandlerTest, TouchesBeneathTheBlockAreSwallowedUntilTheReply) {
+    auto* beneath = new CountingLayer();
+    beneath->init();
+    beneath->autorelease();
+    beneath->setTouchEnabled(true);
+    scene->addChild(beneath);
+    engine::TestDriver::tap(engine::Vec2(960, 540));
+    ASSERT_EQ(beneath->touches, 1);
+    server->hold();
+    AwardHandler::create([](RequestHandler*) {})->requestWithBlock();
+    engine::TestDriver::tap(engine::Vec2(960, 540));
+    EXPECT_EQ(beneath->touches, 1) << "blocked while the request waits";
+    server->release();
+    pump();
+    engine::TestDriver::tap(engine::Vec2(960, 540));
+    EXPECT_EQ(beneath->touches, 2) << "the block went down with the reply";
 }
 
 TEST_F(RequestHandlerTest, TestModeAnswersInsideSendWithPlainJson) {
@@ -251,6 +301,31 @@ TEST(GameWireTest, CompactTextIsWhatTheServerSees) {
               "\"t\":4102444800,\"txt\":\"\xea\xb0\x80/\\\"\",\"user_id\":\"u\"}\n");
     EXPECT_EQ(gamewire::formBody("{}\n", false), "tag=1&size=4&data=e30K");
     EXPECT_EQ(gamewire::formBody("{}\n", true), "tag=1&size=3&data={}\n");
+}
+
+TEST(GameWireTest, ResponsesThatCarryNoReplyAreRefusedWithTheirLine) {
+    engine::TestDriver::reset();
+    int ret = 7;
+    Json::Value out;
+    EXPECT_FALSE(gamewire::parseReply(nullptr, false, &ret, &out));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - NO RESPONSE"));
+    auto* request = new engine::HttpRequest();
+    request->setUrl("http://h/gs/9_award.php");
+    auto* response = new engine::HttpResponse(request);
+    request->release();
+    response->setResponseCode(503);
+    response->setErrorBuffer("busy");
+    EXPECT_FALSE(gamewire::parseReply(response, false, &ret, &out));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - NO SUCCEED : http://h/gs/9_award.php, Response code - 503, busy"));
+    response->setSucceed(true);
+    EXPECT_FALSE(gamewire::parseReply(response, false, &ret, &out));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - RECV ERROR - EMPTY : http://h/gs/9_award.php"));
+    const std::string body = "ret=42,size=1,data=" + GameServerStub::encode("{\"result\":\"5\"}");
+    response->setResponseData(std::vector<char>(body.begin(), body.end()));
+    EXPECT_TRUE(gamewire::parseReply(response, false, &ret, &out));
+    EXPECT_EQ(ret, 42) << "ret is handed out";
+    EXPECT_EQ(out["result"], "5") << "a non-zero result is still a parsed reply";
+    response->release();
 }
 
 TEST(GameWireTest, MaskingReachesEveryDepth) {

@@ -32,6 +32,7 @@ GameServerStub::GameServerStub() {
 }
 
 GameServerStub::~GameServerStub() {
+    release();
     _server.reset();
 }
 
@@ -51,6 +52,17 @@ void GameServerStub::setRawBody(const std::string& body) {
     std::lock_guard<std::mutex> lock(_mutex);
     _mode = Mode::Raw;
     _raw = body;
+}
+void GameServerStub::hold() {
+    std::lock_guard<std::mutex> lock(_mutex);
+    _held = true;
+}
+void GameServerStub::release() {
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _held = false;
+    }
+    _released.notify_all();
 }
 std::vector<GameServerStub::Received> GameServerStub::received() const {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -104,8 +116,9 @@ LoopbackServer::Reply GameServerStub::handle(const LoopbackServer::Request& requ
     Mode mode;
     std::string raw;
     {
-        std::lock_guard<std::mutex> lock(_mutex);
+        std::unique_lock<std::mutex> lock(_mutex);
         _received.push_back(in);
+        _released.wait(lock, [this] { return !_held; });
         answer = _answer;
         mode = _mode;
         raw = _raw;

@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <condition_variable>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -45,6 +46,9 @@ public:
     void setAnswer(Answer answer);
     void setMode(Mode mode);
     void setRawBody(const std::string& body);
+    // While held, replies wait (on the server's threads) until released.
+    void hold();
+    void release();
     std::vector<Received> received() const;
     Received last() const;
 
@@ -59,6 +63,8 @@ private:
     LoopbackServer::Reply handle(const LoopbackServer::Request& request);
 
     mutable std::mutex _mutex;
+    std::condition_variable _released;
+    bool _held = false;
     Answer _answer;
     Mode _mode = Mode::Reply;
     std::string _raw;
