@@ -6,6 +6,8 @@
 
 #include "network/RequestTemplate.h"
 
+REQUEST_KEY(linkage_code)
+REQUEST_KEY(platform_type)
 REQUEST_KEY(lang_code)
 REQUEST_KEY(facebook_id)
 REQUEST_KEY(connect)
@@ -13,12 +15,6 @@ REQUEST_KEY(platform_id)
 REQUEST_KEY(device_id)
 REQUEST_KEY(linkage_id)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/GlOptionRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kGlOptionRequestRows[] = {
-#include "network/requests/GlOptionRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/GlOptionRequests.def"
+#define REQUEST_ROWS_TABLE kGlOptionRequestRows
+#include "network/requests/ExpandRows.h"

@@ -12,12 +12,6 @@ REQUEST_KEY(costume)
 REQUEST_KEY(costume_time)
 REQUEST_KEY(alba_msg)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/HelpRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kHelpRequestRows[] = {
-#include "network/requests/HelpRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/HelpRequests.def"
+#define REQUEST_ROWS_TABLE kHelpRequestRows
+#include "network/requests/ExpandRows.h"

@@ -5,12 +5,6 @@
 
 #include "network/RequestTemplate.h"
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/InappRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kInappRequestRows[] = {
-#include "network/requests/InappRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/InappRequests.def"
+#define REQUEST_ROWS_TABLE kInappRequestRows
+#include "network/requests/ExpandRows.h"

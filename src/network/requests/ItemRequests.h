@@ -9,12 +9,6 @@
 REQUEST_KEY(msg_no)
 REQUEST_KEY(collection)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/ItemRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kItemRequestRows[] = {
-#include "network/requests/ItemRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/ItemRequests.def"
+#define REQUEST_ROWS_TABLE kItemRequestRows
+#include "network/requests/ExpandRows.h"

@@ -5,15 +5,10 @@
 
 #include "network/RequestTemplate.h"
 
+REQUEST_KEY(food_index)
 REQUEST_KEY(char_day)
 REQUEST_KEY(char_idx)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/JpDinnerEventRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kJpDinnerEventRequestRows[] = {
-#include "network/requests/JpDinnerEventRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/JpDinnerEventRequests.def"
+#define REQUEST_ROWS_TABLE kJpDinnerEventRequestRows
+#include "network/requests/ExpandRows.h"

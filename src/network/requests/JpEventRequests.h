@@ -5,12 +5,6 @@
 
 REQUEST_KEY(realm)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/JpEventRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kJpEventRequestRows[] = {
-#include "network/requests/JpEventRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/JpEventRequests.def"
+#define REQUEST_ROWS_TABLE kJpEventRequestRows
+#include "network/requests/ExpandRows.h"

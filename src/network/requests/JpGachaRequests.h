@@ -4,15 +4,10 @@
 
 #include "network/RequestTemplate.h"
 
+REQUEST_KEY(gacha_no)
 REQUEST_KEY(step)
 REQUEST_KEY(age_type)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/JpGachaRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kJpGachaRequestRows[] = {
-#include "network/requests/JpGachaRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/JpGachaRequests.def"
+#define REQUEST_ROWS_TABLE kJpGachaRequestRows
+#include "network/requests/ExpandRows.h"

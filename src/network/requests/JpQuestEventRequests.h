@@ -3,12 +3,6 @@
 
 #include "network/RequestTemplate.h"
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/JpQuestEventRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kJpQuestEventRequestRows[] = {
-#include "network/requests/JpQuestEventRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/JpQuestEventRequests.def"
+#define REQUEST_ROWS_TABLE kJpQuestEventRequestRows
+#include "network/requests/ExpandRows.h"

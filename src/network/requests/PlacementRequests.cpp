@@ -2,13 +2,20 @@
 
 namespace request {
 
-FixedObject* replacedDoor(Area* area, FixedObject* door) {
-    return area->findAnotherObjectByType(door);
+namespace {
+
+// "remove": empty, or the piece entry of the piece that find gives in the object's area.
+const char* writeReplaced(Json::Value& body, FixedObject* object, FixedObject* (*find)(Area*, FixedObject*)) {
+    const char* why = nullptr;
+    Area* area = areaOf(object, &why);
+    if (!area) return why;
+    Json::Value list(Json::arrayValue);
+    if (FixedObject* replaced = find(area, object)) list.append(pieceEntry(replaced));
+    body[key::remove] = list;
+    return nullptr;
 }
 
-FixedObject* pieceUnder(Area* area, FixedObject* piece) {
-    return area->findUnderObject(piece);
-}
+}  // namespace
 
 const char* writeProductNo(Json::Value& body, FixedObject* object) {
     if (!object) return "the object is null";
@@ -30,14 +37,13 @@ const char* writeInstalled(Json::Value& body, FixedObject* object) {
     return nullptr;
 }
 
-const char* writeReplaced(Json::Value& body, FixedObject* object, FindReplaced find) {
-    const char* why = nullptr;
-    Area* area = areaOf(object, &why);
-    if (!area) return why;
-    Json::Value list(Json::arrayValue);
-    if (FixedObject* replaced = find(area, object)) list.append(pieceEntry(replaced));
-    body[key::remove] = list;
-    return nullptr;
+const char* writeReplacedDoor(Json::Value& body, FixedObject* door) {
+    return writeReplaced(body, door,
+                         [](Area* area, FixedObject* o) { return area->findAnotherObjectByType(o); });
+}
+
+const char* writeReplacedUnder(Json::Value& body, FixedObject* piece) {
+    return writeReplaced(body, piece, [](Area* area, FixedObject* o) { return area->findUnderObject(o); });
 }
 
 const char* writeBatchPlaces(Json::Value& body, FixedObject* chosen) {

@@ -5,6 +5,8 @@
 #include "game/object/FixedObject.h"
 #include "network/RequestTemplate.h"
 
+REQUEST_KEY(remove)
+REQUEST_KEY(install)
 REQUEST_KEY(fixed_type)
 REQUEST_KEY(old_x)
 REQUEST_KEY(old_y)
@@ -15,69 +17,36 @@ REQUEST_KEY(new_dir)
 
 namespace request {
 
-// The piece a new or moved piece replaces, in its area; null when there is none.
-using FindReplaced = FixedObject* (*)(Area* area, FixedObject* piece);
-// The door already in the area.
-FixedObject* replacedDoor(Area* area, FixedObject* door);
-// The piece under a tile or an edited object.
-FixedObject* pieceUnder(Area* area, FixedObject* piece);
-
-const char* writeProductNo(Json::Value& body, FixedObject* object);
-const char* writeObjectNo(Json::Value& body, FixedObject* object);
-const char* writeInstalled(Json::Value& body, FixedObject* object);
-const char* writeReplaced(Json::Value& body, FixedObject* object, FindReplaced find);
-const char* writeBatchPlaces(Json::Value& body, FixedObject* chosen);
-const char* writeEditMove(Json::Value& body, FixedObject* object);
-
 // "product" alone.
-template <size_t I>
-struct ProductNo {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeProductNo(body, std::get<I>(args));
-    }
-};
+const char* writeProductNo(Json::Value& body, FixedObject* object);
 // "obj_no" alone.
-template <size_t I>
-struct ObjectNo {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeObjectNo(body, std::get<I>(args));
-    }
-};
+const char* writeObjectNo(Json::Value& body, FixedObject* object);
 // "install": the piece entry of the new piece.
-template <size_t I>
-struct Installed {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeInstalled(body, std::get<I>(args));
-    }
-};
-// "remove": empty, or the piece entry of the piece Find gives.
-template <size_t I, FindReplaced Find>
-struct Replaced {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeReplaced(body, std::get<I>(args), Find);
-    }
-};
+const char* writeInstalled(Json::Value& body, FixedObject* object);
+// "remove": empty, or the piece entry of the door already in the area.
+const char* writeReplacedDoor(Json::Value& body, FixedObject* door);
+// "remove": empty, or the piece entry of the piece under a tile or an edited object.
+const char* writeReplacedUnder(Json::Value& body, FixedObject* piece);
 // "install" and "remove" of a batch install of the chosen tile: per batch place, in list order, a
 // batch entry at the place in the server's frame, and the piece entry of the piece standing there.
-template <size_t I>
-struct BatchPlaces {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeBatchPlaces(body, std::get<I>(args));
-    }
-};
+const char* writeBatchPlaces(Json::Value& body, FixedObject* chosen);
 // "old_x", "old_y", "old_dir" as the edit began and "new_x", "new_y", "new_dir" now.
+const char* writeEditMove(Json::Value& body, FixedObject* object);
+
 template <size_t I>
-struct EditMove {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeEditMove(body, std::get<I>(args));
-    }
-};
+using ProductNo = FromObject<I, &writeProductNo>;
+template <size_t I>
+using ObjectNo = FromObject<I, &writeObjectNo>;
+template <size_t I>
+using Installed = FromObject<I, &writeInstalled>;
+template <size_t I>
+using ReplacedDoor = FromObject<I, &writeReplacedDoor>;
+template <size_t I>
+using ReplacedUnder = FromObject<I, &writeReplacedUnder>;
+template <size_t I>
+using BatchPlaces = FromObject<I, &writeBatchPlaces>;
+template <size_t I>
+using EditMove = FromObject<I, &writeEditMove>;
 
 }  // namespace request
 
@@ -87,12 +56,6 @@ struct EditMove {
         return Row::create(object, next, callback);                                                          \
     }
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/PlacementRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kPlacementRequestRows[] = {
-#include "network/requests/PlacementRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/PlacementRequests.def"
+#define REQUEST_ROWS_TABLE kPlacementRequestRows
+#include "network/requests/ExpandRows.h"

@@ -18,12 +18,7 @@ const char* writeTimeOverWhen(Json::Value& body, FixedObject* object);
 
 // "type" of a placed object whose time is over: 1 when it was over at login, else 2.
 template <size_t I>
-struct TimeOverWhen {
-    template <class T>
-    static const char* write(Json::Value& body, const T& args) {
-        return writeTimeOverWhen(body, std::get<I>(args));
-    }
-};
+using TimeOverWhen = FromObject<I, &writeTimeOverWhen>;
 // "type" of a stored unit whose time is over: the wire code of the item kind in argument I.
 template <size_t I>
 struct TimeOverKind {
@@ -36,12 +31,6 @@ struct TimeOverKind {
 
 }  // namespace request
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/PromoRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kPromoRequestRows[] = {
-#include "network/requests/PromoRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/PromoRequests.def"
+#define REQUEST_ROWS_TABLE kPromoRequestRows
+#include "network/requests/ExpandRows.h"

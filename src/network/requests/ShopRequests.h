@@ -6,16 +6,12 @@
 #include "game/object/FixedObject.h"
 #include "network/RequestTemplate.h"
 
+REQUEST_KEY(limit_time)
+REQUEST_KEY(obj_count)
 REQUEST_KEY(costume_no)
 REQUEST_KEY(equip)
 REQUEST_KEY(bgimg_no)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/ShopRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kShopRequestRows[] = {
-#include "network/requests/ShopRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/ShopRequests.def"
+#define REQUEST_ROWS_TABLE kShopRequestRows
+#include "network/requests/ExpandRows.h"

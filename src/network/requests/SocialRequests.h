@@ -9,12 +9,6 @@
 REQUEST_KEY(coupon_no)
 REQUEST_KEY(play_no)
 
-#define REQUEST REQUEST_CLASS
-#include "network/requests/SocialRequests.def"
-#undef REQUEST
-
-#define REQUEST REQUEST_INFO
-inline const request::RowInfo kSocialRequestRows[] = {
-#include "network/requests/SocialRequests.def"
-};
-#undef REQUEST
+#define REQUEST_ROWS_FILE "network/requests/SocialRequests.def"
+#define REQUEST_ROWS_TABLE kSocialRequestRows
+#include "network/requests/ExpandRows.h"
