@@ -14,6 +14,7 @@ CREATE TABLE t_award (no INTEGER, name TEXT, type INTEGER, step INTEGER, total_s
                       desc TEXT, hint TEXT, show_order INTEGER, post_reward_type INTEGER, post_reward_no INTEGER,
                       post_reward_count INTEGER, is_cooktable INTEGER);
 INSERT INTO t_award VALUES (300102, 'Cook 50', 3001, 2, 3, 0, 50, 1, 0, 10, '', '', 3, 0, 0, 0, 0);
+INSERT INTO t_popup VALUES (3012, 0, 'Busy', 'Try later', '', 'ok', '', 0, 0, 0);
 )SQL";
 
 class MissionRequestsTest : public NetTest {
@@ -124,7 +125,8 @@ TEST_F(MissionRequestsTest, ClientAwardCompleteGoesOverTheServerAndReadsItsResul
     struct Case {
         Json::Value result;
         bool completed;
-    } cases[] = {{"0", true}, {"907", false}, {"3012", false}, {0, true}};
+        int popupRow;  // 0: none
+    } cases[] = {{"0", true, 0}, {"907", false, 0}, {"3012", false, 3012}, {0, true, 0}, {"4444", false, 1}};
     int award = 2100;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.result.toStyledString());
@@ -134,6 +136,7 @@ TEST_F(MissionRequestsTest, ClientAwardCompleteGoesOverTheServerAndReadsItsResul
             reply["result"] = c.result;
             return reply;
         });
+        engine::TestDriver::clearJournal();
         ClientAwardManager* manager = ClientAwardManager::getInstance();
         EXPECT_FALSE(manager->isCompleted(award));
         manager->sendDataAwardComplete(award);
@@ -141,6 +144,8 @@ TEST_F(MissionRequestsTest, ClientAwardCompleteGoesOverTheServerAndReadsItsResul
         EXPECT_EQ(server->last().path, "/gs/9_award_complete.php");
         EXPECT_EQ(server->last().body["award_no"], award);
         EXPECT_EQ(manager->isCompleted(award), c.completed);
+        EXPECT_EQ(popupsShown(), c.popupRow ? 1 : 0) << "907 is silent, other codes show their row";
+        if (c.popupRow) EXPECT_EQ(popupsShown(c.popupRow), 1) << "a code without a row shows row 1";
     }
 }
 

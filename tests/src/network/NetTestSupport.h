@@ -9,7 +9,11 @@
 #include <string>
 #include <vector>
 
+#include <typeinfo>
+
+#include "base/ui/TouchBlockLayer.h"
 #include "engine/Director.h"
+#include "game/manager/GMKeyBackManager.h"
 #include "engine/Layer.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
@@ -20,6 +24,7 @@
 #include "network/HttpClientHelper.h"
 #include "network/RequestHandler.h"
 #include "src/game/GameTestSupport.h"
+#include "src/game/ui/popup/PopupTestSupport.h"
 #include "src/support/GameServerStub.h"
 
 class NetTest : public ::testing::Test {
@@ -30,7 +35,10 @@ protected:
 
     void SetUp() override {
         host::ScriptedHost::reset();
-        gametest::resetState();
+        gametest::resetState(1700000000, std::string(popuptest::kPopupSql) +
+                                              "INSERT INTO t_popup VALUES (99, 0, 'No answer', 'The server is silent', "
+                                              "'', 'ok', '', 2, 0, 0);");
+        GMKeyBackManager::getInstance()->clearKeyBackLayers();
         engine::destroyAllSingletons();
         server = std::make_unique<GameServerStub>();
         GCInfo* gc = GCInfo::getInstance();
@@ -44,6 +52,7 @@ protected:
         engine::TestDriver::clearJournal();
     }
     void TearDown() override {
+        GMKeyBackManager::getInstance()->clearKeyBackLayers();
         engine::HttpClient::getInstance()->discardUnanswered();
         engine::TestDriver::step();
         engine::destroyAllSingletons();
@@ -61,6 +70,21 @@ protected:
         int n = 0;
         for (const auto& line : logLines())
             if (line.find(needle) != std::string::npos) ++n;
+        return n;
+    }
+    // Message popups and toasts shown of one popup-table row.
+    static int popupsShown(int row) {
+        int n = 0;
+        const std::string tail = " row " + std::to_string(row);
+        for (const auto& line : engine::TestDriver::journal("popup"))
+            if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) ++n;
+        return n;
+    }
+    static int popupsShown() { return static_cast<int>(engine::TestDriver::journal("popup").size()); }
+    // Touch-block layers of blocking requests on the scene (windows not counted).
+    int blocksOnScene() const {
+        int n = 0;
+        for (auto* child : scene->getChildren()) n += typeid(*child) == typeid(TouchBlockLayer);
         return n;
     }
     static Json::Value object(std::initializer_list<std::pair<const char*, Json::Value>> members) {

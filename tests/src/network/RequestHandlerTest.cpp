@@ -26,7 +26,6 @@ protected:
     static int hostCalls(const char* method) {
         return static_cast<int>(host::ScriptedHost::callsTo("util/progress/ProgressJNI", method).size());
     }
-    int layersOnScene() const { return static_cast<int>(scene->getChildren().size()); }
 };
 
 TEST_F(RequestHandlerTest, FailedExchangesLogTheirCauseAndCallNoCallback) {
@@ -56,6 +55,8 @@ TEST_F(RequestHandlerTest, FailedExchangesLogTheirCauseAndCallNoCallback) {
         AwardHandler::create(spy.callback())->request();
         pump();
         EXPECT_EQ(countLog(c.line), 1);
+        EXPECT_EQ(popupsShown(1), 1) << "popup row 1 once";
+        EXPECT_EQ(popupsShown(), 1);
         EXPECT_TRUE((spy.count() == 0));
         EXPECT_EQ(HttpClientHelper::getInstance()->getHandlerCount(), 0u) << "the in-flight entry is released";
     }
@@ -67,6 +68,7 @@ TEST_F(RequestHandlerTest, RefusedConnectionAndRawBodiesFailLikeTheRest) {
     AwardHandler::create(spy.callback())->request();
     pump();
     EXPECT_EQ(countLog("RequestHandler::onFail() - Fail : "), 1);
+    EXPECT_EQ(popupsShown(1), 1);
     EXPECT_TRUE((spy.count() == 0));
 
     GCInfo::getInstance()->setLoginServer(server->base());
@@ -88,6 +90,8 @@ TEST_F(RequestHandlerTest, EachFailedRequestFailsOnceAndTheSaleSaveSilently) {
     SellSaveHandler::create({}, spy.callback())->request();
     pump();
     EXPECT_EQ(countLog("RequestHandler::onFail() - Fail : "), 2) << "the sale save logs nothing of its own";
+    EXPECT_EQ(popupsShown(1), 2) << "once per failed request, none for the sale save";
+    EXPECT_EQ(popupsShown(), 2);
     EXPECT_TRUE((spy.count() == 0));
 }
 
@@ -122,6 +126,7 @@ TEST_F(RequestHandlerTest, ResultReadingDecidesForwardingAndEveryParsedReplyReac
         AwardHandler::create(spy.callback())->request();
         pump();
         ASSERT_EQ(spy.count(), 1u);
+        EXPECT_EQ(popupsShown(), 0) << "the base shows nothing for a parsed reply";
         EXPECT_EQ(spy.replies[0]["award"], "1") << "getResponseData holds the reply in the callback";
         EXPECT_EQ(AwardManager::getInstance()->isRewardWaiting(), c.forwarded);
     }
@@ -157,9 +162,10 @@ TEST_F(RequestHandlerTest, StaleRepliesGoByOrderOfSendAndClear) {
     EXPECT_EQ(transport->getClearTime(), static_cast<int>(engine::Clock::now()));
     pump();
     EXPECT_EQ(spy.count(), 1u) << "sent before the clear: dropped";
-    EXPECT_EQ(layersOnScene(), 0) << "the block is down";
+    EXPECT_EQ(blocksOnScene(), 0) << "the block is down";
     EXPECT_EQ(hostCalls("hideProgressWheel"), 1);
     EXPECT_EQ(countLog("RequestHandler::onFail"), 0);
+    EXPECT_EQ(popupsShown(), 0) << "a stale reply shows nothing";
 
     AwardHandler::create(spy.callback())->request();  // the same virtual second as the clear
     pump();
@@ -174,7 +180,7 @@ TEST_F(RequestHandlerTest, AReplyAfterTheTransportWasDestroyedStillFindsItsHandl
     engine::TestDriver::step();           // and the frame drains the pool
     pump();
     EXPECT_EQ(spy.count(), 1u);
-    EXPECT_EQ(layersOnScene(), 0);
+    EXPECT_EQ(blocksOnScene(), 0);
 }
 
 TEST_F(RequestHandlerTest, AHandlerIsSentOnce) {
@@ -182,7 +188,7 @@ TEST_F(RequestHandlerTest, AHandlerIsSentOnce) {
     AwardHandler* r = AwardHandler::create(spy.callback());
     r->request();
     r->requestWithBlock();
-    EXPECT_EQ(layersOnScene(), 0) << "no block for a refused second send";
+    EXPECT_EQ(blocksOnScene(), 0) << "no block for a refused second send";
     pump();
     EXPECT_EQ(spy.count(), 1u);
     EXPECT_EQ(server->received().size(), 1u);
@@ -203,10 +209,10 @@ TEST_F(RequestHandlerTest, BlockingRequestsHoldTheBlockUntilTheirReply) {
         AwardHandler* r = AwardHandler::create(spy.callback());
         r->requestWithBlock();
         EXPECT_TRUE(r->isBlocking());
-        EXPECT_EQ(layersOnScene(), 1);
+        EXPECT_EQ(blocksOnScene(), 1);
         EXPECT_EQ(hostCalls("showProgressWheel"), 1);
         pump();
-        EXPECT_EQ(layersOnScene(), 0);
+        EXPECT_EQ(blocksOnScene(), 0);
         EXPECT_EQ(hostCalls("hideProgressWheel"), 1);
     }
 }
@@ -254,7 +260,7 @@ TEST_F(RequestHandlerTest, TestModeAnswersInsideSendWithPlainJson) {
     EXPECT_EQ(spy.replies[0]["n"], "5");
     EXPECT_EQ(seenUrl, url("9_level_quest.php"));
     EXPECT_EQ(seenJson, "{\"quest_no\":12,\"session\":\"sess-7f3a\",\"user_id\":\"player-1\"}\n");
-    EXPECT_EQ(layersOnScene(), 0) << "the block went up before the reply and down with it";
+    EXPECT_EQ(blocksOnScene(), 0) << "the block went up before the reply and down with it";
     EXPECT_EQ(hostCalls("showProgressWheel"), 1);
     EXPECT_EQ(hostCalls("hideProgressWheel"), 1);
     EXPECT_TRUE(server->received().empty()) << "nothing reached the network";
