@@ -1,8 +1,6 @@
 // The help, part-timer, manito and staff rows, the purchase delivery rows and the promotion-visit,
 // time-over and franchise-quest rows, each sent to the loopback game server.
 #include "RowTable.h"
-#include "engine/Random.h"
-#include "game/manager/ServerManager.h"
 #include "network/requests/HelpRequests.h"
 #include "network/requests/InappRequests.h"
 #include "network/requests/PromoRequests.h"
@@ -11,13 +9,10 @@ namespace {
 
 using namespace rowtable;
 
-constexpr int64_t kOffset = 5000;
-
 class HelpPromoRequestsTest : public RowTableTest {
 protected:
     void SetUp() override {
         RowTableTest::SetUp();
-        ServerManager::getInstance()->setServerTime(static_cast<long>(engine::Clock::now() + kOffset));
         item = engine::Node::create();
         item->retain();
     }

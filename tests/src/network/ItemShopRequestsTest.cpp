@@ -1,8 +1,6 @@
 // The enchant, inventory, gift and collection rows and the buy, sell and equip rows, each sent to
 // the loopback game server.
 #include "RowTable.h"
-#include "engine/Random.h"
-#include "game/manager/ServerManager.h"
 #include "network/requests/ItemRequests.h"
 #include "network/requests/ShopRequests.h"
 
@@ -10,14 +8,12 @@ namespace {
 
 using namespace rowtable;
 
-constexpr int64_t kOffset = 5000;
 constexpr int64_t kEndTime = 1700000000;
 
 class ItemShopRequestsTest : public RowTableTest {
 protected:
     void SetUp() override {
         RowTableTest::SetUp();
-        ServerManager::getInstance()->setServerTime(static_cast<long>(engine::Clock::now() + kOffset));
         stand = new FakeObjectOf<FixedObjectSellStand>();
         stand->v = object->v;
         stand->v.no = 9101;

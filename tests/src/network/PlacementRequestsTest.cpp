@@ -4,8 +4,6 @@
 #include <utility>
 
 #include "RowTable.h"
-#include "engine/Random.h"
-#include "game/manager/ServerManager.h"
 #include "network/requests/PlacementRequests.h"
 
 namespace {
@@ -35,14 +33,12 @@ public:
     std::vector<BatchInfo> batch;
 };
 
-constexpr int64_t kOffset = 5000;
 constexpr int64_t kEndTime = 1700000000;
 
 class PlacementRequestsTest : public RowTableTest {
 protected:
     void SetUp() override {
         RowTableTest::SetUp();
-        ServerManager::getInstance()->setServerTime(static_cast<long>(engine::Clock::now() + kOffset));
         home = new PlacementArea(6, 20, 20);
         piece = makeObject(3601, 36, 1, engine::Vec2(3.9f, 7.0f), 2);
         piece->v.productNo = 77;

@@ -13,6 +13,8 @@
 
 #include "FakeObjects.h"
 #include "NetTestSupport.h"
+#include "engine/Random.h"
+#include "game/manager/ServerManager.h"
 #include "network/RequestTemplate.h"
 
 namespace rowtable {
@@ -90,12 +92,13 @@ struct Row {
 
 }  // namespace rowtable
 
-// Fixture of the catalogue tables: an area 4 and an object standing at (3.9, 7.0) of the server's
-// frame in it.
+// Fixture of the catalogue tables: an area 4, an object standing at (3.9, 7.0) of the server's frame
+// in it, and server time kOffset seconds ahead of the device.
 class RowTableTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
+        ServerManager::getInstance()->setServerTime(static_cast<long>(engine::Clock::now() + kOffset));
         area = new FakeArea(4, 20, 20);
         object = new FakeObject();
         object->v.area = area;
@@ -109,6 +112,7 @@ protected:
         object->release();
         area->release();
     }
+    static constexpr int64_t kOffset = 5000;
     // The object keys of the fixture's object.
     static constexpr const char* kObjectKeys = R"("area_no":4,"x_no":3,"y_no":7,"obj_no":3201)";
 
