@@ -80,10 +80,7 @@ const char* writeAreaNo(Json::Value& body, FixedObject* object) {
 }
 
 const char* writeObjectKeys(Json::Value& body, FixedObject* object) {
-    const char* why = nullptr;
-    Area* area = areaOf(object, &why);
-    if (!area) return why;
-    body[key::area_no] = area->getNo();
+    if (const char* why = writeAreaNo(body, object)) return why;
     body[key::x_no] = tileNo(object->getTileCoordNet().x);
     body[key::y_no] = tileNo(object->getTileCoordNet().y);
     body[key::obj_no] = object->getNo();

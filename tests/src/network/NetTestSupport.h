@@ -25,7 +25,7 @@
 #include "network/RequestHandler.h"
 #include "src/game/GameTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
-#include "src/support/GameServerStub.h"
+#include "support/GameServerStub.h"
 
 class NetTest : public ::testing::Test {
 protected:

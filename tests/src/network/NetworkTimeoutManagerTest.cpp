@@ -31,6 +31,7 @@ protected:
 TEST_F(NetworkTimeoutManagerTest, FiresOnceAtTheTwentiethCheckWithoutSuccess) {
     watchdog()->reset();
     EXPECT_EQ(runChecks(30), std::vector<int>{20});
+    EXPECT_EQ(popupsShown(99), 1) << "the message popup of row 99";
     EXPECT_FALSE(watchdog()->isRunning()) << "off after firing";
 }
 
