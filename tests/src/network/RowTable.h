@@ -128,7 +128,9 @@ protected:
             EXPECT_EQ(row.read(r), row.values) << "accessors before the reply";
             auto* objectRequest = dynamic_cast<ObjectHandler*>(r);
             EXPECT_EQ(objectRequest != nullptr, row.object != nullptr) << "base";
-            if (objectRequest) EXPECT_EQ(objectRequest->getObject(), row.object);
+            if (objectRequest) {
+                EXPECT_EQ(objectRequest->getObject(), row.object);
+            }
             r->request();
             pump();
             const GameServerStub::Received got = server->last();
