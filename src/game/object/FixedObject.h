@@ -1,6 +1,70 @@
-// Stand-in: FixedObject of the shop objects, with only what the landed code calls.
+// Stand-in: FixedObject of the shop objects, with only what the landed code and the area call.
 #pragma once
 
 #include "engine/Node.h"
+#include "engine/Types.h"
 
-class FixedObject : public engine::Node {};
+class FixedObjectDelegate;
+
+class FixedObject : public engine::Node {
+public:
+    // An object of the given number, object type and fixed type, of `width` x `height` cells facing
+    // direction 0; `collision` blocks walkers.
+    static FixedObject* create(int no, int type, int fixedType, int width, int height, bool collision) {
+        auto* o = new FixedObject();
+        o->_no = no;
+        o->_type = type;
+        o->_fixedType = fixedType;
+        o->_width = width;
+        o->_height = height;
+        o->_collision = collision;
+        o->init();
+        o->autorelease();
+        return o;
+    }
+
+    int getNo() const { return _no; }
+    int getType() const { return _type; }
+    int getFixedType() const { return _fixedType; }
+    int getGroupNo() const { return _groupNo; }
+    void setGroupNo(int g) { _groupNo = g; }
+    bool getIsCollision() const { return _collision; }
+    bool isOuter() const { return _fixedType >= 9 && _fixedType <= 12; }
+    // Floor and wall tiles and the door may be laid over a placed copy of their kind.
+    bool isOverlapEnable() const {
+        return _type == 36 || _type == 37 || _type == 74 || _type == 75 || _type == 78 || _type == 79 || _type == 82;
+    }
+
+    int getDirection() const { return _direction; }
+    void setDirection(int d) { _direction = d; }
+    // Footprint in cells: directions 2 and 3 swap width and height.
+    engine::Size getObjectSize() const {
+        return (_direction == 2 || _direction == 3) ? engine::Size(_height, _width) : engine::Size(_width, _height);
+    }
+    const engine::Vec2& getTileCoord() const { return _tile; }
+    void setTileCoord(const engine::Vec2& t) { _tile = t; }
+    const engine::Vec2& getTileCoordNet() const { return _tileNet; }
+    void setTileCoordNet(const engine::Vec2& t) { _tileNet = t; }
+
+    bool isNetworking() const { return _networking; }
+    void setNetworking(bool n) { _networking = n; }
+
+    // Keeps only.
+    int getFoodNo() const { return _foodNo; }
+    int getFoodCount() const { return _foodCount; }
+    void setFood(int foodNo, int count) {
+        _foodNo = foodNo;
+        _foodCount = count;
+    }
+
+    void setDelegate(FixedObjectDelegate* d) { _delegate = d; }
+    FixedObjectDelegate* getDelegate() const { return _delegate; }
+
+private:
+    int _no = 0, _type = 0, _fixedType = 0, _width = 1, _height = 1, _groupNo = 0;
+    bool _collision = false, _networking = false;
+    int _direction = 0;
+    engine::Vec2 _tile, _tileNet;
+    int _foodNo = 0, _foodCount = 0;
+    FixedObjectDelegate* _delegate = nullptr;
+};
