@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 
 #include "base/util/AStar.h"
 #include "base/util/DownFileUtils.h"
 #include "db/AreaRecords.h"
 #include "db/DataDB.h"
+#include "db/GoodsRecords.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -589,6 +591,75 @@ int Area::getFoodNum(int foodNo) const {
         if (t >= 61 && t <= 64 && o->getFoodNo() == foodNo) total += o->getFoodCount();
     }
     return total;
+}
+
+FixedObject* Area::findObject(int objectNo, const Vec2& tile) const {
+    for (FixedObject* o : objectList)
+        if (o->getNo() == objectNo && o->getTileCoord() == tile) return o;
+    return nullptr;
+}
+
+FixedObject* Area::findObject(int objectNo, const Vec2& tile, int direction) const {
+    for (FixedObject* o : objectList)
+        if (o->getNo() == objectNo && o->getTileCoord() == tile && o->getDirection() == direction) return o;
+    return nullptr;
+}
+
+FixedObject* Area::findObjectByType(int type, const Vec2& tile) const {
+    for (FixedObject* o : objectList)
+        if (o->getType() == type && o->getTileCoord() == tile) return o;
+    return nullptr;
+}
+
+namespace {
+float squaredDistance(const Vec2& a, const Vec2& b) {
+    const float dx = a.x - b.x, dy = a.y - b.y;
+    return dx * dx + dy * dy;
+}
+
+// The first of the candidates nearest to `from` by `where`; ties keep the earlier one.
+template <class Pick, class Where>
+FixedObject* nearest(const std::list<FixedObject*>& objects, const Vec2& from, Pick pick, Where where) {
+    FixedObject* best = nullptr;
+    float bestDistance = 0;
+    for (FixedObject* o : objects) {
+        if (!pick(o)) continue;
+        const float d = squaredDistance(where(o), from);
+        if (!best || d < bestDistance) {
+            best = o;
+            bestDistance = d;
+        }
+    }
+    return best;
+}
+}  // namespace
+
+FixedObject* Area::findNearObject(FixedObject* object) const {
+    if (!object) return nullptr;
+    return nearest(
+        objectList, object->getPosition(),
+        [object](FixedObject* o) { return o != object && o->getNo() == object->getNo() && !o->isNetworking(); },
+        [](FixedObject* o) { return o->getPosition(); });
+}
+
+FixedObject* Area::findNearObject(int objectNo, const Vec2& tile) const {
+    return nearest(
+        objectList, tile, [objectNo](FixedObject* o) { return o->getNo() == objectNo && !o->isNetworking(); },
+        [](FixedObject* o) { return o->getTileCoord(); });
+}
+
+FixedObject* Area::findKeepObjectForFoodInsert(int foodNo) const {
+    FoodData* food = DataDB::getInstance()->getFoodData(foodNo);
+    if (!food) return nullptr;
+    const int keepType = food->getObjectTypeKeepStand();
+    std::vector<FixedObject*> empty;
+    for (FixedObject* o : objectList) {
+        if (o->getType() != keepType || !o->isBuildCompleted()) continue;
+        if (o->getFoodNo() == foodNo) return o;
+        if (o->getFoodNo() == 0) empty.push_back(o);
+    }
+    if (empty.empty()) return nullptr;
+    return empty[static_cast<unsigned long>(lrand48()) % empty.size()];
 }
 
 FixedObject* Area::findAnotherObjectByType(FixedObject* object) const {

@@ -99,7 +99,16 @@ public:
     int getObjectNumByNo(int no) const;
     int getObjectNumByGroupNo(int group) const;
     int getFoodNum(int foodNo) const;
+    FixedObject* findObject(int no, const engine::Vec2& tile) const;
+    FixedObject* findObject(int no, const engine::Vec2& tile, int direction) const;
+    FixedObject* findObjectByType(int type, const engine::Vec2& tile) const;
     FixedObject* findAnotherObjectByType(FixedObject* object) const;
+    // The nearest other non-networking object of the same number (node positions; ties keep the
+    // earlier one), and the same from a tile by tile coordinates.
+    FixedObject* findNearObject(FixedObject* object) const;
+    FixedObject* findNearObject(int no, const engine::Vec2& tile) const;
+    // A built keep already holding the food, else a random empty built keep of its kind, else null.
+    FixedObject* findKeepObjectForFoodInsert(int foodNo) const;
     FixedObject* findUnderObject(FixedObject* object) const;
     FixedObject* findUnderObject(int type, int x, int y, int direction) const;
     std::vector<FixedObject*> findUnderObjects(FixedObject* object) const;

@@ -46,6 +46,8 @@ public:
     const engine::Vec2& getTileCoordNet() const { return _tileNet; }
     void setTileCoordNet(const engine::Vec2& t) { _tileNet = t; }
 
+    bool isBuildCompleted() const { return _built; }
+    void setBuildCompleted(bool b) { _built = b; }
     bool isNetworking() const { return _networking; }
     void setNetworking(bool n) { _networking = n; }
 
@@ -62,7 +64,7 @@ public:
 
 private:
     int _no = 0, _type = 0, _fixedType = 0, _width = 1, _height = 1, _groupNo = 0;
-    bool _collision = false, _networking = false;
+    bool _collision = false, _networking = false, _built = true;
     int _direction = 0;
     engine::Vec2 _tile, _tileNet;
     int _foodNo = 0, _foodCount = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <functional>
+#include <set>
 #include <utility>
 #include <string>
 #include <vector>
@@ -438,6 +439,72 @@ TEST_F(AreaModelTest, TheSampleStoreMapDrawsFloorAndPavement) {
     EXPECT_NEAR(corner.r, pavement.r, 4);
     EXPECT_GT(std::abs(floor.r - pavement.r) + std::abs(floor.b - pavement.b), 60);
     a->removeFromParent();
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(AreaModelTest, NearestObjectSkipsNetworkingCopiesAndKeepsTheEarlierOnATie) {
+    areatest::setUp({{2, 1, 20, 20}});
+    StoreArea* a = store();
+    ASSERT_NE(a, nullptr);
+    FixedObject* from = object(72, 72, 8);
+    FixedObject* left = object(72, 72, 8);
+    FixedObject* right = object(72, 72, 8);
+    FixedObject* busy = object(72, 72, 8);
+    FixedObject* otherKind = object(73, 73, 8);
+    a->placeObjectWithTileCoord(from, {8, 8});
+    a->placeObjectWithTileCoord(left, {6, 8});
+    a->placeObjectWithTileCoord(right, {10, 8});
+    a->placeObjectWithTileCoord(busy, {8, 9});
+    a->placeObjectWithTileCoord(otherKind, {8, 7});
+    busy->setNetworking(true);
+    EXPECT_EQ(a->findNearObject(from), left);         // left and right tie: the earlier
+    EXPECT_EQ(a->findNearObject(72, {9, 8}), from);   // by tiles; the networking one is skipped
+    busy->setNetworking(false);
+    EXPECT_EQ(a->findNearObject(from), busy);
+    EXPECT_EQ(a->findNearObject(otherKind), nullptr);
+    EXPECT_EQ(a->findNearObject(99, {1, 1}), nullptr);
+
+    EXPECT_EQ(a->findObject(72, {10, 8}), right);
+    EXPECT_EQ(a->findObject(72, {10, 8}, 0), right);
+    EXPECT_EQ(a->findObject(72, {10, 8}, 2), nullptr);
+    EXPECT_EQ(a->findObjectByType(73, {8, 7}), otherKind);
+    EXPECT_EQ(a->findObjectByType(72, {8, 7}), nullptr);
+}
+
+TEST_F(AreaModelTest, KeepForAFood) {
+    areatest::setUp({{2, 1, 20, 20}});
+    gametest::execDataSql(
+        "CREATE TABLE t_food (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, object_type_keepstand INTEGER, "
+        "sell_cost_gold INTEGER, icon_resource TEXT, icon_resource_keepstand TEXT, icon_resource_keepstand_empty "
+        "TEXT, award_no INTEGER);"
+        "INSERT INTO t_food VALUES (101, 'burger', 1, 61, 12, '', '', '', 0), (105, 'cola', 3, 63, 5, '', '', '', 0);");
+    StoreArea* a = store();
+    ASSERT_NE(a, nullptr);
+    FixedObject* empty1 = object(61, 61, 8);
+    FixedObject* unbuilt = object(61, 61, 8);
+    FixedObject* empty2 = object(61, 61, 8);
+    FixedObject* holding = object(61, 61, 8);
+    FixedObject* empty3 = object(61, 61, 8);
+    unbuilt->setBuildCompleted(false);
+    unbuilt->setFood(101, 5);
+    holding->setFood(101, 2);
+    int x = 2;
+    for (FixedObject* k : {empty1, unbuilt, empty2, holding, empty3}) a->placeObjectWithTileCoord(k, {float(x++), 3});
+    EXPECT_EQ(a->findKeepObjectForFoodInsert(101), holding);
+    EXPECT_EQ(a->findKeepObjectForFoodInsert(105), nullptr) << "no keep of the cola's kind";
+    EXPECT_EQ(a->findKeepObjectForFoodInsert(999), nullptr) << "no food row";
+
+    holding->setFood(102, 2);
+    std::set<FixedObject*> seen;
+    for (int i = 0; i < 200; ++i) {
+        FixedObject* k = a->findKeepObjectForFoodInsert(101);
+        ASSERT_TRUE(k == empty1 || k == empty2 || k == empty3) << "only empty built keeps";
+        seen.insert(k);
+    }
+    EXPECT_EQ(seen.size(), 3u);
 }
 
 }  // namespace
