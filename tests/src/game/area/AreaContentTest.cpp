@@ -9,7 +9,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/Json.h"
+#include "engine/TestDriver.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureData.h"
 #include "engine/tilemap/TileMap.h"
 
 namespace fs = std::filesystem;
@@ -104,6 +109,44 @@ TEST(AreaContentTest, EveryMapOpensInTiled) {
     }
     std::error_code ec;
     fs::remove_all(dir, ec);
+}
+
+// Every wall piece and every background armature loads, is made by its name, plays its movement 0
+// and shows a frame of its own sheet.
+TEST(AreaContentTest, WallAndBackgroundArmaturesLoadAndPlay) {
+    engine::TestDriver::reset();
+    std::vector<std::pair<std::string, std::string>> files = {
+        {kTree + "tilemap/tilemap_anim/walltile_in_0.ExportJson", "walltile_in_0"},
+        {kTree + "tilemap/tilemap_anim/walltile_out_0.ExportJson", "walltile_out_0"},
+        {kTree + "tilemap/tilemap_anim/grid.ExportJson", "grid"},
+    };
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open_v2((kTree + "data_db/data_db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, "SELECT image_resource_top, image_resource_bottom FROM t_background", -1, &st, nullptr);
+    int backgrounds = 0;
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        ++backgrounds;
+        for (int c = 0; c < 2; ++c) {
+            const std::string rel = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
+            files.emplace_back(std::string(GAME_RES_DIR) + "/download/files/gm/" + rel, fs::path(rel).stem().string());
+        }
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    EXPECT_GT(backgrounds, 0);
+
+    auto* manager = engine::ArmatureDataManager::getInstance();
+    for (const auto& [path, name] : files) {
+        ASSERT_TRUE(manager->addArmatureFileInfo(path)) << path;
+        engine::Armature* armature = engine::Armature::create(name);
+        ASSERT_NE(armature, nullptr) << name;
+        ASSERT_FALSE(armature->getAnimation()->getMovementNames().empty()) << name;
+        armature->getAnimation()->playWithIndex(0);
+        EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name + "_0.png")) << name;
+        EXPECT_GT(armature->getContentSize().width, 0) << name;
+        manager->removeArmatureFileInfo(path);
+    }
 }
 
 }  // namespace
