@@ -6,6 +6,7 @@
 
 #include "base/util/AStar.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/MyUtil.h"
 #include "db/AreaRecords.h"
 #include "db/DataDB.h"
 #include "db/GoodsRecords.h"
@@ -24,6 +25,15 @@ namespace {
 constexpr const char* kTileLayerName = "Tile Layer 1";
 
 float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+
+// The footprint walk: cells (x - i, y - j), column by column; `visit(cx, cy)` returning false stops.
+template <class Visit>
+bool walkFootprint(const Vec2& tile, const Size& footprint, Visit visit) {
+    for (int i = 0; i < footprint.width; ++i)
+        for (int j = 0; j < footprint.height; ++j)
+            if (!visit(static_cast<int>(tile.x - i), static_cast<int>(tile.y - j))) return false;
+    return true;
+}
 
 }  // namespace
 
@@ -144,9 +154,135 @@ void Area::visit(engine::Renderer* renderer, const engine::AffineTransform& pare
     Layer::visit(renderer, parentTransform, parentFlags);
 }
 
+// Recounts the placed objects into the area's lists and counters. Part-timer posts of cook
+// stations are counted with the cook station's own state, which the stand-in does not carry.
 void Area::refreshArea() {
+    door = nullptr;
+    doorFrontTile1 = doorFrontTile2 = Vec2();
     groupCountMap.clear();
-    for (FixedObject* o : objectList) ++groupCountMap[o->getGroupNo()];
+    for (auto& list : keepLists) list.clear();
+    sellStandList.clear();
+    tableList.clear();
+    chairList.clear();
+    chairWithTableList.clear();
+
+    int purifySum = 0, popularSum = 0, extraAlba = 0, extraCook = 0, extraKeep = 0, extraMaterial = 0;
+    int cooks = 0, keeps = 0, stands = 0, manito = 0, franchise = 0, lottery = 0, enchant = 0;
+    for (FixedObject* o : objectList) {
+        ++groupCountMap[o->getGroupNo()];
+        const int type = o->getType();
+        if (type >= 51 && type <= 54) {
+            ++cooks;
+        } else if (type >= 61 && type <= 64) {
+            ++keeps;
+            keepLists[type - 61].push_back(o);
+        } else if (type == 71) {
+            ++stands;
+            sellStandList.push_back(o);
+        } else if (type == 72) {
+            tableList.push_back(o);
+        } else if (type == 73) {
+            const Vec2 t = o->getTileCoord();
+            const Size size = o->getObjectSize();
+            FixedObject* table = nullptr;
+            switch (o->getDirection()) {
+                case 0: table = findObjectByType(72, Vec2(t.x, t.y - size.height)); break;
+                case 1: table = findObjectByType(72, Vec2(t.x, t.y + size.height)); break;
+                case 2: table = findObjectByType(72, Vec2(t.x - size.width, t.y)); break;
+                case 3: table = findObjectByType(72, Vec2(t.x + size.width, t.y)); break;
+                default: break;
+            }
+            o->setTable(table);
+            chairList.push_back(o);
+            if (table) chairWithTableList.push_back(o);
+        } else if (type == 82 && !o->isNetworking()) {
+            GAME_ASSERT(door == nullptr, "refreshArea: a second door");
+            door = o;
+            const Vec2 t = o->getTileCoord();
+            if (o->getDirection() == 1) {
+                doorFrontTile1 = Vec2(t.x - 2, t.y);
+                doorFrontTile2 = Vec2(t.x - 1, t.y);
+            } else if (o->getDirection() == 3) {
+                doorFrontTile1 = Vec2(t.x, t.y - 1);
+                doorFrontTile2 = Vec2(t.x, t.y - 2);
+            } else {
+                doorFrontTile1 = doorFrontTile2 = Vec2();
+            }
+        }
+        if (o->isBuildCompleted() && !o->isTimeOverLogin()) {
+            const FixedObject::Values& v = o->getValues();
+            purifySum += v.purify;
+            popularSum += v.popularity;
+            switch (v.abilityType) {
+                case 1: extraAlba += v.abilityValue; break;
+                case 2: extraCook += v.abilityValue; break;
+                case 3: extraKeep += v.abilityValue; break;
+                case 4: extraMaterial += v.abilityValue; break;
+                default: break;
+            }
+            switch (v.functionType) {
+                case 10: ++manito; break;
+                case 11: ++franchise; break;
+                case 12: ++lottery; break;
+                case 14: ++enchant; break;
+                default: break;
+            }
+        }
+    }
+
+    if (door) {
+        door->setIsBlocked(!isMoveEnabled(objectGrid, doorFrontTile1, Size(1, 1)) ||
+                           !isMoveEnabled(objectGrid, doorFrontTile2, Size(1, 1)));
+    }
+    // Path depth from the door to a goal tile: 0 when there is no door or no route.
+    const auto depthTo = [this](const Vec2& goal) {
+        if (!door) return 0;
+        const Vec2 d = door->getTileCoord();
+        if (d.x < 0 || d.y < 0 || goal.x >= innerMapSize.width || goal.y >= innerMapSize.height) return 0;
+        AStarNode* node = aStar->findPath(int(d.x), int(d.y), int(goal.x), int(goal.y));
+        return node && node->x == int(goal.x) && node->y == int(goal.y) ? node->g : 0;  // each step costs 1: g is the depth
+    };
+    int nonBlocked = 0;
+    for (FixedObject* s : sellStandList) {
+        s->setAStarDepth(0);
+        s->setAStarDepth(depthTo(s->getGuestTileCoord()));
+        if (s->getAStarDepth() >= 1 && s->isGuestPlaceEnabled()) ++nonBlocked;
+    }
+    for (FixedObject* c : chairList) {
+        c->setAStarDepth(0);
+        c->setAStarDepth(depthTo(c->getTileCoord()));
+    }
+
+    const int albaNormal = expandData ? expandData->getAlbaLimitNum() : 0;
+    const int cookNormal = expandData ? expandData->getCookwareLimitNum() : 0;
+    const int keepNormal = expandData ? expandData->getKeepstandLimitNum() : 0;
+
+    // A popularity step without a row gives interval 0, and an interval of 0 or less no guests.
+    const int step = MyUtil::Round(popularSum / 10.0f);
+    PopularData* popularity = DataDB::getInstance()->getPopularData(step);
+    guestIntervalTime = popularity ? popularity->getCustomerInterval() * 0.001f : 0.0f;
+    guestNumPerDay = guestIntervalTime > 0 ? MyUtil::Round(86400 / guestIntervalTime) : 0;
+
+    purify = purifySum;
+    maxMaterialNum = extraMaterial;
+    popular = popularSum;
+    cookStandNum = cooks;
+    keepStandNum = keeps;
+    sellStandNum = stands;
+    sellStandNumNonBlocked = nonBlocked;
+    maxCookStandNumNormal = cookNormal;
+    maxCookStandNumExtra = extraCook;
+    maxCookStandNum = cookNormal + extraCook;
+    maxKeepStandNumNormal = keepNormal;
+    maxKeepStandNumExtra = extraKeep;
+    maxKeepStandNum = keepNormal + extraKeep;
+    isCookStandFull = cookStandNum >= maxCookStandNum;
+    isKeepStandFull = keepStandNum >= maxKeepStandNum;
+    maxAlba = albaNormal + extraAlba;
+    objectNumManitoLink = manito;
+    objectNumFranchiseLink = franchise;
+    objectNumMiniLotteryLink = lottery;
+    objectNumObjectEnchantLink = enchant;
     if (delegate) delegate->areaRefreshed(this);
 }
 
@@ -188,7 +324,6 @@ bool Area::setLevel(int newLevel) {
     tmxMap->setPosition(Vec2(mapContent.width * 0.5f, mapContent.height * 0.5f));
     addChild(tmxMap, 1);
 
-    const Size oldOuter = outerMapSize;
     outerMapSize = tmxMap->getMapSize();
     const float n = static_cast<float>(getOuterTileCount());
     innerMapSize = Size(outerMapSize.width - n, outerMapSize.height - n);
@@ -220,16 +355,11 @@ bool Area::setLevel(int newLevel) {
             const Vec2 oldTile = o->getTileCoord();
             const Vec2 tile = convertToAreaPoint(ft, o->getTileCoordNet());
             if (g) {
-                for (int i = 0; i < size.width; ++i)
-                    for (int j = 0; j < size.height; ++j) {
-                        const int cx = static_cast<int>(oldTile.x - i), cy = static_cast<int>(oldTile.y - j);
-                        if (onGrid(cx, cy) && g[cx][cy] != -1) g[cx][cy] = 0;
-                    }
-                for (int i = 0; i < size.width; ++i)
-                    for (int j = 0; j < size.height; ++j) {
-                        const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-                        if (onGrid(cx, cy)) g[cx][cy] = o->getIsCollision() ? 2 : 1;
-                    }
+                walkFootprint(oldTile, size, [&](int cx, int cy) {
+                    if (onGrid(cx, cy) && g[cx][cy] != -1) g[cx][cy] = 0;
+                    return true;
+                });
+                fillFootprint(g, tile, size, o->getIsCollision() ? 2 : 1);
             }
             o->setTileCoord(tile);
         }
@@ -237,7 +367,6 @@ bool Area::setLevel(int newLevel) {
         o->setPosition(pos);
         if (o->getParent()) o->getParent()->reorderChild(o, calcLocalZOrder(pos, dir));
     }
-    (void)oldOuter;
     isRefreshNeeded = true;
     return true;
 }
@@ -305,60 +434,54 @@ Node* Area::findObjectLayer(int fixedType) {
 }
 
 bool Area::isPlaceEnabled(Grid grid, const Vec2& tile, const Size& footprint) const {
-    if (!grid) return false;
-    for (int i = 0; i < footprint.width; ++i)
-        for (int j = 0; j < footprint.height; ++j) {
-            const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-            if (!onGrid(cx, cy) || grid[cx][cy] != 0) return false;
-        }
-    return true;
+    return grid && walkFootprint(tile, footprint, [&](int cx, int cy) { return onGrid(cx, cy) && grid[cx][cy] == 0; });
 }
 
 bool Area::isPlaceEnabledWithFlagList(Grid grid, const Vec2& tile, const Size& footprint,
                                       std::vector<int>& flags) const {
     bool ok = true;
-    for (int i = 0; i < footprint.width; ++i)
-        for (int j = 0; j < footprint.height; ++j) {
-            const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-            const bool free = grid && onGrid(cx, cy) && grid[cx][cy] == 0;
-            flags.push_back(free ? 1 : 0);
-            if (!free) ok = false;
-        }
+    walkFootprint(tile, footprint, [&](int cx, int cy) {
+        const bool free = grid && onGrid(cx, cy) && grid[cx][cy] == 0;
+        flags.push_back(free ? 1 : 0);
+        ok = ok && free;
+        return true;
+    });
     return ok;
 }
 
 bool Area::isMoveEnabled(Grid grid, const Vec2& tile, const Size& footprint) const {
-    if (!grid) return false;
-    for (int i = 0; i < footprint.width; ++i)
-        for (int j = 0; j < footprint.height; ++j) {
-            const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-            if (!onGrid(cx, cy) || (grid[cx][cy] != 0 && grid[cx][cy] != 1)) return false;
-        }
-    return true;
+    return grid && walkFootprint(tile, footprint, [&](int cx, int cy) {
+               return onGrid(cx, cy) && (grid[cx][cy] == 0 || grid[cx][cy] == 1);
+           });
+}
+
+void Area::fillFootprint(Grid grid, const Vec2& tile, const Size& footprint, int value) {
+    walkFootprint(tile, footprint, [&](int cx, int cy) {
+        if (onGrid(cx, cy)) grid[cx][cy] = value;
+        return true;
+    });
 }
 
 bool Area::isCharacterPlaceEnabled(const Vec2& tile) const { return isPlaceEnabled(objectGrid, tile, Size(1, 1)); }
 
 void Area::placeDummy(Grid grid, const Vec2& tile, const Size& footprint) {
     if (!grid) return;
-    for (int i = 0; i < footprint.width; ++i)
-        for (int j = 0; j < footprint.height; ++j) {
-            const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-            if (!onGrid(cx, cy)) continue;
-            GAME_ASSERT(grid[cx][cy] == 0, "placeDummy");
-            grid[cx][cy] = -2;
-        }
+    walkFootprint(tile, footprint, [&](int cx, int cy) {
+        if (!onGrid(cx, cy)) return true;
+        GAME_ASSERT(grid[cx][cy] == 0, "placeDummy");
+        grid[cx][cy] = -2;
+        return true;
+    });
 }
 
 void Area::unplaceDummy(Grid grid, const Vec2& tile, const Size& footprint) {
     if (!grid) return;
-    for (int i = 0; i < footprint.width; ++i)
-        for (int j = 0; j < footprint.height; ++j) {
-            const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-            if (!onGrid(cx, cy)) continue;
-            GAME_ASSERT(grid[cx][cy] == -2, "unplaceDummy");
-            grid[cx][cy] = 0;
-        }
+    walkFootprint(tile, footprint, [&](int cx, int cy) {
+        if (!onGrid(cx, cy)) return true;
+        GAME_ASSERT(grid[cx][cy] == -2, "unplaceDummy");
+        grid[cx][cy] = 0;
+        return true;
+    });
 }
 
 Vec2 Area::findTileCoordByPoint(const Vec2& worldPoint, int fixedType, const Size& footprint) const {
@@ -516,14 +639,7 @@ void Area::placeObject(FixedObject* object) {
     isRefreshNeeded = true;
     if (object->getParent())
         object->getParent()->reorderChild(object, calcLocalZOrder(object->getPosition(), object->getDirection()));
-    if (!grid) return;
-    const Vec2 tile = object->getTileCoord();
-    const Size size = object->getObjectSize();
-    for (int i = 0; i < size.width; ++i)
-        for (int j = 0; j < size.height; ++j) {
-            const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-            if (onGrid(cx, cy)) grid[cx][cy] = object->getIsCollision() ? 2 : 1;
-        }
+    if (grid) fillFootprint(grid, object->getTileCoord(), object->getObjectSize(), object->getIsCollision() ? 2 : 1);
 }
 
 void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
@@ -541,15 +657,8 @@ void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
 
 void Area::unplaceObject(FixedObject* object) {
     if (!object) return;
-    if (Grid grid = findObjectAstarMap(object->getFixedType(), object->getDirection())) {
-        const Vec2 tile = object->getTileCoord();
-        const Size size = object->getObjectSize();
-        for (int i = 0; i < size.width; ++i)
-            for (int j = 0; j < size.height; ++j) {
-                const int cx = static_cast<int>(tile.x - i), cy = static_cast<int>(tile.y - j);
-                if (onGrid(cx, cy)) grid[cx][cy] = 0;
-            }
-    }
+    if (Grid grid = findObjectAstarMap(object->getFixedType(), object->getDirection()))
+        fillFootprint(grid, object->getTileCoord(), object->getObjectSize(), 0);
     if (delegate) delegate->areaObjectUnplaced(this, object);
     objectList.remove(object);
     if (object == door) door = nullptr;

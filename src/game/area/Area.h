@@ -151,6 +151,13 @@ public:
     engine::Node* getOuterWallLayer() const { return outerWallLayer; }
     const std::list<FixedObject*>& getObjectList() const { return objectList; }
     FixedObject* getDoor() const { return door; }
+    const engine::Vec2& getDoorFrontTile1() const { return doorFrontTile1; }
+    const engine::Vec2& getDoorFrontTile2() const { return doorFrontTile2; }
+    const std::vector<FixedObject*>& getKeepList(int index) const { return keepLists[index & 3]; }
+    const std::vector<FixedObject*>& getSellStandList() const { return sellStandList; }
+    const std::vector<FixedObject*>& getTableList() const { return tableList; }
+    const std::vector<FixedObject*>& getChairList() const { return chairList; }
+    const std::vector<FixedObject*>& getChairWithTableList() const { return chairWithTableList; }
     FixedObject* getInsertedObject() const { return insertedObject; }
     FixedObject* getEditedObject() const { return editedObject; }
     FixedObject* getFocusedObject() const { return focusedObject; }
@@ -192,6 +199,8 @@ public:
 protected:
     Area();
     bool onGrid(int cx, int cy) const;
+    // Writes `value` into every on-map cell of the footprint.
+    void fillFootprint(Grid grid, const engine::Vec2& tile, const engine::Size& footprint, int value);
     // The map path of a level; the store's and farm's tests may point it elsewhere.
     virtual std::string tileMapPath(int level) const;
 
@@ -262,6 +271,8 @@ protected:
     engine::Vec2 doorFrontTile1;
     engine::Vec2 doorFrontTile2;
     std::map<int, int> groupCountMap;
+    std::vector<FixedObject*> keepLists[4];
+    std::vector<FixedObject*> sellStandList, tableList, chairList, chairWithTableList;
     FixedObject* touchedObject = nullptr;
     engine::Vec2 touchedObjectOffset;
     FixedObject* insertedObject = nullptr;

@@ -59,6 +59,28 @@ public:
         _foodCount = count;
     }
 
+    // Property values the recount sums (set by tests in place of the property row).
+    struct Values {
+        int purify = 0, popularity = 0, abilityType = 0, abilityValue = 0, functionType = 0;
+    };
+    const Values& getValues() const { return _values; }
+    void setValues(const Values& v) { _values = v; }
+    bool isTimeOverLogin() const { return _timeOverLogin; }
+    void setTimeOverLogin(bool t) { _timeOverLogin = t; }
+
+    // Chairs: the table in front. Doors: blocked way in. Sell stands: the guest's tile and room for
+    // a guest. Stands and chairs: path depth from the door.
+    FixedObject* getTable() const { return _table; }
+    void setTable(FixedObject* t) { _table = t; }
+    bool getIsBlocked() const { return _blocked; }
+    void setIsBlocked(bool b) { _blocked = b; }
+    engine::Vec2 getGuestTileCoord() const { return _guestTile; }
+    void setGuestTileCoord(const engine::Vec2& t) { _guestTile = t; }
+    bool isGuestPlaceEnabled() const { return _guestPlaceEnabled; }
+    void setGuestPlaceEnabled(bool e) { _guestPlaceEnabled = e; }
+    int getAStarDepth() const { return _aStarDepth; }
+    void setAStarDepth(int d) { _aStarDepth = d; }
+
     void setDelegate(FixedObjectDelegate* d) { _delegate = d; }
     FixedObjectDelegate* getDelegate() const { return _delegate; }
 
@@ -69,4 +91,9 @@ private:
     engine::Vec2 _tile, _tileNet;
     int _foodNo = 0, _foodCount = 0;
     FixedObjectDelegate* _delegate = nullptr;
+    Values _values;
+    bool _timeOverLogin = false, _blocked = false, _guestPlaceEnabled = true;
+    FixedObject* _table = nullptr;
+    engine::Vec2 _guestTile;
+    int _aStarDepth = 0;
 };

@@ -18,6 +18,8 @@ std::string areaSql(const std::vector<ExpandSize>& expands) {
          "CREATE TABLE t_expand (no INTEGER PRIMARY KEY, name TEXT, area_no INTEGER, level INTEGER, width INTEGER, "
          "height INTEGER, farm_passerby_num INTEGER, alba_limit_num INTEGER, cookware_limit_num INTEGER, "
          "keepstand_limit_num INTEGER);\n";
+    o << "CREATE TABLE t_popularity (popularity INTEGER PRIMARY KEY, customer_interval INTEGER);\n"
+         "INSERT INTO t_popularity VALUES (0, 30000), (1, 29000), (2, 28000), (3, 0);\n";
     int no = 1;
     for (const ExpandSize& e : expands)
         o << "INSERT INTO t_expand VALUES (" << no++ << ", 'e', " << e.area << ", " << e.level << ", " << e.width
