@@ -8,6 +8,12 @@
 #include "base/util/DownFileUtils.h"
 #include "base/util/MyUtil.h"
 #include "db/AreaRecords.h"
+#include "engine/particle/ParticleSystem.h"
+#include "factory/ParticleFactory.h"
+#include "game/area/AreaBackground.h"
+#include "game/manager/InvenBackgroundManager.h"
+#include "game/manager/SoundManager.h"
+#include "engine/Layer.h"
 #include "db/DataDB.h"
 #include "db/GoodsRecords.h"
 #include "engine/2d/ClippingNode.h"
@@ -75,8 +81,6 @@ Node* Area::buildWallGroup(Node*& holesStencil, Node*& edgeLayer, Node*& tileLay
 }
 
 bool Area::init(AreaDelegate* areaDelegate, int areaNo, int areaLevel, int backgroundNo, long backgroundEndTime) {
-    (void)backgroundNo;
-    (void)backgroundEndTime;
     if (!Layer::init()) return false;
     delegate = areaDelegate;
     no = areaNo;
@@ -125,6 +129,7 @@ bool Area::init(AreaDelegate* areaDelegate, int areaNo, int areaLevel, int backg
     setTouchEnabled(true);
     setSwallowsTouches(true);
 
+    setBackground(backgroundNo, backgroundEndTime);
     // An area never runs half-built: without its level's map there is nothing to place on.
     return setLevel(areaLevel);
 }
@@ -318,11 +323,19 @@ bool Area::setLevel(int newLevel) {
     tmxMap = map;
     tileLayer = layer;
 
-    const Size mapContent = tmxMap->getContentSize();
-    setContentSize(mapContent);
+    // The background is sized around the map and gives the area its size; without one the map does.
+    if (background) {
+        background->setMapSize(tmxMap);
+        setContentSize(background->getContentSize());
+        background->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
+    } else {
+        setContentSize(tmxMap->getContentSize());
+    }
     tmxMap->setAnchorPoint(Vec2(0.5f, 0.5f));
-    tmxMap->setPosition(Vec2(mapContent.width * 0.5f, mapContent.height * 0.5f));
+    tmxMap->setPosition(background ? background->getTmpMapPosition()
+                                   : Vec2(getContentSize().width * 0.5f, getContentSize().height * 0.5f));
     addChild(tmxMap, 1);
+    const Size areaSize = getContentSize();
 
     outerMapSize = tmxMap->getMapSize();
     const float n = static_cast<float>(getOuterTileCount());
@@ -342,8 +355,8 @@ bool Area::setLevel(int newLevel) {
     aStar->setMap(objectGrid, iw, ih);
 
     const Size win = engine::Director::getInstance()->getWinSize();
-    if (mapContent.width > 0 && mapContent.height > 0)
-        minScale = std::max(win.width / mapContent.width, win.height / mapContent.height);
+    if (areaSize.width > 0 && areaSize.height > 0)
+        minScale = std::max(win.width / areaSize.width, win.height / areaSize.height);
     maxScale = 4.0f;
 
     for (FixedObject* o : objectList) {
@@ -369,6 +382,31 @@ bool Area::setLevel(int newLevel) {
     }
     isRefreshNeeded = true;
     return true;
+}
+
+void Area::setBackground(int backgroundNo, long backgroundEndTime) {
+    bool replacement = false;
+    if (background) {
+        InvenBackgroundManager::getInstance()->addNum(background->getNo(), background->getEndTime(), 1);
+        background->removeFromParent();
+        background = nullptr;
+        replacement = true;
+    }
+    background = AreaBackground::create(backgroundNo, backgroundEndTime, tmxMap);
+    if (background) {
+        background->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
+        addChild(background, 0);
+    }
+    if (replacement) {
+        const Size win = engine::Director::getInstance()->getWinSize();
+        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
+            if (auto* particle = ParticleFactory::create(500)) {
+                particle->setPosition(Vec2(win.width / 2, win.height / 2));
+                scene->addChild(particle);
+            }
+        }
+        SoundManager::getInstance()->playSoundByNo(37, false);
+    }
 }
 
 void Area::fixedObjectMenuCallback(FixedObject* object, int tag) {

@@ -20,6 +20,7 @@ class Touch;
 }  // namespace engine
 
 class AStar;
+class AreaBackground;
 class AreaData;
 class ExpandData;
 class FixedObject;
@@ -57,6 +58,9 @@ public:
     // expansion row or a readable map of at most 52 x 52 tiles with its tile layer is missing.
     virtual bool setLevel(int level);
     virtual int getEditType() const { return editType; }
+    // Shows background `no`; a shown one goes back into the background inventory first.
+    virtual void setBackground(int no, long endTime);
+    AreaBackground* getBackground() const { return background; }
 
     // Placement: an object carrying its tile, position and direction goes onto its layer and grid.
     virtual void placeObject(FixedObject* object);
@@ -218,6 +222,7 @@ protected:
     ExpandData* expandData = nullptr;
     int level = 0;
     int editType = 0;
+    AreaBackground* background = nullptr;
     engine::TileMap* tmxMap = nullptr;
     engine::TileLayer* tileLayer = nullptr;
     engine::Size innerMapSize;

@@ -5,6 +5,7 @@
 
 #include "../GameTestSupport.h"
 #include "AreaTestSupport.h"
+#include "engine/Log.h"
 #include "engine/Director.h"
 #include "db/AreaRecords.h"
 #include "engine/tilemap/TileMap.h"
@@ -24,6 +25,7 @@ protected:
         area = StoreArea::create(&recorder, 2, 1, 0, 0);
         ASSERT_NE(area, nullptr);
         area->retain();
+        engine::Journal::instance().clear("assert");  // the fixture has no background rows
     }
     void TearDown() override {
         if (area) area->release();

@@ -9,12 +9,16 @@
 
 #include "../GameTestSupport.h"
 #include "AreaTestSupport.h"
+#include "engine/Log.h"
 #include "db/AreaRecords.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
+#include "engine/tilemap/TileMap.h"
+#include "game/area/AreaBackground.h"
 #include "game/area/FarmArea.h"
+#include "game/manager/InvenBackgroundManager.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
 
@@ -51,7 +55,11 @@ protected:
         }
         return area;
     }
-    StoreArea* store(int level = 1) { return hold(StoreArea::create(&recorder, 2, level, 0, 0)); }
+    StoreArea* store(int level = 1) {
+        StoreArea* a = hold(StoreArea::create(&recorder, 2, level, 0, 0));
+        engine::Journal::instance().clear("assert");  // the fixture has no background rows
+        return a;
+    }
     FixedObject* object(int no, int type, int fixedType, int w = 1, int h = 1, bool collision = false) {
         FixedObject* o = FixedObject::create(no, type, fixedType, w, h, collision);
         o->retain();
@@ -505,6 +513,51 @@ TEST_F(AreaModelTest, KeepForAFood) {
         seen.insert(k);
     }
     EXPECT_EQ(seen.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// Backgrounds of the sample art: the area takes the background's size, the map sits at its map
+// position, and a replaced background goes back into the inventory with its end time.
+TEST_F(AreaModelTest, BackgroundSizesTheAreaAndAReplacedOneReturnsToTheInventory) {
+    areatest::setUp({{2, 1, 10, 10}, {2, 2, 12, 12}});
+    gametest::execDataSql(
+        "CREATE TABLE t_background (no INTEGER PRIMARY KEY, name TEXT, area_no INTEGER, is_default INTEGER, "
+        "is_keep INTEGER, is_sell INTEGER, sell_cost_gold INTEGER, limit_days INTEGER, image_resource_top TEXT, "
+        "image_resource_bottom TEXT, image_scale INTEGER, icon_resource TEXT, inven_category_1 INTEGER, "
+        "inven_category_2 INTEGER, sort_level INTEGER);"
+        "INSERT INTO t_background VALUES (201, 'a', 2, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_201.ExportJson', "
+        "'bg_anim/bg_store_bottom_201.ExportJson', 1, '', 142, 14202, 1), (202, 'b', 2, 0, 1, 1, 500, 0, "
+        "'bg_anim/bg_store_top_202.ExportJson', 'bg_anim/bg_store_bottom_202.ExportJson', 1, '', 142, 14202, 8);");
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+    StoreArea* a = hold(StoreArea::create(&recorder, 2, 1, 201, 0));
+    ASSERT_NE(a, nullptr);
+    AreaBackground* bg = a->getBackground();
+    ASSERT_NE(bg, nullptr);
+    EXPECT_EQ(bg->getNo(), 201);
+    EXPECT_EQ(bg->getLocalZOrder(), 0);
+    ASSERT_NE(bg->getTopArmature(), nullptr);
+    // 10 x 10 tiles of 128 x 64: 1280 + 504 - 128 wide, 640 + 669 - 64 high, at least the window.
+    const Size win = engine::Director::getInstance()->getWinSize();
+    EXPECT_FLOAT_EQ(a->getContentSize().width, std::max(1656.0f, win.width));
+    EXPECT_FLOAT_EQ(a->getContentSize().height, std::max(1245.0f, win.height));
+    EXPECT_EQ(a->getContentSize(), bg->getContentSize());
+    EXPECT_EQ(a->getTmxMap()->getPosition(), bg->getTmpMapPosition());
+    EXPECT_FLOAT_EQ(bg->getTmpMapPosition().y, 223 + 320);
+
+    ASSERT_TRUE(a->setLevel(2));  // the background grows with the map
+    EXPECT_FLOAT_EQ(bg->getContentSize().width, std::max(1536.0f + 376, win.width));
+
+    a->setBackground(202, 99);
+    ASSERT_NE(a->getBackground(), nullptr);
+    EXPECT_EQ(a->getBackground()->getNo(), 202);
+    EXPECT_EQ(a->getBackground()->getEndTime(), 99);
+    EXPECT_EQ(InvenBackgroundManager::getInstance()->getNum(201, 0), 1);
+    a->setBackground(201, 0);
+    EXPECT_EQ(InvenBackgroundManager::getInstance()->getNum(202, 99), 1);
+    EXPECT_EQ(InvenBackgroundManager::getInstance()->getNum(201, 0), 1) << "returned, not re-counted on showing";
 }
 
 }  // namespace

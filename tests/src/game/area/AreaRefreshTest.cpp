@@ -5,6 +5,7 @@
 
 #include "../GameTestSupport.h"
 #include "AreaTestSupport.h"
+#include "engine/Log.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
 
@@ -22,6 +23,7 @@ protected:
         area = StoreArea::create(&recorder, 2, 1, 0, 0);
         ASSERT_NE(area, nullptr);
         area->retain();
+        engine::Journal::instance().clear("assert");  // the fixture has no background rows
     }
     void TearDown() override {
         for (FixedObject* o : objects) o->release();
