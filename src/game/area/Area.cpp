@@ -19,6 +19,7 @@
 #include "engine/2d/ClippingNode.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/object/FixedObject.h"
 
@@ -289,6 +290,150 @@ void Area::refreshArea() {
     objectNumMiniLotteryLink = lottery;
     objectNumObjectEnchantLink = enchant;
     if (delegate) delegate->areaRefreshed(this);
+}
+
+void Area::step(float) {
+    const long now = static_cast<long>(engine::Clock::now());
+    for (FixedObject* o : objectList) o->process(now);
+}
+
+namespace {
+constexpr const char* kShowOuterWallStep = "showOuterWallWithAnimStep";
+constexpr const char* kHideOuterWallStep = "hideOuterWallWithAnimStep";
+constexpr uint8_t kFadedOpacity = 64;
+constexpr int kWallFadePerFrame = 8;
+
+// The layer and each of its children to opacity a.
+void setLayerOpacity(Node* layer, uint8_t a) {
+    layer->setOpacity(a);
+    for (Node* child : layer->getChildren()) child->setOpacity(a);
+}
+}  // namespace
+
+void Area::setEditType(int type) {
+    editType = type;
+    if (type == 0) {
+        showBottomObjects();
+        showWallObjects();
+    } else if (type == 1) {
+        hideBottomObjects();
+        hideWallObjects();
+    }
+}
+
+void Area::showBottomObjects() {
+    setLayerOpacity(objectLayer, 255);
+    setLayerOpacity(outerObjectLayer, 255);
+}
+
+void Area::hideBottomObjects() {
+    setLayerOpacity(objectLayer, kFadedOpacity);
+    setLayerOpacity(outerObjectLayer, kFadedOpacity);
+}
+
+void Area::showWallObjects() {
+    setLayerOpacity(innerWallObjectLayer, 255);
+    if (isOuterWallVisible()) setLayerOpacity(outerWallObjectLayer, 255);
+}
+
+void Area::hideWallObjects() {
+    setLayerOpacity(innerWallObjectLayer, kFadedOpacity);
+    if (isOuterWallVisible()) setLayerOpacity(outerWallObjectLayer, kFadedOpacity);
+}
+
+bool Area::isOuterWallVisible() const { return outerWallLayer && outerWallLayer->getOpacity() == 255; }
+
+void Area::setOutWallOpacity(uint8_t a) {
+    outerWallLayer->setOpacity(a);
+    for (Node* layer : {outerWallEdgeLayer, outerWallTileLayer, outerWallGridLayer})
+        for (Node* child : layer->getChildren()) child->setOpacity(a);
+    for (Node* child : outerWallObjectLayer->getChildren()) {
+        auto* o = dynamic_cast<FixedObject*>(child);
+        if (!o) continue;
+        o->setOpacity(o->getType() == 82 ? std::max<uint8_t>(a, kFadedOpacity) : a);
+    }
+}
+
+void Area::showOuterWall() {
+    setOutWallOpacity(255);
+    unschedule(kShowOuterWallStep);
+    unschedule(kHideOuterWallStep);
+}
+
+void Area::hideOuterWall() {
+    setOutWallOpacity(0);
+    unschedule(kShowOuterWallStep);
+    unschedule(kHideOuterWallStep);
+}
+
+void Area::showOuterWallWithAnim() {
+    if (outerWallLayer->getOpacity() == 255) return;
+    unschedule(kShowOuterWallStep);
+    unschedule(kHideOuterWallStep);
+    schedule([this](float dt) { showOuterWallWithAnimStep(dt); }, kShowOuterWallStep);
+}
+
+void Area::showOuterWallWithAnimStep(float) {
+    const int a = std::min(255, outerWallLayer->getOpacity() + kWallFadePerFrame);
+    setOutWallOpacity(static_cast<uint8_t>(a));
+    if (a >= 255) unschedule(kShowOuterWallStep);
+}
+
+void Area::hideOuterWallWithAnim() {
+    if (outerWallLayer->getOpacity() == 0) return;
+    unschedule(kShowOuterWallStep);
+    unschedule(kHideOuterWallStep);
+    schedule([this](float dt) { hideOuterWallWithAnimStep(dt); }, kHideOuterWallStep);
+}
+
+void Area::hideOuterWallWithAnimStep(float) {
+    const int a = std::max(0, outerWallLayer->getOpacity() - kWallFadePerFrame);
+    setOutWallOpacity(static_cast<uint8_t>(a));
+    if (a <= 0) unschedule(kHideOuterWallStep);
+}
+
+void Area::limitBalloon(bool limited) {
+    isBalloonLimited = limited;
+    balloonLayerInner->setVisible(!limited);
+    balloonLayerOuter->setVisible(!limited);
+}
+
+void Area::showGrid(int fixedType) {
+    switch (fixedType) {
+        case 2:
+        case 4:
+        case 11:
+        case 12: outerBottomGridLayer->setVisible(true); break;
+        case 5:
+        case 6: innerWallGridLayer->setVisible(true); break;
+        case 9:
+        case 10: outerWallGridLayer->setVisible(true); break;
+        case 1:
+        case 3:
+        case 7:
+        case 8: bottomGridLayer->setVisible(true); break;
+        default: break;
+    }
+}
+
+void Area::hideGrid() {
+    for (Node* layer : {bottomGridLayer, outerBottomGridLayer, innerWallGridLayer, outerWallGridLayer})
+        layer->setVisible(false);
+}
+
+int Area::getTotalTileCount(int fixedType, const Size& objectSize) const {
+    const float w = objectSize.width, h = objectSize.height;
+    const auto whole = [&] { return static_cast<int>((outerMapSize.width / w) * (outerMapSize.height / h)); };
+    const auto inner = [&] { return static_cast<int>((innerMapSize.width / w) * (innerMapSize.height / h)); };
+    switch (fixedType) {
+        case 1:
+        case 2: return whole();
+        case 5:
+        case 9: return static_cast<int>(innerMapSize.width / w + innerMapSize.height / h);
+        case 7: return inner();
+        case 11: return whole() - inner();
+        default: return 0;
+    }
 }
 
 int Area::getType() { return data ? data->getType() : 0; }

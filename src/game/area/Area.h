@@ -51,6 +51,8 @@ public:
 
     virtual int getOuterTileCount() = 0;
     virtual void resetPasserby() = 0;
+    // Every frame: advances the placed objects' timers.
+    virtual void step(float dt);
     virtual void refreshArea();
     virtual int getType();
     virtual int getLevel() const { return level; }
@@ -58,6 +60,26 @@ public:
     // expansion row or a readable map of at most 52 x 52 tiles with its tile layer is missing.
     virtual bool setLevel(int level);
     virtual int getEditType() const { return editType; }
+    // 0 shows the bottom and wall objects, 1 fades them; other values are only stored.
+    virtual void setEditType(int type);
+    virtual bool isOuterWallVisible() const;
+    virtual void showOuterWall();
+    virtual void showOuterWallWithAnim();
+    virtual void showOuterWallWithAnimStep(float dt);
+    virtual void hideOuterWall();
+    virtual void hideOuterWallWithAnim();
+    virtual void hideOuterWallWithAnimStep(float dt);
+    virtual void showBottomObjects();
+    virtual void hideBottomObjects();
+    virtual void showWallObjects();
+    virtual void hideWallObjects();
+    // The outer wall and its pieces at opacity a; the door never below 64.
+    void setOutWallOpacity(uint8_t a);
+    void limitBalloon(bool limited);
+    void showGrid(int fixedType);
+    void hideGrid();
+    // How many objects of that size the kind's whole floor or wall lines hold.
+    int getTotalTileCount(int fixedType, const engine::Size& objectSize) const;
     // Shows background `no`; a shown one goes back into the background inventory first.
     virtual void setBackground(int no, long endTime);
     AreaBackground* getBackground() const { return background; }

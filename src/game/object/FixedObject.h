@@ -81,6 +81,10 @@ public:
     int getAStarDepth() const { return _aStarDepth; }
     void setAStarDepth(int d) { _aStarDepth = d; }
 
+    // Advances the object's timers to `now` (Unix seconds); the stand-in only remembers the time.
+    void process(long now) { _processedAt = now; }
+    long getProcessedAt() const { return _processedAt; }
+
     void setDelegate(FixedObjectDelegate* d) { _delegate = d; }
     FixedObjectDelegate* getDelegate() const { return _delegate; }
 
@@ -96,4 +100,5 @@ private:
     FixedObject* _table = nullptr;
     engine::Vec2 _guestTile;
     int _aStarDepth = 0;
+    long _processedAt = 0;
 };
