@@ -6,7 +6,9 @@
 #include "../GameTestSupport.h"
 #include "AreaTestSupport.h"
 #include "engine/Log.h"
+#include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
+#include "game/manager/AreaManager.h"
 #include "game/object/FixedObject.h"
 
 using engine::Size;
@@ -178,6 +180,58 @@ TEST_F(AreaRefreshTest, ASecondDoorIsLoggedAndReplacesTheFirst) {
     bool logged = false;
     for (const auto& line : gametest::journal("assert")) logged |= line.find("function:refreshArea") != std::string::npos;
     EXPECT_TRUE(logged);
+}
+
+}  // namespace
+
+
+namespace {
+
+// The area list sums what real store and farm areas recount.
+TEST(AreaManagerOverAreasTest, SumsOverARealStoreAndFarm) {
+    areatest::setUp({{1, 1, 12, 12}, {2, 1, 14, 14}});
+    areatest::RecordingDelegate recorder;
+    StoreArea* store = StoreArea::create(&recorder, 2, 1, 0, 0);
+    FarmArea* farm = FarmArea::create(&recorder, 1, 1, 0, 0);
+    ASSERT_NE(store, nullptr);
+    ASSERT_NE(farm, nullptr);
+    store->retain();
+    farm->retain();
+    EXPECT_EQ(farm->getInnerMapSize(), Size(12, 12));
+    std::vector<FixedObject*> objects;
+    const auto put = [&](Area* a, int type, int fixedType, const Vec2& tile, FixedObject::Values v, int group) {
+        FixedObject* o = FixedObject::create(type, type, fixedType, 1, 1, false);
+        o->retain();
+        objects.push_back(o);
+        o->setValues(v);
+        o->setGroupNo(group);
+        a->placeObjectWithTileCoord(o, tile);
+        return o;
+    };
+    put(store, 84, 8, {2, 2}, {0, 0, 1, 2, 10}, 84001);     // +2 part-timers, a manito link
+    put(farm, 31, 3, {5, 5}, {0, 0, 1, 3, 10}, 31001);      // +3 part-timers, a manito link
+    put(farm, 35, 3, {6, 6}, {0, 0, 0, 0, 11}, 84001);      // a franchise link in the same group
+    FixedObject* keep = put(store, 61, 8, {3, 3}, {}, 61001);
+    keep->setFood(101, 6);
+    store->refreshArea();
+    farm->refreshArea();
+
+    AreaManager* manager = AreaManager::getInstance();
+    manager->addArea(store);
+    manager->addArea(farm);
+    EXPECT_EQ(manager->getMaxAlba(), (1 + 2) + (1 + 3));  // expansion limit 1 in each
+    EXPECT_EQ(manager->getObjectNumManitoLink(), 2);
+    EXPECT_EQ(manager->getObjectNumFranchiseLink(), 1);
+    EXPECT_EQ(manager->getObjectNumByGroupNo(84001), 2);
+    EXPECT_EQ(manager->getFoodNum(101), 6);
+    EXPECT_TRUE(manager->isObjectExist(keep));
+    EXPECT_TRUE(manager->findOutOfMapObjects().empty());
+    manager->removeArea(store);
+    manager->removeArea(farm);
+    for (FixedObject* o : objects) o->release();
+    store->release();
+    farm->release();
+    gametest::resetState();
 }
 
 }  // namespace
