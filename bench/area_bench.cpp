@@ -1,5 +1,5 @@
 // The play area on the 52 x 52 store map with 300 placed objects of mixed kinds: path searches (a
-// capped one and a reached door-to-chair route), the batch placement search, tile look-ups, and
+// capped one and a reached door-to-chair route), the recount, the batch placement search, tile look-ups, and
 // drawing the running scene at a 1280 x 720 frame at scale 2 and at the minimum zoom. The bare
 // tile map drawn in the same frame is the reference of the drawing ratio.
 #include <benchmark/benchmark.h>
@@ -77,13 +77,21 @@ struct Fixture {
         for (int x = 0; x < 20; ++x, ++n) put(79, 79, 9, 1, 1, false, {float(x), 49});
         for (int i = 0; i < 20; ++i, ++n) put(51, 51, 8, 2, 1, true, {float(4 + 2 * i), 4});
         for (int i = 0; i < 20; ++i, ++n) put(61 + i % 4, 61 + i % 4, 8, 1, 1, true, {float(4 + 2 * i), 8});
-        for (int i = 0; i < 4; ++i, ++n) put(71, 71, 8, 2, 1, true, {float(10 + 6 * i), 14});
+        for (int i = 0; i < 4; ++i, ++n) {
+            put(71, 71, 8, 2, 1, true, {float(10 + 6 * i), 14});
+            area->getObjectList().back()->setGuestTileCoord({float(10 + 6 * i), 15});
+        }
         for (int i = 0; i < 20; ++i, ++n) put(72, 72, 8, 1, 1, true, {float(4 + 2 * i), 40});
         for (int i = 0; i < 40; ++i, ++n) put(73, 73, 8, 1, 1, false, {float(3 + i), 45});
         for (int i = 0; i < 20; ++i, ++n) put(76, 76, 8, 1, 1, false, {float(4 + 2 * i), 30});
         for (int dx = -1; dx <= 1; ++dx)
             for (int dy = -1; dy <= 1; ++dy)
                 if (dx || dy) put(72, 72, 8, 1, 1, true, {walled.x + dx, walled.y + dy}), ++n;
+        FixedObject* entrance = FixedObject::create(82, 82, 10, 1, 1, false);
+        entrance->setDirection(1);
+        entrance->setTileCoord(door);
+        area->placeObject(entrance);
+        ++n;
         for (; n < 300; ++n) put(80, 80, 12, 1, 1, true, {float(50 + n % 2), float(n % 50)});
     }
 };
@@ -131,6 +139,15 @@ void BM_TileUnderPoint(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(f.area->findTileCoordByPoint(Vec2(640, 360), 3, Size(2, 2)));
 }
 BENCHMARK(BM_TileUnderPoint);
+
+// The recount: one path search from the door per sell stand (4) and chair (40).
+void BM_RefreshArea(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.area) return state.SkipWithError("area not built");
+    for (auto _ : state) f.area->refreshArea();
+    if (!f.area->getDoor() || f.area->getSellStandNumNonBlocked() != 4) state.SkipWithError("stands not reached");
+}
+BENCHMARK(BM_RefreshArea)->Unit(benchmark::kMicrosecond);
 
 // The running scene drawn at the given area scale (0: the minimum zoom).
 void BM_DrawArea(benchmark::State& state) {
