@@ -7,7 +7,7 @@ PACKAGES=(
   libjsoncpp-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
   libcairo2-dev libpango1.0-dev libfontconfig-dev libtinyxml2-dev zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
-  fonts-nanum fonts-noto-cjk xvfb xauth
+  fonts-nanum fonts-noto-cjk xvfb xauth tiled
 )
 
 missing=()

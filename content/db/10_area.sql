@@ -101,8 +101,8 @@ FROM lv;
 -- popularity rises, from every 30 s down to every 3 s.
 CREATE TABLE t_popularity (
     popularity INTEGER PRIMARY KEY,
-    customer_interval INTEGER
+    customer_interval INTEGER          -- milliseconds between guests
 );
 WITH RECURSIVE p(n) AS (SELECT 0 UNION ALL SELECT n + 1 FROM p WHERE n < 10000)
 INSERT INTO t_popularity
-SELECT n, MAX(3, 30 - n / 100) FROM p;
+SELECT n, MAX(3, 30 - n / 100) * 1000 FROM p;

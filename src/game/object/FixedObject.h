@@ -1,4 +1,4 @@
-// Stand-in: FixedObject of the shop objects, with only what the landed code calls.
+// Stand-in: FixedObject of the shop objects, with only what the landed code and the area call.
 #pragma once
 
 #include <cstdint>
@@ -7,32 +7,124 @@
 #include "engine/Types.h"
 
 class Area;
+class FixedObjectDelegate;
 
-// A placed object as the requests read it; the object issue fills these in.
 class FixedObject : public engine::Node {
 public:
-    virtual Area* getArea() const { return nullptr; }
-    virtual int getNo() const { return 0; }
-    virtual int getType() const { return 0; }
-    virtual int getFixedType() const { return 0; }
-    virtual int getDirection() const { return 0; }
+    // An object of the given number, object type and fixed type, of `width` x `height` cells facing
+    // direction 0; `collision` blocks walkers.
+    static FixedObject* create(int no, int type, int fixedType, int width, int height, bool collision) {
+        auto* o = new FixedObject();
+        o->_no = no;
+        o->_type = type;
+        o->_fixedType = fixedType;
+        o->_width = width;
+        o->_height = height;
+        o->_collision = collision;
+        o->init();
+        o->autorelease();
+        return o;
+    }
+
+    virtual Area* getArea() const { return _area; }
+    void setArea(Area* area) { _area = area; }
+    virtual int getNo() const { return _no; }
+    virtual int getType() const { return _type; }
+    virtual int getFixedType() const { return _fixedType; }
+    int getGroupNo() const { return _groupNo; }
+    void setGroupNo(int g) { _groupNo = g; }
+    bool getIsCollision() const { return _collision; }
+    bool isOuter() const { return _fixedType >= 9 && _fixedType <= 12; }
+    // Floor and wall tiles and the door may be laid over a placed copy of their kind.
+    bool isOverlapEnable() const {
+        return _type == 36 || _type == 37 || _type == 74 || _type == 75 || _type == 78 || _type == 79 || _type == 82;
+    }
+
+    virtual int getDirection() const { return _direction; }
+    void setDirection(int d) { _direction = d; }
+    // Footprint in cells: directions 2 and 3 swap width and height.
+    engine::Size getObjectSize() const {
+        return (_direction == 2 || _direction == 3) ? engine::Size(_height, _width) : engine::Size(_width, _height);
+    }
+    const engine::Vec2& getTileCoord() const { return _tile; }
+    void setTileCoord(const engine::Vec2& t) { _tile = t; }
     // Tile position in the server's frame.
-    virtual engine::Vec2 getTileCoordNet() const { return engine::Vec2(); }
-    // The same, and the direction, as they were when the current edit began.
+    virtual engine::Vec2 getTileCoordNet() const { return _tileNet; }
+    void setTileCoordNet(const engine::Vec2& t) { _tileNet = t; }
+
+    bool isBuildCompleted() const { return _built; }
+    void setBuildCompleted(bool b) { _built = b; }
+    bool isNetworking() const { return _networking; }
+    void setNetworking(bool n) { _networking = n; }
+
+    // Keeps only.
+    virtual int getFoodNo() const { return _foodNo; }
+    virtual int getFoodCount() const { return _foodCount; }
+    void setFood(int foodNo, int count) {
+        _foodNo = foodNo;
+        _foodCount = count;
+    }
+
+    // Property values the recount sums (set by tests in place of the property row).
+    struct Values {
+        int purify = 0, popularity = 0, abilityType = 0, abilityValue = 0, functionType = 0;
+    };
+    const Values& getValues() const { return _values; }
+    void setValues(const Values& v) { _values = v; }
+    virtual bool isTimeOverLogin() const { return _timeOverLogin; }
+    void setTimeOverLogin(bool t) { _timeOverLogin = t; }
+
+    // Chairs: the table in front. Doors: blocked way in. Sell stands: the guest's tile and room for
+    // a guest. Stands and chairs: path depth from the door.
+    FixedObject* getTable() const { return _table; }
+    void setTable(FixedObject* t) { _table = t; }
+    bool getIsBlocked() const { return _blocked; }
+    void setIsBlocked(bool b) { _blocked = b; }
+    engine::Vec2 getGuestTileCoord() const { return _guestTile; }
+    void setGuestTileCoord(const engine::Vec2& t) { _guestTile = t; }
+    bool isGuestPlaceEnabled() const { return _guestPlaceEnabled; }
+    void setGuestPlaceEnabled(bool e) { _guestPlaceEnabled = e; }
+    int getAStarDepth() const { return _aStarDepth; }
+    void setAStarDepth(int d) { _aStarDepth = d; }
+
+    // Advances the object's timers to `now` (Unix seconds); the stand-in only remembers the time.
+    void process(long now) { _processedAt = now; }
+    long getProcessedAt() const { return _processedAt; }
+
+    void setDelegate(FixedObjectDelegate* d) { _delegate = d; }
+    FixedObjectDelegate* getDelegate() const { return _delegate; }
+
+    // What the requests read besides: the tile and direction when the current edit began, a
+    // time-limited object's expiry (Unix seconds, 0 without a limit), whether it came from the
+    // storage, and the product it was bought as.
     virtual engine::Vec2 getPrevTileCoordNet() const { return engine::Vec2(); }
     virtual int getPrevDirection() const { return 0; }
-    // Unix seconds of a time-limited object's expiry; 0 without a limit.
     virtual int64_t getEndTime() const { return 0; }
     virtual bool getIsFromStorage() const { return false; }
     virtual int getProductNo() const { return 0; }
-    virtual bool isTimeOverLogin() const { return false; }
+
+private:
+    Area* _area = nullptr;
+    int _no = 0, _type = 0, _fixedType = 0, _width = 1, _height = 1, _groupNo = 0;
+    bool _collision = false, _networking = false, _built = true;
+    int _direction = 0;
+    engine::Vec2 _tile, _tileNet;
+    int _foodNo = 0, _foodCount = 0;
+    FixedObjectDelegate* _delegate = nullptr;
+    Values _values;
+    bool _timeOverLogin = false, _blocked = false, _guestPlaceEnabled = true;
+    FixedObject* _table = nullptr;
+    engine::Vec2 _guestTile;
+    int _aStarDepth = 0;
+    long _processedAt = 0;
 };
 
 // A food stand from which guests buy portions.
 class FixedObjectKeep : public FixedObject {
 public:
-    virtual int getFoodNo() const { return 0; }
-    virtual int getFoodCount() const { return 0; }
+    // Named here too, so the keep requests can take them as members of the keep.
+    int getFoodNo() const override { return FixedObject::getFoodNo(); }
+    int getFoodCount() const override { return FixedObject::getFoodCount(); }
     virtual int getSellFoodCount() const { return 0; }
     virtual int getSellTipCount() const { return 0; }
 };

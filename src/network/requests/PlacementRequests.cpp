@@ -53,11 +53,11 @@ const char* writeBatchPlaces(Json::Value& body, FixedObject* chosen) {
     Json::Value install(Json::arrayValue);
     Json::Value remove(Json::arrayValue);
     for (const BatchInfo& place : area->findBatchInfoList(chosen)) {
-        const engine::Vec2 tile(static_cast<float>(place.x), static_cast<float>(place.y));
+        const engine::Vec2 tile(static_cast<float>(place.tileX), static_cast<float>(place.tileY));
         const engine::Vec2 net = area->convertToNetPoint(chosen->getFixedType(), tile);
         install.append(batchEntry(net.x, net.y, place.direction, chosen->getNo()));
         if (FixedObject* standing =
-                area->findUnderObject(chosen->getType(), place.x, place.y, place.direction))
+                area->findUnderObject(chosen->getType(), place.tileX, place.tileY, place.direction))
             remove.append(pieceEntry(standing));
     }
     body[key::install] = install;

@@ -8,8 +8,7 @@
 class FakeArea : public Area {
 public:
     explicit FakeArea(int no, float mapWidth = 0, float mapHeight = 0) : _no(no) {
-        _mapWidth = mapWidth;
-        _mapHeight = mapHeight;
+        outerMapSize = engine::Size(mapWidth, mapHeight);
     }
     int getOuterTileCount() override { return 0; }
     void resetPasserby() override {}

@@ -14,11 +14,11 @@ using namespace rowtable;
 class PlacementArea : public FakeArea {
 public:
     using FakeArea::FakeArea;
-    FixedObject* findAnotherObjectByType(FixedObject*) override { return otherOfType; }
-    FixedObject* findUnderObject(FixedObject* piece) override {
+    FixedObject* findAnotherObjectByType(FixedObject*) const override { return otherOfType; }
+    FixedObject* findUnderObject(FixedObject* piece) const override {
         return piece == under.first ? under.second : nullptr;
     }
-    FixedObject* findUnderObject(int type, int x, int y, int direction) override {
+    FixedObject* findUnderObject(int type, int x, int y, int direction) const override {
         auto found = standing.find({x, y});
         if (found == standing.end() || found->second->getType() != type ||
             found->second->getDirection() != direction)

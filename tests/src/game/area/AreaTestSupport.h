@@ -1,0 +1,44 @@
+// Area test fixtures: the area and expansion tables, tile maps written into the download folder
+// (which the tile-map lookup prefers over the packaged tree) and a recording area delegate.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/area/AreaDelegate.h"
+
+namespace areatest {
+
+// The area rows of the sample (farm 1, store 2) and one expansion row per (area, level, size).
+struct ExpandSize {
+    int area, level, width, height;
+};
+std::string areaSql(const std::vector<ExpandSize>& expands);
+
+// Writes "tilemap_map/area_field_<area>_<level>.tmx" of W x H tiles of 128 x 64 into the download
+// folder; `layerName` names its one layer.
+void writeMap(int area, int level, int width, int height, const std::string& layerName = "Tile Layer 1");
+
+// Resets the game state with the area tables of `expands` and writes their maps.
+void setUp(const std::vector<ExpandSize>& expands);
+
+class RecordingDelegate : public AreaDelegate {
+public:
+    std::vector<std::string> calls;
+    void areaRefreshed(Area*) override { calls.push_back("refreshed"); }
+    void areaScaled(Area*, float) override { calls.push_back("scaled"); }
+    void areaFixedObjectMenuCallback(Area*, FixedObject*, int tag) override {
+        calls.push_back("menu " + std::to_string(tag));
+    }
+    void areaObjectTouched(Area*, FixedObject*) override { calls.push_back("objectTouched"); }
+    void areaObjectTouchedLongPressed(Area*, FixedObject*) override { calls.push_back("objectLongPressed"); }
+    void areaObjectPlaced(Area*, FixedObject*) override { calls.push_back("placed"); }
+    void areaObjectUnplaced(Area*, FixedObject*) override { calls.push_back("unplaced"); }
+    void areaInnerBottomTouched(Area*) override { calls.push_back("innerBottom"); }
+    void areaInnerWallTouched(Area*) override { calls.push_back("innerWall"); }
+    void areaOuterWallTouched(Area*) override { calls.push_back("outerWall"); }
+    void areaBackgroundTouched(Area*) override { calls.push_back("background"); }
+    void areaCharacterTouched(Area*, Character*) override { calls.push_back("character"); }
+};
+
+}  // namespace areatest

@@ -1,0 +1,151 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../GameTestSupport.h"
+#include "AreaTestSupport.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/TestDriver.h"
+#include "game/area/StoreArea.h"
+#include "game/object/FixedObject.h"
+
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+
+// A store on a 20 x 20 map, shown on the running scene so that its scheduled steps run.
+class AreaViewStateTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        areatest::setUp({{2, 1, 20, 20}});
+        area = StoreArea::create(&recorder, 2, 1, 0, 0);
+        ASSERT_NE(area, nullptr);
+        area->retain();
+        auto* scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        scene->addChild(area);
+        sign = put(81, 10, {17, 6});
+        door = put(82, 10, {17, 10});
+        panel = put(79, 9, {17, 3});
+        table = put(72, 8, {5, 5});
+        frame = put(77, 6, {4, 0});
+    }
+    void TearDown() override {
+        area->removeFromParent();
+        for (FixedObject* o : objects) o->release();
+        area->release();
+        gametest::resetState();
+    }
+    FixedObject* put(int type, int fixedType, const Vec2& tile) {
+        FixedObject* o = FixedObject::create(type, type, fixedType, 1, 1, false);
+        o->retain();
+        objects.push_back(o);
+        area->placeObjectWithTileCoord(o, tile);
+        return o;
+    }
+    areatest::RecordingDelegate recorder;
+    StoreArea* area = nullptr;
+    std::vector<FixedObject*> objects;
+    FixedObject *sign = nullptr, *door = nullptr, *panel = nullptr, *table = nullptr, *frame = nullptr;
+};
+
+TEST_F(AreaViewStateTest, OuterWallFadesEightAFrameAndTheDoorStaysAtSixtyFour) {
+    EXPECT_TRUE(area->isOuterWallVisible());
+    area->showOuterWallWithAnim();  // already shown: nothing scheduled
+    engine::TestDriver::step();
+    EXPECT_EQ(area->getOuterWallLayer()->getOpacity(), 255);
+
+    area->hideOuterWallWithAnim();
+    engine::TestDriver::step(3);
+    EXPECT_EQ(area->getOuterWallLayer()->getOpacity(), 255 - 3 * 8);
+    EXPECT_FALSE(area->isOuterWallVisible());
+    EXPECT_EQ(sign->getOpacity(), 255 - 3 * 8);
+    EXPECT_EQ(panel->getOpacity(), 255 - 3 * 8);
+    engine::TestDriver::step(40);
+    EXPECT_EQ(area->getOuterWallLayer()->getOpacity(), 0);
+    EXPECT_EQ(sign->getOpacity(), 0);
+    EXPECT_EQ(door->getOpacity(), 64);
+
+    area->showOuterWallWithAnim();
+    engine::TestDriver::step(2);
+    EXPECT_EQ(area->getOuterWallLayer()->getOpacity(), 16);
+    EXPECT_EQ(door->getOpacity(), 64);
+    area->hideOuterWallWithAnim();  // turns the fade round from where it is
+    engine::TestDriver::step();
+    EXPECT_EQ(area->getOuterWallLayer()->getOpacity(), 8);
+    area->showOuterWall();
+    engine::TestDriver::step(3);
+    EXPECT_EQ(area->getOuterWallLayer()->getOpacity(), 255);
+    EXPECT_EQ(door->getOpacity(), 255);
+    area->hideOuterWall();
+    EXPECT_EQ(area->getOuterWallLayer()->getOpacity(), 0);
+}
+
+TEST_F(AreaViewStateTest, EditTypesFadeBottomAndWallObjects) {
+    area->setEditType(1);
+    EXPECT_EQ(table->getOpacity(), 64);
+    EXPECT_EQ(frame->getOpacity(), 64);
+    EXPECT_EQ(sign->getOpacity(), 64);
+    area->setEditType(0);
+    EXPECT_EQ(table->getOpacity(), 255);
+    EXPECT_EQ(sign->getOpacity(), 255);
+
+    area->setEditType(2);
+    EXPECT_EQ(area->getEditType(), 2);
+    EXPECT_EQ(table->getOpacity(), 255);
+
+    area->hideOuterWall();
+    area->hideWallObjects();  // the hidden outer wall keeps its objects' opacity
+    EXPECT_EQ(frame->getOpacity(), 64);
+    EXPECT_EQ(sign->getOpacity(), 0);
+}
+
+TEST_F(AreaViewStateTest, GridsByFixedTypeAndTheBalloonLimit) {
+    struct Case {
+        int fixedType;
+        engine::Node* shown;
+    };
+    const std::vector<Case> cases = {
+        {1, area->getBottomGridLayer()},      {3, area->getBottomGridLayer()},   {7, area->getBottomGridLayer()},
+        {8, area->getBottomGridLayer()},      {2, area->getOuterBottomGridLayer()}, {4, area->getOuterBottomGridLayer()},
+        {11, area->getOuterBottomGridLayer()}, {12, area->getOuterBottomGridLayer()}, {5, area->getInnerWallGridLayer()},
+        {6, area->getInnerWallGridLayer()},   {9, area->getOuterWallGridLayer()}, {10, area->getOuterWallGridLayer()},
+        {13, nullptr},
+    };
+    const std::vector<engine::Node*> grids = {area->getBottomGridLayer(), area->getOuterBottomGridLayer(),
+                                              area->getInnerWallGridLayer(), area->getOuterWallGridLayer()};
+    for (const Case& c : cases) {
+        area->showGrid(c.fixedType);
+        for (engine::Node* g : grids) EXPECT_EQ(g->isVisible(), g == c.shown) << c.fixedType;
+        area->hideGrid();
+        for (engine::Node* g : grids) EXPECT_FALSE(g->isVisible());
+    }
+    area->limitBalloon(true);
+    EXPECT_FALSE(area->getBalloonLayerInner()->isVisible());
+    EXPECT_FALSE(area->getBalloonLayerOuter()->isVisible());
+    area->limitBalloon(false);
+    EXPECT_TRUE(area->getBalloonLayerOuter()->isVisible());
+}
+
+TEST_F(AreaViewStateTest, TotalTileCounts) {
+    struct Case {
+        int fixedType;
+        Size size;
+        int count;
+    } const cases[] = {{1, {1, 1}, 400}, {2, {2, 2}, 100}, {7, {1, 1}, 324}, {7, {4, 4}, 20},
+                       {5, {1, 1}, 36},  {9, {2, 1}, 27},  {11, {1, 1}, 76}, {3, {1, 1}, 0}};
+    for (const Case& c : cases) EXPECT_EQ(area->getTotalTileCount(c.fixedType, c.size), c.count) << c.fixedType;
+}
+
+TEST_F(AreaViewStateTest, StepAdvancesEveryPlacedObject) {
+    engine::Clock::setFixed(1700001234);
+    area->step(1.0f / 60);
+    for (FixedObject* o : area->getObjectList()) EXPECT_EQ(o->getProcessedAt(), 1700001234);
+}
+
+}  // namespace
