@@ -1,18 +1,58 @@
-// Stand-in: GCCommonUtil of the framework utilities, with only what the landed code calls.
+// The framework's toolbox: text, number, split, rounding and file helpers (static), and the one
+// instance the message entry acts on.
 #pragma once
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/FileUtils.h"
+#include "engine/Node.h"
 #include "engine/Ref.h"
+#include "engine/Singleton.h"
 
-class GCCommonUtil {
+// Splits a text at every occurrence of a delimiter string; every field is kept, empty ones too.
+class Splitter {
 public:
-    static GCCommonUtil* getInstance() {
-        static GCCommonUtil instance;
-        return &instance;
-    }
+    Splitter(const std::string& text, const std::string& delimiter) { reset(text, delimiter); }
+    void reset(const std::string& text, const std::string& delimiter);
+    size_t size() const { return _fields.size(); }
+    // Throws std::out_of_range at or past size().
+    const std::string& operator[](unsigned index) const { return _fields.at(index); }
+    const std::vector<std::string>& fields() const { return _fields; }
+
+private:
+    std::vector<std::string> _fields;
+};
+
+class GCCommonUtil : public engine::Node, public engine::Singleton<GCCommonUtil> {
+public:
+    // 32 lower-case hexadecimal digits of the MD5 digest.
+    static std::string md5(const std::string& text);
+    // 1 when the first `length` bytes hold a private-use, emoji-range or surrogate character.
+    static int ccContainPua(const char* text, int length);
+    // The first `count` characters (at least one); the whole text when it is no longer.
+    static std::string ccUtf8Substr(const char* text, int count);
+    // count - 1 characters and "..." when the text has more than `count` characters.
+    static std::string ccUtf8Ellipsis(const char* text, int count);
+    // Breaks every run of ASCII non-space bytes into pieces of runLength, one blank between.
+    static std::string& changeString(std::string& text, int runLength);
+    static std::string fmtStr(const char* format, ...) __attribute__((format(printf, 1, 2)));
+    static std::string commify(int value);
+    static std::vector<std::string> splits(std::string text, std::string delimiter);
+    // Fields between single-character delimiters, appended to out; no trailing empty field.
+    static std::vector<std::string>& split(const std::string& text, char delimiter, std::vector<std::string>& out);
+    static std::vector<std::string> split(const std::string& text, char delimiter);
+    // From the value truncated toward zero: +1 above .5 (round), +1 above 0 (roundUp).
+    static int round(float value);
+    static int roundUp(float value);
+    // Copies a packaged or plain file; a source that cannot be read leaves no destination.
+    static void copyFile(const char* source, const char* destination);
+    // Removes oldFile when it exists, then copies source to destination.
+    static void removeDirWithCopy(int& unused, std::string oldFile, std::string source, std::string destination);
+    static void exitGame();
+
+    // Stand-ins until the image paths and the message entry are built.
     void sendMessage(const std::string&, const std::function<void(engine::Ref*)>&) {}
     static std::string gcImageFilePath(int category, const std::string& name) {
         const std::string folder = category == 4 ? "profile/" : "";
