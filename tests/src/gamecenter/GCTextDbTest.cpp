@@ -7,6 +7,7 @@
 
 #include "base/util/Edition.h"
 #include "base/util/FileManager.h"
+#include "base/util/StringUtil.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Singleton.h"
@@ -212,6 +213,23 @@ TEST_F(TextDbTest, ACorruptFileGivesEmptyAnswers) {
     EXPECT_TRUE(db->getLotteryList(2).empty());
     EXPECT_EQ(asserts("loadGCTextData"), 1u);
     EXPECT_EQ(db->database(), nullptr);
+}
+
+TEST_F(TextDbTest, ThePackagedFilesReadThroughBothDatabases) {
+    // The packaged client file is found by the search paths; the packaged copy of the downloaded
+    // file is what the first-run copy puts under "files/gc/db/".
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+    GCClientTextDb* client = GCClientTextDb::getInstance();
+    EXPECT_FALSE(client->getGameCenterText(3).empty());
+    ASSERT_NE(client->getNetWorkErrorData(43), nullptr);
+    EXPECT_FALSE(client->getNetWorkText(client->getNetWorkErrorData(43)->errorContent).empty());
+    engine::FileUtils::getInstance()->createDirectory(w + "files/gc/db");
+    ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb", downloaded()));
+    GCTextDb* down = GCTextDb::getInstance();
+    EXPECT_EQ(fmtChecked(down->getGameCenterText(244), 1, 5), "1분 5초");
+    EXPECT_EQ(down->getLotteryList(1).size(), 3u);
+    EXPECT_NE(down->getRidivInviteData(3), nullptr);
+    EXPECT_EQ(engine::Journal::instance().lines("assert").size(), 0u);
 }
 
 }  // namespace
