@@ -8,6 +8,7 @@
 
 #include "base/util/FileManager.h"
 #include "base/util/StringUtil.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
 
 void Splitter::reset(const std::string& text, const std::string& delimiter) {
@@ -130,4 +131,36 @@ void GCCommonUtil::removeDirWithCopy(int&, std::string oldFile, std::string sour
 
 void GCCommonUtil::exitGame() {
     engine::Director::getInstance()->end();
+}
+
+namespace {
+struct ImageFolder {
+    const char* folder;
+    bool downloadable;
+};
+const ImageFolder kImageFolders[] = {
+    {"gamecenter/appUpdate/", false},   {"gamecenter/system/", false},  {"gamecenter/dataDownLoad/", false},
+    {"gamecenter/terms/", false},       {"profile/", true},             {"selectSex/", true},
+    {"textBox/", true},                 {"gamecenter/loadingbar/", false}, {"platFormLogin/", true},
+    {"combackBonus/", true},            {"dailyBonus/", true},          {"todayRecommendFriend/", true},
+    {"friendAdd/", true},               {"social/", true},              {"socialInvite/", true},
+    {"ridiv/", true},                   {"minigame/", true},            {"franchise/", true},
+    {"franchiseQuest/", true},          {"balloon/", true},             {"nickname/", true},
+    {"addfriendList/", true},
+};
+}  // namespace
+
+std::string GCCommonUtil::gcImageFilePath(int category, const std::string& fileName) {
+    const int count = static_cast<int>(sizeof kImageFolders / sizeof kImageFolders[0]);
+    if (category < 0 || category >= count) return "gamecenter/appUpdate/";
+    const ImageFolder& f = kImageFolders[category];
+    if (!f.downloadable) return f.folder + fileName;
+    const std::string downloaded = FileManager::getInstance()->getWritablePath() + "files/gc/img/" + f.folder + fileName;
+    if (engine::FileUtils::getInstance()->isFileExist(downloaded)) return downloaded;
+    return "download/files/gc/img/" + std::string(f.folder) + fileName;
+}
+
+void GCCommonUtil::loadPVRCCZ(const std::string& name) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/" + name + ".plist",
+                                                                     "image/" + name + ".pvr.ccz");
 }

@@ -52,13 +52,13 @@ public:
     static void removeDirWithCopy(int& unused, std::string oldFile, std::string source, std::string destination);
     static void exitGame();
 
-    // Stand-ins until the image paths and the message entry are built.
+    // The path of a framework picture: packaged categories (0 to 3, 7) under "gamecenter/"; the
+    // others from the writable folder's "files/gc/img/" when the copy is there, else from the
+    // packaged "download/files/gc/img/". Any other category gives "gamecenter/appUpdate/".
+    static std::string gcImageFilePath(int category, const std::string& fileName);
+    // Adds the frames of "image/<name>.plist" with the texture "image/<name>.pvr.ccz".
+    static void loadPVRCCZ(const std::string& name);
+
+    // Stand-in until the message entry is built.
     void sendMessage(const std::string&, const std::function<void(engine::Ref*)>&) {}
-    static std::string gcImageFilePath(int category, const std::string& name) {
-        const std::string folder = category == 4 ? "profile/" : "";
-        const std::string downloaded =
-            engine::FileUtils::getInstance()->getWritablePath() + "files/gc/img/" + folder + name;
-        if (engine::FileUtils::getInstance()->isFileExist(downloaded)) return downloaded;
-        return "download/files/gc/img/" + folder + name;
-    }
 };

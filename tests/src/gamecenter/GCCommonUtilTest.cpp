@@ -7,6 +7,9 @@
 #include <vector>
 
 #include "base/util/FileManager.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -180,6 +183,55 @@ TEST_F(GCCommonUtilTest, OneInstance) {
     EXPECT_EQ(GCCommonUtil::getInstance(), GCCommonUtil::getInstance());
     GCCommonUtil::exitGame();
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(GCCommonUtilTest, ImagePaths) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string w = FileManager::getInstance()->getWritablePath();
+    const std::string img = w + "files/gc/img/";
+    files->createDirectory(img + "social");
+    files->createDirectory(img + "loadingbar");
+    files->createDirectory(img + "combackBonus");
+    ASSERT_TRUE(files->writeStringToFile("x", img + "loadingbar/f.png"));
+    ASSERT_TRUE(files->writeStringToFile("x", img + "combackBonus/f.png"));
+    struct Case {
+        int category;
+        std::string name, expected;
+    } cases[] = {
+        {0, "popup_regular.png", "gamecenter/appUpdate/popup_regular.png"},
+        {2, "f.png", "gamecenter/dataDownLoad/f.png"},
+        {7, "f.png", "gamecenter/loadingbar/f.png"},  // packaged: the download copy is never looked at
+        {9, "f.png", img + "combackBonus/f.png"},
+        {13, "f.png", "download/files/gc/img/social/f.png"},
+        {4, "sub/f.png", "download/files/gc/img/profile/sub/f.png"},
+        {21, "f.png", "download/files/gc/img/addfriendList/f.png"},
+        {22, "f.png", "gamecenter/appUpdate/"},
+        {-1, "f.png", "gamecenter/appUpdate/"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(GCCommonUtil::gcImageFilePath(c.category, c.name), c.expected) << c.category;
+    // A copy that arrives is used by the next call; one that goes away is no longer.
+    ASSERT_TRUE(files->writeStringToFile("x", img + "social/f.png"));
+    EXPECT_EQ(GCCommonUtil::gcImageFilePath(13, "f.png"), img + "social/f.png");
+    files->removeFile(img + "social/f.png");
+    EXPECT_EQ(GCCommonUtil::gcImageFilePath(13, "f.png"), "download/files/gc/img/social/f.png");
+}
+
+TEST_F(GCCommonUtilTest, LoadPvrCczAddsTheSheetsFrames) {
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(TEST_DATA_DIR) + "/gc/"});
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    EXPECT_FALSE(frames->hasSpriteFrame("gc_sheet_red.png"));
+    GCCommonUtil::loadPVRCCZ("gc_test_sheet");
+    ASSERT_TRUE(frames->hasSpriteFrame("gc_sheet_red.png"));
+    ASSERT_TRUE(frames->hasSpriteFrame("gc_sheet_blue.png"));
+    engine::SpriteFrame* blue = frames->getSpriteFrameByName("gc_sheet_blue.png");
+    EXPECT_EQ(blue->getRect(), engine::Rect(8, 0, 8, 8));
+    EXPECT_EQ(blue->getTexture()->getPixel(12, 4), engine::Color4B(0, 0, 255, 255));
+    frames->removeSpriteFrames();
+    engine::FileUtils::getInstance()->reset();
 }
 
 }  // namespace
