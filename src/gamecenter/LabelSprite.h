@@ -8,6 +8,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "gamecenter/GCFontDefinition.h"
+#include "gamecenter/LabelFit.h"
 #include "engine/text/Label.h"
 
 // Derived supplies `beforeFit(box)` and `afterFit(box)`, run around every fit.
@@ -123,24 +124,9 @@ public:
 
     void resetFontSize(const engine::Size& box) {
         static_cast<Derived*>(this)->beforeFit(box);
-        const float w0 = width();
-        for (int i = 0; i < 5 && width() > box.width && getFontSize() > 9; ++i) setFontSize(getFontSize() - 1, false);
-        if (w0 > box.width && getFontSize() > 9) {
-            float low = 9, high = getFontSize();
-            while (low <= high && getFontSize() > 9) {
-                const float mid = (low + high) / 2;
-                setFontSize(mid, false);
-                const float w = width();
-                if (box.width - getFontSize() < w && w < box.width) break;
-                if (w > box.width)
-                    high = mid - 1;
-                else if (w < box.width)
-                    low = mid + 1;
-                else
-                    break;
-            }
-        }
-        while (label->getContentSize().height > box.height && getFontSize() > 9) setFontSize(getFontSize() - 1, false);
+        labelfit::shrink(
+            width(), box, [this] { return getFontSize(); }, [this](float v) { setFontSize(v, false); },
+            [this] { return label->getContentSize(); });
         if (outlineWidth > 0) enableOutline(outlineColor, outlineWidth);
         static_cast<Derived*>(this)->afterFit(box);
     }

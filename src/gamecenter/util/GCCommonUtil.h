@@ -6,8 +6,10 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/MenuItem.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
+#include "engine/ui/Control.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 
@@ -24,6 +26,17 @@ public:
 private:
     std::vector<std::string> _fields;
 };
+
+namespace engine {
+class Label;
+class LayerColor;
+class Menu;
+class Scale9Sprite;
+class Sprite;
+}  // namespace engine
+class GCFontDefinition;
+class LabelSprite;
+class LabelScale9Sprite;
 
 class GCCommonUtil : public engine::Node, public engine::Singleton<GCCommonUtil> {
 public:
@@ -58,6 +71,85 @@ public:
     static std::string gcImageFilePath(int category, const std::string& fileName);
     // Adds the frames of "image/<name>.plist" with the texture "image/<name>.pvr.ccz".
     static void loadPVRCCZ(const std::string& name);
+
+    // Widget makers. A caption box not given is the normal picture's size less the caption's font
+    // size on each side.
+    using Callback = engine::ccMenuCallback;
+    using Handler = engine::extension::Control::Handler;
+    static engine::MenuItemSprite* makeMenuItemSprite(const std::string& normalFrame, const std::string& selectedFrame,
+                                                      const Callback& callback);
+    static engine::MenuItemImage* makeMenuItemImage(const std::string& normalFile, const std::string& selectedFile,
+                                                    const Callback& callback);
+    static engine::MenuItemSprite* makeMenuItemLabelSpriteFrameName(const std::string& normalFrame,
+                                                                    const std::string& selectedFrame,
+                                                                    const std::string& text, GCFontDefinition* definition,
+                                                                    const Callback& callback);
+    static engine::MenuItemSprite* makeMenuItemLabelSpriteFrameName(const std::string& normalFrame,
+                                                                    const std::string& selectedFrame,
+                                                                    const std::string& text, GCFontDefinition* definition,
+                                                                    const engine::Size& box, const Callback& callback);
+    static engine::MenuItemSprite* makeMenuItemLabelSprite(const std::string& normalFile, const std::string& selectedFile,
+                                                           const std::string& text, GCFontDefinition* definition,
+                                                           const Callback& callback);
+    static engine::MenuItemSprite* makeMenuItemLabelSprite(const std::string& normalFile, const std::string& selectedFile,
+                                                           const std::string& text, GCFontDefinition* definition,
+                                                           const engine::Size& box, const Callback& callback);
+    static void setMenuItemLabelPosition(engine::MenuItemSprite* item, const engine::Vec2& point);
+    static void setMenuItemLabelName(engine::MenuItemSprite* item, const std::string& text);
+
+    static engine::extension::ControlButton* makeControlButtonLabelSpriteFrameName(
+        const std::string& frame, const std::string& text, GCFontDefinition* definition, engine::Ref* target,
+        Handler handler);
+    static engine::extension::ControlButton* makeControlButtonLabelSpriteFrameName(
+        const std::string& frame, const std::string& text, GCFontDefinition* definition, const engine::Size& box,
+        engine::Ref* target, Handler handler);
+    static engine::extension::ControlButton* makeControlButtonLabelSprite(const std::string& file,
+                                                                         const std::string& text,
+                                                                         GCFontDefinition* definition,
+                                                                         engine::Ref* target, Handler handler);
+    static engine::extension::ControlButton* makeControlButtonLabelSprite(const std::string& file,
+                                                                         const std::string& text,
+                                                                         const engine::Size& buttonSize,
+                                                                         GCFontDefinition* definition,
+                                                                         engine::Ref* target, Handler handler);
+    static engine::extension::ControlButton* makeControlButtonLabelSprite(const std::string& file,
+                                                                         const std::string& text,
+                                                                         GCFontDefinition* definition,
+                                                                         const engine::Size& box,
+                                                                         engine::Ref* target, Handler handler);
+    static void setControlButtonLabelAnchorPosition(engine::extension::ControlButton* button, const engine::Vec2& p);
+    static void setControlButtonLabelPosition(engine::extension::ControlButton* button, const engine::Vec2& p);
+    static void setControlButtonLabelName(engine::extension::ControlButton* button, const std::string& text);
+    // Applied without becoming the base size: the next caption starts from the base again.
+    static void setControlButtonLabelSize(engine::extension::ControlButton* button, float size);
+    static std::string getControlButtonLabelName(engine::extension::ControlButton* button);
+
+    // The common popup frame; with its top picture the frame takes that picture's width.
+    static engine::Scale9Sprite* makeBackgroundPopUpImage(const engine::Size& size, const std::string& topPicture,
+                                                          bool withTop);
+    static engine::LayerColor* makeAutoHeightImage(const std::string& top, const std::string& middle,
+                                                   const std::string& bottom, const engine::Size& size);
+    static engine::LayerColor* makeAutoHeightSprite(engine::Sprite* top, engine::Sprite* middle,
+                                                    engine::Sprite* bottom, const engine::Size& size);
+
+    static void setLabelFontDefinition(engine::Label* label, GCFontDefinition* definition);
+    static void setFontSize(engine::Label* label, float size);
+    static void setFontName(engine::Label* label, const char* fontFile);
+    static int getFontSize(engine::Label* label);
+    // Sets the requested size, then shrinks the label into the box (never below 9).
+    static void setLabelAutoSize(engine::Label* label, float size, const engine::Size& box);
+
+    // An invisible (or translucent grey) touch area.
+    static engine::MenuItemSprite* makeEmptyButton(const engine::Size& size, const Callback& callback, bool shown);
+    static LabelSprite* makeEmptyButtonWithLabelSprite(const std::string& file, const std::string& text,
+                                                       GCFontDefinition* definition, const Callback& callback);
+    static LabelScale9Sprite* makeEmptyButtonWithLabelScale9Sprite(const std::string& file, const engine::Size& size,
+                                                                   const std::string& text,
+                                                                   GCFontDefinition* definition,
+                                                                   const Callback& callback);
+    static engine::Menu* getEmptyMenu(LabelSprite* picture);
+    static void fitNode(engine::Node* node, float side);
+    static void fitNode(engine::Node* node, const engine::Size& size);
 
     // Stand-in until the message entry is built.
     void sendMessage(const std::string&, const std::function<void(engine::Ref*)>&) {}
