@@ -151,6 +151,16 @@ public:
     static void fitNode(engine::Node* node, float side);
     static void fitNode(engine::Node* node, const engine::Size& size);
 
+    // Rewards: kind, count and number. Kinds 1, 2 and 4 are experience, gold and ruby; 7, 10, 11,
+    // 12 and 14 name rows of the static data; any other kind has no icon and no words.
+    // The icon stretched to the box; an empty sprite when the kind has none or its picture or row
+    // is missing.
+    static engine::Sprite* getRewardIcon(int kind, int number, const engine::Size& box);
+    static std::string getRewardName(int kind, int count, int number, bool twoLines);
+    static std::string getRewardName(int kind, int number);
+    // The panel picture with the icon, the name above it and the amount below.
+    static engine::Sprite* getRewardPan(const std::string& panelPicture, int kind, int count, int number);
+
     // Stand-in until the message entry is built.
     void sendMessage(const std::string&, const std::function<void(engine::Ref*)>&) {}
 };
