@@ -1,6 +1,7 @@
 #include "base/util/DownFileUtils.h"
 
 #include "engine/FileUtils.h"
+#include "engine/network/Unzip.h"
 
 DownFileUtils* DownFileUtils::getInstance() {
     static DownFileUtils* instance = [] {
@@ -62,4 +63,9 @@ std::string DownFileUtils::getTileMapPath(const std::string& name) {
 }
 std::string DownFileUtils::getUiPath(const std::string& name) {
     return getFullPath("code_fix/ui/" + name);
+}
+
+bool isSafeRelativePath(const std::string& path) {
+    return !path.empty() && path.find('\\') == std::string::npos && path.find('\0') == std::string::npos &&
+           engine::isSafeZipEntryName(path);
 }

@@ -4,6 +4,10 @@
 
 #include <string>
 
+// True when a relative path stays inside the folder it is joined to: not empty, not absolute, no
+// drive letter, no ".." part, no backslash and no NUL.
+bool isSafeRelativePath(const std::string& path);
+
 class DownFileUtils {
 public:
     static DownFileUtils* getInstance();

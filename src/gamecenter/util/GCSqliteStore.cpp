@@ -24,7 +24,10 @@ void GCSqliteStore::finalizeStmt() {
 bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string& workingCopy) {
     int unused = 0;
     GCCommonUtil::removeDirWithCopy(unused, workingCopy, source, workingCopy);
+    return openInMemory(workingCopy, true);
+}
 
+bool GCSqliteStore::openInMemory(const std::string& path, bool create) {
     sqlite3* memory = nullptr;
     if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
         engine::log("OPEN : FAIL MEM DB");
@@ -32,7 +35,8 @@ bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string
         return false;
     }
     sqlite3* file = nullptr;
-    if (sqlite3_open(workingCopy.c_str(), &file) != SQLITE_OK) {
+    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
+    if (sqlite3_open_v2(path.c_str(), &file, flags, nullptr) != SQLITE_OK) {
         engine::log("OPEN : FAIL FILE DB (DATA MANAGER) , %s", sqlite3_errmsg(file));
         sqlite3_close(file);
         sqlite3_close(memory);

@@ -30,6 +30,9 @@ protected:
     // log line) when the in-memory or the file connection cannot be opened: nothing is loaded then.
     // A copy into memory that fails leaves no connection; the loads then find nothing.
     bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
+    // Reads the file into memory, with the same log lines and results; a missing file is created
+    // (empty) only when `create` is set.
+    bool openInMemory(const std::string& path, bool create);
 
     // Runs a query and builds one R per row into a map keyed by the first column (a repeated
     // number replaces the earlier row). False when the query does not prepare.

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/DownFileUtils.h"
 #include "base/util/StringUtil.h"
 
 namespace {
@@ -17,6 +18,7 @@ using textfmt::ArgKind;
 
 const char* const kClientFile = GAME_RES_DIR "/GameCenterDb";
 const char* const kDownFile = GAME_RES_DIR "/download/files/gc/db/GCDownDb";
+const char* const kVersionFile = GAME_RES_DIR "/download/files/downLoadDb/DataVersionDb";
 const char* const kDataFile = GAME_RES_DIR "/download/files/gm/code_fix/data_db/data_db.sqlite";
 
 struct Db {
@@ -165,6 +167,33 @@ TEST(GCContentIntegrity, InviteLaddersAndPrizesNameExistingRewards) {
         for (auto& p : prizes)
             EXPECT_TRUE(exists(std::stoi(p[0]), std::stoi(p[1]))) << "box " << box << " kind " << p[0] << " no " << p[1];
     }
+}
+
+TEST(GCContentIntegrity, TheVersionList) {
+    Db db(kVersionFile);
+    ASSERT_NE(db.handle, nullptr) << kVersionFile;
+    const auto rows = db.rows("SELECT no, title, memorySize, version, url, versionKey, folder FROM dataVersionDb ORDER BY no");
+    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<std::string> numbers = {"1", "3", "8", "22"};
+    const std::set<std::string> folders = {"gm/code_fix/data_db/", "gm/code_fix/fran_db/", "gm/code_fix/text/",
+                                           "gc/db/"};
+    std::set<std::string> keys, seenFolders;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        EXPECT_EQ(r[0], numbers[i]);
+        EXPECT_FALSE(r[1].empty()) << r[0];
+        EXPECT_GT(std::stoi(r[2]), 0) << r[0];
+        EXPECT_GT(std::stoi(r[3]), 0) << r[0];
+        const std::string& url = r[4];
+        EXPECT_TRUE(url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) << url;
+        EXPECT_EQ(url.substr(url.size() - 4), ".zip") << url;
+        EXPECT_FALSE(r[5].empty()) << r[0];
+        keys.insert(r[5]);
+        EXPECT_TRUE(isSafeRelativePath(r[6])) << r[6];
+        seenFolders.insert(r[6]);
+    }
+    EXPECT_EQ(keys.size(), rows.size());
+    EXPECT_EQ(seenFolders, folders);
 }
 
 }  // namespace
