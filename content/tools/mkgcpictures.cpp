@@ -28,6 +28,10 @@ struct Picture {
 const Picture kPictures[] = {
     {"gamecenter/appUpdate/popup_regular.png", 120, 120, {0.98, 0.93, 0.78}, {0.45, 0.30, 0.12}, 10, 24, true},
     {"gamecenter/appUpdate/btn_basic_normal.png", 300, 110, {0.98, 0.76, 0.22}, {0.55, 0.32, 0.05}, 6, 20, false},
+    {"gamecenter/appUpdate/bg_dashline_popup_regular.png", 900, 6, {0.75, 0.62, 0.40}, {0.60, 0.45, 0.25}, 2, 2,
+     false},
+    {"gamecenter/loadingbar/progressbar_circular.png", 96, 96, {0.95, 0.95, 0.95}, {0.30, 0.55, 0.90}, 10, 48, false},
+    {"gamecenter/terms/bg_blank1_popup.png", 120, 120, {1.0, 0.97, 0.90}, {0.70, 0.58, 0.38}, 6, 20, true},
     {"gamecenter/dataDownLoad/bg_progress_gaugebar.png", 1200, 60, {0.20, 0.20, 0.26}, {0.05, 0.05, 0.08}, 4, 12,
      false},
     {"gamecenter/dataDownLoad/progress_gaugebar.png", 1200, 60, {0.16, 0.78, 0.30}, {0.05, 0.40, 0.12}, 4, 12, false},
