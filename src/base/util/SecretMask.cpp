@@ -68,9 +68,75 @@ Json::Value masked(const Json::Value& v) {
     return copy;
 }
 
-std::string logText(const Json::Value& v, const std::string& text) {
-    if (!containsSecret(v)) return text;
-    return jsonwire::compact(masked(v));
+namespace {
+
+// End of the JSON string starting at the quote at i (the index after its closing quote).
+size_t stringEnd(const std::string& t, size_t i) {
+    for (size_t k = i + 1; k < t.size(); ++k) {
+        if (t[k] == '\\') {
+            ++k;
+        } else if (t[k] == '"') {
+            return k + 1;
+        }
+    }
+    return t.size();
+}
+
+// End of the JSON value starting at i (strings, nested objects and lists, literals).
+size_t valueEnd(const std::string& t, size_t i) {
+    if (i >= t.size()) return i;
+    if (t[i] == '"') return stringEnd(t, i);
+    if (t[i] == '{' || t[i] == '[') {
+        int depth = 0;
+        for (size_t k = i; k < t.size();) {
+            const char c = t[k];
+            if (c == '"') {
+                k = stringEnd(t, k);
+                continue;
+            }
+            if (c == '{' || c == '[') ++depth;
+            if (c == '}' || c == ']') {
+                if (--depth == 0) return k + 1;
+            }
+            ++k;
+        }
+        return t.size();
+    }
+    size_t k = i;
+    while (k < t.size() && t[k] != ',' && t[k] != '}' && t[k] != ']' && t[k] != ' ' && t[k] != '\n') ++k;
+    return k;
+}
+
+size_t skipBlanks(const std::string& t, size_t i) {
+    while (i < t.size() && (t[i] == ' ' || t[i] == '\t' || t[i] == '\n' || t[i] == '\r')) ++i;
+    return i;
+}
+
+}  // namespace
+
+std::string maskText(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    size_t copied = 0;
+    for (size_t i = 0; i < text.size();) {
+        if (text[i] != '"') {
+            ++i;
+            continue;
+        }
+        const size_t end = stringEnd(text, i);
+        const size_t colon = skipBlanks(text, end);
+        if (colon < text.size() && text[colon] == ':' &&
+            isSecretKey(text.substr(i + 1, end - i - 2))) {  // a member name of a secret key
+            const size_t value = skipBlanks(text, colon + 1);
+            out.append(text, copied, value - copied);
+            out += "\"***\"";
+            i = copied = valueEnd(text, value);
+            continue;
+        }
+        i = end;
+    }
+    out.append(text, copied, std::string::npos);
+    return out;
 }
 
 }  // namespace secretmask

@@ -26,8 +26,8 @@ bool containsSecret(const Json::Value& v);
 // v with the values of its secret keys replaced by "***".
 Json::Value masked(const Json::Value& v);
 
-// The compact JSON text of v (jsonwire::compact) for a log line, its secrets masked. `text` is v's own compact text
-// when the caller has it; it is returned unchanged when v holds no secret.
-std::string logText(const Json::Value& v, const std::string& text);
+// A JSON text with the value of every member named by a secret key written as "***", in one pass
+// over the text (the rest of the text is kept as it stands).
+std::string maskText(const std::string& text);
 
 }  // namespace secretmask

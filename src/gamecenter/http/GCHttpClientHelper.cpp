@@ -73,7 +73,7 @@ std::string GCHttpClientHelper::frameRequest(const std::string& jsonText) {
 void GCHttpClientHelper::send(const std::string& url, const Json::Value& json, const Callback& callback) {
     engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::POST);
     const std::string text = jsonwire::compact(json);
-    engine::log("HTTP - SEND : %s, %s", url.c_str(), secretmask::logText(json, text).c_str());
+    engine::log("HTTP - SEND : %s, %s", url.c_str(), secretmask::maskText(text).c_str());
     const std::string body = frameRequest(text);
     request->setRequestData(body.data(), body.size());
     post(request, callback);
@@ -109,7 +109,7 @@ bool GCHttpClientHelper::parseData(engine::HttpResponse* response, int& code, Js
     }
     reply = std::move(parsed);
     engine::log("HTTP - RECV : %s, %s", response->getHttpRequest()->getUrl(),
-                secretmask::logText(reply, text).c_str());
+                secretmask::maskText(text).c_str());
     return true;
 }
 

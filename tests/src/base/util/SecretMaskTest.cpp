@@ -26,14 +26,27 @@ TEST(SecretMask, EveryKeyIsMaskedAtAnyDepth) {
     for (const char* other : {"Session", "sessions", "user_id", ""}) EXPECT_FALSE(secretmask::isSecretKey(other));
 }
 
-TEST(SecretMask, LogTextKeepsATextWithoutSecrets) {
-    Json::Value plain;
-    plain["nick"] = "a";
-    EXPECT_EQ(secretmask::logText(plain, "as given"), "as given");
-    Json::Value secret;
-    secret["nick"] = "a";
-    secret["s"][0]["session"] = "S";
-    EXPECT_EQ(secretmask::logText(secret, "ignored"), "{\"nick\":\"a\",\"s\":[{\"session\":\"***\"}]}\n");
+TEST(SecretMask, TheTextFormMasksEveryDepthAndKeepsTheRest) {
+    struct Case {
+        std::string in, out;
+    } cases[] = {
+        {"{\"nick\":\"a\"}\n", "{\"nick\":\"a\"}\n"},
+        {"{\"session\":\"S\",\"n\":1}", "{\"session\":\"***\",\"n\":1}"},
+        {"{\"a\":[{\"passwd\":12},{\"b\":{\"fb_token\":{\"x\":[1,\"}\"]}}}]}",
+         "{\"a\":[{\"passwd\":\"***\"},{\"b\":{\"fb_token\":\"***\"}}]}"},
+        {"{\"v\":\"session\",\"w\":[\"passwd\"]}", "{\"v\":\"session\",\"w\":[\"passwd\"]}"},  // values
+        {"{ \"access_token\" : \"a\\\"b\" , \"k\":null}", "{ \"access_token\" : \"***\" , \"k\":null}"},
+        {"{\"x\":\"say \\\"session\\\":\",\"coupon_no\":true}", "{\"x\":\"say \\\"session\\\":\",\"coupon_no\":\"***\"}"},
+        {"", ""},
+        {"{\"session\":", "{\"session\":\"***\""},  // cut text: nothing after the key is kept
+    };
+    for (const Case& c : cases) EXPECT_EQ(secretmask::maskText(c.in), c.out) << c.in;
+    // The text form agrees with the value form on the servers' compact text.
+    Json::Value v;
+    v["nick"] = "a";
+    v["s"][0]["session"] = "S";
+    v["deep"]["platform_pw"]["x"] = 1;
+    EXPECT_EQ(secretmask::maskText(jsonwire::compact(v)), jsonwire::compact(secretmask::masked(v)));
 }
 
 TEST(JsonWire, CompactForm) {
