@@ -256,10 +256,15 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
     delete[] photo;
     bool sent = false;
     Json::Value reply;
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setTimeoutForConnect(99);
+    client->setTimeoutForRead(99);
     GCHttpClientHelper::sendPhotoData(server.url("/photo"), upload,
                                       [&](engine::HttpClient*, engine::HttpResponse* response) {
                                           sent = GCHttpClientHelper::parseSendPhoto(response, reply);
                                       });
+    EXPECT_EQ(client->getTimeoutForConnect(), 10);
+    EXPECT_EQ(client->getTimeoutForRead(), 20);
     deliver();
     EXPECT_TRUE(sent);
     EXPECT_EQ(reply["name"].asString(), "me.png");
@@ -274,10 +279,14 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
     for (const Fetch& f : fetches) {
         std::string bytes = "old", tag;
         bool ok = !f.ok;
+        client->setTimeoutForConnect(99);
+        client->setTimeoutForRead(99);
         GCHttpClientHelper::getPhoto(server.url(f.path), [&](engine::HttpClient*, engine::HttpResponse* response) {
             tag = response->getHttpRequest()->getTag();
             ok = GCHttpClientHelper::parseGetPhoto(response, bytes);
         }, "key:12");
+        EXPECT_EQ(client->getTimeoutForConnect(), 10);
+        EXPECT_EQ(client->getTimeoutForRead(), 20);
         deliver();
         EXPECT_EQ(ok, f.ok) << f.path;
         EXPECT_EQ(bytes, f.bytes) << f.path;
