@@ -2,11 +2,8 @@
 // "_" ("+" would read as a space in a form decoder), with "=" as the pad and no line breaks.
 #pragma once
 
-namespace base64p {
-// The 64 symbols in value order; the framework's copy of the encoder uses the same table.
-inline constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789-_";
-inline constexpr char kPad = '=';
-}  // namespace base64p
+// The alphabet (base64p::kAlphabet, kPad) is the one the framework's codec uses too.
+#include "base/util/Base64P.h"
 
 class Base64P {
 public:

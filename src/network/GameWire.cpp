@@ -8,6 +8,7 @@
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/network/HttpResponse.h"
+#include "base/util/SecretMask.h"
 #include "network/Base64P.h"
 
 namespace gamewire {
@@ -32,19 +33,6 @@ std::string writeCompact(const Json::Value& value) {
     std::unique_ptr<Json::StreamWriter> writer(compactBuilder().newStreamWriter());
     writer->write(value, &out);
     return out.str();
-}
-
-void maskInPlace(Json::Value& v) {
-    if (v.isObject()) {
-        for (const std::string& name : v.getMemberNames()) {
-            if (isSecretKey(name))
-                v[name] = "***";
-            else
-                maskInPlace(v[name]);
-        }
-    } else if (v.isArray()) {
-        for (Json::ArrayIndex i = 0; i < v.size(); ++i) maskInPlace(v[i]);
-    }
 }
 
 const char* urlOf(engine::HttpResponse* response) {
@@ -89,15 +77,10 @@ std::string formBody(const std::string& jsonText, bool testMode) {
     return body;
 }
 
-bool isSecretKey(const std::string& key) {
-    return key == "session" || key == "coupon_no" || key == "payment_data" || key == "payment_sign" ||
-           key == "linkage_code";
-}
+bool isSecretKey(const std::string& key) { return secretmask::isSecretKey(key); }
 
 std::string maskedText(const Json::Value& value) {
-    Json::Value copy = value;
-    maskInPlace(copy);
-    return writeCompact(copy);
+    return writeCompact(secretmask::masked(value));
 }
 
 bool parseReply(engine::HttpResponse* response, bool testMode, int* ret, Json::Value* out) {

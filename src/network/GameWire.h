@@ -25,8 +25,9 @@ std::string compactText(const Json::Value& value);
 // length. Test mode: the text itself and its length. An empty text gives size 0 and no data.
 std::string formBody(const std::string& jsonText, bool testMode);
 
-// A copy of value whose members named "session", "coupon_no", "payment_data", "payment_sign" or
-// "linkage_code" (at any depth) read "***", written compact without the final line feed.
+// A copy of value whose members named by a secret key (secretmask: "session", "coupon_no",
+// "payment_data", "payment_sign", "linkage_code" and the framework's own) read "***" at any depth,
+// written compact without the final line feed.
 std::string maskedText(const Json::Value& value);
 bool isSecretKey(const std::string& key);
 

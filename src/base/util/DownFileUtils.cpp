@@ -1,6 +1,7 @@
 #include "base/util/DownFileUtils.h"
 
 #include "engine/FileUtils.h"
+#include "engine/network/Unzip.h"
 
 bool DownFileUtils::init() {
     // The same folder the file manager reports: the engine's writable path, ending in "/".
@@ -53,4 +54,9 @@ std::string DownFileUtils::getTileMapPath(const std::string& name) {
 }
 std::string DownFileUtils::getUiPath(const std::string& name) {
     return getFullPath("code_fix/ui/" + name);
+}
+
+bool isSafeRelativePath(const std::string& path) {
+    return !path.empty() && path.find('\\') == std::string::npos && path.find('\0') == std::string::npos &&
+           engine::isSafeZipEntryName(path);
 }

@@ -6,6 +6,11 @@
 
 #include "engine/Singleton.h"
 
+// True when a relative path stays inside the folder it is joined to: not empty, not absolute, no
+// drive letter, no ".." part, no backslash and no NUL.
+bool isSafeRelativePath(const std::string& path);
+
+
 class DownFileUtils : public engine::Singleton<DownFileUtils> {
     friend class engine::Singleton<DownFileUtils>;
 

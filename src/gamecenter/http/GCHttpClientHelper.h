@@ -1,16 +1,35 @@
-// Stand-in: GCHttpClientHelper of the framework transport, with only what the landed code calls.
+// The framework's transport: frames requests for the system, game and image servers, hands them
+// to the engine's HTTP client and reads the answers.
 #pragma once
+
+#include <json/json.h>
 
 #include <string>
 
+#include "engine/network/HttpClient.h"
 #include "engine/network/HttpResponse.h"
 
 class GCHttpClientHelper {
 public:
-    static bool parseGetPhoto(engine::HttpResponse* response, std::string& body) {
-        if (!response || !response->isSucceed()) return false;
-        const std::vector<char>* data = response->getResponseData();
-        body.assign(data->begin(), data->end());
-        return true;
-    }
+    using Callback = engine::HttpResponseCallback;
+
+    // Connect and read time-outs set on the shared client before every exchange (10 s and 20 s).
+    static void setTimeouts(long connectMs, long readMs);
+    static void resetTimeouts();
+
+    // Posts "tag=1&size=<n>&data=<own-table Base64 of the compact JSON>".
+    static void send(const std::string& url, const Json::Value& json, const Callback& callback);
+    // Reads "ret=%d,size=%d,data=%s"; code gets the first field's number once "ret" is found.
+    static bool parseData(engine::HttpResponse* response, int& code, Json::Value& reply);
+
+    // Posts "photo=" followed by the compact JSON; the answer is plain JSON.
+    static void sendPhotoData(const std::string& url, const Json::Value& json, const Callback& callback);
+    static bool parseSendPhoto(engine::HttpResponse* response, Json::Value& reply);
+
+    // GET with the tag on the request; the answer is the picture's bytes.
+    static void getPhoto(const std::string& url, const Callback& callback, const std::string& tag);
+    static bool parseGetPhoto(engine::HttpResponse* response, std::string& bytes);
+
+    // The request body of send.
+    static std::string frameRequest(const std::string& jsonText);
 };

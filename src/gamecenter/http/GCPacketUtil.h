@@ -8,6 +8,7 @@
 #include "engine/Singleton.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 
 namespace engine {
 class Node;
@@ -25,15 +26,6 @@ public:
     void requestNotice(const std::function<void(engine::Ref*)>&) {}
     void requestGetImageByUrl(const std::string& url, const engine::HttpResponseCallback& completion,
                               const std::string& tag) {
-        engine::HttpRequest* request = new engine::HttpRequest();
-        request->setUrl(url);
-        request->setRequestType(engine::HttpRequest::Type::GET);
-        request->setTag(tag);
-        request->setResponseCallback(completion);
-        engine::HttpClient* client = engine::HttpClient::getInstance();
-        client->setTimeoutForConnect(10);
-        client->setTimeoutForRead(20);
-        client->send(request);
-        request->release();
+        GCHttpClientHelper::getPhoto(url, completion, tag);
     }
 };

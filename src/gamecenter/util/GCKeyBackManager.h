@@ -1,47 +1,28 @@
-// Stand-in: GCKeyBackManager of the framework utilities, with only what the landed code calls.
+// The stack of open layers that take the back key: only the top one has key events on. Entries
+// are not owned; a layer leaves the stack before it is destroyed.
 #pragma once
 
 #include <deque>
 
 #include "engine/Layer.h"
-#include "engine/Log.h"
 #include "engine/Singleton.h"
 
 class GCKeyBackManager : public engine::Node, public engine::Singleton<GCKeyBackManager> {
-    friend class engine::Singleton<GCKeyBackManager>;
-
 public:
-    void addKeyBackLayer(engine::Layer* layer) {
-        checkBeforeLayer(false);
-        layer->setKeyboardEnabled(true);
-        _layers.push_back(layer);
-    }
-    void popKeyBackLayer(engine::Layer* layer) {
-        if (_layers.empty()) return;
-        if (_layers.back() == layer) {
-            layer->setKeyboardEnabled(false);
-            _layers.pop_back();
-            checkBeforeLayer(true);
-            return;
-        }
-        std::deque<engine::Layer*> taken;
-        while (!_layers.empty() && _layers.back() != layer) {
-            taken.push_front(_layers.back());
-            _layers.pop_back();
-        }
-        if (!_layers.empty()) {
-            layer->setKeyboardEnabled(false);
-            _layers.pop_back();
-        } else {
-            GAME_ASSERT(false, "");
-        }
-        for (engine::Layer* l : taken) _layers.push_back(l);
-    }
-    engine::Layer* topKeyBackLayer() { return _layers.empty() ? nullptr : _layers.back(); }
-    void checkBeforeLayer(bool enable) {
-        if (!_layers.empty() && _layers.back()) _layers.back()->setKeyboardEnabled(enable);
-    }
-    void clearKeyBackLayers() { _layers.clear(); }
+    // Switches the current top off and the new layer on, then pushes it (a second push of the same
+    // layer makes a second entry).
+    void addKeyBackLayer(engine::Layer* layer);
+    // Removes the topmost entry that is this layer; the one below the top takes the key when the
+    // top was removed. A layer not on the stack leaves it as it was (assertion line).
+    void popKeyBackLayer(engine::Layer* layer);
+    // The top layer; null on an empty stack.
+    engine::Layer* topKeyBackLayer() const;
+    // Switches the top layer's key events; nothing on an empty stack or a null top.
+    void checkBeforeLayer(bool enable);
+    // Empties the stack without touching any layer's key events.
+    void clearKeyBackLayers();
+
+    size_t size() const { return _layers.size(); }
 
 private:
     std::deque<engine::Layer*> _layers;

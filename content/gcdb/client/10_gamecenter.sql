@@ -1,0 +1,48 @@
+-- Packaged framework texts ("GameCenterDb"), Korean edition. Rows are numbered from 1 without gaps
+-- where a table says so; the error-code rows name texts of netWorkErrorText.
+CREATE TABLE gameCenterText (no INTEGER PRIMARY KEY, text TEXT);
+CREATE TABLE netWorkErrorText (no INTEGER PRIMARY KEY, text TEXT);
+CREATE TABLE terms (no INTEGER PRIMARY KEY, type INTEGER, text TEXT);
+CREATE TABLE netWorkErrorCode (no INTEGER PRIMARY KEY, errorContent INTEGER, errorCode INTEGER,
+  errorOkButtonMsg INTEGER, errorCancelButtonMsg INTEGER, okButtonType INTEGER, cancelButtonType INTEGER);
+
+INSERT INTO gameCenterText (no, text) VALUES
+  (1, '데이터 목록'),
+  (2, '취소'),
+  (3, '확인'),
+  (4, '닫기'),
+  (5, '다시 시도'),
+  (6, '내용을 입력해 주세요.'),
+  (7, '저장 공간이 부족합니다. 공간을 확보한 뒤 다시 실행해 주세요.'),
+  (8, 'Wi-Fi에 연결되어 있지 않습니다. 데이터를 내려받으시겠습니까?'),
+  (9, '종료'),
+  (10, '받기'),
+  (11, '내려받는 중...'),
+  (12, '설치하는 중...'),
+  (13, '완료'),
+  (14, '데이터를 확인하고 있습니다.'),
+  (15, '데이터를 내려받지 못했습니다. 게임을 다시 시작합니다.'),
+  (35, '잠시만 기다려 주세요.'),
+  (548, '입력할 수 없는 문자가 포함되어 있습니다.');
+
+INSERT INTO netWorkErrorText (no, text) VALUES
+  (1, '서버와 연결할 수 없습니다.'),
+  (2, '네트워크 오류가 발생했습니다. 잠시 후 다시 시도해 주세요.'),
+  (3, '다시 시도'),
+  (4, '확인'),
+  (5, '로그인 정보가 만료되었습니다. 다시 로그인해 주세요.'),
+  (6, '점검 중입니다. 잠시 후 다시 접속해 주세요.');
+
+INSERT INTO terms (no, type, text) VALUES
+  (1, 1, '서비스 이용약관: 본 약관은 게임 서비스의 이용 조건을 정합니다.'),
+  (2, 2, '개인정보 처리방침: 회원 식별을 위해 최소한의 정보를 수집합니다.'),
+  (3, 1, '유료 아이템의 구매와 환불은 관련 법령을 따릅니다.');
+
+INSERT INTO netWorkErrorCode (no, errorContent, errorCode, errorOkButtonMsg, errorCancelButtonMsg,
+  okButtonType, cancelButtonType) VALUES
+  (1, 1, 43, 4, 0, 1, 0),
+  (2, 5, 45, 4, 0, 2, 0),
+  (3, 2, 111, 3, 4, 3, 1),
+  (4, 6, 3012, 4, 0, 4, 0),
+  (5, 2, 3106, 3, 4, 3, 1),
+  (6, 5, 4113, 4, 0, 2, 0);

@@ -1,0 +1,95 @@
+// Draws the framework's sample pictures: flat distinct colours with visible borders.
+//
+//   mkgcpictures <resource root>
+//
+// Writes each picture below the root, creating folders. Exit status 1 when one cannot be written.
+#include <cairo.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+struct Rgb {
+    double r, g, b;
+};
+
+// A picture: size, fill, border colour and width, corner radius; `stripe` marks the centre band of
+// nine-slice frames so the stretched middle is visible.
+struct Picture {
+    const char* path;
+    int w, h;
+    Rgb fill, border;
+    double borderWidth, radius;
+    bool stripe;
+};
+
+const Picture kPictures[] = {
+    {"gamecenter/appUpdate/popup_regular.png", 120, 120, {0.98, 0.93, 0.78}, {0.45, 0.30, 0.12}, 10, 24, true},
+    {"gamecenter/appUpdate/btn_basic_normal.png", 300, 110, {0.98, 0.76, 0.22}, {0.55, 0.32, 0.05}, 6, 20, false},
+    {"gamecenter/appUpdate/bg_dashline_popup_regular.png", 900, 6, {0.75, 0.62, 0.40}, {0.60, 0.45, 0.25}, 2, 2,
+     false},
+    {"gamecenter/loadingbar/progressbar_circular.png", 96, 96, {0.95, 0.95, 0.95}, {0.30, 0.55, 0.90}, 10, 48, false},
+    {"gamecenter/terms/bg_blank1_popup.png", 120, 120, {1.0, 0.97, 0.90}, {0.70, 0.58, 0.38}, 6, 20, true},
+    {"gamecenter/dataDownLoad/bg_progress_gaugebar.png", 1200, 60, {0.20, 0.20, 0.26}, {0.05, 0.05, 0.08}, 4, 12,
+     false},
+    {"gamecenter/dataDownLoad/progress_gaugebar.png", 1200, 60, {0.16, 0.78, 0.30}, {0.05, 0.40, 0.12}, 4, 12, false},
+    {"download/files/gc/img/combackBonus/icon_xp.png", 96, 96, {0.25, 0.55, 0.95}, {0.05, 0.20, 0.50}, 5, 16, false},
+    {"download/files/gc/img/combackBonus/icon_gold.png", 96, 96, {0.98, 0.82, 0.10}, {0.55, 0.40, 0.02}, 5, 48,
+     false},
+    {"download/files/gc/img/combackBonus/icon_ruby.png", 96, 96, {0.90, 0.10, 0.35}, {0.45, 0.02, 0.15}, 5, 8, false},
+};
+
+void makeFolders(const std::string& path) {
+    for (size_t i = 1; i < path.size(); ++i) {
+        if (path[i] != '/') continue;
+        mkdir(path.substr(0, i).c_str(), 0755);
+    }
+}
+
+void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    const double pi = 3.14159265358979;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -pi / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, pi / 2);
+    cairo_arc(cr, x + r, y + h - r, r, pi / 2, pi);
+    cairo_arc(cr, x + r, y + r, r, pi, 3 * pi / 2);
+    cairo_close_path(cr);
+}
+
+bool draw(const Picture& p, const std::string& root) {
+    const std::string path = root + "/" + p.path;
+    makeFolders(path);
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
+    cairo_t* cr = cairo_create(s);
+    const double half = p.borderWidth / 2;
+    roundedRect(cr, half, half, p.w - p.borderWidth, p.h - p.borderWidth, p.radius);
+    cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, p.borderWidth);
+    cairo_stroke(cr);
+    if (p.stripe) {
+        cairo_set_source_rgb(cr, p.fill.r * 0.9, p.fill.g * 0.9, p.fill.b * 0.9);
+        cairo_rectangle(cr, p.w / 3.0, p.h / 3.0, p.w / 3.0, p.h / 3.0);
+        cairo_fill(cr);
+    }
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    cairo_surface_destroy(s);
+    if (!ok) std::fprintf(stderr, "mkgcpictures: cannot write %s\n", path.c_str());
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: mkgcpictures <resource root>\n");
+        return 1;
+    }
+    for (const Picture& p : kPictures)
+        if (!draw(p, argv[1])) return 1;
+    return 0;
+}

@@ -1,0 +1,148 @@
+#include "gamecenter/http/GCHttpClientHelper.h"
+
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "base/util/SecretMask.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/network/HttpRequest.h"
+#include "gamecenter/http/GCBase64P.h"
+
+namespace {
+
+long s_connectTimeoutMs = 10000;
+long s_readTimeoutMs = 20000;
+
+void post(engine::HttpRequest* request, const GCHttpClientHelper::Callback& callback) {
+    request->setResponseCallback(callback);
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setTimeoutForConnectMs(s_connectTimeoutMs);
+    client->setTimeoutForReadMs(s_readTimeoutMs);
+    client->send(request);
+    request->release();  // the client holds it until the callback has run
+}
+
+engine::HttpRequest* newRequest(const std::string& url, engine::HttpRequest::Type type) {
+    auto* request = new engine::HttpRequest();
+    request->setUrl(url);
+    request->setRequestType(type);
+    return request;
+}
+
+// Steps 1 to 3 of reading an answer: a response that succeeded with a body.
+bool takeBody(engine::HttpResponse* response, std::string& body) {
+    if (!response) {
+        engine::log("HTTP - NO RESPONSE");
+        return false;
+    }
+    if (!response->isSucceed()) {
+        engine::log("HTTP - NO SUCCEED : %d, %s", static_cast<int>(response->getResponseCode()),
+                    response->getErrorBuffer());
+        return false;
+    }
+    body = response->getResponseDataString();
+    if (body.empty()) {
+        engine::log("HTTP - ERROR EMPTY RESULT %s", body.c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void GCHttpClientHelper::setTimeouts(long connectMs, long readMs) {
+    s_connectTimeoutMs = connectMs;
+    s_readTimeoutMs = readMs;
+}
+
+void GCHttpClientHelper::resetTimeouts() {
+    setTimeouts(10000, 20000);
+}
+
+std::string GCHttpClientHelper::frameRequest(const std::string& jsonText) {
+    char* encoded = nullptr;
+    const int length = GCBase64P::base64_encode(jsonText.data(), static_cast<int>(jsonText.size()), &encoded);
+    std::string body = "tag=1&size=" + std::to_string(length > 0 ? length : 0) + "&data=";
+    if (length > 0) body.append(encoded, static_cast<size_t>(length));
+    delete[] encoded;
+    return body;
+}
+
+void GCHttpClientHelper::send(const std::string& url, const Json::Value& json, const Callback& callback) {
+    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::POST);
+    const std::string text = jsonwire::compact(json);
+    engine::log("HTTP - SEND : %s, %s", url.c_str(), secretmask::maskText(text).c_str());
+    const std::string body = frameRequest(text);
+    request->setRequestData(body.data(), body.size());
+    post(request, callback);
+}
+
+bool GCHttpClientHelper::parseData(engine::HttpResponse* response, int& code, Json::Value& reply) {
+    std::string body;
+    if (!takeBody(response, body)) return false;
+    if (body.find("ret") == std::string::npos) {
+        engine::log("HTTP - ERROR WRONG RESULT : %d , %s", -1, body.c_str());
+        return false;
+    }
+    const size_t first = body.find(',');
+    const size_t second = first == std::string::npos ? std::string::npos : body.find(',', first + 1);
+    // A line without its two commas, or with fields too short for "ret=" and "data=", is no reply.
+    if (second == std::string::npos || first < 4 || body.size() - (second + 1) < 5) {
+        engine::log("HTTP - ERROR BROKEN RESULT : %s", body.c_str());
+        return false;
+    }
+    code = std::atoi(body.substr(4, first - 4).c_str());
+    const char* encoded = body.c_str() + second + 1 + 5;
+    std::vector<unsigned char> decoded(body.size() - (second + 1 + 5) + 1);
+    const int n = GCBase64P::base64_decode(encoded, decoded.data());
+    Json::Value parsed;
+    std::string text;
+    if (n >= 0) {
+        decoded[static_cast<size_t>(n)] = 0;
+        text = reinterpret_cast<const char*>(decoded.data());  // up to the first NUL
+    }
+    if (n < 0 || !engine::parseJson(text, &parsed, nullptr, true)) {
+        engine::log("HTTP - JSON Parse Error");
+        return false;
+    }
+    reply = std::move(parsed);
+    engine::log("HTTP - RECV : %s, %s", response->getHttpRequest()->getUrl(),
+                secretmask::maskText(text).c_str());
+    return true;
+}
+
+void GCHttpClientHelper::sendPhotoData(const std::string& url, const Json::Value& json,
+                                       const Callback& callback) {
+    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::POST);
+    const std::string body = "photo=" + jsonwire::compact(json);
+    request->setRequestData(body.data(), body.size());
+    post(request, callback);
+}
+
+bool GCHttpClientHelper::parseSendPhoto(engine::HttpResponse* response, Json::Value& reply) {
+    std::string body;
+    if (!takeBody(response, body)) return false;
+    Json::Value parsed;
+    if (!engine::parseJson(body, &parsed, nullptr, true)) {
+        engine::log("HTTP - JSON Parse Error");
+        return false;
+    }
+    reply = std::move(parsed);
+    return true;
+}
+
+void GCHttpClientHelper::getPhoto(const std::string& url, const Callback& callback, const std::string& tag) {
+    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::GET);
+    request->setTag(tag);
+    post(request, callback);
+}
+
+bool GCHttpClientHelper::parseGetPhoto(engine::HttpResponse* response, std::string& bytes) {
+    if (!response || !response->isSucceed()) return false;
+    const std::vector<char>* data = response->getResponseData();
+    bytes.clear();
+    bytes.append(data->begin(), data->end());
+    return true;
+}

@@ -1,0 +1,84 @@
+// The one life of the framework's SQLite stores: a fresh working copy of the source file, read
+// whole into an in-memory database, a list of loads, release.
+#pragma once
+
+#include <sqlite3.h>
+
+#include <map>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "db/DataColumns.h"
+
+class GCTextData;
+
+class GCSqliteStore {
+public:
+    GCSqliteStore() = default;
+    GCSqliteStore(const GCSqliteStore&) = delete;
+    GCSqliteStore& operator=(const GCSqliteStore&) = delete;
+
+    // The statement slot after a reset; null between loads.
+    sqlite3_stmt* getStmt();
+    sqlite3* database() const { return _db; }
+
+protected:
+    ~GCSqliteStore();
+
+    // Replaces `workingCopy` with a copy of `source`, then reads it into memory. False (with its
+    // log line) when the in-memory or the file connection cannot be opened: nothing is loaded then.
+    // A copy into memory that fails leaves no connection; the loads then find nothing.
+    bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
+    // Reads the file into memory, with the same log lines and results; a missing file is created
+    // (empty) only when `create` is set.
+    bool openInMemory(const std::string& path, bool create);
+
+    // Runs a query and builds one R per row into a map keyed by the first column (a repeated
+    // number replaces the earlier row). False when the query does not prepare.
+    template <class R>
+    bool loadRows(const char* sql, std::map<unsigned, R*>& rows) {
+        return eachRow(sql, [&](const dbcol::Row& row) {
+            R* record = dbcol::build<R>(row);
+            auto& slot = rows[static_cast<unsigned>(record->no)];
+            if (slot) slot->release();
+            slot = record;
+        });
+    }
+    // The same into a list of values, in query order.
+    template <class R>
+    bool loadList(const char* sql, std::vector<R>& list) {
+        list.clear();
+        return eachRow(sql, [&](const dbcol::Row& row) {
+            list.push_back(std::make_from_tuple<R>(R::Columns::read(row)));
+        });
+    }
+    template <class R>
+    static void releaseRows(std::map<unsigned, R*>& rows) {
+        for (auto& entry : rows) entry.second->release();
+        rows.clear();
+    }
+    template <class R>
+    static R* find(const std::map<unsigned, R*>& rows, int no) {
+        auto it = rows.find(static_cast<unsigned>(no));
+        return it == rows.end() ? nullptr : it->second;
+    }
+    static std::string textOf(const std::map<unsigned, GCTextData*>& rows, int no);
+
+private:
+    template <class F>
+    bool eachRow(const char* sql, F&& onRow) {
+        if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
+            finalizeStmt();
+            return false;
+        }
+        const dbcol::Row row{_stmt, sqlite3_column_count(_stmt)};
+        while (sqlite3_step(_stmt) == SQLITE_ROW) onRow(row);
+        finalizeStmt();
+        return true;
+    }
+    void finalizeStmt();
+
+    sqlite3* _db = nullptr;
+    sqlite3_stmt* _stmt = nullptr;
+};

@@ -1,0 +1,86 @@
+#include "gamecenter/util/GCTextDb.h"
+
+#include "base/util/Edition.h"
+#include "base/util/FileManager.h"
+#include "engine/Log.h"
+
+namespace {
+const char* const kGiftSql[] = {
+    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=1 ORDER BY order_no ASC",
+    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=2 ORDER BY order_no ASC",
+    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=3 ORDER BY order_no ASC",
+};
+}  // namespace
+
+GCTextDb::GCTextDb() {
+    engine::log("----------------START TEXTDB----------------");
+    const std::string writable = FileManager::getInstance()->getWritablePath();
+    if (!openWorkingCopy(writable + "files/gc/db/GCDownDb", writable + "GCDownDb")) return;
+    loadGCTextData();
+    loadRidivInviteData();
+    if (edition::current() == edition::Global) loadSocialInviteData();
+    loadGift1List();
+    loadGift2List();
+    loadGift3List();
+    engine::log("----------------END TEXTDB----------------");
+}
+
+GCTextDb::~GCTextDb() {
+    releaseGCTextData();
+    releaseRidivInviteData();
+    releaseSocialInviteData();
+}
+
+std::string GCTextDb::getGameCenterText(int no) const {
+    return textOf(_gameCenterText, no);
+}
+
+RidivInviteData* GCTextDb::getRidivInviteData(int no) const {
+    return find(_ridivInvite, no);
+}
+
+SocialInviteData* GCTextDb::getSocialInviteData(int no) const {
+    return find(_socialInvite, no);
+}
+
+const std::vector<LotteryDBData>& GCTextDb::getLotteryList(int box) const {
+    if (box == 2) return _gift2;
+    if (box == 3) return _gift3;
+    return _gift1;
+}
+
+void GCTextDb::loadGCTextData() {
+    if (!loadRows("SELECT no,text FROM gameCenterText ORDER BY no", _gameCenterText)) ENGINE_ASSERT(false, "");
+}
+
+void GCTextDb::loadRidivInviteData() {
+    if (!loadRows("SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM ridiv_invite ORDER BY no",
+                  _ridivInvite))
+        ENGINE_ASSERT(false, "");
+}
+
+void GCTextDb::loadSocialInviteData() {
+    if (!loadRows("SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM social_invite ORDER BY no",
+                  _socialInvite))
+        ENGINE_ASSERT(false, "");
+}
+
+void GCTextDb::loadGift1List() {
+    if (!loadList(kGiftSql[0], _gift1)) ENGINE_ASSERT(false, "");
+}
+void GCTextDb::loadGift2List() {
+    if (!loadList(kGiftSql[1], _gift2)) ENGINE_ASSERT(false, "");
+}
+void GCTextDb::loadGift3List() {
+    if (!loadList(kGiftSql[2], _gift3)) ENGINE_ASSERT(false, "");
+}
+
+void GCTextDb::releaseGCTextData() {
+    releaseRows(_gameCenterText);
+}
+void GCTextDb::releaseRidivInviteData() {
+    releaseRows(_ridivInvite);
+}
+void GCTextDb::releaseSocialInviteData() {
+    releaseRows(_socialInvite);
+}

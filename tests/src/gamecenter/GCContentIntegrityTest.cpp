@@ -1,0 +1,199 @@
+// The framework text databases as packaged: every text the framework names exists and is not
+// empty, formats take exactly their callers' arguments, error rows name existing texts, and the
+// lottery prizes name rewards that exist.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/util/DownFileUtils.h"
+#include "base/util/StringUtil.h"
+
+namespace {
+
+using textfmt::ArgKind;
+
+const char* const kClientFile = GAME_RES_DIR "/GameCenterDb";
+const char* const kDownFile = GAME_RES_DIR "/download/files/gc/db/GCDownDb";
+const char* const kVersionFile = GAME_RES_DIR "/download/files/downLoadDb/DataVersionDb";
+const char* const kDataFile = GAME_RES_DIR "/download/files/gm/code_fix/data_db/data_db.sqlite";
+
+struct Db {
+    explicit Db(const char* path) {
+        if (sqlite3_open_v2(path, &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+            sqlite3_close(handle);
+            handle = nullptr;
+        }
+    }
+    ~Db() {
+        if (handle) sqlite3_close(handle);
+    }
+    // Each row's columns as text.
+    std::vector<std::vector<std::string>> rows(const std::string& sql) const {
+        std::vector<std::vector<std::string>> out;
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(handle, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql;
+        while (st && sqlite3_step(st) == SQLITE_ROW) {
+            std::vector<std::string> row;
+            for (int i = 0; i < sqlite3_column_count(st); ++i) {
+                const unsigned char* t = sqlite3_column_text(st, i);
+                row.push_back(t ? reinterpret_cast<const char*>(t) : "");
+            }
+            out.push_back(row);
+        }
+        sqlite3_finalize(st);
+        return out;
+    }
+    std::map<int, std::string> texts(const std::string& table) const {
+        std::map<int, std::string> out;
+        for (auto& r : rows("SELECT no, text FROM " + table)) out[std::stoi(r[0])] = r[1];
+        return out;
+    }
+    sqlite3* handle = nullptr;
+};
+
+std::vector<int> range(int from, int to) {
+    std::vector<int> v;
+    for (int i = from; i <= to; ++i) v.push_back(i);
+    return v;
+}
+
+// Texts used as formats, with the arguments their callers pass; every other text takes none.
+const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
+    static const std::map<int, std::vector<ArgKind>> formats = {
+        {69, {ArgKind::String}},  {70, {ArgKind::String}},  {71, {ArgKind::String}},
+        {72, {ArgKind::String}},  {73, {ArgKind::String}},  {81, {ArgKind::String}},
+        {88, {ArgKind::String}},  {161, {ArgKind::Int}},    {243, {ArgKind::Int}},
+        {244, {ArgKind::Int, ArgKind::Int}},                {245, {ArgKind::Int, ArgKind::Int}},
+        {246, {ArgKind::Int, ArgKind::Int}},                {247, {ArgKind::Int, ArgKind::Int}},
+        {248, {ArgKind::Int}},    {285, {ArgKind::Int}},    {511, {ArgKind::Int}},
+        {512, {ArgKind::Int}},    {513, {ArgKind::Int}},    {514, {ArgKind::Int}},
+        {515, {ArgKind::Int}},    {516, {ArgKind::Int}},
+    };
+    return formats;
+}
+
+TEST(GCContentIntegrity, ClientTextsAndErrorRows) {
+    Db db(kClientFile);
+    ASSERT_NE(db.handle, nullptr) << kClientFile;
+    const auto texts = db.texts("gameCenterText");
+    std::vector<int> used = range(1, 15);
+    used.push_back(35);
+    used.push_back(548);
+    for (int no : used) {
+        ASSERT_TRUE(texts.count(no)) << "client text " << no;
+        EXPECT_FALSE(texts.at(no).empty()) << "client text " << no;
+        EXPECT_TRUE(textfmt::formatMatches(texts.at(no).c_str(), {})) << "client text " << no;
+    }
+    const auto net = db.texts("netWorkErrorText");
+    for (int no : range(1, 6)) {
+        ASSERT_TRUE(net.count(no)) << "network text " << no;
+        EXPECT_FALSE(net.at(no).empty()) << "network text " << no;
+    }
+    // Error rows from 1 without gaps; every text they name exists; the result codes the framework
+    // handles each have a row.
+    std::set<int> codes;
+    int expectedNo = 1;
+    for (auto& r : db.rows("SELECT no, errorContent, errorCode, errorOkButtonMsg, errorCancelButtonMsg "
+                           "FROM netWorkErrorCode ORDER BY no")) {
+        EXPECT_EQ(std::stoi(r[0]), expectedNo++);
+        codes.insert(std::stoi(r[2]));
+        for (int column : {1, 3, 4}) {
+            const int text = std::stoi(r[column]);
+            if (text < 1) continue;
+            EXPECT_TRUE(net.count(text) && !net.at(text).empty()) << "row " << r[0] << " text " << text;
+        }
+    }
+    for (int code : {43, 45, 111, 3012, 3106, 4113}) EXPECT_TRUE(codes.count(code)) << code;
+    // Terms of both panels.
+    std::set<std::string> types;
+    for (auto& r : db.rows("SELECT type, text FROM terms")) {
+        types.insert(r[0]);
+        EXPECT_FALSE(r[1].empty());
+    }
+    EXPECT_TRUE(types.count("1") && types.count("2"));
+}
+
+TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
+    Db db(kDownFile);
+    ASSERT_NE(db.handle, nullptr) << kDownFile;
+    const auto texts = db.texts("gameCenterText");
+    std::vector<int> used = {4,   20,  32,  40,  42,  81,  88,  151, 161, 186, 187, 188, 192, 194, 195, 196,
+                             197, 284, 285, 298, 540, 544, 600, 626, 627, 628, 639};
+    for (int no : range(69, 73)) used.push_back(no);
+    for (int no : range(243, 248)) used.push_back(no);
+    for (int no : range(511, 516)) used.push_back(no);
+    for (int no : used) {
+        ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
+        EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;
+    }
+    for (const auto& entry : texts) {
+        auto f = downloadedFormats().find(entry.first);
+        const std::vector<ArgKind> args = f == downloadedFormats().end() ? std::vector<ArgKind>{} : f->second;
+        EXPECT_TRUE(textfmt::formatMatches(entry.second.c_str(), args))
+            << "downloaded text " << entry.first << ": " << entry.second;
+    }
+}
+
+TEST(GCContentIntegrity, InviteLaddersAndPrizesNameExistingRewards) {
+    Db db(kDownFile);
+    Db data(kDataFile);
+    ASSERT_NE(db.handle, nullptr);
+    ASSERT_NE(data.handle, nullptr);
+    auto exists = [&](int kind, int number) {
+        if (kind == 1 || kind == 2 || kind == 4) return true;
+        const std::map<int, std::string> tables = {
+            {7, "t_object"}, {10, "t_item"}, {11, "t_background"}, {12, "t_costume"}, {14, "t_giftbox"}};
+        auto t = tables.find(kind);
+        if (t == tables.end()) return false;
+        return !data.rows("SELECT no FROM " + t->second + " WHERE no=" + std::to_string(number)).empty();
+    };
+    for (const char* table : {"ridiv_invite", "social_invite"}) {
+        const auto rows = db.rows(std::string("SELECT no, name, reward_type, reward_no FROM ") + table + " ORDER BY no");
+        ASSERT_EQ(rows.size(), 3u) << table;
+        for (size_t i = 0; i < rows.size(); ++i) {
+            EXPECT_EQ(rows[i][0], std::to_string(i + 1)) << table;
+            EXPECT_FALSE(rows[i][1].empty()) << table;
+            EXPECT_TRUE(exists(std::stoi(rows[i][2]), std::stoi(rows[i][3]))) << table << " row " << rows[i][0];
+        }
+    }
+    for (int box : {1, 2, 3}) {
+        const auto prizes = db.rows("SELECT reward_type, reward_no FROM minigameLottery WHERE giftbox_type=" +
+                                    std::to_string(box));
+        EXPECT_FALSE(prizes.empty()) << box;
+        for (auto& p : prizes)
+            EXPECT_TRUE(exists(std::stoi(p[0]), std::stoi(p[1]))) << "box " << box << " kind " << p[0] << " no " << p[1];
+    }
+}
+
+TEST(GCContentIntegrity, TheVersionList) {
+    Db db(kVersionFile);
+    ASSERT_NE(db.handle, nullptr) << kVersionFile;
+    const auto rows = db.rows("SELECT no, title, memorySize, version, url, versionKey, folder FROM dataVersionDb ORDER BY no");
+    ASSERT_EQ(rows.size(), 4u);
+    const std::vector<std::string> numbers = {"1", "3", "8", "22"};
+    const std::set<std::string> folders = {"gm/code_fix/data_db/", "gm/code_fix/fran_db/", "gm/code_fix/text/",
+                                           "gc/db/"};
+    std::set<std::string> keys, seenFolders;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const auto& r = rows[i];
+        EXPECT_EQ(r[0], numbers[i]);
+        EXPECT_FALSE(r[1].empty()) << r[0];
+        EXPECT_GT(std::stoi(r[2]), 0) << r[0];
+        EXPECT_GT(std::stoi(r[3]), 0) << r[0];
+        const std::string& url = r[4];
+        EXPECT_TRUE(url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0) << url;
+        EXPECT_EQ(url.substr(url.size() - 4), ".zip") << url;
+        EXPECT_FALSE(r[5].empty()) << r[0];
+        keys.insert(r[5]);
+        EXPECT_TRUE(isSafeRelativePath(r[6])) << r[6];
+        seenFolders.insert(r[6]);
+    }
+    EXPECT_EQ(keys.size(), rows.size());
+    EXPECT_EQ(seenFolders, folders);
+}
+
+}  // namespace
