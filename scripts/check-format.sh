@@ -17,7 +17,7 @@ if ! "$FORMAT" --version | grep -q 'version 14\.'; then
     echo "check-format: $("$FORMAT" --version) is not clang-format 14; results may differ" >&2
 fi
 
-mapfile -t differ < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.cc' '*.h' '*.hpp' |
+mapfile -t differ < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.cc' '*.h' '*.hpp' '*.inl' |
     xargs -0 -r -n 16 -P 4 sh -c \
         'for f; do "$0" --style=file --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' "$FORMAT" |
     sort)
