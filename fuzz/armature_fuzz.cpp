@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             engine::Armature* armature = engine::Armature::create(armatureData->name);
             if (!armature) continue;
             engine::ArmatureAnimation* animation = armature->getAnimation();
-            const int movements = std::min(animation->getAnimationData() ? animation->getAnimationData()->getMovementCount() : 0, 4);
+            const int movements = std::min(
+                animation->getAnimationData() ? animation->getAnimationData()->getMovementCount() : 0, 4);
             for (int i = 0; i < movements; ++i) {
                 animation->playWithIndex(i);
                 for (int frame = 0; frame < 4; ++frame) armature->update(1.0f / 60);

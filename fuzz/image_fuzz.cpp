@@ -4,6 +4,14 @@
 #include "FuzzSupport.h"
 #include "engine/2d/Image.h"
 
+#ifdef GAME_FUZZ_BUILD
+// Freed memory held in AddressSanitizer's quarantine (256 MB by default) would count against the
+// low RSS limit; a small quarantine leaves the limit to the pictures.
+extern "C" const char* __asan_default_options() {
+    return "quarantine_size_mb=16";
+}
+#endif
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::setUp();
     auto* image = new engine::Image();

@@ -18,7 +18,8 @@ void readValues(const Json::Value& value, int depth) {
     if (depth > 8) return;
     if (value.isObject()) {
         (void)replyval::resultOf(value);
-        for (const auto& key : value.getMemberNames()) readValues(jsonval::member(value, key.c_str()), depth + 1);
+        for (const auto& key : value.getMemberNames())
+            readValues(jsonval::member(value, key.c_str()), depth + 1);
     } else if (value.isArray()) {
         for (const auto& element : value) readValues(element, depth + 1);
     }

@@ -8,7 +8,8 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::setUp();
     engine::ValueMap dict = engine::parsePlistDict(fuzzsupport::text(data, size));
-    if (engine::ParticleSystem* system = engine::ParticleSystemQuad::createWithDictionary(dict, "/nonexistent/")) {
+    if (engine::ParticleSystem* system =
+            engine::ParticleSystemQuad::createWithDictionary(dict, "/nonexistent/")) {
         for (int frame = 0; frame < 10; ++frame) system->update(0.1f);
         (void)system->getTotalParticles();
     }

@@ -51,7 +51,9 @@ T fromBytes(const std::string& bytes) {
     return v;
 }
 
-bool sameReal(double a, double b) { return (std::isnan(a) && std::isnan(b)) || a == b; }
+bool sameReal(double a, double b) {
+    return (std::isnan(a) && std::isnan(b)) || a == b;
+}
 
 }  // namespace
 
@@ -65,7 +67,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (flags & 1) {
         uint8_t hi = 0, lo = 0;
         std::string file;
-        if (!in.byte(&hi) || !in.byte(&lo) || !in.take(std::min<size_t>((hi << 8) | lo, in.left), &file)) return 0;
+        if (!in.byte(&hi) || !in.byte(&lo) || !in.take(std::min<size_t>((hi << 8) | lo, in.left), &file))
+            return 0;
         engine::FileUtils::getInstance()->writeStringToFile(file, store->getFilePath());
         store->reset();
     }
@@ -126,11 +129,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (!store->hasKey(name)) __builtin_trap();
         bool same = true;
         switch (e->kind) {
-            case Kind::Text: same = store->getStringForKey(name, "\x01" "default") == e->text; break;
-            case Kind::Int: same = store->getIntegerForKey(name, ~e->i) == e->i; break;
-            case Kind::Float: same = sameReal(store->getFloatForKey(name, 0.5f), e->f); break;
-            case Kind::Double: same = sameReal(store->getDoubleForKey(name, 0.5), e->d); break;
-            case Kind::Bool: same = store->getBoolForKey(name, !e->b) == e->b; break;
+            case Kind::Text:
+                same = store->getStringForKey(name,
+                                              "\x01"
+                                              "default") == e->text;
+                break;
+            case Kind::Int:
+                same = store->getIntegerForKey(name, ~e->i) == e->i;
+                break;
+            case Kind::Float:
+                same = sameReal(store->getFloatForKey(name, 0.5f), e->f);
+                break;
+            case Kind::Double:
+                same = sameReal(store->getDoubleForKey(name, 0.5), e->d);
+                break;
+            case Kind::Bool:
+                same = store->getBoolForKey(name, !e->b) == e->b;
+                break;
         }
         if (!same) __builtin_trap();
         // Read as every other kind too, as a later version of the game may.

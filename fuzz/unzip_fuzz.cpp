@@ -63,7 +63,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const auto& [path, content] : top) {
         if (path == "out" || path.rfind("out/", 0) == 0) continue;
         if (path == "in") continue;
-        if (path == "in/update.zip" && content == std::string(reinterpret_cast<const char*>(data), size)) continue;
+        if (path == "in/update.zip" && content == std::string(reinterpret_cast<const char*>(data), size))
+            continue;
         __builtin_trap();  // written outside the folder, or the staging folder left behind
     }
     if (!ok) {
@@ -72,7 +73,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     } else {
         uint64_t added = 0;
         for (const auto& [path, content] : after)
-            if (content != "/" && (before.count(path) == 0 || before.at(path) != content)) added += content.size();
+            if (content != "/" && (before.count(path) == 0 || before.at(path) != content))
+                added += content.size();
         if (added > kCap) __builtin_trap();
     }
     fs::remove_all(root, ec);

@@ -19,7 +19,8 @@ namespace {
 std::vector<std::filesystem::path> seedsOf(const std::string& target) {
     std::vector<std::filesystem::path> seeds;
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(FUZZ_CORPUS_DIR) + "/" + target, ec))
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(FUZZ_CORPUS_DIR) + "/" + target, ec))
         if (entry.is_regular_file()) seeds.push_back(entry.path());
     std::sort(seeds.begin(), seeds.end());
     return seeds;
@@ -35,11 +36,14 @@ TEST_P(FuzzSeedReplay, EverySeedRunsClean) {
     ASSERT_FALSE(seeds.empty()) << "no seeds in fuzz/corpus/" << target.name;
     for (const auto& seed : seeds) {
         std::ifstream in(seed, std::ios::binary);
-        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
         std::fprintf(stderr, "replaying %s\n", seed.string().c_str());
         EXPECT_EQ(target.run(bytes.data(), bytes.size()), 0) << seed;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(Targets, FuzzSeedReplay, ::testing::ValuesIn(kFuzzTargets),
-                         [](const ::testing::TestParamInfo<FuzzTarget>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<FuzzTarget>& info) {
+                             return std::string(info.param.name);
+                         });
