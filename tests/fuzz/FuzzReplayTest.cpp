@@ -9,10 +9,16 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "FuzzTargets.inc"  // kFuzzTargets: {name, input function} of each fuzz/*_fuzz.cpp
+
+// Test names and messages show the target's name.
+void PrintTo(const FuzzTarget& target, std::ostream* os) {
+    *os << target.name;
+}
 
 namespace {
 
