@@ -5,9 +5,11 @@
 
 namespace engine {
 
-bool parseJson(const std::string& text, Json::Value* out, std::string* errors, bool allowComments) {
+bool parseJson(const std::string& text, Json::Value* out, std::string* errors, bool allowComments,
+               bool allowSpecialFloats) {
     Json::CharReaderBuilder builder;
     builder["allowComments"] = allowComments;
+    builder["allowSpecialFloats"] = allowSpecialFloats;
     builder["collectComments"] = false;
     std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
     Json::Value value;

@@ -8,8 +8,9 @@
 
 namespace engine {
 
-// False (with the reader's message in *errors) when the text is not JSON.
+// False (with the reader's message in *errors) when the text is not JSON. allowSpecialFloats
+// takes NaN, Infinity and -Infinity as numbers (as a writer with "useSpecialFloats" writes them).
 bool parseJson(const std::string& text, Json::Value* out, std::string* errors = nullptr,
-               bool allowComments = true);
+               bool allowComments = true, bool allowSpecialFloats = false);
 
 }  // namespace engine

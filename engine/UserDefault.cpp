@@ -25,7 +25,7 @@ void UserDefault::load() {
     if (!fu->isFileExist(path)) return;
     std::string text = fu->getStringFromFile(path);
     Json::Value root;
-    if (!parseJson(text, &root) || !root.isObject()) {
+    if (!parseJson(text, &root, nullptr, true, true) || !root.isObject()) {
         logLevel(LogLevel::Error, "UserDefault: settings file %s is corrupt, starting afresh", path.c_str());
         fu->renameFile(path, path + ".corrupt");
         return;
@@ -129,6 +129,9 @@ bool UserDefault::flush() {
     // Text goes out byte for byte (the reader takes it back unchanged): escaping would decode it as
     // UTF-8 and change text that is not.
     w["emitUTF8"] = true;
+    // NaN and the infinities as words the reader takes back: plain JSON has no way to write them
+    // (an infinity would make the whole file unreadable, a NaN would read back as null).
+    w["useSpecialFloats"] = true;
     bool ok = fu->writeStringToFile(Json::writeString(w, _values), path);
     // A failure is reported once, until a write succeeds again.
     if (!ok && !_flushFailing) logLevel(LogLevel::Error, "UserDefault: cannot write %s", path.c_str());

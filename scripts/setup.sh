@@ -8,6 +8,7 @@ PACKAGES=(
   libcairo2-dev libpango1.0-dev libfontconfig-dev libtinyxml2-dev zlib1g-dev libminizip-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
   fonts-nanum fonts-noto-cjk xvfb xauth tiled
+  clang libclang-rt-14-dev
 )
 
 missing=()

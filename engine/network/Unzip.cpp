@@ -58,6 +58,19 @@ bool moveIntoPlace(const std::string& staging, const std::string& folder, std::s
         error = "cannot list the unpacked files in " + staging + ": " + ec.message();
         return false;
     }
+    // A file that would replace a folder, or a folder a file, is refused before anything moves:
+    // finding it midway would leave the folder half updated.
+    for (const fs::path& from : found) {
+        fs::path target = fs::path(folder) / from.lexically_relative(staging);
+        const fs::file_status existing = fs::symlink_status(target, ec);
+        ec.clear();
+        if (!fs::exists(existing)) continue;
+        if (fs::is_directory(from, ec) != fs::is_directory(existing)) {
+            error = "cannot put " + target.string() + " into place: a " +
+                    (fs::is_directory(existing) ? "folder" : "file") + " of that name is there";
+            return false;
+        }
+    }
     for (const fs::path& from : found) {  // a folder is listed before what it holds
         fs::path target = fs::path(folder) / from.lexically_relative(staging);
         if (fs::is_directory(from, ec)) {

@@ -1,6 +1,10 @@
 // Settings store and file utilities on a temporary writable folder.
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <cmath>
+#include <limits>
+
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
@@ -33,6 +37,28 @@ TEST_F(StorageTest, SettingsRoundTripThroughTheFile) {
     EXPECT_DOUBLE_EQ(ud->getDoubleForKey("ratio"), 0.25);
     EXPECT_EQ(ud->getStringForKey("user_nick"), "가게주인");
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(ud->getFilePath() + ".tmp"));
+}
+
+// Plain JSON has no words for these: an infinity used to make the whole file unreadable at the
+// next start (every setting lost), a NaN read back as absent.
+TEST_F(StorageTest, NonFiniteNumbersRoundTripAndKeepTheOtherSettings) {
+    auto* ud = UserDefault::getInstance();
+    const double inf = std::numeric_limits<double>::infinity();
+    ud->setDoubleForKey("up", inf);
+    ud->setDoubleForKey("down", -inf);
+    ud->setDoubleForKey("nan", std::numeric_limits<double>::quiet_NaN());
+    ud->setFloatForKey("float_up", std::numeric_limits<float>::infinity());
+    ud->setStringForKey("user_nick", "kept");
+    ASSERT_TRUE(ud->flush());
+    ud->reset();
+    EXPECT_EQ(ud->getDoubleForKey("up"), inf);
+    EXPECT_EQ(ud->getDoubleForKey("down"), -inf);
+    EXPECT_TRUE(std::isnan(ud->getDoubleForKey("nan", 1.0)));
+    EXPECT_EQ(ud->getFloatForKey("float_up"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(ud->getIntegerForKey("up"), INT_MAX);
+    EXPECT_EQ(ud->getIntegerForKey("nan", 5), 0);
+    EXPECT_EQ(ud->getStringForKey("user_nick"), "kept");
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(ud->getFilePath() + ".corrupt"));
 }
 
 TEST_F(StorageTest, CorruptSettingsFileIsReportedAndStartedAfresh) {

@@ -88,3 +88,33 @@ TEST_F(UnzipMalformedInputTest, AnEntryUnderAFileOfTheSameNameIsRefused) {
     EXPECT_FALSE(unzipIntoFolder(zip, out, error));
     EXPECT_NE(error.find("folder"), std::string::npos);
 }
+
+// An entry that would replace what the folder already holds by the other kind (a file over a
+// folder, a folder over a file) is refused before any entry moves into place.
+TEST_F(UnzipMalformedInputTest, AKindClashWithTheFolderLeavesItAsItWas) {
+    auto* fu = FileUtils::getInstance();
+    const struct {
+        const char* what;
+        std::vector<std::pair<std::string, std::string>> entries;
+    } cases[] = {
+        {"file over a folder", {{"aa.txt", "new"}, {"sub", "now a file"}, {"zz.txt", "new"}}},
+        {"folder over a file", {{"aa.txt", "new"}, {"keep.txt/inner.txt", "under"}, {"zz.txt", "new"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string zip = _dir + "clash.zip", out = _dir + "out/";
+        fu->removeDirectory(out);
+        ASSERT_TRUE(writeZip(zip, c.entries));
+        ASSERT_TRUE(fu->createDirectory(out + "sub/"));
+        ASSERT_TRUE(fu->writeStringToFile("old", out + "keep.txt"));
+        ASSERT_TRUE(fu->writeStringToFile("old", out + "sub/old.txt"));
+        std::string error;
+        EXPECT_FALSE(unzipIntoFolder(zip, out, error));
+        EXPECT_NE(error.find("of that name is there"), std::string::npos) << error;
+        EXPECT_FALSE(fu->isFileExist(out + "aa.txt"));
+        EXPECT_FALSE(fu->isFileExist(out + "zz.txt"));
+        EXPECT_EQ(fu->getStringFromFile(out + "keep.txt"), "old");
+        EXPECT_EQ(fu->getStringFromFile(out + "sub/old.txt"), "old");
+        EXPECT_FALSE(fu->isDirectoryExist(unzipStagingFolder(out)));
+    }
+}

@@ -1,0 +1,180 @@
+#!/usr/bin/env python3
+"""Writes the fuzz targets' seed corpora (fuzz/corpus/<target>/) from the project's sample content
+and test data, plus small hand-made inputs for the formats that have no sample file. Run from the
+repository root; existing seeds (found crashes among them) are kept."""
+import glob
+import os
+import shutil
+import struct
+import zipfile
+import zlib
+import io
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+CORPUS = os.path.join(ROOT, "fuzz", "corpus")
+RES = os.path.join(ROOT, "content", "res")
+DATA = os.path.join(ROOT, "tests", "data")
+
+
+def put(target, name, data):
+    folder = os.path.join(CORPUS, target)
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, name), "wb") as f:
+        f.write(data.encode() if isinstance(data, str) else data)
+
+
+def copy(target, pattern):
+    for path in sorted(glob.glob(pattern, recursive=True)):
+        with open(path, "rb") as f:
+            put(target, os.path.basename(path), f.read())
+
+
+def plist(body):
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<plist version="1.0">' + body + "</plist>\n")
+
+
+# Property lists of every kind the game reads.
+copy("plist", RES + "/**/*.plist")
+copy("plist", DATA + "/**/*.plist")
+put("plist", "array.plist", plist("<array><string>a</string><integer>-3</integer><real>1.5e3</real>"
+                                  "<true/><false/><dict><key>k</key><date>2020-01-01T00:00:00Z</date></dict>"
+                                  "<array/><data>AAEC</data></array>"))
+
+# Sprite sheets, formats 0 to 3.
+copy("spritesheet", DATA + "/armature/hero_sheet.plist")
+put("spritesheet", "format0.plist", plist(
+    "<dict><key>frames</key><dict><key>a.png</key><dict><key>x</key><real>1</real><key>y</key><real>2</real>"
+    "<key>width</key><real>10</real><key>height</key><real>12</real><key>offsetX</key><real>0.5</real>"
+    "<key>offsetY</key><real>-1</real><key>originalWidth</key><integer>12</integer>"
+    "<key>originalHeight</key><integer>14</integer></dict></dict>"
+    "<key>metadata</key><dict><key>format</key><integer>0</integer></dict></dict>"))
+put("spritesheet", "format1.plist", plist(
+    "<dict><key>frames</key><dict><key>b.png</key><dict><key>frame</key><string>{{2,2},{20,30}}</string>"
+    "<key>offset</key><string>{1,-1}</string><key>sourceSize</key><string>{22,32}</string></dict></dict>"
+    "<key>metadata</key><dict><key>format</key><integer>1</integer></dict></dict>"))
+put("spritesheet", "format3.plist", plist(
+    "<dict><key>frames</key><dict><key>c.png</key><dict><key>spriteSize</key><string>{16,8}</string>"
+    "<key>spriteOffset</key><string>{0,0}</string><key>spriteSourceSize</key><string>{16,8}</string>"
+    "<key>textureRect</key><string>{{40,40},{16,8}}</string><key>textureRotated</key><true/>"
+    "<key>aliases</key><array><string>c_alias.png</string></array></dict></dict>"
+    "<key>metadata</key><dict><key>format</key><integer>3</integer></dict></dict>"))
+
+copy("tmx", DATA + "/tmx/*.tmx")
+copy("armature", DATA + "/armature/*.ExportJson")
+copy("particle", DATA + "/particle/*.plist")
+copy("fnt", RES + "/**/*.fnt")
+
+# Pictures: the sample PNGs, and a PVR (both header versions) and .ccz of a small RGBA picture.
+copy("image", RES + "/**/*.png")
+copy("image", DATA + "/**/*.png")
+w, h = 4, 3
+pixels = bytes((x * 40, y * 60, 128, 255)[c] for y in range(h) for x in range(w) for c in range(4))
+pvr3 = struct.pack("<IIQIIIIIIII", 0x03525650, 0, 0x0808080861626772, 0, 0, h, w, 1, 1, 1, 1) + \
+    struct.pack("<I", 0) + pixels
+put("image", "rgba_v3.pvr", pvr3)
+pvr2 = struct.pack("<IIIIIIIIIIII", 52, h, w, 0, 0x12, 32, len(pixels), 32, 0xff, 0xff00, 0xff0000,
+                   0xff000000) + b"PVR!" + struct.pack("<I", 1) + pixels
+put("image", "rgba_v2.pvr", pvr2)
+put("image", "rgba.pvr.ccz", b"CCZ!" + struct.pack(">HHII", 0, 2, 0, len(pvr3)) + zlib.compress(pvr3))
+with open(glob.glob(RES + "/**/icon_ui_gold.png", recursive=True)[0], "rb") as f:
+    png = f.read()
+put("image", "png.ccz", b"CCZ!" + struct.pack(">HHII", 0, 2, 0, len(png)) + zlib.compress(png))
+
+# JSON texts the game and host read.
+copy("json", RES + "/**/*.json")
+copy("json", DATA + "/**/*.json")
+copy("json", DATA + "/**/*.ExportJson")
+put("json", "reply.json", '{"result":"1","list":[{"no":12,"name":"a\\u00e9"},null,true,-1.5e300],'
+    '"big":"99999999999999999999","neg":-2147483649}')
+
+# App-login style replies carrying the configuration records.
+put("config_records", "login.json", """{
+  "result": "1",
+  "notify": [{"notify_no": "3", "notify_url": "http://n/3"}, {"notify_no": "1x", "notify_url": ""}],
+  "cfg_game": [{"type": "14", "value": "1"}, {"type": " -7", "value": "2147483648"}],
+  "cfg_date": [{"type": "1", "value": "1", "start": "1700000000", "end": "1800000000"}],
+  "cfg_svr_date": [{"type": "2", "value": "3", "url": "http://s", "start": "1", "end": "2"}],
+  "cfg_popup": [{"type": "1", "level_min": "1", "level_max": "99", "view": "1", "store_no": "4",
+                 "popup_cnt": "2", "bgimg_url": "http://p.png", "date_start": "1", "date_end": "2"}],
+  "comeback": [{"type": "2", "object": "0", "qty": "500", "count": "1"}],
+  "continue_count": "3", "weekly_count": "1",
+  "weekly": [{"type": "1", "object": "2", "qty": "3", "count": "1"}],
+  "daily_count": "2", "daily": [{"type": "3", "object": "1", "qty": "10", "count": "2"}],
+  "list": [{"msg_no": "5", "id": "u1", "nick": "N", "content": "hi", "isread": "0", "date": "d",
+            "del_flag": "0", "block_flag": "1", "type": "2"}]
+}""")
+put("config_records", "numbers.json", '{"notify":[{"notify_no":3}],"cfg_game":[{"type":1e30,"value":[]}],'
+    '"weekly":{"a":1},"daily":"x","list":[1,"a",{}]}')
+
+
+# Settings store runs: a file first, then op records (op, key length, key, value length, value).
+def record(op, key, value):
+    key = key.encode() if isinstance(key, str) else key
+    value = value.encode() if isinstance(value, str) else value
+    return bytes([op, len(key)]) + key + bytes([len(value)]) + value
+
+
+file_text = b'{"sound":true,"level":12,"name":"cook","rate":0.25,"nested":{"a":[1]}}'
+put("settings", "file_then_sets", bytes([1]) + struct.pack(">H", len(file_text)) + file_text +
+    record(0, "name", "chef") + record(1, "level", struct.pack("<i", -5)) + record(5, "sound", ""))
+put("settings", "every_kind", bytes([0]) + record(0, "s", "a\x9cb".encode("latin-1")) +
+    record(0, b"k\xffy", "v") + record(1, "i", struct.pack("<i", 2147483647)) +
+    record(2, "f", struct.pack("<f", 1.5)) + record(3, "d", struct.pack("<d", -1e300)) +
+    record(4, "b", "\x01") + record(6, "", "") + record(0, "", "empty key") + record(5, "s", ""))
+put("settings", "corrupt_file", bytes([1, 0, 9]) + b'{"a":"b"' + record(0, "a", "c"))
+
+# Host scripts: the desktop program's sample, one using every key, and the refused shapes.
+copy("hostscript", DATA + "/host/*.json")
+put("hostscript", "every_key.json", """{
+  "answerFrames": 1,
+  "ridiv": {"login": {"id": "r1", "nickname": "n"}, "friends": ["f1", "f2"]},
+  "facebook": {"login": false}, "google": {"login": {"id": "g1"}},
+  "guest": {"id": "guest-7", "gameId": "user-7"}, "pushId": "p",
+  "purchase": "fail", "orderId": "o-1", "purchaseMessage": "m",
+  "ownList": [{"pid": "item1", "orderId": "o-0", "data": "{}", "sign": "s"}],
+  "device": {"getModel": "M", "getNetworkState": 0, "getAvailableMemory": 6000000000},
+  "push": [{"frame": 1, "message": {"type": "2"}}], "deepLinks": [{"frame": 2, "link": {"type": 102}}],
+  "missing": ["gamecenter/jni/ShareJNI", "jni/MyDeviceJNI.getModel"],
+  "methods": {"jni/MyDeviceJNI.getLocale": {"return": "ko",
+    "answers": [{"entry": "Java_util_c2dm_PushJNI_nativePushJson", "args": [{"type": "1"}], "frames": 1}]}}
+}""")
+for i, text in enumerate(['{"answerFrames":"x"}', '{"methods":{"a.b":1}}', '{"push":[1]}',
+                          '{"push":[{"frame":1e20}]}', '{"guest":{"id":[]}}', '{"purchase":{}}',
+                          '{"missing":[{}]}', '{"device":{"getNetworkState":1e20}}']):
+    put("hostscript", "refused_%d.json" % i, text)
+
+# Native answers: entry index (order of the host's entry list), then (kind, length, bytes) args.
+def native(index, *args):
+    out = bytes([index])
+    for kind, text in args:
+        text = text.encode() if isinstance(text, str) else text
+        out += bytes([kind, len(text)]) + text
+    return out
+
+
+login = '{"type":1,"result":1,"id":"r1","nickname":"n","accessToken":"t"}'
+for i in range(13):
+    put("native", "entry_%02d" % i, native(i, (0, login), (0, '{"result":0,"message":"m"}')))
+put("native", "purchase", native(4, (0, '{"orderId":"o-1","productId":"item1","purchaseData":"{}","signature":"s"}')))
+put("native", "picked_image", native(11, (1, b"\x89PNG\r\n\x1a\n\0\0\0\rIHDR")))
+
+
+# Zip updates: plain, nested folders, stored and deflated, a bad CRC, a climbing name, a large one.
+def zipped(entries, method=zipfile.ZIP_DEFLATED):
+    buf = io.BytesIO()
+    with zipfile.ZipFile(buf, "w", method) as z:
+        for name, data in entries:
+            z.writestr(name, data)
+    return buf.getvalue()
+
+
+put("unzip", "update.zip", zipped([("keep.txt", "new"), ("gm/a.txt", "a" * 100), ("gm/sub/", ""),
+                                    ("gm/sub/b.bin", bytes(range(256)))]))
+put("unzip", "stored.zip", zipped([("one.txt", "1"), ("two/two.txt", "2")], zipfile.ZIP_STORED))
+bad = bytearray(zipped([("a.txt", "first"), ("b.txt", "second"), ("c.txt", "third")], zipfile.ZIP_STORED))
+at = bad.find(b"second")
+bad[at] ^= 0xff
+put("unzip", "bad_crc.zip", bytes(bad))
+put("unzip", "climbs.zip", zipped([("ok.txt", "x"), ("../outside.txt", "y")]))
+put("unzip", "file_over_folder.zip", zipped([("aa.txt", "x"), ("sub", "now a file")]))
+put("unzip", "large.zip", zipped([("zero.bin", b"\0" * (2 << 20))]))
