@@ -16,11 +16,13 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
+#include "host/ScriptedHost.h"
 #include "src/support/DataFolder.h"
 
 class UiFixture : public ::testing::Test {
 protected:
     void SetUp() override {
+        host::ScriptedHost::reset();
         engine::TestDriver::reset();
         testsupport::keepFileManagerFolder();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
