@@ -9,6 +9,7 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "factory/ParticleFactory.h"

@@ -30,7 +30,7 @@ public:
     long colFromOffset(const engine::Vec2& offset) const;
 
     // The rows in sight picked for either fill order, then cells recycled and brought in per row.
-    void scrollViewDidScroll(engine::ScrollView* view) override;
+    void scrollViewDidScroll(engine::extension::ScrollView* view) override;
 
 protected:
     long _indexFromOffset(engine::Vec2 offset) override;

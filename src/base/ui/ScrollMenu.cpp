@@ -7,6 +7,7 @@
 #include "engine/Event.h"
 
 using namespace engine;
+using namespace engine::extension;
 
 namespace {
 constexpr float kLongPressDelay = 0.4f;

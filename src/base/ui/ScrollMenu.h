@@ -56,7 +56,7 @@ public:
     void removeSelf(float dt);
 };
 
-class ZoomScrollView : public engine::ScrollView {
+class ZoomScrollView : public engine::extension::ScrollView {
 public:
     // Minimum zoom: minScale, raised to the container's larger size ratio over the view; maximum zoom:
     // maxScale. Null when the scroll view fails to initialise.

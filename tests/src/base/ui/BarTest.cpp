@@ -1,9 +1,11 @@
 // Value, gauge and price bars on the generated UI sheets: gauge percentages, price texts by init and
 // setPrice, the kinds' icons, icon and label replacement, the plus effect, and a screenshot.
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
 #include "base/ui/Bar.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/particle/ParticleSystem.h"
@@ -120,8 +122,18 @@ TEST_F(BarTest, GlobalCashBarHasNoIcon) {
 }
 
 TEST_F(BarTest, ItemBarShowsTheItemImageAtHalfScale) {
+    // The item's icon, 200 x 400, in a packaged tree searched first.
+    const std::string pkg = FileUtils::getInstance()->getWritablePath() + "pkg/";
+    FileUtils::getInstance()->addSearchPath(pkg, true);
     ItemData* item = DataDB::getInstance()->getItemData(1001);
     ASSERT_NE(item, nullptr);
+    const std::string iconPath = pkg + item->getIconFullPath();
+    FileUtils::getInstance()->createDirectory(iconPath.substr(0, iconPath.rfind('/')));
+    std::vector<unsigned char> rgba(200 * 400 * 4, 200);
+    Image* image = new Image();
+    ASSERT_TRUE(image->initWithRawData(rgba.data(), 200, 400));
+    ASSERT_TRUE(image->saveToFile(iconPath));
+    image->release();
     PriceBar* bar = PriceBar::create(CostInfo(10, 1001, 3));
     ASSERT_NE(dynamic_cast<PriceBarItem*>(bar), nullptr);
     EXPECT_EQ(bar->getLabel()->getString(), "3");

@@ -102,9 +102,9 @@ TEST_F(LoadingLayerTest, TipBoxWithAndWithoutTipRows) {
     EXPECT_EQ(box->getAnchorPoint(), Vec2(0.5f, 0));
 
     // A downloaded data file without tip rows takes the packaged one's place.
-    const std::string copy = DownFileUtils::getInstance()->getDataDbPath("data_db.sqlite");
+    const std::string copy = FileUtils::getInstance()->getWritablePath() + "files/gm/code_fix/data_db/data_db.sqlite";
     FileUtils::getInstance()->createDirectory(copy.substr(0, copy.rfind('/')));
-    std::filesystem::copy_file(DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite"), copy,
+    std::filesystem::copy_file(std::string(GAME_RES_DIR) + "/download/files/gm/code_fix/data_db/data_db.sqlite", copy,
                                std::filesystem::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);

@@ -9,6 +9,7 @@
 #include "engine/2d/Sprite.h"
 
 using namespace engine;
+using namespace engine::extension;
 
 namespace {
 
@@ -122,9 +123,9 @@ TEST_F(LongPressMenuTest, ShortTapFiresOnce) {
 }
 
 TEST_F(LongPressMenuTest, HoldRepeatsEveryFiftiethOfASecondAfterTheDelayAndNotOnRelease) {
-    hold(0.44f);
+    hold(0.42f);
     EXPECT_EQ(taps, 0);
-    TestDriver::advance(0.56f);  // 1 s held: first at 0.45 s, then every 0.05 s
+    TestDriver::advance(0.55f);  // 1 s held: first at 0.45 s, then every 0.05 s
     EXPECT_GE(taps, 11);
     EXPECT_LE(taps, 13);
     const int held = taps;

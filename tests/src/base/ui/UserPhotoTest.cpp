@@ -7,6 +7,7 @@
 #include "UiFixture.h"
 #include "base/ui/UserPhoto.h"
 #include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
@@ -23,7 +24,8 @@ protected:
         auto* cover = dynamic_cast<Sprite*>(bar->getCoverHolder()->getChildren().at(0));
         for (const char* name : {"userbar_cover_none.png", "userbar_cover_following.png", "userbar_cover_follower.png",
                                  "userbar_cover_each.png", "userbar_cover_gm.png"}) {
-            if (cover && cover->getSpriteFrame() == SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
+            SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+            if (cover && frame && cover->getTexture() == frame->getTexture() && cover->getTextureRect() == frame->getRect())
                 return name;
         }
         return "<unknown>";
