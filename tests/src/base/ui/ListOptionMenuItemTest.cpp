@@ -15,17 +15,9 @@ using namespace engine;
 
 namespace {
 
+// Every manager starts fresh: the test main destroys the singletons before each test.
 class ListOptionMenuItemTest : public UiFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        AwardFilterManager::destroyInstance();
-        BuddyFilterManager::destroyInstance();
-        ShopFilterManager::destroyInstance();
-        BuddySortManager::destroyInstance();
-        InvenSortManager::destroyInstance();
-        ShopSortManager::destroyInstance();
-    }
     static std::string text(const char* key) { return DownDic::getInstance()->get(key); }
     static std::string shown(TextSwitchMenuItem* item) {
         return item->getShownLabel() ? item->getShownLabel()->getString() : "<none>";

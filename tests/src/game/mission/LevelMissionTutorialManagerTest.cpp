@@ -18,8 +18,6 @@ protected:
     void SetUp() override {
         UiFixture::SetUp();
         useEdition(edition::Global);
-        LevelMissionTutorialManager::destroyInstance();
-        LevelMissionMenuManager::destroyInstance();
         tutorial = LevelMissionTutorialManager::getInstance();
     }
     LevelMissionTutorialManager* tutorial = nullptr;
