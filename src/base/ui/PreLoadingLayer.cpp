@@ -14,7 +14,6 @@
 #include "engine/Ref.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
-#include "game/manager/GMKeyBackManager.h"
 #include "platform/DialogManager.h"
 #include "platform/MyDevice.h"
 #include "platform/ProgressManager.h"
@@ -52,22 +51,6 @@ int LoadingBaseLayer::pictureCounter(int kind) {
 void LoadingBaseLayer::resetCounters() {
     s_runCounter = s_moveCounter = 0;
     s_marksShown = false;
-}
-
-bool LoadingBaseLayer::initBlack() {
-    if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
-    setTouchEnabled(true);
-    return true;
-}
-
-void LoadingBaseLayer::onEnter() {
-    LayerColor::onEnter();
-    GMKeyBackManager::getInstance()->addKeyBackLayer(this);
-}
-
-void LoadingBaseLayer::onExit() {
-    GMKeyBackManager::getInstance()->popKeyBackLayer(this);
-    LayerColor::onExit();
 }
 
 void LoadingBaseLayer::addPicture(int kind, bool advance) {

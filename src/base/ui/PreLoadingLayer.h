@@ -9,21 +9,16 @@
 
 #include <functional>
 
-#include "engine/Layer.h"
+#include "base/ui/ScreenBlockLayer.h"
 
-class LoadingBaseLayer : public engine::LayerColor {
+class LoadingBaseLayer : public ScreenBlockLayer {
 public:
-    bool onTouchBegan(engine::Touch*, engine::Event*) override { return true; }
-    void onEnter() override;
-    void onExit() override;
-
     // Picture numbers shown last per kind (0 own shop, 1 visits) and whether the marks were shown;
     // process-wide. resetCounters is for tests.
     static int pictureCounter(int kind);
     static void resetCounters();
 
 protected:
-    bool initBlack();
     // Adds the kind's picture after the counter (wrapping to 1 when that file is missing), fitted to
     // the window width and centred; advances the counter only when `advance`.
     void addPicture(int kind, bool advance);
