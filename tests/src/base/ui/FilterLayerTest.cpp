@@ -22,17 +22,6 @@ protected:
             if (auto* b = dynamic_cast<FilterLayerListItem*>(child)) out.push_back(b);
         return out;
     }
-    static Vec2 centreOf(Node* node) {
-        const Rect b = node->getBoundingBox();
-        return node->getParent()->convertToWorldSpace(Vec2(b.getMidX(), b.getMidY()));
-    }
-    static int sounds(int no) {
-        char name[32];
-        std::snprintf(name, sizeof name, "effect_%03d.ogg", no);
-        int n = 0;
-        for (const std::string& line : TestDriver::journal("audio")) n += line.find(name) != std::string::npos;
-        return n;
-    }
     // The All (0) or Apply (1) button: the menus after the check-box menu, in order.
     static Node* textButton(FilterLayer* layer, int which) {
         int seen = 0;

@@ -76,13 +76,6 @@ private:
 
 class ProductListLayerTest : public UiFixture {
 protected:
-    static int sounds(int no) {
-        char name[32];
-        std::snprintf(name, sizeof name, "effect_%03d.ogg", no);
-        int n = 0;
-        for (const std::string& line : TestDriver::journal("audio")) n += line.find(name) != std::string::npos;
-        return n;
-    }
     static unsigned state(MenuItem* item) { return dynamic_cast<MenuItemToggle*>(item)->getSelectedIndex(); }
     static MenuItem* tab(const TabSwitcher& tabs, size_t i) {
         return dynamic_cast<MenuItem*>(tabs.menu()->getChildren().at(i));

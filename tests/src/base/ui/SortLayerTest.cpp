@@ -37,18 +37,6 @@ protected:
             if (auto* l = dynamic_cast<Label*>(child)) return l->getString();
         return "<none>";
     }
-    static int sounds(int no) {
-        char name[32];
-        std::snprintf(name, sizeof name, "effect_%03d.ogg", no);
-        int n = 0;
-        for (const std::string& line : TestDriver::journal("audio")) n += line.find(name) != std::string::npos;
-        return n;
-    }
-    // The world point at the middle of button `i` of a window in the running scene.
-    static Vec2 centreOf(Node* button) {
-        const Rect b = button->getBoundingBox();
-        return button->getParent()->convertToWorldSpace(Vec2(b.getMidX(), b.getMidY()));
-    }
 };
 
 TEST_F(SortLayerTest, ButtonsInOrderWithTheirTextsAndTheFrameAroundThem) {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "base/util/DownFileUtils.h"
@@ -58,6 +59,20 @@ protected:
         engine::FileUtils::getInstance()->createDirectory(std::string(GAME_RES_DIR) + "/../screenshots");
         engine::TestDriver::step();
         ASSERT_TRUE(engine::TestDriver::screenshot(screenshotPath(name))) << name;
+    }
+
+    // How often effect sound `no` of the sound table was played.
+    static int sounds(int no) {
+        char name[32];
+        std::snprintf(name, sizeof name, "effect_%03d.ogg", no);
+        int n = 0;
+        for (const std::string& line : engine::TestDriver::journal("audio")) n += line.find(name) != std::string::npos;
+        return n;
+    }
+    // The world point at the middle of a node's box.
+    static engine::Vec2 centreOf(engine::Node* node) {
+        const engine::Rect b = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(b.getMidX(), b.getMidY()));
     }
 
     engine::Scene* scene = nullptr;
