@@ -71,7 +71,9 @@ TEST_F(MenusTest, ScrollMenuActivatesOnlyWhenTheTouchEndsNearItsStart) {
         TestDriver::step();
         drag(Vec2(300, 250), c.move);
         EXPECT_EQ(taps, c.activated ? 1 : 0);
-        if (!c.activated) EXPECT_NE(list->getContentOffset(), before) << "the list scrolled";
+        if (!c.activated) {
+            EXPECT_NE(list->getContentOffset(), before) << "the list scrolled";
+        }
     }
 }
 
