@@ -8,7 +8,7 @@
 #include <thread>
 #include <vector>
 
-#include "../tests/engine/network/LoopbackServer.h"
+#include "../tests/support/LoopbackServer.h"
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
 

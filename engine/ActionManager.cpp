@@ -50,7 +50,7 @@ void ActionManager::removeAllActions() {
         for (auto& s : e->actions) releaseSlot(s);
         e->removed = true;
     }
-    if (!_updating) purge();
+    noteRemoval();
 }
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
@@ -58,7 +58,7 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     if (!e) return;
     for (auto& s : e->actions) releaseSlot(s);
     e->removed = true;
-    if (!_updating) purge();
+    noteRemoval();
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -67,7 +67,7 @@ void ActionManager::removeAction(Action* action) {
         for (auto& s : e->actions)
             if (s.action == action) {
                 releaseSlot(s);
-                if (!_updating) purge();
+                noteRemoval();
                 return;
             }
 }
@@ -80,7 +80,7 @@ void ActionManager::removeActionByTag(int tag, Node* target) {
             releaseSlot(s);
             break;
         }
-    if (!_updating) purge();
+    noteRemoval();
 }
 
 void ActionManager::removeAllActionsByTag(int tag, Node* target) {
@@ -88,7 +88,7 @@ void ActionManager::removeAllActionsByTag(int tag, Node* target) {
     if (!e) return;
     for (auto& s : e->actions)
         if (s.action && s.action->getTag() == tag) releaseSlot(s);
-    if (!_updating) purge();
+    noteRemoval();
 }
 
 Action* ActionManager::getActionByTag(int tag, const Node* target) const {
@@ -126,10 +126,18 @@ void ActionManager::resumeTarget(Node* target) {
 
 bool ActionManager::isTargetPaused(Node* target) const {
     Element* e = find(target);
-    return e && e->paused;
+    return e && !e->removed && e->paused;
+}
+
+// Removed slots and elements are dropped at the end of the frame's update; outside a frame, once
+// they could outnumber the live ones, so a teardown of many targets stays linear.
+void ActionManager::noteRemoval() {
+    if (_updating) return;
+    if (++_pendingRemovals > _elements.size() / 2 + 16) purge();
 }
 
 void ActionManager::purge() {
+    _pendingRemovals = 0;
     for (Element* e : _elements) {
         e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
                                         [](const Slot& s) { return s.action == nullptr; }),

@@ -43,11 +43,13 @@ private:
     };
     Element* find(const Node* target) const;
     void releaseSlot(Slot& s);
+    void noteRemoval();
     void purge();
 
     std::vector<Element*> _elements;
     std::unordered_map<const Node*, Element*> _byTarget;
     bool _updating = false;
+    size_t _pendingRemovals = 0;
 };
 
 }  // namespace engine

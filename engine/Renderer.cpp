@@ -1,5 +1,6 @@
 #include "engine/Renderer.h"
 
+#include <cmath>
 #include <cstring>
 #include <vector>
 
@@ -89,6 +90,17 @@ void Renderer::popCurrent() {
     if (!currentStack().empty()) currentStack().pop_back();
 }
 
+bool Renderer::paintsWithoutMask(const cairo_matrix_t& m) {
+    // Quarter turns come out of the rotation maths with tiny non-zero terms; they stay upright.
+    auto zero = [](double v) { return std::fabs(v) < 1e-9; };
+    bool upright = (zero(m.xy) && zero(m.yx)) || (zero(m.xx) && zero(m.yy));
+    if (upright) return false;
+    // The fade at a painted edge spans one source pixel: past this magnification it would show
+    // as a soft border, so those quads are still filled.
+    double sx = std::hypot(m.xx, m.yx), sy = std::hypot(m.xy, m.yy);
+    return sx <= kMaxPaintScale && sy <= kMaxPaintScale;
+}
+
 void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* surface, const Rect& src,
                            const Rect& dst, bool rotated, double alpha, bool smooth, bool flipX, bool flipY) {
     if (!surface || alpha <= 0 || dst.size.width <= 0 || dst.size.height <= 0) return;
@@ -121,14 +133,28 @@ void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* 
         cairo_matrix_init_identity(&m);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_filter(p, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
-    cairo_set_source(_cr, p);
-    cairo_rectangle(_cr, 0, 0, w, h);
-    if (alpha >= 1) {
-        cairo_fill(_cr);
+    cairo_matrix_t ctm;
+    cairo_get_matrix(_cr, &ctm);
+    if (paintsWithoutMask(ctm)) {
+        // Turned quads: painting the part on its own (transparent outside) gives the edge the same
+        // one-pixel fade a filled rectangle has, without cairo rasterising a mask per quad.
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_NONE);
+        cairo_set_source(_cr, p);
+        if (alpha >= 1)
+            cairo_paint(_cr);
+        else
+            cairo_paint_with_alpha(_cr, alpha);
     } else {
-        cairo_clip(_cr);
-        cairo_paint_with_alpha(_cr, alpha);
+        // Upright quads keep sharp, padded edges; their rectangles cost cairo no mask.
+        cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
+        cairo_set_source(_cr, p);
+        cairo_rectangle(_cr, 0, 0, w, h);
+        if (alpha >= 1) {
+            cairo_fill(_cr);
+        } else {
+            cairo_clip(_cr);
+            cairo_paint_with_alpha(_cr, alpha);
+        }
     }
     cairo_pattern_destroy(p);
     cairo_surface_destroy(part);

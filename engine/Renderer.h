@@ -56,6 +56,10 @@ public:
     void drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* surface, const Rect& src,
                      const Rect& dst, bool rotated, double alpha, bool smooth = true, bool flipX = false,
                      bool flipY = false);
+    // Whether a quad under this user-to-pixel matrix is painted straight from its source (turned
+    // or skewed, magnified at most kMaxPaintScale) rather than filled as a rectangle.
+    static constexpr double kMaxPaintScale = 2.0;
+    static bool paintsWithoutMask(const cairo_matrix_t& userToPixel);
     // A copy of a surface's rectangle with its colour multiplied by `tint` (caller destroys it).
     static cairo_surface_t* tintedCopy(cairo_surface_t* surface, const Rect& src, const Color3B& tint);
     // A box with a cross, for a picture that could not be loaded.

@@ -301,6 +301,7 @@ void Label::updateContent() const {
                                              : _systemFont;
         _usedFontSize = _systemFontSize;
     }
+    ++_layoutGeneration;
     _layout.reset(new TextLayout(makeSpec(_usedFontSize)));
     if (_overflow == Overflow::SHRINK && _dimensions.width > 0 && _dimensions.height > 0) {
         while (_usedFontSize > 1 && (_layout->getSize().height > _dimensions.height ||
@@ -384,18 +385,44 @@ void Label::draw(Renderer* renderer, const AffineTransform& transform, uint32_t)
         drawTTF(renderer, transform);
 }
 
-void Label::drawTTF(Renderer* renderer, const AffineTransform& transform) {
-    if (!_layout) return;
-    cairo_t* cr = renderer->getContext();
+namespace {
+bool gTextPictures = true;
+// Largest picture kept for one label, in pixels; bigger ones are drawn straight.
+constexpr double kMaxPicturePixels = 4096.0 * 1024.0;
+}  // namespace
+
+struct Label::TextPicture {
+    cairo_surface_t* surface = nullptr;
+    std::vector<double> key;
+    int x = 0, y = 0;  // top-left in frame pixels, less the label's whole-pixel position
+    ~TextPicture() {
+        if (surface) cairo_surface_destroy(surface);
+    }
+};
+
+void Label::setTextPicturesEnabled(bool on) {
+    gTextPictures = on;
+}
+
+bool Label::isTextPicturesEnabled() {
+    return gTextPictures;
+}
+
+Vec2 Label::textOrigin() const {
     const Size& box = _contentSize;
     float margin = float(_outlineSize);
-    double x = _dimensions.width > 0 ? 0 : margin;
-    double y = margin;
+    float x = _dimensions.width > 0 ? 0 : margin;
+    float y = margin;
     float free = box.height - _textSize.height - 2 * margin;
     if (_vAlign == TextVAlignment::CENTER) y = margin + free / 2;
     if (_vAlign == TextVAlignment::BOTTOM) y = margin + free;
     if (_dimensions.width <= 0 && _maxLineWidth > 0 && box.width < _textSize.width + 2 * margin) x = margin;
+    return Vec2(x, y);
+}
 
+void Label::paintTTF(cairo_t* cr, const Vec2& origin) const {
+    const Size& box = _contentSize;
+    double x = origin.x, y = origin.y;
     double opacity = _displayedOpacity / 255.0;
     auto tinted = [&](const Color4B& c, bool tint) {
         Color4F f(c);
@@ -409,9 +436,6 @@ void Label::drawTTF(Renderer* renderer, const AffineTransform& transform) {
     };
 
     cairo_save(cr);
-    renderer->applyTransform(transform);
-    cairo_translate(cr, 0, box.height);
-    cairo_scale(cr, 1, -1);
     if (_overflow == Overflow::CLAMP) {
         cairo_rectangle(cr, 0, 0, box.width, box.height);
         cairo_clip(cr);
@@ -449,6 +473,138 @@ void Label::drawTTF(Renderer* renderer, const AffineTransform& transform) {
     }
     cairo_new_path(cr);
     _layout->fill(cr, x, y, tinted(_textColor, true));
+    cairo_restore(cr);
+}
+
+Rect Label::paintedArea(const Vec2& origin) const {
+    Rect ink = _layout->getInkRect();
+    if (ink.size.width <= 0 || ink.size.height <= 0) return Rect();
+    auto grown = [&](float dx, float dy, float by) {
+        return Rect(ink.origin.x + dx - by, ink.origin.y + dy - by, ink.size.width + 2 * by,
+                    ink.size.height + 2 * by);
+    };
+    // One unit more than the widest stroke, for hinting and antialiasing.
+    float stroke = float(_outlineSize);
+    if (_glowEnabled) stroke = float(std::max(3, _outlineSize + 3));
+    Rect area = grown(origin.x, origin.y, stroke + 1);
+    if (_shadowEnabled)
+        area = area.unionWithRect(
+            grown(origin.x + _shadowOffset.width, origin.y - _shadowOffset.height, float(_outlineSize) + 1));
+    if (_overflow == Overflow::CLAMP) {
+        float x0 = std::max(area.getMinX(), 0.f), y0 = std::max(area.getMinY(), 0.f);
+        float x1 = std::min(area.getMaxX(), _contentSize.width),
+              y1 = std::min(area.getMaxY(), _contentSize.height);
+        if (x1 <= x0 || y1 <= y0) return Rect();
+        area = Rect(x0, y0, x1 - x0, y1 - y0);
+    }
+    return area;
+}
+
+bool Label::drawTTFPicture(Renderer* renderer, const cairo_matrix_t& m, const Vec2& origin) {
+    // The picture is drawn at whole-pixel offsets, so only the fraction of the position is part of
+    // what it shows.
+    double wholeX = std::floor(m.x0), wholeY = std::floor(m.y0);
+    cairo_matrix_t local = m;
+    local.x0 -= wholeX;
+    local.y0 -= wholeY;
+    std::vector<double> key = {local.xx,
+                               local.yx,
+                               local.xy,
+                               local.yy,
+                               local.x0,
+                               local.y0,
+                               double(_layoutGeneration),
+                               origin.x,
+                               origin.y,
+                               _contentSize.width,
+                               _contentSize.height,
+                               double(_overflow == Overflow::CLAMP),
+                               double(_displayedOpacity),
+                               double(_displayedColor.r),
+                               double(_displayedColor.g),
+                               double(_displayedColor.b),
+                               double(_textColor.r),
+                               double(_textColor.g),
+                               double(_textColor.b),
+                               double(_textColor.a),
+                               double(_outlineSize),
+                               double(_outlineColor.r),
+                               double(_outlineColor.g),
+                               double(_outlineColor.b),
+                               double(_outlineColor.a),
+                               double(_shadowEnabled),
+                               double(_shadowColor.r),
+                               double(_shadowColor.g),
+                               double(_shadowColor.b),
+                               double(_shadowColor.a),
+                               _shadowOffset.width,
+                               _shadowOffset.height,
+                               double(_glowEnabled),
+                               double(_glowColor.r),
+                               double(_glowColor.g),
+                               double(_glowColor.b),
+                               double(_glowColor.a)};
+    if (!_picture || _picture->key != key) {
+        Rect area = paintedArea(origin);
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        bool first = true;
+        for (int corner = 0; corner < 4; ++corner) {
+            double px = corner & 1 ? area.getMaxX() : area.getMinX();
+            double py = corner & 2 ? area.getMaxY() : area.getMinY();
+            cairo_matrix_transform_point(&local, &px, &py);
+            x0 = first ? px : std::min(x0, px);
+            y0 = first ? py : std::min(y0, py);
+            x1 = first ? px : std::max(x1, px);
+            y1 = first ? py : std::max(y1, py);
+            first = false;
+        }
+        if (!(x1 - x0 < 65536 && y1 - y0 < 65536)) return false;  // also NaN
+        double left = std::floor(x0) - 1, top = std::floor(y0) - 1;
+        double w = std::ceil(x1) + 1 - left, h = std::ceil(y1) + 1 - top;
+        if (w * h > kMaxPicturePixels) return false;
+        std::unique_ptr<TextPicture> picture(new TextPicture());
+        picture->key = std::move(key);
+        picture->x = int(left);
+        picture->y = int(top);
+        if (area.size.width > 0 && area.size.height > 0 && w >= 1 && h >= 1) {
+            picture->surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(w), int(h));
+            cairo_t* cr = cairo_create(picture->surface);
+            cairo_set_antialias(cr, cairo_get_antialias(renderer->getContext()));
+            cairo_matrix_t shifted = local;
+            shifted.x0 -= left;
+            shifted.y0 -= top;
+            cairo_set_matrix(cr, &shifted);
+            paintTTF(cr, origin);
+            cairo_destroy(cr);
+            cairo_surface_flush(picture->surface);
+        }
+        _picture = std::move(picture);
+    }
+    if (!_picture->surface) return true;
+    cairo_t* cr = renderer->getContext();
+    cairo_save(cr);
+    cairo_identity_matrix(cr);
+    cairo_set_source_surface(cr, _picture->surface, wholeX + _picture->x, wholeY + _picture->y);
+    cairo_paint(cr);
+    cairo_restore(cr);
+    return true;
+}
+
+void Label::drawTTF(Renderer* renderer, const AffineTransform& transform) {
+    if (!_layout) return;
+    cairo_t* cr = renderer->getContext();
+    Vec2 origin = textOrigin();
+    cairo_save(cr);
+    renderer->applyTransform(transform);
+    cairo_translate(cr, 0, _contentSize.height);
+    cairo_scale(cr, 1, -1);
+    cairo_matrix_t labelToPixel;
+    cairo_get_matrix(cr, &labelToPixel);
+    bool drawn = gTextPictures && drawTTFPicture(renderer, labelToPixel, origin);
+    if (!drawn) {
+        _picture.reset();
+        paintTTF(cr, origin);
+    }
     cairo_restore(cr);
 }
 

@@ -2,8 +2,11 @@
 // Anchored at its centre; content size comes from the laid-out text (or the given dimensions).
 #pragma once
 
+#include <cairo.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/Node.h"
 #include "engine/text/TextLayout.h"
@@ -123,6 +126,12 @@ public:
     void updateContent() const;
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 
+    // TTF labels keep what they draw (text, outline, shadow, glow) as a picture in frame pixels,
+    // redrawn only when the text, its style, colour, opacity or on-screen scale changes. Off:
+    // every frame draws the text straight (for comparisons).
+    static void setTextPicturesEnabled(bool on);
+    static bool isTextPicturesEnabled();
+
 protected:
     // Lays the text out again at once, so the content size (and the anchor) are always current.
     void markDirty() {
@@ -131,6 +140,14 @@ protected:
     }
     TextParams makeSpec(float fontSize) const;
     void drawTTF(Renderer* renderer, const AffineTransform& transform);
+    // Top-left of the text block in the label's y-down space.
+    Vec2 textOrigin() const;
+    // Draws the text and its effects; `cr` maps the label's y-down space.
+    void paintTTF(cairo_t* cr, const Vec2& origin) const;
+    // The area paintTTF may touch, in the label's y-down space.
+    Rect paintedArea(const Vec2& origin) const;
+    // Draws through the cached picture; false when the picture would be too large.
+    bool drawTTFPicture(Renderer* renderer, const cairo_matrix_t& labelToPixel, const Vec2& origin);
     void drawBMFont(Renderer* renderer, const AffineTransform& transform);
     void layoutBMFont() const;
 
@@ -177,6 +194,9 @@ protected:
         int page;
     };
     mutable std::vector<Glyph> _glyphs;
+    mutable unsigned _layoutGeneration = 0;
+    struct TextPicture;
+    std::unique_ptr<TextPicture> _picture;
 };
 
 }  // namespace engine

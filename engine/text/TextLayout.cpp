@@ -41,8 +41,10 @@ TextLayout::TextLayout(const TextParams& params) {
     }
     pango_layout_set_text(_layout, params.text.c_str(), int(params.text.size()));
 
-    PangoRectangle logical;
-    pango_layout_get_extents(_layout, nullptr, &logical);
+    PangoRectangle ink, logical;
+    pango_layout_get_extents(_layout, &ink, &logical);
+    _ink = Rect(float(ink.x) / PANGO_SCALE, float(ink.y) / PANGO_SCALE, float(ink.width) / PANGO_SCALE,
+                float(ink.height) / PANGO_SCALE);
     _size = Size(float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE);
     _offsetX = float(logical.x) / PANGO_SCALE;
     _lines = params.text.empty() ? 0 : pango_layout_get_line_count(_layout);

@@ -40,12 +40,15 @@ public:
 
     // Draws with the block's top-left at (x, y) of a y-down cairo space.
     void fill(cairo_t* cr, double x, double y, const Color4F& color) const;
+    // Inked extent relative to the block's top-left (y down); empty for blank text.
+    Rect getInkRect() const { return _ink; }
     // Adds the glyph outlines to the current path.
     void path(cairo_t* cr, double x, double y) const;
 
 private:
     PangoLayout* _layout = nullptr;
     Size _size;
+    Rect _ink;
     int _lines = 0;
     float _offsetX = 0;
 };

@@ -1,17 +1,12 @@
 // The widgets of a price: icon, icon with count, bar and menu item.
 #include "base/util/DownFileUtils.h"
-#include "base/util/NodeHelper.h"
 #include "common/CostInfoWidgets.h"
 #include "common/InfoWidgets.h"
 #include "db/DataDB.h"
-#include "engine/2d/Sprite.h"
-#include "engine/text/Label.h"
 
 using namespace engine;
 
 namespace {
-constexpr float kBarIconHeight = 38;
-
 // The icon's full path by the price kind; empty when the kind or its record is unknown.
 std::string costIconPath(const CostInfo& info) {
     DownFileUtils* tree = DownFileUtils::getInstance();
@@ -48,84 +43,19 @@ std::string costText(const CostInfo& info, int value) {
 }
 }  // namespace
 
-Sprite* CostInfoIcon::create(const CostInfo& info) {
-    return infowidgets::iconOrPlaceholder(costIconPath(info), "Cost icon error", info.type, info.no);
-}
+template <>
+struct InfoWidgetKind<CostInfo> {
+    static constexpr const char* kErrorTitle = "Cost icon error";
+    static constexpr float kBarIconHeight = 38;
+    static constexpr float kBarAnchorY = 0;
+    static std::string iconPath(const CostInfo& info) { return costIconPath(info); }
+    static std::string spriteText(const CostInfo& info) { return costText(info, info.count); }
+    static std::string barText(const CostInfo& info, int value) { return costText(info, value); }
+};
 
-Sprite* CostInfoIcon::createWithSize(const CostInfo& info, const Size& size) {
-    Sprite* icon = create(info);
-    infowidgets::applyScaleForSize(icon, size);
-    return icon;
-}
+#include "common/InfoWidgetSet.inl"
 
-Sprite* CostInfoSprite::create(const CostInfo& info) {
-    Sprite* icon = CostInfoIcon::create(info);
-    infowidgets::attachSpriteLabel(icon, infowidgets::numberLabel(costText(info, info.count)));
-    return icon;
-}
-
-Sprite* CostInfoSprite::createWithSize(const CostInfo& info, const Size& size) {
-    Sprite* sprite = create(info);
-    infowidgets::applyScaleForSize(sprite, size);
-    return sprite;
-}
-
-CostInfoBar* CostInfoBar::create(const CostInfo& info) {
-    return createWithInit<CostInfoBar>(info);
-}
-
-bool CostInfoBar::init(const CostInfo& costInfo) {
-    if (!Node::init()) return false;
-    info = costInfo;
-    icon = CostInfoIcon::create(info);
-    label = infowidgets::numberLabel("0");
-    if (!icon || !label) return false;
-    FitNodeByHeight(icon, kBarIconHeight);
-    icon->setAnchorPoint(Vec2(0, 0));
-    addChild(icon);
-    label->setAnchorPoint(Vec2(0, 0));
-    addChild(label);
-    setAnchorPoint(Vec2(0.5f, 0.5f));
-    setNum(info.count);
-    return true;
-}
-
-void CostInfoBar::setNum(int value) {
-    if (label) label->setString(costText(info, value));
-    layoutDirty = true;
-}
-
-Size CostInfoBar::layoutSize() const {
-    return infowidgets::barSize(icon, label);
-}
-
-void CostInfoBar::layout() {
-    Size size = layoutSize();
-    if (icon) icon->setPosition(Vec2(0, 0));
-    if (label) label->setPosition(Vec2(size.width - label->getContentSize().width, 0));
-    Node::setContentSize(size);
-}
-
-const Size& CostInfoBar::getContentSize() const {
-    // Measured before the first draw, the bar already reports its laid-out size.
-    const_cast<CostInfoBar*>(this)->_contentSize = layoutSize();
-    return _contentSize;
-}
-
-void CostInfoBar::visit(Renderer* renderer, const AffineTransform& transform, uint32_t flags) {
-    if (layoutDirty) {
-        layout();
-        layoutDirty = false;
-    }
-    Node::visit(renderer, transform, flags);
-}
-
-CostInfoMenuItem* CostInfoMenuItem::create(const CostInfo& info, const ccMenuCallback& callback) {
-    return createWithInit<CostInfoMenuItem>(info, callback);
-}
-
-bool CostInfoMenuItem::init(const CostInfo& costInfo, const ccMenuCallback& callback) {
-    if (!initWithNormalSprite(CostInfoSprite::create(costInfo), nullptr, nullptr, callback)) return false;
-    info = costInfo;
-    return true;
-}
+template class InfoIcon<CostInfo>;
+template class InfoSprite<CostInfo>;
+template class InfoBar<CostInfo, CostInfoBar>;
+template class InfoMenuItem<CostInfo, CostInfoMenuItem>;

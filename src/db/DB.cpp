@@ -11,7 +11,7 @@
 using namespace engine;
 
 namespace {
-const char* const kPath = "jni/s/db/DB";
+const char* const kPath = engine::sourcePath(__FILE__);
 }
 
 DB::DB() = default;

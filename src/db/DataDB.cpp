@@ -16,7 +16,7 @@
 using namespace engine;
 
 namespace {
-const char* const kPath = "jni/s/db/DataDB";
+const char* const kPath = engine::sourcePath(__FILE__);
 
 // Key rules of the table list: the key a record is stored under.
 const auto byNo = [](const auto& r) { return r.getNo(); };

@@ -11,7 +11,7 @@ using namespace engine;
 
 namespace {
 
-const char* const kPath = "jni/s/db/DataDB";
+const char* const kPath = engine::sourcePath(__FILE__);
 
 bool fileExists(const std::string& path) {
     return FileUtils::getInstance()->isFileExist(path);

@@ -1,15 +1,77 @@
-// Stand-in: RequestHandler of the game-server requests, with only what the landed code calls.
+// The base of every game-server request: made by its class's create (network/RequestTemplate.h),
+// sent once with request or requestWithBlock, kept alive by the transport until its reply has been
+// handled, then released. The reply rules common to every script live here: stale replies are
+// dropped, a parsed reply with result 0 forwards its award and mission lists (never the game
+// login's), a failed exchange shows popup row 1 (the sale save shows nothing), and the callback
+// gets every parsed reply.
 #pragma once
 
 #include <json/json.h>
 
+#include <cstdint>
+#include <functional>
+#include <string>
+
 #include "engine/Ref.h"
+
+namespace engine {
+class HttpClient;
+class HttpResponse;
+class Node;
+}  // namespace engine
+class GCInfo;
+class FixedObject;
 
 class RequestHandler : public engine::Ref {
 public:
-    void request() {}
-    const Json::Value& getResponseData() const { return _responseData; }
+    using Callback = std::function<void(RequestHandler*)>;
+
+    ~RequestHandler() override;
+
+    bool init(const std::string& url, const Callback& callback);
+
+    void request();
+    // Raises a touch-block layer and the host's progress wheel, then sends; both go down with the
+    // reply, whatever it is.
+    void requestWithBlock();
+    void onRecieve(engine::HttpClient* client, engine::HttpResponse* response);
+
+    virtual void onSuccess(const Json::Value& reply);
+    virtual void onFail(engine::HttpResponse* response);
+    virtual const std::string& getUrl() const { return _url; }
+    virtual const Json::Value& getData() const { return _data; }
+    virtual void setData(const Json::Value& data) { _data = data; }
+    virtual const Json::Value& getResponseData() const { return _responseData; }
+    virtual void setResponseData(const Json::Value& data) { _responseData = data; }
+
+    GCInfo* getGCInfo() const { return _gcInfo; }
+    int getRequestTime() const { return _requestTime; }
+    bool isBlocking() const { return _touchBlockLayer != nullptr; }
 
 protected:
+    RequestHandler() = default;
+
+private:
+    bool canSend() const;
+    void send();
+    void takeBlockDown();
+
+    std::string _url;
+    Json::Value _data;
     Json::Value _responseData;
+    Callback _callback;
+    GCInfo* _gcInfo = nullptr;
+    int _requestTime = 0;
+    uint64_t _stamp = 0;
+    engine::Node* _touchBlockLayer = nullptr;  // retained while up
+};
+
+// A request about one placed object, kept as a plain pointer (the sender keeps it alive).
+class ObjectHandler : public RequestHandler {
+public:
+    bool init(const std::string& url, const Callback& callback, FixedObject* object);
+    virtual FixedObject* getObject() const { return _object; }
+
+private:
+    FixedObject* _object = nullptr;
 };

@@ -3,7 +3,10 @@
 #include <cmath>
 
 #include "common/DownDic.h"
+#include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/text/Label.h"
+#include "factory/LabelFactory.h"
 #include "engine/Log.h"
 #include "game/manager/AwardFilterManager.h"
 #include "game/manager/BuddyFilterManager.h"

@@ -75,7 +75,7 @@ PreLoadingLayer* PreLoadingLayer::create(int kind, float seconds, const std::fun
 }
 
 bool PreLoadingLayer::init(int kind, float seconds, const std::function<void()>& callback) {
-    if (!initBlack()) return false;
+    if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
     _callback = callback;
     addPicture(kind, false);
     runAction(Sequence::createWithTwoActions(DelayTime::create(seconds), CallFunc::create([this] { next(); })));
@@ -89,7 +89,7 @@ void PreLoadingLayer::next() {
 LoadingLayer* LoadingLayer::create(int kind) { return createWithInit<LoadingLayer>(kind); }
 
 bool LoadingLayer::init(int kind) {
-    if (!initBlack()) return false;
+    if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
     const Size win = Director::getInstance()->getWinSize();
     addPicture(kind, true);
     if (kind == 0 && !s_marksShown) {

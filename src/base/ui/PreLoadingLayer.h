@@ -9,9 +9,9 @@
 
 #include <functional>
 
-#include "base/ui/ScreenBlockLayer.h"
+#include "base/ui/TouchBlockLayer.h"
 
-class LoadingBaseLayer : public ScreenBlockLayer {
+class LoadingBaseLayer : public TouchBlockLayer {
 public:
     // Picture numbers shown last per kind (0 own shop, 1 visits) and whether the marks were shown;
     // process-wide. resetCounters is for tests.
@@ -28,7 +28,7 @@ class PreLoadingLayer : public LoadingBaseLayer {
 public:
     static PreLoadingLayer* create(int kind, float seconds, const std::function<void()>& callback);
     bool init(int kind, float seconds, const std::function<void()>& callback);
-    using engine::LayerColor::init;
+    using TouchBlockLayer::init;
     // Calls the callback, if any; run by the timer.
     void next();
 
@@ -40,7 +40,7 @@ class LoadingLayer : public LoadingBaseLayer {
 public:
     static LoadingLayer* create(int kind);
     virtual bool init(int kind);
-    using engine::LayerColor::init;
+    using TouchBlockLayer::init;
     ~LoadingLayer() override;
 
     // The host progress bar, truncated to an int.

@@ -101,7 +101,7 @@ void ProductListTabLayer::switchTabByTag(int tag) { _tabs.switchToLayerTag(tag);
 
 bool ProductListLayer::init(Sprite* topBackground, Sprite* title, Sprite* listBackdrop,
                             const Vector<MenuItem*>& tabButtons, const Vector<ProductListTabLayer*>& tabPages) {
-    if (!initBlack()) return false;
+    if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
     const Size win = Director::getInstance()->getWinSize();
     _tableRect = Rect(0, 0, win.width, kTableHeight);
     const Rect inner(29, 118, win.width - 58, kTableHeight - 276);

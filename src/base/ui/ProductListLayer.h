@@ -4,7 +4,7 @@
 // one content layer. Subclasses build the pictures, buttons and pages and call init.
 #pragma once
 
-#include "base/ui/ScreenBlockLayer.h"
+#include "base/ui/TouchBlockLayer.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
@@ -55,7 +55,7 @@ private:
     engine::Rect _tableRect;
 };
 
-class ProductListLayer : public ScreenBlockLayer {
+class ProductListLayer : public TouchBlockLayer {
 public:
     // Removes the frame at once, with no animation or sound; subclasses may do more first.
     virtual void menuCloseCallback(engine::Ref* sender);
@@ -65,7 +65,7 @@ public:
     virtual bool init(engine::Sprite* topBackground, engine::Sprite* title, engine::Sprite* listBackdrop,
                       const engine::Vector<engine::MenuItem*>& tabButtons,
                       const engine::Vector<ProductListTabLayer*>& tabPages);
-    using engine::LayerColor::init;
+    using TouchBlockLayer::init;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
 
     const engine::Rect& getTableRect() const { return _tableRect; }

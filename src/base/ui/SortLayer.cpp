@@ -2,7 +2,10 @@
 
 #include "base/ui/ListOptionMenuItem.h"
 #include "common/DownDic.h"
+#include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/text/Label.h"
+#include "factory/LabelFactory.h"
 #include "engine/Log.h"
 #include "game/manager/SoundManager.h"
 

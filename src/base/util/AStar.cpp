@@ -5,7 +5,7 @@
 #include <functional>
 
 namespace {
-const char* kSource = "base/util/AStar";
+const char* const kSource = engine::sourcePath(__FILE__);
 }  // namespace
 
 AStar::~AStar() {

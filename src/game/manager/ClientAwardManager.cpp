@@ -6,10 +6,11 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/util/JsonValue.h"
 #include "db/DataDB.h"
 #include "game/manager/AwardManager.h"
 #include "game/ui/popup/PopupLayer.h"
-#include "network/AwardCompleteHandler.h"
+#include "network/requests/MissionRequests.h"
 
 bool ClientAwardManager::init() {
     char sql[128];
@@ -57,13 +58,7 @@ void ClientAwardManager::sendDataAwardComplete(int no) {
 void ClientAwardManager::onRecvDataAwardComplete(RequestHandler* handler) {
     auto* award = dynamic_cast<AwardCompleteHandler*>(handler);
     if (!award) return;
-    const Json::Value& reply = award->getResponseData();
-    std::string result = "1";
-    if (reply.isObject() && reply.isMember("result")) {
-        const Json::Value& r = reply["result"];
-        if (r.isString() || r.isNumeric()) result = r.asString();
-    }
-    const int code = atoi(result.c_str());
+    const int code = replyval::resultOf(award->getResponseData());
     if (code == 0) {
         setCompleted(award->getType(), true);
     } else if (code != 907) {

@@ -46,7 +46,7 @@ bool LevelMissionTutorialManager::isFocusProductSelectItem() const {
 bool LevelMissionTutorialManager::isFocusReturnGame() const { return ask(&LevelMissionTutorialData::getIsFocusReturnGame); }
 
 Sprite* LevelMissionTutorialManager::createFocusArrow(Node* target, Node* holder, int direction) {
-    if (!target || !holder) return nullptr;
+    if (!target) return nullptr;
     struct Way {
         float px, py;  // point of the target, as fractions of its size
         const char* frame;
@@ -62,9 +62,10 @@ Sprite* LevelMissionTutorialManager::createFocusArrow(Node* target, Node* holder
     const Way& way = kWays[std::clamp(direction, 0, 3)];
     const Size size = target->getContentSize();
     const Vec2 world = target->convertToWorldSpace(Vec2(size.width * way.px, size.height * way.py));
-    const Vec2 point = holder->convertToNodeSpace(world);
+    const Vec2 point = holder ? holder->convertToNodeSpace(world) : world;
     const Vec2 rest = point + Vec2(way.ox, way.oy);
     Sprite* arrow = Sprite::createWithSpriteFrameName(way.frame);
+    if (!arrow) arrow = Sprite::createOrPlaceholder(way.frame);
     if (!arrow) return nullptr;
     arrow->setAnchorPoint(Vec2(way.ax, way.ay));
     arrow->setPosition(rest);

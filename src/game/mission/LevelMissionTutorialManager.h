@@ -42,8 +42,9 @@ public:
 
     // An arrow pointing at the target (direction 0 down, 1 up, 2 right, 3 left), placed in the holder's
     // coordinates 50 points off the matching edge and bobbing to it for ever (0.5 s each way). The
-    // caller adds it to the holder. Null when the target is null.
-    engine::Sprite* createFocusArrow(engine::Node* target, engine::Node* holder, int direction);
+    // caller adds it to the holder. Null when the target is null. Needs no tutorial row, so it is
+    // static: the popups point at their close button with it too.
+    static engine::Sprite* createFocusArrow(engine::Node* target, engine::Node* holder, int direction);
 
 private:
     LevelMissionTutorialManager() = default;

@@ -177,7 +177,7 @@ bool PlayerUser::isCostLack(const CostInfo& cost) {
         case 10:
             return InvenItemManager::getInstance()->getNum(cost.no, 0) < cost.count;
         default:
-            engine::assertLog(false, "unknown cost type", __FILE__, "isCostLack", __LINE__);
+            engine::assertLog(false, "unknown cost type", engine::sourcePath(__FILE__), "isCostLack", __LINE__);
             return false;
     }
 }
@@ -201,7 +201,7 @@ void PlayerUser::changeCost(const CostInfo& cost, int sign, const char* function
             InvenItemManager::getInstance()->addNum(cost.no, 0, delta);
             break;
         default:
-            engine::assertLog(false, "unknown cost type", __FILE__, function, __LINE__);
+            engine::assertLog(false, "unknown cost type", engine::sourcePath(__FILE__), function, __LINE__);
             break;
     }
 }
@@ -260,7 +260,7 @@ void PlayerUser::creditReward(const RewardInfo& reward, int objectNo, long endTi
             break;
         default:
             // Kind 14 (gift box) is not credited here: like any other kind, it is logged and changes nothing.
-            engine::assertLog(false, "unknown reward type", __FILE__,
+            engine::assertLog(false, "unknown reward type", engine::sourcePath(__FILE__),
                               fromPopupShop ? "plusRewardByPopupShop" : "plusReward", __LINE__);
             break;
     }
@@ -289,7 +289,7 @@ bool PlayerUser::gainXp(int64_t gain) {
     const int64_t xp = getXp();
     LevelData* row = db->getLevelData(startLevel);
     if (!row) {
-        engine::assertLog(false, "no level row for the current level", __FILE__, "plusReward", __LINE__);
+        engine::assertLog(false, "no level row for the current level", engine::sourcePath(__FILE__), "plusReward", __LINE__);
         addXp(gain);
         return false;
     }
@@ -313,7 +313,7 @@ bool PlayerUser::gainXp(int64_t gain) {
         LevelData* left = db->getLevelData(c);
         LevelData* next = db->getLevelData(c + 1);
         if (!left || !next) {
-            engine::assertLog(false, "no level row for the next level", __FILE__, "plusReward", __LINE__);
+            engine::assertLog(false, "no level row for the next level", engine::sourcePath(__FILE__), "plusReward", __LINE__);
             break;
         }
         x -= r;

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "LoopbackServer.h"
+#include "support/LoopbackServer.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"

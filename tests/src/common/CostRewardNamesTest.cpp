@@ -85,7 +85,7 @@ TEST_F(CostRewardNames, MissingRecordsGiveTheEmptyName) {
     EXPECT_EQ(RewardInfo(7, 50, 1).getName(), "");  // a property number is no object number
     EXPECT_EQ(RewardInfo(12, 404, 1).getName(), "");
     // The registry reports each miss.
-    EXPECT_GE(countAsserts("jni/s/db/DataDB"), 5);
+    EXPECT_GE(countAsserts("src/db/DataDB.cpp"), 5);
 }
 
 TEST_F(CostRewardNames, CurrencyNamesFollowTheDictionary) {

@@ -108,7 +108,7 @@ TEST_P(DBFailureTest, InitReportsFalseAndLeavesAnEmptyUsableDatabase) {
     TestDB* db = new TestDB();
     clearLog();
     EXPECT_FALSE(db->init(source, true)) << GetParam().name;
-    EXPECT_GE(countAsserts("jni/s/db/DB function:"), 1) << "the failure is logged";
+    EXPECT_GE(countAsserts("src/db/DB.cpp function:"), 1) << "the failure is logged";
     clearLog();
     EXPECT_TRUE(db->getDataNoList("SELECT no FROM big").empty());
     EXPECT_EQ(countAsserts("function:getDataNoList"), 1);

@@ -125,7 +125,7 @@ TEST_F(DataDBTest, EachTableThatFailsToLoadIsNamedInItsLogLine) {
         for (const DataDB::Loader& loader : DataDB::loaders()) {
             if (tableOf(loader) != table || !runsIn(loader, locale)) continue;
             EXPECT_EQ(countAsserts(std::string(loader.sql) + ": no such table: " + table), 1) << loader.name;
-            EXPECT_EQ(countAsserts(std::string("jni/s/db/DataDB function:") + loader.name + " line:"), 1);
+            EXPECT_EQ(countAsserts(std::string("src/db/DataDB.cpp function:") + loader.name + " line:"), 1);
         }
         if (table != "t_goods") {
             EXPECT_NE(db->getGoodsData(1), nullptr);
@@ -151,7 +151,7 @@ TEST_F(DataDBTest, TableMissingFromTheFileLogsItsLoaderAndOthersStillLoad) {
     installData("DROP TABLE t_area; INSERT INTO t_goods VALUES (1, 'g')");
     clearLog();
     DataDB* db = DataDB::getInstance();
-    EXPECT_EQ(countAsserts("jni/s/db/DataDB function:loadAreaData line:"), 1);
+    EXPECT_EQ(countAsserts("src/db/DataDB.cpp function:loadAreaData line:"), 1);
     EXPECT_EQ(countAsserts("Assert failed: SELECT * FROM t_area ORDER BY no: no such table: t_area"), 1)
         << "the message names the table";
     EXPECT_NE(db->getGoodsData(1), nullptr);
@@ -263,7 +263,7 @@ TEST_F(DataDBTest, EveryLookupOfAMissingKeyReturnsNullAndLogsAsItsTableSays) {
                 EXPECT_TRUE(lines.empty()) << m.lookup << " must miss silently";
             } else {
                 ASSERT_EQ(lines.size(), 1u) << m.lookup << " writes exactly the location line";
-                EXPECT_EQ(lines[0].rfind(std::string("jni/s/db/DataDB function:") + m.lookup + " line:", 0),
+                EXPECT_EQ(lines[0].rfind(std::string("src/db/DataDB.cpp function:") + m.lookup + " line:", 0),
                           0u)
                     << lines[0];
             }

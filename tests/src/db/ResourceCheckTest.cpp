@@ -118,7 +118,7 @@ TEST_F(ResourceCheckTest, DeveloperCheckReportsMissingFilesAndDataWarnings) {
     EXPECT_FALSE(journal.contains("log", "t_popup, icon_resource, 1,"));
     EXPECT_TRUE(journal.contains("log", "DataDB: no file : t_product_0000, icon_resource, 1, "));
     EXPECT_TRUE(journal.contains("log", "DataDB: warning : t_object_property, is_collision, 1, 1"));
-    EXPECT_EQ(countAsserts("jni/s/db/DataDB function:test line:"), 1);
+    EXPECT_EQ(countAsserts("src/db/DataDBCheck.cpp function:test line:"), 1);
     EXPECT_EQ(db->getObjectData(2)->getIconFullPath(), kRoot + "icon/gone.png")
         << "the check changes nothing";
 }
@@ -132,7 +132,7 @@ TEST_F(ResourceCheckTest, EventCheckAssertsABrokenStepChain) {
     clearLog();
     db->testJpEvent();
     EXPECT_EQ(countAsserts("function:getJpStepGachaStepData"), 1);
-    EXPECT_EQ(countAsserts("jni/s/db/DataDB function:testJpEvent line:"), 1) << "the missing successor, once";
+    EXPECT_EQ(countAsserts("src/db/DataDBCheck.cpp function:testJpEvent line:"), 1) << "the missing successor, once";
     db->release();
 }
 

@@ -1,56 +1,104 @@
-// Stand-in: PopupLayer of the game popups, with only what the landed code and the toolkit's sort
-// windows call. A half-transparent black backdrop, the "popup_table9.png" table of the given size
-// centred in the window, the title text at its top and, when closable, the close button at its
-// top-right corner; the close button and the back key remove the popup (the real frame closes
-// with its animation and sound 55). It takes every touch and stands on the back-key stack.
+// The frame every game popup stands on: a dimmed backdrop, a stretched table picture centred in the
+// window, a title strip and a close button at the table's top-right corner. The back key and the
+// close button close it with the modal zoom. Each popup shown is journalled on the "popup" channel
+// ("<class> row <popup-table row>", row 0 for a popup not built from the table).
 #pragma once
 
 #include <string>
 
-#include "base/ui/ScreenBlockLayer.h"
-#include "base/util/NodeHelper.h"
-#include "engine/2d/Menu.h"
-#include "engine/2d/Scale9Sprite.h"
-#include "engine/Director.h"
-#include "engine/text/Label.h"
-#include "factory/LabelFactory.h"
+#include "base/ui/ModalLayer.h"
+#include "engine/2d/MenuItem.h"
 
-inline void netFailPopup(int) {}
+namespace engine {
+class Label;
+class Layer;
+}  // namespace engine
 
-class PopupLayer : public ScreenBlockLayer {
+// Pictures of the interface sheets, with a placeholder box while a frame is missing.
+namespace popupart {
+// "name.png" -> "name_p.png": the part before the first ".png" (the whole name without one) + "_p.png".
+std::string pressedFrameName(const std::string& frame);
+// A picture button from the frame and its pressed frame.
+engine::MenuItemSprite* frameButton(const std::string& frame, const engine::ccMenuCallback& callback);
+// Records a popup entering the scene on the "popup" channel.
+void journalShown(const engine::Node* popup, int row);
+}  // namespace popupart
+
+class PopupLayer : public ModalLayer {
 public:
-    virtual void menuCloseCallback(engine::Ref*) { removeFromParent(); }
-    virtual engine::Rect getTableRect() const { return _tableRect; }
-    virtual bool init(const engine::Size& size, const std::string& title, bool closable) {
-        if (!initWithColor(engine::Color4B(0, 0, 0, 128))) return false;
-        setTouchEnabled(true);
-        const engine::Size win = engine::Director::getInstance()->getWinSize();
-        _tableRect = engine::Rect((win.width - size.width) / 2, (win.height - size.height) / 2, size.width, size.height);
-        if (auto* table = engine::Scale9Sprite::createWithSpriteFrameName("popup_table9.png")) {
-            table->setContentSize(size);
-            table->setPosition(engine::Vec2(win.width / 2, win.height / 2));
-            addChild(table);
-        }
-        if (auto* label = LabelFactory::create(30, title, engine::Size::ZERO, engine::TextHAlignment::CENTER,
-                                               engine::TextVAlignment::CENTER)) {
-            label->setPosition(engine::Vec2(win.width / 2, _tableRect.getMaxY() - 50));
-            addChild(label);
-        }
-        if (closable) {
-            if (auto* close = SpriteMenuItem("btn_close", [this](engine::Ref* s) { menuCloseCallback(s); })) {
-                close->setPosition(engine::Vec2(_tableRect.getMaxX(), _tableRect.getMaxY()));
-                auto* menu = engine::Menu::createWithItem(close);
-                menu->setPosition(engine::Vec2::ZERO);
-                addChild(menu);
-            }
-        }
-        return true;
-    }
-    using engine::LayerColor::init;
-    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event*) override {
-        if (code == engine::EventKeyboard::KeyCode::KEY_BACK) menuCloseCallback(nullptr);
-    }
+    static constexpr int kCloseMenuOrder = 9999;
+    static constexpr float kNoNodeTitleHeight = 123;
 
-private:
+    // Closes with the animation, then plays sound 55.
+    virtual void menuCloseCallback(engine::Ref* sender);
+    virtual void setTitle(const std::string& title);
+    virtual void hideCloseButton();
+    virtual void showCloseButton();
+    // One arrow left of the close button; a second call replaces it.
+    virtual void focusClose();
+    virtual void unfocusClose();
+    virtual engine::Rect getTableRect();
+    virtual engine::Rect getTitleTableRect();
+    using ModalLayer::init;
+    virtual bool init(const engine::Size& size, const std::string& title, bool closable);
+    // With a title node (null for none), which takes the place of the title picture.
+    virtual bool init(const engine::Size& size, engine::Node* titleNode, const std::string& title,
+                      bool closable);
+    // Style 1 is the level-up frame; other styles get the bare table.
+    virtual bool initWithStyle(int style, const engine::Size& size, const std::string& title, bool closable);
+
+    // The back key closes with the animation, without sound.
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+    void onEnter() override;
+
+    engine::Layer* getEffectLayer() const { return _effectLayer; }
+    engine::Label* getTitleLabel() const { return _titleLabel; }
+    engine::MenuItem* getCloseItem() const { return _closeItem; }
+    engine::Node* getFocusArrow() const { return _focusArrow; }
+    const engine::Vec2& getCenter() const { return _center; }
+    // The popup-table row the popup was built from; 0 when none.
+    int getPopupNo() const { return _popupNo; }
+
+protected:
+    bool initBase();
+    // The effect layer, then the table picture over the stored table rectangle.
+    void addEffectLayerAndTable();
+    void addCloseButton(bool closable);
+
+    engine::Layer* _effectLayer = nullptr;
     engine::Rect _tableRect;
+    engine::Rect _titleTableRect;
+    engine::Vec2 _center;
+    engine::Label* _titleLabel = nullptr;
+    engine::MenuItem* _closeItem = nullptr;
+    engine::Node* _focusArrow = nullptr;
+    int _popupNo = 0;
 };
+
+// A popup that shows one picture node in a table sized around it.
+class PopupLayerImage : public ModalLayer {
+public:
+    static PopupLayerImage* create(engine::Node* content, bool closable);
+
+    virtual void menuCloseCallback(engine::Ref* sender);
+    using ModalLayer::init;
+    // A null content builds nothing: the assertion is logged and init fails.
+    virtual bool init(engine::Node* content, bool closable);
+
+    // The back key closes only while the close button shows.
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+    void onEnter() override;
+
+    engine::Rect getTableRect() const { return _tableRect; }
+    engine::MenuItem* getCloseItem() const { return _closeItem; }
+
+protected:
+    engine::Rect _tableRect;
+    engine::MenuItem* _closeItem = nullptr;
+};
+
+// Shows the popup-table row of that number over the running scene (row 1 when the table lacks it):
+// output type 0 as a message box with the row's message, 1 as a toast, any other not at all.
+void popup(int number);
+// The same for the "result" code of a failed server reply.
+void netFailPopup(int code);

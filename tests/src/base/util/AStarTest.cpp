@@ -259,7 +259,7 @@ TEST(AStar, BrokenPreconditionIsReportedAndGivesNoRoute) {
     for (const Case& c : cases) {
         engine::Journal::instance().clear();
         EXPECT_EQ(finder.findPath(c.sx, c.sy, c.gx, c.gy), nullptr);
-        EXPECT_TRUE(engine::Journal::instance().contains("log", "base/util/AStar function:findPath"));
+        EXPECT_TRUE(engine::Journal::instance().contains("log", "src/base/util/AStar.cpp function:findPath"));
     }
     engine::setLogToStdout(true);
     // A blocked start is still expanded.

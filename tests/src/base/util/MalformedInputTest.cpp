@@ -37,7 +37,7 @@ TEST(AStarMalformedInput, EndsOffTheGridGiveNoRoute) {
         engine::Journal::instance().clear();
         EXPECT_EQ(finder.findPath(c.sx, c.sy, c.gx, c.gy), nullptr)
             << c.sx << "," << c.sy << " -> " << c.gx << "," << c.gy;
-        EXPECT_TRUE(engine::Journal::instance().contains("log", "base/util/AStar function:findPath"));
+        EXPECT_TRUE(engine::Journal::instance().contains("log", "src/base/util/AStar.cpp function:findPath"));
     }
     engine::setLogToStdout(true);
     // The corners themselves are on the grid.

@@ -10,7 +10,7 @@
 #include "game/manager/AwardManager.h"
 #include "game/manager/ClientAwardManager.h"
 #include "game/ui/award/AwardCompleteEffectLayer.h"
-#include "network/AwardCompleteHandler.h"
+#include "network/requests/MissionRequests.h"
 
 namespace {
 
@@ -188,7 +188,7 @@ TEST_F(AwardManagerTest, ARejectedReportLeavesTheAwardOpen) {
     ClientAwardManager* c = ClientAwardManager::getInstance();
     c->setCompletedForInit(2001, false);
     c->sendDataAwardComplete(2001);
-    // The reply of the request layer's stand-in has no "result", which counts as a failure.
+    // A handler without a reply has no "result", which counts as a failure.
     c->onRecvDataAwardComplete(AwardCompleteHandler::create(2001, nullptr));
     EXPECT_FALSE(c->isCompleted(2001));
     EXPECT_EQ(effectLayers(), 0);

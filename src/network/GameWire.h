@@ -1,0 +1,38 @@
+// The game-server wire format, apart from sending: the compact JSON of a body, the form body
+// "tag=1&size=<n>&data=<payload>", the reply "ret=<n>,size=<n>,data=<payload>" taken back to a
+// JSON object, and the log copies with the secrets masked. Needs only jsoncpp and the engine's log,
+// JSON reader and HTTP response, so the fuzz target builds it alone.
+#pragma once
+
+#include <json/json.h>
+
+#include <string>
+
+namespace engine {
+class HttpResponse;
+}
+
+namespace gamewire {
+
+// Longest decoded reply text that is written to the log.
+inline constexpr size_t kMaxLoggedReply = 262143;
+
+// The compact writer's text: no whitespace, members in byte order of their names, numbers held as
+// doubles with up to 16 significant digits and a decimal point, one line feed at the end.
+std::string compactText(const Json::Value& value);
+
+// The form body. Normal mode: the payload is the text Base64P-encoded and size is the encoded
+// length. Test mode: the text itself and its length. An empty text gives size 0 and no data.
+std::string formBody(const std::string& jsonText, bool testMode);
+
+// A copy of value whose members named "session", "coupon_no", "payment_data", "payment_sign" or
+// "linkage_code" (at any depth) read "***", written compact without the final line feed.
+std::string maskedText(const Json::Value& value);
+bool isSecretKey(const std::string& key);
+
+// The reply body of response into *out (an object); *ret gets the number after "ret=". False, with
+// its own log line, for no response, a failed exchange, an empty body, no "ret", a malformed frame,
+// a payload that does not decode, JSON that does not parse or is not an object.
+bool parseReply(engine::HttpResponse* response, bool testMode, int* ret, Json::Value* out);
+
+}  // namespace gamewire

@@ -1,0 +1,96 @@
+// Shared set-up of the popup tests: popup-table rows, an item, the button and close sounds, a running
+// scene with a white floor, and solid test frames for the interface pictures the sheets do not have yet.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "base/util/Edition.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/TestDriver.h"
+#include "game/manager/GMKeyBackManager.h"
+#include "src/game/GameTestSupport.h"
+#include "src/support/Pictures.h"
+
+namespace popuptest {
+
+// Rows: 1 fallback box; 22 gold lack; 23 ruby lack; 5901 item lack (a %s for the name); 30 a toast;
+// 31 an output type that shows nothing; 40, 41, 42 one button of function 1, 2, 7; 50 two buttons,
+// function 1 on the left (no) and 2 on the right (yes).
+inline const char* kPopupSql = R"SQL(
+CREATE TABLE t_popup (no INTEGER, output_type INTEGER, title TEXT, msg TEXT, icon TEXT, button_msg1 TEXT,
+                      button_msg2 TEXT, button_func_type1 INTEGER, button_func_type2 INTEGER, is_close_limit INTEGER);
+INSERT INTO t_popup VALUES (1, 0, 'Network', 'Please try again', '', 'ok', '', 0, 0, 0),
+                           (22, 0, 'No gold', 'Earn more gold', '', 'ok', '', 0, 0, 0),
+                           (23, 0, 'No ruby', 'Buy ruby in the shop', '', 'ok', '', 0, 0, 0),
+                           (5901, 0, 'No item', 'You need %s', '', 'ok', '', 0, 0, 0),
+                           (30, 1, 'Saved', 'Everything is saved', '', '', '', 0, 0, 0),
+                           (31, 2, 'Hidden', 'Never shown', '', '', '', 0, 0, 0),
+                           (40, 0, 'Quit', 'Bye', '', 'ok', '', 1, 0, 0),
+                           (41, 0, 'Again', 'Log in again', '', 'ok', '', 2, 0, 0),
+                           (42, 0, 'Plain', 'Just close', '', 'ok', '', 7, 0, 0),
+                           (50, 0, 'Choose', 'Which one', '', 'no', 'yes', 1, 2, 0);
+CREATE TABLE t_item (no INTEGER, name TEXT, type INTEGER, is_purchase INTEGER, ct INTEGER, cn INTEGER, cc INTEGER,
+                     icon_resource TEXT);
+INSERT INTO t_item VALUES (7001, 'golden spoon', 1, 0, 0, 0, 0, 'item_7001.png');
+INSERT INTO t_sound VALUES (55, 'sound/effect/close.ogg');
+)SQL";
+
+// A solid w x h frame under `name` in the frame cache.
+inline void addFrame(const std::string& name, engine::Color4B color, int w, int h) {
+    engine::Texture2D* texture = testsupport::makeTexture(w, h, color);
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, w, h)), name);
+}
+
+inline int count(const std::string& channel, const std::string& needle) {
+    int n = 0;
+    for (const std::string& line : gametest::journal(channel))
+        if (line.find(needle) != std::string::npos) ++n;
+    return n;
+}
+
+// The world point at the centre of a node's box.
+inline engine::Vec2 centreOf(engine::Node* node) {
+    engine::Size s = node->getContentSize();
+    return node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
+}
+
+class PopupFixture : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gametest::resetState(1700000000, kPopupSql);
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        GMKeyBackManager::getInstance()->clearKeyBackLayers();
+        savedEdition = edition::current();
+        edition::set(edition::Korea);
+        scene = engine::Scene::create();
+        scene->addChild(engine::LayerColor::create(engine::Color4B(255, 255, 255, 255)));
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::TestDriver::step();
+        engine::TestDriver::clearJournal();
+    }
+    void TearDown() override {
+        GMKeyBackManager::getInstance()->clearKeyBackLayers();
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        edition::set(savedEdition);
+    }
+
+    // Adds the popup and waits until its opening zoom is over.
+    template <typename P>
+    P* show(P* popup) {
+        EXPECT_NE(popup, nullptr);
+        if (popup) scene->addChild(popup);
+        engine::TestDriver::advance(0.2f);
+        return popup;
+    }
+
+    engine::Scene* scene = nullptr;
+    int savedEdition = 1;
+};
+
+}  // namespace popuptest
