@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "game/ui/popup/PopupLayer.h"
 

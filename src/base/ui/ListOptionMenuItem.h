@@ -8,16 +8,13 @@
 
 #include "engine/2d/MenuItem.h"
 #include "engine/Ref.h"
+#include "engine/text/Label.h"
 #include "game/manager/AwardFilterManager.h"
 #include "game/manager/BuddyFilterManager.h"
 #include "game/manager/BuddySortManager.h"
 #include "game/manager/InvenSortManager.h"
 #include "game/manager/ShopFilterManager.h"
 #include "game/manager/ShopSortManager.h"
-
-namespace engine {
-class Label;
-}
 
 // The shared part: one label per text, retained; only the shown one is a child.
 class TextSwitchMenuItem : public engine::MenuItemSprite {

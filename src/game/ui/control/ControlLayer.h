@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/Widget.h"
