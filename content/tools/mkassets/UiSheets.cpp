@@ -56,6 +56,8 @@ const std::vector<SheetRow>& sheets() {
          {{"popup_table9", 90, 90, false, false},
           {"popup_listtable9", 60, 60, false, false},
           {"popup_titletable9", 60, 60, false, false},
+          {"popup_titletable_star_1314", 400, 100, false, false},
+          {"popup_tabledeco_levelup", 300, 80, false, false},
           {"popup_btn_buy", 200, 80, true, true},
           {"popup_btn_sell", 200, 80, true, true},
           {"popup_btn_ok", 200, 80, true, false},

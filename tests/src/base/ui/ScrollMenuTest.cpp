@@ -2,8 +2,10 @@
 // drags inside a scrolling list, the hold-to-repeat rate, cancel and no-item touches, self-removal.
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "UiFixture.h"
+#include "base/ui/ListView.h"
 #include "base/ui/ScrollMenu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
@@ -92,6 +94,43 @@ TEST_F(MenusTest, ZoomScrollViewRaisesTheMinimumToFitTheContainer) {
     ZoomScrollView* plain = ZoomScrollView::create(Size(100, 100), 0.5f, 2);
     ASSERT_NE(plain, nullptr);
     EXPECT_FLOAT_EQ(plain->getMinScale(), 0.5f);
+}
+
+TEST_F(MenusTest, ListViewKeepsItsItemsInOrder) {
+    ListView* list = ListView::create();
+    ASSERT_NE(list, nullptr);
+    list->setDirection(ScrollView::Direction::VERTICAL);
+    list->setItemMargin(5);
+    scene->addChild(list);
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 4; ++i) {
+        Node* n = Node::create();
+        n->setContentSize(Size(100, 10.0f * (i + 1)));
+        nodes.push_back(n);
+    }
+    list->pushBackItem(nodes[0]);
+    list->addChild(nodes[1], 7);
+    list->addChild(nodes[2], 3, 42);
+    list->addChild(nodes[3], 1, std::string("last"));
+    ASSERT_EQ(list->getItems().size(), 4u);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(list->getIndex(nodes[static_cast<size_t>(i)]), i);
+    EXPECT_EQ(list->getItem(-1), nullptr);
+    EXPECT_EQ(list->getItem(4), nullptr);
+    EXPECT_EQ(list->getIndex(nullptr), -1);
+    EXPECT_EQ(list->getIndex(Node::create()), -1);
+    TestDriver::step();
+    EXPECT_FLOAT_EQ(list->getInnerLength(), 10 + 20 + 30 + 40 + 3 * 5);
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(nodes[static_cast<size_t>(i)]->getLocalZOrder(), i);
+    list->removeItem(1);
+    list->removeItem(9);  // nothing
+    EXPECT_EQ(list->getItems().size(), 3u);
+    EXPECT_EQ(list->getIndex(nodes[2]), 1);
+    TestDriver::step();
+    EXPECT_FLOAT_EQ(list->getInnerLength(), 10 + 30 + 40 + 2 * 5);
+    list->removeChild(nodes[0]);
+    EXPECT_EQ(list->getItem(0), nodes[2]);
+    list->removeAllChildren();
+    EXPECT_TRUE(list->getItems().empty());
 }
 
 class LongPressMenuTest : public MenusTest {
