@@ -151,15 +151,22 @@ bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPat
 
 Data FileUtils::getDataFromFile(const std::string& filename) const {
     Data out;
+    readDataFromFile(filename, out);
+    return out;
+}
+
+bool FileUtils::readDataFromFile(const std::string& filename, Data& out) const {
+    out.clear();
     std::string p = fullPathForFilename(filename);
-    if (p.empty()) return out;
+    if (p.empty()) return false;
     FILE* f = fopen(p.c_str(), "rb");
-    if (!f) return out;
+    if (!f) return false;
     unsigned char buf[65536];
     size_t n;
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
+    bool ok = ferror(f) == 0;
     fclose(f);
-    return out;
+    return ok;
 }
 
 std::string FileUtils::getStringFromFile(const std::string& filename) const {

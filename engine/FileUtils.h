@@ -39,6 +39,9 @@ public:
 
     std::string getStringFromFile(const std::string& filename) const;
     Data getDataFromFile(const std::string& filename) const;
+    // The whole file into `out`; false when it is not found or any open or read fails (a folder, a
+    // read that stops early), so a failed read is never taken for an empty file.
+    bool readDataFromFile(const std::string& filename, Data& out) const;
     // Writes through a temporary file and a rename, so a failure never leaves a half-written file.
     bool writeStringToFile(const std::string& content, const std::string& fullPath);
     bool writeDataToFile(const Data& data, const std::string& fullPath);

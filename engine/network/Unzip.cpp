@@ -176,8 +176,12 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
         error = "cannot create the folder " + staging;
         return false;
     }
-    bool ok = unpackEntries(archive.file, zipPath, staging, maxUnpackedBytes, error) &&
-              FileUtils::getInstance()->createDirectory(folder) && moveIntoPlace(staging, folder, error);
+    bool ok = unpackEntries(archive.file, zipPath, staging, maxUnpackedBytes, error);
+    if (ok && !FileUtils::getInstance()->createDirectory(folder)) {
+        error = "cannot create the folder " + folder;
+        ok = false;
+    }
+    ok = ok && moveIntoPlace(staging, folder, error);
     std::filesystem::remove_all(staging, ec);
     return ok;
 }

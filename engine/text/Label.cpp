@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <map>
 
@@ -392,8 +393,10 @@ constexpr double kMaxPicturePixels = 4096.0 * 1024.0;
 }  // namespace
 
 struct Label::TextPicture {
+    // Everything the picture shows depends on: drawn every frame, so kept off the heap.
+    using Key = std::array<double, 37>;
     cairo_surface_t* surface = nullptr;
-    std::vector<double> key;
+    Key key{};
     int x = 0, y = 0;  // top-left in frame pixels, less the label's whole-pixel position
     ~TextPicture() {
         if (surface) cairo_surface_destroy(surface);
@@ -507,7 +510,7 @@ bool Label::drawTTFPicture(Renderer* renderer, const cairo_matrix_t& m, const Ve
     cairo_matrix_t local = m;
     local.x0 -= wholeX;
     local.y0 -= wholeY;
-    std::vector<double> key = {local.xx,
+    const TextPicture::Key key = {local.xx,
                                local.yx,
                                local.xy,
                                local.yy,
@@ -563,7 +566,7 @@ bool Label::drawTTFPicture(Renderer* renderer, const cairo_matrix_t& m, const Ve
         double w = std::ceil(x1) + 1 - left, h = std::ceil(y1) + 1 - top;
         if (w * h > kMaxPicturePixels) return false;
         std::unique_ptr<TextPicture> picture(new TextPicture());
-        picture->key = std::move(key);
+        picture->key = key;
         picture->x = int(left);
         picture->y = int(top);
         if (area.size.width > 0 && area.size.height > 0 && w >= 1 && h >= 1) {

@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "base/util/FileManager.h"
+#include "base/util/SqliteFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -107,33 +108,13 @@ bool DB::load(const std::string& path, std::string& why) {
     }
     sqlite3_close(file);
     // A truncated file copies without error (missing pages read as zeros): check the structure.
-    if (ok) ok = structureIsSound(why);
+    if (ok) ok = sqliteQuickCheck(_connection, &why);
     if (!ok) {
         // Whatever a broken transfer left behind is not served: start from an empty database.
         sqlite3_close(_connection);
         _connection = nullptr;
         sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     }
-    return ok;
-}
-
-bool DB::structureIsSound(std::string& why) {
-    sqlite3_stmt* check = nullptr;
-    if (sqlite3_prepare_v2(_connection, "PRAGMA quick_check", -1, &check, nullptr) != SQLITE_OK) {
-        why = sqlite3_errmsg(_connection);
-        return false;
-    }
-    bool ok = false;
-    int result = sqlite3_step(check);
-    if (result == SQLITE_ROW) {
-        const unsigned char* text = sqlite3_column_text(check, 0);
-        std::string first = text ? reinterpret_cast<const char*>(text) : "";
-        ok = first == "ok";
-        if (!ok) why = "corrupt: " + first;
-    } else {
-        why = sqlite3_errmsg(_connection);
-    }
-    sqlite3_finalize(check);
     return ok;
 }
 

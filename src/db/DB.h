@@ -40,7 +40,6 @@ protected:
     void close();
     // One source into the in-memory database; false with the reason in `why`.
     bool load(const std::string& path, std::string& why);
-    bool structureIsSound(std::string& why);
 
     sqlite3* _connection = nullptr;      // the in-memory database; null until init
     sqlite3_stmt* _statement = nullptr;  // the most recent query's statement (one slot)

@@ -8,7 +8,7 @@
 //           (UserId, Session, Int<key::quest_no, 0>), (REQUEST_ACCESSOR(getNo, 0)))
 //
 //   class    the class name
-//   base     RequestHandler, or ObjectHandler (its first create argument is the FixedObject*)
+//   base     RequestHandler, or ObjectHandler (its object is the first FixedObject* argument)
 //   script   the script, appended to the game-server base
 //   args     the create arguments in order (the callback follows them); kept for the accessors
 //   body     field writers (below) in the row's key order, each over the create arguments
@@ -197,11 +197,24 @@ protected:
     const ArgsTuple& args() const { return _args; }
 
 private:
-    bool initBase(const std::string& url, const RequestHandler::Callback& callback) {
-        if constexpr (std::is_base_of<ObjectHandler, Base>::value)
-            return Base::init(url, callback, std::get<0>(_args));
+    // The object of an ObjectHandler row is its first object argument.
+    template <size_t I = 0>
+    static constexpr size_t objectIndex() {
+        if constexpr (I >= sizeof...(A))
+            return I;
+        else if constexpr (std::is_convertible<ArgType<I>, FixedObject*>::value)
+            return I;
         else
+            return objectIndex<I + 1>();
+    }
+
+    bool initBase(const std::string& url, const RequestHandler::Callback& callback) {
+        if constexpr (std::is_base_of<ObjectHandler, Base>::value) {
+            static_assert(objectIndex() < sizeof...(A), "an ObjectHandler row takes an object argument");
+            return Base::init(url, callback, std::get<objectIndex()>(_args));
+        } else {
             return Base::init(url, callback);
+        }
     }
 
     ArgsTuple _args{};

@@ -1,7 +1,6 @@
 #include "base/util/FileManager.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 
 #include "engine/FileUtils.h"
@@ -14,30 +13,12 @@ bool FileManager::init() {
     return true;
 }
 
-namespace {
-
-// The whole content of the file at `path`; false on any open or read error (a folder, a file that
-// cannot be opened, a read that stops early), so a failed read is never taken for an empty file.
-bool readWholeFile(const std::string& path, Data& out) {
-    out.clear();
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) return false;
-    unsigned char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool ok = ferror(f) == 0;
-    fclose(f);
-    return ok;
-}
-
-}  // namespace
-
 bool FileManager::copyFile(const std::string& from, const std::string& to) {
     FileUtils* fu = FileUtils::getInstance();
     // An empty source file is a real source; a missing or unreadable one is a failure.
     std::string source = fu->fullPathForFilename(from);
     Data bytes;
-    if (source.empty() || !readWholeFile(source, bytes)) {
+    if (source.empty() || !fu->readDataFromFile(source, bytes)) {
         log("FileManager: copyFile: cannot read %s (%s)", from.c_str(),
             source.empty() ? "not found" : strerror(errno));
         return false;

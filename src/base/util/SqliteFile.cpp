@@ -30,20 +30,26 @@ bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
     return ok;
 }
 
-namespace {
-
-// True when SQLite's quick check of the database finds nothing wrong.
-bool quickCheckPasses(sqlite3* db) {
+bool sqliteQuickCheck(sqlite3* db, std::string* why) {
     sqlite3_stmt* st = nullptr;
-    bool ok = sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr) == SQLITE_OK &&
-              sqlite3_step(st) == SQLITE_ROW;
-    if (ok) {
+    if (sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr) != SQLITE_OK) {
+        if (why) *why = sqlite3_errmsg(db);
+        return false;
+    }
+    bool ok = false;
+    if (sqlite3_step(st) == SQLITE_ROW) {
         const unsigned char* text = sqlite3_column_text(st, 0);
-        ok = text && std::string(reinterpret_cast<const char*>(text)) == "ok";
+        const std::string first = text ? reinterpret_cast<const char*>(text) : "";
+        ok = first == "ok";
+        if (!ok && why) *why = "corrupt: " + first;
+    } else if (why) {
+        *why = sqlite3_errmsg(db);
     }
     sqlite3_finalize(st);
     return ok;
 }
+
+namespace {
 
 enum class FileRead { Read, CannotOpen, Unreadable };
 
@@ -58,7 +64,7 @@ FileRead openIntoMemory(const std::string& path, const char* createSql, sqlite3*
         const bool created = sqlite3_exec(file, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!created) engine::log("Error in CREATE TABLE");
         if (sqlite3_open(":memory:", memory) == SQLITE_OK && created && sqliteCopyDatabase(*memory, file) &&
-            quickCheckPasses(*memory))
+            sqliteQuickCheck(*memory))
             result = FileRead::Read;
     } else {
         engine::log("Error in CREATE TABLE");

@@ -10,6 +10,10 @@
 // Copies every page of `from` into `to`; true when the copy finished.
 bool sqliteCopyDatabase(sqlite3* to, sqlite3* from);
 
+// True when SQLite's quick check of `db` finds nothing wrong; otherwise, when `why` is given, it
+// says what the check found ("corrupt: ...") or why the check could not run.
+bool sqliteQuickCheck(sqlite3* db, std::string* why = nullptr);
+
 // Opens the file at `path` (creating it when absent), runs `createSql` on it and copies it into a
 // new in-memory database in *memory (an empty one when the file cannot be read). True when the
 // file was read and its pages pass SQLite's quick check.

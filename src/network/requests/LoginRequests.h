@@ -8,10 +8,6 @@
 #include "network/RequestTemplate.h"
 
 REQUEST_KEY(payment_id)
-REQUEST_KEY(payment)
-REQUEST_KEY(order_no)
-REQUEST_KEY(payment_data)
-REQUEST_KEY(payment_sign)
 REQUEST_KEY(push)
 REQUEST_KEY(no)
 REQUEST_KEY(state)

@@ -3,9 +3,6 @@
 
 #include "network/RequestTemplate.h"
 
-REQUEST_KEY(quest_no)
-REQUEST_KEY(main_no)
-REQUEST_KEY(sub_no)
 REQUEST_KEY(award_no)
 
 namespace request {

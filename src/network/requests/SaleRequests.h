@@ -9,7 +9,6 @@
 REQUEST_KEY(food)
 REQUEST_KEY(sales)
 REQUEST_KEY(tip)
-REQUEST_KEY(count)
 REQUEST_KEY(item_no)
 REQUEST_KEY(stand_list)
 REQUEST_KEY(food_no)

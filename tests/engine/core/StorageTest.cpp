@@ -145,6 +145,32 @@ TEST_F(StorageTest, FileUtilitiesOnATemporaryFolder) {
     EXPECT_FALSE(fu->removeDirectory("/"));
 }
 
+// Whether a read succeeded is told apart from what it read: an empty file is a good read, a
+// missing file or a folder is not.
+TEST_F(StorageTest, ReadingAWholeFileReportsFailure) {
+    auto* fu = FileUtils::getInstance();
+    const std::string w = fu->getWritablePath();
+    ASSERT_TRUE(fu->writeStringToFile("bytes", w + "full.bin"));
+    ASSERT_TRUE(fu->writeStringToFile("", w + "empty.bin"));
+    ASSERT_TRUE(fu->createDirectory(w + "folder"));
+    struct Case {
+        const char* name;
+        bool ok;
+        const char* content;
+    };
+    const Case cases[] = {
+        {"full.bin", true, "bytes"},
+        {"empty.bin", true, ""},
+        {"absent.bin", false, ""},
+        {"folder", false, ""},
+    };
+    for (const Case& c : cases) {
+        Data out{'x'};
+        EXPECT_EQ(fu->readDataFromFile(w + c.name, out), c.ok) << c.name;
+        EXPECT_EQ(std::string(out.begin(), out.end()), c.content) << c.name;
+    }
+}
+
 TEST_F(StorageTest, PlistDictionaryReadAndWrite) {
     auto* fu = FileUtils::getInstance();
     ValueMap m;

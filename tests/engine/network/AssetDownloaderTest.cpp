@@ -341,6 +341,19 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
     EXPECT_TRUE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size()));
 }
 
+// A target folder that cannot be made (a file stands in its place) fails with that cause, and the
+// file and the staging folder are gone or left as they were.
+TEST_F(AssetDownloaderTest, AnUnpackIntoAFolderThatCannotBeMadeSaysWhy) {
+    auto* fu = FileUtils::getInstance();
+    std::string zip = tmp + "blocked.zip", error;
+    ASSERT_TRUE(writeZip(zip, {{"a.txt", "new"}}));
+    ASSERT_TRUE(fu->writeStringToFile("in the way", tmp + "blocked"));
+    EXPECT_FALSE(unzipIntoFolder(zip, tmp + "blocked/", error));
+    EXPECT_NE(error.find("cannot create the folder " + tmp + "blocked/"), std::string::npos) << error;
+    EXPECT_EQ(fu->getStringFromFile(tmp + "blocked"), "in the way");
+    EXPECT_FALSE(fu->isDirectoryExist(unzipStagingFolder(tmp + "blocked/")));
+}
+
 TEST_F(AssetDownloaderTest, EntriesNamedLikeTheDownloadersOwnFilesArriveIntact) {
     std::string ownName = AssetDownloader::packageFilePath(storage);
     ownName = ownName.substr(ownName.find_last_of('/') + 1);

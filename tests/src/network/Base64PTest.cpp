@@ -84,7 +84,9 @@ TEST(Base64PTest, DecodesGroupsAndRefusesMalformedOnes) {
     for (const auto& c : cases) {
         auto [n, bytes] = decode(c.in);
         EXPECT_EQ(n, c.n) << "\"" << c.in << "\"";
-        if (n >= 0) EXPECT_EQ(bytes, c.out) << "\"" << c.in << "\"";
+        if (n >= 0) {
+            EXPECT_EQ(bytes, c.out) << "\"" << c.in << "\"";
+        }
     }
 }
 

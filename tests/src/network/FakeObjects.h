@@ -26,6 +26,16 @@ struct FakeObjectValues {
     engine::Vec2 tile, prevTile;
     int64_t endTime = 0;
     bool fromStorage = false, timeOverLogin = false;
+
+    static FakeObjectValues of(Area* area, int no, int type, int fixedType, int direction) {
+        FakeObjectValues v;
+        v.area = area;
+        v.no = no;
+        v.type = type;
+        v.fixedType = fixedType;
+        v.direction = direction;
+        return v;
+    }
 };
 
 template <class Base>

@@ -145,7 +145,9 @@ TEST_F(MissionRequestsTest, ClientAwardCompleteGoesOverTheServerAndReadsItsResul
         EXPECT_EQ(server->last().body["award_no"], award);
         EXPECT_EQ(manager->isCompleted(award), c.completed);
         EXPECT_EQ(popupsShown(), c.popupRow ? 1 : 0) << "907 is silent, other codes show their row";
-        if (c.popupRow) EXPECT_EQ(popupsShown(c.popupRow), 1) << "a code without a row shows row 1";
+        if (c.popupRow) {
+            EXPECT_EQ(popupsShown(c.popupRow), 1) << "a code without a row shows row 1";
+        }
     }
 }
 

@@ -13,14 +13,14 @@ protected:
         NetTest::SetUp();
         area = new FakeArea(4);
         keep = new FakeKeep();
-        keep->v = {area, 6101, 61, 1, 0};
+        keep->v = FakeObjectValues::of(area, 6101, 61, 1, 0);
         keep->v.tile = engine::Vec2(3.9f, 7.0f);
         keep->foodNo = 501;
         keep->foodCount = 8;
         keep->sellFood = 5;
         keep->sellTip = 2;
         grower = new FakeGrower();
-        grower->v = {area, 1101, 11, 2, 0};
+        grower->v = FakeObjectValues::of(area, 1101, 11, 2, 0);
         grower->v.tile = engine::Vec2(-0.5f, 12.2f);
         grower->output = 3;
     }
@@ -105,7 +105,9 @@ TEST_F(SaleRequestsTest, BatchHarvestKeepsItsOwnObjectAndCookItemItsItem) {
     ASSERT_EQ(spy.count(), 2u);
     EXPECT_EQ(seen, (std::vector<std::string>{"grower", "item 4002"}));
     for (const auto& got : server->received())
-        if (got.path == "/gs/16_batch_harvest.php") EXPECT_EQ(got.body, parse("{" + kCommon + "," + kGrowerKeys + "}"));
+        if (got.path == "/gs/16_batch_harvest.php") {
+            EXPECT_EQ(got.body, parse("{" + kCommon + "," + kGrowerKeys + "}"));
+        }
 }
 
 TEST_F(SaleRequestsTest, SaleSaveListsEveryKeepAndCarriesTheSession) {

@@ -4,60 +4,13 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
-#include "game/manager/AlbaManager.h"
-#include "game/manager/AwardFilterManager.h"
-#include "game/manager/AwardManager.h"
-#include "game/manager/BuddyFilterManager.h"
-#include "game/manager/BuddyManager.h"
-#include "game/manager/BuddySortManager.h"
-#include "game/manager/CaptureManager.h"
-#include "game/manager/CashBonusManager.h"
-#include "game/manager/ClientAwardManager.h"
-#include "game/manager/CoolTimeAdCookItemManager.h"
-#include "game/manager/EventCouponManager.h"
-#include "game/manager/GiftBonusManager.h"
-#include "game/manager/HelpManager.h"
-#include "game/manager/InvenSortManager.h"
-#include "game/manager/LevelUpShopManager.h"
-#include "game/manager/LocalPushManager.h"
-#include "game/manager/NextBuddyManager.h"
-#include "game/manager/ObjectAdManager.h"
-#include "game/manager/PackageAndLevelUpShopManager.h"
-#include "game/manager/PictureDB.h"
-#include "game/manager/PictureDBFile.h"
-#include "game/manager/PictureManager.h"
-#include "game/manager/ShopFilterManager.h"
-#include "game/manager/ShopSortManager.h"
 
 namespace gametest {
 
 void resetManagers(int64_t clockNow, const std::string& extraSql) {
-    // A fresh scripted host answers the device bridge (local pushes among others).
+    // A fresh scripted host answers the device bridge (local pushes among others). The common reset
+    // destroys every singleton, so the picture caches write back before their files go.
     host::ScriptedHost::reset();
-    PictureDB::destroyInstance();
-    PictureDBFile::destroyInstance();
-    PictureManager::destroyInstance();
-    CaptureManager::destroyInstance();
-    BuddyManager::destroyInstance();
-    NextBuddyManager::destroyInstance();
-    AwardManager::destroyInstance();
-    ClientAwardManager::destroyInstance();
-    AlbaManager::destroyInstance();
-    HelpManager::destroyInstance();
-    AwardFilterManager::destroyInstance();
-    BuddyFilterManager::destroyInstance();
-    ShopFilterManager::destroyInstance();
-    BuddySortManager::destroyInstance();
-    InvenSortManager::destroyInstance();
-    ShopSortManager::destroyInstance();
-    LevelUpShopManager::destroyInstance();
-    PackageAndLevelUpShopManager::destroyInstance();
-    LocalPushManager::destroyInstance();
-    CoolTimeAdCookItemManager::destroyInstance();
-    ObjectAdManager::destroyInstance();
-    CashBonusManager::destroyInstance();
-    GiftBonusManager::destroyInstance();
-    EventCouponManager::destroyInstance();
     resetState(clockNow, extraSql);
     engine::TextureCache::getInstance()->removeAllTextures();
     auto* fu = engine::FileUtils::getInstance();

@@ -10,8 +10,8 @@
 
 namespace gametest {
 
-// Forgets this group's singletons (the picture caches write back as they go), removes their
-// files from the writable folder, then runs the common reset.
+// A fresh scripted host, the common reset (which forgets every singleton; the picture caches write
+// back as they go), then this group's files removed from the writable folder.
 void resetManagers(int64_t clockNow = 1700000000, const std::string& extraSql = std::string());
 
 // A PNG of w x h pixels of one colour, as bytes.
