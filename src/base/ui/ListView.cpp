@@ -14,7 +14,8 @@ bool ListView::init() {
 }
 
 void ListView::track(Node* child) {
-    if (!child || getIndex(child) >= 0) return;
+    // The scroll view's own container is added through these too while it initialises.
+    if (!child || child == getContainer() || getIndex(child) >= 0) return;
     _items.pushBack(child);
     _refresh = true;
 }

@@ -118,14 +118,14 @@ TEST_F(MenusTest, ListViewKeepsItsItemsInOrder) {
     EXPECT_EQ(list->getItem(4), nullptr);
     EXPECT_EQ(list->getIndex(nullptr), -1);
     EXPECT_EQ(list->getIndex(Node::create()), -1);
-    TestDriver::step();
+    TestDriver::pixelAt(Vec2::ZERO);  // draws the scene, which refreshes the list
     EXPECT_FLOAT_EQ(list->getInnerLength(), 10 + 20 + 30 + 40 + 3 * 5);
     for (int i = 0; i < 4; ++i) EXPECT_EQ(nodes[static_cast<size_t>(i)]->getLocalZOrder(), i);
     list->removeItem(1);
     list->removeItem(9);  // nothing
     EXPECT_EQ(list->getItems().size(), 3u);
     EXPECT_EQ(list->getIndex(nodes[2]), 1);
-    TestDriver::step();
+    TestDriver::pixelAt(Vec2::ZERO);  // draws the scene, which refreshes the list
     EXPECT_FLOAT_EQ(list->getInnerLength(), 10 + 30 + 40 + 2 * 5);
     list->removeChild(nodes[0]);
     EXPECT_EQ(list->getItem(0), nodes[2]);
