@@ -18,12 +18,24 @@ Rgb colourFor(const std::string& name) {
     double c = v * s, x = c * (1 - std::fabs(std::fmod(hue, 2) - 1)), m = v - c;
     double r = 0, g = 0, b = 0;
     switch (static_cast<int>(hue)) {
-        case 0: r = c, g = x; break;
-        case 1: r = x, g = c; break;
-        case 2: g = c, b = x; break;
-        case 3: g = x, b = c; break;
-        case 4: r = x, b = c; break;
-        default: r = c, b = x; break;
+        case 0:
+            r = c, g = x;
+            break;
+        case 1:
+            r = x, g = c;
+            break;
+        case 2:
+            g = c, b = x;
+            break;
+        case 3:
+            g = x, b = c;
+            break;
+        case 4:
+            r = x, b = c;
+            break;
+        default:
+            r = c, b = x;
+            break;
     }
     return {r + m, g + m, b + m};
 }
@@ -102,7 +114,9 @@ void drawNumber(cairo_t* cr, int number, double x, double y, double digitHeight,
     }
 }
 
-void Sheet::add(const std::string& name, int w, int h, DrawFn draw) { _frames.push_back({name, w, h, std::move(draw)}); }
+void Sheet::add(const std::string& name, int w, int h, DrawFn draw) {
+    _frames.push_back({name, w, h, std::move(draw)});
+}
 
 void Sheet::addFlat(const std::string& name, int w, int h) {
     const bool nine = name.size() > 5 && name.compare(name.size() - 5, 5, "9.png") == 0;
@@ -133,7 +147,8 @@ bool Sheet::write(const Output& out, const std::string& dir, const std::string& 
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, height);
     cairo_t* cr = cairo_create(surface);
     std::string plist =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+        "version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
     for (size_t i = 0; i < _frames.size(); ++i) {
         const Frame& f = _frames[i];
         cairo_save(cr);
@@ -143,14 +158,16 @@ bool Sheet::write(const Output& out, const std::string& dir, const std::string& 
         f.draw(cr, f.w, f.h);
         cairo_restore(cr);
         const std::string size = "{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}";
-        plist += "<key>" + f.name + "</key>\n<dict><key>frame</key><string>{{" + std::to_string(at[i].x) + "," +
-                 std::to_string(at[i].y) + "}," + size +
+        plist += "<key>" + f.name + "</key>\n<dict><key>frame</key><string>{{" + std::to_string(at[i].x) +
+                 "," + std::to_string(at[i].y) + "}," + size +
                  "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
                  "<key>sourceSize</key><string>" +
                  size + "</string></dict>\n";
     }
-    plist += "</dict>\n<key>metadata</key>\n<dict><key>format</key><integer>2</integer><key>textureFileName</key><string>" +
-             base + ".png</string></dict>\n</dict>\n</plist>\n";
+    plist +=
+        "</dict>\n<key>metadata</key>\n<dict><key>format</key><integer>2</integer><key>textureFileName</"
+        "key><string>" +
+        base + ".png</string></dict>\n</dict>\n</plist>\n";
     cairo_destroy(cr);
     const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
                     writePng(out.path(dir + "/" + base + ".png"), surface) &&

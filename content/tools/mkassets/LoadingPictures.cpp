@@ -38,7 +38,8 @@ bool makeLoadingPictures(const Output& out) {
         cairo_t* cr = cairo_create(s);
         drawFramed(cr, 0, 0, m.w, m.h, colourFor(m.name), m.border);
         cairo_destroy(cr);
-        const bool ok = writePng(out.path(std::string("download/files/gm/code_fix/ui/ui_image/") + m.name), s);
+        const bool ok =
+            writePng(out.path(std::string("download/files/gm/code_fix/ui/ui_image/") + m.name), s);
         cairo_surface_destroy(s);
         if (!ok) return false;
     }

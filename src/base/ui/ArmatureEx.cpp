@@ -6,7 +6,9 @@
 
 using namespace engine;
 
-ArmatureEx* ArmatureEx::create(const std::string& name) { return createWithInit<ArmatureEx>(name); }
+ArmatureEx* ArmatureEx::create(const std::string& name) {
+    return createWithInit<ArmatureEx>(name);
+}
 
 bool ArmatureEx::init(const std::string& name) {
     if (!Armature::init(name)) return false;

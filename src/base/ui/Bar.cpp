@@ -9,8 +9,8 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/ProgressTimer.h"
 #include "engine/2d/Sprite.h"
-#include "engine/particle/ParticleSystem.h"
 #include "engine/Log.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/text/Label.h"
 #include "factory/ParticleFactory.h"
 
@@ -140,8 +140,9 @@ std::string PriceBar::priceText(int price, const std::string& prefix, bool decim
 }
 
 bool PriceBar::init(Node* icon, int price, const std::string& prefix, bool decimal) {
-    Label* label = Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"),
-                                           priceText(price, prefix, decimal), TextHAlignment::LEFT, 0, Vec2::ZERO);
+    Label* label =
+        Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"),
+                                priceText(price, prefix, decimal), TextHAlignment::LEFT, 0, Vec2::ZERO);
     if (!label) {
         GAME_ASSERT(false, "price font missing");
         return false;
@@ -186,22 +187,27 @@ T* createBar(bool (T::*init)(Args...), Args... args) {
 }
 }  // namespace
 
-PriceBarGold* PriceBarGold::create(int count) { return createBar<PriceBarGold, int>(&PriceBarGold::initGold, count); }
+PriceBarGold* PriceBarGold::create(int count) {
+    return createBar<PriceBarGold, int>(&PriceBarGold::initGold, count);
+}
 bool PriceBarGold::initGold(int count) {
     return PriceBar::init(Sprite::createWithSpriteFrameName("baricon_gold.png"), count, "", false);
 }
 
-PriceBarRuby* PriceBarRuby::create(int count) { return createBar<PriceBarRuby, int>(&PriceBarRuby::initRuby, count); }
+PriceBarRuby* PriceBarRuby::create(int count) {
+    return createBar<PriceBarRuby, int>(&PriceBarRuby::initRuby, count);
+}
 bool PriceBarRuby::initRuby(int count) {
     return PriceBar::init(Sprite::createWithSpriteFrameName("baricon_ruby.png"), count, "", false);
 }
 
 PriceBarCash* PriceBarCash::create(int price, const std::string& currencyUnit, bool decimal) {
-    return createBar<PriceBarCash, int, const std::string&, bool>(&PriceBarCash::initCash, price, currencyUnit,
-                                                                  decimal);
+    return createBar<PriceBarCash, int, const std::string&, bool>(&PriceBarCash::initCash, price,
+                                                                  currencyUnit, decimal);
 }
 bool PriceBarCash::initCash(int price, const std::string& currencyUnit, bool decimal) {
-    Node* icon = edition::is(edition::Global) ? nullptr : Sprite::createWithSpriteFrameName("baricon_cash.png");
+    Node* icon =
+        edition::is(edition::Global) ? nullptr : Sprite::createWithSpriteFrameName("baricon_cash.png");
     return PriceBar::init(icon, price, currencyUnit, decimal);
 }
 

@@ -5,9 +5,9 @@
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
-#include "engine/Log.h"
 #include "game/manager/AwardFilterManager.h"
 #include "game/manager/BuddyFilterManager.h"
 #include "game/manager/ShopFilterManager.h"
@@ -23,7 +23,8 @@ MenuItemSprite* look(const char* normal, const char* pressed, const std::string&
     MenuItemSprite* item = MenuItemSprite::create(Sprite::createWithSpriteFrameName(normal),
                                                   Sprite::createWithSpriteFrameName(pressed), nullptr);
     if (!item) return nullptr;
-    if (Label* label = LabelFactory::create(kTextStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP)) {
+    if (Label* label =
+            LabelFactory::create(kTextStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP)) {
         label->setColor(Color3B(132, 68, 0));
         label->setPosition(Vec2(190, item->getContentSize().height / 2));
         item->addChild(label);
@@ -33,8 +34,9 @@ MenuItemSprite* look(const char* normal, const char* pressed, const std::string&
 
 // A text button alone in a menu, anchored at its middle top.
 void addTextButton(Node* parent, const char* key, const Vec2& at, const ccMenuCallback& callback) {
-    MenuItemSprite* button = MenuItemSprite::create(Sprite::createWithSpriteFrameName("popup_textbtn2.png"),
-                                                    Sprite::createWithSpriteFrameName("popup_textbtn2_p.png"), callback);
+    MenuItemSprite* button =
+        MenuItemSprite::create(Sprite::createWithSpriteFrameName("popup_textbtn2.png"),
+                               Sprite::createWithSpriteFrameName("popup_textbtn2_p.png"), callback);
     if (!button) return;
     button->setAnchorPoint(Vec2(0.5f, 1));
     button->setPosition(at);
@@ -85,8 +87,10 @@ bool FilterLayer::init(const std::vector<FilterLayerListItem*>& items, std::stri
     _checkMenu = Menu::createWithArray(boxes);
     _checkMenu->setPosition(Vec2::ZERO);
     addChild(_checkMenu);
-    addTextButton(this, "filterlayer_all", Vec2(cx, r.getMinY() + 250), [this](Ref* s) { menuAllCallback(s); });
-    addTextButton(this, "filterlayer_apply", Vec2(cx, r.getMinY() + 132), [this](Ref* s) { menuApplyCallback(s); });
+    addTextButton(this, "filterlayer_all", Vec2(cx, r.getMinY() + 250),
+                  [this](Ref* s) { menuAllCallback(s); });
+    addTextButton(this, "filterlayer_apply", Vec2(cx, r.getMinY() + 132),
+                  [this](Ref* s) { menuApplyCallback(s); });
     return true;
 }
 
@@ -94,8 +98,8 @@ bool FilterLayer::initWithFlags(const std::vector<Flag>& flags) {
     std::vector<FilterLayerListItem*> items;
     for (size_t n = 0; n < flags.size(); ++n) {
         if (!flags[n].key) continue;
-        if (auto* box = FilterLayerListItem::create(DownDic::getInstance()->get(flags[n].key), static_cast<int>(n),
-                                                    flags[n].value))
+        if (auto* box = FilterLayerListItem::create(DownDic::getInstance()->get(flags[n].key),
+                                                    static_cast<int>(n), flags[n].value))
             items.push_back(box);
     }
     return init(items, DownDic::getInstance()->get("filter"));
@@ -107,7 +111,8 @@ std::vector<bool> FilterLayer::checkedFlags(size_t count) const {
     for (Node* child : _checkMenu->getChildren()) {
         auto* box = dynamic_cast<FilterLayerListItem*>(child);
         const int tag = child->getTag();
-        if (box && tag >= 0 && tag < static_cast<int>(count)) flags[static_cast<size_t>(tag)] = box->isChecked();
+        if (box && tag >= 0 && tag < static_cast<int>(count))
+            flags[static_cast<size_t>(tag)] = box->isChecked();
     }
     return flags;
 }

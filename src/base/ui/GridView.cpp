@@ -10,7 +10,9 @@ using namespace engine;
 using namespace engine::extension;
 
 namespace {
-long ceilDiv(long a, long b) { return (a + b - 1) / b; }
+long ceilDiv(long a, long b) {
+    return (a + b - 1) / b;
+}
 }  // namespace
 
 GridView* GridView::create(TableViewDataSource* dataSource, Size viewSize) {
@@ -30,7 +32,9 @@ GridView* GridView::create(TableViewDataSource* dataSource, Size viewSize, Node*
     return grid;
 }
 
-bool GridView::initWithViewSize(Size viewSize, Node* container) { return TableView::initWithViewSize(viewSize, container); }
+bool GridView::initWithViewSize(Size viewSize, Node* container) {
+    return TableView::initWithViewSize(viewSize, container);
+}
 
 bool GridView::checkCount(const char* step) const {
     const bool vertical = _direction != Direction::HORIZONTAL;

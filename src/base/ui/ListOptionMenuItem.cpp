@@ -13,13 +13,14 @@ constexpr int kLabelStyle = 19;
 constexpr float kLabelX = 195;
 }  // namespace
 
-bool TextSwitchMenuItem::initWithTexts(const std::string& frameName, const std::vector<std::string>& texts, int index,
-                                       const ccMenuCallback& callback) {
+bool TextSwitchMenuItem::initWithTexts(const std::string& frameName, const std::vector<std::string>& texts,
+                                       int index, const ccMenuCallback& callback) {
     Sprite* normal = Sprite::createWithSpriteFrameName(frameName);
     Sprite* selected = Sprite::createWithSpriteFrameName(frameName);
     if (!normal || !selected || !initWithNormalSprite(normal, selected, nullptr, callback)) return false;
     for (const std::string& text : texts) {
-        Label* label = LabelFactory::create(kLabelStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
+        Label* label =
+            LabelFactory::create(kLabelStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
         if (!label) continue;
         label->setPosition(Vec2(kLabelX, getContentSize().height / 2));
         _labels.pushBack(label);
@@ -39,19 +40,21 @@ void TextSwitchMenuItem::setIndex(int index) {
 
 bool FilterMenuItem::initForFilter(bool isAll, const ccMenuCallback& callback) {
     DownDic* dic = DownDic::getInstance();
-    return init(std::vector<std::string>{dic->get("filterbar_noall"), dic->get("filterbar_all")}, isAll ? 1 : 0,
-                callback);
+    return init(std::vector<std::string>{dic->get("filterbar_noall"), dic->get("filterbar_all")},
+                isAll ? 1 : 0, callback);
 }
 
-bool SortMenuItem::initForSort(const std::vector<const char*>& keys, int index, const ccMenuCallback& callback) {
+bool SortMenuItem::initForSort(const std::vector<const char*>& keys, int index,
+                               const ccMenuCallback& callback) {
     std::vector<std::string> texts;
     for (const char* key : keys) texts.push_back(DownDic::getInstance()->get(key));
     return init(texts, index, callback);
 }
 
 const std::vector<const char*>& buddySortKeys() {
-    static const std::vector<const char*> kKeys = {"sort_closeness_high", "sort_closeness_low", "sort_login_high",
-                                                   "sort_login_low",      "sort_level_high",    "sort_level_low"};
+    static const std::vector<const char*> kKeys = {"sort_closeness_high", "sort_closeness_low",
+                                                   "sort_login_high",     "sort_login_low",
+                                                   "sort_level_high",     "sort_level_low"};
     return kKeys;
 }
 const std::vector<const char*>& invenSortKeys() {
@@ -59,8 +62,9 @@ const std::vector<const char*>& invenSortKeys() {
     return kKeys;
 }
 const std::vector<const char*>& shopSortKeys() {
-    static const std::vector<const char*> kKeys = {"sort_none",      "sort_new",        "sort_old",      "sort_level_high",
-                                                   "sort_level_low", "sort_price_high", "sort_price_low"};
+    static const std::vector<const char*> kKeys = {"sort_none",       "sort_new",       "sort_old",
+                                                   "sort_level_high", "sort_level_low", "sort_price_high",
+                                                   "sort_price_low"};
     return kKeys;
 }
 

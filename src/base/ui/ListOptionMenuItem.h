@@ -39,7 +39,8 @@ private:
 // Texts: "filterbar_noall" (index 0, a filter is on) and "filterbar_all" (index 1).
 class FilterMenuItem : public TextSwitchMenuItem {
 public:
-    virtual bool init(const std::vector<std::string>& texts, int index, const engine::ccMenuCallback& callback) {
+    virtual bool init(const std::vector<std::string>& texts, int index,
+                      const engine::ccMenuCallback& callback) {
         return initWithTexts("btn_filter.png", texts, index, callback);
     }
     using engine::MenuItemSprite::init;
@@ -66,7 +67,9 @@ public:
     static AwardFilterMenuItem* create(const engine::ccMenuCallback& callback);
     AwardFilterMenuItem() { AwardFilterManager::getInstance()->attach(this); }
     ~AwardFilterMenuItem() override { AwardFilterManager::getInstance()->detach(this); }
-    bool init(const engine::ccMenuCallback& callback) { return initForFilter(AwardFilterManager::getInstance()->isAll(), callback); }
+    bool init(const engine::ccMenuCallback& callback) {
+        return initForFilter(AwardFilterManager::getInstance()->isAll(), callback);
+    }
     using FilterMenuItem::init;
     void onAwardFilterUpdate(bool run, bool complete, bool rewarded, bool cookTable) override {
         showFilter(run || complete || rewarded || cookTable);
@@ -78,7 +81,9 @@ public:
     static BuddyFilterMenuItem* create(const engine::ccMenuCallback& callback);
     BuddyFilterMenuItem() { BuddyFilterManager::getInstance()->attach(this); }
     ~BuddyFilterMenuItem() override { BuddyFilterManager::getInstance()->detach(this); }
-    bool init(const engine::ccMenuCallback& callback) { return initForFilter(BuddyFilterManager::getInstance()->isAll(), callback); }
+    bool init(const engine::ccMenuCallback& callback) {
+        return initForFilter(BuddyFilterManager::getInstance()->isAll(), callback);
+    }
     using FilterMenuItem::init;
     void onBuddyFilterUpdate(bool each, bool following, bool albaEnable, bool helpEnable) override {
         showFilter(each || following || albaEnable || helpEnable);
@@ -90,7 +95,9 @@ public:
     static ShopFilterMenuItem* create(const engine::ccMenuCallback& callback);
     ShopFilterMenuItem() { ShopFilterManager::getInstance()->attach(this); }
     ~ShopFilterMenuItem() override { ShopFilterManager::getInstance()->detach(this); }
-    bool init(const engine::ccMenuCallback& callback) { return initForFilter(ShopFilterManager::getInstance()->isAll(), callback); }
+    bool init(const engine::ccMenuCallback& callback) {
+        return initForFilter(ShopFilterManager::getInstance()->isAll(), callback);
+    }
     using FilterMenuItem::init;
     void onShopFilterUpdate(bool buyEnable, bool gold, bool ruby, bool isNew, bool hot, bool event, bool sale,
                             bool bonus) override {

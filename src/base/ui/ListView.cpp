@@ -5,7 +5,9 @@
 using namespace engine;
 using namespace engine::extension;
 
-ListView* ListView::create() { return createWithInit<ListView>(); }
+ListView* ListView::create() {
+    return createWithInit<ListView>();
+}
 
 bool ListView::init() {
     if (!ScrollView::init()) return false;
@@ -20,7 +22,9 @@ void ListView::track(Node* child) {
     _refresh = true;
 }
 
-void ListView::pushBackItem(Node* node) { addChild(node); }
+void ListView::pushBackItem(Node* node) {
+    addChild(node);
+}
 
 void ListView::removeItem(int index) {
     Node* item = getItem(index);
@@ -80,7 +84,8 @@ void ListView::refresh() {
     for (size_t i = 0; i < _items.size(); ++i) {
         Node* item = _items.at(i);
         item->setLocalZOrder(static_cast<int>(i));
-        length += getDirection() == Direction::HORIZONTAL ? item->getContentSize().width : item->getContentSize().height;
+        length += getDirection() == Direction::HORIZONTAL ? item->getContentSize().width
+                                                          : item->getContentSize().height;
     }
     if (!_items.empty()) length += (_items.size() - 1) * _itemMargin;
     _innerLength = length;

@@ -18,7 +18,10 @@ public:
     const engine::Vector<engine::Node*>& getItems() const { return _items; }
     // -1 for null or a node that is not an item.
     int getIndex(engine::Node* node) const;
-    void setItemMargin(float margin) { _itemMargin = margin; _refresh = true; }
+    void setItemMargin(float margin) {
+        _itemMargin = margin;
+        _refresh = true;
+    }
     // The items' sizes along the direction plus the margins between them, as of the last refresh.
     float getInnerLength() const { return _innerLength; }
 
@@ -28,7 +31,8 @@ public:
     void addChild(engine::Node* child, int z, const std::string& name) override;
     void removeChild(engine::Node* child, bool cleanup = true) override;
     void removeAllChildrenWithCleanup(bool cleanup) override;
-    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform, uint32_t flags) override;
+    void visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
+               uint32_t flags) override;
 
 private:
     void track(engine::Node* child);

@@ -26,7 +26,9 @@ int s_moveCounter = 0;
 bool s_marksShown = false;
 constexpr int kTextStyle = 6;
 
-int* counterOf(int kind) { return kind == 0 ? &s_runCounter : kind == 1 ? &s_moveCounter : nullptr; }
+int* counterOf(int kind) {
+    return kind == 0 ? &s_runCounter : kind == 1 ? &s_moveCounter : nullptr;
+}
 
 Sprite* loadingPicture(int kind, int number) {
     const char* format = kind == 0 ? "loading_bg_run_%d.png" : "loading_bg_move_%d.png";
@@ -78,7 +80,8 @@ bool PreLoadingLayer::init(int kind, float seconds, const std::function<void()>&
     if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
     _callback = callback;
     addPicture(kind, false);
-    runAction(Sequence::createWithTwoActions(DelayTime::create(seconds), CallFunc::create([this] { next(); })));
+    runAction(
+        Sequence::createWithTwoActions(DelayTime::create(seconds), CallFunc::create([this] { next(); })));
     return true;
 }
 
@@ -86,7 +89,9 @@ void PreLoadingLayer::next() {
     if (_callback) _callback();
 }
 
-LoadingLayer* LoadingLayer::create(int kind) { return createWithInit<LoadingLayer>(kind); }
+LoadingLayer* LoadingLayer::create(int kind) {
+    return createWithInit<LoadingLayer>(kind);
+}
 
 bool LoadingLayer::init(int kind) {
     if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
@@ -104,8 +109,8 @@ bool LoadingLayer::init(int kind) {
             right->setPosition(Vec2(win.width - 16, win.height - 16));
             addChild(right);
         }
-        if (Label* version = LabelFactory::create(kTextStyle, MyDevice::getInstance()->getAppVersionName(), Size::ZERO,
-                                                  TextHAlignment::LEFT, TextVAlignment::TOP)) {
+        if (Label* version = LabelFactory::create(kTextStyle, MyDevice::getInstance()->getAppVersionName(),
+                                                  Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP)) {
             version->setAnchorPoint(Vec2(1, 0));
             version->setPosition(Vec2(win.width - 16, 16));
             version->setName("version");
@@ -115,7 +120,8 @@ bool LoadingLayer::init(int kind) {
     if (GameTipData* tip = DataDB::getInstance()->getGameTipDataRand()) {
         Label* text = LabelFactory::create(kTextStyle, tip->getName(), Size::ZERO, TextHAlignment::CENTER,
                                            TextVAlignment::CENTER);
-        Scale9Sprite* box = Scale9Sprite::create(DownFileUtils::getInstance()->getUiPath("ui_image/loading_gametip_bg9.png"));
+        Scale9Sprite* box =
+            Scale9Sprite::create(DownFileUtils::getInstance()->getUiPath("ui_image/loading_gametip_bg9.png"));
         if (text && box) {
             const Size t = text->getContentSize();
             box->setContentSize(Size(t.width + 48, t.height + 10));
@@ -131,13 +137,17 @@ bool LoadingLayer::init(int kind) {
     return true;
 }
 
-LoadingLayer::~LoadingLayer() { ProgressManager::getInstance()->hideProgressBar(); }
+LoadingLayer::~LoadingLayer() {
+    ProgressManager::getInstance()->hideProgressBar();
+}
 
 void LoadingLayer::setProgressPercentage(float percentage) {
     ProgressManager::getInstance()->setProgressBarPercentage(static_cast<int>(percentage));
 }
 
-void LoadingLayer::hideProgress() { ProgressManager::getInstance()->hideProgressBar(); }
+void LoadingLayer::hideProgress() {
+    ProgressManager::getInstance()->hideProgressBar();
+}
 
 void LoadingLayer::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
     if (code != EventKeyboard::KeyCode::KEY_BACK) return;

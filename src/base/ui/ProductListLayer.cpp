@@ -94,13 +94,17 @@ bool ProductListTabLayer::init(const Vector<MenuItem*>& subTabButtons, const Vec
 }
 
 void ProductListTabLayer::menuTabCallback(Ref* sender) {
-    if (_tabs.switchTo(dynamic_cast<MenuItem*>(sender))) SoundManager::getInstance()->playSoundByNo(kSubTabSound, false);
+    if (_tabs.switchTo(dynamic_cast<MenuItem*>(sender)))
+        SoundManager::getInstance()->playSoundByNo(kSubTabSound, false);
 }
 
-void ProductListTabLayer::switchTabByTag(int tag) { _tabs.switchToLayerTag(tag); }
+void ProductListTabLayer::switchTabByTag(int tag) {
+    _tabs.switchToLayerTag(tag);
+}
 
 bool ProductListLayer::init(Sprite* topBackground, Sprite* title, Sprite* listBackdrop,
-                            const Vector<MenuItem*>& tabButtons, const Vector<ProductListTabLayer*>& tabPages) {
+                            const Vector<MenuItem*>& tabButtons,
+                            const Vector<ProductListTabLayer*>& tabPages) {
     if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
     const Size win = Director::getInstance()->getWinSize();
     _tableRect = Rect(0, 0, win.width, kTableHeight);
@@ -160,8 +164,8 @@ bool ProductListLayer::init(Sprite* topBackground, Sprite* title, Sprite* listBa
     for (ProductListTabLayer* page : tabPages) pages.pushBack(page);
     _tabs.setUp(this, tabMenu, pages);
     float x = 235;
-    Node* bars[] = {PlayerLevelBar::create(), PlayerXpBar::create(), PlayerHeartBar::create(), PlayerGoldBar::create(),
-                    PlayerRubyBar::create()};
+    Node* bars[] = {PlayerLevelBar::create(), PlayerXpBar::create(), PlayerHeartBar::create(),
+                    PlayerGoldBar::create(), PlayerRubyBar::create()};
     for (Node* bar : bars) {
         if (!bar) continue;
         bar->setAnchorPoint(Vec2(0, 1));
@@ -173,13 +177,18 @@ bool ProductListLayer::init(Sprite* topBackground, Sprite* title, Sprite* listBa
     return true;
 }
 
-void ProductListLayer::menuCloseCallback(Ref*) { removeFromParent(); }
-
-void ProductListLayer::menuTabCallback(Ref* sender) {
-    if (_tabs.switchTo(dynamic_cast<MenuItem*>(sender))) SoundManager::getInstance()->playSoundByNo(kMainTabSound, false);
+void ProductListLayer::menuCloseCallback(Ref*) {
+    removeFromParent();
 }
 
-void ProductListLayer::switchTabByTag(int tag) { _tabs.switchToLayerTag(tag); }
+void ProductListLayer::menuTabCallback(Ref* sender) {
+    if (_tabs.switchTo(dynamic_cast<MenuItem*>(sender)))
+        SoundManager::getInstance()->playSoundByNo(kMainTabSound, false);
+}
+
+void ProductListLayer::switchTabByTag(int tag) {
+    _tabs.switchToLayerTag(tag);
+}
 
 void ProductListLayer::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
     if (code == EventKeyboard::KeyCode::KEY_BACK) menuCloseCallback(nullptr);

@@ -34,7 +34,9 @@ Vector<MenuItem*> gather(MenuItem* item, va_list args) {
 }
 }  // namespace
 
-ScrollMenu* ScrollMenu::createWithArray(const Vector<MenuItem*>& items) { return makeMenu<ScrollMenu>(items, false); }
+ScrollMenu* ScrollMenu::createWithArray(const Vector<MenuItem*>& items) {
+    return makeMenu<ScrollMenu>(items, false);
+}
 
 bool ScrollMenu::onTouchBegan(Touch* touch, Event* event) {
     _startPoint = touch->getLocation();
@@ -51,7 +53,9 @@ void ScrollMenu::onTouchEnded(Touch* touch, Event* event) {
     }
 }
 
-LongPressMenu* LongPressMenu::create() { return createWithArray(Vector<MenuItem*>()); }
+LongPressMenu* LongPressMenu::create() {
+    return createWithArray(Vector<MenuItem*>());
+}
 
 LongPressMenu* LongPressMenu::create(MenuItem* item, ...) {
     va_list args;
@@ -107,7 +111,9 @@ void LongPressMenu::onTouchCancelled(Touch* touch, Event* event) {
     Menu::onTouchCancelled(touch, event);
 }
 
-DurationMenu* DurationMenu::create(float duration) { return createWithArray(duration, Vector<MenuItem*>()); }
+DurationMenu* DurationMenu::create(float duration) {
+    return createWithArray(duration, Vector<MenuItem*>());
+}
 
 DurationMenu* DurationMenu::create(float duration, MenuItem* item, ...) {
     va_list args;
@@ -123,11 +129,14 @@ DurationMenu* DurationMenu::createWithItems(float duration, MenuItem* item, va_l
 
 DurationMenu* DurationMenu::createWithArray(float duration, const Vector<MenuItem*>& items) {
     DurationMenu* menu = makeMenu<DurationMenu>(items, true);
-    if (menu) menu->scheduleOnce([menu](float dt) { menu->removeSelf(dt); }, duration, "duration_menu_remove");
+    if (menu)
+        menu->scheduleOnce([menu](float dt) { menu->removeSelf(dt); }, duration, "duration_menu_remove");
     return menu;
 }
 
-void DurationMenu::removeSelf(float) { removeFromParent(); }
+void DurationMenu::removeSelf(float) {
+    removeFromParent();
+}
 
 ZoomScrollView* ZoomScrollView::create(Size viewSize, float minScale, float maxScale, Node* container) {
     ZoomScrollView* view = new ZoomScrollView();

@@ -4,9 +4,9 @@
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
-#include "engine/Log.h"
 #include "game/manager/SoundManager.h"
 
 using namespace engine;
@@ -16,7 +16,8 @@ constexpr int kButtonStyle = 30;
 constexpr int kBuddyChoiceSound = 32;
 }  // namespace
 
-SortLayerListItem* SortLayerListItem::create(const std::string& text, int order, const ccMenuCallback& callback) {
+SortLayerListItem* SortLayerListItem::create(const std::string& text, int order,
+                                             const ccMenuCallback& callback) {
     return createWithInit<SortLayerListItem>(text, order, callback);
 }
 
@@ -25,7 +26,8 @@ bool SortLayerListItem::init(const std::string& text, int order, const ccMenuCal
     Sprite* selected = Sprite::createWithSpriteFrameName("popup_textbtn_p.png");
     if (!normal || !selected || !initWithNormalSprite(normal, selected, nullptr, callback)) return false;
     setTag(order);
-    if (Label* label = LabelFactory::create(kButtonStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP)) {
+    if (Label* label =
+            LabelFactory::create(kButtonStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP)) {
         label->setColor(Color3B(127, 61, 43));
         label->setPosition(Vec2(getContentSize().width / 2, getContentSize().height / 2));
         addChild(label);
@@ -56,9 +58,9 @@ bool SortLayer::init(const std::vector<SortLayerListItem*>& items, std::string t
 bool SortLayer::initWithKeys(const std::vector<const char*>& keys) {
     std::vector<SortLayerListItem*> items;
     for (size_t order = 0; order < keys.size(); ++order) {
-        SortLayerListItem* item = SortLayerListItem::create(DownDic::getInstance()->get(keys[order]),
-                                                            static_cast<int>(order),
-                                                            [this](Ref* sender) { menuItemCallback(sender); });
+        SortLayerListItem* item =
+            SortLayerListItem::create(DownDic::getInstance()->get(keys[order]), static_cast<int>(order),
+                                      [this](Ref* sender) { menuItemCallback(sender); });
         if (item) items.push_back(item);
     }
     return init(items, DownDic::getInstance()->get("sort"));
@@ -71,20 +73,26 @@ void SortLayer::choose(Ref* sender) {
     Manager::getInstance()->setType(item->getTag());
 }
 
-bool BuddySortLayer::init() { return initWithKeys(buddySortKeys()); }
+bool BuddySortLayer::init() {
+    return initWithKeys(buddySortKeys());
+}
 void BuddySortLayer::menuItemCallback(Ref* sender) {
     choose<BuddySortManager>(sender);
     SoundManager::getInstance()->playSoundByNo(kBuddyChoiceSound, false);
     removeFromParentAndCleanup(true);
 }
 
-bool InvenSortLayer::init() { return initWithKeys(invenSortKeys()); }
+bool InvenSortLayer::init() {
+    return initWithKeys(invenSortKeys());
+}
 void InvenSortLayer::menuItemCallback(Ref* sender) {
     choose<InvenSortManager>(sender);
     removeFromParentAndCleanup(true);
 }
 
-bool ShopSortLayer::init() { return initWithKeys(shopSortKeys()); }
+bool ShopSortLayer::init() {
+    return initWithKeys(shopSortKeys());
+}
 void ShopSortLayer::menuItemCallback(Ref* sender) {
     choose<ShopSortManager>(sender);
     removeFromParentAndCleanup(true);

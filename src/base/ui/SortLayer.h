@@ -13,7 +13,8 @@
 class SortLayerListItem : public engine::MenuItemSprite {
 public:
     // Its order number is its tag.
-    static SortLayerListItem* create(const std::string& text, int order, const engine::ccMenuCallback& callback);
+    static SortLayerListItem* create(const std::string& text, int order,
+                                     const engine::ccMenuCallback& callback);
     bool init(const std::string& text, int order, const engine::ccMenuCallback& callback);
     using engine::MenuItemSprite::init;
 };

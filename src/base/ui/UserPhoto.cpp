@@ -14,7 +14,9 @@ using namespace engine;
 namespace {
 constexpr int kNicknameStyle = 35;
 const Size kCardPhotoSize(237, 237);
-bool isGameMaster(int userType) { return userType == 8 || userType == 9; }
+bool isGameMaster(int userType) {
+    return userType == 8 || userType == 9;
+}
 }  // namespace
 
 UserPhoto* UserPhoto::create(const std::string& userId, const Size& size, const ccMenuCallback& callback,
@@ -28,7 +30,8 @@ UserPhoto* UserPhoto::create(const std::string& userId, const Size& size, const 
     return nullptr;
 }
 
-bool UserPhoto::init(const std::string& userId, const Size& size, const ccMenuCallback& callback, bool deferred) {
+bool UserPhoto::init(const std::string& userId, const Size& size, const ccMenuCallback& callback,
+                     bool deferred) {
     if (!Node::init()) return false;
     setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(size);
@@ -51,25 +54,35 @@ bool UserPhoto::init(const std::string& userId, const Size& size, const ccMenuCa
     return true;
 }
 
-void UserPhoto::request() { _picture->requestGetPicture(true); }
-void UserPhoto::update(long time) { _picture->requestGetPictureUpdate(time); }
+void UserPhoto::request() {
+    _picture->requestGetPicture(true);
+}
+void UserPhoto::update(long time) {
+    _picture->requestGetPictureUpdate(time);
+}
 void UserPhoto::updateWithCheck(long time) {
     if (_picture->getUpdateTime() < time) _picture->requestGetPictureUpdate(time);
 }
-bool UserPhoto::isEmpty() const { return _picture->isEmpty(); }
+bool UserPhoto::isEmpty() const {
+    return _picture->isEmpty();
+}
 
 const char* UserBar::coverFrameName(int userType, int relationType) {
     if (isGameMaster(userType)) return "userbar_cover_gm.png";
     switch (relationType) {
-        case 1: return "userbar_cover_following.png";
-        case 2: return "userbar_cover_follower.png";
-        case 3: return "userbar_cover_each.png";
-        default: return "userbar_cover_none.png";
+        case 1:
+            return "userbar_cover_following.png";
+        case 2:
+            return "userbar_cover_follower.png";
+        case 3:
+            return "userbar_cover_each.png";
+        default:
+            return "userbar_cover_none.png";
     }
 }
 
-UserBar* UserBar::create(const std::string& userId, const std::string& nickname, int userType, int relationType,
-                         int level, const ccMenuCallback& callback) {
+UserBar* UserBar::create(const std::string& userId, const std::string& nickname, int userType,
+                         int relationType, int level, const ccMenuCallback& callback) {
     UserBar* bar = new UserBar();
     if (bar->init(userId, nickname, userType, relationType, level, callback)) {
         bar->autorelease();
@@ -83,8 +96,8 @@ UserBar* UserBar::create(const UserInfo& info, const ccMenuCallback& callback) {
     return create(info.id, info.nickName, info.type, info.relationType, info.level, callback);
 }
 
-bool UserBar::init(const std::string& userId, const std::string& nickname, int userType, int relationType, int level,
-                   const ccMenuCallback& callback) {
+bool UserBar::init(const std::string& userId, const std::string& nickname, int userType, int relationType,
+                   int level, const ccMenuCallback& callback) {
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("userbar_table.png");
     if (!frame || !initWithSpriteFrame(frame)) return false;
     _userType = userType;

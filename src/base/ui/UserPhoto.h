@@ -19,8 +19,8 @@ public:
     // Null on failure. Unless deferred, the photo is requested at once.
     static UserPhoto* create(const std::string& userId, const engine::Size& size,
                              const engine::ccMenuCallback& callback, bool deferred);
-    virtual bool init(const std::string& userId, const engine::Size& size, const engine::ccMenuCallback& callback,
-                      bool deferred);
+    virtual bool init(const std::string& userId, const engine::Size& size,
+                      const engine::ccMenuCallback& callback, bool deferred);
     using engine::Node::init;
 
     void request();
@@ -40,8 +40,8 @@ private:
 
 class UserBar : public engine::Sprite {
 public:
-    static UserBar* create(const std::string& userId, const std::string& nickname, int userType, int relationType,
-                           int level, const engine::ccMenuCallback& callback);
+    static UserBar* create(const std::string& userId, const std::string& nickname, int userType,
+                           int relationType, int level, const engine::ccMenuCallback& callback);
     static UserBar* create(const UserInfo& info, const engine::ccMenuCallback& callback);
 
     virtual void setNickName(const std::string& name);

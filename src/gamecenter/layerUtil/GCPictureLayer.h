@@ -10,7 +10,9 @@
 
 class GCPictureLayer : public engine::Layer {
 public:
-    static GCPictureLayer* create(const std::string& userId) { return engine::createWithInit<GCPictureLayer>(userId); }
+    static GCPictureLayer* create(const std::string& userId) {
+        return engine::createWithInit<GCPictureLayer>(userId);
+    }
     bool init(const std::string& userId) {
         if (!engine::Layer::init()) return false;
         _userId = userId;

@@ -48,8 +48,10 @@ bool ControlLayer::init(const std::string& title, int min, int max, MenuItem* co
         addChild(b, id);
         return b;
     };
-    _minusArrow = arrow("popup_arrow_l.png", "popup_arrow_l_p.png", Vec2(0, 0.5f), Vec2(t.getMinX(), row), kMinusId);
-    _plusArrow = arrow("popup_arrow_r.png", "popup_arrow_r_p.png", Vec2(1, 0.5f), Vec2(t.getMaxX(), row), kPlusId);
+    _minusArrow =
+        arrow("popup_arrow_l.png", "popup_arrow_l_p.png", Vec2(0, 0.5f), Vec2(t.getMinX(), row), kMinusId);
+    _plusArrow =
+        arrow("popup_arrow_r.png", "popup_arrow_r_p.png", Vec2(1, 0.5f), Vec2(t.getMaxX(), row), kPlusId);
 
     _confirmItem = confirmItem;
     if (_confirmItem) {
@@ -63,7 +65,9 @@ bool ControlLayer::init(const std::string& title, int min, int max, MenuItem* co
     return true;
 }
 
-int ControlLayer::getQuantity() const { return _slider ? static_cast<int>(_slider->getValue()) : 0; }
+int ControlLayer::getQuantity() const {
+    return _slider ? static_cast<int>(_slider->getValue()) : 0;
+}
 
 void ControlLayer::activeButton(Node* button) {
     if (!button || !_slider) return;
@@ -112,7 +116,9 @@ void ControlLayer::longkeyStartStep(float) {
     schedule([this](float dt) { longkeyPressStep(dt); }, kRepeat, kPressKey);
 }
 
-void ControlLayer::longkeyPressStep(float) { activeButton(_heldArrow); }
+void ControlLayer::longkeyPressStep(float) {
+    activeButton(_heldArrow);
+}
 
 void ControlLayer::valueChanged(Ref* sender, Control::EventType) {
     auto* slider = dynamic_cast<ControlSlider*>(sender);

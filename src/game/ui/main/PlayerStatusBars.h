@@ -14,7 +14,8 @@ class PlayerStatusBarStandIn : public ValueBar {
 protected:
     bool initShowing(int64_t value) {
         if (!ValueBar::init("mainbar_value.png", engine::ccMenuCallback())) return false;
-        setLabel(engine::Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"), ""));
+        setLabel(engine::Label::createWithBMFont(
+            DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"), ""));
         show(value);
         return true;
     }
@@ -24,14 +25,14 @@ protected:
     }
 };
 
-#define PLAYER_STATUS_BAR(Class, Name, Type, getter)                                                         \
-    class Class : public PlayerStatusBarStandIn, public IPlayer##Name##Observer {                           \
-    public:                                                                                                   \
-        static Class* create() { return engine::createWithInit<Class>(); }                                   \
-        Class() { PlayerUser::getInstance()->attach##Name(this); }                                           \
-        ~Class() override { PlayerUser::getInstance()->detach##Name(this); }                                 \
-        bool init() override { return initShowing(PlayerUser::getInstance()->getter()); }                   \
-        void onPlayer##Name##Update(Type value) override { show(value); }                                    \
+#define PLAYER_STATUS_BAR(Class, Name, Type, getter)                                      \
+    class Class : public PlayerStatusBarStandIn, public IPlayer##Name##Observer {         \
+    public:                                                                               \
+        static Class* create() { return engine::createWithInit<Class>(); }                \
+        Class() { PlayerUser::getInstance()->attach##Name(this); }                        \
+        ~Class() override { PlayerUser::getInstance()->detach##Name(this); }              \
+        bool init() override { return initShowing(PlayerUser::getInstance()->getter()); } \
+        void onPlayer##Name##Update(Type value) override { show(value); }                 \
     };
 
 PLAYER_STATUS_BAR(PlayerLevelBar, Level, int, getLevel)

@@ -34,7 +34,9 @@ protected:
     ArmatureEx* runner = nullptr;
 };
 
-TEST_F(ArmatureExTest, MissingArmatureGivesNull) { EXPECT_EQ(ArmatureEx::create("no_such_armature"), nullptr); }
+TEST_F(ArmatureExTest, MissingArmatureGivesNull) {
+    EXPECT_EQ(ArmatureEx::create("no_such_armature"), nullptr);
+}
 
 TEST_F(ArmatureExTest, FoundMovementPlaysWithoutMarker) {
     runner->animationPlay("run");

@@ -22,7 +22,8 @@ TEST_F(BarTest, GaugeShowsTruncatedPercentageOfTheMaximum) {
         int64_t value, max;
         float shown;
     };
-    const Case cases[] = {{1, 3, 33}, {150, 100, 100}, {5, 0, 0}, {5, -3, 0}, {40, 80, 50}, {0, 80, 0}, {79, 80, 98}};
+    const Case cases[] = {{1, 3, 33},   {150, 100, 100}, {5, 0, 0},   {5, -3, 0},
+                          {40, 80, 50}, {0, 80, 0},      {79, 80, 98}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + "/" + std::to_string(c.max));
         GaugeBar* bar = GaugeBar::create("mainbar_gauge.png", "mainbar_value.png", c.value, c.max, nullptr);
@@ -64,8 +65,9 @@ TEST_F(BarTest, PriceTextsByInitAndBySetPrice) {
         std::string text;
     };
     const Case cases[] = {
-        {1234567, "", false, "1,234,567"}, {99, "$", true, "$0.99"},   {123456, "$", true, "$1,234.56"},
-        {0, "", false, "0"},               {5, "$", true, "$0.05"},    {100000000, "", false, "100,000,000"},
+        {1234567, "", false, "1,234,567"}, {99, "$", true, "$0.99"},
+        {123456, "$", true, "$1,234.56"},  {0, "", false, "0"},
+        {5, "$", true, "$0.05"},           {100000000, "", false, "100,000,000"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);
@@ -211,7 +213,8 @@ TEST_F(BarTest, ScreenshotShowsTheGaugeFillFromTheLeft) {
     EXPECT_NE(TestDriver::pixelAt(empty), fill);
     // The gold icon at the bar's left end.
     const Rect goldBox = gold->getBoundingBox();
-    EXPECT_NE(TestDriver::pixelAt(Vec2(goldBox.getMinX() + 24, goldBox.getMidY())), TestDriver::pixelAt(Vec2(50, 50)));
+    EXPECT_NE(TestDriver::pixelAt(Vec2(goldBox.getMinX() + 24, goldBox.getMidY())),
+              TestDriver::pixelAt(Vec2(50, 50)));
 }
 
 }  // namespace

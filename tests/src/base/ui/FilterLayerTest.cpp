@@ -31,7 +31,8 @@ protected:
                 afterBoxes = true;
                 continue;
             }
-            if (afterBoxes && dynamic_cast<Menu*>(child) && seen++ == which) return child->getChildren().at(0);
+            if (afterBoxes && dynamic_cast<Menu*>(child) && seen++ == which)
+                return child->getChildren().at(0);
         }
         return nullptr;
     }
@@ -43,7 +44,8 @@ TEST_F(FilterLayerTest, BoxesFillRowsOfTwoAndSizeTheWindow) {
         std::vector<int> tags;
         float rows;
     };
-    for (const Case& c : {Case{AwardFilterLayer::create(), {0, 1, 2, 3}, 2}, Case{BuddyFilterLayer::create(), {0, 1, 2, 3}, 2},
+    for (const Case& c : {Case{AwardFilterLayer::create(), {0, 1, 2, 3}, 2},
+                          Case{BuddyFilterLayer::create(), {0, 1, 2, 3}, 2},
                           Case{ShopFilterLayer::create(), {0, 1, 2, 3, 5}, 3}}) {
         ASSERT_NE(c.layer, nullptr);
         auto list = boxes(c.layer);
@@ -64,7 +66,8 @@ TEST_F(FilterLayerTest, BoxesFillRowsOfTwoAndSizeTheWindow) {
 }
 
 TEST_F(FilterLayerTest, ApplyStoresTheBoxesAndLeavesAtOnce) {
-    ShopFilterManager::getInstance()->set(false, false, false, false, true, false, true, true);  // hot, sale, bonus
+    ShopFilterManager::getInstance()->set(false, false, false, false, true, false, true,
+                                          true);  // hot, sale, bonus
     ShopFilterMenuItem* button = ShopFilterMenuItem::create(nullptr);
     button->retain();
     ShopFilterLayer* layer = ShopFilterLayer::create();
@@ -77,8 +80,8 @@ TEST_F(FilterLayerTest, ApplyStoresTheBoxesAndLeavesAtOnce) {
     EXPECT_TRUE(scene->getChildren().empty()) << "gone in the tap's frame";
     EXPECT_EQ(sounds(32), 1);
     ShopFilterManager* m = ShopFilterManager::getInstance();
-    EXPECT_EQ((std::vector<bool>{m->isBuyEnable(), m->isGold(), m->isRuby(), m->isNew(), m->isHot(), m->isEvent(),
-                                 m->isSale(), m->isBonus()}),
+    EXPECT_EQ((std::vector<bool>{m->isBuyEnable(), m->isGold(), m->isRuby(), m->isNew(), m->isHot(),
+                                 m->isEvent(), m->isSale(), m->isBonus()}),
               (std::vector<bool>{true, true, true, true, false, true, false, false}));
     EXPECT_EQ(button->getIndex(), 0);
     // Reopened: as applied.
@@ -141,7 +144,8 @@ TEST_F(FilterLayerTest, ScreenshotShowsCheckedAndUncheckedBoxesOnThePopupTable) 
     EXPECT_NE(TestDriver::pixelAt(unchecked), TestDriver::pixelAt(checked));
     EXPECT_EQ(TestDriver::pixelAt(checked), TestDriver::nodePixelAt(list[1], checked));
     const Rect r = layer->getTableRect();
-    EXPECT_NE(TestDriver::pixelAt(Vec2(r.getMinX() + 40, r.getMidY())), TestDriver::pixelAt(Vec2(r.getMinX() - 40, r.getMidY())));
+    EXPECT_NE(TestDriver::pixelAt(Vec2(r.getMinX() + 40, r.getMidY())),
+              TestDriver::pixelAt(Vec2(r.getMinX() - 40, r.getMidY())));
 }
 
 }  // namespace

@@ -36,9 +36,15 @@ public:
         return cell;
     }
     ssize_t numberOfCellsInTableView(TableView*) override { return count; }
-    void tableCellTouched(TableView*, TableViewCell* cell) override { events.push_back("touch " + std::to_string(cell->getIdx())); }
-    void tableCellHighlight(TableView*, TableViewCell* cell) override { events.push_back("high " + std::to_string(cell->getIdx())); }
-    void tableCellUnhighlight(TableView*, TableViewCell* cell) override { events.push_back("low " + std::to_string(cell->getIdx())); }
+    void tableCellTouched(TableView*, TableViewCell* cell) override {
+        events.push_back("touch " + std::to_string(cell->getIdx()));
+    }
+    void tableCellHighlight(TableView*, TableViewCell* cell) override {
+        events.push_back("high " + std::to_string(cell->getIdx()));
+    }
+    void tableCellUnhighlight(TableView*, TableViewCell* cell) override {
+        events.push_back("low " + std::to_string(cell->getIdx()));
+    }
     long count;
     std::vector<std::string> events;
 };
@@ -99,14 +105,13 @@ TEST_F(GridViewTest, RowsPreparedInAShortViewFollowTheRowsInSight) {
     const std::set<long> all{0, 1, 2, 3, 4, 5, 6}, lowerTwoRows{3, 4, 5, 6};
     const Case cases[] = {
         {Order::TOP_DOWN, -50, all},  // rows 0..2: the line at 50 counts for row 2
-        {Order::TOP_DOWN, -25, all},
-        {Order::TOP_DOWN, 0, lowerTwoRows},
+        {Order::TOP_DOWN, -25, all},           {Order::TOP_DOWN, 0, lowerTwoRows},
         {Order::BOTTOM_UP, -50, lowerTwoRows},  // rows 1 and 2 fill 50..150
-        {Order::BOTTOM_UP, -25, all},
-        {Order::BOTTOM_UP, 0, all},
+        {Order::BOTTOM_UP, -25, all},          {Order::BOTTOM_UP, 0, all},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.order == Order::TOP_DOWN ? "top-down " : "bottom-up ") + std::to_string(c.offsetY));
+        SCOPED_TRACE(std::string(c.order == Order::TOP_DOWN ? "top-down " : "bottom-up ") +
+                     std::to_string(c.offsetY));
         Cells cells(7);
         GridView* g = grid(cells, Size(300, 100), 3, c.order);
         EXPECT_EQ(g->getContentSize(), Size(300, 150));
@@ -125,8 +130,8 @@ TEST_F(GridViewTest, FewerCellsThanColumnsAndPointsOffTheContent) {
     EXPECT_EQ(g->getContentSize(), Size(400, 100));
     Cells more(7);
     GridView* tall = grid(more, Size(300, 100), 3, Order::TOP_DOWN);
-    EXPECT_EQ(tall->rowFromOffset(Vec2(10, 400)), 0);   // above the content
-    EXPECT_EQ(tall->rowFromOffset(Vec2(10, -80)), 2);   // below it
+    EXPECT_EQ(tall->rowFromOffset(Vec2(10, 400)), 0);  // above the content
+    EXPECT_EQ(tall->rowFromOffset(Vec2(10, -80)), 2);  // below it
     EXPECT_EQ(tall->rowFromOffset(Vec2(10, 120)), 0);
     EXPECT_EQ(tall->rowFromOffset(Vec2(10, 70)), 1);
     EXPECT_EQ(tall->colFromOffset(Vec2(-30, 0)), 0);

@@ -81,7 +81,8 @@ TEST_F(ListOptionMenuItemTest, SortButtonsHoldTheirKindsOrdersAndFollowTheSettin
     InvenSortMenuItem* inven = InvenSortMenuItem::create(nullptr);
     ShopSortMenuItem* shop = ShopSortMenuItem::create(nullptr);
     ASSERT_TRUE(buddy && inven && shop);
-    for (const Kind& k : {Kind{buddy, buddySortKeys()}, Kind{inven, invenSortKeys()}, Kind{shop, shopSortKeys()}}) {
+    for (const Kind& k :
+         {Kind{buddy, buddySortKeys()}, Kind{inven, invenSortKeys()}, Kind{shop, shopSortKeys()}}) {
         std::vector<std::string> expected;
         for (const char* key : k.keys) expected.push_back(text(key));
         EXPECT_EQ(texts(k.item), expected);

@@ -23,8 +23,8 @@ protected:
     // The number of the background picture a layer shows, 0 for none.
     static int pictureOf(Node* layer, int kind) {
         for (int n = 1; n <= 3; ++n) {
-            const std::string name = std::string(kind == 0 ? "loading_bg_run_" : "loading_bg_move_") +
-                                     std::to_string(n) + ".png";
+            const std::string name =
+                std::string(kind == 0 ? "loading_bg_run_" : "loading_bg_move_") + std::to_string(n) + ".png";
             const std::string path = DownFileUtils::getInstance()->getLoadingBgPath(name);
             if (!FileUtils::getInstance()->isFileExist(path)) continue;
             Sprite* probe = Sprite::create(path);
@@ -35,7 +35,9 @@ protected:
         }
         return 0;
     }
-    static size_t hostCalls(const char* method) { return ScriptedHost::callsTo(host::classes::kProgress, method).size(); }
+    static size_t hostCalls(const char* method) {
+        return ScriptedHost::callsTo(host::classes::kProgress, method).size();
+    }
 };
 
 TEST_F(LoadingLayerTest, PicturesTurnPerKindAndCountersStayApart) {
@@ -97,15 +99,18 @@ TEST_F(LoadingLayerTest, TipBoxWithAndWithoutTipRows) {
     auto* text = dynamic_cast<Label*>(box->getChildren().at(0));
     ASSERT_NE(text, nullptr);
     EXPECT_FALSE(text->getString().empty());
-    EXPECT_EQ(box->getContentSize(), Size(text->getContentSize().width + 48, text->getContentSize().height + 10));
+    EXPECT_EQ(box->getContentSize(),
+              Size(text->getContentSize().width + 48, text->getContentSize().height + 10));
     EXPECT_EQ(box->getPosition(), Vec2(960, 136));
     EXPECT_EQ(box->getAnchorPoint(), Vec2(0.5f, 0));
 
     // A downloaded data file without tip rows takes the packaged one's place.
-    const std::string copy = FileUtils::getInstance()->getWritablePath() + "files/gm/code_fix/data_db/data_db.sqlite";
+    const std::string copy =
+        FileUtils::getInstance()->getWritablePath() + "files/gm/code_fix/data_db/data_db.sqlite";
     FileUtils::getInstance()->createDirectory(copy.substr(0, copy.rfind('/')));
-    std::filesystem::copy_file(std::string(GAME_RES_DIR) + "/download/files/gm/code_fix/data_db/data_db.sqlite", copy,
-                               std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::copy_file(
+        std::string(GAME_RES_DIR) + "/download/files/gm/code_fix/data_db/data_db.sqlite", copy,
+        std::filesystem::copy_options::overwrite_existing);
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "DELETE FROM t_game_tip", nullptr, nullptr, nullptr), SQLITE_OK);
@@ -146,7 +151,8 @@ TEST_F(LoadingLayerTest, BackKeyOpensTheExitDialogOnlyOnTheLoadingScreen) {
     const auto dialogs = ScriptedHost::callsTo(host::classes::kDialog, "showExitDialog");
     ASSERT_EQ(dialogs.size(), 1u);
     EXPECT_EQ(dialogs[0].args.at(0).describe(), "\"\"");
-    EXPECT_EQ(dialogs[0].args.at(1).describe(), "\"" + std::string(DownDic::getInstance()->get("popup_exit_msg")) + "\"");
+    EXPECT_EQ(dialogs[0].args.at(1).describe(),
+              "\"" + std::string(DownDic::getInstance()->get("popup_exit_msg")) + "\"");
 }
 
 TEST_F(LoadingLayerTest, PreLoadingCallsBackOnceAfterItsTime) {

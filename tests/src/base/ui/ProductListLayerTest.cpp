@@ -28,7 +28,8 @@ public:
         Vector<MenuItem*> buttons;
         Vector<Layer*> contents;
         for (int i = 0; i < subTabs; ++i) {
-            buttons.pushBack(toggle("shop_subtab_" + std::to_string(i + 1), [p](Ref* s) { p->menuTabCallback(s); }));
+            buttons.pushBack(
+                toggle("shop_subtab_" + std::to_string(i + 1), [p](Ref* s) { p->menuTabCallback(s); }));
             Layer* content = Layer::create();
             content->setTag(tag * 100 + i);
             contents.pushBack(content);
@@ -51,7 +52,8 @@ public:
         Vector<MenuItem*> buttons;
         Vector<ProductListTabLayer*> pages;
         for (int i = 0; i < tabs; ++i) {
-            buttons.pushBack(toggle("shop_tab_" + std::to_string(i + 1), [f](Ref* s) { f->menuTabCallback(s); }));
+            buttons.pushBack(
+                toggle("shop_tab_" + std::to_string(i + 1), [f](Ref* s) { f->menuTabCallback(s); }));
             pages.pushBack(TestPage::create(subTabs, 10 + i));  // page tags 10, 11, ...
         }
         Sprite* top = pictures ? Sprite::createWithSpriteFrameName("popup_sliderTrack.png") : nullptr;

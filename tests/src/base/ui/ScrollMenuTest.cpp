@@ -43,8 +43,8 @@ TEST_F(MenusTest, ScrollMenuActivatesOnlyWhenTheTouchEndsNearItsStart) {
         bool activated;
     };
     const Case cases[] = {
-        {{0, 0}, true},    {{15, 0}, true},    {{0, 15}, true},    {{-15, -15}, true}, {{20, 20}, true},
-        {{21, 0}, false},  {{-21, 0}, false},  {{0, 21}, false},   {{0, -21}, false},  {{60, 0}, false},
+        {{0, 0}, true},   {{15, 0}, true},   {{0, 15}, true},  {{-15, -15}, true}, {{20, 20}, true},
+        {{21, 0}, false}, {{-21, 0}, false}, {{0, 21}, false}, {{0, -21}, false},  {{60, 0}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.move.x) + "," + std::to_string(c.move.y));

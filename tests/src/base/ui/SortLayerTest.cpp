@@ -44,8 +44,9 @@ TEST_F(SortLayerTest, ButtonsInOrderWithTheirTextsAndTheFrameAroundThem) {
         SortLayer* layer;
         const std::vector<const char*>& keys;
     };
-    for (const Kind& k : {Kind{BuddySortLayer::create(), buddySortKeys()}, Kind{InvenSortLayer::create(), invenSortKeys()},
-                          Kind{ShopSortLayer::create(), shopSortKeys()}}) {
+    for (const Kind& k :
+         {Kind{BuddySortLayer::create(), buddySortKeys()}, Kind{InvenSortLayer::create(), invenSortKeys()},
+          Kind{ShopSortLayer::create(), shopSortKeys()}}) {
         ASSERT_NE(k.layer, nullptr);
         auto list = buttons(k.layer);
         ASSERT_EQ(list.size(), k.keys.size());
@@ -122,8 +123,8 @@ TEST_F(SortLayerTest, ScreenshotShowsThePopupTableAndTheButtons) {
     const Rect r = layer->getTableRect();
     SortLayerListItem* first = buttons(layer)[0];
     // The table at its left inner edge, a button at its left end, the backdrop outside the table.
-    const Vec2 table(r.getMinX() + 40, r.getMidY()), button(first->getBoundingBox().getMinX() + 10,
-                                                               first->getBoundingBox().getMidY()),
+    const Vec2 table(r.getMinX() + 40, r.getMidY()),
+        button(first->getBoundingBox().getMinX() + 10, first->getBoundingBox().getMidY()),
         outside(r.getMinX() - 40, r.getMidY());
     EXPECT_NE(TestDriver::pixelAt(table), TestDriver::pixelAt(outside));
     EXPECT_NE(TestDriver::pixelAt(button), TestDriver::pixelAt(table));

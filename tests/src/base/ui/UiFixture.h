@@ -30,8 +30,8 @@ protected:
         DownFileUtils::getInstance()->init();
         DownDic::destroyInstance();
         DataDB::destroyInstance();
-        for (const char* sheet : {"ui_image/ui_shop.plist", "ui_image/ui_main.plist", "ui_image/ui_popup.plist",
-                                  "ui_image/ui_share.plist"}) {
+        for (const char* sheet : {"ui_image/ui_shop.plist", "ui_image/ui_main.plist",
+                                  "ui_image/ui_popup.plist", "ui_image/ui_share.plist"}) {
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 DownFileUtils::getInstance()->getUiPath(sheet)))
                 << sheet;
@@ -66,7 +66,8 @@ protected:
         char name[32];
         std::snprintf(name, sizeof name, "effect_%03d.ogg", no);
         int n = 0;
-        for (const std::string& line : engine::TestDriver::journal("audio")) n += line.find(name) != std::string::npos;
+        for (const std::string& line : engine::TestDriver::journal("audio"))
+            n += line.find(name) != std::string::npos;
         return n;
     }
     // The world point at the middle of a node's box.

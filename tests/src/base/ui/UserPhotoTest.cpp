@@ -20,12 +20,15 @@ class UserPhotoTest : public UiFixture {
 protected:
     // The cover's frame name, read back from the sprite frame it shows.
     static std::string coverOf(UserBar* bar) {
-        if (bar->getCoverHolder()->getChildren().size() != 1) return "<" + std::to_string(bar->getCoverHolder()->getChildren().size()) + " covers>";
+        if (bar->getCoverHolder()->getChildren().size() != 1)
+            return "<" + std::to_string(bar->getCoverHolder()->getChildren().size()) + " covers>";
         auto* cover = dynamic_cast<Sprite*>(bar->getCoverHolder()->getChildren().at(0));
-        for (const char* name : {"userbar_cover_none.png", "userbar_cover_following.png", "userbar_cover_follower.png",
-                                 "userbar_cover_each.png", "userbar_cover_gm.png"}) {
+        for (const char* name :
+             {"userbar_cover_none.png", "userbar_cover_following.png", "userbar_cover_follower.png",
+              "userbar_cover_each.png", "userbar_cover_gm.png"}) {
             SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
-            if (cover && frame && cover->getTexture() == frame->getTexture() && cover->getTextureRect() == frame->getRect())
+            if (cover && frame && cover->getTexture() == frame->getTexture() &&
+                cover->getTextureRect() == frame->getRect())
                 return name;
         }
         return "<unknown>";
@@ -71,7 +74,8 @@ TEST_F(UserPhotoTest, LevelText) {
         int level;
         std::string text;
     };
-    for (const Case& c : {Case{0, ""}, Case{1234, "L1,234"}, Case{-3, ""}, Case{1, "L1"}, Case{1000, "L1,000"}}) {
+    for (const Case& c :
+         {Case{0, ""}, Case{1234, "L1,234"}, Case{-3, ""}, Case{1, "L1"}, Case{1000, "L1,000"}}) {
         bar->setLevel(c.level);
         EXPECT_EQ(bar->getLevelLabel()->getString(), c.text) << c.level;
     }
@@ -81,9 +85,8 @@ TEST_F(UserPhotoTest, LevelText) {
 
 TEST_F(UserPhotoTest, TapItemIsNamedByTheUserIdAndOnlyWithACallback) {
     std::vector<std::string> tapped;
-    UserBar* bar = UserBar::create("user-77", "Nick", 1, 0, 3, [&](Ref* item) {
-        tapped.push_back(static_cast<Node*>(item)->getName());
-    });
+    UserBar* bar = UserBar::create("user-77", "Nick", 1, 0, 3,
+                                   [&](Ref* item) { tapped.push_back(static_cast<Node*>(item)->getName()); });
     ASSERT_NE(bar, nullptr);
     bar->setPosition(Vec2(960, 540));
     scene->addChild(bar);

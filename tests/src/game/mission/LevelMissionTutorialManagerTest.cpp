@@ -42,26 +42,42 @@ std::vector<std::pair<std::string, int>> answers(const LevelMissionTutorialManag
 
 TEST_F(LevelMissionTutorialManagerTest, QuestionsAnswerTheCurrentRowOrNothing) {
     const std::vector<std::pair<std::string, int>> none = {
-        {"storySkip", 0}, {"descLink", 0},     {"storyReplay", 0}, {"descReward", 0}, {"materialNo", 0},
+        {"storySkip", 0},    {"descLink", 0},     {"storyReplay", 0},  {"descReward", 0},  {"materialNo", 0},
         {"materialItem", 0}, {"materialSell", 0}, {"itemComplete", 0}, {"objectPlace", 0}, {"grow", 0},
-        {"cook", 0},      {"productItem", 0},  {"returnGame", 0}};
+        {"cook", 0},         {"productItem", 0},  {"returnGame", 0}};
     EXPECT_EQ(tutorial->getNo(), 0);
     EXPECT_EQ(answers(tutorial), none);
     // 110001: 1, 1, 0, 1, 0, 0, 1, 1, 0, 1, 1, 1.
     tutorial->setNo(110001);
     EXPECT_EQ(tutorial->getNo(), 110001);
-    EXPECT_EQ(answers(tutorial), (std::vector<std::pair<std::string, int>>{
-                                     {"storySkip", 1}, {"descLink", 1}, {"storyReplay", 0}, {"descReward", 1},
-                                     {"materialNo", 0}, {"materialItem", 0}, {"materialSell", 0},
-                                     {"itemComplete", 1}, {"objectPlace", 1}, {"grow", 0}, {"cook", 1},
-                                     {"productItem", 1}, {"returnGame", 1}}));
+    EXPECT_EQ(answers(tutorial), (std::vector<std::pair<std::string, int>>{{"storySkip", 1},
+                                                                           {"descLink", 1},
+                                                                           {"storyReplay", 0},
+                                                                           {"descReward", 1},
+                                                                           {"materialNo", 0},
+                                                                           {"materialItem", 0},
+                                                                           {"materialSell", 0},
+                                                                           {"itemComplete", 1},
+                                                                           {"objectPlace", 1},
+                                                                           {"grow", 0},
+                                                                           {"cook", 1},
+                                                                           {"productItem", 1},
+                                                                           {"returnGame", 1}}));
     // 110002: 0, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 1.
     tutorial->setNo(110002);
-    EXPECT_EQ(answers(tutorial), (std::vector<std::pair<std::string, int>>{
-                                     {"storySkip", 0}, {"descLink", 1}, {"storyReplay", 0}, {"descReward", 1},
-                                     {"materialNo", 1}, {"materialItem", 1}, {"materialSell", 1},
-                                     {"itemComplete", 1}, {"objectPlace", 0}, {"grow", 1}, {"cook", 0},
-                                     {"productItem", 0}, {"returnGame", 1}}));
+    EXPECT_EQ(answers(tutorial), (std::vector<std::pair<std::string, int>>{{"storySkip", 0},
+                                                                           {"descLink", 1},
+                                                                           {"storyReplay", 0},
+                                                                           {"descReward", 1},
+                                                                           {"materialNo", 1},
+                                                                           {"materialItem", 1},
+                                                                           {"materialSell", 1},
+                                                                           {"itemComplete", 1},
+                                                                           {"objectPlace", 0},
+                                                                           {"grow", 1},
+                                                                           {"cook", 0},
+                                                                           {"productItem", 0},
+                                                                           {"returnGame", 1}}));
     tutorial->clear();
     EXPECT_EQ(tutorial->getNo(), 0);
     EXPECT_EQ(answers(tutorial), none);

@@ -160,7 +160,8 @@ TEST_F(ControlLayerTest, ScreenshotShowsTheThumbAtTheChosenQuantity) {
     EXPECT_NEAR(thumbCentre.x - left.x, 0.7f * t.size.width, 25);
     // The popup table around it.
     const Rect r = q->getTableRect();
-    EXPECT_NE(TestDriver::pixelAt(Vec2(r.getMinX() + 100, r.getMidY() + 200)), TestDriver::pixelAt(Vec2(r.getMinX() - 40, r.getMidY())));
+    EXPECT_NE(TestDriver::pixelAt(Vec2(r.getMinX() + 100, r.getMidY() + 200)),
+              TestDriver::pixelAt(Vec2(r.getMinX() - 40, r.getMidY())));
 }
 
 }  // namespace
