@@ -1,7 +1,10 @@
-// The game's part of the per-test reset: the edition returns to the build's default.
+// The game's part of the per-test reset: the edition returns to the build's default and the loading
+// screens' picture counters to zero.
+#include "base/ui/PreLoadingLayer.h"
 #include "base/util/Edition.h"
 #include "support/TestReset.h"
 
 void testsupport::resetLibraryState() {
     edition::set(edition::Korea);
+    LoadingBaseLayer::resetCounters();
 }

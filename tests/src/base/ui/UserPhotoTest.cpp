@@ -1,0 +1,146 @@
+// Player photo and card: covers by user type and relation, the level text, the tap item named by the
+// user id, a deferred photo, updateWithCheck against the picture layer's update time, and a
+// screenshot of a card.
+#include <string>
+#include <vector>
+
+#include "UiFixture.h"
+#include "base/ui/UserPhoto.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/text/Label.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
+
+using namespace engine;
+
+namespace {
+
+class UserPhotoTest : public UiFixture {
+protected:
+    // The cover's frame name, read back from the sprite frame it shows.
+    static std::string coverOf(UserBar* bar) {
+        if (bar->getCoverHolder()->getChildren().size() != 1)
+            return "<" + std::to_string(bar->getCoverHolder()->getChildren().size()) + " covers>";
+        auto* cover = dynamic_cast<Sprite*>(bar->getCoverHolder()->getChildren().at(0));
+        for (const char* name :
+             {"userbar_cover_none.png", "userbar_cover_following.png", "userbar_cover_follower.png",
+              "userbar_cover_each.png", "userbar_cover_gm.png"}) {
+            SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+            if (cover && frame && cover->getTexture() == frame->getTexture() &&
+                cover->getTextureRect() == frame->getRect())
+                return name;
+        }
+        return "<unknown>";
+    }
+};
+
+TEST_F(UserPhotoTest, CoverFollowsUserTypeAndRelation) {
+    struct Case {
+        int userType, relation;
+        std::string cover;
+        int relationAfter;
+        std::string coverAfter;
+    };
+    const Case cases[] = {
+        {9, 3, "userbar_cover_gm.png", 1, "userbar_cover_gm.png"},
+        {8, 0, "userbar_cover_gm.png", 2, "userbar_cover_gm.png"},
+        {1, 5, "userbar_cover_none.png", 3, "userbar_cover_each.png"},
+        {1, 0, "userbar_cover_none.png", 1, "userbar_cover_following.png"},
+        {1, 1, "userbar_cover_following.png", 2, "userbar_cover_follower.png"},
+        {1, 2, "userbar_cover_follower.png", -1, "userbar_cover_none.png"},
+        {1, 3, "userbar_cover_each.png", 0, "userbar_cover_none.png"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE("type " + std::to_string(c.userType) + " relation " + std::to_string(c.relation));
+        UserBar* bar = UserBar::create(UserInfo("u1", "Nick", c.userType, c.relation, 3), nullptr);
+        ASSERT_NE(bar, nullptr);
+        const Size card = bar->getContentSize();
+        EXPECT_EQ(coverOf(bar), c.cover);
+        EXPECT_FLOAT_EQ(bar->getCoverHolder()->getChildren().at(0)->getPosition().y, card.height + 10);
+        bar->setRelationType(c.relationAfter);
+        EXPECT_EQ(coverOf(bar), c.coverAfter);
+        // A new cover sits at the card's top edge; the game-master one stays where init put it.
+        EXPECT_FLOAT_EQ(bar->getCoverHolder()->getChildren().at(0)->getPosition().y,
+                        c.userType >= 8 ? card.height + 10 : card.height);
+    }
+}
+
+TEST_F(UserPhotoTest, LevelText) {
+    UserBar* bar = UserBar::create("u1", "Nick", 1, 0, 12, nullptr);
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getLevelLabel()->getString(), "L12");
+    struct Case {
+        int level;
+        std::string text;
+    };
+    for (const Case& c :
+         {Case{0, ""}, Case{1234, "L1,234"}, Case{-3, ""}, Case{1, "L1"}, Case{1000, "L1,000"}}) {
+        bar->setLevel(c.level);
+        EXPECT_EQ(bar->getLevelLabel()->getString(), c.text) << c.level;
+    }
+    bar->setNickName("Other");
+    EXPECT_EQ(bar->getNickNameLabel()->getString(), "Other");
+}
+
+TEST_F(UserPhotoTest, TapItemIsNamedByTheUserIdAndOnlyWithACallback) {
+    std::vector<std::string> tapped;
+    UserBar* bar = UserBar::create("user-77", "Nick", 1, 0, 3,
+                                   [&](Ref* item) { tapped.push_back(static_cast<Node*>(item)->getName()); });
+    ASSERT_NE(bar, nullptr);
+    bar->setPosition(Vec2(960, 540));
+    scene->addChild(bar);
+    TestDriver::step();
+    ASSERT_NE(bar->getPhoto()->getTapItem(), nullptr);
+    const Rect photo = bar->getPhoto()->getBoundingBox();
+    const Vec2 inPhoto = bar->convertToWorldSpace(Vec2(photo.getMidX(), photo.getMidY()));
+    TestDriver::tap(inPhoto);
+    EXPECT_EQ(tapped, (std::vector<std::string>{"user-77"}));
+    UserBar* plain = UserBar::create("user-78", "Nick", 1, 0, 3, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(plain->getPhoto()->getTapItem(), nullptr);
+}
+
+TEST_F(UserPhotoTest, PhotoRequestsDeferredAndUpdates) {
+    UserPhoto* now = UserPhoto::create("a", Size(100, 80), nullptr, false);
+    ASSERT_NE(now, nullptr);
+    EXPECT_EQ(now->getPictureLayer()->getRequests(), (std::vector<std::string>{"picture large"}));
+    EXPECT_EQ(now->getPictureLayer()->getContentSize(), Size(100, 80));
+    EXPECT_EQ(now->getPictureLayer()->getPosition(), Vec2(50, 40));
+    EXPECT_EQ(now->getContentSize(), Size(100, 80));
+    EXPECT_TRUE(now->isEmpty());
+
+    UserPhoto* later = UserPhoto::create("b", Size(100, 80), nullptr, true);
+    ASSERT_NE(later, nullptr);
+    EXPECT_TRUE(later->getPictureLayer()->getRequests().empty());
+    later->request();
+    EXPECT_EQ(later->getPictureLayer()->getRequests(), (std::vector<std::string>{"picture large"}));
+
+    later->getPictureLayer()->setUpdateTime(500);
+    later->updateWithCheck(500);  // not older: nothing
+    later->updateWithCheck(400);
+    later->updateWithCheck(501);
+    later->update(20);  // unchecked
+    EXPECT_EQ(later->getPictureLayer()->getRequests(),
+              (std::vector<std::string>{"picture large", "update 501", "update 20"}));
+}
+
+TEST_F(UserPhotoTest, ScreenshotShowsTheCardWithItsCoverOnTop) {
+    UserBar* bar = UserBar::create("u1", "Nick", 1, 3, 45, nullptr);
+    ASSERT_NE(bar, nullptr);
+    bar->setPosition(Vec2(960, 540));
+    scene->addChild(bar);
+    screenshot("player_card");
+    const Rect box = bar->getBoundingBox();  // 400 x 120 centred at (960, 540)
+    Sprite* cover = dynamic_cast<Sprite*>(bar->getCoverHolder()->getChildren().at(0));
+    ASSERT_NE(cover, nullptr);
+    // The cover frame (120 x 120, top edge 10 above the card) is drawn over the card's middle.
+    const Vec2 coverPoint(box.getMidX(), box.getMaxY() - 5);
+    EXPECT_EQ(TestDriver::pixelAt(coverPoint), TestDriver::nodePixelAt(cover, coverPoint));
+    // The card frame shows at its left end, beside the cover.
+    const Vec2 cardPoint(box.getMinX() + 20, box.getMidY());
+    EXPECT_EQ(TestDriver::pixelAt(cardPoint), TestDriver::nodePixelAt(bar, cardPoint));
+    EXPECT_NE(TestDriver::pixelAt(cardPoint), TestDriver::pixelAt(coverPoint));
+}
+
+}  // namespace
