@@ -33,9 +33,9 @@ const std::string kBenchMap = std::string(AREA_BENCH_DIR) + "/area_field_bench_5
 struct Fixture {
     StoreArea* area = nullptr;
     Scene* scene = nullptr;
-    Vec2 door{49, 20};   // the way in, on the front edge of the inner floor
-    Vec2 chair{3, 45};   // a chair behind the tables
-    Vec2 walled{30, 10}; // a free cell closed in by collision objects
+    Vec2 door{49, 20};    // the way in, on the front edge of the inner floor
+    Vec2 chair{3, 45};    // a chair behind the tables
+    Vec2 walled{30, 10};  // a free cell closed in by collision objects
 
     Fixture() {
         TestDriver::reset();
@@ -62,7 +62,8 @@ struct Fixture {
         if (area) area->release();
         AutoreleasePool::instance().clear();
     }
-    void put(int no, int type, int fixedType, int w, int h, bool collision, const Vec2& tile, int direction = 0) {
+    void put(int no, int type, int fixedType, int w, int h, bool collision, const Vec2& tile,
+             int direction = 0) {
         FixedObject* o = FixedObject::create(no, type, fixedType, w, h, collision);
         o->setDirection(direction);
         area->placeObjectWithTileCoord(o, tile);
@@ -105,7 +106,8 @@ void BM_PathCapped(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.area) return state.SkipWithError("area not built");
     for (auto _ : state) {
-        AStarNode* node = f.area->getAStar()->findPath(int(f.door.x), int(f.door.y), int(f.walled.x), int(f.walled.y));
+        AStarNode* node =
+            f.area->getAStar()->findPath(int(f.door.x), int(f.door.y), int(f.walled.x), int(f.walled.y));
         benchmark::DoNotOptimize(node);
     }
 }
@@ -115,8 +117,10 @@ void BM_PathDoorToChair(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.area) return state.SkipWithError("area not built");
     for (auto _ : state) {
-        AStarNode* node = f.area->getAStar()->findPath(int(f.door.x), int(f.door.y), int(f.chair.x), int(f.chair.y));
-        if (!node || node->x != int(f.chair.x) || node->y != int(f.chair.y)) state.SkipWithError("chair not reached");
+        AStarNode* node =
+            f.area->getAStar()->findPath(int(f.door.x), int(f.door.y), int(f.chair.x), int(f.chair.y));
+        if (!node || node->x != int(f.chair.x) || node->y != int(f.chair.y))
+            state.SkipWithError("chair not reached");
         benchmark::DoNotOptimize(node);
     }
 }
@@ -136,7 +140,8 @@ BENCHMARK(BM_BatchFloorTiles)->Unit(benchmark::kMicrosecond);
 void BM_TileUnderPoint(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.area) return state.SkipWithError("area not built");
-    for (auto _ : state) benchmark::DoNotOptimize(f.area->findTileCoordByPoint(Vec2(640, 360), 3, Size(2, 2)));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(f.area->findTileCoordByPoint(Vec2(640, 360), 3, Size(2, 2)));
 }
 BENCHMARK(BM_TileUnderPoint);
 
@@ -145,7 +150,8 @@ void BM_RefreshArea(benchmark::State& state) {
     Fixture& f = fixture();
     if (!f.area) return state.SkipWithError("area not built");
     for (auto _ : state) f.area->refreshArea();
-    if (!f.area->getDoor() || f.area->getSellStandNumNonBlocked() != 4) state.SkipWithError("stands not reached");
+    if (!f.area->getDoor() || f.area->getSellStandNumNonBlocked() != 4)
+        state.SkipWithError("stands not reached");
 }
 BENCHMARK(BM_RefreshArea)->Unit(benchmark::kMicrosecond);
 
@@ -157,7 +163,8 @@ void BM_DrawArea(benchmark::State& state) {
     f.area->setScale(scale);
     // The map's centre at the window's centre.
     const Size win = Director::getInstance()->getWinSize();
-    const Vec2 centre = f.area->convertToWorldSpace(Vec2(f.area->getContentSize().width / 2, f.area->getContentSize().height / 2));
+    const Vec2 centre = f.area->convertToWorldSpace(
+        Vec2(f.area->getContentSize().width / 2, f.area->getContentSize().height / 2));
     f.area->setPosition(f.area->getPosition() + Vec2(win.width / 2 - centre.x, win.height / 2 - centre.y));
     Color4B probe;
     for (auto _ : state) {

@@ -24,8 +24,8 @@ static void BM_FrameOf10kNodes1kActions(benchmark::State& state) {
             n->setPosition(static_cast<float>(i), static_cast<float>(g));
             group->addChild(n, i % 5);
             if (i < 10)
-                n->runAction(RepeatForever::create(
-                    Sequence::create(MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)), nullptr)));
+                n->runAction(RepeatForever::create(Sequence::create(
+                    MoveBy::create(0.5f, Vec2(10, 0)), MoveBy::create(0.5f, Vec2(-10, 0)), nullptr)));
         }
     }
     TestDriver::step();

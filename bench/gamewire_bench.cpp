@@ -53,8 +53,8 @@ void BM_Base64P_Encode(benchmark::State& state) {
     const std::string& in = bytes64k();
     for (auto _ : state) {
         char* out = nullptr;
-        benchmark::DoNotOptimize(
-            Base64P::Encode(reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size()), &out));
+        benchmark::DoNotOptimize(Base64P::Encode(reinterpret_cast<const unsigned char*>(in.data()),
+                                                 static_cast<int>(in.size()), &out));
         delete[] out;
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
@@ -82,8 +82,8 @@ void BM_OpenSSL_DecodeBlock(benchmark::State& state) {
     const std::string& in = opensslEncoded64k();
     std::vector<unsigned char> out(in.size());
     for (auto _ : state)
-        benchmark::DoNotOptimize(EVP_DecodeBlock(out.data(), reinterpret_cast<const unsigned char*>(in.data()),
-                                                 static_cast<int>(in.size())));
+        benchmark::DoNotOptimize(EVP_DecodeBlock(
+            out.data(), reinterpret_cast<const unsigned char*>(in.data()), static_cast<int>(in.size())));
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations() * in.size()));
 }
 
@@ -149,7 +149,8 @@ engine::HttpResponse* framedLoginReply() {
         char* out = nullptr;
         const int n = Base64P::Encode(reinterpret_cast<const unsigned char*>(json.data()),
                                       static_cast<int>(json.size()), &out);
-        std::string body = "ret=0,size=" + std::to_string(n) + ",data=" + std::string(out, static_cast<size_t>(n));
+        std::string body =
+            "ret=0,size=" + std::to_string(n) + ",data=" + std::string(out, static_cast<size_t>(n));
         delete[] out;
         auto* request = new engine::HttpRequest();
         request->setUrl("http://127.0.0.1/gs/4_game_login.php");

@@ -27,7 +27,8 @@ std::string replyJson() {
         row["nickname"] = "플레이어" + std::to_string(i);
         row["level"] = std::to_string(i % 99 + 1);
         row["point"] = std::to_string(i * 137);
-        row["mention"] = "오늘도 맛있는 요리를 만들어요! 놀러 오세요 " + std::to_string(i) + std::string(280, 'x');
+        row["mention"] =
+            "오늘도 맛있는 요리를 만들어요! 놀러 오세요 " + std::to_string(i) + std::string(280, 'x');
         row["login_time"] = "00:00:01:02:03:04";
         row["img_update"] = "1700000000";
         row["gender"] = "1";

@@ -44,7 +44,8 @@ void BM_WalkersChangeDepth(benchmark::State& state) {
     Area a(static_cast<int>(state.range(0)));
     int frame = 0;
     for (auto _ : state) {
-        for (int w = 0; w < 60; ++w) a.nodes[static_cast<size_t>(w) * 5]->setLocalZOrder((frame + w * 7) % 50);
+        for (int w = 0; w < 60; ++w)
+            a.nodes[static_cast<size_t>(w) * 5]->setLocalZOrder((frame + w * 7) % 50);
         ++frame;
     }
     benchmark::DoNotOptimize(a.area->getChildren().data().data());

@@ -23,7 +23,9 @@ void Action::startWithTarget(Node* target) {
     _target = target;
     _originalTarget = target;
 }
-void Action::stop() { _target = nullptr; }
+void Action::stop() {
+    _target = nullptr;
+}
 void Action::step(float) {}
 void Action::update(float) {}
 
@@ -38,9 +40,13 @@ void ActionInterval::startWithTarget(Node* target) {
     _elapsed = 0;
 }
 
-bool ActionInterval::isDone() const { return _elapsed >= static_cast<double>(_duration) - kTimeEpsilon; }
+bool ActionInterval::isDone() const {
+    return _elapsed >= static_cast<double>(_duration) - kTimeEpsilon;
+}
 
-double ActionInterval::leftover() const { return std::max(0.0, _elapsed - static_cast<double>(_duration)); }
+double ActionInterval::leftover() const {
+    return std::max(0.0, _elapsed - static_cast<double>(_duration));
+}
 
 void ActionInterval::step(float dt) {
     _elapsed += dt;
@@ -76,7 +82,9 @@ void MoveTo::update(float t) {
     if (!_target) return;
     _target->setPosition(t >= 1 ? _end : _start + (_end - _start) * t);
 }
-MoveTo* MoveTo::clone() const { return MoveTo::create(_duration, _end); }
+MoveTo* MoveTo::clone() const {
+    return MoveTo::create(_duration, _end);
+}
 
 MoveBy* MoveBy::create(float d, const Vec2& delta) {
     auto* a = new MoveBy();
@@ -91,7 +99,9 @@ void MoveBy::startWithTarget(Node* t) {
 void MoveBy::update(float t) {
     if (_target) _target->setPosition(t >= 1 ? _start + _delta : _start + _delta * t);
 }
-MoveBy* MoveBy::clone() const { return MoveBy::create(_duration, _delta); }
+MoveBy* MoveBy::clone() const {
+    return MoveBy::create(_duration, _delta);
+}
 
 static Vec2 jumpOffset(const Vec2& delta, float height, int jumps, float t) {
     float frac = std::fmod(t * jumps, 1.0f);
@@ -115,7 +125,9 @@ void JumpTo::update(float t) {
     if (!_target) return;
     _target->setPosition(t >= 1 ? _end : _start + jumpOffset(_end - _start, _height, _jumps, t));
 }
-JumpTo* JumpTo::clone() const { return JumpTo::create(_duration, _end, _height, _jumps); }
+JumpTo* JumpTo::clone() const {
+    return JumpTo::create(_duration, _end, _height, _jumps);
+}
 
 JumpBy* JumpBy::create(float d, const Vec2& delta, float h, int jumps) {
     auto* a = new JumpBy();
@@ -133,11 +145,15 @@ void JumpBy::update(float t) {
     if (!_target) return;
     _target->setPosition(t >= 1 ? _start + _delta : _start + jumpOffset(_delta, _height, _jumps, t));
 }
-JumpBy* JumpBy::clone() const { return JumpBy::create(_duration, _delta, _height, _jumps); }
+JumpBy* JumpBy::clone() const {
+    return JumpBy::create(_duration, _delta, _height, _jumps);
+}
 
 // ---------------------------------------------------------------- scale, rotate
 
-ScaleTo* ScaleTo::create(float d, float s) { return create(d, s, s); }
+ScaleTo* ScaleTo::create(float d, float s) {
+    return create(d, s, s);
+}
 ScaleTo* ScaleTo::create(float d, float sx, float sy) {
     auto* a = new ScaleTo();
     a->initWithDuration(d);
@@ -159,9 +175,13 @@ void ScaleTo::update(float t) {
     else
         _target->setScale(_startX + (_endX - _startX) * t, _startY + (_endY - _startY) * t);
 }
-ScaleTo* ScaleTo::clone() const { return ScaleTo::create(_duration, _toX, _toY); }
+ScaleTo* ScaleTo::clone() const {
+    return ScaleTo::create(_duration, _toX, _toY);
+}
 
-ScaleBy* ScaleBy::create(float d, float s) { return create(d, s, s); }
+ScaleBy* ScaleBy::create(float d, float s) {
+    return create(d, s, s);
+}
 ScaleBy* ScaleBy::create(float d, float sx, float sy) {
     auto* a = new ScaleBy();
     a->initWithDuration(d);
@@ -182,7 +202,9 @@ void ScaleBy::update(float t) {
     else
         _target->setScale(_startX + (ex - _startX) * t, _startY + (ey - _startY) * t);
 }
-ScaleBy* ScaleBy::clone() const { return ScaleBy::create(_duration, _byX, _byY); }
+ScaleBy* ScaleBy::clone() const {
+    return ScaleBy::create(_duration, _byX, _byY);
+}
 
 RotateBy* RotateBy::create(float d, float delta) {
     auto* a = new RotateBy();
@@ -197,7 +219,9 @@ void RotateBy::startWithTarget(Node* t) {
 void RotateBy::update(float t) {
     if (_target) _target->setRotation(_start + _delta * t);
 }
-RotateBy* RotateBy::clone() const { return RotateBy::create(_duration, _delta); }
+RotateBy* RotateBy::clone() const {
+    return RotateBy::create(_duration, _delta);
+}
 
 RotateTo* RotateTo::create(float d, float angle) {
     auto* a = new RotateTo();
@@ -215,7 +239,9 @@ void RotateTo::startWithTarget(Node* t) {
 void RotateTo::update(float t) {
     if (_target) _target->setRotation(_start + _diff * t);
 }
-RotateTo* RotateTo::clone() const { return RotateTo::create(_duration, _end); }
+RotateTo* RotateTo::clone() const {
+    return RotateTo::create(_duration, _end);
+}
 
 // ---------------------------------------------------------------- fades, tint, delay
 
@@ -234,7 +260,9 @@ void FadeTo::update(float t) {
     float v = _from + (static_cast<float>(_to) - _from) * t;
     _target->setOpacity(t >= 1 ? _to : static_cast<uint8_t>(std::max(0.0f, std::min(255.0f, v))));
 }
-FadeTo* FadeTo::clone() const { return FadeTo::create(_duration, _to); }
+FadeTo* FadeTo::clone() const {
+    return FadeTo::create(_duration, _to);
+}
 
 FadeIn* FadeIn::create(float d) {
     auto* a = new FadeIn();
@@ -242,7 +270,9 @@ FadeIn* FadeIn::create(float d) {
     a->_to = 255;
     return finish(a);
 }
-FadeIn* FadeIn::clone() const { return FadeIn::create(_duration); }
+FadeIn* FadeIn::clone() const {
+    return FadeIn::create(_duration);
+}
 
 FadeOut* FadeOut::create(float d) {
     auto* a = new FadeOut();
@@ -250,7 +280,9 @@ FadeOut* FadeOut::create(float d) {
     a->_to = 0;
     return finish(a);
 }
-FadeOut* FadeOut::clone() const { return FadeOut::create(_duration); }
+FadeOut* FadeOut::clone() const {
+    return FadeOut::create(_duration);
+}
 
 TintTo* TintTo::create(float d, const Color3B& c) {
     auto* a = new TintTo();
@@ -267,14 +299,18 @@ void TintTo::update(float t) {
     auto mix = [t](uint8_t a, uint8_t b) { return static_cast<uint8_t>(a + (b - a) * t); };
     _target->setColor(t >= 1 ? _to : Color3B(mix(_from.r, _to.r), mix(_from.g, _to.g), mix(_from.b, _to.b)));
 }
-TintTo* TintTo::clone() const { return TintTo::create(_duration, _to); }
+TintTo* TintTo::clone() const {
+    return TintTo::create(_duration, _to);
+}
 
 DelayTime* DelayTime::create(float d) {
     auto* a = new DelayTime();
     a->initWithDuration(d);
     return finish(a);
 }
-DelayTime* DelayTime::clone() const { return DelayTime::create(_duration); }
+DelayTime* DelayTime::clone() const {
+    return DelayTime::create(_duration);
+}
 
 // ---------------------------------------------------------------- sequence
 
@@ -286,7 +322,9 @@ Sequence* Sequence::create(const Vector<FiniteTimeAction*>& actions) {
     a->_actions = actions;
     return finish(a);
 }
-Sequence* Sequence::createWithTwoActions(FiniteTimeAction* x, FiniteTimeAction* y) { return create(x, y); }
+Sequence* Sequence::createWithTwoActions(FiniteTimeAction* x, FiniteTimeAction* y) {
+    return create(x, y);
+}
 
 void Sequence::startWithTarget(Node* t) {
     ActionInterval::startWithTarget(t);
@@ -300,7 +338,9 @@ void Sequence::stop() {
     ActionInterval::stop();
 }
 
-bool Sequence::isDone() const { return _index >= _actions.size(); }
+bool Sequence::isDone() const {
+    return _index >= _actions.size();
+}
 
 void Sequence::step(float dt) {
     _elapsed += dt;
@@ -407,7 +447,9 @@ void Repeat::stop() {
     if (_done < _times) _inner->stop();
     ActionInterval::stop();
 }
-bool Repeat::isDone() const { return _done >= _times; }
+bool Repeat::isDone() const {
+    return _done >= _times;
+}
 void Repeat::step(float dt) {
     _elapsed += dt;
     double left = dt;
@@ -428,7 +470,9 @@ void Repeat::update(float t) {
     double delta = target - _elapsed;
     if (delta > 0) step(static_cast<float>(delta));
 }
-Repeat* Repeat::clone() const { return Repeat::create(static_cast<FiniteTimeAction*>(_inner->clone()), _times); }
+Repeat* Repeat::clone() const {
+    return Repeat::create(static_cast<FiniteTimeAction*>(_inner->clone()), _times);
+}
 
 RepeatForever* RepeatForever::create(ActionInterval* action) {
     auto* a = new RepeatForever();
@@ -477,7 +521,9 @@ CallFunc* CallFunc::create(const std::function<void()>& f) {
 void CallFunc::update(float) {
     if (_func) _func();
 }
-CallFunc* CallFunc::clone() const { return CallFunc::create(_func); }
+CallFunc* CallFunc::clone() const {
+    return CallFunc::create(_func);
+}
 
 CallFuncN* CallFuncN::create(const std::function<void(Node*)>& f) {
     auto* a = new CallFuncN();
@@ -487,7 +533,9 @@ CallFuncN* CallFuncN::create(const std::function<void(Node*)>& f) {
 void CallFuncN::update(float) {
     if (_func) _func(_target);
 }
-CallFuncN* CallFuncN::clone() const { return CallFuncN::create(_func); }
+CallFuncN* CallFuncN::clone() const {
+    return CallFuncN::create(_func);
+}
 
 RemoveSelf* RemoveSelf::create(bool cleanup) {
     auto* a = new RemoveSelf();
@@ -497,19 +545,29 @@ RemoveSelf* RemoveSelf::create(bool cleanup) {
 void RemoveSelf::update(float) {
     if (_target) _target->removeFromParentAndCleanup(_cleanup);
 }
-RemoveSelf* RemoveSelf::clone() const { return RemoveSelf::create(_cleanup); }
+RemoveSelf* RemoveSelf::clone() const {
+    return RemoveSelf::create(_cleanup);
+}
 
-Show* Show::create() { return finish(new Show()); }
+Show* Show::create() {
+    return finish(new Show());
+}
 void Show::update(float) {
     if (_target) _target->setVisible(true);
 }
-Show* Show::clone() const { return Show::create(); }
+Show* Show::clone() const {
+    return Show::create();
+}
 
-Hide* Hide::create() { return finish(new Hide()); }
+Hide* Hide::create() {
+    return finish(new Hide());
+}
 void Hide::update(float) {
     if (_target) _target->setVisible(false);
 }
-Hide* Hide::clone() const { return Hide::create(); }
+Hide* Hide::clone() const {
+    return Hide::create();
+}
 
 Place* Place::create(const Vec2& p) {
     auto* a = new Place();
@@ -519,7 +577,9 @@ Place* Place::create(const Vec2& p) {
 void Place::update(float) {
     if (_target) _target->setPosition(_pos);
 }
-Place* Place::clone() const { return Place::create(_pos); }
+Place* Place::clone() const {
+    return Place::create(_pos);
+}
 
 // ---------------------------------------------------------------- eases
 
@@ -541,7 +601,9 @@ void ActionEase::stop() {
     _inner->stop();
     ActionInterval::stop();
 }
-void ActionEase::update(float t) { _inner->update(t >= 1 ? 1.0f : ease(t)); }
+void ActionEase::update(float t) {
+    _inner->update(t >= 1 ? 1.0f : ease(t));
+}
 
 EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     auto* a = new EaseIn();
@@ -549,8 +611,12 @@ EaseIn* EaseIn::create(ActionInterval* action, float rate) {
     a->_rate = rate;
     return finish(a);
 }
-float EaseIn::ease(float t) const { return std::pow(t, _rate); }
-EaseIn* EaseIn::clone() const { return EaseIn::create(static_cast<ActionInterval*>(_inner->clone()), _rate); }
+float EaseIn::ease(float t) const {
+    return std::pow(t, _rate);
+}
+EaseIn* EaseIn::clone() const {
+    return EaseIn::create(static_cast<ActionInterval*>(_inner->clone()), _rate);
+}
 
 EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     auto* a = new EaseOut();
@@ -558,8 +624,12 @@ EaseOut* EaseOut::create(ActionInterval* action, float rate) {
     a->_rate = rate;
     return finish(a);
 }
-float EaseOut::ease(float t) const { return std::pow(t, 1.0f / _rate); }
-EaseOut* EaseOut::clone() const { return EaseOut::create(static_cast<ActionInterval*>(_inner->clone()), _rate); }
+float EaseOut::ease(float t) const {
+    return std::pow(t, 1.0f / _rate);
+}
+EaseOut* EaseOut::clone() const {
+    return EaseOut::create(static_cast<ActionInterval*>(_inner->clone()), _rate);
+}
 
 EaseInOut* EaseInOut::create(ActionInterval* action, float rate) {
     auto* a = new EaseInOut();
@@ -572,7 +642,9 @@ float EaseInOut::ease(float t) const {
     if (t < 1) return 0.5f * std::pow(t, _rate);
     return 1.0f - 0.5f * std::pow(2 - t, _rate);
 }
-EaseInOut* EaseInOut::clone() const { return EaseInOut::create(static_cast<ActionInterval*>(_inner->clone()), _rate); }
+EaseInOut* EaseInOut::clone() const {
+    return EaseInOut::create(static_cast<ActionInterval*>(_inner->clone()), _rate);
+}
 
 namespace ease {
 float elasticOut(float t, float period) {
@@ -586,7 +658,8 @@ float elasticInOut(float t, float period) {
     if (period == 0) period = 0.3f * 1.5f;
     float s = period / 4;
     t = t - 1;
-    if (t < 0) return -0.5f * std::pow(2.0f, 10 * t) * std::sin((t - s) * static_cast<float>(M_PI * 2) / period);
+    if (t < 0)
+        return -0.5f * std::pow(2.0f, 10 * t) * std::sin((t - s) * static_cast<float>(M_PI * 2) / period);
     return std::pow(2.0f, -10 * t) * std::sin((t - s) * static_cast<float>(M_PI * 2) / period) * 0.5f + 1;
 }
 }  // namespace ease
@@ -597,8 +670,12 @@ EaseElasticOut* EaseElasticOut::create(ActionInterval* action, float period) {
     a->_period = period;
     return finish(a);
 }
-float EaseElasticOut::ease(float t) const { return ease::elasticOut(t, _period); }
-EaseElasticOut* EaseElasticOut::clone() const { return EaseElasticOut::create(static_cast<ActionInterval*>(_inner->clone()), _period); }
+float EaseElasticOut::ease(float t) const {
+    return ease::elasticOut(t, _period);
+}
+EaseElasticOut* EaseElasticOut::clone() const {
+    return EaseElasticOut::create(static_cast<ActionInterval*>(_inner->clone()), _period);
+}
 
 EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period) {
     auto* a = new EaseElasticInOut();
@@ -606,7 +683,11 @@ EaseElasticInOut* EaseElasticInOut::create(ActionInterval* action, float period)
     a->_period = period;
     return finish(a);
 }
-float EaseElasticInOut::ease(float t) const { return ease::elasticInOut(t, _period); }
-EaseElasticInOut* EaseElasticInOut::clone() const { return EaseElasticInOut::create(static_cast<ActionInterval*>(_inner->clone()), _period); }
+float EaseElasticInOut::ease(float t) const {
+    return ease::elasticInOut(t, _period);
+}
+EaseElasticInOut* EaseElasticInOut::clone() const {
+    return EaseElasticInOut::create(static_cast<ActionInterval*>(_inner->clone()), _period);
+}
 
 }  // namespace engine

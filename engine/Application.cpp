@@ -12,15 +12,21 @@ namespace {
 Application* g_app = nullptr;
 }
 
-Application::Application() { g_app = this; }
+Application::Application() {
+    g_app = this;
+}
 
 Application::~Application() {
     if (g_app == this) g_app = nullptr;
 }
 
-Application* Application::getInstance() { return g_app; }
+Application* Application::getInstance() {
+    return g_app;
+}
 
-void Application::setAnimationInterval(float interval) { Director::getInstance()->setAnimationInterval(interval); }
+void Application::setAnimationInterval(float interval) {
+    Director::getInstance()->setAnimationInterval(interval);
+}
 
 bool Application::launch() {
     initGLContextAttrs();
@@ -53,7 +59,8 @@ long Application::runRealTime(long maxFrames) {
 
 void Application::runVirtual(long frames) {
     auto* d = Director::getInstance();
-    for (long i = 0; i < frames && !d->isEnded(); ++i) d->mainLoop(static_cast<float>(d->getAnimationInterval()));
+    for (long i = 0; i < frames && !d->isEnded(); ++i)
+        d->mainLoop(static_cast<float>(d->getAnimationInterval()));
 }
 
 bool Application::openURL(const std::string& url) {

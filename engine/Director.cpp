@@ -18,7 +18,9 @@ GLContextAttrs g_contextAttrs;
 
 // ---------------------------------------------------------------- GL view
 
-GLView* GLView::create(const std::string& name) { return new GLView(name); }
+GLView* GLView::create(const std::string& name) {
+    return new GLView(name);
+}
 
 GLView* GLView::createWithRect(const std::string& name, const Rect& rect) {
     GLView* v = new GLView(name);
@@ -77,8 +79,12 @@ Vec2 GLView::getVisibleOrigin() const {
     return Vec2(0, 0);
 }
 
-void GLView::setGLContextAttrs(const GLContextAttrs& attrs) { g_contextAttrs = attrs; }
-GLContextAttrs GLView::getGLContextAttrs() { return g_contextAttrs; }
+void GLView::setGLContextAttrs(const GLContextAttrs& attrs) {
+    g_contextAttrs = attrs;
+}
+GLContextAttrs GLView::getGLContextAttrs() {
+    return g_contextAttrs;
+}
 
 // ---------------------------------------------------------------- director
 
@@ -89,7 +95,9 @@ Director* Director::getInstance() {
 }
 
 Director::Director()
-    : _scheduler(new Scheduler()), _actionManager(new ActionManager()), _eventDispatcher(new EventDispatcher()) {}
+    : _scheduler(new Scheduler()),
+      _actionManager(new ActionManager()),
+      _eventDispatcher(new EventDispatcher()) {}
 
 void Director::setOpenGLView(GLView* view) {
     if (view == _view) return;
@@ -97,7 +105,9 @@ void Director::setOpenGLView(GLView* view) {
     _view = view;
 }
 
-void Director::runWithScene(Scene* scene) { replaceScene(scene); }
+void Director::runWithScene(Scene* scene) {
+    replaceScene(scene);
+}
 
 void Director::replaceScene(Scene* scene) {
     if (!scene) return;
@@ -106,10 +116,18 @@ void Director::replaceScene(Scene* scene) {
     _nextScene = scene;
 }
 
-Size Director::getWinSize() const { return _view ? _view->getDesignResolutionSize() : Size(1920, 1080); }
-Size Director::getWinSizeInPixels() const { return _view ? _view->getFrameSize() : getWinSize(); }
-Size Director::getVisibleSize() const { return _view ? _view->getVisibleSize() : getWinSize(); }
-Vec2 Director::getVisibleOrigin() const { return _view ? _view->getVisibleOrigin() : Vec2(); }
+Size Director::getWinSize() const {
+    return _view ? _view->getDesignResolutionSize() : Size(1920, 1080);
+}
+Size Director::getWinSizeInPixels() const {
+    return _view ? _view->getFrameSize() : getWinSize();
+}
+Size Director::getVisibleSize() const {
+    return _view ? _view->getVisibleSize() : getWinSize();
+}
+Vec2 Director::getVisibleOrigin() const {
+    return _view ? _view->getVisibleOrigin() : Vec2();
+}
 
 void Director::setNextScene() {
     Scene* next = _nextScene;
@@ -153,7 +171,8 @@ void Director::dispatchTouchNow(EventTouch::EventCode code, int id, const Vec2& 
     }
     touch->retain();
     _eventDispatcher->dispatchTouch(code, touch);
-    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED) _touches.eraseObject(touch);
+    if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
+        _touches.eraseObject(touch);
     touch->release();
 }
 
@@ -168,7 +187,9 @@ void Director::processInput() {
     }
 }
 
-void Director::requestDraw(std::function<void(Renderer&)> callback) { _drawRequests.push_back(std::move(callback)); }
+void Director::requestDraw(std::function<void(Renderer&)> callback) {
+    _drawRequests.push_back(std::move(callback));
+}
 
 Renderer* Director::renderScene() {
     Renderer* r = Renderer::createForFrame();

@@ -34,9 +34,15 @@ static Vec2 toView(const Vec2& p) {
     Size frame = v->getFrameSize();
     return Vec2(p.x * v->getScaleX(), frame.height - p.y * v->getScaleY());
 }
-Vec2 Touch::getLocationInView() const { return toView(_point); }
-Vec2 Touch::getPreviousLocationInView() const { return toView(_prevPoint); }
-Vec2 Touch::getStartLocationInView() const { return toView(_startPoint); }
+Vec2 Touch::getLocationInView() const {
+    return toView(_point);
+}
+Vec2 Touch::getPreviousLocationInView() const {
+    return toView(_prevPoint);
+}
+Vec2 Touch::getStartLocationInView() const {
+    return toView(_startPoint);
+}
 
 // ---------------------------------------------------------------- listeners
 
@@ -59,7 +65,9 @@ EventListenerKeyboard* EventListenerKeyboard::create() {
 // ---------------------------------------------------------------- dispatcher
 
 EventDispatcher::EventDispatcher() = default;
-EventDispatcher::~EventDispatcher() { removeAllEventListeners(); }
+EventDispatcher::~EventDispatcher() {
+    removeAllEventListeners();
+}
 
 void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* listener, Node* node) {
     if (!listener || !node || listener->_registered) return;
@@ -123,11 +131,12 @@ std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Typ
             cache.listeners.push_back(l);
         }
         // Front-most first; listeners of one node in registration order.
-        std::stable_sort(cache.listeners.begin(), cache.listeners.end(), [&order](EventListener* a, EventListener* b) {
-            size_t oa = order[a->_node], ob = order[b->_node];
-            if (oa != ob) return oa > ob;
-            return a->_order < b->_order;
-        });
+        std::stable_sort(cache.listeners.begin(), cache.listeners.end(),
+                         [&order](EventListener* a, EventListener* b) {
+                             size_t oa = order[a->_node], ob = order[b->_node];
+                             if (oa != ob) return oa > ob;
+                             return a->_order < b->_order;
+                         });
         cache.scene = scene;
         cache.treeVersion = Node::treeVersion();
         cache.listenerVersion = _listenerVersion;
@@ -163,7 +172,8 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
             if (last) l->_claimed.erase(std::find(l->_claimed.begin(), l->_claimed.end(), id));
             if (code == EventTouch::EventCode::MOVED && l->onTouchMoved) l->onTouchMoved(touch, &event);
             if (code == EventTouch::EventCode::ENDED && l->onTouchEnded) l->onTouchEnded(touch, &event);
-            if (code == EventTouch::EventCode::CANCELLED && l->onTouchCancelled) l->onTouchCancelled(touch, &event);
+            if (code == EventTouch::EventCode::CANCELLED && l->onTouchCancelled)
+                l->onTouchCancelled(touch, &event);
             if (l->_swallow) break;
         }
         if (event.isStopped()) break;

@@ -43,16 +43,22 @@ FileUtils* FileUtils::getInstance() {
     return &instance;
 }
 
-FileUtils::FileUtils() { reset(); }
+FileUtils::FileUtils() {
+    reset();
+}
 
 void FileUtils::reset() {
     _writablePath = defaultWritablePath();
     _searchPaths.clear();
 }
 
-std::string FileUtils::getWritablePath() const { return _writablePath; }
+std::string FileUtils::getWritablePath() const {
+    return _writablePath;
+}
 
-void FileUtils::setWritablePath(const std::string& path) { _writablePath = withSlash(path); }
+void FileUtils::setWritablePath(const std::string& path) {
+    _writablePath = withSlash(path);
+}
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
     _searchPaths.clear();
@@ -78,7 +84,9 @@ std::string FileUtils::fullPathForFilename(const std::string& filename) const {
     return std::string();
 }
 
-bool FileUtils::isFileExist(const std::string& filename) const { return !fullPathForFilename(filename).empty(); }
+bool FileUtils::isFileExist(const std::string& filename) const {
+    return !fullPathForFilename(filename).empty();
+}
 
 bool FileUtils::isDirectoryExist(const std::string& dirPath) const {
     if (dirPath.empty()) return false;
@@ -143,7 +151,9 @@ bool FileUtils::removeDirectory(const std::string& dirPath) {
     return rmdir(p.c_str()) == 0 && ok;
 }
 
-bool FileUtils::removeFile(const std::string& filepath) { return ::remove(filepath.c_str()) == 0; }
+bool FileUtils::removeFile(const std::string& filepath) {
+    return ::remove(filepath.c_str()) == 0;
+}
 
 bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPath) {
     return ::rename(oldPath.c_str(), newPath.c_str()) == 0;

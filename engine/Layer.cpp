@@ -64,7 +64,9 @@ void Layer::setSwallowsTouches(bool swallows) {
     if (_touchListener) _touchListener->setSwallowTouches(swallows);
 }
 
-bool Layer::onTouchBegan(Touch*, Event*) { return false; }
+bool Layer::onTouchBegan(Touch*, Event*) {
+    return false;
+}
 void Layer::onTouchMoved(Touch*, Event*) {}
 void Layer::onTouchEnded(Touch*, Event*) {}
 void Layer::onTouchCancelled(Touch*, Event*) {}
@@ -76,7 +78,9 @@ void Layer::setKeyboardEnabled(bool enabled) {
         _keyboardListener = EventListenerKeyboard::create();
         _keyboardListener->retain();
         _keyboardListener->onKeyPressed = [this](EventKeyboard::KeyCode c, Event* e) { onKeyPressed(c, e); };
-        _keyboardListener->onKeyReleased = [this](EventKeyboard::KeyCode c, Event* e) { onKeyReleased(c, e); };
+        _keyboardListener->onKeyReleased = [this](EventKeyboard::KeyCode c, Event* e) {
+            onKeyReleased(c, e);
+        };
         getEventDispatcher()->addEventListenerWithSceneGraphPriority(_keyboardListener, this);
     } else if (_keyboardListener) {
         getEventDispatcher()->removeEventListener(_keyboardListener);
@@ -118,7 +122,9 @@ LayerColor* LayerColor::create(const Color4B& color, float width, float height) 
     return nullptr;
 }
 
-bool LayerColor::init() { return initWithColor(Color4B(0, 0, 0, 0)); }
+bool LayerColor::init() {
+    return initWithColor(Color4B(0, 0, 0, 0));
+}
 
 bool LayerColor::initWithColor(const Color4B& color) {
     Size s = Director::getInstance()->getWinSize();

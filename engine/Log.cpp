@@ -46,8 +46,12 @@ void logLevel(LogLevel level, const char* format, ...) {
     emit(level, s);
 }
 
-void setMinLogLevel(LogLevel level) { g_minLevel = level; }
-void setLogToStdout(bool on) { g_stdout = on; }
+void setMinLogLevel(LogLevel level) {
+    g_minLevel = level;
+}
+void setLogToStdout(bool on) {
+    g_stdout = on;
+}
 
 bool assertLog(bool cond, const char* msg, const char* path, const char* function, int line) {
     if (cond) return true;

@@ -38,7 +38,8 @@ private:
 
 }  // namespace engine
 
-#define ENGINE_ASSERT(cond, msg) ::engine::assertLog(static_cast<bool>(cond), (msg), __FILE__, __func__, __LINE__)
+#define ENGINE_ASSERT(cond, msg) \
+    ::engine::assertLog(static_cast<bool>(cond), (msg), __FILE__, __func__, __LINE__)
 
 #ifndef GAME_SOURCE_ROOT
 #define GAME_SOURCE_ROOT ""

@@ -17,7 +17,9 @@ uint64_t g_arrival = 0;
 uint64_t g_treeVersion = 0;
 }  // namespace
 
-uint64_t Node::treeVersion() { return g_treeVersion; }
+uint64_t Node::treeVersion() {
+    return g_treeVersion;
+}
 
 Node::Node() = default;
 
@@ -42,15 +44,25 @@ Node* Node::create() {
     return nullptr;
 }
 
-bool Node::init() { return true; }
+bool Node::init() {
+    return true;
+}
 
-Scheduler* Node::getScheduler() const { return Director::getInstance()->getScheduler(); }
-ActionManager* Node::getActionManager() const { return Director::getInstance()->getActionManager(); }
-EventDispatcher* Node::getEventDispatcher() const { return Director::getInstance()->getEventDispatcher(); }
+Scheduler* Node::getScheduler() const {
+    return Director::getInstance()->getScheduler();
+}
+ActionManager* Node::getActionManager() const {
+    return Director::getInstance()->getActionManager();
+}
+EventDispatcher* Node::getEventDispatcher() const {
+    return Director::getInstance()->getEventDispatcher();
+}
 
 // ---------------------------------------------------------------- children
 
-void Node::addChild(Node* child) { addChild(child, child ? child->_localZOrder : 0); }
+void Node::addChild(Node* child) {
+    addChild(child, child ? child->_localZOrder : 0);
+}
 
 void Node::addChild(Node* child, int localZOrder) {
     if (!ENGINE_ASSERT(child != nullptr, "Argument must be non-nil")) return;
@@ -111,8 +123,9 @@ void Node::moveChild(Node* child, int z) {
     auto before = [](Node* n, int zz, uint64_t arrival) {
         return n->_localZOrder != zz ? n->_localZOrder < zz : n->_orderOfArrival < arrival;
     };
-    auto it = std::lower_bound(v.begin(), v.end(), child,
-                               [&](Node* n, Node* c) { return before(n, c->_localZOrder, c->_orderOfArrival); });
+    auto it = std::lower_bound(v.begin(), v.end(), child, [&](Node* n, Node* c) {
+        return before(n, c->_localZOrder, c->_orderOfArrival);
+    });
     if (it == v.end() || *it != child) {
         // Not in sorted place (never expected): fall back to the full re-sort.
         child->_localZOrder = z;
@@ -201,25 +214,43 @@ void Node::setUserObject(Ref* object) {
 
 // ---------------------------------------------------------------- geometry
 
-void Node::setPosition(const Vec2& position) { _position = position; }
+void Node::setPosition(const Vec2& position) {
+    _position = position;
+}
 
 void Node::setNormalizedPosition(const Vec2& p) {
     Size s = _parent ? _parent->getContentSize() : Size();
     setPosition(Vec2(p.x * s.width, p.y * s.height));
 }
 
-void Node::setAnchorPoint(const Vec2& anchor) { _anchorPoint = anchor; }
-void Node::setIgnoreAnchorPointForPosition(bool ignore) { _ignoreAnchorPointForPosition = ignore; }
-void Node::setContentSize(const Size& size) { _contentSize = size; }
-void Node::setScale(float scale) { _scaleX = _scaleY = scale; }
+void Node::setAnchorPoint(const Vec2& anchor) {
+    _anchorPoint = anchor;
+}
+void Node::setIgnoreAnchorPointForPosition(bool ignore) {
+    _ignoreAnchorPointForPosition = ignore;
+}
+void Node::setContentSize(const Size& size) {
+    _contentSize = size;
+}
+void Node::setScale(float scale) {
+    _scaleX = _scaleY = scale;
+}
 void Node::setScale(float sx, float sy) {
     _scaleX = sx;
     _scaleY = sy;
 }
-void Node::setScaleX(float sx) { _scaleX = sx; }
-void Node::setScaleY(float sy) { _scaleY = sy; }
-void Node::setRotation(float degrees) { _rotation = degrees; }
-void Node::setVisible(bool visible) { _visible = visible; }
+void Node::setScaleX(float sx) {
+    _scaleX = sx;
+}
+void Node::setScaleY(float sy) {
+    _scaleY = sy;
+}
+void Node::setRotation(float degrees) {
+    _rotation = degrees;
+}
+void Node::setVisible(bool visible) {
+    _visible = visible;
+}
 
 AffineTransform Node::getNodeToParentTransform() const {
     Vec2 ap = getAnchorPointInPoints();
@@ -237,16 +268,24 @@ AffineTransform Node::getNodeToWorldTransform() const {
     return t;
 }
 
-Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const { return getWorldToNodeTransform().apply(worldPoint); }
-Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const { return getNodeToWorldTransform().apply(nodePoint); }
+Vec2 Node::convertToNodeSpace(const Vec2& worldPoint) const {
+    return getWorldToNodeTransform().apply(worldPoint);
+}
+Vec2 Node::convertToWorldSpace(const Vec2& nodePoint) const {
+    return getNodeToWorldTransform().apply(nodePoint);
+}
 Vec2 Node::convertToNodeSpaceAR(const Vec2& worldPoint) const {
     return convertToNodeSpace(worldPoint) - getAnchorPointInPoints();
 }
 Vec2 Node::convertToWorldSpaceAR(const Vec2& nodePoint) const {
     return convertToWorldSpace(nodePoint + getAnchorPointInPoints());
 }
-Vec2 Node::convertTouchToNodeSpace(Touch* touch) const { return convertToNodeSpace(touch->getLocation()); }
-Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const { return convertToNodeSpaceAR(touch->getLocation()); }
+Vec2 Node::convertTouchToNodeSpace(Touch* touch) const {
+    return convertToNodeSpace(touch->getLocation());
+}
+Vec2 Node::convertTouchToNodeSpaceAR(Touch* touch) const {
+    return convertToNodeSpaceAR(touch->getLocation());
+}
 
 Rect Node::getBoundingBox() const {
     Size s = getContentSize();
@@ -255,7 +294,9 @@ Rect Node::getBoundingBox() const {
 
 // ---------------------------------------------------------------- colour
 
-bool Node::isCascadingParent() const { return false; }
+bool Node::isCascadingParent() const {
+    return false;
+}
 
 void Node::setOpacity(uint8_t opacity) {
     _realOpacity = opacity;
@@ -358,22 +399,38 @@ Action* Node::runAction(Action* action) {
     getActionManager()->addAction(action, this, !_running);
     return action;
 }
-void Node::stopAllActions() { getActionManager()->removeAllActionsFromTarget(this); }
-void Node::stopAction(Action* action) { getActionManager()->removeAction(action); }
-void Node::stopActionByTag(int tag) { getActionManager()->removeActionByTag(tag, this); }
-void Node::stopAllActionsByTag(int tag) { getActionManager()->removeAllActionsByTag(tag, this); }
-Action* Node::getActionByTag(int tag) { return getActionManager()->getActionByTag(tag, this); }
-size_t Node::getNumberOfRunningActions() const { return getActionManager()->getNumberOfRunningActionsInTarget(this); }
+void Node::stopAllActions() {
+    getActionManager()->removeAllActionsFromTarget(this);
+}
+void Node::stopAction(Action* action) {
+    getActionManager()->removeAction(action);
+}
+void Node::stopActionByTag(int tag) {
+    getActionManager()->removeActionByTag(tag, this);
+}
+void Node::stopAllActionsByTag(int tag) {
+    getActionManager()->removeAllActionsByTag(tag, this);
+}
+Action* Node::getActionByTag(int tag) {
+    return getActionManager()->getActionByTag(tag, this);
+}
+size_t Node::getNumberOfRunningActions() const {
+    return getActionManager()->getNumberOfRunningActionsInTarget(this);
+}
 
 // ---------------------------------------------------------------- schedules
 
-void Node::scheduleUpdate() { scheduleUpdateWithPriority(0); }
+void Node::scheduleUpdate() {
+    scheduleUpdateWithPriority(0);
+}
 
 void Node::scheduleUpdateWithPriority(int priority) {
     getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
 }
 
-void Node::unscheduleUpdate() { getScheduler()->unscheduleUpdate(this); }
+void Node::unscheduleUpdate() {
+    getScheduler()->unscheduleUpdate(this);
+}
 void Node::update(float) {}
 
 void Node::schedule(const SchedulerFunc& callback, const std::string& key) {
@@ -389,9 +446,15 @@ void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int 
 void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key) {
     getScheduler()->scheduleOnce(callback, this, delay, !_running, key);
 }
-void Node::unschedule(const std::string& key) { getScheduler()->unschedule(key, this); }
-bool Node::isScheduled(const std::string& key) const { return getScheduler()->isScheduled(key, const_cast<Node*>(this)); }
-void Node::unscheduleAllCallbacks() { getScheduler()->unscheduleAllForTarget(this); }
+void Node::unschedule(const std::string& key) {
+    getScheduler()->unschedule(key, this);
+}
+bool Node::isScheduled(const std::string& key) const {
+    return getScheduler()->isScheduled(key, const_cast<Node*>(this));
+}
+void Node::unscheduleAllCallbacks() {
+    getScheduler()->unscheduleAllForTarget(this);
+}
 
 void Node::resume() {
     getScheduler()->resumeTarget(this);

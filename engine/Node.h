@@ -43,7 +43,9 @@ public:
     Node* getChildByTag(int tag) const;
     Node* getChildByName(const std::string& name) const;
     template <typename T>
-    T getChildByTag(int tag) const { return dynamic_cast<T>(getChildByTag(tag)); }
+    T getChildByTag(int tag) const {
+        return dynamic_cast<T>(getChildByTag(tag));
+    }
     const Vector<Node*>& getChildren() const { return _children; }
     size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
@@ -74,7 +76,10 @@ public:
     virtual void setPosition(const Vec2& position);
     virtual void setPosition(float x, float y) { setPosition(Vec2(x, y)); }
     const Vec2& getPosition() const { return _position; }
-    void getPosition(float* x, float* y) const { *x = _position.x; *y = _position.y; }
+    void getPosition(float* x, float* y) const {
+        *x = _position.x;
+        *y = _position.y;
+    }
     float getPositionX() const { return _position.x; }
     float getPositionY() const { return _position.y; }
     void setPositionX(float x) { setPosition(Vec2(x, _position.y)); }

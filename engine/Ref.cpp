@@ -11,7 +11,9 @@ namespace engine {
 Ref::Ref() = default;
 Ref::~Ref() = default;
 
-void Ref::retain() { ++_referenceCount; }
+void Ref::retain() {
+    ++_referenceCount;
+}
 
 void Ref::release() {
     ENGINE_ASSERT(_referenceCount > 0, "reference count should be greater than 0");
@@ -29,7 +31,9 @@ AutoreleasePool& AutoreleasePool::instance() {
     return pool;
 }
 
-void AutoreleasePool::addObject(Ref* object) { _objects.push_back(object); }
+void AutoreleasePool::addObject(Ref* object) {
+    _objects.push_back(object);
+}
 
 void AutoreleasePool::clear() {
     if (_clearing) return;
@@ -64,7 +68,11 @@ RefString* RefString::createWithFormat(const char* format, ...) {
     return create(s);
 }
 
-int RefString::intValue() const { return atoi(_s.c_str()); }
-float RefString::floatValue() const { return static_cast<float>(atof(_s.c_str())); }
+int RefString::intValue() const {
+    return atoi(_s.c_str());
+}
+float RefString::floatValue() const {
+    return static_cast<float>(atof(_s.c_str()));
+}
 
 }  // namespace engine

@@ -56,15 +56,15 @@ T* createWithInit(Args&&... args) {
     return nullptr;
 }
 
-#define ENGINE_CREATE_FUNC(T)                                 \
-    static T* create() {                                      \
-        T* p = new (std::nothrow) T();                        \
-        if (p && p->init()) {                                 \
-            p->autorelease();                                 \
-            return p;                                         \
-        }                                                     \
-        delete p;                                             \
-        return nullptr;                                       \
+#define ENGINE_CREATE_FUNC(T)          \
+    static T* create() {               \
+        T* p = new (std::nothrow) T(); \
+        if (p && p->init()) {          \
+            p->autorelease();          \
+            return p;                  \
+        }                              \
+        delete p;                      \
+        return nullptr;                \
     }
 
 // A vector that retains what it holds.
@@ -72,7 +72,9 @@ template <class T>
 class Vector {
 public:
     Vector() = default;
-    Vector(const Vector& o) : _data(o._data) { for (auto* p : _data) p->retain(); }
+    Vector(const Vector& o) : _data(o._data) {
+        for (auto* p : _data) p->retain();
+    }
     Vector(Vector&& o) noexcept : _data(std::move(o._data)) { o._data.clear(); }
     Vector& operator=(const Vector& o) {
         if (this != &o) {
@@ -159,7 +161,9 @@ template <class K, class V>
 class Map {
 public:
     Map() = default;
-    Map(const Map& o) : _data(o._data) { for (auto& kv : _data) kv.second->retain(); }
+    Map(const Map& o) : _data(o._data) {
+        for (auto& kv : _data) kv.second->retain();
+    }
     Map& operator=(const Map& o) {
         if (this != &o) {
             for (auto& kv : o._data) kv.second->retain();

@@ -40,16 +40,16 @@ void Scheduler::removeUpdate(Update* update) {
     if (!_updating) update->callback = nullptr;
 }
 
-void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat, float delay,
-                         bool paused, const std::string& key) {
+void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat,
+                         float delay, bool paused, const std::string& key) {
     if (_targetPaused.find(target) == _targetPaused.end()) _targetPaused[target] = paused;
     if (Timer* t = findTimer(target, key)) {
         t->interval = interval;
         t->callback = callback;
         return;
     }
-    _timers.push_back(std::unique_ptr<Timer>(
-        new Timer{target, key, callback, interval, repeat, delay, delay > 0.0f, 0.0f, 0, _nextOrder++, false}));
+    _timers.push_back(std::unique_ptr<Timer>(new Timer{target, key, callback, interval, repeat, delay,
+                                                       delay > 0.0f, 0.0f, 0, _nextOrder++, false}));
     _timersByTarget[target].push_back(_timers.back().get());
 }
 
@@ -114,9 +114,15 @@ void Scheduler::unscheduleAll() {
     if (!_updating) settle();
 }
 
-void Scheduler::pauseTarget(void* target) { _targetPaused[target] = true; }
-void Scheduler::resumeTarget(void* target) { _targetPaused[target] = false; }
-bool Scheduler::isTargetPaused(void* target) const { return pausedTarget(target); }
+void Scheduler::pauseTarget(void* target) {
+    _targetPaused[target] = true;
+}
+void Scheduler::resumeTarget(void* target) {
+    _targetPaused[target] = false;
+}
+bool Scheduler::isTargetPaused(void* target) const {
+    return pausedTarget(target);
+}
 
 void Scheduler::performFunctionInGameThread(std::function<void()> function) {
     std::lock_guard<std::mutex> lock(_queueMutex);
@@ -145,8 +151,10 @@ void Scheduler::settle() {
                          });
         _updatesUnsorted = false;
     }
-    if (_removedTimers > 64 && _removedTimers * 2 > _timers.size()) purge();
-    else if (_removedUpdates > 64 && _removedUpdates * 2 > _updates.size()) purge();
+    if (_removedTimers > 64 && _removedTimers * 2 > _timers.size())
+        purge();
+    else if (_removedUpdates > 64 && _removedUpdates * 2 > _updates.size())
+        purge();
 }
 
 void Scheduler::purge() {

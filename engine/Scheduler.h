@@ -26,12 +26,14 @@ public:
     // reaches `interval` (the first firing waits for `delay` instead, when delay > 0). The callback
     // gets the accumulated time; the surplus is dropped. `repeat` extra firings after the first
     // (REPEAT_FOREVER for no end). Rescheduling an existing (target, key) updates its interval.
-    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat, float delay,
-                  bool paused, const std::string& key);
-    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused, const std::string& key) {
+    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat,
+                  float delay, bool paused, const std::string& key);
+    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
+                  const std::string& key) {
         schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
     }
-    void scheduleOnce(const SchedulerFunc& callback, void* target, float delay, bool paused, const std::string& key) {
+    void scheduleOnce(const SchedulerFunc& callback, void* target, float delay, bool paused,
+                      const std::string& key) {
         schedule(callback, target, 0.0f, 0, delay, paused, key);
     }
     void unschedule(const std::string& key, void* target);

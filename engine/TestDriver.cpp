@@ -200,11 +200,16 @@ void TestDriver::setVideoDuration(float seconds) {
     ui::VideoPlayer::setDuration(seconds);
 }
 
-void TestDriver::setHttpAnswerer(const std::string& url, std::function<void(HttpRequest*, HttpResponse*)> answerer) {
+void TestDriver::setHttpAnswerer(const std::string& url,
+                                 std::function<void(HttpRequest*, HttpResponse*)> answerer) {
     HttpClient::getInstance()->setAnswerer(url, answerer);
 }
-void TestDriver::setHttpTestMode(bool on) { HttpClient::getInstance()->setTestMode(on); }
-void TestDriver::setDownloaderTestMode(bool on) { AssetDownloader::setTestMode(on); }
+void TestDriver::setHttpTestMode(bool on) {
+    HttpClient::getInstance()->setTestMode(on);
+}
+void TestDriver::setDownloaderTestMode(bool on) {
+    AssetDownloader::setTestMode(on);
+}
 void TestDriver::setLocalPackage(const std::string& url, const std::string& path) {
     AssetDownloader::setLocalPackage(url, path);
 }

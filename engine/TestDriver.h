@@ -18,8 +18,9 @@ class HttpResponse;
 class TestDriver {
 public:
     // A fresh engine: director, scheduler, actions, listeners, pool, settings, files, journals; an
-    // empty writable folder (the same folder for the whole process, emptied; returned); the GL view "My Game" at 1920x1080, dpi 160, inset 0,
-    // design 1920x1080 fixed width; the random generator seeded with 1; the clock fixed.
+    // empty writable folder (the same folder for the whole process, emptied; returned); the GL view "My Game"
+    // at 1920x1080, dpi 160, inset 0, design 1920x1080 fixed width; the random generator seeded with 1; the
+    // clock fixed.
     static std::string reset();
     static std::string writablePath();
 
@@ -52,7 +53,8 @@ public:
 
     // HTTP answered in-process: the answerer fills the response (preset: succeeded, 200) for
     // requests to that URL; in test mode a request without an answerer fails.
-    static void setHttpAnswerer(const std::string& url, std::function<void(HttpRequest*, HttpResponse*)> answerer);
+    static void setHttpAnswerer(const std::string& url,
+                                std::function<void(HttpRequest*, HttpResponse*)> answerer);
     static void setHttpTestMode(bool on);
     // The asset downloader takes packages from local files registered per URL.
     static void setDownloaderTestMode(bool on);

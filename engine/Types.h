@@ -15,9 +15,21 @@ struct Vec2 {
     Vec2 operator-() const { return {-x, -y}; }
     Vec2 operator*(float s) const { return {x * s, y * s}; }
     Vec2 operator/(float s) const { return {x / s, y / s}; }
-    Vec2& operator+=(const Vec2& o) { x += o.x; y += o.y; return *this; }
-    Vec2& operator-=(const Vec2& o) { x -= o.x; y -= o.y; return *this; }
-    Vec2& operator*=(float s) { x *= s; y *= s; return *this; }
+    Vec2& operator+=(const Vec2& o) {
+        x += o.x;
+        y += o.y;
+        return *this;
+    }
+    Vec2& operator-=(const Vec2& o) {
+        x -= o.x;
+        y -= o.y;
+        return *this;
+    }
+    Vec2& operator*=(float s) {
+        x *= s;
+        y *= s;
+        return *this;
+    }
     bool operator==(const Vec2& o) const { return x == o.x && y == o.y; }
     bool operator!=(const Vec2& o) const { return !(*this == o); }
     float length() const { return std::sqrt(x * x + y * y); }
@@ -25,7 +37,10 @@ struct Vec2 {
     float distance(const Vec2& o) const { return (*this - o).length(); }
     float getDistance(const Vec2& o) const { return distance(o); }
     float dot(const Vec2& o) const { return x * o.x + y * o.y; }
-    Vec2 getNormalized() const { float l = length(); return l == 0 ? Vec2() : Vec2(x / l, y / l); }
+    Vec2 getNormalized() const {
+        float l = length();
+        return l == 0 ? Vec2() : Vec2(x / l, y / l);
+    }
     Vec2 getMidpoint(const Vec2& o) const { return {(x + o.x) / 2, (y + o.y) / 2}; }
     float getAngle() const { return std::atan2(y, x); }
     static const Vec2 ZERO;
@@ -104,7 +119,8 @@ struct Color4F {
     constexpr Color4F() = default;
     constexpr Color4F(float r_, float g_, float b_, float a_) : r(r_), g(g_), b(b_), a(a_) {}
     explicit Color4F(const Color4B& c) : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(c.a / 255.f) {}
-    explicit Color4F(const Color3B& c, float a_ = 1) : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(a_) {}
+    explicit Color4F(const Color3B& c, float a_ = 1)
+        : r(c.r / 255.f), g(c.g / 255.f), b(c.b / 255.f), a(a_) {}
 };
 
 // x' = a*x + c*y + tx ; y' = b*x + d*y + ty  (engine space: origin bottom-left, y up)

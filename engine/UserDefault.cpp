@@ -14,7 +14,9 @@ UserDefault* UserDefault::getInstance() {
     return &instance;
 }
 
-std::string UserDefault::getFilePath() const { return FileUtils::getInstance()->getWritablePath() + "UserDefault.json"; }
+std::string UserDefault::getFilePath() const {
+    return FileUtils::getInstance()->getWritablePath() + "UserDefault.json";
+}
 
 void UserDefault::load() {
     if (_loaded) return;

@@ -1,9 +1,9 @@
 // Key-value settings store, kept as JSON in the writable folder and written atomically.
 #pragma once
 
-#include <string>
-
 #include <json/json.h>
+
+#include <string>
 
 namespace engine {
 

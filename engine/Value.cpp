@@ -42,26 +42,35 @@ Value& Value::operator=(const Value& o) {
 
 bool Value::asBool() const {
     switch (_type) {
-        case Type::BOOLEAN: return _b;
-        case Type::INTEGER: return _i != 0;
-        case Type::DOUBLE: return _d != 0;
-        case Type::STRING: return !(_s.empty() || _s == "0" || _s == "false");
-        default: return false;
+        case Type::BOOLEAN:
+            return _b;
+        case Type::INTEGER:
+            return _i != 0;
+        case Type::DOUBLE:
+            return _d != 0;
+        case Type::STRING:
+            return !(_s.empty() || _s == "0" || _s == "false");
+        default:
+            return false;
     }
 }
 
 long long Value::asInt64() const {
     switch (_type) {
-        case Type::BOOLEAN: return _b ? 1 : 0;
-        case Type::INTEGER: return _i;
+        case Type::BOOLEAN:
+            return _b ? 1 : 0;
+        case Type::INTEGER:
+            return _i;
         case Type::DOUBLE:
             // Out-of-range reals saturate; NaN reads as 0.
             if (!(_d == _d)) return 0;
             if (_d >= 9223372036854775807.0) return LLONG_MAX;
             if (_d <= -9223372036854775808.0) return LLONG_MIN;
             return static_cast<long long>(_d);
-        case Type::STRING: return atoll(_s.c_str());
-        default: return 0;
+        case Type::STRING:
+            return atoll(_s.c_str());
+        default:
+            return 0;
     }
 }
 
@@ -72,32 +81,47 @@ int Value::asInt() const {
 
 double Value::asDouble() const {
     switch (_type) {
-        case Type::BOOLEAN: return _b ? 1 : 0;
-        case Type::INTEGER: return static_cast<double>(_i);
-        case Type::DOUBLE: return _d;
-        case Type::STRING: return atof(_s.c_str());
-        default: return 0;
+        case Type::BOOLEAN:
+            return _b ? 1 : 0;
+        case Type::INTEGER:
+            return static_cast<double>(_i);
+        case Type::DOUBLE:
+            return _d;
+        case Type::STRING:
+            return atof(_s.c_str());
+        default:
+            return 0;
     }
 }
 
-float Value::asFloat() const { return static_cast<float>(asDouble()); }
+float Value::asFloat() const {
+    return static_cast<float>(asDouble());
+}
 
 std::string Value::asString() const {
     switch (_type) {
-        case Type::BOOLEAN: return _b ? "true" : "false";
-        case Type::INTEGER: return std::to_string(_i);
+        case Type::BOOLEAN:
+            return _b ? "true" : "false";
+        case Type::INTEGER:
+            return std::to_string(_i);
         case Type::DOUBLE: {
             std::ostringstream os;
             os << _d;
             return os.str();
         }
-        case Type::STRING: return _s;
-        default: return std::string();
+        case Type::STRING:
+            return _s;
+        default:
+            return std::string();
     }
 }
 
-const ValueVector& Value::asValueVector() const { return _vec ? *_vec : kEmptyVector; }
-const ValueMap& Value::asValueMap() const { return _map ? *_map : kEmptyMap; }
+const ValueVector& Value::asValueVector() const {
+    return _vec ? *_vec : kEmptyVector;
+}
+const ValueMap& Value::asValueMap() const {
+    return _map ? *_map : kEmptyMap;
+}
 ValueVector& Value::asValueVector() {
     if (!_vec) {
         _type = Type::VECTOR;
@@ -140,7 +164,8 @@ Value parseElement(const tinyxml2::XMLElement* e, int depth) {
     if (strcmp(n, "dict") == 0) return Value(parseDict(e, depth));
     if (strcmp(n, "array") == 0) {
         ValueVector v;
-        for (auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement()) v.push_back(parseElement(c, depth + 1));
+        for (auto* c = e->FirstChildElement(); c; c = c->NextSiblingElement())
+            v.push_back(parseElement(c, depth + 1));
         return Value(v);
     }
     if (strcmp(n, "string") == 0) return Value(std::string(t ? t : ""));
@@ -171,10 +196,17 @@ std::string escape(const std::string& s) {
     std::string o;
     for (char c : s) {
         switch (c) {
-            case '&': o += "&amp;"; break;
-            case '<': o += "&lt;"; break;
-            case '>': o += "&gt;"; break;
-            default: o += c;
+            case '&':
+                o += "&amp;";
+                break;
+            case '<':
+                o += "&lt;";
+                break;
+            case '>':
+                o += "&gt;";
+                break;
+            default:
+                o += c;
         }
     }
     return o;
@@ -183,9 +215,15 @@ std::string escape(const std::string& s) {
 void writeValue(std::ostringstream& os, const Value& v, int indent) {
     writeIndent(os, indent);
     switch (v.getType()) {
-        case Value::Type::BOOLEAN: os << (v.asBool() ? "<true/>" : "<false/>") << "\n"; break;
-        case Value::Type::INTEGER: os << "<integer>" << v.asInt64() << "</integer>\n"; break;
-        case Value::Type::DOUBLE: os << "<real>" << v.asString() << "</real>\n"; break;
+        case Value::Type::BOOLEAN:
+            os << (v.asBool() ? "<true/>" : "<false/>") << "\n";
+            break;
+        case Value::Type::INTEGER:
+            os << "<integer>" << v.asInt64() << "</integer>\n";
+            break;
+        case Value::Type::DOUBLE:
+            os << "<real>" << v.asString() << "</real>\n";
+            break;
         case Value::Type::VECTOR:
             os << "<array>\n";
             for (auto& e : v.asValueVector()) writeValue(os, e, indent + 1);
@@ -204,7 +242,8 @@ void writeValue(std::ostringstream& os, const Value& v, int indent) {
             os << "</dict>\n";
             break;
         }
-        default: os << "<string>" << escape(v.asString()) << "</string>\n";
+        default:
+            os << "<string>" << escape(v.asString()) << "</string>\n";
     }
 }
 }  // namespace
@@ -226,7 +265,8 @@ ValueVector parsePlistArray(const std::string& xml) {
 std::string writePlistDict(const ValueMap& dict) {
     std::ostringstream os;
     os << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-          "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" \"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
+          "<!DOCTYPE plist PUBLIC \"-//Apple//DTD PLIST 1.0//EN\" "
+          "\"http://www.apple.com/DTDs/PropertyList-1.0.dtd\">\n"
           "<plist version=\"1.0\">\n";
     writeValue(os, Value(dict), 0);
     os << "</plist>\n";

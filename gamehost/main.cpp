@@ -47,9 +47,11 @@ struct ScriptedInput {
     void apply(long frame) {
         auto* d = Director::getInstance();
         auto t = taps.equal_range(frame);
-        for (auto it = t.first; it != t.second; ++it) d->queueTouch(EventTouch::EventCode::BEGAN, 0, it->second);
+        for (auto it = t.first; it != t.second; ++it)
+            d->queueTouch(EventTouch::EventCode::BEGAN, 0, it->second);
         auto up = taps.equal_range(frame - 1);
-        for (auto it = up.first; it != up.second; ++it) d->queueTouch(EventTouch::EventCode::ENDED, 0, it->second);
+        for (auto it = up.first; it != up.second; ++it)
+            d->queueTouch(EventTouch::EventCode::ENDED, 0, it->second);
         auto k = keys.equal_range(frame);
         for (auto it = k.first; it != k.second; ++it)
             d->queueKey(static_cast<EventKeyboard::KeyCode>(it->second), false);

@@ -319,7 +319,8 @@ public:
                 *out = HostValue::ofLong(v.asInt64());
                 return true;
             case 'Z':
-                if (!v.isNull() && !v.isBool() && !v.isNumeric()) return refuse(key, "true, false or a number");
+                if (!v.isNull() && !v.isBool() && !v.isNumeric())
+                    return refuse(key, "true, false or a number");
                 *out = HostValue::ofBool(v.isNumeric() ? v.asDouble() != 0 : v.asBool());
                 return true;
             case 'B':

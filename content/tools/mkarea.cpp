@@ -2,8 +2,8 @@
 // row under code_fix/tilemap/tilemap_map/ of the packaged tree with its tiles picture, the wall
 // pieces under code_fix/tilemap/tilemap_anim/, the top and bottom background armatures of every
 // t_background row at the paths the row names, and, when asked, the 52 x 52 store map of the area
-// benchmark. Each armature has its own sprite sheet (plist and picture beside it). Every file goes through a temporary file and a
-// rename; the same data gives the same bytes. Any error ends the program with status 1.
+// benchmark. Each armature has its own sprite sheet (plist and picture beside it). Every file goes through a
+// temporary file and a rename; the same data gives the same bytes. Any error ends the program with status 1.
 //
 //   mkarea --db data_db.sqlite --out <packaged tree> [--bench <folder>]
 #include <cairo.h>
@@ -65,7 +65,8 @@ void writeSurface(cairo_surface_t* s, const fs::path& path);
 // The tiles picture: flat diamonds side by side, one per tile number.
 void writeTilesPicture(const fs::path& path) {
     fs::create_directories(path.parent_path());
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTileWidth * kTileCount, kTileHeight);
+    cairo_surface_t* s =
+        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kTileWidth * kTileCount, kTileHeight);
     cairo_t* cr = cairo_create(s);
     for (int i = 0; i < kTileCount; ++i) {
         const double x0 = i * kTileWidth;
@@ -99,7 +100,8 @@ using Painter = void (*)(cairo_t*, int w, int h, const double* rgb);
 // An armature file named `name` at `jsonPath` with one bone showing one frame of w x h points,
 // drawn by `paint`, and one looping movement "play" of one frame; its sheet <name>.plist and
 // <name>.png lie beside it.
-void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int h, Painter paint, const double* rgb) {
+void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int h, Painter paint,
+                   const double* rgb) {
     const fs::path dir = jsonPath.parent_path();
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
@@ -110,20 +112,27 @@ void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int
 
     const std::string frame = name + "_0.png";
     std::ostringstream plist;
-    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key><dict><key>"
+    plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
+             "version=\"1.0\"><dict><key>frames</key><dict><key>"
           << frame << "</key><dict><key>frame</key><string>{{0,0},{" << w << "," << h
-          << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key><string>{"
-          << w << "," << h << "}</string></dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+          << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</"
+             "key><string>{"
+          << w << "," << h
+          << "}</string></dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
           << "<key>textureFileName</key><string>" << name << ".png</string></dict></dict></plist>\n";
     writeText(dir / (name + ".plist"), plist.str());
 
     std::ostringstream j;
-    j << "{\n \"armature_data\": [{\"name\": \"" << name << "\", \"bone_data\": [{\"name\": \"layer1\", \"parent\": \"\", "
+    j << "{\n \"armature_data\": [{\"name\": \"" << name
+      << "\", \"bone_data\": [{\"name\": \"layer1\", \"parent\": \"\", "
       << "\"x\": 0, \"y\": 0, \"z\": 0, \"display_data\": [{\"name\": \"" << frame
       << "\", \"displayType\": 0, \"skin_data\": [{\"x\": 0, \"y\": 0}]}]}]}],\n"
-      << " \"animation_data\": [{\"name\": \"" << name << "\", \"mov_data\": [{\"name\": \"play\", \"dr\": 1, \"lp\": true, "
-      << "\"to\": 0, \"sc\": 1, \"mov_bone_data\": [{\"name\": \"layer1\", \"frame_data\": [{\"fi\": 0, \"dI\": 0}]}]}]}],\n"
-      << " \"texture_data\": [{\"name\": \"" << name << "_0\", \"width\": " << w << ", \"height\": " << h << "}],\n"
+      << " \"animation_data\": [{\"name\": \"" << name
+      << "\", \"mov_data\": [{\"name\": \"play\", \"dr\": 1, \"lp\": true, "
+      << "\"to\": 0, \"sc\": 1, \"mov_bone_data\": [{\"name\": \"layer1\", \"frame_data\": [{\"fi\": 0, "
+         "\"dI\": 0}]}]}]}],\n"
+      << " \"texture_data\": [{\"name\": \"" << name << "_0\", \"width\": " << w << ", \"height\": " << h
+      << "}],\n"
       << " \"config_file_path\": [\"" << name << ".plist\"],\n \"content_scale\": 1\n}\n";
     writeText(jsonPath, j.str());
 }
@@ -174,13 +183,14 @@ void paintBand(cairo_t* cr, int w, int h, const double* rgb) {
 std::string mapText(int w, int h, bool store) {
     std::ostringstream o;
     o << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-      << "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"isometric\" renderorder=\"right-down\" width=\""
+      << "<map version=\"1.8\" tiledversion=\"1.8.2\" orientation=\"isometric\" renderorder=\"right-down\" "
+         "width=\""
       << w << "\" height=\"" << h << "\" tilewidth=\"" << kTileWidth << "\" tileheight=\"" << kTileHeight
       << "\" infinite=\"0\" nextlayerid=\"2\" nextobjectid=\"1\">\n"
       << " <tileset firstgid=\"1\" name=\"area_tiles\" tilewidth=\"" << kTileWidth << "\" tileheight=\""
       << kTileHeight << "\" tilecount=\"" << kTileCount << "\" columns=\"" << kTileCount << "\">\n"
-      << "  <image source=\"area_tiles.png\" width=\"" << kTileWidth * kTileCount << "\" height=\"" << kTileHeight
-      << "\"/>\n"
+      << "  <image source=\"area_tiles.png\" width=\"" << kTileWidth * kTileCount << "\" height=\""
+      << kTileHeight << "\"/>\n"
       << " </tileset>\n"
       << " <layer id=\"1\" name=\"Tile Layer 1\" width=\"" << w << "\" height=\"" << h << "\">\n"
       << "  <data encoding=\"csv\">\n";
@@ -208,7 +218,8 @@ struct BackgroundRow {
 // Every row of `sql`, each column as text.
 std::vector<std::vector<std::string>> query(sqlite3* db, const char* sql) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK) fail(std::string("cannot read: ") + sqlite3_errmsg(db));
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) != SQLITE_OK)
+        fail(std::string("cannot read: ") + sqlite3_errmsg(db));
     std::vector<std::vector<std::string>> rows;
     int rc;
     while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
@@ -224,7 +235,8 @@ std::vector<std::vector<std::string>> query(sqlite3* db, const char* sql) {
     return rows;
 }
 
-void readRows(const std::string& dbPath, std::vector<ExpandRow>& expands, std::vector<BackgroundRow>& backgrounds) {
+void readRows(const std::string& dbPath, std::vector<ExpandRow>& expands,
+              std::vector<BackgroundRow>& backgrounds) {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(dbPath.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         sqlite3_close(db);
@@ -233,17 +245,22 @@ void readRows(const std::string& dbPath, std::vector<ExpandRow>& expands, std::v
     for (const auto& r : query(db,
                                "SELECT e.area_no, e.level, e.width, e.height, a.type FROM t_expand e "
                                "JOIN t_area a ON a.no = e.area_no ORDER BY e.area_no, e.level"))
-        expands.push_back({std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])});
-    for (const auto& r : query(db,
-                               "SELECT b.no, a.type, MAX(e.width), MAX(e.height), b.image_resource_top, "
-                               "b.image_resource_bottom FROM t_background b JOIN t_area a ON a.no = b.area_no "
-                               "JOIN t_expand e ON e.area_no = b.area_no GROUP BY b.no ORDER BY b.no"))
-        backgrounds.push_back({std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), r[4], r[5]});
+        expands.push_back(
+            {std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), std::stoi(r[4])});
+    for (const auto& r :
+         query(db,
+               "SELECT b.no, a.type, MAX(e.width), MAX(e.height), b.image_resource_top, "
+               "b.image_resource_bottom FROM t_background b JOIN t_area a ON a.no = b.area_no "
+               "JOIN t_expand e ON e.area_no = b.area_no GROUP BY b.no ORDER BY b.no"))
+        backgrounds.push_back(
+            {std::stoi(r[0]), std::stoi(r[1]), std::stoi(r[2]), std::stoi(r[3]), r[4], r[5]});
     sqlite3_close(db);
 }
 
 // The armature name of a file: its file name without the extension.
-std::string stem(const std::string& path) { return fs::path(path).stem().string(); }
+std::string stem(const std::string& path) {
+    return fs::path(path).stem().string();
+}
 
 }  // namespace
 
@@ -252,12 +269,17 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (i + 1 >= argc) fail("missing value after " + a);
-        if (a == "--db") dbPath = argv[++i];
-        else if (a == "--out") outDir = argv[++i];
-        else if (a == "--bench") benchDir = argv[++i];
-        else fail("unknown argument " + a);
+        if (a == "--db")
+            dbPath = argv[++i];
+        else if (a == "--out")
+            outDir = argv[++i];
+        else if (a == "--bench")
+            benchDir = argv[++i];
+        else
+            fail("unknown argument " + a);
     }
-    if (dbPath.empty() || outDir.empty()) fail("usage: mkarea --db <data file> --out <packaged tree> [--bench <folder>]");
+    if (dbPath.empty() || outDir.empty())
+        fail("usage: mkarea --db <data file> --out <packaged tree> [--bench <folder>]");
 
     const fs::path mapDir = fs::path(outDir) / "download/files/gm/code_fix/tilemap/tilemap_map";
     std::vector<ExpandRow> rows;
@@ -269,22 +291,26 @@ int main(int argc, char** argv) {
         if (r.width < 1 || r.height < 1 || r.width > 52 || r.height > 52)
             fail("expansion of area " + std::to_string(r.area) + " level " + std::to_string(r.level) +
                  " has a size the area cannot hold");
-        const std::string name = "area_field_" + std::to_string(r.area) + "_" + std::to_string(r.level) + ".tmx";
+        const std::string name =
+            "area_field_" + std::to_string(r.area) + "_" + std::to_string(r.level) + ".tmx";
         writeText(mapDir / name, mapText(r.width, r.height, r.areaType == 2));
     }
     // Wall pieces: one panel along one tile edge (half a tile wide), the inner one light, the outer
     // one brick-coloured, the grid a translucent outline.
     const fs::path animDir = fs::path(outDir) / "download/files/gm/code_fix/tilemap/tilemap_anim";
     static const double inner[] = {0.96, 0.93, 0.86}, brick[] = {0.70, 0.33, 0.24};
-    writeArmature(animDir / "walltile_in_0.ExportJson", "walltile_in_0", kTileWidth / 2, 192, paintWallPanel, inner);
-    writeArmature(animDir / "walltile_out_0.ExportJson", "walltile_out_0", kTileWidth / 2, 192, paintWallPanel, brick);
+    writeArmature(animDir / "walltile_in_0.ExportJson", "walltile_in_0", kTileWidth / 2, 192, paintWallPanel,
+                  inner);
+    writeArmature(animDir / "walltile_out_0.ExportJson", "walltile_out_0", kTileWidth / 2, 192,
+                  paintWallPanel, brick);
     writeArmature(animDir / "grid.ExportJson", "grid", kTileWidth / 2, 192, paintWallPanel, nullptr);
 
     // Backgrounds: the bottom a ground plate wider than the largest map of the area, the top a band.
     static const double farm[] = {0.47, 0.66, 0.33}, store[] = {0.58, 0.56, 0.54};
     const fs::path gm = fs::path(outDir) / "download/files/gm";
     for (const BackgroundRow& b : backgrounds) {
-        if (b.top.empty() || b.bottom.empty()) fail("background " + std::to_string(b.no) + " names no armature");
+        if (b.top.empty() || b.bottom.empty())
+            fail("background " + std::to_string(b.no) + " names no armature");
         const double* rgb = b.areaType == 1 ? farm : store;
         const int plateW = b.maxWidth * kTileWidth + 640, plateH = b.maxHeight * kTileHeight + 480;
         writeArmature(gm / b.bottom, stem(b.bottom), plateW, plateH, paintPlate, rgb);

@@ -1,4 +1,3 @@
-#include "engine/Json.h"
 #include "engine/armature/ArmatureData.h"
 
 #include <json/json.h>
@@ -8,6 +7,7 @@
 #include <cmath>
 
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/armature/ArmatureSheets.h"
 

@@ -99,7 +99,8 @@ size_t HttpClient::getPendingCount() const {
 
 bool HttpClient::waitForAnswers(long timeoutMs) {
     std::unique_lock<std::mutex> lock(_mutex);
-    return _answered.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return _unanswered == 0; });
+    return _answered.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                              [this] { return _unanswered == 0; });
 }
 
 std::deque<std::shared_ptr<HttpClient::Pending>> HttpClient::takeUnanswered() {
@@ -413,7 +414,8 @@ void HttpClient::perform(void* handle, Job& job) {
         if (t.readTimedOut)
             p.error = "read time-out after " + std::to_string(job.readMs) + " ms";
         else if (rc == CURLE_OPERATION_TIMEDOUT)
-            p.error = "no answer within the deadline (" + (errbuf[0] ? std::string(errbuf) : "time-out") + ")";
+            p.error =
+                "no answer within the deadline (" + (errbuf[0] ? std::string(errbuf) : "time-out") + ")";
         else if (t.cancelled)
             p.error = "cancelled";
         else if (t.tooLarge)

@@ -110,7 +110,7 @@ private:
     mutable std::mutex _mutex;
     std::condition_variable _jobsChanged;
     std::condition_variable _answered;
-    std::deque<std::shared_ptr<Pending>> _inFlight;  // send order
+    std::deque<std::shared_ptr<Pending>> _inFlight;   // send order
     std::deque<std::shared_ptr<Pending>> _cancelled;  // answered as failed at the next frame
     std::deque<std::shared_ptr<Job>> _jobs;
     std::vector<std::thread> _workers;

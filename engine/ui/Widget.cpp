@@ -1,10 +1,10 @@
-#include "engine/TouchBinding.h"
 #include "engine/ui/Widget.h"
 
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Log.h"
+#include "engine/TouchBinding.h"
 #include "engine/text/Label.h"
 
 namespace engine {

@@ -1,6 +1,7 @@
 // The widgets of a price: icon, icon with count, bar and menu item.
-#include "base/util/DownFileUtils.h"
 #include "common/CostInfoWidgets.h"
+
+#include "base/util/DownFileUtils.h"
 #include "common/InfoWidgets.h"
 #include "db/DataDB.h"
 

@@ -1,8 +1,9 @@
 // The widgets of a reward: icon, icon with count, bar and menu item.
+#include "common/RewardInfoWidgets.h"
+
 #include "base/util/DownFileUtils.h"
 #include "base/util/StringUtil.h"
 #include "common/InfoWidgets.h"
-#include "common/RewardInfoWidgets.h"
 #include "db/DataDB.h"
 
 using namespace engine;
@@ -61,7 +62,9 @@ struct InfoWidgetKind<RewardInfo> {
     static constexpr float kBarIconHeight = 46;
     static constexpr float kBarAnchorY = 0.5f;
     static std::string iconPath(const RewardInfo& info) { return rewardIconPath(info); }
-    static std::string spriteText(const RewardInfo& info) { return fmtStr("*%s", commifyStr(info.count).c_str()); }
+    static std::string spriteText(const RewardInfo& info) {
+        return fmtStr("*%s", commifyStr(info.count).c_str());
+    }
     static std::string barText(const RewardInfo&, int value) { return commifyStr(value); }
 };
 

@@ -120,7 +120,9 @@ public:
     void testJpEvent();
 
     // Composite keys, shared by the loaders and the lookups (computed in 64 bits).
-    static long long eventKey(int eventNo, int k) { return static_cast<long long>(eventNo) * 100 + k; }
+    static long long eventKey(int eventNo, int k) {
+        return static_cast<long long>(eventNo) * 100 + k;
+    }
     static long long guestKey(int eventNo, int day, int index) {
         return static_cast<long long>(eventNo) * 100000 + static_cast<long long>(day) * 1000 + index;
     }

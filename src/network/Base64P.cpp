@@ -10,7 +10,8 @@ namespace {
 constexpr std::array<signed char, 256> makeValues() {
     std::array<signed char, 256> v{};
     for (auto& x : v) x = -1;
-    for (int i = 0; i < 64; ++i) v[static_cast<unsigned char>(base64p::kAlphabet[i])] = static_cast<signed char>(i);
+    for (int i = 0; i < 64; ++i)
+        v[static_cast<unsigned char>(base64p::kAlphabet[i])] = static_cast<signed char>(i);
     return v;
 }
 constexpr std::array<signed char, 256> kValues = makeValues();
@@ -44,7 +45,8 @@ int Base64P::Encode(const unsigned char* bytes, int length, char** out) {
     const char* a = base64p::kAlphabet;
     int i = 0;
     for (; i + 3 <= length; i += 3) {
-        const unsigned g = (unsigned(bytes[i]) << 16) | (unsigned(bytes[i + 1]) << 8) | unsigned(bytes[i + 2]);
+        const unsigned g =
+            (unsigned(bytes[i]) << 16) | (unsigned(bytes[i + 1]) << 8) | unsigned(bytes[i + 2]);
         std::memcpy(p, kPairs.v[g >> 12], 2);
         std::memcpy(p + 2, kPairs.v[g & 4095], 2);
         p += 4;

@@ -5,10 +5,10 @@
 #include <memory>
 #include <sstream>
 
+#include "base/util/SecretMask.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/network/HttpResponse.h"
-#include "base/util/SecretMask.h"
 #include "network/Base64P.h"
 
 namespace gamewire {
@@ -54,8 +54,7 @@ int leadingInt(const std::string& text) {
 }
 
 bool receiveError(const char* url, const std::string& text) {
-    if (text.size() <= kMaxLoggedReply)
-        engine::log("HTTP - RECV ERROR : %s, %zu bytes", url, text.size());
+    if (text.size() <= kMaxLoggedReply) engine::log("HTTP - RECV ERROR : %s, %zu bytes", url, text.size());
     return false;
 }
 
@@ -77,7 +76,9 @@ std::string formBody(const std::string& jsonText, bool testMode) {
     return body;
 }
 
-bool isSecretKey(const std::string& key) { return secretmask::isSecretKey(key); }
+bool isSecretKey(const std::string& key) {
+    return secretmask::isSecretKey(key);
+}
 
 std::string maskedText(const Json::Value& value) {
     return writeCompact(secretmask::masked(value));

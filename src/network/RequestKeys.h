@@ -3,9 +3,9 @@
 // declare its own keys in its header the same way.
 #pragma once
 
-#define REQUEST_KEY(name)                        \
-    namespace request::key {                     \
-    inline constexpr char name[] = #name;        \
+#define REQUEST_KEY(name)                 \
+    namespace request::key {              \
+    inline constexpr char name[] = #name; \
     }
 
 REQUEST_KEY(user_id)

@@ -44,7 +44,6 @@ struct Args {};
 template <class... F>
 struct Body {};
 
-
 // Service values.
 const std::string& playerUserId();
 std::string session();
@@ -230,20 +229,22 @@ struct RowInfo {
 }  // namespace request
 
 #define REQUEST_UNPAREN(...) __VA_ARGS__
-#define REQUEST_ACCESSOR(name, index) \
-    virtual ArgType<index> name() const { return std::get<index>(args()); }
+#define REQUEST_ACCESSOR(name, index)     \
+    virtual ArgType<index> name() const { \
+        return std::get<index>(args());   \
+    }
 
 // The class of a row. Its argument and body lists are read inside namespace request, so the
 // rows name the writers and keys unqualified.
-#define REQUEST_CLASS(Class, Base, Script, ArgList, BodyList, Accessors)                               \
-    namespace request::rows {                                                                          \
-    using Class##Args = Args<REQUEST_UNPAREN ArgList>;                                                 \
-    using Class##Body = Body<REQUEST_UNPAREN BodyList>;                                                \
-    }                                                                                                  \
+#define REQUEST_CLASS(Class, Base, Script, ArgList, BodyList, Accessors)                                     \
+    namespace request::rows {                                                                                \
+    using Class##Args = Args<REQUEST_UNPAREN ArgList>;                                                       \
+    using Class##Body = Body<REQUEST_UNPAREN BodyList>;                                                      \
+    }                                                                                                        \
     class Class : public request::Row<Class, Base, request::rows::Class##Args, request::rows::Class##Body> { \
-    public:                                                                                            \
-        static constexpr const char* kScript = Script;                                                 \
-        REQUEST_UNPAREN Accessors                                                                      \
+    public:                                                                                                  \
+        static constexpr const char* kScript = Script;                                                       \
+        REQUEST_UNPAREN Accessors                                                                            \
     };
 // The row information of a row.
 #define REQUEST_INFO(Class, Base, Script, ArgList, BodyList, Accessors) \

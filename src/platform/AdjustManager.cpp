@@ -1,2 +1,1 @@
 #include "platform/AdjustManager.h"
-

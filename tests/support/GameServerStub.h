@@ -1,6 +1,6 @@
-// The loopback server as a game server (game tests only: it uses the game's encoder): splits "tag=&size=&data=", decodes and parses the body
-// for the test, and answers a reply object framed "ret=0,size=<n>,data=<encoded>", or one of the
-// failure modes of a broken server.
+// The loopback server as a game server (game tests only: it uses the game's encoder): splits
+// "tag=&size=&data=", decodes and parses the body for the test, and answers a reply object framed
+// "ret=0,size=<n>,data=<encoded>", or one of the failure modes of a broken server.
 #pragma once
 
 #include <json/json.h>
@@ -19,18 +19,18 @@
 class GameServerStub {
 public:
     enum class Mode {
-        Reply,          // the answer object, framed and encoded
-        Http500,        // status 500
-        Hang,           // never answers (the client's read time-out ends it)
-        NoRet,          // a body without "ret"
-        Truncated,      // the encoded payload cut inside a group
-        BadFirstSymbol, // a symbol outside the alphabet first in a group
-        BadSecondSymbol,// ... second in a group
-        InvalidJson,    // a payload that is not JSON
-        NotObject,      // JSON that is a list
-        NoSecondComma,  // "ret=0,size=3"
-        ShortFields,    // "ret,size=1,dat"
-        Raw,            // rawBody as it stands
+        Reply,            // the answer object, framed and encoded
+        Http500,          // status 500
+        Hang,             // never answers (the client's read time-out ends it)
+        NoRet,            // a body without "ret"
+        Truncated,        // the encoded payload cut inside a group
+        BadFirstSymbol,   // a symbol outside the alphabet first in a group
+        BadSecondSymbol,  // ... second in a group
+        InvalidJson,      // a payload that is not JSON
+        NotObject,        // JSON that is a list
+        NoSecondComma,    // "ret=0,size=3"
+        ShortFields,      // "ret,size=1,dat"
+        Raw,              // rawBody as it stands
     };
     struct Received {
         std::string method, path, tag, size, data;  // the form fields as sent
@@ -97,7 +97,8 @@ inline GameServerStub::GameServerStub() {
         ok["result"] = "0";
         return ok;
     };
-    _server = std::make_unique<LoopbackServer>([this](const LoopbackServer::Request& r) { return handle(r); });
+    _server =
+        std::make_unique<LoopbackServer>([this](const LoopbackServer::Request& r) { return handle(r); });
 }
 
 inline GameServerStub::~GameServerStub() {
@@ -144,8 +145,8 @@ inline GameServerStub::Received GameServerStub::last() const {
 
 inline std::string GameServerStub::encode(const std::string& bytes) {
     char* out = nullptr;
-    const int n = Base64P::Encode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                  &out);
+    const int n = Base64P::Encode(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()), &out);
     if (n < 0) return std::string();
     std::string text(out, static_cast<size_t>(n));
     delete[] out;
@@ -195,18 +196,43 @@ inline LoopbackServer::Reply GameServerStub::handle(const LoopbackServer::Reques
     LoopbackServer::Reply reply;
     const std::string good = frame(compact(answer ? answer(script, in.body) : Json::Value()));
     switch (mode) {
-    case Mode::Reply: reply.body = good; break;
-    case Mode::Http500: reply.status = 500; reply.body = good; break;
-    case Mode::Hang: reply.hang = true; break;
-    case Mode::NoRet: reply.body = "error: busy"; break;
-    case Mode::Truncated: reply.body = good.substr(0, good.size() - 2); break;
-    case Mode::BadFirstSymbol: reply.body = gameserverstub::withSymbol(good, 4, '*'); break;   // decoding stops: JSON cut
-    case Mode::BadSecondSymbol: reply.body = gameserverstub::withSymbol(good, 5, '*'); break;  // the group is malformed
-    case Mode::InvalidJson: reply.body = frame("{\"result\":\"0\""); break;
-    case Mode::NotObject: reply.body = frame("[\"result\",\"0\"]\n"); break;
-    case Mode::NoSecondComma: reply.body = "ret=0,size=3"; break;
-    case Mode::ShortFields: reply.body = "ret,size=1,dat"; break;
-    case Mode::Raw: reply.body = raw; break;
+        case Mode::Reply:
+            reply.body = good;
+            break;
+        case Mode::Http500:
+            reply.status = 500;
+            reply.body = good;
+            break;
+        case Mode::Hang:
+            reply.hang = true;
+            break;
+        case Mode::NoRet:
+            reply.body = "error: busy";
+            break;
+        case Mode::Truncated:
+            reply.body = good.substr(0, good.size() - 2);
+            break;
+        case Mode::BadFirstSymbol:
+            reply.body = gameserverstub::withSymbol(good, 4, '*');
+            break;  // decoding stops: JSON cut
+        case Mode::BadSecondSymbol:
+            reply.body = gameserverstub::withSymbol(good, 5, '*');
+            break;  // the group is malformed
+        case Mode::InvalidJson:
+            reply.body = frame("{\"result\":\"0\"");
+            break;
+        case Mode::NotObject:
+            reply.body = frame("[\"result\",\"0\"]\n");
+            break;
+        case Mode::NoSecondComma:
+            reply.body = "ret=0,size=3";
+            break;
+        case Mode::ShortFields:
+            reply.body = "ret,size=1,dat";
+            break;
+        case Mode::Raw:
+            reply.body = raw;
+            break;
     }
     return reply;
 }

@@ -1,8 +1,8 @@
 #include "base/util/AStar.h"
 
-#include "engine/Log.h"
-
 #include <functional>
+
+#include "engine/Log.h"
 
 namespace {
 const char* const kSource = engine::sourcePath(__FILE__);
@@ -17,7 +17,8 @@ void AStar::setMap(int** map_, int width_, int height_) {
     map = map_;
     width = width_;
     height = height_;
-    const size_t cells = width > 0 && height > 0 ? static_cast<size_t>(width) * static_cast<size_t>(height) : 0;
+    const size_t cells =
+        width > 0 && height > 0 ? static_cast<size_t>(width) * static_cast<size_t>(height) : 0;
     cellNode.assign(cells, nullptr);
     cellMark.assign(cells, kNone);
     pool.clear();
@@ -60,7 +61,8 @@ AStarNode* AStar::marked(int x, int y, uint8_t mark) const {
 
 void AStar::setMark(const AStarNode* node, uint8_t mark) {
     if (!onGrid(node->x, node->y)) return;
-    const size_t i = static_cast<size_t>(node->x) * static_cast<size_t>(height) + static_cast<size_t>(node->y);
+    const size_t i =
+        static_cast<size_t>(node->x) * static_cast<size_t>(height) + static_cast<size_t>(node->y);
     if (mark == kNone) {
         // Only the cell's own node clears it (a second node on a cell can come in from outside).
         if (cellNode[i] != node) return;

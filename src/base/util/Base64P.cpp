@@ -10,7 +10,8 @@ const char kPhotoTable[66] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwx
 Alphabet::Alphabet(const char* table) : _table(table) {
     for (int8_t& i : _index) i = -1;
     // Searched from the start: the first position of a character wins.
-    for (int pos = 64; pos >= 0; --pos) _index[static_cast<unsigned char>(table[pos])] = static_cast<int8_t>(pos);
+    for (int pos = 64; pos >= 0; --pos)
+        _index[static_cast<unsigned char>(table[pos])] = static_cast<int8_t>(pos);
 }
 
 const Alphabet& own() {

@@ -10,7 +10,6 @@
 // drive letter, no ".." part, no backslash and no NUL.
 bool isSafeRelativePath(const std::string& path);
 
-
 class DownFileUtils : public engine::Singleton<DownFileUtils> {
     friend class engine::Singleton<DownFileUtils>;
 

@@ -10,7 +10,11 @@ int s_current = GAME_LOCALE_TYPE;
 
 namespace edition {
 
-int current() { return s_current; }
-void set(int type) { s_current = type; }
+int current() {
+    return s_current;
+}
+void set(int type) {
+    s_current = type;
+}
 
 }  // namespace edition

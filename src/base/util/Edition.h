@@ -9,6 +9,8 @@ enum Type : int { Korea = 1, Japan = 2, Global = 3, KoreaFree = 4 };
 int current();
 void set(int type);
 
-inline bool is(Type t) { return current() == t; }
+inline bool is(Type t) {
+    return current() == t;
+}
 
 }  // namespace edition

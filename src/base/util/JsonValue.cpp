@@ -82,7 +82,9 @@ int64_t toInt64(const Json::Value& v) {
     return 0;
 }
 
-int toInt(const Json::Value& v) { return clampInt(toInt64(v)); }
+int toInt(const Json::Value& v) {
+    return clampInt(toInt64(v));
+}
 
 double toDouble(const Json::Value& v) {
     if (v.isString()) {

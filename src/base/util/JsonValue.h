@@ -24,10 +24,18 @@ double toDouble(const Json::Value& v);
 // A text as it stands; an integer as its decimal text; a real number in its shortest form.
 std::string toText(const Json::Value& v);
 
-inline int intOf(const Json::Value& v, const char* key) { return toInt(jsonval::member(v, key)); }
-inline int64_t int64Of(const Json::Value& v, const char* key) { return toInt64(jsonval::member(v, key)); }
-inline double doubleOf(const Json::Value& v, const char* key) { return toDouble(jsonval::member(v, key)); }
-inline std::string textOf(const Json::Value& v, const char* key) { return toText(jsonval::member(v, key)); }
+inline int intOf(const Json::Value& v, const char* key) {
+    return toInt(jsonval::member(v, key));
+}
+inline int64_t int64Of(const Json::Value& v, const char* key) {
+    return toInt64(jsonval::member(v, key));
+}
+inline double doubleOf(const Json::Value& v, const char* key) {
+    return toDouble(jsonval::member(v, key));
+}
+inline std::string textOf(const Json::Value& v, const char* key) {
+    return toText(jsonval::member(v, key));
+}
 
 // A reply's "result": missing, null, a boolean, a list or an object is 1 (failure); a JSON number
 // is its value; a text is its leading decimal digits ("abc" is 0).
@@ -42,9 +50,17 @@ int64_t toInt64(const Json::Value& v);
 bool toBool(const Json::Value& v);
 std::string toText(const Json::Value& v);
 
-inline int intOf(const Json::Value& v, const char* key) { return toInt(jsonval::member(v, key)); }
-inline int64_t int64Of(const Json::Value& v, const char* key) { return toInt64(jsonval::member(v, key)); }
-inline bool boolOf(const Json::Value& v, const char* key) { return toBool(jsonval::member(v, key)); }
-inline std::string textOf(const Json::Value& v, const char* key) { return toText(jsonval::member(v, key)); }
+inline int intOf(const Json::Value& v, const char* key) {
+    return toInt(jsonval::member(v, key));
+}
+inline int64_t int64Of(const Json::Value& v, const char* key) {
+    return toInt64(jsonval::member(v, key));
+}
+inline bool boolOf(const Json::Value& v, const char* key) {
+    return toBool(jsonval::member(v, key));
+}
+inline std::string textOf(const Json::Value& v, const char* key) {
+    return toText(jsonval::member(v, key));
+}
 
 }  // namespace hostval

@@ -91,7 +91,8 @@ bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statem
     return prepared;
 }
 
-bool SqliteMemoryFile::open(const std::string& path, const char* createSql, const char* const* sql, int count) {
+bool SqliteMemoryFile::open(const std::string& path, const char* createSql, const char* const* sql,
+                            int count) {
     close();
     _path = path;
     engine::FileUtils* fu = engine::FileUtils::getInstance();
@@ -104,8 +105,9 @@ bool SqliteMemoryFile::open(const std::string& path, const char* createSql, cons
         const std::string aside = path + ".corrupt";
         if (fu->isFileExist(aside)) fu->removeFile(aside);
         if (fu->renameFile(path, aside)) {
-            engine::logLevel(engine::LogLevel::Error, "database file %s is corrupt, moved to %s and started afresh",
-                             path.c_str(), aside.c_str());
+            engine::logLevel(engine::LogLevel::Error,
+                             "database file %s is corrupt, moved to %s and started afresh", path.c_str(),
+                             aside.c_str());
             if (fu->isFileExist(path + "-journal")) fu->renameFile(path + "-journal", aside + "-journal");
             fileRead = openIntoMemory(path, createSql, &_memory) == FileRead::Read;
         } else {

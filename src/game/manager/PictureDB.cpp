@@ -32,7 +32,6 @@ const char* const kSql[kStatementCount] = {
     "SELECT COUNT(*) FROM data;",
 };
 
-
 // Reset before each use; false when there is no statement or the reset fails.
 bool resetStatement(sqlite3_stmt* st) {
     return st && sqlite3_reset(st) == SQLITE_OK;

@@ -71,8 +71,8 @@ bool PictureDBFile::init() {
     if (getItemCount() > 699) removeItems(20);
 
     sqlite3_stmt* all = nullptr;
-    if (_file.db() &&
-        sqlite3_prepare_v2(_file.db(), "SELECT key, update_time FROM data;", -1, &all, nullptr) == SQLITE_OK) {
+    if (_file.db() && sqlite3_prepare_v2(_file.db(), "SELECT key, update_time FROM data;", -1, &all,
+                                         nullptr) == SQLITE_OK) {
         while (sqlite3_step(all) == SQLITE_ROW) {
             const unsigned char* key = sqlite3_column_text(all, 0);
             const int size = sqlite3_column_bytes(all, 0);
@@ -194,8 +194,8 @@ void PictureDBFile::removeItems(int percent) {
     sqlite3_finalize(select);
     sqlite3_stmt* del = nullptr;
     if (sqlite3_prepare_v2(
-            _file.db(), "DELETE FROM data WHERE key IN (SELECT key FROM data ORDER BY time_stamp LIMIT ?);", -1,
-            &del, nullptr) != SQLITE_OK ||
+            _file.db(), "DELETE FROM data WHERE key IN (SELECT key FROM data ORDER BY time_stamp LIMIT ?);",
+            -1, &del, nullptr) != SQLITE_OK ||
         sqlite3_bind_int64(del, 1, n) != SQLITE_OK || sqlite3_step(del) != SQLITE_DONE) {
         ok = false;
     }

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "db/DataDB.h"
-#include "engine/Actions.h"
 #include "engine/2d/Sprite.h"
+#include "engine/Actions.h"
 
 using namespace engine;
 
@@ -17,17 +17,27 @@ T LevelMissionTutorialManager::ask(T (LevelMissionTutorialData::*getter)() const
     return _data ? (_data->*getter)() : T();
 }
 
-int LevelMissionTutorialManager::getNo() const { return ask(&LevelMissionTutorialData::getNo); }
-bool LevelMissionTutorialManager::isDisableStorySkip() const { return ask(&LevelMissionTutorialData::getIsDisableStorySkip); }
-bool LevelMissionTutorialManager::isFocusDescLink() const { return ask(&LevelMissionTutorialData::getIsFocusDescLink); }
+int LevelMissionTutorialManager::getNo() const {
+    return ask(&LevelMissionTutorialData::getNo);
+}
+bool LevelMissionTutorialManager::isDisableStorySkip() const {
+    return ask(&LevelMissionTutorialData::getIsDisableStorySkip);
+}
+bool LevelMissionTutorialManager::isFocusDescLink() const {
+    return ask(&LevelMissionTutorialData::getIsFocusDescLink);
+}
 bool LevelMissionTutorialManager::isFocusDescStoryReplay() const {
     return ask(&LevelMissionTutorialData::getIsFocusDescStoryReplay);
 }
-bool LevelMissionTutorialManager::isFocusDescReward() const { return ask(&LevelMissionTutorialData::getIsFocusDescReward); }
+bool LevelMissionTutorialManager::isFocusDescReward() const {
+    return ask(&LevelMissionTutorialData::getIsFocusDescReward);
+}
 int LevelMissionTutorialManager::getFocusMaterialInvenItemNo() const {
     return ask(&LevelMissionTutorialData::getFocusMaterialInvenItemNo);
 }
-bool LevelMissionTutorialManager::isFocusMaterialSell() const { return ask(&LevelMissionTutorialData::getIsFocusMaterialSell); }
+bool LevelMissionTutorialManager::isFocusMaterialSell() const {
+    return ask(&LevelMissionTutorialData::getIsFocusMaterialSell);
+}
 bool LevelMissionTutorialManager::isFocusMissionItemComplete() const {
     return ask(&LevelMissionTutorialData::getIsFocusMissionItemComplete);
 }
@@ -43,7 +53,9 @@ bool LevelMissionTutorialManager::isFocusObjectStateBarInstantlyCompleteCook() c
 bool LevelMissionTutorialManager::isFocusProductSelectItem() const {
     return ask(&LevelMissionTutorialData::getIsFocusProductSelectItem);
 }
-bool LevelMissionTutorialManager::isFocusReturnGame() const { return ask(&LevelMissionTutorialData::getIsFocusReturnGame); }
+bool LevelMissionTutorialManager::isFocusReturnGame() const {
+    return ask(&LevelMissionTutorialData::getIsFocusReturnGame);
+}
 
 Sprite* LevelMissionTutorialManager::createFocusArrow(Node* target, Node* holder, int direction) {
     if (!target) return nullptr;

@@ -13,7 +13,8 @@ class Node;
 class Sprite;
 }  // namespace engine
 
-class LevelMissionTutorialManager : public engine::Ref, public engine::Singleton<LevelMissionTutorialManager> {
+class LevelMissionTutorialManager : public engine::Ref,
+                                    public engine::Singleton<LevelMissionTutorialManager> {
     friend class engine::Singleton<LevelMissionTutorialManager>;
 
 public:

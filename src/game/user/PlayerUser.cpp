@@ -142,23 +142,24 @@ void PlayerUser::clearObserver() {
 #include "game/user/PlayerValues.def"
 }
 
-#define PLAYER_LIST_MEMBERS(Name)                                              \
-    void PlayerUser::attach##Name(IPlayer##Name##Observer* observer) {         \
-        _##Name##Observers.attach(observer);                                   \
-    }                                                                          \
-    void PlayerUser::detach##Name(IPlayer##Name##Observer* observer) {         \
-        _##Name##Observers.detachAll(observer);                                \
+#define PLAYER_LIST_MEMBERS(Name)                                      \
+    void PlayerUser::attach##Name(IPlayer##Name##Observer* observer) { \
+        _##Name##Observers.attach(observer);                           \
+    }                                                                  \
+    void PlayerUser::detach##Name(IPlayer##Name##Observer* observer) { \
+        _##Name##Observers.detachAll(observer);                        \
     }
-#define PLAYER_VALUE(Name, Params, Values)                                                     \
-    PLAYER_LIST_MEMBERS(Name)                                                                  \
-    void PlayerUser::notify##Name() {                                                          \
+#define PLAYER_VALUE(Name, Params, Values)                                                    \
+    PLAYER_LIST_MEMBERS(Name)                                                                 \
+    void PlayerUser::notify##Name() {                                                         \
         tellAll(_##Name##Observers, &IPlayer##Name##Observer::onPlayer##Name##Update) Values; \
     }
-#define PLAYER_AREA_VALUE(Name, Params, Getter)                                                          \
-    PLAYER_LIST_MEMBERS(Name)                                                                            \
-    void PlayerUser::notify##Name() {                                                                    \
-        for (int index = 0; index < AREA_COUNT; ++index)                                                 \
-            tellAll(_##Name##Observers, &IPlayer##Name##Observer::onPlayer##Name##Update)(index, Getter(index)); \
+#define PLAYER_AREA_VALUE(Name, Params, Getter)                                                           \
+    PLAYER_LIST_MEMBERS(Name)                                                                             \
+    void PlayerUser::notify##Name() {                                                                     \
+        for (int index = 0; index < AREA_COUNT; ++index)                                                  \
+            tellAll(_##Name##Observers, &IPlayer##Name##Observer::onPlayer##Name##Update)(index,          \
+                                                                                          Getter(index)); \
     }
 #include "game/user/PlayerValues.def"
 #undef PLAYER_LIST_MEMBERS
@@ -177,7 +178,8 @@ bool PlayerUser::isCostLack(const CostInfo& cost) {
         case 10:
             return InvenItemManager::getInstance()->getNum(cost.no, 0) < cost.count;
         default:
-            engine::assertLog(false, "unknown cost type", engine::sourcePath(__FILE__), "isCostLack", __LINE__);
+            engine::assertLog(false, "unknown cost type", engine::sourcePath(__FILE__), "isCostLack",
+                              __LINE__);
             return false;
     }
 }
@@ -289,7 +291,8 @@ bool PlayerUser::gainXp(int64_t gain) {
     const int64_t xp = getXp();
     LevelData* row = db->getLevelData(startLevel);
     if (!row) {
-        engine::assertLog(false, "no level row for the current level", engine::sourcePath(__FILE__), "plusReward", __LINE__);
+        engine::assertLog(false, "no level row for the current level", engine::sourcePath(__FILE__),
+                          "plusReward", __LINE__);
         addXp(gain);
         return false;
     }
@@ -313,7 +316,8 @@ bool PlayerUser::gainXp(int64_t gain) {
         LevelData* left = db->getLevelData(c);
         LevelData* next = db->getLevelData(c + 1);
         if (!left || !next) {
-            engine::assertLog(false, "no level row for the next level", engine::sourcePath(__FILE__), "plusReward", __LINE__);
+            engine::assertLog(false, "no level row for the next level", engine::sourcePath(__FILE__),
+                              "plusReward", __LINE__);
             break;
         }
         x -= r;

@@ -57,7 +57,7 @@ public:
     void plusRewardByPopupShop(const RewardInfo& reward, int objectNo, long endTime, bool* leveledUp);
 
     // attach<Name>, detach<Name> (removes every equal entry) and notify<Name> per observed value.
-#define PLAYER_VALUE(Name, Params, Values)                 \
+#define PLAYER_VALUE(Name, Params, Values)                \
     void attach##Name(IPlayer##Name##Observer* observer); \
     void detach##Name(IPlayer##Name##Observer* observer); \
     void notify##Name();

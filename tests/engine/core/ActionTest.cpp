@@ -47,7 +47,11 @@ TEST_F(ActionTest, EachActionEndsExactlyAtItsEndValue) {
         {"jump-to", [] { return JumpTo::create(0.3f, Vec2(100, 100), 50, 1); },
          [](Node* n) { EXPECT_EQ(n->getPosition(), Vec2(100, 100)); }, 3},
         {"scale-to", [] { return ScaleTo::create(0.1f, 0.8f); },
-         [](Node* n) { EXPECT_EQ(n->getScaleX(), 0.8f); EXPECT_EQ(n->getScaleY(), 0.8f); }, 1},
+         [](Node* n) {
+             EXPECT_EQ(n->getScaleX(), 0.8f);
+             EXPECT_EQ(n->getScaleY(), 0.8f);
+         },
+         1},
         {"fade-out", [] { return FadeOut::create(0.5f); }, [](Node* n) { EXPECT_EQ(n->getOpacity(), 0); }, 5},
         {"rotate-by", [] { return RotateBy::create(1.4f, 360); },
          [](Node* n) { EXPECT_FLOAT_EQ(n->getRotation(), 360); }, 14},
@@ -135,12 +139,14 @@ TEST_F(ActionTest, SpawnAndRepeat) {
     EXPECT_EQ(_node->getNumberOfRunningActions(), 0u);
 
     int calls = 0;
-    _node->runAction(Repeat::create(Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++calls; }), nullptr), 3));
+    _node->runAction(Repeat::create(
+        Sequence::create(DelayTime::create(0.2f), CallFunc::create([&] { ++calls; }), nullptr), 3));
     TestDriver::step(10, kDt);
     EXPECT_EQ(calls, 3);
 
     calls = 0;
-    auto* forever = RepeatForever::create(Sequence::create(DelayTime::create(0.3f), CallFunc::create([&] { ++calls; }), nullptr));
+    auto* forever = RepeatForever::create(
+        Sequence::create(DelayTime::create(0.3f), CallFunc::create([&] { ++calls; }), nullptr));
     _node->runAction(forever);
     TestDriver::step(9, kDt);
     EXPECT_EQ(calls, 3);

@@ -14,7 +14,8 @@ using namespace engine;
 namespace {
 class Recorder : public Layer {
 public:
-    static Recorder* create(const std::string& name, std::vector<std::string>* log, bool claim, bool swallow) {
+    static Recorder* create(const std::string& name, std::vector<std::string>* log, bool claim,
+                            bool swallow) {
         auto* r = new Recorder();
         r->init();
         r->setName(name);
@@ -29,8 +30,12 @@ public:
         _log->push_back(getName() + ":began" + std::to_string(t->getID()));
         return _claim;
     }
-    void onTouchMoved(Touch* t, Event*) override { _log->push_back(getName() + ":moved" + std::to_string(t->getID())); }
-    void onTouchEnded(Touch* t, Event*) override { _log->push_back(getName() + ":ended" + std::to_string(t->getID())); }
+    void onTouchMoved(Touch* t, Event*) override {
+        _log->push_back(getName() + ":moved" + std::to_string(t->getID()));
+    }
+    void onTouchEnded(Touch* t, Event*) override {
+        _log->push_back(getName() + ":ended" + std::to_string(t->getID()));
+    }
     void onTouchCancelled(Touch*, Event*) override { _log->push_back(getName() + ":cancelled"); }
     void onKeyReleased(EventKeyboard::KeyCode code, Event*) override {
         _log->push_back(getName() + ":key" + std::to_string(static_cast<int>(code)));
@@ -123,7 +128,8 @@ TEST_F(InputTest, TwoTouchesAreOfferedSeparately) {
     TestDriver::touchUp(0, Vec2(1, 1));
     TestDriver::touchCancel(1, Vec2(60, 50));
     TestDriver::step();
-    EXPECT_EQ(_log, (std::vector<std::string>{"a:began0", "a:began1", "a:moved1", "a:ended0", "a:cancelled"}));
+    EXPECT_EQ(_log,
+              (std::vector<std::string>{"a:began0", "a:began1", "a:moved1", "a:ended0", "a:cancelled"}));
 }
 
 TEST_F(InputTest, TouchLocationsAreTracked) {

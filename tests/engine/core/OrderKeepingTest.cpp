@@ -73,12 +73,18 @@ TEST_F(OrderKeepingTest, DepthChangesGiveTheOrderOfAFullResort) {
                 const uint64_t arrival = some->getOrderOfArrival();
                 some->setLocalZOrder(z);
                 // The same depth is no change at all; a new one makes the child the newest arrival.
-                if (z == before) EXPECT_EQ(some->getOrderOfArrival(), arrival);
-                else EXPECT_GT(some->getOrderOfArrival(), arrival);
+                if (z == before)
+                    EXPECT_EQ(some->getOrderOfArrival(), arrival);
+                else
+                    EXPECT_GT(some->getOrderOfArrival(), arrival);
                 break;
             }
-            case 2: root->reorderChild(some, z); break;
-            case 3: root->addChild(Node::create(), z, nextTag++); break;
+            case 2:
+                root->reorderChild(some, z);
+                break;
+            case 3:
+                root->addChild(Node::create(), z, nextTag++);
+                break;
             case 4:
                 if (kids.size() > 10) root->removeChild(some, true);
                 break;
@@ -147,7 +153,8 @@ TEST_F(OrderKeepingTest, TimersFireInSchedulingOrderAcrossManyRemovals) {
         if (i % 3 != 0) sched()->unschedule("t", &targets[i]);
     for (int i = 0; i < 300; ++i) EXPECT_EQ(sched()->isScheduled("t", &targets[i]), i % 3 == 0) << i;
     sched()->schedule([&fired](float) { fired.push_back(1000); }, &targets[1], 0.0f, false, "t");
-    sched()->schedule([&fired](float) { fired.push_back(1001); }, &targets[0], 0.0f, false, "t");  // known: kept
+    sched()->schedule([&fired](float) { fired.push_back(1001); }, &targets[0], 0.0f, false,
+                      "t");  // known: kept
     sched()->schedule([&fired](float) { fired.push_back(1002); }, &targets[0], 0.0f, false, "u");
     TestDriver::step();
     std::vector<int> expected;

@@ -57,7 +57,8 @@ TEST_F(SchedulerTest, RepeatDelayAndOnce) {
         int n = 0;
         sched()->schedule([&](float) { ++n; }, &_target, c.interval, c.repeat, c.delay, false, "k");
         TestDriver::step(c.frames);
-        EXPECT_EQ(n, c.expected) << "interval " << c.interval << " repeat " << c.repeat << " delay " << c.delay;
+        EXPECT_EQ(n, c.expected) << "interval " << c.interval << " repeat " << c.repeat << " delay "
+                                 << c.delay;
     }
 }
 

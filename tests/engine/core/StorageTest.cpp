@@ -84,12 +84,9 @@ TEST_F(StorageTest, FlushToAnUnwritableFolderFails) {
 
 TEST_F(StorageTest, TextThatIsNotUtf8RoundTripsByteForByte) {
     auto* ud = UserDefault::getInstance();
-    const std::string values[] = {std::string("a\x9c") + "b",
-                                  std::string("\xff"),
-                                  std::string("cut \xe2\x82"),
-                                  std::string("nul\0in", 6),
-                                  std::string("\xc3\xa9t\xc3\xa9"),
-                                  std::string("\x01\x7f\"\\")};
+    const std::string values[] = {std::string("a\x9c") + "b",       std::string("\xff"),
+                                  std::string("cut \xe2\x82"),      std::string("nul\0in", 6),
+                                  std::string("\xc3\xa9t\xc3\xa9"), std::string("\x01\x7f\"\\")};
     int n = 0;
     for (const std::string& v : values) ud->setStringForKey(("v" + std::to_string(n++)).c_str(), v);
     ud->setStringForKey("k\xffy", "key not UTF-8");

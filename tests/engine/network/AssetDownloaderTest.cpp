@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "support/LoopbackServer.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -16,6 +15,7 @@
 #include "engine/network/AssetDownloader.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/Unzip.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
 
@@ -275,8 +275,8 @@ TEST_F(AssetDownloaderTest, ADamagedEntryLeavesTheFolderAsItWas) {
         fu->writeStringToFile(std::string("old ") + name, storage + name);
     fu->writeStringToFile("kept", storage + "other.txt");
     std::string zip = tmp + "crc.zip";
-    ASSERT_TRUE(writeZip(zip, {{"one.txt", "new one"}, {"db/two.txt", "new two, damaged"}, {"three.txt", "new 3"}},
-                         0));
+    ASSERT_TRUE(writeZip(
+        zip, {{"one.txt", "new one"}, {"db/two.txt", "new two, damaged"}, {"three.txt", "new 3"}}, 0));
     std::string bytes = readFile(zip);
     size_t at = bytes.find("damaged");
     ASSERT_NE(at, std::string::npos);
@@ -328,8 +328,8 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
         EXPECT_EQ(recorder.successes, c.unpacked ? 1 : 0);
         for (auto& e : c.entries) EXPECT_EQ(fu->isFileExist(storage + e.first), c.unpacked) << e.first;
         if (!c.unpacked) {
-            EXPECT_EQ(recorder.errors,
-                      std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::UNCOMPRESS});
+            EXPECT_EQ(recorder.errors, std::vector<AssetDownloaderDelegate::ErrorCode>{
+                                           AssetDownloader::ErrorCode::UNCOMPRESS});
         }
         EXPECT_FALSE(fu->isDirectoryExist(unzipStagingFolder(storage)));
     }
@@ -357,9 +357,9 @@ TEST_F(AssetDownloaderTest, AnUnpackIntoAFolderThatCannotBeMadeSaysWhy) {
 TEST_F(AssetDownloaderTest, EntriesNamedLikeTheDownloadersOwnFilesArriveIntact) {
     std::string ownName = AssetDownloader::packageFilePath(storage);
     ownName = ownName.substr(ownName.find_last_of('/') + 1);
-    package(kUrl, {{"__package.zip.part", "entry one"},
-                   {ownName, "entry two"},
-                   {"gm.unpacking/x.txt", "entry three"}});
+    package(
+        kUrl,
+        {{"__package.zip.part", "entry one"}, {ownName, "entry two"}, {"gm.unpacking/x.txt", "entry three"}});
     run(kUrl, "9");
     EXPECT_EQ(recorder.successes, 1);
     EXPECT_EQ(readFile(storage + "__package.zip.part"), "entry one");
@@ -391,7 +391,7 @@ TEST_F(AssetDownloaderTest, LiveTransfersHaveADeadlineAndReleaseCancelsThem) {
     downloader->setPackageUrl(server.url("/silent.zip"));
     downloader->start();
     ASSERT_TRUE(server.waitForPath("/silent.zip", 2000));
-    TestDriver::step();  // the scene alone holds the downloader now
+    TestDriver::step();              // the scene alone holds the downloader now
     downloader->removeFromParent();  // destroyed here, its worker joined
     downloader = nullptr;
     EXPECT_TRUE(Journal::instance().contains("log", server.url("/silent.zip") + ": cancelled"));

@@ -5,10 +5,10 @@
 #include <thread>
 #include <vector>
 
-#include "support/LoopbackServer.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
 
@@ -284,7 +284,8 @@ TEST_F(HttpClientTest, WorkersAreASettingAndKeepTheirConnections) {
     LoopbackServer server(route, 5000, 4);
     server.setKeepAlive(true);
     for (int round = 0; round < 3; ++round) {
-        for (int i = 0; i < 10; ++i) send(server.url("/echo"), HttpRequest::Type::POST, "n" + std::to_string(i));
+        for (int i = 0; i < 10; ++i)
+            send(server.url("/echo"), HttpRequest::Type::POST, "n" + std::to_string(i));
         deliver();
     }
     ASSERT_EQ(answers.size(), 30u);

@@ -73,7 +73,8 @@ TEST(TextLayoutTest, RegistersFontFileByFamilyAndFallsBack) {
 }
 
 TEST(TextLayoutTest, MeasuresTheSameEveryTimeAndGrowsWithText) {
-    TextLayout a(params("Hello world", 30)), b(params("Hello world", 30)), c(params("Hello world, again", 30));
+    TextLayout a(params("Hello world", 30)), b(params("Hello world", 30)),
+        c(params("Hello world, again", 30));
     EXPECT_EQ(a.getSize(), b.getSize());
     EXPECT_EQ(a.getLineCount(), 1);
     EXPECT_GT(a.getSize().width, 100);

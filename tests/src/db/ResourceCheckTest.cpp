@@ -132,7 +132,8 @@ TEST_F(ResourceCheckTest, EventCheckAssertsABrokenStepChain) {
     clearLog();
     db->testJpEvent();
     EXPECT_EQ(countAsserts("function:getJpStepGachaStepData"), 1);
-    EXPECT_EQ(countAsserts("src/db/DataDBCheck.cpp function:testJpEvent line:"), 1) << "the missing successor, once";
+    EXPECT_EQ(countAsserts("src/db/DataDBCheck.cpp function:testJpEvent line:"), 1)
+        << "the missing successor, once";
     db->release();
 }
 

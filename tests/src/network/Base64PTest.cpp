@@ -14,8 +14,8 @@ namespace {
 
 std::string encode(const std::string& bytes) {
     char* out = nullptr;
-    const int n = Base64P::Encode(reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()),
-                                  &out);
+    const int n = Base64P::Encode(reinterpret_cast<const unsigned char*>(bytes.data()),
+                                  static_cast<int>(bytes.size()), &out);
     if (n < 0) {
         EXPECT_EQ(out, nullptr);
         return "<-1>";
@@ -31,7 +31,8 @@ std::pair<int, std::string> decode(const std::string& text) {
     const size_t room = text.size() * 3 / 4;
     std::vector<unsigned char> buffer(room + 16, 0xAB);
     const int n = Base64P::Decode(text.c_str(), buffer.data());
-    for (size_t i = room; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], 0xAB) << "wrote past 3/4 of \"" << text << "\"";
+    for (size_t i = room; i < buffer.size(); ++i)
+        EXPECT_EQ(buffer[i], 0xAB) << "wrote past 3/4 of \"" << text << "\"";
     return {n, n < 0 ? std::string() : std::string(buffer.begin(), buffer.begin() + n)};
 }
 
@@ -49,7 +50,7 @@ TEST(Base64PTest, EncodesEachLengthWithItsPads) {
         std::string in;
         const char* out;
     } cases[] = {
-        {"", "<-1>"},       {"f", "Zg=="},         {"fo", "Zm8="},     {"foo", "Zm9v"},
+        {"", "<-1>"},           {"f", "Zg=="},        {"fo", "Zm8="},           {"foo", "Zm9v"},
         {"foobar", "Zm9vYmFy"}, {"\xfb\xff", "-_8="}, {"\xff\xff\xff", "____"},
     };
     for (const auto& c : cases) EXPECT_EQ(encode(c.in), c.out) << "input length " << c.in.size();
@@ -64,22 +65,15 @@ TEST(Base64PTest, DecodesGroupsAndRefusesMalformedOnes) {
         int n;
         std::string out;
     } cases[] = {
-        {"Zg==", 1, "f"},
-        {"Zm8=", 2, "fo"},
-        {"Zm9v", 3, "foo"},
-        {"Zm9vYmFy", 6, "foobar"},
-        {"", 0, ""},
-        {"Zg=A", -1, ""},           // a pad then a symbol
-        {"Zm9v\nZm9v", 3, "foo"},   // a line feed first in a group ends the text quietly
-        {"\nZm9v", 0, ""},
-        {"Z*9v", -1, ""},           // a bad second symbol
-        {"Zm*v", -1, ""},           // a bad third symbol
-        {"Zm9*", -1, ""},           // a bad fourth symbol
-        {"Zm9vZm", -1, ""},         // a cut group
-        {"Zm9vZ", -1, ""},
-        {"Zg==Zm9v", 1, "f"},       // nothing is read after a pad
-        {"-_8=", 2, "\xfb\xff"},
-        {"+/8=", 0, ""},            // the standard alphabet's symbols are outside this one
+        {"Zg==", 1, "f"},          {"Zm8=", 2, "fo"},    {"Zm9v", 3, "foo"},
+        {"Zm9vYmFy", 6, "foobar"}, {"", 0, ""},          {"Zg=A", -1, ""},  // a pad then a symbol
+        {"Zm9v\nZm9v", 3, "foo"},                     // a line feed first in a group ends the text quietly
+        {"\nZm9v", 0, ""},         {"Z*9v", -1, ""},  // a bad second symbol
+        {"Zm*v", -1, ""},                             // a bad third symbol
+        {"Zm9*", -1, ""},                             // a bad fourth symbol
+        {"Zm9vZm", -1, ""},                           // a cut group
+        {"Zm9vZ", -1, ""},         {"Zg==Zm9v", 1, "f"},  // nothing is read after a pad
+        {"-_8=", 2, "\xfb\xff"},   {"+/8=", 0, ""},  // the standard alphabet's symbols are outside this one
     };
     for (const auto& c : cases) {
         auto [n, bytes] = decode(c.in);

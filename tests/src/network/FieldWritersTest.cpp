@@ -17,9 +17,9 @@ REQUEST_KEY(platform_id)
 REQUEST_KEY(uuid)
 
 REQUEST_CLASS(ProbeHandler, ObjectHandler, "99_probe.php", (FixedObject*, int64_t, bool, int64_t),
-              (UserId, Session, ObjectKeys<0>, Direction<0>, PurchaseKeys<0>, ObjectTime<0>, ServerTime<key::t, 1>,
-               Flag<key::f, 2>, Int64<key::big, 3>, MarketId<key::market>, PlatformType<key::platform_type>,
-               PlatformId<key::platform_id>, DeviceUuid<key::uuid>),
+              (UserId, Session, ObjectKeys<0>, Direction<0>, PurchaseKeys<0>, ObjectTime<0>,
+               ServerTime<key::t, 1>, Flag<key::f, 2>, Int64<key::big, 3>, MarketId<key::market>,
+               PlatformType<key::platform_type>, PlatformId<key::platform_id>, DeviceUuid<key::uuid>),
               (REQUEST_ACCESSOR(getTime, 1) REQUEST_ACCESSOR(getFlag, 2)))
 
 namespace {

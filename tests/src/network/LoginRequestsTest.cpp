@@ -39,11 +39,14 @@ TEST_F(LoginRequestsTest, EachRowSendsItsScriptAndExactBody) {
          [](auto cb) { return RechargeHandler::create("pid.gold", "GPA.1", "sig+/=&", "{\"d\":1}", cb); },
          "3_recharge.php",
          R"({"order_no":"GPA.1","payment":1,"payment_data":"sig+/=&","payment_id":"pid.gold","payment_sign":"{\"d\":1}","session":"sess-7f3a","user_id":"gc-user-9"})"},
-        {"before login", [](auto cb) { return BeforeLoginHandler::create("u-arg", cb); }, "4_before_login.php",
-         R"({"session":"sess-7f3a","user_id":"u-arg"})"},
+        {"before login", [](auto cb) { return BeforeLoginHandler::create("u-arg", cb); },
+         "4_before_login.php", R"({"session":"sess-7f3a","user_id":"u-arg"})"},
         {"game login", [](auto cb) { return GameLoginHandler::create("u-arg", cb); }, "4_game_login.php",
          R"({"session":"sess-7f3a","user_id":"u-arg"})"},
-        {"push on off on", [](auto cb) { return SetOptionHandler::create({true, false, true}, cb); },
+        {"push on off on",
+         [](auto cb) {
+             return SetOptionHandler::create({true, false, true}, cb);
+         },
          "4_set_option.php",
          R"({"push":[{"no":0,"state":1},{"no":1,"state":0},{"no":2,"state":1}],"session":"sess-7f3a","user_id":"player-1"})"},
         {"no switches", [](auto cb) { return SetOptionHandler::create({}, cb); }, "4_set_option.php",
@@ -83,8 +86,8 @@ TEST_F(LoginRequestsTest, AccessorsKeepTheArgumentsAfterTheReply) {
     EXPECT_EQ(r->getPid(), "p1");
     EXPECT_EQ(r->getOrderNo(), "o1");
     r->request();
-    FactoryInfoHandler* f =
-        FactoryInfoHandler::create("me", area.get(), [&](RequestHandler* h) { seen = static_cast<FactoryInfoHandler*>(h)->getArea(); });
+    FactoryInfoHandler* f = FactoryInfoHandler::create(
+        "me", area.get(), [&](RequestHandler* h) { seen = static_cast<FactoryInfoHandler*>(h)->getArea(); });
     f->request();
     pump();
     EXPECT_EQ(pid, "p1");

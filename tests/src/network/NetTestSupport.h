@@ -7,17 +7,16 @@
 
 #include <memory>
 #include <string>
-#include <vector>
-
 #include <typeinfo>
+#include <vector>
 
 #include "base/ui/TouchBlockLayer.h"
 #include "engine/Director.h"
-#include "game/manager/GMKeyBackManager.h"
 #include "engine/Layer.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
+#include "game/manager/GMKeyBackManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
@@ -35,9 +34,10 @@ protected:
 
     void SetUp() override {
         host::ScriptedHost::reset();
-        gametest::resetState(1700000000, std::string(popuptest::kPopupSql) +
-                                              "INSERT INTO t_popup VALUES (99, 0, 'No answer', 'The server is silent', "
-                                              "'', 'ok', '', 2, 0, 0);");
+        gametest::resetState(1700000000,
+                             std::string(popuptest::kPopupSql) +
+                                 "INSERT INTO t_popup VALUES (99, 0, 'No answer', 'The server is silent', "
+                                 "'', 'ok', '', 2, 0, 0);");
         GMKeyBackManager::getInstance()->clearKeyBackLayers();
         engine::destroyAllSingletons();
         server = std::make_unique<GameServerStub>();
@@ -61,7 +61,8 @@ protected:
 
     // Lets every request in the air be answered and runs the frame that delivers the callbacks.
     void pump() {
-        ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(10000)) << "the loopback server did not answer";
+        ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(10000))
+            << "the loopback server did not answer";
         engine::TestDriver::step();
     }
     std::string url(const std::string& script) const { return server->base() + script; }
@@ -77,7 +78,8 @@ protected:
         int n = 0;
         const std::string tail = " row " + std::to_string(row);
         for (const auto& line : engine::TestDriver::journal("popup"))
-            if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0) ++n;
+            if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
+                ++n;
         return n;
     }
     static int popupsShown() { return static_cast<int>(engine::TestDriver::journal("popup").size()); }

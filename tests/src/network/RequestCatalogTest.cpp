@@ -6,9 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "network/requests/LoginRequests.h"
-#include "network/requests/MissionRequests.h"
-#include "network/requests/SaleRequests.h"
 #include "network/requests/GlOptionRequests.h"
 #include "network/requests/HelpRequests.h"
 #include "network/requests/InappRequests.h"
@@ -17,8 +14,11 @@
 #include "network/requests/JpEventRequests.h"
 #include "network/requests/JpGachaRequests.h"
 #include "network/requests/JpQuestEventRequests.h"
+#include "network/requests/LoginRequests.h"
+#include "network/requests/MissionRequests.h"
 #include "network/requests/PlacementRequests.h"
 #include "network/requests/PromoRequests.h"
+#include "network/requests/SaleRequests.h"
 #include "network/requests/ShopRequests.h"
 #include "network/requests/SocialRequests.h"
 
@@ -43,7 +43,8 @@ bool isScriptName(const std::string& s) {
 TEST(RequestCatalogTest, ScriptNameForm) {
     for (const char* good : {"1_login.php", "16_batch_harvest.php", "chk_service.php", "9_a1.php"})
         EXPECT_TRUE(isScriptName(good)) << good;
-    for (const char* bad : {"login.php", "_x.php", "1_.php", "1_Login.php", "1_login.PHP", "1_login", "1-x.php"})
+    for (const char* bad :
+         {"login.php", "_x.php", "1_.php", "1_Login.php", "1_login.PHP", "1_login", "1-x.php"})
         EXPECT_FALSE(isScriptName(bad)) << bad;
 }
 

@@ -58,12 +58,14 @@ TEST_F(RequestHandlerTest, FailedExchangesLogTheirCauseAndCallNoCallback) {
         EXPECT_EQ(popupsShown(1), 1) << "popup row 1 once";
         EXPECT_EQ(popupsShown(), 1);
         EXPECT_TRUE((spy.count() == 0));
-        EXPECT_EQ(HttpClientHelper::getInstance()->getHandlerCount(), 0u) << "the in-flight entry is released";
+        EXPECT_EQ(HttpClientHelper::getInstance()->getHandlerCount(), 0u)
+            << "the in-flight entry is released";
     }
 }
 
 TEST_F(RequestHandlerTest, RefusedConnectionAndRawBodiesFailLikeTheRest) {
-    GCInfo::getInstance()->setLoginServer("http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
+    GCInfo::getInstance()->setLoginServer(
+        "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
     CallbackSpy spy;
     AwardHandler::create(spy.callback())->request();
     pump();
@@ -322,10 +324,12 @@ TEST(GameWireTest, ResponsesThatCarryNoReplyAreRefusedWithTheirLine) {
     response->setResponseCode(503);
     response->setErrorBuffer("busy");
     EXPECT_FALSE(gamewire::parseReply(response, false, &ret, &out));
-    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - NO SUCCEED : http://h/gs/9_award.php, Response code - 503, busy"));
+    EXPECT_TRUE(engine::TestDriver::journalContains(
+        "log", "HTTP - NO SUCCEED : http://h/gs/9_award.php, Response code - 503, busy"));
     response->setSucceed(true);
     EXPECT_FALSE(gamewire::parseReply(response, false, &ret, &out));
-    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - RECV ERROR - EMPTY : http://h/gs/9_award.php"));
+    EXPECT_TRUE(
+        engine::TestDriver::journalContains("log", "HTTP - RECV ERROR - EMPTY : http://h/gs/9_award.php"));
     const std::string body = "ret=42,size=1,data=" + GameServerStub::encode("{\"result\":\"5\"}");
     response->setResponseData(std::vector<char>(body.begin(), body.end()));
     EXPECT_TRUE(gamewire::parseReply(response, false, &ret, &out));
@@ -342,9 +346,10 @@ TEST(GameWireTest, MaskingReachesEveryDepth) {
     v["deep"]["list"][1]["payment_sign"] = Json::Value(Json::objectValue);
     v["coupon_no"] = 5;
     v["payment_data"] = "d";
-    EXPECT_EQ(gamewire::maskedText(v),
-              "{\"coupon_no\":\"***\",\"deep\":{\"list\":[{\"linkage_code\":\"***\"},{\"payment_sign\":\"***\"}]},"
-              "\"keep\":\"b\",\"payment_data\":\"***\",\"session\":\"***\"}");
+    EXPECT_EQ(
+        gamewire::maskedText(v),
+        "{\"coupon_no\":\"***\",\"deep\":{\"list\":[{\"linkage_code\":\"***\"},{\"payment_sign\":\"***\"}]},"
+        "\"keep\":\"b\",\"payment_data\":\"***\",\"session\":\"***\"}");
 }
 
 }  // namespace

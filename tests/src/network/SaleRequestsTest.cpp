@@ -58,7 +58,8 @@ TEST_F(SaleRequestsTest, EachRowSendsItsScriptAndExactBody) {
         {[k](auto cb) { return SellPickupHandler::create(k, cb); }, "15_sell_pickup.php",
          kKeepKeys + R"(,"food":501,"sales":5,"tip":2,"count":8)", k},
         {[k](auto cb) { return TouchRewardHandler::create(k, cb); }, "15_touch_reward.php", kKeepKeys, k},
-        {[g](auto cb) { return InstantlyCompleteGrowHandler::create(g, cb); }, "16_farm_complete.php", kGrowerKeys, g},
+        {[g](auto cb) { return InstantlyCompleteGrowHandler::create(g, cb); }, "16_farm_complete.php",
+         kGrowerKeys, g},
         {[g](auto cb) { return InstantlyCompleteGrowByAdHandler::create(g, cb); }, "16_farm_complete_ad.php",
          kGrowerKeys, g},
         {[g](auto cb) { return HarvestMaterialHandler::create(g, cb); }, "16_farm_harvest.php",
@@ -66,7 +67,8 @@ TEST_F(SaleRequestsTest, EachRowSendsItsScriptAndExactBody) {
         {[k](auto cb) { return CookStartHandler::create(k, cb); }, "17_cook_start.php", kKeepKeys, k},
         {[k](auto cb) { return CookItemHandler::create(k, 4001, cb); }, "17_cook_item.php",
          kKeepKeys + R"(,"item_no":4001)", k},
-        {[k](auto cb) { return InstantlyCompleteCookHandler::create(k, cb); }, "17_cook_complete.php", kKeepKeys, k},
+        {[k](auto cb) { return InstantlyCompleteCookHandler::create(k, cb); }, "17_cook_complete.php",
+         kKeepKeys, k},
         {[k](auto cb) { return InstantlyCompleteCookByAdHandler::create(k, cb); }, "17_cook_complete_ad.php",
          kKeepKeys, k},
         {[k](auto cb) { return CookHarvestHandler::create(k, cb); }, "17_cook_harvest.php", kKeepKeys, k},
@@ -94,8 +96,10 @@ TEST_F(SaleRequestsTest, BatchHarvestKeepsItsOwnObjectAndCookItemItsItem) {
     CallbackSpy spy;
     std::vector<std::string> seen;
     spy.inspect = [&](RequestHandler* h) {
-        if (auto* a = dynamic_cast<HarvestMaterialAllHandler*>(h)) seen.push_back(a->getObject() == grower ? "grower" : "?");
-        if (auto* i = dynamic_cast<CookItemHandler*>(h)) seen.push_back("item " + std::to_string(i->getItemNo()));
+        if (auto* a = dynamic_cast<HarvestMaterialAllHandler*>(h))
+            seen.push_back(a->getObject() == grower ? "grower" : "?");
+        if (auto* i = dynamic_cast<CookItemHandler*>(h))
+            seen.push_back("item " + std::to_string(i->getItemNo()));
     };
     HarvestMaterialAllHandler* all = HarvestMaterialAllHandler::create(grower, spy.callback());
     CookItemHandler* item = CookItemHandler::create(keep, 4002, spy.callback());
@@ -150,7 +154,9 @@ TEST_F(SaleRequestsTest, RequestsForMissingObjectsAreRefusedWithOneLine) {
         {"not a grower", [&] { return HarvestMaterialHandler::create(keep, [](RequestHandler*) {}); },
          "Request refused: 16_farm_harvest.php, the object is not a grower"},
         {"keep in no area in the sale save",
-         [&] { return SellSaveHandler::create({keep, homeless.get()}, [](RequestHandler*) {}); },
+         [&] {
+             return SellSaveHandler::create({keep, homeless.get()}, [](RequestHandler*) {});
+         },
          "Request refused: 15_sell_save.php, the object is in no area"},
     };
     for (const auto& c : cases) {

@@ -143,11 +143,13 @@ TEST(AStarReference, SameRoutesAsTheListWalkingFinderOnRandomGrids) {
         const int width = 4 + static_cast<int>(nextRandom(state) % 49);
         const int height = 4 + static_cast<int>(nextRandom(state) % 49);
         const int blockedPercent = 10 + static_cast<int>(nextRandom(state) % 40);
-        std::vector<std::vector<int>> cells(static_cast<size_t>(width), std::vector<int>(static_cast<size_t>(height), 0));
+        std::vector<std::vector<int>> cells(static_cast<size_t>(width),
+                                            std::vector<int>(static_cast<size_t>(height), 0));
         for (auto& column : cells)
             for (int& v : column)
-                v = static_cast<int>(nextRandom(state) % 100) < blockedPercent ? (nextRandom(state) % 2 ? -1 : 2)
-                                                                                : walkable[nextRandom(state) % 3];
+                v = static_cast<int>(nextRandom(state) % 100) < blockedPercent
+                        ? (nextRandom(state) % 2 ? -1 : 2)
+                        : walkable[nextRandom(state) % 3];
         std::vector<int*> columns;
         for (auto& column : cells) columns.push_back(column.data());
         finder.setMap(columns.data(), width, height);

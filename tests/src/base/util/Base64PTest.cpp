@@ -111,7 +111,8 @@ TEST(Base64P, TheGameTransportCodecMatchesTheOwnTable) {
         EXPECT_EQ(std::string(fast, static_cast<size_t>(n)), encodeWith(base64p::own(), bytes)) << length;
         std::vector<unsigned char> buf(static_cast<size_t>(n));
         const int back = Base64P::Decode(fast, buf.data());
-        EXPECT_EQ(std::string(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(back > 0 ? back : 0)), bytes);
+        EXPECT_EQ(std::string(reinterpret_cast<char*>(buf.data()), static_cast<size_t>(back > 0 ? back : 0)),
+                  bytes);
         EXPECT_EQ(decodeWith(base64p::own(), std::string(fast, static_cast<size_t>(n))), bytes);
         delete[] fast;
     }

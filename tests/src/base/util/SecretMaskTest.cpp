@@ -7,8 +7,8 @@
 namespace {
 
 TEST(SecretMask, EveryKeyIsMaskedAtAnyDepth) {
-    for (const char* key : {"session", "coupon_no", "payment_data", "payment_sign", "linkage_code", "access_token",
-                            "ridiv_header", "fb_token", "platform_pw", "passwd"}) {
+    for (const char* key : {"session", "coupon_no", "payment_data", "payment_sign", "linkage_code",
+                            "access_token", "ridiv_header", "fb_token", "platform_pw", "passwd"}) {
         Json::Value v;
         v[key] = "top";
         v["a"][key] = 12;
@@ -23,7 +23,8 @@ TEST(SecretMask, EveryKeyIsMaskedAtAnyDepth) {
         EXPECT_EQ(m["list"][1].asString(), "passwd");
         EXPECT_EQ(v[key].asString(), "top");  // the original is untouched
     }
-    for (const char* other : {"Session", "sessions", "user_id", ""}) EXPECT_FALSE(secretmask::isSecretKey(other));
+    for (const char* other : {"Session", "sessions", "user_id", ""})
+        EXPECT_FALSE(secretmask::isSecretKey(other));
 }
 
 TEST(SecretMask, TheTextFormMasksEveryDepthAndKeepsTheRest) {
@@ -36,7 +37,8 @@ TEST(SecretMask, TheTextFormMasksEveryDepthAndKeepsTheRest) {
          "{\"a\":[{\"passwd\":\"***\"},{\"b\":{\"fb_token\":\"***\"}}]}"},
         {"{\"v\":\"session\",\"w\":[\"passwd\"]}", "{\"v\":\"session\",\"w\":[\"passwd\"]}"},  // values
         {"{ \"access_token\" : \"a\\\"b\" , \"k\":null}", "{ \"access_token\" : \"***\" , \"k\":null}"},
-        {"{\"x\":\"say \\\"session\\\":\",\"coupon_no\":true}", "{\"x\":\"say \\\"session\\\":\",\"coupon_no\":\"***\"}"},
+        {"{\"x\":\"say \\\"session\\\":\",\"coupon_no\":true}",
+         "{\"x\":\"say \\\"session\\\":\",\"coupon_no\":\"***\"}"},
         {"", ""},
         {"{\"session\":", "{\"session\":\"***\""},  // cut text: nothing after the key is kept
     };

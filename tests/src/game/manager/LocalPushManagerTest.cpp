@@ -3,11 +3,11 @@
 #include <ctime>
 
 #include "ManagerTestSupport.h"
-#include "game/manager/ConfigManager.h"
-#include "game/manager/LocalPushManager.h"
 #include "common/DownDic.h"
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
+#include "game/manager/ConfigManager.h"
+#include "game/manager/LocalPushManager.h"
 #include "host/ScriptedHost.h"
 #include "platform/MyDevice.h"
 

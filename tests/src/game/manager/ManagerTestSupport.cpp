@@ -1,9 +1,9 @@
-#include "host/ScriptedHost.h"
 #include "ManagerTestSupport.h"
 
 #include "engine/2d/Image.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
+#include "host/ScriptedHost.h"
 
 namespace gametest {
 

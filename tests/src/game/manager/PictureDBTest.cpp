@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
-#include <zlib.h>
 #include <sqlite3.h>
+#include <zlib.h>
 
 #include <string>
 #include <vector>
@@ -199,10 +199,12 @@ TEST_F(PictureDBTest, ACorruptFileIsMovedAsideAndAFreshCacheStarted) {
 
         PictureDB* db = PictureDB::getInstance();
         EXPECT_EQ(db->getItemCount(), 0);
-        EXPECT_EQ(fu->getStringFromFile(cachePath() + ".corrupt"), damaged) << "the damaged file is kept aside";
+        EXPECT_EQ(fu->getStringFromFile(cachePath() + ".corrupt"), damaged)
+            << "the damaged file is kept aside";
         bool named = false, misnamed = false;
         for (const auto& line : gametest::journal("log")) {
-            named = named || (line.find(cachePath()) != std::string::npos && line.find("corrupt") != std::string::npos);
+            named = named || (line.find(cachePath()) != std::string::npos &&
+                              line.find("corrupt") != std::string::npos);
             misnamed = misnamed || line == "Error initializing DB";
         }
         EXPECT_TRUE(named) << "the log names the file and says it is corrupt";
@@ -237,7 +239,8 @@ TEST_F(PictureDBTest, BytesThatAreNotAPictureAreRefused) {
     // A downloaded picture whose header claims 16000 x 16000 (checksum intact): refused before
     // the 1 GB of pixels is taken.
     std::vector<unsigned char> huge = pngBytes(2, 2, 9);
-    for (int i = 0; i < 4; ++i) huge[16 + i] = huge[20 + i] = static_cast<unsigned char>(16000u >> (8 * (3 - i)));
+    for (int i = 0; i < 4; ++i)
+        huge[16 + i] = huge[20 + i] = static_cast<unsigned char>(16000u >> (8 * (3 - i)));
     uint32_t crc = static_cast<uint32_t>(crc32(0, huge.data() + 12, 17));
     for (int i = 0; i < 4; ++i) huge[29 + i] = static_cast<unsigned char>(crc >> (8 * (3 - i)));
     const std::vector<unsigned char> junk = {'n', 'o', 't', ' ', 'p', 'n', 'g'};
@@ -358,7 +361,8 @@ TEST_F(PictureDBFileTest, ACorruptKeyFileIsMovedAsideAndAFreshOneStarted) {
     EXPECT_TRUE(storeFile("p", pngBytes(2, 2, 4), 3));
     EXPECT_EQ(fu->getStringFromFile(keys + ".corrupt"), "not a database");
     PictureDBFile::destroyInstance();
-    EXPECT_EQ(queryFile(keys, "SELECT key || '=' || update_time FROM data;"), std::vector<std::string>{"p=3"});
+    EXPECT_EQ(queryFile(keys, "SELECT key || '=' || update_time FROM data;"),
+              std::vector<std::string>{"p=3"});
     fu->removeFile(keys + ".corrupt");
 }
 
