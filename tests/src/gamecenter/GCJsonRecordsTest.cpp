@@ -15,30 +15,18 @@ Json::Value obj(const char* key, const Json::Value& v) {
     return o;
 }
 
-// One int32 field of one record: reads the value under key and gives the field back.
-struct IntField {
+// One field of one record: reads a value under key into a fresh record and gives the field back.
+template <class T>
+struct FieldOf {
     const char* record;
     const char* key;
-    std::function<int(const Json::Value&)> read;
+    std::function<T(const Json::Value&)> read;
 };
+using IntField = FieldOf<int>;
+using TextField = FieldOf<std::string>;
 
-template <class R>
-IntField intField(const char* record, const char* key, int R::*m) {
-    return {record, key, [key, m](const Json::Value& v) {
-                R r;
-                r.setJsonData(obj(key, v));
-                return r.*m;
-            }};
-}
-
-struct TextField {
-    const char* record;
-    const char* key;
-    std::function<std::string(const Json::Value&)> read;
-};
-
-template <class R>
-TextField textField(const char* record, const char* key, std::string R::*m) {
+template <class R, class T>
+FieldOf<T> field(const char* record, const char* key, T R::*m) {
     return {record, key, [key, m](const Json::Value& v) {
                 R r;
                 r.setJsonData(obj(key, v));
@@ -48,108 +36,108 @@ TextField textField(const char* record, const char* key, std::string R::*m) {
 
 std::vector<IntField> intFields() {
     return {
-        intField("ProfileData", "level", &ProfileData::level),
-        intField("ProfileData", "gender", &ProfileData::gender),
-        intField("ProfileData", "age", &ProfileData::age),
-        intField("ProfileData", "today", &ProfileData::today),
-        intField("ProfileData", "total", &ProfileData::total),
-        intField("ProfileData", "buddy", &ProfileData::buddy),
-        intField("ProfileData", "following", &ProfileData::following),
-        intField("ProfileData", "follower", &ProfileData::follower),
-        intField("ProfileData", "relation", &ProfileData::relation),
-        intField("ProfileData", "user_type", &ProfileData::user_type),
-        intField("ProfileData", "block", &ProfileData::block),
-        intField("ProfileData", "new_msg", &ProfileData::new_msg),
-        intField("ProfileData", "new_guest", &ProfileData::new_guest),
-        intField("ProfileData", "hotlist", &ProfileData::hotlist),
-        intField("ProfileData", "social_point", &ProfileData::social_point),
-        intField("InfoListData", "msg_no", &InfoListData::msg_no),
-        intField("InfoListData", "isread", &InfoListData::isread),
-        intField("InfoListData", "del_flag", &InfoListData::del_flag),
-        intField("InfoListData", "block_flag", &InfoListData::block_flag),
-        intField("InfoListData", "type", &InfoListData::type),
-        intField("TalkListData", "msg_no", &TalkListData::msg_no),
-        intField("TalkListData", "type", &TalkListData::type),
-        intField("TalkListData", "from_to", &TalkListData::from_to),
-        intField("GroupNotListData", "level", &GroupNotListData::level),
-        intField("GroupNotListData", "point", &GroupNotListData::point),
-        intField("FriendsListNodeData", "level", &FriendsListNodeData::level),
-        intField("FriendsListNodeData", "type", &FriendsListNodeData::type),
-        intField("FriendsListNodeData", "point", &FriendsListNodeData::point),
-        intField("FriendsListNodeData", "visit", &FriendsListNodeData::visit),
-        intField("FriendsListNodeData", "help", &FriendsListNodeData::help),
-        intField("FriendsListNodeData", "alba", &FriendsListNodeData::alba),
-        intField("FriendsListNodeData", "relation", &FriendsListNodeData::relation),
-        intField("FriendAddListNodeData", "idx", &FriendAddListNodeData::idx),
-        intField("FriendAddListNodeData", "level", &FriendAddListNodeData::level),
-        intField("FriendAddListNodeData", "buddy", &FriendAddListNodeData::buddy),
-        intField("FriendSocialListNodeData", "level", &FriendSocialListNodeData::level),
-        intField("FriendSocialListNodeData", "type", &FriendSocialListNodeData::type),
-        intField("FriendSocialListNodeData", "relation", &FriendSocialListNodeData::relation),
-        intField("RankNodeData", "rank", &RankNodeData::rank),
-        intField("RankNodeData", "level", &RankNodeData::level),
-        intField("BoardData", "idx_no", &BoardData::idx_no),
-        intField("BoardData", "msg_count", &BoardData::msg_count),
-        intField("BoardData", "del_flag", &BoardData::del_flag),
-        intField("BoardCommentData", "idx_no", &BoardCommentData::idx_no),
-        intField("BoardCommentData", "msg_type", &BoardCommentData::msg_type),
-        intField("BoardCommentData", "msg_main", &BoardCommentData::msg_main),
-        intField("BoardCommentData", "del_flag", &BoardCommentData::del_flag),
-        intField("RidivGiftListData", "msg_type", &RidivGiftListData::msg_type),
+        field("ProfileData", "level", &ProfileData::level),
+        field("ProfileData", "gender", &ProfileData::gender),
+        field("ProfileData", "age", &ProfileData::age),
+        field("ProfileData", "today", &ProfileData::today),
+        field("ProfileData", "total", &ProfileData::total),
+        field("ProfileData", "buddy", &ProfileData::buddy),
+        field("ProfileData", "following", &ProfileData::following),
+        field("ProfileData", "follower", &ProfileData::follower),
+        field("ProfileData", "relation", &ProfileData::relation),
+        field("ProfileData", "user_type", &ProfileData::user_type),
+        field("ProfileData", "block", &ProfileData::block),
+        field("ProfileData", "new_msg", &ProfileData::new_msg),
+        field("ProfileData", "new_guest", &ProfileData::new_guest),
+        field("ProfileData", "hotlist", &ProfileData::hotlist),
+        field("ProfileData", "social_point", &ProfileData::social_point),
+        field("InfoListData", "msg_no", &InfoListData::msg_no),
+        field("InfoListData", "isread", &InfoListData::isread),
+        field("InfoListData", "del_flag", &InfoListData::del_flag),
+        field("InfoListData", "block_flag", &InfoListData::block_flag),
+        field("InfoListData", "type", &InfoListData::type),
+        field("TalkListData", "msg_no", &TalkListData::msg_no),
+        field("TalkListData", "type", &TalkListData::type),
+        field("TalkListData", "from_to", &TalkListData::from_to),
+        field("GroupNotListData", "level", &GroupNotListData::level),
+        field("GroupNotListData", "point", &GroupNotListData::point),
+        field("FriendsListNodeData", "level", &FriendsListNodeData::level),
+        field("FriendsListNodeData", "type", &FriendsListNodeData::type),
+        field("FriendsListNodeData", "point", &FriendsListNodeData::point),
+        field("FriendsListNodeData", "visit", &FriendsListNodeData::visit),
+        field("FriendsListNodeData", "help", &FriendsListNodeData::help),
+        field("FriendsListNodeData", "alba", &FriendsListNodeData::alba),
+        field("FriendsListNodeData", "relation", &FriendsListNodeData::relation),
+        field("FriendAddListNodeData", "idx", &FriendAddListNodeData::idx),
+        field("FriendAddListNodeData", "level", &FriendAddListNodeData::level),
+        field("FriendAddListNodeData", "buddy", &FriendAddListNodeData::buddy),
+        field("FriendSocialListNodeData", "level", &FriendSocialListNodeData::level),
+        field("FriendSocialListNodeData", "type", &FriendSocialListNodeData::type),
+        field("FriendSocialListNodeData", "relation", &FriendSocialListNodeData::relation),
+        field("RankNodeData", "rank", &RankNodeData::rank),
+        field("RankNodeData", "level", &RankNodeData::level),
+        field("BoardData", "idx_no", &BoardData::idx_no),
+        field("BoardData", "msg_count", &BoardData::msg_count),
+        field("BoardData", "del_flag", &BoardData::del_flag),
+        field("BoardCommentData", "idx_no", &BoardCommentData::idx_no),
+        field("BoardCommentData", "msg_type", &BoardCommentData::msg_type),
+        field("BoardCommentData", "msg_main", &BoardCommentData::msg_main),
+        field("BoardCommentData", "del_flag", &BoardCommentData::del_flag),
+        field("RidivGiftListData", "msg_type", &RidivGiftListData::msg_type),
     };
 }
 
 std::vector<TextField> textFields() {
     return {
-        textField("ProfileData", "nickname", &ProfileData::nickname),
-        textField("ProfileData", "user_id", &ProfileData::user_id),
-        textField("ProfileData", "location", &ProfileData::location),
-        textField("ProfileData", "login_time", &ProfileData::login_time),
-        textField("ProfileData", "mention", &ProfileData::mention),
-        textField("ProfileData", "birth", &ProfileData::birth),
-        textField("ProfileData", "frn_id", &ProfileData::frn_id),
-        textField("InfoListData", "id", &InfoListData::id),
-        textField("InfoListData", "nick", &InfoListData::nick),
-        textField("InfoListData", "content", &InfoListData::content),
-        textField("InfoListData", "date", &InfoListData::date),
-        textField("InfoBlockListData", "id", &InfoBlockListData::id),
-        textField("InfoBlockListData", "nick", &InfoBlockListData::nick),
-        textField("InfoBlockListData", "date", &InfoBlockListData::date),
-        textField("TalkListData", "content", &TalkListData::content),
-        textField("TalkListData", "date", &TalkListData::date),
-        textField("GroupNotListData", "id", &GroupNotListData::id),
-        textField("GroupNotListData", "nick", &GroupNotListData::nick),
-        textField("FriendsListNodeData", "id", &FriendsListNodeData::id),
-        textField("FriendsListNodeData", "nick", &FriendsListNodeData::nick),
-        textField("FriendAddListNodeData", "id", &FriendAddListNodeData::id),
-        textField("FriendAddListNodeData", "nick", &FriendAddListNodeData::nick),
-        textField("FriendSocialListNodeData", "uid", &FriendSocialListNodeData::uid),
-        textField("FriendSocialListNodeData", "fid", &FriendSocialListNodeData::fid),
-        textField("FriendSocialListNodeData", "nick", &FriendSocialListNodeData::nick),
-        textField("RankNodeData", "id", &RankNodeData::id),
-        textField("RankNodeData", "nick", &RankNodeData::nick),
-        textField("BoardData", "id", &BoardData::id),
-        textField("BoardData", "nick", &BoardData::nick),
-        textField("BoardData", "contents", &BoardData::contents),
-        textField("BoardData", "date", &BoardData::date),
-        textField("BoardCommentData", "id", &BoardCommentData::id),
-        textField("BoardCommentData", "nick", &BoardCommentData::nick),
-        textField("BoardCommentData", "contents", &BoardCommentData::contents),
-        textField("BoardCommentData", "date", &BoardCommentData::date),
-        textField("RidivInviteListData", "uuid", &RidivInviteListData::uuid),
-        textField("RidivInviteListData", "nickname", &RidivInviteListData::nickname),
-        textField("RidivInviteListData", "thumbnail", &RidivInviteListData::thumbnail),
-        textField("RidivInviteListData", "impression_id", &RidivInviteListData::impression_id),
-        textField("RidivGiftListData", "uuid", &RidivGiftListData::uuid),
-        textField("RidivGiftListData", "nickname", &RidivGiftListData::nickname),
-        textField("RidivGiftListData", "thumbnail", &RidivGiftListData::thumbnail),
-        textField("RidivGiftListData", "user_id", &RidivGiftListData::user_id),
-        textField("RidivInviteSignUpListData", "uuid", &RidivInviteSignUpListData::uuid),
-        textField("RidivInviteSignUpListData", "nickname", &RidivInviteSignUpListData::nickname),
-        textField("RidivInviteSignUpListData", "thumbnail", &RidivInviteSignUpListData::thumbnail),
-        textField("RidivInviteSignUpListData", "user_id", &RidivInviteSignUpListData::user_id),
-        textField("SocialInviteSignUpListData", "user_id", &SocialInviteSignUpListData::user_id),
-        textField("SocialInviteSignUpListData", "nickname", &SocialInviteSignUpListData::nickname),
+        field("ProfileData", "nickname", &ProfileData::nickname),
+        field("ProfileData", "user_id", &ProfileData::user_id),
+        field("ProfileData", "location", &ProfileData::location),
+        field("ProfileData", "login_time", &ProfileData::login_time),
+        field("ProfileData", "mention", &ProfileData::mention),
+        field("ProfileData", "birth", &ProfileData::birth),
+        field("ProfileData", "frn_id", &ProfileData::frn_id),
+        field("InfoListData", "id", &InfoListData::id),
+        field("InfoListData", "nick", &InfoListData::nick),
+        field("InfoListData", "content", &InfoListData::content),
+        field("InfoListData", "date", &InfoListData::date),
+        field("InfoBlockListData", "id", &InfoBlockListData::id),
+        field("InfoBlockListData", "nick", &InfoBlockListData::nick),
+        field("InfoBlockListData", "date", &InfoBlockListData::date),
+        field("TalkListData", "content", &TalkListData::content),
+        field("TalkListData", "date", &TalkListData::date),
+        field("GroupNotListData", "id", &GroupNotListData::id),
+        field("GroupNotListData", "nick", &GroupNotListData::nick),
+        field("FriendsListNodeData", "id", &FriendsListNodeData::id),
+        field("FriendsListNodeData", "nick", &FriendsListNodeData::nick),
+        field("FriendAddListNodeData", "id", &FriendAddListNodeData::id),
+        field("FriendAddListNodeData", "nick", &FriendAddListNodeData::nick),
+        field("FriendSocialListNodeData", "uid", &FriendSocialListNodeData::uid),
+        field("FriendSocialListNodeData", "fid", &FriendSocialListNodeData::fid),
+        field("FriendSocialListNodeData", "nick", &FriendSocialListNodeData::nick),
+        field("RankNodeData", "id", &RankNodeData::id),
+        field("RankNodeData", "nick", &RankNodeData::nick),
+        field("BoardData", "id", &BoardData::id),
+        field("BoardData", "nick", &BoardData::nick),
+        field("BoardData", "contents", &BoardData::contents),
+        field("BoardData", "date", &BoardData::date),
+        field("BoardCommentData", "id", &BoardCommentData::id),
+        field("BoardCommentData", "nick", &BoardCommentData::nick),
+        field("BoardCommentData", "contents", &BoardCommentData::contents),
+        field("BoardCommentData", "date", &BoardCommentData::date),
+        field("RidivInviteListData", "uuid", &RidivInviteListData::uuid),
+        field("RidivInviteListData", "nickname", &RidivInviteListData::nickname),
+        field("RidivInviteListData", "thumbnail", &RidivInviteListData::thumbnail),
+        field("RidivInviteListData", "impression_id", &RidivInviteListData::impression_id),
+        field("RidivGiftListData", "uuid", &RidivGiftListData::uuid),
+        field("RidivGiftListData", "nickname", &RidivGiftListData::nickname),
+        field("RidivGiftListData", "thumbnail", &RidivGiftListData::thumbnail),
+        field("RidivGiftListData", "user_id", &RidivGiftListData::user_id),
+        field("RidivInviteSignUpListData", "uuid", &RidivInviteSignUpListData::uuid),
+        field("RidivInviteSignUpListData", "nickname", &RidivInviteSignUpListData::nickname),
+        field("RidivInviteSignUpListData", "thumbnail", &RidivInviteSignUpListData::thumbnail),
+        field("RidivInviteSignUpListData", "user_id", &RidivInviteSignUpListData::user_id),
+        field("SocialInviteSignUpListData", "user_id", &SocialInviteSignUpListData::user_id),
+        field("SocialInviteSignUpListData", "nickname", &SocialInviteSignUpListData::nickname),
     };
 }
 
