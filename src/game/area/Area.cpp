@@ -826,8 +826,8 @@ void Area::placeObject(FixedObject* object) {
     if (grid) fillFootprint(grid, object->getTileCoord(), object->getObjectSize(), object->getIsCollision() ? 2 : 1);
 }
 
-void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
-    if (!object) return;
+// Tile, server tile, position and (when it changes) direction for `tile`.
+void Area::setObjectTile(FixedObject* object, const Vec2& tile) {
     const int ft = object->getFixedType();
     const Size size = object->getObjectSize();
     const int direction = findObjectDirection(ft, tile, size, object->getDirection());
@@ -836,6 +836,11 @@ void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
     object->setTileCoordNet(convertToNetPoint(ft, tile));
     object->setPosition(position);
     if (direction != object->getDirection()) object->setDirection(direction);
+}
+
+void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
+    if (!object) return;
+    setObjectTile(object, tile);
     placeObject(object);
 }
 
@@ -894,15 +899,9 @@ void Area::insertObject(FixedObject* object, bool focusOk, bool focusCancel) {
 void Area::insertObject(FixedObject* object, const Vec2& tile, bool focusOk, bool focusCancel) {
     if (!object) return;
     const int ft = object->getFixedType();
-    const Size size = object->getObjectSize();
-    const int direction = findObjectDirection(ft, tile, size, object->getDirection());
-    const Vec2 position = findObjectPosition(ft, tile, size, direction);
     object->setDelegate(this);
     object->setArea(this);
-    object->setTileCoord(tile);
-    object->setTileCoordNet(convertToNetPoint(ft, tile));
-    object->setPosition(position);
-    if (direction != object->getDirection()) object->setDirection(direction);
+    setObjectTile(object, tile);
     editLayer->addChild(object);
     object->setPlaceEnabled(isPlaceObjectEnabled(object));
     insertedObject = object;

@@ -247,6 +247,7 @@ protected:
     // Writes `value` into every on-map cell of the footprint.
     void fillFootprint(Grid grid, const engine::Vec2& tile, const engine::Size& footprint, int value);
     void placeFloatingObject(FixedObject* object);
+    void setObjectTile(FixedObject* object, const engine::Vec2& tile);
     // The map path of a level; the store's and farm's tests may point it elsewhere.
     virtual std::string tileMapPath(int level) const;
 
