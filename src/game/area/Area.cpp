@@ -816,6 +816,7 @@ void Area::placeObject(FixedObject* object) {
     Node* layer = findObjectLayer(object->getFixedType());
     Grid grid = findObjectAstarMap(object->getFixedType(), object->getDirection());
     object->setDelegate(this);
+    object->setArea(this);
     if (layer) layer->addChild(object);
     objectList.push_back(object);
     if (delegate) delegate->areaObjectPlaced(this, object);
@@ -825,8 +826,8 @@ void Area::placeObject(FixedObject* object) {
     if (grid) fillFootprint(grid, object->getTileCoord(), object->getObjectSize(), object->getIsCollision() ? 2 : 1);
 }
 
-void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
-    if (!object) return;
+// Tile, server tile, position and (when it changes) direction for `tile`.
+void Area::setObjectTile(FixedObject* object, const Vec2& tile) {
     const int ft = object->getFixedType();
     const Size size = object->getObjectSize();
     const int direction = findObjectDirection(ft, tile, size, object->getDirection());
@@ -835,6 +836,11 @@ void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
     object->setTileCoordNet(convertToNetPoint(ft, tile));
     object->setPosition(position);
     if (direction != object->getDirection()) object->setDirection(direction);
+}
+
+void Area::placeObjectWithTileCoord(FixedObject* object, const Vec2& tile) {
+    if (!object) return;
+    setObjectTile(object, tile);
     placeObject(object);
 }
 
@@ -858,6 +864,135 @@ bool Area::isPlaceObjectEnabledWithTileCoord(FixedObject* object, const Vec2& ti
         if (under.size() == 1 && !under.front()->isNetworking()) ok = true;
     }
     return ok;
+}
+
+bool Area::isPlaceObjectEnabled(FixedObject* object) {
+    return object && isPlaceObjectEnabledWithTileCoord(object, object->getTileCoord());
+}
+
+void Area::prepareInsertObject(FixedObject*) {
+    insertTile1 = Vec2(-1, -1);
+    insertTile2 = Vec2(-1, -1);
+}
+
+void Area::insertObject(FixedObject* object, bool focusOk, bool focusCancel) {
+    if (!object) return;
+    const int ft = object->getFixedType();
+    const Size size = object->getObjectSize();
+    const Vec2 none(-1, -1);
+    if (insertTile1 == none) {
+        insertObject(object, findTileCoordForInsert(ft, size), focusOk, focusCancel);
+        return;
+    }
+    const Vec2& last = insertTile1;
+    Vec2 candidate;
+    const Vec2 step = insertTile1 - insertTile2;
+    if (insertTile2 != none && std::abs(step.x) <= size.width && std::abs(step.y) <= size.height) {
+        candidate = last + step;
+    } else {
+        const bool wall = ft == 5 || ft == 6 || ft == 9 || ft == 10;
+        candidate = (wall && object->getDirection() != 1) ? last + Vec2(0, size.height) : last + Vec2(size.width, 0);
+    }
+    insertObject(object, findTileCoordByTileCoord(candidate, ft, size), focusOk, focusCancel);
+}
+
+void Area::insertObject(FixedObject* object, const Vec2& tile, bool focusOk, bool focusCancel) {
+    if (!object) return;
+    const int ft = object->getFixedType();
+    object->setDelegate(this);
+    object->setArea(this);
+    setObjectTile(object, tile);
+    editLayer->addChild(object);
+    object->setPlaceEnabled(isPlaceObjectEnabled(object));
+    insertedObject = object;
+    object->showPlaceArea();
+    object->showInsertMenu(objectNumNetworking, focusOk, focusCancel);
+    showGrid(ft);
+}
+
+void Area::uninsertObject() {
+    FixedObject* object = insertedObject;
+    if (!object) return;
+    if (touchedObject == object) touchedObject = nullptr;
+    object->hidePlaceArea();
+    object->hideInsertMenu();
+    insertedObject = nullptr;
+    object->removeFromParent();
+    hideGrid();
+}
+
+// Takes the floating object off the edit layer and places it, keeping it alive across the move.
+void Area::placeFloatingObject(FixedObject* object) {
+    object->retain();
+    object->removeFromParent();
+    placeObject(object);
+}
+
+void Area::placeInsertedObject() {
+    FixedObject* object = insertedObject;
+    if (!object) return;
+    if (touchedObject == object) touchedObject = nullptr;
+    insertTile2 = insertTile1;
+    insertTile1 = object->getTileCoord();
+    object->hidePlaceArea();
+    object->hideInsertMenu();
+    placeFloatingObject(object);
+    if (object->getIsFromStorage()) object->effectSelect();
+    else object->effectBuy();
+    object->release();
+    insertedObject = nullptr;
+    hideGrid();
+}
+
+void Area::editObject(FixedObject* object) {
+    if (!object) return;
+    editedObject = object;
+    object->backupForEdit();
+    object->retain();
+    unplaceObject(object);
+    editLayer->addChild(object);
+    object->release();
+    object->showPlaceArea();
+    object->showEditMenu(objectNumNetworking);
+    object->effectSelect();
+    if (object->isOuter()) showOuterWall();
+    else hideOuterWall();
+    showGrid(object->getFixedType());
+}
+
+void Area::uneditObject() {
+    FixedObject* object = editedObject;
+    if (!object) return;
+    if (touchedObject == object) touchedObject = nullptr;
+    object->hidePlaceArea();
+    object->hideEditMenu();
+    object->restoreFromEdit();
+    object->setPlaceEnabled(true);
+    placeFloatingObject(object);
+    object->release();
+    editedObject = nullptr;
+    hideGrid();
+}
+
+void Area::placeEditedObject() {
+    FixedObject* object = editedObject;
+    if (!object) return;
+    if (touchedObject == object) touchedObject = nullptr;
+    object->hidePlaceArea();
+    object->hideEditMenu();
+    placeFloatingObject(object);
+    object->effectPlace();
+    object->release();
+    editedObject = nullptr;
+    hideGrid();
+}
+
+void Area::rotateObject(FixedObject* object) {
+    if (!object) return;
+    object->rotate();
+    object->setPosition(
+        findObjectPosition(object->getFixedType(), object->getTileCoord(), object->getObjectSize(), object->getDirection()));
+    object->setPlaceEnabled(isPlaceObjectEnabled(object));
 }
 
 // ---- Queries ----

@@ -89,6 +89,24 @@ public:
     virtual void placeObjectWithTileCoord(FixedObject* object, const engine::Vec2& tile);
     virtual void unplaceObject(FixedObject* object);
     virtual bool isPlaceObjectEnabledWithTileCoord(FixedObject* object, const engine::Vec2& tile);
+    virtual bool isPlaceObjectEnabled(FixedObject* object);
+    // Forgets the tiles of the present insert run.
+    virtual void prepareInsertObject(FixedObject* object);
+
+    // Inserting floats a new object on the edit layer, next to the last one of the run or under the
+    // window's centre, until it is placed or cancelled.
+    void insertObject(FixedObject* object, bool focusOk, bool focusCancel);
+    void insertObject(FixedObject* object, const engine::Vec2& tile, bool focusOk, bool focusCancel);
+    void uninsertObject();
+    void placeInsertedObject();
+    // Editing lifts a placed object off its grid until it is put back or placed where it now stands.
+    void editObject(FixedObject* object);
+    void uneditObject();
+    void placeEditedObject();
+    // Turns the floating object; grids are not touched.
+    void rotateObject(FixedObject* object);
+    const engine::Vec2& getInsertTile1() const { return insertTile1; }
+    const engine::Vec2& getInsertTile2() const { return insertTile2; }
 
     // FixedObjectDelegate
     void fixedObjectMenuCallback(FixedObject* object, int tag) override;
@@ -228,6 +246,8 @@ protected:
     bool onGrid(int cx, int cy) const;
     // Writes `value` into every on-map cell of the footprint.
     void fillFootprint(Grid grid, const engine::Vec2& tile, const engine::Size& footprint, int value);
+    void placeFloatingObject(FixedObject* object);
+    void setObjectTile(FixedObject* object, const engine::Vec2& tile);
     // The map path of a level; the store's and farm's tests may point it elsewhere.
     virtual std::string tileMapPath(int level) const;
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "engine/Node.h"
 #include "engine/Types.h"
@@ -97,10 +98,61 @@ public:
     // What the requests read besides: the tile and direction when the current edit began, a
     // time-limited object's expiry (Unix seconds, 0 without a limit), whether it came from the
     // storage, and the product it was bought as.
-    virtual engine::Vec2 getPrevTileCoordNet() const { return engine::Vec2(); }
-    virtual int getPrevDirection() const { return 0; }
+    virtual engine::Vec2 getPrevTileCoordNet() const { return _prevTileNet; }
+    virtual int getPrevDirection() const { return _prevDirection; }
     virtual int64_t getEndTime() const { return 0; }
-    virtual bool getIsFromStorage() const { return false; }
+    virtual bool getIsFromStorage() const { return _fromStorage; }
+    void setIsFromStorage(bool f) { _fromStorage = f; }
+
+    // Turning: with 2 directions 1 <-> 3; with 4 the cycle 0, 2, 1, 3; other numbers keep the direction.
+    void setDirectionNum(int n) { _directionNum = n; }
+    virtual void rotate() {
+        static const int four[4] = {2, 3, 1, 0};
+        if (_directionNum == 2 && (_direction == 1 || _direction == 3)) setDirection(_direction == 1 ? 3 : 1);
+        else if (_directionNum == 4 && _direction >= 0 && _direction <= 3) setDirection(four[_direction]);
+    }
+
+    // Editing: the place-enabled flag, the backup of tile, server tile, position and direction, and
+    // the place markers and menus (the stand-in only records whether they show).
+    virtual bool isPlaceEnabled() const { return _placeEnabled; }
+    virtual void setPlaceEnabled(bool e) { _placeEnabled = e; }
+    virtual void backupForEdit() {
+        _prevTile = _tile;
+        _prevTileNet = _tileNet;
+        _prevPosition = getPosition();
+        _prevDirection = _direction;
+    }
+    virtual void restoreFromEdit() {
+        _tile = _prevTile;
+        _tileNet = _prevTileNet;
+        setPosition(_prevPosition);
+        if (_direction != _prevDirection) setDirection(_prevDirection);
+    }
+    void showPlaceArea() { _placeAreaShown = true; }
+    void hidePlaceArea() { _placeAreaShown = false; }
+    bool isPlaceAreaShown() const { return _placeAreaShown; }
+    void showInsertMenu(int networking, bool focusOk, bool focusCancel) {
+        _menu = 1;
+        _menuNetworking = networking;
+        _focusOk = focusOk;
+        _focusCancel = focusCancel;
+    }
+    void hideInsertMenu() { _menu = 0; }
+    void showEditMenu(int networking) {
+        _menu = 2;
+        _menuNetworking = networking;
+    }
+    void hideEditMenu() { _menu = 0; }
+    // 0 none, 1 insert menu, 2 edit menu; the networking count it opened with.
+    int getShownMenu() const { return _menu; }
+    int getMenuNetworking() const { return _menuNetworking; }
+    bool getMenuFocusOk() const { return _focusOk; }
+    bool getMenuFocusCancel() const { return _focusCancel; }
+    // Effects played: 'b' buy, 's' select, 'p' place, in order.
+    void effectBuy() { _effects += 'b'; }
+    void effectSelect() { _effects += 's'; }
+    void effectPlace() { _effects += 'p'; }
+    const std::string& getEffects() const { return _effects; }
     virtual int getProductNo() const { return 0; }
 
 private:
@@ -117,6 +169,11 @@ private:
     engine::Vec2 _guestTile;
     int _aStarDepth = 0;
     long _processedAt = 0;
+    bool _fromStorage = false, _placeEnabled = true, _placeAreaShown = false;
+    int _directionNum = 1, _prevDirection = 0, _menu = 0, _menuNetworking = 0;
+    bool _focusOk = false, _focusCancel = false;
+    engine::Vec2 _prevTile, _prevTileNet, _prevPosition;
+    std::string _effects;
 };
 
 // A food stand from which guests buy portions.
