@@ -38,8 +38,9 @@ private:
 
 }  // namespace engine
 
+// A passing check costs only the test: the log call is made on failure alone.
 #define ENGINE_ASSERT(cond, msg) \
-    ::engine::assertLog(static_cast<bool>(cond), (msg), __FILE__, __func__, __LINE__)
+    (static_cast<bool>(cond) || ::engine::assertLog(false, (msg), __FILE__, __func__, __LINE__))
 
 #ifndef GAME_SOURCE_ROOT
 #define GAME_SOURCE_ROOT ""

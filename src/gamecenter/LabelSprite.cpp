@@ -7,7 +7,8 @@
 
 template <class Derived, class Base>
 engine::SpriteFrame* GCLabelImage<Derived, Base>::frameNamed(const char* name) {
-    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name ? name : "");
+    engine::SpriteFrame* frame =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name ? name : "");
     if (!frame) {
         char message[256];
         std::snprintf(message, sizeof message, "Invalid spriteFrameName: %s", name ? name : "");

@@ -7,9 +7,9 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/text/Label.h"
 #include "gamecenter/GCFontDefinition.h"
 #include "gamecenter/LabelFit.h"
-#include "engine/text/Label.h"
 
 // Derived supplies `beforeFit(box)` and `afterFit(box)`, run around every fit.
 template <class Derived, class Base>
@@ -20,43 +20,55 @@ public:
 
     static Derived* create(const char* image, const char* text, const char* font, float size, bool noImage,
                            const engine::Size& box, HAlign h, VAlign v) {
-        return make(noImage, [&](Derived* d) { return d->initWithFile(image ? image : ""); },
-                    [&](Derived* d) { d->setLabelTTF(text, font, size, box, h, v); });
+        return make(
+            noImage, [&](Derived* d) { return d->initWithFile(image ? image : ""); },
+            [&](Derived* d) { d->setLabelTTF(text, font, size, box, h, v); });
     }
     static Derived* create(const char* image, const char* text, GCFontDefinition* definition, bool noImage,
                            const engine::Size& box) {
-        return make(noImage, [&](Derived* d) { return d->initWithFile(image ? image : ""); },
-                    [&](Derived* d) { d->setLabelTTF(text, definition, box); });
+        return make(
+            noImage, [&](Derived* d) { return d->initWithFile(image ? image : ""); },
+            [&](Derived* d) { d->setLabelTTF(text, definition, box); });
     }
-    static Derived* createWithSpriteFrame(engine::SpriteFrame* frame, const char* text, const char* font, float size,
-                                          bool noImage, const engine::Size& box, HAlign h, VAlign v) {
-        return make(noImage, [&](Derived* d) { return frame && d->initWithSpriteFrame(frame); },
-                    [&](Derived* d) { d->setLabelTTF(text, font, size, box, h, v); });
+    static Derived* createWithSpriteFrame(engine::SpriteFrame* frame, const char* text, const char* font,
+                                          float size, bool noImage, const engine::Size& box, HAlign h,
+                                          VAlign v) {
+        return make(
+            noImage, [&](Derived* d) { return frame && d->initWithSpriteFrame(frame); },
+            [&](Derived* d) { d->setLabelTTF(text, font, size, box, h, v); });
     }
     static Derived* createWithSpriteFrame(engine::SpriteFrame* frame, const char* text,
-                                          GCFontDefinition* definition, bool noImage, const engine::Size& box) {
-        return make(noImage, [&](Derived* d) { return frame && d->initWithSpriteFrame(frame); },
-                    [&](Derived* d) { d->setLabelTTF(text, definition, box); });
+                                          GCFontDefinition* definition, bool noImage,
+                                          const engine::Size& box) {
+        return make(
+            noImage, [&](Derived* d) { return frame && d->initWithSpriteFrame(frame); },
+            [&](Derived* d) { d->setLabelTTF(text, definition, box); });
     }
-    static Derived* createWithSpriteFrameName(const char* name, const char* text, const char* font, float size,
-                                              bool noImage, const engine::Size& box, HAlign h, VAlign v) {
-        return createWithSpriteFrame(noImage ? nullptr : frameNamed(name), text, font, size, noImage, box, h, v);
+    static Derived* createWithSpriteFrameName(const char* name, const char* text, const char* font,
+                                              float size, bool noImage, const engine::Size& box, HAlign h,
+                                              VAlign v) {
+        return createWithSpriteFrame(noImage ? nullptr : frameNamed(name), text, font, size, noImage, box, h,
+                                     v);
     }
-    static Derived* createWithSpriteFrameName(const char* name, const char* text, GCFontDefinition* definition,
-                                              bool noImage, const engine::Size& box) {
+    static Derived* createWithSpriteFrameName(const char* name, const char* text,
+                                              GCFontDefinition* definition, bool noImage,
+                                              const engine::Size& box) {
         return createWithSpriteFrame(noImage ? nullptr : frameNamed(name), text, definition, noImage, box);
     }
 
-    void setLabelTTF(const char* text, const char* font, float size, const engine::Size& box, HAlign h, VAlign v) {
+    void setLabelTTF(const char* text, const char* font, float size, const engine::Size& box, HAlign h,
+                     VAlign v) {
         setLabelDimensions(box);
         baseFontSize = size;
-        attachLabel(engine::Label::createWithTTF(text ? text : "", font ? font : "", size, engine::Size::ZERO, h, v));
+        attachLabel(
+            engine::Label::createWithTTF(text ? text : "", font ? font : "", size, engine::Size::ZERO, h, v));
         regulateFontSize();
     }
     void setLabelTTF(const char* text, GCFontDefinition* d, const engine::Size& box) {
         setLabelDimensions(box);
-        attachLabel(engine::Label::createWithTTF(text ? text : "", d->fontName, static_cast<float>(d->fontSize),
-                                                 engine::Size::ZERO, d->horizontalAlignment, d->verticalAlignment));
+        attachLabel(engine::Label::createWithTTF(text ? text : "", d->fontName,
+                                                 static_cast<float>(d->fontSize), engine::Size::ZERO,
+                                                 d->horizontalAlignment, d->verticalAlignment));
         setDefinition(d);
     }
     void setDefinition(GCFontDefinition* d) {
@@ -65,7 +77,8 @@ public:
         setFontSize(static_cast<float>(d->fontSize), false);
         setFontColor(d->fontColor);
         if (d->outlineWidth > 0) enableOutline(d->outlineColor, d->outlineWidth);
-        if (d->shadowEnabled) enableShadow(d->shadowColor, d->shadowOffset, static_cast<float>(d->shadowBlur));
+        if (d->shadowEnabled)
+            enableShadow(d->shadowColor, d->shadowOffset, static_cast<float>(d->shadowBlur));
         setLabelRotation(d->rotation);
         if (d->glowEnabled) enableGlow(d->glowColor);
         setAdditionalKerning(d->additionalKerning);
@@ -82,13 +95,14 @@ public:
 
     void setFontSize(float size, bool keepAsBase) {
         const engine::TTFConfig& now = label->getTTFConfig();
-        label->setTTFConfig(engine::TTFConfig(now.fontFilePath, static_cast<float>(static_cast<int>(size)), now.glyphs));
+        label->setTTFConfig(
+            engine::TTFConfig(now.fontFilePath, static_cast<float>(static_cast<int>(size)), now.glyphs));
         if (keepAsBase) baseFontSize = size;
     }
     void setFontName(const char* font) {
         const engine::TTFConfig& now = label->getTTFConfig();
-        label->setTTFConfig(engine::TTFConfig(font ? font : "", static_cast<float>(static_cast<int>(now.fontSize)),
-                                              now.glyphs));
+        label->setTTFConfig(engine::TTFConfig(
+            font ? font : "", static_cast<float>(static_cast<int>(now.fontSize)), now.glyphs));
     }
     float getFontSize() const { return static_cast<float>(static_cast<int>(label->getTTFConfig().fontSize)); }
     void setFontColor(const engine::Color3B& c) { label->setTextColor(engine::Color4B(c.r, c.g, c.b, 255)); }

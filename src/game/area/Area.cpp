@@ -8,19 +8,19 @@
 #include "base/util/DownFileUtils.h"
 #include "base/util/MyUtil.h"
 #include "db/AreaRecords.h"
-#include "engine/particle/ParticleSystem.h"
-#include "factory/ParticleFactory.h"
-#include "game/area/AreaBackground.h"
-#include "game/manager/InvenBackgroundManager.h"
-#include "game/manager/SoundManager.h"
-#include "engine/Layer.h"
 #include "db/DataDB.h"
 #include "db/GoodsRecords.h"
 #include "engine/2d/ClippingNode.h"
 #include "engine/Director.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/particle/ParticleSystem.h"
 #include "engine/tilemap/TileMap.h"
+#include "factory/ParticleFactory.h"
+#include "game/area/AreaBackground.h"
+#include "game/manager/InvenBackgroundManager.h"
+#include "game/manager/SoundManager.h"
 #include "game/object/FixedObject.h"
 
 using engine::Node;
@@ -31,7 +31,9 @@ namespace {
 
 constexpr const char* kTileLayerName = "Tile Layer 1";
 
-float clampf(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v); }
+float clampf(float v, float lo, float hi) {
+    return v < lo ? lo : (v > hi ? hi : v);
+}
 
 // The footprint walk: cells (x - i, y - j), column by column; `visit(cx, cy)` returning false stops.
 template <class Visit>
@@ -81,7 +83,8 @@ Node* Area::buildWallGroup(Node*& holesStencil, Node*& edgeLayer, Node*& tileLay
     return group;
 }
 
-bool Area::init(AreaDelegate* areaDelegate, int areaNo, int areaLevel, int backgroundNo, long backgroundEndTime) {
+bool Area::init(AreaDelegate* areaDelegate, int areaNo, int areaLevel, int backgroundNo,
+                long backgroundEndTime) {
     if (!Layer::init()) return false;
     delegate = areaDelegate;
     no = areaNo;
@@ -151,7 +154,8 @@ void Area::onExit() {
     Layer::onExit();
 }
 
-void Area::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform, uint32_t parentFlags) {
+void Area::visit(engine::Renderer* renderer, const engine::AffineTransform& parentTransform,
+                 uint32_t parentFlags) {
     if (!isVisible()) return;
     if (isRefreshNeeded) {
         refreshArea();
@@ -192,11 +196,20 @@ void Area::refreshArea() {
             const Size size = o->getObjectSize();
             FixedObject* table = nullptr;
             switch (o->getDirection()) {
-                case 0: table = findObjectByType(72, Vec2(t.x, t.y - size.height)); break;
-                case 1: table = findObjectByType(72, Vec2(t.x, t.y + size.height)); break;
-                case 2: table = findObjectByType(72, Vec2(t.x - size.width, t.y)); break;
-                case 3: table = findObjectByType(72, Vec2(t.x + size.width, t.y)); break;
-                default: break;
+                case 0:
+                    table = findObjectByType(72, Vec2(t.x, t.y - size.height));
+                    break;
+                case 1:
+                    table = findObjectByType(72, Vec2(t.x, t.y + size.height));
+                    break;
+                case 2:
+                    table = findObjectByType(72, Vec2(t.x - size.width, t.y));
+                    break;
+                case 3:
+                    table = findObjectByType(72, Vec2(t.x + size.width, t.y));
+                    break;
+                default:
+                    break;
             }
             o->setTable(table);
             chairList.push_back(o);
@@ -220,18 +233,36 @@ void Area::refreshArea() {
             purifySum += v.purify;
             popularSum += v.popularity;
             switch (v.abilityType) {
-                case 1: extraAlba += v.abilityValue; break;
-                case 2: extraCook += v.abilityValue; break;
-                case 3: extraKeep += v.abilityValue; break;
-                case 4: extraMaterial += v.abilityValue; break;
-                default: break;
+                case 1:
+                    extraAlba += v.abilityValue;
+                    break;
+                case 2:
+                    extraCook += v.abilityValue;
+                    break;
+                case 3:
+                    extraKeep += v.abilityValue;
+                    break;
+                case 4:
+                    extraMaterial += v.abilityValue;
+                    break;
+                default:
+                    break;
             }
             switch (v.functionType) {
-                case 10: ++manito; break;
-                case 11: ++franchise; break;
-                case 12: ++lottery; break;
-                case 14: ++enchant; break;
-                default: break;
+                case 10:
+                    ++manito;
+                    break;
+                case 11:
+                    ++franchise;
+                    break;
+                case 12:
+                    ++lottery;
+                    break;
+                case 14:
+                    ++enchant;
+                    break;
+                default:
+                    break;
             }
         }
     }
@@ -246,7 +277,9 @@ void Area::refreshArea() {
         const Vec2 d = door->getTileCoord();
         if (d.x < 0 || d.y < 0 || goal.x >= innerMapSize.width || goal.y >= innerMapSize.height) return 0;
         AStarNode* node = aStar->findPath(int(d.x), int(d.y), int(goal.x), int(goal.y));
-        return node && node->x == int(goal.x) && node->y == int(goal.y) ? node->g : 0;  // each step costs 1: g is the depth
+        return node && node->x == int(goal.x) && node->y == int(goal.y)
+                   ? node->g
+                   : 0;  // each step costs 1: g is the depth
     };
     int nonBlocked = 0;
     for (FixedObject* s : sellStandList) {
@@ -341,7 +374,9 @@ void Area::hideWallObjects() {
     if (isOuterWallVisible()) setLayerOpacity(outerWallObjectLayer, kFadedOpacity);
 }
 
-bool Area::isOuterWallVisible() const { return outerWallLayer && outerWallLayer->getOpacity() == 255; }
+bool Area::isOuterWallVisible() const {
+    return outerWallLayer && outerWallLayer->getOpacity() == 255;
+}
 
 void Area::setOutWallOpacity(uint8_t a) {
     outerWallLayer->setOpacity(a);
@@ -403,16 +438,25 @@ void Area::showGrid(int fixedType) {
         case 2:
         case 4:
         case 11:
-        case 12: outerBottomGridLayer->setVisible(true); break;
+        case 12:
+            outerBottomGridLayer->setVisible(true);
+            break;
         case 5:
-        case 6: innerWallGridLayer->setVisible(true); break;
+        case 6:
+            innerWallGridLayer->setVisible(true);
+            break;
         case 9:
-        case 10: outerWallGridLayer->setVisible(true); break;
+        case 10:
+            outerWallGridLayer->setVisible(true);
+            break;
         case 1:
         case 3:
         case 7:
-        case 8: bottomGridLayer->setVisible(true); break;
-        default: break;
+        case 8:
+            bottomGridLayer->setVisible(true);
+            break;
+        default:
+            break;
     }
 }
 
@@ -427,16 +471,23 @@ int Area::getTotalTileCount(int fixedType, const Size& objectSize) const {
     const auto inner = [&] { return static_cast<int>((innerMapSize.width / w) * (innerMapSize.height / h)); };
     switch (fixedType) {
         case 1:
-        case 2: return whole();
+        case 2:
+            return whole();
         case 5:
-        case 9: return static_cast<int>(innerMapSize.width / w + innerMapSize.height / h);
-        case 7: return inner();
-        case 11: return whole() - inner();
-        default: return 0;
+        case 9:
+            return static_cast<int>(innerMapSize.width / w + innerMapSize.height / h);
+        case 7:
+            return inner();
+        case 11:
+            return whole() - inner();
+        default:
+            return 0;
     }
 }
 
-int Area::getType() { return data ? data->getType() : 0; }
+int Area::getType() {
+    return data ? data->getType() : 0;
+}
 
 std::string Area::tileMapPath(int areaLevel) const {
     char name[64];
@@ -568,10 +619,12 @@ Area::Grid Area::findObjectAstarMap(int fixedType, int direction) {
     switch (fixedType) {
         case 1:
         case 2:
-        case 7: return bottomGrid;
+        case 7:
+            return bottomGrid;
         case 3:
         case 4:
-        case 8: return objectGrid;
+        case 8:
+            return objectGrid;
         case 5:
             if (direction == 3) return innerWallTileGrid3;
             if (direction == 1) return innerWallTileGrid1;
@@ -580,8 +633,10 @@ Area::Grid Area::findObjectAstarMap(int fixedType, int direction) {
             if (direction == 3) return innerWallObjectGrid3;
             if (direction == 1) return innerWallObjectGrid1;
             break;
-        case 11: return outerBottomGrid;
-        case 12: return outerObjectGrid;
+        case 11:
+            return outerBottomGrid;
+        case 12:
+            return outerObjectGrid;
         case 9:
             if (direction == 1) return outerWallTileGrid1;
             if (direction == 3) return outerWallTileGrid3;
@@ -590,7 +645,8 @@ Area::Grid Area::findObjectAstarMap(int fixedType, int direction) {
             if (direction == 1) return outerWallObjectGrid1;
             if (direction == 3) return outerWallObjectGrid3;
             break;
-        default: break;
+        default:
+            break;
     }
     GAME_ASSERT(false, "findObjectAstarMap");
     return nullptr;
@@ -600,24 +656,34 @@ Node* Area::findObjectLayer(int fixedType) {
     switch (fixedType) {
         case 1:
         case 2:
-        case 7: return bottomLayer;
+        case 7:
+            return bottomLayer;
         case 3:
         case 4:
-        case 8: return objectLayer;
-        case 5: return innerWallTileLayer;
-        case 6: return innerWallObjectLayer;
-        case 11: return outerBottomLayer;
-        case 12: return outerObjectLayer;
-        case 9: return outerWallTileLayer;
-        case 10: return outerWallObjectLayer;
-        default: break;
+        case 8:
+            return objectLayer;
+        case 5:
+            return innerWallTileLayer;
+        case 6:
+            return innerWallObjectLayer;
+        case 11:
+            return outerBottomLayer;
+        case 12:
+            return outerObjectLayer;
+        case 9:
+            return outerWallTileLayer;
+        case 10:
+            return outerWallObjectLayer;
+        default:
+            break;
     }
     GAME_ASSERT(false, "findObjectLayer");
     return nullptr;
 }
 
 bool Area::isPlaceEnabled(Grid grid, const Vec2& tile, const Size& footprint) const {
-    return grid && walkFootprint(tile, footprint, [&](int cx, int cy) { return onGrid(cx, cy) && grid[cx][cy] == 0; });
+    return grid && walkFootprint(tile, footprint,
+                                 [&](int cx, int cy) { return onGrid(cx, cy) && grid[cx][cy] == 0; });
 }
 
 bool Area::isPlaceEnabledWithFlagList(Grid grid, const Vec2& tile, const Size& footprint,
@@ -645,7 +711,9 @@ void Area::fillFootprint(Grid grid, const Vec2& tile, const Size& footprint, int
     });
 }
 
-bool Area::isCharacterPlaceEnabled(const Vec2& tile) const { return isPlaceEnabled(objectGrid, tile, Size(1, 1)); }
+bool Area::isCharacterPlaceEnabled(const Vec2& tile) const {
+    return isPlaceEnabled(objectGrid, tile, Size(1, 1));
+}
 
 void Area::placeDummy(Grid grid, const Vec2& tile, const Size& footprint) {
     if (!grid) return;
@@ -740,7 +808,9 @@ Vec2 Area::findTileCoordByTileCoord(const Vec2& tile, int fixedType, const Size&
                 y = std::max(y, ih + h - 1);
             }
             break;
-        default: innerClamp(); break;
+        default:
+            innerClamp();
+            break;
     }
     return Vec2(x, y);
 }
@@ -750,13 +820,16 @@ Vec2 Area::findTileCoordForInsert(int fixedType, const Size& footprint) const {
     return findTileCoordByPoint(Vec2(win.width / 2, win.height / 2), fixedType, footprint);
 }
 
-Vec2 Area::findTileCenterPosition(const Vec2& tile) const { return findTileCenterPosition(tile, Size(1, 1)); }
+Vec2 Area::findTileCenterPosition(const Vec2& tile) const {
+    return findTileCenterPosition(tile, Size(1, 1));
+}
 
 Vec2 Area::findTileCenterPosition(const Vec2& tile, const Size& footprint) const {
     if (!tileLayer) return Vec2();
     const Size t = tmxMap->getTileSize();
     const Vec2 a = tileLayer->getPositionAt(tile);
-    const Vec2 b = tileLayer->getPositionAt(Vec2(tile.x - (footprint.width - 1), tile.y - (footprint.height - 1)));
+    const Vec2 b =
+        tileLayer->getPositionAt(Vec2(tile.x - (footprint.width - 1), tile.y - (footprint.height - 1)));
     const Vec2 c(a.x + (b.x - a.x) / 2 + t.width / 2, a.y + (b.y - a.y) / 2 + t.height / 2);
     return positionner->convertToNodeSpace(tileLayer->convertToWorldSpace(c));
 }
@@ -796,8 +869,10 @@ Vec2 Area::findObjectPosition(int fixedType, const Vec2& tile, const Size& footp
 
 int Area::calcLocalZOrder(const Vec2& position, int direction) const {
     const Size c = getContentSize();
-    if (direction == 0 || direction == 1) return static_cast<int>((c.width - position.x) + (c.height - position.y) * c.width);
-    if (direction == 2 || direction == 3) return static_cast<int>(position.x + (c.height - position.y) * c.width);
+    if (direction == 0 || direction == 1)
+        return static_cast<int>((c.width - position.x) + (c.height - position.y) * c.width);
+    if (direction == 2 || direction == 3)
+        return static_cast<int>(position.x + (c.height - position.y) * c.width);
     return 0;
 }
 
@@ -807,7 +882,9 @@ Vec2 Area::convertToNetPoint(int fixedType, const Vec2& tile) const {
     return tile;
 }
 
-Vec2 Area::convertToAreaPoint(int fixedType, const Vec2& netTile) const { return convertToNetPoint(fixedType, netTile); }
+Vec2 Area::convertToAreaPoint(int fixedType, const Vec2& netTile) const {
+    return convertToNetPoint(fixedType, netTile);
+}
 
 // ---- Placement ----
 
@@ -822,8 +899,11 @@ void Area::placeObject(FixedObject* object) {
     if (delegate) delegate->areaObjectPlaced(this, object);
     isRefreshNeeded = true;
     if (object->getParent())
-        object->getParent()->reorderChild(object, calcLocalZOrder(object->getPosition(), object->getDirection()));
-    if (grid) fillFootprint(grid, object->getTileCoord(), object->getObjectSize(), object->getIsCollision() ? 2 : 1);
+        object->getParent()->reorderChild(object,
+                                          calcLocalZOrder(object->getPosition(), object->getDirection()));
+    if (grid)
+        fillFootprint(grid, object->getTileCoord(), object->getObjectSize(),
+                      object->getIsCollision() ? 2 : 1);
 }
 
 // Tile, server tile, position and (when it changes) direction for `tile`.
@@ -891,7 +971,8 @@ void Area::insertObject(FixedObject* object, bool focusOk, bool focusCancel) {
         candidate = last + step;
     } else {
         const bool wall = ft == 5 || ft == 6 || ft == 9 || ft == 10;
-        candidate = (wall && object->getDirection() != 1) ? last + Vec2(0, size.height) : last + Vec2(size.width, 0);
+        candidate =
+            (wall && object->getDirection() != 1) ? last + Vec2(0, size.height) : last + Vec2(size.width, 0);
     }
     insertObject(object, findTileCoordByTileCoord(candidate, ft, size), focusOk, focusCancel);
 }
@@ -937,8 +1018,10 @@ void Area::placeInsertedObject() {
     object->hidePlaceArea();
     object->hideInsertMenu();
     placeFloatingObject(object);
-    if (object->getIsFromStorage()) object->effectSelect();
-    else object->effectBuy();
+    if (object->getIsFromStorage())
+        object->effectSelect();
+    else
+        object->effectBuy();
     object->release();
     insertedObject = nullptr;
     hideGrid();
@@ -955,8 +1038,10 @@ void Area::editObject(FixedObject* object) {
     object->showPlaceArea();
     object->showEditMenu(objectNumNetworking);
     object->effectSelect();
-    if (object->isOuter()) showOuterWall();
-    else hideOuterWall();
+    if (object->isOuter())
+        showOuterWall();
+    else
+        hideOuterWall();
     showGrid(object->getFixedType());
 }
 
@@ -990,8 +1075,8 @@ void Area::placeEditedObject() {
 void Area::rotateObject(FixedObject* object) {
     if (!object) return;
     object->rotate();
-    object->setPosition(
-        findObjectPosition(object->getFixedType(), object->getTileCoord(), object->getObjectSize(), object->getDirection()));
+    object->setPosition(findObjectPosition(object->getFixedType(), object->getTileCoord(),
+                                           object->getObjectSize(), object->getDirection()));
     object->setPlaceEnabled(isPlaceObjectEnabled(object));
 }
 
@@ -1002,8 +1087,8 @@ bool Area::isObjectExist(FixedObject* object) const {
 }
 
 int Area::getObjectNumByNo(int objectNo) const {
-    return static_cast<int>(
-        std::count_if(objectList.begin(), objectList.end(), [objectNo](FixedObject* o) { return o->getNo() == objectNo; }));
+    return static_cast<int>(std::count_if(objectList.begin(), objectList.end(),
+                                          [objectNo](FixedObject* o) { return o->getNo() == objectNo; }));
 }
 
 int Area::getObjectNumByGroupNo(int group) const {
@@ -1065,7 +1150,9 @@ FixedObject* Area::findNearObject(FixedObject* object) const {
     if (!object) return nullptr;
     return nearest(
         objectList, object->getPosition(),
-        [object](FixedObject* o) { return o != object && o->getNo() == object->getNo() && !o->isNetworking(); },
+        [object](FixedObject* o) {
+            return o != object && o->getNo() == object->getNo() && !o->isNetworking();
+        },
         [](FixedObject* o) { return o->getPosition(); });
 }
 
@@ -1103,11 +1190,14 @@ int underKind(int type) {
         case 36:
         case 37:
         case 74:
-        case 78: return 1;
+        case 78:
+            return 1;
         case 75:
         case 79:
-        case 82: return 2;
-        default: return 0;
+        case 82:
+            return 2;
+        default:
+            return 0;
     }
 }
 }  // namespace
@@ -1143,7 +1233,8 @@ std::vector<FixedObject*> Area::findUnderObjects(FixedObject* object) const {
     const int kind = underKind(object->getType());
     if (!kind) return out;
     for (FixedObject* o : objectList) {
-        if (o == object || o->getTileCoord() != object->getTileCoord() || o->getType() != object->getType()) continue;
+        if (o == object || o->getTileCoord() != object->getTileCoord() || o->getType() != object->getType())
+            continue;
         if (kind == 2 && o->getDirection() != object->getDirection()) continue;
         out.push_back(o);
     }
@@ -1169,7 +1260,8 @@ std::vector<BatchInfo> Area::findBatchInfoList(FixedObject* object) {
     if (FixedObject* under = findUnderObject(object)) {
         for (FixedObject* o : objectList) {
             if (o->getNo() != under->getNo() || o->isNetworking()) continue;
-            out.push_back({static_cast<int>(o->getTileCoord().x), static_cast<int>(o->getTileCoord().y), o->getDirection()});
+            out.push_back({static_cast<int>(o->getTileCoord().x), static_cast<int>(o->getTileCoord().y),
+                           o->getDirection()});
         }
         return out;
     }
@@ -1188,7 +1280,8 @@ std::vector<BatchInfo> Area::findBatchInfoList(FixedObject* object) {
             placeDummy(grid, tile, size);
         }
         for (size_t k = first; k < out.size(); ++k)
-            unplaceDummy(grid, Vec2(static_cast<float>(out[k].tileX), static_cast<float>(out[k].tileY)), size);
+            unplaceDummy(grid, Vec2(static_cast<float>(out[k].tileX), static_cast<float>(out[k].tileY)),
+                         size);
     };
     const auto block = [](float xEnd, float yEnd, float skipX, float skipY) {
         std::vector<Vec2> c;
@@ -1200,9 +1293,15 @@ std::vector<BatchInfo> Area::findBatchInfoList(FixedObject* object) {
     const int ft = object->getFixedType();
     switch (ft) {
         case 1:
-        case 2: scan(findObjectAstarMap(ft, d), block(ow, oh, 0, 0), d); break;
-        case 7: scan(findObjectAstarMap(ft, d), block(iw, ih, 0, 0), d); break;
-        case 11: scan(findObjectAstarMap(ft, d), block(ow, oh, iw, ih), d); break;
+        case 2:
+            scan(findObjectAstarMap(ft, d), block(ow, oh, 0, 0), d);
+            break;
+        case 7:
+            scan(findObjectAstarMap(ft, d), block(iw, ih, 0, 0), d);
+            break;
+        case 11:
+            scan(findObjectAstarMap(ft, d), block(ow, oh, iw, ih), d);
+            break;
         case 5: {
             std::vector<Vec2> column, row;
             for (int y = 0; y < ih; ++y) column.emplace_back(static_cast<float>(w1), static_cast<float>(y));
@@ -1220,9 +1319,12 @@ std::vector<BatchInfo> Area::findBatchInfoList(FixedObject* object) {
             scan(outerWallTileGrid3, column, 3);
             break;
         }
-        default: break;
+        default:
+            break;
     }
     return out;
 }
 
-Size Area::getTmxMapTileSize() const { return tmxMap ? tmxMap->getTileSize() : Size(); }
+Size Area::getTmxMapTileSize() const {
+    return tmxMap ? tmxMap->getTileSize() : Size();
+}

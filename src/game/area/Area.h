@@ -350,6 +350,7 @@ protected:
     engine::Touch* longPressTouch = nullptr;
 
 private:
-    engine::Node* buildWallGroup(engine::Node*& holesStencil, engine::Node*& edgeLayer, engine::Node*& tileLayerOut,
-                                 engine::Node*& gridLayer, engine::Node*& objectLayerOut);
+    engine::Node* buildWallGroup(engine::Node*& holesStencil, engine::Node*& edgeLayer,
+                                 engine::Node*& tileLayerOut, engine::Node*& gridLayer,
+                                 engine::Node*& objectLayerOut);
 };

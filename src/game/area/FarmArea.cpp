@@ -1,6 +1,7 @@
 #include "game/area/FarmArea.h"
 
-FarmArea* FarmArea::create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo, long backgroundEndTime) {
+FarmArea* FarmArea::create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo,
+                           long backgroundEndTime) {
     auto* area = new FarmArea();
     if (!area->init(delegate, areaNo, level, backgroundNo, backgroundEndTime)) {
         area->release();

@@ -1,6 +1,7 @@
 #include "game/area/StoreArea.h"
 
-StoreArea* StoreArea::create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo, long backgroundEndTime) {
+StoreArea* StoreArea::create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo,
+                             long backgroundEndTime) {
     auto* area = new StoreArea();
     if (!area->init(delegate, areaNo, level, backgroundNo, backgroundEndTime)) {
         area->release();

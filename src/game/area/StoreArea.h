@@ -6,7 +6,8 @@
 class StoreArea : public Area {
 public:
     // Null when the area cannot be built (no area or expansion row, no map it can hold).
-    static StoreArea* create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo, long backgroundEndTime);
+    static StoreArea* create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo,
+                             long backgroundEndTime);
 
     int getOuterTileCount() override { return 2; }
     void resetPasserby() override;

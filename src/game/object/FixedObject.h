@@ -38,14 +38,16 @@ public:
     bool isOuter() const { return _fixedType >= 9 && _fixedType <= 12; }
     // Floor and wall tiles and the door may be laid over a placed copy of their kind.
     bool isOverlapEnable() const {
-        return _type == 36 || _type == 37 || _type == 74 || _type == 75 || _type == 78 || _type == 79 || _type == 82;
+        return _type == 36 || _type == 37 || _type == 74 || _type == 75 || _type == 78 || _type == 79 ||
+               _type == 82;
     }
 
     virtual int getDirection() const { return _direction; }
     void setDirection(int d) { _direction = d; }
     // Footprint in cells: directions 2 and 3 swap width and height.
     engine::Size getObjectSize() const {
-        return (_direction == 2 || _direction == 3) ? engine::Size(_height, _width) : engine::Size(_width, _height);
+        return (_direction == 2 || _direction == 3) ? engine::Size(_height, _width)
+                                                    : engine::Size(_width, _height);
     }
     const engine::Vec2& getTileCoord() const { return _tile; }
     void setTileCoord(const engine::Vec2& t) { _tile = t; }
@@ -108,8 +110,10 @@ public:
     void setDirectionNum(int n) { _directionNum = n; }
     virtual void rotate() {
         static const int four[4] = {2, 3, 1, 0};
-        if (_directionNum == 2 && (_direction == 1 || _direction == 3)) setDirection(_direction == 1 ? 3 : 1);
-        else if (_directionNum == 4 && _direction >= 0 && _direction <= 3) setDirection(four[_direction]);
+        if (_directionNum == 2 && (_direction == 1 || _direction == 3))
+            setDirection(_direction == 1 ? 3 : 1);
+        else if (_directionNum == 4 && _direction >= 0 && _direction <= 3)
+            setDirection(four[_direction]);
     }
 
     // Editing: the place-enabled flag, the backup of tile, server tile, position and direction, and

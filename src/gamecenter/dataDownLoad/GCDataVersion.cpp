@@ -46,7 +46,8 @@ void forEachPackage(engine::Node* owner, bool saveListed, int key, Each each) {
 
 GCDataVersionDb::GCDataVersionDb() {
     engine::log("----------------START DATADB----------------");
-    const std::string path = FileManager::getInstance()->getWritablePath() + "files/" + "downLoadDb/" + "DataVersionDb";
+    const std::string path =
+        FileManager::getInstance()->getWritablePath() + "files/" + "downLoadDb/" + "DataVersionDb";
     // A missing list is not created: its absence is what the download screen checks.
     openInMemory(path, false);
     engine::log("----------------END TEXTDB----------------");
@@ -90,7 +91,8 @@ void GCDataUpdateInfoManager::saveData(int no) {
 
 void GCDataUpdateInfoManager::saveData() {
     engine::UserDefault* store = engine::UserDefault::getInstance();
-    for (const GCDataUpdateInfo& record : _list) store->setIntegerForKey(record.versionKey.c_str(), record.version);
+    for (const GCDataUpdateInfo& record : _list)
+        store->setIntegerForKey(record.versionKey.c_str(), record.version);
     store->flush();
 }
 

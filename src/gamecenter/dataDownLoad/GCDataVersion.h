@@ -16,8 +16,8 @@ struct GCDataUpdateInfo {
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Text, dbcol::Int, dbcol::Int, dbcol::Text, dbcol::Text,
                                    dbcol::Text>;
     GCDataUpdateInfo() = default;
-    GCDataUpdateInfo(int no, std::string title, int memorySize, int version, std::string url, std::string versionKey,
-                     std::string folder)
+    GCDataUpdateInfo(int no, std::string title, int memorySize, int version, std::string url,
+                     std::string versionKey, std::string folder)
         : no(no),
           memorySize(memorySize),
           version(version),

@@ -16,7 +16,8 @@ void GCModalLayer::setValue() {
     listener->setSwallowTouches(true);
     // Through the virtual slot, so subclasses that override the handler still get the taps.
     listener->onTouchBegan = [this](engine::Touch* t, engine::Event* e) { return onTouchBegan(t, e); };
-    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener, this);
+    engine::Director::getInstance()->getEventDispatcher()->addEventListenerWithSceneGraphPriority(listener,
+                                                                                                  this);
     setContentSize(engine::Director::getInstance()->getVisibleSize());
 }
 
@@ -55,7 +56,8 @@ void GCLoadingManager::showLoadingImage(int mode, const std::string& caption) {
     GCModalLayer* layer = GCModalLayer::create(false, false);
     layer->setOpacity(0);
     scene->addChild(layer, kZOrder, kTag);
-    engine::Sprite* spinner = engine::Sprite::create(GCCommonUtil::gcImageFilePath(7, "progressbar_circular.png"));
+    engine::Sprite* spinner =
+        engine::Sprite::create(GCCommonUtil::gcImageFilePath(7, "progressbar_circular.png"));
     if (!spinner) spinner = engine::Sprite::create();
     const engine::Size size = layer->getContentSize();
     if (mode == 0)
@@ -70,8 +72,9 @@ void GCLoadingManager::showLoadingImage(int mode, const std::string& caption) {
     box->setPosition(spinner->getPosition());
     layer->addChild(box);
     if (caption.empty()) return;
-    engine::Label* label = engine::Label::createWithTTF(caption, "fonts/GodoB.ttf", 48, engine::Size::ZERO,
-                                                        engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+    engine::Label* label =
+        engine::Label::createWithTTF(caption, "fonts/GodoB.ttf", 48, engine::Size::ZERO,
+                                     engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     GCCommonUtil::setLabelFontDefinition(label, LabelTypeManager::getInstance()->preset(15));
     const engine::Size b = box->getContentSize();
     label->setPosition(engine::Vec2(b.width / 2, b.height + label->getContentSize().height / 2 + 10));

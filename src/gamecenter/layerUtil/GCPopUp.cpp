@@ -36,17 +36,20 @@ GCPopUp* GCPopUp::create(const std::string& message, const Callback& ok) {
 }
 
 GCPopUp* GCPopUp::createWithButtonMsg(const std::string& message, const std::string& caption1,
-                                      const std::string& caption2, const Callback& ok, const Callback& close) {
+                                      const std::string& caption2, const Callback& ok,
+                                      const Callback& close) {
     return make([&](GCPopUp* p) { return p->init(message, caption1, caption2, ok, close); });
 }
 
-GCPopUp* GCPopUp::createWithButtonMsg(const std::string& message, const std::string& caption1, const Callback& ok) {
+GCPopUp* GCPopUp::createWithButtonMsg(const std::string& message, const std::string& caption1,
+                                      const Callback& ok) {
     return make([&](GCPopUp* p) { return p->init(message, caption1, ok); });
 }
 
 GCPopUp::~GCPopUp() {
     // Never leave a destroyed layer on the stack.
-    if (onKeyBackStack && GCKeyBackManager::hasInstance()) GCKeyBackManager::getInstance()->popKeyBackLayer(this);
+    if (onKeyBackStack && GCKeyBackManager::hasInstance())
+        GCKeyBackManager::getInstance()->popKeyBackLayer(this);
 }
 
 bool GCPopUp::init() {
@@ -76,12 +79,14 @@ void GCPopUp::setImage(const std::string& message, const std::string& caption1, 
     setBaseImage(message, nullptr, "", caption1, caption2);
 }
 
-void GCPopUp::setBaseImage(const std::string& message, GCFontDefinition* definition, const std::string& titleImage,
-                           const std::string& caption1, const std::string& caption2) {
+void GCPopUp::setBaseImage(const std::string& message, GCFontDefinition* definition,
+                           const std::string& titleImage, const std::string& caption1,
+                           const std::string& caption2) {
     engine::Node* messageNode = nullptr;
     if (!definition) {
-        messageLabel = engine::Label::createWithTTF(message, "fonts/GodoB.ttf", 48, Size(950, 0),
-                                                    engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
+        messageLabel =
+            engine::Label::createWithTTF(message, "fonts/GodoB.ttf", 48, Size(950, 0),
+                                         engine::TextHAlignment::CENTER, engine::TextVAlignment::TOP);
         messageHeight = messageLabel->getContentSize().height;
         GCCommonUtil::setLabelFontDefinition(messageLabel, LabelTypeManager::getInstance()->preset(14));
         messageNode = messageLabel;
@@ -121,7 +126,8 @@ void GCPopUp::setBaseImage(const std::string& message, GCFontDefinition* definit
     }
     if (engine::Sprite* line =
             engine::Sprite::create(GCCommonUtil::gcImageFilePath(0, "bg_dashline_popup_regular.png"))) {
-        line->setPosition(Vec2(f.width / 2, ok->getPosition().y + okSize.height / 2 + line->getContentSize().height / 2 + 20));
+        line->setPosition(Vec2(
+            f.width / 2, ok->getPosition().y + okSize.height / 2 + line->getContentSize().height / 2 + 20));
         background->addChild(line);
     }
 }
@@ -172,7 +178,8 @@ void GCPopUp::onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event*)
 }
 
 engine::Node* GCPopUp::createRewardPan(const std::vector<RewardData>& rewards) {
-    engine::Scale9Sprite* strip = engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(3, "bg_blank1_popup.png"));
+    engine::Scale9Sprite* strip =
+        engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(3, "bg_blank1_popup.png"));
     engine::Node* pan = strip ? static_cast<engine::Node*>(strip) : engine::Node::create();
     pan->setContentSize(Size(1280, 170));
     const float h = pan->getContentSize().height;
@@ -189,14 +196,15 @@ engine::Node* GCPopUp::createRewardPan(const std::vector<RewardData>& rewards) {
     return pan;
 }
 
-void GCPopUp::createRewardLayer(engine::Node* strip, const Vec2& position, int type, int quantity, int number) {
+void GCPopUp::createRewardLayer(engine::Node* strip, const Vec2& position, int type, int quantity,
+                                int number) {
     if (type < 1) return;
     engine::LayerColor* layer = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0));
     layer->setIgnoreAnchorPointForPosition(false);
     engine::Sprite* icon = GCCommonUtil::getRewardIcon(type, number, Size(144, 144));
-    engine::Label* caption = engine::Label::createWithTTF(GCCommonUtil::getRewardName(type, quantity, number, false),
-                                                          "fonts/GodoB.ttf", 48, Size::ZERO,
-                                                          engine::TextHAlignment::LEFT);
+    engine::Label* caption =
+        engine::Label::createWithTTF(GCCommonUtil::getRewardName(type, quantity, number, false),
+                                     "fonts/GodoB.ttf", 48, Size::ZERO, engine::TextHAlignment::LEFT);
     GCCommonUtil::setLabelFontDefinition(caption, LabelTypeManager::getInstance()->preset(26));
     const float iconWidth = icon->getBoundingBox().size.width;
     const float captionWidth = caption->getContentSize().width;

@@ -32,8 +32,10 @@ public:
     // One button captioned with client text 3.
     static GCPopUp* create(const std::string& message, const Callback& ok);
     static GCPopUp* createWithButtonMsg(const std::string& message, const std::string& caption1,
-                                        const std::string& caption2, const Callback& ok, const Callback& close);
-    static GCPopUp* createWithButtonMsg(const std::string& message, const std::string& caption1, const Callback& ok);
+                                        const std::string& caption2, const Callback& ok,
+                                        const Callback& close);
+    static GCPopUp* createWithButtonMsg(const std::string& message, const std::string& caption1,
+                                        const Callback& ok);
 
     ~GCPopUp() override;
 
@@ -46,7 +48,8 @@ public:
     void close() override;
     virtual void clickClose(engine::Ref* sender, EventType event);
     virtual void clickOk(engine::Ref* sender, EventType event);
-    virtual void setImage(const std::string& message, const std::string& caption1, const std::string& caption2);
+    virtual void setImage(const std::string& message, const std::string& caption1,
+                          const std::string& caption2);
 
     void setBaseImage(const std::string& message, GCFontDefinition* definition, const std::string& titleImage,
                       const std::string& caption1, const std::string& caption2);
@@ -59,7 +62,8 @@ public:
     void removeKeyBackManager();
 
     engine::Node* createRewardPan(const std::vector<RewardData>& rewards);
-    void createRewardLayer(engine::Node* strip, const engine::Vec2& position, int type, int quantity, int number);
+    void createRewardLayer(engine::Node* strip, const engine::Vec2& position, int type, int quantity,
+                           int number);
 
     engine::Node* getBackground() const { return background; }
 

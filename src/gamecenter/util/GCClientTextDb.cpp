@@ -49,7 +49,8 @@ GCNetWorkErrorCodeData* GCClientTextDb::getNetWorkErrorData(int errorCode) const
 }
 
 void GCClientTextDb::loadGCTextData() {
-    if (!loadRows("SELECT no,text FROM gameCenterText ORDER BY no", _gameCenterText)) ENGINE_ASSERT(false, "");
+    if (!loadRows("SELECT no,text FROM gameCenterText ORDER BY no", _gameCenterText))
+        ENGINE_ASSERT(false, "");
 }
 
 void GCClientTextDb::loadNetWorkErrorTextData() {

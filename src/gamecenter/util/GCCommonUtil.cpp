@@ -139,13 +139,27 @@ struct ImageFolder {
     bool downloadable;
 };
 const ImageFolder kImageFolders[] = {
-    {"gamecenter/appUpdate/", false},   {"gamecenter/system/", false},  {"gamecenter/dataDownLoad/", false},
-    {"gamecenter/terms/", false},       {"profile/", true},             {"selectSex/", true},
-    {"textBox/", true},                 {"gamecenter/loadingbar/", false}, {"platFormLogin/", true},
-    {"combackBonus/", true},            {"dailyBonus/", true},          {"todayRecommendFriend/", true},
-    {"friendAdd/", true},               {"social/", true},              {"socialInvite/", true},
-    {"ridiv/", true},                   {"minigame/", true},            {"franchise/", true},
-    {"franchiseQuest/", true},          {"balloon/", true},             {"nickname/", true},
+    {"gamecenter/appUpdate/", false},
+    {"gamecenter/system/", false},
+    {"gamecenter/dataDownLoad/", false},
+    {"gamecenter/terms/", false},
+    {"profile/", true},
+    {"selectSex/", true},
+    {"textBox/", true},
+    {"gamecenter/loadingbar/", false},
+    {"platFormLogin/", true},
+    {"combackBonus/", true},
+    {"dailyBonus/", true},
+    {"todayRecommendFriend/", true},
+    {"friendAdd/", true},
+    {"social/", true},
+    {"socialInvite/", true},
+    {"ridiv/", true},
+    {"minigame/", true},
+    {"franchise/", true},
+    {"franchiseQuest/", true},
+    {"balloon/", true},
+    {"nickname/", true},
     {"addfriendList/", true},
 };
 }  // namespace
@@ -155,7 +169,8 @@ std::string GCCommonUtil::gcImageFilePath(int category, const std::string& fileN
     if (category < 0 || category >= count) return "gamecenter/appUpdate/";
     const ImageFolder& f = kImageFolders[category];
     if (!f.downloadable) return f.folder + fileName;
-    const std::string downloaded = FileManager::getInstance()->getWritablePath() + "files/gc/img/" + f.folder + fileName;
+    const std::string downloaded =
+        FileManager::getInstance()->getWritablePath() + "files/gc/img/" + f.folder + fileName;
     if (engine::FileUtils::getInstance()->isFileExist(downloaded)) return downloaded;
     return "download/files/gc/img/" + std::string(f.folder) + fileName;
 }

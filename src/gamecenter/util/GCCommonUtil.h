@@ -9,9 +9,9 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/FileUtils.h"
 #include "engine/Node.h"
-#include "engine/ui/Control.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
+#include "engine/ui/Control.h"
 
 // Splits a text at every occurrence of a delimiter string; every field is kept, empty ones too.
 class Splitter {
@@ -54,7 +54,8 @@ public:
     static std::string commify(int value);
     static std::vector<std::string> splits(std::string text, std::string delimiter);
     // Fields between single-character delimiters, appended to out; no trailing empty field.
-    static std::vector<std::string>& split(const std::string& text, char delimiter, std::vector<std::string>& out);
+    static std::vector<std::string>& split(const std::string& text, char delimiter,
+                                           std::vector<std::string>& out);
     static std::vector<std::string> split(const std::string& text, char delimiter);
     // From the value truncated toward zero: +1 above .5 (round), +1 above 0 (roundUp).
     static int round(float value);
@@ -62,7 +63,8 @@ public:
     // Copies a packaged or plain file; a source that cannot be read leaves no destination.
     static void copyFile(const char* source, const char* destination);
     // Removes oldFile when it exists, then copies source to destination.
-    static void removeDirWithCopy(int& unused, std::string oldFile, std::string source, std::string destination);
+    static void removeDirWithCopy(int& unused, std::string oldFile, std::string source,
+                                  std::string destination);
     static void exitGame();
 
     // The path of a framework picture: packaged categories (0 to 3, 7) under "gamecenter/"; the
@@ -76,23 +78,29 @@ public:
     // size on each side.
     using Callback = engine::ccMenuCallback;
     using Handler = engine::extension::Control::Handler;
-    static engine::MenuItemSprite* makeMenuItemSprite(const std::string& normalFrame, const std::string& selectedFrame,
+    static engine::MenuItemSprite* makeMenuItemSprite(const std::string& normalFrame,
+                                                      const std::string& selectedFrame,
                                                       const Callback& callback);
-    static engine::MenuItemImage* makeMenuItemImage(const std::string& normalFile, const std::string& selectedFile,
+    static engine::MenuItemImage* makeMenuItemImage(const std::string& normalFile,
+                                                    const std::string& selectedFile,
                                                     const Callback& callback);
     static engine::MenuItemSprite* makeMenuItemLabelSpriteFrameName(const std::string& normalFrame,
                                                                     const std::string& selectedFrame,
-                                                                    const std::string& text, GCFontDefinition* definition,
+                                                                    const std::string& text,
+                                                                    GCFontDefinition* definition,
                                                                     const Callback& callback);
-    static engine::MenuItemSprite* makeMenuItemLabelSpriteFrameName(const std::string& normalFrame,
-                                                                    const std::string& selectedFrame,
-                                                                    const std::string& text, GCFontDefinition* definition,
-                                                                    const engine::Size& box, const Callback& callback);
-    static engine::MenuItemSprite* makeMenuItemLabelSprite(const std::string& normalFile, const std::string& selectedFile,
-                                                           const std::string& text, GCFontDefinition* definition,
+    static engine::MenuItemSprite* makeMenuItemLabelSpriteFrameName(
+        const std::string& normalFrame, const std::string& selectedFrame, const std::string& text,
+        GCFontDefinition* definition, const engine::Size& box, const Callback& callback);
+    static engine::MenuItemSprite* makeMenuItemLabelSprite(const std::string& normalFile,
+                                                           const std::string& selectedFile,
+                                                           const std::string& text,
+                                                           GCFontDefinition* definition,
                                                            const Callback& callback);
-    static engine::MenuItemSprite* makeMenuItemLabelSprite(const std::string& normalFile, const std::string& selectedFile,
-                                                           const std::string& text, GCFontDefinition* definition,
+    static engine::MenuItemSprite* makeMenuItemLabelSprite(const std::string& normalFile,
+                                                           const std::string& selectedFile,
+                                                           const std::string& text,
+                                                           GCFontDefinition* definition,
                                                            const engine::Size& box, const Callback& callback);
     static void setMenuItemLabelPosition(engine::MenuItemSprite* item, const engine::Vec2& point);
     static void setMenuItemLabelName(engine::MenuItemSprite* item, const std::string& text);
@@ -101,32 +109,31 @@ public:
         const std::string& frame, const std::string& text, GCFontDefinition* definition, engine::Ref* target,
         Handler handler);
     static engine::extension::ControlButton* makeControlButtonLabelSpriteFrameName(
-        const std::string& frame, const std::string& text, GCFontDefinition* definition, const engine::Size& box,
-        engine::Ref* target, Handler handler);
+        const std::string& frame, const std::string& text, GCFontDefinition* definition,
+        const engine::Size& box, engine::Ref* target, Handler handler);
     static engine::extension::ControlButton* makeControlButtonLabelSprite(const std::string& file,
-                                                                         const std::string& text,
-                                                                         GCFontDefinition* definition,
-                                                                         engine::Ref* target, Handler handler);
-    static engine::extension::ControlButton* makeControlButtonLabelSprite(const std::string& file,
-                                                                         const std::string& text,
-                                                                         const engine::Size& buttonSize,
-                                                                         GCFontDefinition* definition,
-                                                                         engine::Ref* target, Handler handler);
-    static engine::extension::ControlButton* makeControlButtonLabelSprite(const std::string& file,
-                                                                         const std::string& text,
-                                                                         GCFontDefinition* definition,
-                                                                         const engine::Size& box,
-                                                                         engine::Ref* target, Handler handler);
-    static void setControlButtonLabelAnchorPosition(engine::extension::ControlButton* button, const engine::Vec2& p);
-    static void setControlButtonLabelPosition(engine::extension::ControlButton* button, const engine::Vec2& p);
+                                                                          const std::string& text,
+                                                                          GCFontDefinition* definition,
+                                                                          engine::Ref* target,
+                                                                          Handler handler);
+    static engine::extension::ControlButton* makeControlButtonLabelSprite(
+        const std::string& file, const std::string& text, const engine::Size& buttonSize,
+        GCFontDefinition* definition, engine::Ref* target, Handler handler);
+    static engine::extension::ControlButton* makeControlButtonLabelSprite(
+        const std::string& file, const std::string& text, GCFontDefinition* definition,
+        const engine::Size& box, engine::Ref* target, Handler handler);
+    static void setControlButtonLabelAnchorPosition(engine::extension::ControlButton* button,
+                                                    const engine::Vec2& p);
+    static void setControlButtonLabelPosition(engine::extension::ControlButton* button,
+                                              const engine::Vec2& p);
     static void setControlButtonLabelName(engine::extension::ControlButton* button, const std::string& text);
     // Applied without becoming the base size: the next caption starts from the base again.
     static void setControlButtonLabelSize(engine::extension::ControlButton* button, float size);
     static std::string getControlButtonLabelName(engine::extension::ControlButton* button);
 
     // The common popup frame; with its top picture the frame takes that picture's width.
-    static engine::Scale9Sprite* makeBackgroundPopUpImage(const engine::Size& size, const std::string& topPicture,
-                                                          bool withTop);
+    static engine::Scale9Sprite* makeBackgroundPopUpImage(const engine::Size& size,
+                                                          const std::string& topPicture, bool withTop);
     static engine::LayerColor* makeAutoHeightImage(const std::string& top, const std::string& middle,
                                                    const std::string& bottom, const engine::Size& size);
     static engine::LayerColor* makeAutoHeightSprite(engine::Sprite* top, engine::Sprite* middle,
@@ -140,10 +147,13 @@ public:
     static void setLabelAutoSize(engine::Label* label, float size, const engine::Size& box);
 
     // An invisible (or translucent grey) touch area.
-    static engine::MenuItemSprite* makeEmptyButton(const engine::Size& size, const Callback& callback, bool shown);
+    static engine::MenuItemSprite* makeEmptyButton(const engine::Size& size, const Callback& callback,
+                                                   bool shown);
     static LabelSprite* makeEmptyButtonWithLabelSprite(const std::string& file, const std::string& text,
-                                                       GCFontDefinition* definition, const Callback& callback);
-    static LabelScale9Sprite* makeEmptyButtonWithLabelScale9Sprite(const std::string& file, const engine::Size& size,
+                                                       GCFontDefinition* definition,
+                                                       const Callback& callback);
+    static LabelScale9Sprite* makeEmptyButtonWithLabelScale9Sprite(const std::string& file,
+                                                                   const engine::Size& size,
                                                                    const std::string& text,
                                                                    GCFontDefinition* definition,
                                                                    const Callback& callback);

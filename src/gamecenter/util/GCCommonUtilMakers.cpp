@@ -34,12 +34,14 @@ Size captionBox(const Size& picture, float inset) {
     return Size(picture.width - inset, picture.height - inset);
 }
 
-engine::MenuItemSprite* menuItemOf(engine::Node* normal, engine::Node* selected, const GCCommonUtil::Callback& cb) {
+engine::MenuItemSprite* menuItemOf(engine::Node* normal, engine::Node* selected,
+                                   const GCCommonUtil::Callback& cb) {
     if (!normal || !selected) return nullptr;
     return engine::MenuItemSprite::create(normal, selected, cb);
 }
 
-ControlButton* controlButtonOf(LabelScale9Sprite* background, engine::Ref* target, GCCommonUtil::Handler handler) {
+ControlButton* controlButtonOf(LabelScale9Sprite* background, engine::Ref* target,
+                               GCCommonUtil::Handler handler) {
     if (!background) return nullptr;
     background->setTag(kButtonBackgroundTag);
     ControlButton* button = ControlButton::create(background);
@@ -70,12 +72,14 @@ Picture* withEmptyButton(Picture* picture, const GCCommonUtil::Callback& callbac
 }  // namespace
 
 engine::MenuItemSprite* GCCommonUtil::makeMenuItemSprite(const std::string& normalFrame,
-                                                         const std::string& selectedFrame, const Callback& callback) {
+                                                         const std::string& selectedFrame,
+                                                         const Callback& callback) {
     return menuItemOf(engine::Sprite::createWithSpriteFrameName(normalFrame),
                       engine::Sprite::createWithSpriteFrameName(selectedFrame), callback);
 }
 
-engine::MenuItemImage* GCCommonUtil::makeMenuItemImage(const std::string& normalFile, const std::string& selectedFile,
+engine::MenuItemImage* GCCommonUtil::makeMenuItemImage(const std::string& normalFile,
+                                                       const std::string& selectedFile,
                                                        const Callback& callback) {
     return engine::MenuItemImage::create(normalFile, selectedFile, callback);
 }
@@ -86,22 +90,23 @@ engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSpriteFrameName(const std
                                                                        GCFontDefinition* definition,
                                                                        const Callback& callback) {
     return makeMenuItemLabelSpriteFrameName(normalFrame, selectedFrame, text, definition,
-                                            captionBox(pictureOfFrame(normalFrame), definition->fontSize), callback);
+                                            captionBox(pictureOfFrame(normalFrame), definition->fontSize),
+                                            callback);
 }
 
-engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSpriteFrameName(const std::string& normalFrame,
-                                                                       const std::string& selectedFrame,
-                                                                       const std::string& text,
-                                                                       GCFontDefinition* definition, const Size& box,
-                                                                       const Callback& callback) {
-    return menuItemOf(LabelSprite::createWithSpriteFrameName(normalFrame.c_str(), text.c_str(), definition, false, box),
-                      LabelSprite::createWithSpriteFrameName(selectedFrame.c_str(), text.c_str(), definition, false, box),
-                      callback);
+engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSpriteFrameName(
+    const std::string& normalFrame, const std::string& selectedFrame, const std::string& text,
+    GCFontDefinition* definition, const Size& box, const Callback& callback) {
+    return menuItemOf(
+        LabelSprite::createWithSpriteFrameName(normalFrame.c_str(), text.c_str(), definition, false, box),
+        LabelSprite::createWithSpriteFrameName(selectedFrame.c_str(), text.c_str(), definition, false, box),
+        callback);
 }
 
 engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSprite(const std::string& normalFile,
                                                               const std::string& selectedFile,
-                                                              const std::string& text, GCFontDefinition* definition,
+                                                              const std::string& text,
+                                                              GCFontDefinition* definition,
                                                               const Callback& callback) {
     return makeMenuItemLabelSprite(normalFile, selectedFile, text, definition,
                                    captionBox(pictureOfFile(normalFile), definition->fontSize), callback);
@@ -109,10 +114,12 @@ engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSprite(const std::string&
 
 engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSprite(const std::string& normalFile,
                                                               const std::string& selectedFile,
-                                                              const std::string& text, GCFontDefinition* definition,
-                                                              const Size& box, const Callback& callback) {
+                                                              const std::string& text,
+                                                              GCFontDefinition* definition, const Size& box,
+                                                              const Callback& callback) {
     return menuItemOf(LabelSprite::create(normalFile.c_str(), text.c_str(), definition, false, box),
-                      LabelSprite::create(selectedFile.c_str(), text.c_str(), definition, false, box), callback);
+                      LabelSprite::create(selectedFile.c_str(), text.c_str(), definition, false, box),
+                      callback);
 }
 
 void GCCommonUtil::setMenuItemLabelPosition(engine::MenuItemSprite* item, const engine::Vec2& point) {
@@ -125,35 +132,37 @@ void GCCommonUtil::setMenuItemLabelName(engine::MenuItemSprite* item, const std:
         if (auto* s = dynamic_cast<LabelSprite*>(n)) s->setString(text.c_str());
 }
 
-ControlButton* GCCommonUtil::makeControlButtonLabelSpriteFrameName(const std::string& frame, const std::string& text,
-                                                                   GCFontDefinition* definition, engine::Ref* target,
-                                                                   Handler handler) {
-    return makeControlButtonLabelSpriteFrameName(frame, text, definition,
-                                                 captionBox(pictureOfFrame(frame), definition->fontSize), target,
-                                                 handler);
+ControlButton* GCCommonUtil::makeControlButtonLabelSpriteFrameName(const std::string& frame,
+                                                                   const std::string& text,
+                                                                   GCFontDefinition* definition,
+                                                                   engine::Ref* target, Handler handler) {
+    return makeControlButtonLabelSpriteFrameName(
+        frame, text, definition, captionBox(pictureOfFrame(frame), definition->fontSize), target, handler);
 }
 
-ControlButton* GCCommonUtil::makeControlButtonLabelSpriteFrameName(const std::string& frame, const std::string& text,
-                                                                   GCFontDefinition* definition, const Size& box,
-                                                                   engine::Ref* target, Handler handler) {
+ControlButton* GCCommonUtil::makeControlButtonLabelSpriteFrameName(const std::string& frame,
+                                                                   const std::string& text,
+                                                                   GCFontDefinition* definition,
+                                                                   const Size& box, engine::Ref* target,
+                                                                   Handler handler) {
     return controlButtonOf(
-        LabelScale9Sprite::createWithSpriteFrameName(frame.c_str(), text.c_str(), definition, false, box), target,
-        handler);
+        LabelScale9Sprite::createWithSpriteFrameName(frame.c_str(), text.c_str(), definition, false, box),
+        target, handler);
 }
 
 ControlButton* GCCommonUtil::makeControlButtonLabelSprite(const std::string& file, const std::string& text,
                                                           GCFontDefinition* definition, engine::Ref* target,
                                                           Handler handler) {
-    return makeControlButtonLabelSprite(file, text, definition, captionBox(pictureOfFile(file), definition->fontSize),
-                                        target, handler);
+    return makeControlButtonLabelSprite(
+        file, text, definition, captionBox(pictureOfFile(file), definition->fontSize), target, handler);
 }
 
 ControlButton* GCCommonUtil::makeControlButtonLabelSprite(const std::string& file, const std::string& text,
-                                                          const Size& buttonSize, GCFontDefinition* definition,
-                                                          engine::Ref* target, Handler handler) {
-    ControlButton* button =
-        makeControlButtonLabelSprite(file, text, definition, captionBox(buttonSize, definition->fontSize), target,
-                                     handler);
+                                                          const Size& buttonSize,
+                                                          GCFontDefinition* definition, engine::Ref* target,
+                                                          Handler handler) {
+    ControlButton* button = makeControlButtonLabelSprite(
+        file, text, definition, captionBox(buttonSize, definition->fontSize), target, handler);
     if (button) button->setPreferredSize(buttonSize);
     return button;
 }
@@ -161,8 +170,8 @@ ControlButton* GCCommonUtil::makeControlButtonLabelSprite(const std::string& fil
 ControlButton* GCCommonUtil::makeControlButtonLabelSprite(const std::string& file, const std::string& text,
                                                           GCFontDefinition* definition, const Size& box,
                                                           engine::Ref* target, Handler handler) {
-    return controlButtonOf(LabelScale9Sprite::create(file.c_str(), text.c_str(), definition, false, box), target,
-                           handler);
+    return controlButtonOf(LabelScale9Sprite::create(file.c_str(), text.c_str(), definition, false, box),
+                           target, handler);
 }
 
 void GCCommonUtil::setControlButtonLabelAnchorPosition(ControlButton* button, const engine::Vec2& p) {
@@ -211,8 +220,8 @@ engine::LayerColor* GCCommonUtil::makeAutoHeightSprite(engine::Sprite* top, engi
     const float ry = size.height / m.height;
     middle->setScaleY(ry);  // drawn at its height x ry, centred on its position
     const float stretched = m.height * ry;
-    engine::LayerColor* container =
-        engine::LayerColor::create(engine::Color4B(120, 130, 50, 0), m.width, t.height + stretched + b.height);
+    engine::LayerColor* container = engine::LayerColor::create(engine::Color4B(120, 130, 50, 0), m.width,
+                                                               t.height + stretched + b.height);
     const float w = m.width;
     bottom->setPosition(engine::Vec2(w / 2, b.height / 2));
     bottom->setVisible(true);
@@ -240,12 +249,14 @@ void GCCommonUtil::setLabelFontDefinition(engine::Label* label, GCFontDefinition
 
 void GCCommonUtil::setFontSize(engine::Label* label, float size) {
     const engine::TTFConfig& now = label->getTTFConfig();
-    label->setTTFConfig(engine::TTFConfig(now.fontFilePath, static_cast<float>(static_cast<int>(size)), now.glyphs));
+    label->setTTFConfig(
+        engine::TTFConfig(now.fontFilePath, static_cast<float>(static_cast<int>(size)), now.glyphs));
 }
 
 void GCCommonUtil::setFontName(engine::Label* label, const char* fontFile) {
     const engine::TTFConfig& now = label->getTTFConfig();
-    label->setTTFConfig(engine::TTFConfig(fontFile ? fontFile : "", static_cast<float>(getFontSize(label)), now.glyphs));
+    label->setTTFConfig(
+        engine::TTFConfig(fontFile ? fontFile : "", static_cast<float>(getFontSize(label)), now.glyphs));
 }
 
 int GCCommonUtil::getFontSize(engine::Label* label) {
@@ -260,24 +271,29 @@ void GCCommonUtil::setLabelAutoSize(engine::Label* label, float size, const Size
         [label](float v) { setFontSize(label, v); }, [label] { return label->getContentSize(); });
 }
 
-engine::MenuItemSprite* GCCommonUtil::makeEmptyButton(const Size& size, const Callback& callback, bool shown) {
+engine::MenuItemSprite* GCCommonUtil::makeEmptyButton(const Size& size, const Callback& callback,
+                                                      bool shown) {
     const engine::Color4B grey(150, 150, 150, shown ? 150 : 0);
     return engine::MenuItemSprite::create(engine::LayerColor::create(grey, size.width, size.height),
-                                          engine::LayerColor::create(grey, size.width, size.height), callback);
+                                          engine::LayerColor::create(grey, size.width, size.height),
+                                          callback);
 }
 
 LabelSprite* GCCommonUtil::makeEmptyButtonWithLabelSprite(const std::string& file, const std::string& text,
-                                                          GCFontDefinition* definition, const Callback& callback) {
+                                                          GCFontDefinition* definition,
+                                                          const Callback& callback) {
     const Size box = captionBox(pictureOfFile(file), definition->fontSize);
     return withEmptyButton(LabelSprite::create(file.c_str(), text.c_str(), definition, false, box), callback);
 }
 
-LabelScale9Sprite* GCCommonUtil::makeEmptyButtonWithLabelScale9Sprite(const std::string& file, const Size& size,
+LabelScale9Sprite* GCCommonUtil::makeEmptyButtonWithLabelScale9Sprite(const std::string& file,
+                                                                      const Size& size,
                                                                       const std::string& text,
                                                                       GCFontDefinition* definition,
                                                                       const Callback& callback) {
     const Size box = captionBox(size, definition->fontSize / 2);
-    LabelScale9Sprite* picture = LabelScale9Sprite::create(file.c_str(), text.c_str(), definition, false, box);
+    LabelScale9Sprite* picture =
+        LabelScale9Sprite::create(file.c_str(), text.c_str(), definition, false, box);
     if (!picture) return nullptr;
     picture->setContentSize(size);
     picture->setLabelAnchorPoint(engine::Vec2(0.5f, 0.5f));

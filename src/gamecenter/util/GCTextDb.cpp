@@ -6,9 +6,12 @@
 
 namespace {
 const char* const kGiftSql[] = {
-    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=1 ORDER BY order_no ASC",
-    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=2 ORDER BY order_no ASC",
-    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=3 ORDER BY order_no ASC",
+    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=1 ORDER BY order_no "
+    "ASC",
+    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=2 ORDER BY order_no "
+    "ASC",
+    "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=3 ORDER BY order_no "
+    "ASC",
 };
 }  // namespace
 
@@ -50,18 +53,21 @@ const std::vector<LotteryDBData>& GCTextDb::getLotteryList(int box) const {
 }
 
 void GCTextDb::loadGCTextData() {
-    if (!loadRows("SELECT no,text FROM gameCenterText ORDER BY no", _gameCenterText)) ENGINE_ASSERT(false, "");
+    if (!loadRows("SELECT no,text FROM gameCenterText ORDER BY no", _gameCenterText))
+        ENGINE_ASSERT(false, "");
 }
 
 void GCTextDb::loadRidivInviteData() {
-    if (!loadRows("SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM ridiv_invite ORDER BY no",
-                  _ridivInvite))
+    if (!loadRows(
+            "SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM ridiv_invite ORDER BY no",
+            _ridivInvite))
         ENGINE_ASSERT(false, "");
 }
 
 void GCTextDb::loadSocialInviteData() {
-    if (!loadRows("SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM social_invite ORDER BY no",
-                  _socialInvite))
+    if (!loadRows(
+            "SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM social_invite ORDER BY no",
+            _socialInvite))
         ENGINE_ASSERT(false, "");
 }
 

@@ -25,9 +25,10 @@ public:
 
 class GCNetWorkErrorCodeData : public engine::Ref {
 public:
-    using Columns = dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int>;
-    GCNetWorkErrorCodeData(int no, int errorContent, int errorCode, int errorOkButtonMsg, int errorCancelButtonMsg,
-                           int okButtonType, int cancelButtonType)
+    using Columns =
+        dbcol::Columns<dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int, dbcol::Int>;
+    GCNetWorkErrorCodeData(int no, int errorContent, int errorCode, int errorOkButtonMsg,
+                           int errorCancelButtonMsg, int okButtonType, int cancelButtonType)
         : no(no),
           errorContent(errorContent),
           errorCode(errorCode),

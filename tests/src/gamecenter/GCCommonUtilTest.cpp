@@ -95,7 +95,11 @@ TEST_F(GCCommonUtilTest, ChangeStringBreaksAsciiRuns) {
     } cases[] = {
         {"abcdefgh", 3, "abc def gh"},
         {"ab cd", 2, "ab cd"},
-        {"abc\xEA\xB0\x80" "defg", 3, "abc\xEA\xB0\x80" "def g"},
+        {"abc\xEA\xB0\x80"
+         "defg",
+         3,
+         "abc\xEA\xB0\x80"
+         "def g"},
         {"", 3, ""},
         {std::string(50, 'x'), 43, std::string(43, 'x') + " " + std::string(7, 'x')},
     };
@@ -114,9 +118,14 @@ TEST_F(GCCommonUtilTest, FmtStrAndCommify) {
     struct Case {
         int value;
         const char* out;
-    } cases[] = {{0, "0"},         {999, "999"},       {1000, "1,000"},
-                 {12345, "12,345"}, {-1234, "-1,234"}, {-999, "-999"},
-                 {INT_MAX, "2,147,483,647"}, {INT_MIN, "-2,147,483,648"}};
+    } cases[] = {{0, "0"},
+                 {999, "999"},
+                 {1000, "1,000"},
+                 {12345, "12,345"},
+                 {-1234, "-1,234"},
+                 {-999, "-999"},
+                 {INT_MAX, "2,147,483,647"},
+                 {INT_MIN, "-2,147,483,648"}};
     for (const Case& c : cases) EXPECT_EQ(GCCommonUtil::commify(c.value), c.out) << c.value;
 }
 
@@ -125,11 +134,8 @@ TEST_F(GCCommonUtilTest, SplitsKeepEveryFieldSplitDropsTheTrailingOne) {
         std::string text, delimiter;
         Fields out;
     } many[] = {
-        {"a__b__", "__", {"a", "b", ""}},
-        {"", "/", {""}},
-        {"a//b", "/", {"a", "", "b"}},
-        {"12:30", ":", {"12", "30"}},
-        {"abc", ":", {"abc"}},
+        {"a__b__", "__", {"a", "b", ""}}, {"", "/", {""}},       {"a//b", "/", {"a", "", "b"}},
+        {"12:30", ":", {"12", "30"}},     {"abc", ":", {"abc"}},
     };
     for (const Case& c : many) EXPECT_EQ(GCCommonUtil::splits(c.text, c.delimiter), c.out) << c.text;
     struct One {
@@ -153,7 +159,8 @@ TEST_F(GCCommonUtilTest, Rounding) {
     struct Case {
         float value;
         int round, roundUp;
-    } cases[] = {{2.5f, 2, 3}, {2.51f, 3, 3}, {-2.7f, -2, -2}, {2.01f, 2, 3}, {3.0f, 3, 3}, {-2.5f, -2, -2}, {0.f, 0, 0}};
+    } cases[] = {{2.5f, 2, 3}, {2.51f, 3, 3},   {-2.7f, -2, -2}, {2.01f, 2, 3},
+                 {3.0f, 3, 3}, {-2.5f, -2, -2}, {0.f, 0, 0}};
     for (const Case& c : cases) {
         EXPECT_EQ(GCCommonUtil::round(c.value), c.round) << c.value;
         EXPECT_EQ(GCCommonUtil::roundUp(c.value), c.roundUp) << c.value;
@@ -212,7 +219,8 @@ TEST_F(GCCommonUtilTest, ImagePaths) {
         {22, "f.png", "gamecenter/appUpdate/"},
         {-1, "f.png", "gamecenter/appUpdate/"},
     };
-    for (const Case& c : cases) EXPECT_EQ(GCCommonUtil::gcImageFilePath(c.category, c.name), c.expected) << c.category;
+    for (const Case& c : cases)
+        EXPECT_EQ(GCCommonUtil::gcImageFilePath(c.category, c.name), c.expected) << c.category;
     // A copy that arrives is used by the next call; one that goes away is no longer.
     ASSERT_TRUE(files->writeStringToFile("x", img + "social/f.png"));
     EXPECT_EQ(GCCommonUtil::gcImageFilePath(13, "f.png"), img + "social/f.png");

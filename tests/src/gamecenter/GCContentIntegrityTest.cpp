@@ -64,14 +64,27 @@ std::vector<int> range(int from, int to) {
 // Texts used as formats, with the arguments their callers pass; every other text takes none.
 const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
     static const std::map<int, std::vector<ArgKind>> formats = {
-        {69, {ArgKind::String}},  {70, {ArgKind::String}},  {71, {ArgKind::String}},
-        {72, {ArgKind::String}},  {73, {ArgKind::String}},  {81, {ArgKind::String}},
-        {88, {ArgKind::String}},  {161, {ArgKind::Int}},    {243, {ArgKind::Int}},
-        {244, {ArgKind::Int, ArgKind::Int}},                {245, {ArgKind::Int, ArgKind::Int}},
-        {246, {ArgKind::Int, ArgKind::Int}},                {247, {ArgKind::Int, ArgKind::Int}},
-        {248, {ArgKind::Int}},    {285, {ArgKind::Int}},    {511, {ArgKind::Int}},
-        {512, {ArgKind::Int}},    {513, {ArgKind::Int}},    {514, {ArgKind::Int}},
-        {515, {ArgKind::Int}},    {516, {ArgKind::Int}},
+        {69, {ArgKind::String}},
+        {70, {ArgKind::String}},
+        {71, {ArgKind::String}},
+        {72, {ArgKind::String}},
+        {73, {ArgKind::String}},
+        {81, {ArgKind::String}},
+        {88, {ArgKind::String}},
+        {161, {ArgKind::Int}},
+        {243, {ArgKind::Int}},
+        {244, {ArgKind::Int, ArgKind::Int}},
+        {245, {ArgKind::Int, ArgKind::Int}},
+        {246, {ArgKind::Int, ArgKind::Int}},
+        {247, {ArgKind::Int, ArgKind::Int}},
+        {248, {ArgKind::Int}},
+        {285, {ArgKind::Int}},
+        {511, {ArgKind::Int}},
+        {512, {ArgKind::Int}},
+        {513, {ArgKind::Int}},
+        {514, {ArgKind::Int}},
+        {515, {ArgKind::Int}},
+        {516, {ArgKind::Int}},
     };
     return formats;
 }
@@ -121,8 +134,8 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     Db db(kDownFile);
     ASSERT_NE(db.handle, nullptr) << kDownFile;
     const auto texts = db.texts("gameCenterText");
-    std::vector<int> used = {4,   20,  32,  40,  42,  81,  88,  151, 161, 186, 187, 188, 192, 194, 195, 196,
-                             197, 284, 285, 298, 540, 544, 600, 626, 627, 628, 639};
+    std::vector<int> used = {4,   20,  32,  40,  42,  81,  88,  151, 161, 186, 187, 188, 192, 194,
+                             195, 196, 197, 284, 285, 298, 540, 544, 600, 626, 627, 628, 639};
     for (int no : range(69, 73)) used.push_back(no);
     for (int no : range(243, 248)) used.push_back(no);
     for (int no : range(511, 516)) used.push_back(no);
@@ -152,12 +165,14 @@ TEST(GCContentIntegrity, InviteLaddersAndPrizesNameExistingRewards) {
         return !data.rows("SELECT no FROM " + t->second + " WHERE no=" + std::to_string(number)).empty();
     };
     for (const char* table : {"ridiv_invite", "social_invite"}) {
-        const auto rows = db.rows(std::string("SELECT no, name, reward_type, reward_no FROM ") + table + " ORDER BY no");
+        const auto rows =
+            db.rows(std::string("SELECT no, name, reward_type, reward_no FROM ") + table + " ORDER BY no");
         ASSERT_EQ(rows.size(), 3u) << table;
         for (size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i][0], std::to_string(i + 1)) << table;
             EXPECT_FALSE(rows[i][1].empty()) << table;
-            EXPECT_TRUE(exists(std::stoi(rows[i][2]), std::stoi(rows[i][3]))) << table << " row " << rows[i][0];
+            EXPECT_TRUE(exists(std::stoi(rows[i][2]), std::stoi(rows[i][3])))
+                << table << " row " << rows[i][0];
         }
     }
     for (int box : {1, 2, 3}) {
@@ -165,18 +180,20 @@ TEST(GCContentIntegrity, InviteLaddersAndPrizesNameExistingRewards) {
                                     std::to_string(box));
         EXPECT_FALSE(prizes.empty()) << box;
         for (auto& p : prizes)
-            EXPECT_TRUE(exists(std::stoi(p[0]), std::stoi(p[1]))) << "box " << box << " kind " << p[0] << " no " << p[1];
+            EXPECT_TRUE(exists(std::stoi(p[0]), std::stoi(p[1])))
+                << "box " << box << " kind " << p[0] << " no " << p[1];
     }
 }
 
 TEST(GCContentIntegrity, TheVersionList) {
     Db db(kVersionFile);
     ASSERT_NE(db.handle, nullptr) << kVersionFile;
-    const auto rows = db.rows("SELECT no, title, memorySize, version, url, versionKey, folder FROM dataVersionDb ORDER BY no");
+    const auto rows = db.rows(
+        "SELECT no, title, memorySize, version, url, versionKey, folder FROM dataVersionDb ORDER BY no");
     ASSERT_EQ(rows.size(), 4u);
     const std::vector<std::string> numbers = {"1", "3", "8", "22"};
-    const std::set<std::string> folders = {"gm/code_fix/data_db/", "gm/code_fix/fran_db/", "gm/code_fix/text/",
-                                           "gc/db/"};
+    const std::set<std::string> folders = {"gm/code_fix/data_db/", "gm/code_fix/fran_db/",
+                                           "gm/code_fix/text/", "gc/db/"};
     std::set<std::string> keys, seenFolders;
     for (size_t i = 0; i < rows.size(); ++i) {
         const auto& r = rows[i];

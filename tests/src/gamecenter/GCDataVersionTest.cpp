@@ -40,7 +40,8 @@ protected:
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(listPath().c_str(), &db), SQLITE_OK);
         const std::string sql =
-            "CREATE TABLE dataVersionDb (no INTEGER, title TEXT, memorySize INTEGER, version INTEGER, url TEXT, "
+            "CREATE TABLE dataVersionDb (no INTEGER, title TEXT, memorySize INTEGER, version INTEGER, url "
+            "TEXT, "
             "versionKey TEXT, folder TEXT);" +
             rows;
         ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
@@ -141,7 +142,8 @@ TEST_F(GCDataVersionTest, CopyThenResetAgainstSettingsAndDownloader) {
     EXPECT_FALSE(GCDataVersionDb::hasInstance());
     EXPECT_EQ(store()->getIntegerForKey("downLoadKey"), 0);
     for (const char* key : {"k1a", "k1b", "k8"}) EXPECT_EQ(store()->getIntegerForKey(key, -1), 0) << key;
-    EXPECT_EQ(store()->getStringForKey(engine::AssetDownloader::versionKey("http://h/t.zip").c_str(), "x"), "");
+    EXPECT_EQ(store()->getStringForKey(engine::AssetDownloader::versionKey("http://h/t.zip").c_str(), "x"),
+              "");
     // On disk too.
     store()->reset();
     EXPECT_EQ(store()->getIntegerForKey("k8", -1), 0);
@@ -159,9 +161,17 @@ TEST(SafeRelativePath, Folders) {
         std::string path;
         bool ok;
     } cases[] = {
-        {"gm/code_fix/data_db/", true}, {"gc/db/", true},       {"downLoadDb/", true}, {"", false},
-        {"/etc/", false},               {"a/../../b/", false},  {"..", false},         {"a\\b/", false},
-        {std::string("a\0b/", 4), false}, {"C:/x/", false},     {"\\x/", false},
+        {"gm/code_fix/data_db/", true},
+        {"gc/db/", true},
+        {"downLoadDb/", true},
+        {"", false},
+        {"/etc/", false},
+        {"a/../../b/", false},
+        {"..", false},
+        {"a\\b/", false},
+        {std::string("a\0b/", 4), false},
+        {"C:/x/", false},
+        {"\\x/", false},
     };
     for (const Case& c : cases) EXPECT_EQ(isSafeRelativePath(c.path), c.ok) << c.path;
 }

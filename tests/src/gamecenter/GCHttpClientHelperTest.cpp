@@ -14,9 +14,9 @@
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
-#include "support/LoopbackServer.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -240,7 +240,8 @@ TEST_F(GCHttpClientHelperTest, NoSecretReachesTheLog) {
     for (const std::string& line : lines) {
         EXPECT_EQ(line.find("-secret-"), std::string::npos) << line;
         sendLine |= line.find("HTTP - SEND : ") == 0 && line.find("\"nick\":\"plain\"") != std::string::npos;
-        recvLine |= line.find("HTTP - RECV : ") == 0 && line.find("\"access_token\":\"***\"") != std::string::npos;
+        recvLine |=
+            line.find("HTTP - RECV : ") == 0 && line.find("\"access_token\":\"***\"") != std::string::npos;
     }
     EXPECT_TRUE(sendLine);
     EXPECT_TRUE(recvLine);
@@ -275,16 +276,21 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
         std::string path;
         bool ok;
         std::string bytes;
-    } fetches[] = {{"/pic", true, std::string("\x89PNG\r\n\x1a\n\0\1", 10)}, {"/nopic", true, ""}, {"/fail", false, "old"}};
+    } fetches[] = {{"/pic", true, std::string("\x89PNG\r\n\x1a\n\0\1", 10)},
+                   {"/nopic", true, ""},
+                   {"/fail", false, "old"}};
     for (const Fetch& f : fetches) {
         std::string bytes = "old", tag;
         bool ok = !f.ok;
         client->setTimeoutForConnect(99);
         client->setTimeoutForRead(99);
-        GCHttpClientHelper::getPhoto(server.url(f.path), [&](engine::HttpClient*, engine::HttpResponse* response) {
-            tag = response->getHttpRequest()->getTag();
-            ok = GCHttpClientHelper::parseGetPhoto(response, bytes);
-        }, "key:12");
+        GCHttpClientHelper::getPhoto(
+            server.url(f.path),
+            [&](engine::HttpClient*, engine::HttpResponse* response) {
+                tag = response->getHttpRequest()->getTag();
+                ok = GCHttpClientHelper::parseGetPhoto(response, bytes);
+            },
+            "key:12");
         EXPECT_EQ(client->getTimeoutForConnect(), 10);
         EXPECT_EQ(client->getTimeoutForRead(), 20);
         deliver();
@@ -295,9 +301,10 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
     }
     // parseSendPhoto on a body that is not JSON.
     engine::Journal::instance().clear("log");
-    GCHttpClientHelper::sendPhotoData(server.url("/html"), upload, [&](engine::HttpClient*, engine::HttpResponse* response) {
-        sent = GCHttpClientHelper::parseSendPhoto(response, reply);
-    });
+    GCHttpClientHelper::sendPhotoData(server.url("/html"), upload,
+                                      [&](engine::HttpClient*, engine::HttpResponse* response) {
+                                          sent = GCHttpClientHelper::parseSendPhoto(response, reply);
+                                      });
     deliver();
     EXPECT_FALSE(sent);
     EXPECT_TRUE(logged("HTTP - JSON Parse Error"));

@@ -90,7 +90,8 @@ TEST_F(GCKeyBackManagerTest, ALayerNeverPushed) {
     stack()->addKeyBackLayer(b);
     engine::Journal::instance().clear();
     stack()->popKeyBackLayer(c);
-    EXPECT_TRUE(engine::Journal::instance().contains("assert", "GCKeyBackManager.cpp function:popKeyBackLayer line:"));
+    EXPECT_TRUE(engine::Journal::instance().contains("assert",
+                                                     "GCKeyBackManager.cpp function:popKeyBackLayer line:"));
     EXPECT_EQ(stack()->size(), 2u);
     EXPECT_EQ(stack()->topKeyBackLayer(), b);
     EXPECT_EQ(keys(), "010");

@@ -41,7 +41,8 @@ float fit(float entry, float requested, float boxWidth) {
     const float w0 = c.measure().width;
     c.set(requested);
     labelfit::shrink(
-        w0, Size(boxWidth, 1000), [&] { return c.fontSize(); }, [&](float s) { c.set(s); }, [&] { return c.measure(); });
+        w0, Size(boxWidth, 1000), [&] { return c.fontSize(); }, [&](float s) { c.set(s); },
+        [&] { return c.measure(); });
     return c.fontSize();
 }
 
@@ -49,19 +50,20 @@ TEST(LabelFit, SingleStepsBisectionAndItsFigures) {
     struct Case {
         float entry, requested, box, expected;
     } cases[] = {
-        {36, 36, 100, 27},  // steps to 33, the bisection settles at 27
-        {30, 30, 100, 30},  // fits: nothing changes
-        {38, 38, 103, 28},
-        {30, 38, 103, 34},  // fitted on entry: single steps only
-        {40, 30, 103, 28},  // too wide on entry: the bisection runs though 30 fits
-        {8, 8, 10, 8},      // never below 9, and a size of 9 or less is left alone
+        {36, 36, 100, 27},                     // steps to 33, the bisection settles at 27
+        {30, 30, 100, 30},                     // fits: nothing changes
+        {38, 38, 103, 28}, {30, 38, 103, 34},  // fitted on entry: single steps only
+        {40, 30, 103, 28},                     // too wide on entry: the bisection runs though 30 fits
+        {8, 8, 10, 8},                         // never below 9, and a size of 9 or less is left alone
         {60, 60, 10, 9},
     };
-    for (const Case& c : cases) EXPECT_EQ(fit(c.entry, c.requested, c.box), c.expected) << c.entry << "/" << c.requested;
+    for (const Case& c : cases)
+        EXPECT_EQ(fit(c.entry, c.requested, c.box), c.expected) << c.entry << "/" << c.requested;
     // Height steps have no limit but the floor.
     LinearCaption tall{48};
     labelfit::shrink(
-        0, Size(1000, 20), [&] { return tall.fontSize(); }, [&](float s) { tall.set(s); }, [&] { return tall.measure(); });
+        0, Size(1000, 20), [&] { return tall.fontSize(); }, [&](float s) { tall.set(s); },
+        [&] { return tall.measure(); });
     EXPECT_EQ(tall.fontSize(), 20);
 }
 
@@ -73,8 +75,9 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
         edition::set(edition::Korea);
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-            engine::SpriteFrame::createWithTexture(testsupport::makeTexture(200, 80, engine::Color4B(20, 200, 40, 255)),
-                                                   engine::Rect(0, 0, 200, 80)),
+            engine::SpriteFrame::createWithTexture(
+                testsupport::makeTexture(200, 80, engine::Color4B(20, 200, 40, 255)),
+                engine::Rect(0, 0, 200, 80)),
             "frame_200x80.png");
         definition = GCFontDefinition::create();
         definition->retain();
@@ -103,8 +106,8 @@ struct ClickTarget : engine::Ref {
 };
 
 TEST_F(GCMakersTest, CaptionBoxes) {
-    auto* item = GCCommonUtil::makeMenuItemLabelSpriteFrameName("frame_200x80.png", "frame_200x80.png", "확인",
-                                                                definition, nullptr);
+    auto* item = GCCommonUtil::makeMenuItemLabelSpriteFrameName("frame_200x80.png", "frame_200x80.png",
+                                                                "확인", definition, nullptr);
     ASSERT_NE(item, nullptr);
     for (engine::Node* n : {item->getNormalImage(), item->getSelectedImage()}) {
         auto* s = dynamic_cast<LabelSprite*>(n);
@@ -114,12 +117,13 @@ TEST_F(GCMakersTest, CaptionBoxes) {
     auto* fromFile = GCCommonUtil::makeMenuItemLabelSprite(button, button, "확인", definition, nullptr);
     ASSERT_NE(fromFile, nullptr);
     EXPECT_EQ(dynamic_cast<LabelSprite*>(fromFile->getNormalImage())->getLabelDimensions(), Size(270, 80));
-    auto* given = GCCommonUtil::makeMenuItemLabelSprite(button, button, "확인", definition, Size(90, 40), nullptr);
+    auto* given =
+        GCCommonUtil::makeMenuItemLabelSprite(button, button, "확인", definition, Size(90, 40), nullptr);
     EXPECT_EQ(dynamic_cast<LabelSprite*>(given->getSelectedImage())->getLabelDimensions(), Size(90, 40));
 
     definition->fontSize = 25;
-    LabelScale9Sprite* nine =
-        GCCommonUtil::makeEmptyButtonWithLabelScale9Sprite(button, Size(300, 100), "확인", definition, nullptr);
+    LabelScale9Sprite* nine = GCCommonUtil::makeEmptyButtonWithLabelScale9Sprite(button, Size(300, 100),
+                                                                                 "확인", definition, nullptr);
     ASSERT_NE(nine, nullptr);
     EXPECT_EQ(nine->getLabelDimensions(), Size(288, 88));
     EXPECT_EQ(nine->getContentSize(), Size(300, 100));
@@ -147,8 +151,8 @@ TEST_F(GCMakersTest, PopupFrameWithAndWithoutItsTopPicture) {
 TEST_F(GCMakersTest, TheHiddenEmptyButtonStillTaps) {
     engine::Scene* scene = runScene();
     int taps = 0;
-    LabelSprite* picture =
-        GCCommonUtil::makeEmptyButtonWithLabelSprite(button, "확인", definition, [&](engine::Ref*) { ++taps; });
+    LabelSprite* picture = GCCommonUtil::makeEmptyButtonWithLabelSprite(button, "확인", definition,
+                                                                        [&](engine::Ref*) { ++taps; });
     ASSERT_NE(picture, nullptr);
     engine::Menu* menu = GCCommonUtil::getEmptyMenu(picture);
     ASSERT_NE(menu, nullptr);
@@ -171,7 +175,7 @@ TEST_F(GCMakersTest, ControlButtonCaptions) {
     definition->fontSize = 40;
     ClickTarget target;
     auto* b = GCCommonUtil::makeControlButtonLabelSprite(button, "확인", definition, &target,
-                                                        cccontrol_selector(ClickTarget::onButton));
+                                                         cccontrol_selector(ClickTarget::onButton));
     ASSERT_NE(b, nullptr);
     auto* caption = dynamic_cast<LabelScale9Sprite*>(b->getChildByTag(0));
     ASSERT_NE(caption, nullptr);
@@ -189,7 +193,8 @@ TEST_F(GCMakersTest, ControlButtonCaptions) {
     EXPECT_EQ(target.clicks, 1);
     scene->removeChild(b);
 
-    auto* sized = GCCommonUtil::makeControlButtonLabelSprite(button, "확인", Size(200, 90), definition, nullptr, nullptr);
+    auto* sized = GCCommonUtil::makeControlButtonLabelSprite(button, "확인", Size(200, 90), definition,
+                                                             nullptr, nullptr);
     ASSERT_NE(sized, nullptr);
     EXPECT_EQ(sized->getPreferredSize(), Size(200, 90));
     EXPECT_EQ(dynamic_cast<LabelScale9Sprite*>(sized->getChildByTag(0))->getLabelDimensions(), Size(160, 50));
@@ -222,9 +227,11 @@ TEST_F(GCMakersTest, LabelOperations) {
 
 TEST_F(GCMakersTest, StackedPicture) {
     auto piece = [](int w, int h) {
-        return engine::Sprite::createWithTexture(testsupport::makeTexture(w, h, engine::Color4B(1, 2, 3, 255)));
+        return engine::Sprite::createWithTexture(
+            testsupport::makeTexture(w, h, engine::Color4B(1, 2, 3, 255)));
     };
-    engine::LayerColor* c = GCCommonUtil::makeAutoHeightSprite(piece(100, 10), piece(100, 20), piece(100, 30), Size(100, 60));
+    engine::LayerColor* c =
+        GCCommonUtil::makeAutoHeightSprite(piece(100, 10), piece(100, 20), piece(100, 30), Size(100, 60));
     ASSERT_NE(c, nullptr);
     EXPECT_EQ(c->getContentSize(), Size(100, 10 + 60 + 30));
     EXPECT_FALSE(c->isIgnoreAnchorPointForPosition());

@@ -56,7 +56,8 @@ protected:
     };
     GCModalLayer* modalWithWindow(bool remove, bool visible) {
         GCModalLayer* m = GCModalLayer::create(remove, visible);
-        engine::LayerColor* window = engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 800, 600);
+        engine::LayerColor* window =
+            engine::LayerColor::create(engine::Color4B(255, 255, 255, 255), 800, 600);
         window->setPosition(Vec2(560, 240));
         m->addChild(window);
         scene->addChild(m);
@@ -71,7 +72,8 @@ protected:
     bool inScene(engine::Node* n) const { return n->getParent() == scene; }
     size_t sounds(const std::string& file) const {
         size_t n = 0;
-        for (const std::string& l : engine::TestDriver::journal("audio")) n += l.find(file) != std::string::npos;
+        for (const std::string& l : engine::TestDriver::journal("audio"))
+            n += l.find(file) != std::string::npos;
         return n;
     }
     engine::Scene* scene = nullptr;
@@ -208,7 +210,8 @@ TEST_F(PopUpTest, BackKeyCancelAndTwoButtons) {
     EXPECT_EQ(p->getParent(), nullptr);
     p->release();
 
-    GCPopUp* two = GCPopUp::create("질문", [&] { ++oks; }, [&] { ++closes; });
+    GCPopUp* two = GCPopUp::create(
+        "질문", [&] { ++oks; }, [&] { ++closes; });
     scene->addChild(two);
     engine::TestDriver::step();
     press(Key::KEY_BACK);
@@ -216,7 +219,8 @@ TEST_F(PopUpTest, BackKeyCancelAndTwoButtons) {
     EXPECT_EQ(sounds("fx_ui_button"), 0u);  // silent
 
     // Taps: the second button runs the close callback with the negative sound; a second tap nothing.
-    GCPopUp* tapped = GCPopUp::create("질문", [&] { ++oks; }, [&] { ++closes; });
+    GCPopUp* tapped = GCPopUp::create(
+        "질문", [&] { ++oks; }, [&] { ++closes; });
     scene->addChild(tapped);
     engine::TestDriver::step();
     engine::Node* frame = tapped->getBackground();

@@ -30,10 +30,12 @@ protected:
         engine::destroyAllSingletons();
         testsupport::keepFileManagerFolder();
         edition::set(edition::Korea);
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/", packaged + "pkg/"});
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(GAME_RES_DIR) + "/", packaged + "pkg/"});
         DataDB::destroyInstance();
-        for (const char* icon : {"item_icon/item_1001.png", "giftbox_icon/giftbox_1401.png", "bg_icon/bg_101.png",
-                                 "costume_icon/costume_11001.png", "obj_icon/obj_110010101.png"})
+        for (const char* icon :
+             {"item_icon/item_1001.png", "giftbox_icon/giftbox_1401.png", "bg_icon/bg_101.png",
+              "costume_icon/costume_11001.png", "obj_icon/obj_110010101.png"})
             writePng(packaged + "pkg/download/files/gm/" + icon, 64, 64, engine::Color4B(10, 120, 200, 255));
     }
     void TearDown() override {
@@ -115,7 +117,7 @@ TEST_F(GCRewardTest, ThePanelOnScreen) {
     EXPECT_EQ(name->getDimensions(), Size(280, 0));
     EXPECT_EQ(amount->getString(), "12,345");
     EXPECT_EQ(amount->getPosition(), Vec2(150, 20));
-    EXPECT_EQ(name->getTTFConfig().fontSize, 28);  // preset 64
+    EXPECT_EQ(name->getTTFConfig().fontSize, 28);    // preset 64
     EXPECT_EQ(amount->getTTFConfig().fontSize, 32);  // preset 65
 
     // On screen: the gold icon fills its box, the panel shows around it.

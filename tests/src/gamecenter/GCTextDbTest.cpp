@@ -139,7 +139,8 @@ TEST_F(TextDbTest, ClientDbMissingGivesEmptyAnswers) {
     EXPECT_EQ(db->getGameCenterText(1), "");
     EXPECT_EQ(db->getTermsData(1), nullptr);
     EXPECT_EQ(db->getNetWorkErrorData(43), nullptr);
-    for (const char* load : {"loadGCTextData", "loadNetWorkErrorTextData", "loadTermsData", "loadNetWorkErrorDataArray"})
+    for (const char* load :
+         {"loadGCTextData", "loadNetWorkErrorTextData", "loadTermsData", "loadNetWorkErrorDataArray"})
         EXPECT_EQ(asserts(load), 1u) << load;
 }
 
@@ -187,7 +188,8 @@ TEST_F(TextDbTest, ReloadAfterANewFileAndDestroy) {
     EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(192), "");
     EXPECT_TRUE(GCTextDb::getInstance()->getLotteryList(1).empty());
     EXPECT_EQ(GCTextDb::getInstance()->getRidivInviteData(1), nullptr);
-    for (const char* load : {"loadGCTextData", "loadRidivInviteData", "loadGift1List", "loadGift2List", "loadGift3List"})
+    for (const char* load :
+         {"loadGCTextData", "loadRidivInviteData", "loadGift1List", "loadGift2List", "loadGift3List"})
         EXPECT_EQ(asserts(load), 1u) << load;
     EXPECT_EQ(asserts("loadSocialInviteData"), 0u);
 
@@ -197,7 +199,9 @@ TEST_F(TextDbTest, ReloadAfterANewFileAndDestroy) {
     GCTextDb::destroyInstance();  // harmless
     EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(192), "..");
 
-    writeDb(downloaded(), "CREATE TABLE gameCenterText (no INTEGER, text TEXT); INSERT INTO gameCenterText VALUES (192, '~');");
+    writeDb(
+        downloaded(),
+        "CREATE TABLE gameCenterText (no INTEGER, text TEXT); INSERT INTO gameCenterText VALUES (192, '~');");
     GCTextDb::destroyInstance();
     EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(192), "~");
 }
@@ -224,7 +228,8 @@ TEST_F(TextDbTest, ThePackagedFilesReadThroughBothDatabases) {
     ASSERT_NE(client->getNetWorkErrorData(43), nullptr);
     EXPECT_FALSE(client->getNetWorkText(client->getNetWorkErrorData(43)->errorContent).empty());
     engine::FileUtils::getInstance()->createDirectory(w + "files/gc/db");
-    ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb", downloaded()));
+    ASSERT_TRUE(
+        FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb", downloaded()));
     GCTextDb* down = GCTextDb::getInstance();
     EXPECT_EQ(fmtChecked(down->getGameCenterText(244), 1, 5), "1분 5초");
     EXPECT_EQ(down->getLotteryList(1).size(), 3u);

@@ -32,8 +32,9 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
         edition::set(edition::Korea);
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-            engine::SpriteFrame::createWithTexture(testsupport::makeTexture(300, 80, engine::Color4B(200, 40, 40, 255)),
-                                                   engine::Rect(0, 0, 300, 80)),
+            engine::SpriteFrame::createWithTexture(
+                testsupport::makeTexture(300, 80, engine::Color4B(200, 40, 40, 255)),
+                engine::Rect(0, 0, 300, 80)),
             "test_button.png");
     }
     void TearDown() override {
@@ -49,8 +50,9 @@ protected:
 };
 
 TEST_F(LabelSpriteTest, ALongTextShrinksIntoItsBoxAndANewTextStartsFromTheBase) {
-    LabelSprite* s = LabelSprite::createWithSpriteFrameName("test_button.png", kLong.c_str(), kFont, 48, false,
-                                                            Size::ZERO, TextHAlignment::CENTER, TextVAlignment::CENTER);
+    LabelSprite* s =
+        LabelSprite::createWithSpriteFrameName("test_button.png", kLong.c_str(), kFont, 48, false, Size::ZERO,
+                                               TextHAlignment::CENTER, TextVAlignment::CENTER);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getContentSize().width, 300);
     // The box is the image: the text no longer overflows it (or the floor was reached).
@@ -100,7 +102,8 @@ TEST_F(LabelSpriteTest, AMissingFrameName) {
     EXPECT_EQ(LabelSprite::createWithSpriteFrameName("nope.png", "x", kFont, 30, false, Size::ZERO,
                                                      TextHAlignment::CENTER, TextVAlignment::CENTER),
               nullptr);
-    EXPECT_TRUE(engine::Journal::instance().contains("assert", "Assert failed: Invalid spriteFrameName: nope.png"));
+    EXPECT_TRUE(
+        engine::Journal::instance().contains("assert", "Assert failed: Invalid spriteFrameName: nope.png"));
     EXPECT_EQ(LabelScale9Sprite::createWithSpriteFrame(nullptr, "x", kFont, 30, false, Size::ZERO,
                                                        TextHAlignment::CENTER, TextVAlignment::CENTER),
               nullptr);
@@ -138,8 +141,8 @@ TEST_F(LabelSpriteTest, DefinitionsAndOutlines) {
     d->outlineColor = engine::Color4B(9, 8, 7, 255);
     d->outlineWidth = 5;
     d->additionalKerning = -4;
-    LabelScale9Sprite* s = LabelScale9Sprite::createWithSpriteFrameName("test_button.png", kLong.c_str(), d, false,
-                                                                        Size::ZERO);
+    LabelScale9Sprite* s =
+        LabelScale9Sprite::createWithSpriteFrameName("test_button.png", kLong.c_str(), d, false, Size::ZERO);
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->getLabel()->getOutlineSize(), 5);
     EXPECT_EQ(s->getLabel()->getEffectColor(), engine::Color4B(9, 8, 7, 255));
@@ -162,8 +165,8 @@ TEST_F(LabelSpriteTest, PresetsByEdition) {
     for (int n = 1; n <= LabelTypeManager::kPresetCount; ++n) {
         const LabelTypeManager::Row& r = LabelTypeManager::row(n);
         const std::string font = r.font;
-        EXPECT_TRUE(font == "fonts/GodoB.ttf" || font == "fonts/GodoM.ttf" || font == "fonts/NanumBarunGothic.ttf" ||
-                    font == "fonts/NanumBarunGothicBold.ttf")
+        EXPECT_TRUE(font == "fonts/GodoB.ttf" || font == "fonts/GodoM.ttf" ||
+                    font == "fonts/NanumBarunGothic.ttf" || font == "fonts/NanumBarunGothicBold.ttf")
             << n;
         for (const LabelTypeManager::Values* v : {&r.global, &r.others}) {
             EXPECT_GE(v->size, 24) << n;
@@ -198,8 +201,9 @@ TEST_F(LabelSpriteTest, PresetsByEdition) {
         {edition::Korea, 50, 32, 4, engine::Color4B(0xA1, 0x4B, 0x1F, 255), -10},
         {edition::Korea, 58, 25, 3, engine::Color4B(0x93, 0x02, 0x4C, 255), -3},
         {edition::Global, 58, 25, 3, engine::Color4B(0x93, 0x02, 0x4C, 255), -5},
-        {edition::Korea, 136, LabelTypeManager::row(136).others.size, LabelTypeManager::row(136).others.outlineWidth,
-         engine::Color4B(0, 0, 0, 255), static_cast<float>(LabelTypeManager::row(136).others.kerning)},
+        {edition::Korea, 136, LabelTypeManager::row(136).others.size,
+         LabelTypeManager::row(136).others.outlineWidth, engine::Color4B(0, 0, 0, 255),
+         static_cast<float>(LabelTypeManager::row(136).others.kerning)},
     };
     for (const Case& c : cases) {
         LabelTypeManager::destroyInstance();

@@ -49,7 +49,8 @@ std::vector<ExpandRow> expandRows() {
 }
 
 std::string mapPath(const ExpandRow& r) {
-    return kTree + "tilemap/tilemap_map/area_field_" + std::to_string(r.area) + "_" + std::to_string(r.level) + ".tmx";
+    return kTree + "tilemap/tilemap_map/area_field_" + std::to_string(r.area) + "_" +
+           std::to_string(r.level) + ".tmx";
 }
 
 TEST(AreaContentTest, EveryExpansionHasAMapTheEngineReads) {
@@ -70,21 +71,23 @@ TEST(AreaContentTest, EveryExpansionHasAMapTheEngineReads) {
             for (int y = 0; y < r.height; ++y) {
                 const bool ring = x >= r.width - 2 || y >= r.height - 2;
                 const uint32_t want = r.type == 1 ? grass : (ring ? pavement : floor);
-                ASSERT_EQ(layer->getTileGIDAt(engine::Vec2(x, y)), want) << mapPath(r) << " " << x << "," << y;
+                ASSERT_EQ(layer->getTileGIDAt(engine::Vec2(x, y)), want)
+                    << mapPath(r) << " " << x << "," << y;
             }
         map->release();
     }
 }
 
 TEST(AreaContentTest, EveryMapOpensInTiled) {
-    ASSERT_EQ(std::system("command -v tiled >/dev/null 2>&1"), 0) << "tiled is not installed (scripts/setup.sh)";
+    ASSERT_EQ(std::system("command -v tiled >/dev/null 2>&1"), 0)
+        << "tiled is not installed (scripts/setup.sh)";
     char pattern[] = "/tmp/area_tiled_XXXXXX";
     ASSERT_NE(mkdtemp(pattern), nullptr);
     const std::string dir = pattern;
     for (const ExpandRow& r : expandRows()) {
         const std::string out = dir + "/map.json";
-        const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + dir + " tiled --export-map json '" +
-                                mapPath(r) + "' '" + out + "' >/dev/null 2>&1";
+        const std::string cmd = "QT_QPA_PLATFORM=offscreen XDG_RUNTIME_DIR=" + dir +
+                                " tiled --export-map json '" + mapPath(r) + "' '" + out + "' >/dev/null 2>&1";
         ASSERT_EQ(std::system(cmd.c_str()), 0) << cmd;
         std::ifstream in(out);
         std::stringstream text;
@@ -121,15 +124,18 @@ TEST(AreaContentTest, WallAndBackgroundArmaturesLoadAndPlay) {
         {kTree + "tilemap/tilemap_anim/grid.ExportJson", "grid"},
     };
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open_v2((kTree + "data_db/data_db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open_v2((kTree + "data_db/data_db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr),
+              SQLITE_OK);
     sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, "SELECT image_resource_top, image_resource_bottom FROM t_background", -1, &st, nullptr);
+    sqlite3_prepare_v2(db, "SELECT image_resource_top, image_resource_bottom FROM t_background", -1, &st,
+                       nullptr);
     int backgrounds = 0;
     while (st && sqlite3_step(st) == SQLITE_ROW) {
         ++backgrounds;
         for (int c = 0; c < 2; ++c) {
             const std::string rel = reinterpret_cast<const char*>(sqlite3_column_text(st, c));
-            files.emplace_back(std::string(GAME_RES_DIR) + "/download/files/gm/" + rel, fs::path(rel).stem().string());
+            files.emplace_back(std::string(GAME_RES_DIR) + "/download/files/gm/" + rel,
+                               fs::path(rel).stem().string());
         }
     }
     sqlite3_finalize(st);

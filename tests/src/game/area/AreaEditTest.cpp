@@ -106,8 +106,8 @@ TEST_F(AreaEditTest, InsertRunsRepeatTheirStepOrFallBackToTheDefault) {
         EXPECT_EQ(area->getInsertTile2(), c.first);
         FixedObject* next = floorTile();
         area->insertObject(next, false, false);
-        EXPECT_EQ(next->getTileCoord(), c.expected) << c.first.x << "," << c.first.y << " " << c.second.x << ","
-                                                    << c.second.y;
+        EXPECT_EQ(next->getTileCoord(), c.expected)
+            << c.first.x << "," << c.first.y << " " << c.second.x << "," << c.second.y;
         area->uninsertObject();
     }
 }
@@ -136,7 +136,8 @@ TEST_F(AreaEditTest, SecondInsertTakesTheDefaultNextTileBroughtIntoTheMap) {
         const Size size = next->getObjectSize();
         const bool wall = c.fixedType == 5 && next->getDirection() != 1;
         const Vec2 candidate = placedAt + (wall ? Vec2(0, size.height) : Vec2(size.width, 0));
-        EXPECT_EQ(next->getTileCoord(), area->findTileCoordByTileCoord(candidate, c.fixedType, size)) << c.last.x;
+        EXPECT_EQ(next->getTileCoord(), area->findTileCoordByTileCoord(candidate, c.fixedType, size))
+            << c.last.x;
         area->uninsertObject();
     }
     // The clamped case lands on the last inner column.

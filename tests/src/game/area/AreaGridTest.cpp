@@ -5,9 +5,9 @@
 
 #include "../GameTestSupport.h"
 #include "AreaTestSupport.h"
-#include "engine/Log.h"
-#include "engine/Director.h"
 #include "db/AreaRecords.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
@@ -76,16 +76,16 @@ struct SnapCase {
 
 TEST_F(AreaGridTest, SnappingPerFixedType) {
     const SnapCase cases[] = {
-        {3, {-3, 40}, {1, 1}, {0, 17}},   {3, {0, 0}, {2, 3}, {1, 2}},     {4, {3, 7}, {1, 2}, {3, 1}},
-        {5, {5, 2}, {1, 1}, {5, 0}},      {5, {2, 5}, {1, 1}, {0, 5}},     {5, {0, 0}, {1, 1}, {0, 0}},
-        {11, {3, 3}, {1, 1}, {18, 18}},   {11, {12, 3}, {1, 1}, {18, 3}},  {11, {3, 12}, {1, 1}, {3, 18}},
-        {9, {10, 4}, {1, 1}, {17, 4}},    {9, {4, 10}, {1, 1}, {4, 17}},   {9, {6, 6}, {1, 1}, {17, 17}},
-        {7, {25, 5}, {1, 1}, {17, 5}},    {8, {5, 5}, {1, 1}, {5, 5}},     {12, {40, 40}, {2, 2}, {19, 19}},
+        {3, {-3, 40}, {1, 1}, {0, 17}}, {3, {0, 0}, {2, 3}, {1, 2}},    {4, {3, 7}, {1, 2}, {3, 1}},
+        {5, {5, 2}, {1, 1}, {5, 0}},    {5, {2, 5}, {1, 1}, {0, 5}},    {5, {0, 0}, {1, 1}, {0, 0}},
+        {11, {3, 3}, {1, 1}, {18, 18}}, {11, {12, 3}, {1, 1}, {18, 3}}, {11, {3, 12}, {1, 1}, {3, 18}},
+        {9, {10, 4}, {1, 1}, {17, 4}},  {9, {4, 10}, {1, 1}, {4, 17}},  {9, {6, 6}, {1, 1}, {17, 17}},
+        {7, {25, 5}, {1, 1}, {17, 5}},  {8, {5, 5}, {1, 1}, {5, 5}},    {12, {40, 40}, {2, 2}, {19, 19}},
     };
     for (const SnapCase& c : cases) {
         const Vec2 got = area->findTileCoordByTileCoord(c.asked, c.fixedType, c.footprint);
-        EXPECT_EQ(got, c.expected) << "type " << c.fixedType << " at (" << c.asked.x << ", " << c.asked.y << ") got ("
-                                   << got.x << ", " << got.y << ")";
+        EXPECT_EQ(got, c.expected) << "type " << c.fixedType << " at (" << c.asked.x << ", " << c.asked.y
+                                   << ") got (" << got.x << ", " << got.y << ")";
         EXPECT_EQ(area->isOutOfMap(c.asked, c.fixedType, c.footprint), c.asked != c.expected);
     }
 }
@@ -135,7 +135,8 @@ TEST_F(AreaGridTest, PlaceAndMoveTests) {
     struct Case {
         int value;
         bool place, move;
-    } const cases[] = {{0, true, true}, {1, false, true}, {2, false, false}, {-1, false, false}, {-2, false, false}};
+    } const cases[] = {
+        {0, true, true}, {1, false, true}, {2, false, false}, {-1, false, false}, {-2, false, false}};
     for (const Case& c : cases) {
         g[4][4] = c.value;
         EXPECT_EQ(area->isPlaceEnabled(g, {5, 5}, {2, 2}), c.place) << c.value;
@@ -180,8 +181,10 @@ TEST_F(AreaGridTest, DummiesLeaveTheGridAsFound) {
 TEST_F(AreaGridTest, ZOrderOnOneRow) {
     const float y = 300;
     // Facing 0 or 1, further right draws first; facing 2 or 3, further left draws first.
-    for (int d : {0, 1}) EXPECT_LT(area->calcLocalZOrder({500, y}, d), area->calcLocalZOrder({400, y}, d)) << d;
-    for (int d : {2, 3}) EXPECT_LT(area->calcLocalZOrder({400, y}, d), area->calcLocalZOrder({500, y}, d)) << d;
+    for (int d : {0, 1})
+        EXPECT_LT(area->calcLocalZOrder({500, y}, d), area->calcLocalZOrder({400, y}, d)) << d;
+    for (int d : {2, 3})
+        EXPECT_LT(area->calcLocalZOrder({400, y}, d), area->calcLocalZOrder({500, y}, d)) << d;
     // Lower on the screen draws later.
     EXPECT_GT(area->calcLocalZOrder({400, 100}, 0), area->calcLocalZOrder({400, 200}, 0));
     EXPECT_EQ(area->calcLocalZOrder({400, y}, 4), 0);
@@ -190,9 +193,9 @@ TEST_F(AreaGridTest, ZOrderOnOneRow) {
 TEST_F(AreaGridTest, GridAndLayerTables) {
     struct Case {
         int fixedType, direction, grid;
-    } const cases[] = {{1, 0, 0}, {2, 2, 0}, {7, 1, 0},  {3, 0, 1},  {4, 3, 1},   {8, 2, 1},  {5, 3, 2},
-                       {5, 1, 3}, {6, 3, 4}, {6, 1, 5},  {11, 0, 6}, {12, 2, 7},  {9, 1, 8},  {9, 3, 9},
-                       {10, 1, 10}, {10, 3, 11}};
+    } const cases[] = {{1, 0, 0}, {2, 2, 0}, {7, 1, 0},   {3, 0, 1},  {4, 3, 1},  {8, 2, 1},
+                       {5, 3, 2}, {5, 1, 3}, {6, 3, 4},   {6, 1, 5},  {11, 0, 6}, {12, 2, 7},
+                       {9, 1, 8}, {9, 3, 9}, {10, 1, 10}, {10, 3, 11}};
     for (const Case& c : cases)
         EXPECT_EQ(area->findObjectAstarMap(c.fixedType, c.direction), area->getGrid(c.grid)) << c.fixedType;
     EXPECT_TRUE(gametest::journal("assert").empty());

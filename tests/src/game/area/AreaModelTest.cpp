@@ -3,23 +3,23 @@
 #include <cstdio>
 #include <functional>
 #include <set>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "../GameTestSupport.h"
 #include "AreaTestSupport.h"
-#include "engine/Log.h"
 #include "db/AreaRecords.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/TestDriver.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/area/AreaBackground.h"
 #include "game/area/FarmArea.h"
-#include "game/manager/InvenBackgroundManager.h"
 #include "game/area/StoreArea.h"
+#include "game/manager/InvenBackgroundManager.h"
 #include "game/object/FixedObject.h"
 
 using engine::Size;
@@ -91,7 +91,9 @@ TEST_F(AreaModelTest, AreasTheGridsCannotHoldAreRefused) {
         {"53 tiles high", 2, 1, [] { areatest::writeMap(2, 1, 10, 53); }, "cannot hold the map"},
         {"no map file", 2, 6,
          [] {
-             std::remove((gametest::writableDir() + "files/gm/code_fix/tilemap/tilemap_map/area_field_2_6.tmx").c_str());
+             std::remove(
+                 (gametest::writableDir() + "files/gm/code_fix/tilemap/tilemap_map/area_field_2_6.tmx")
+                     .c_str());
          },
          "cannot hold the map"},
         {"no tile layer", 2, 1, [] { areatest::writeMap(2, 1, 10, 10, "Ground"); }, "has no layer"},
@@ -330,8 +332,14 @@ struct BatchCase {
 
 TEST_F(AreaModelTest, BatchSpotsOnEmptyAreas) {
     const std::vector<BatchCase> cases = {
-        {"inner floor 10 x 8", 12, 10, 7, 1, 1,
-         {{0, {0, 0, 0}}, {1, {0, 1, 0}}, {7, {0, 7, 0}}, {8, {1, 0, 0}}, {79, {9, 7, 0}}}, 80},
+        {"inner floor 10 x 8",
+         12,
+         10,
+         7,
+         1,
+         1,
+         {{0, {0, 0, 0}}, {1, {0, 1, 0}}, {7, {0, 7, 0}}, {8, {1, 0, 0}}, {79, {9, 7, 0}}},
+         80},
         {"2 x 2 on 3 x 3", 5, 5, 7, 2, 2, {{0, {1, 1, 0}}}, 1},
         {"inner walls", 12, 10, 5, 1, 1, {{0, {0, 0, 3}}, {1, {0, 1, 3}}, {8, {0, 0, 1}}}, 8 + 10},
         {"outer walls", 12, 10, 9, 1, 1, {{0, {0, 7, 1}}, {1, {1, 7, 1}}, {10, {9, 0, 3}}}, 10 + 8},
@@ -428,7 +436,8 @@ namespace {
 // The sample store map drawn on the running scene: its floor and its pavement in their colours.
 TEST_F(AreaModelTest, TheSampleStoreMapDrawsFloorAndPavement) {
     areatest::setUp({{2, 1, 10, 10}});
-    std::remove((gametest::writableDir() + "files/gm/code_fix/tilemap/tilemap_map/area_field_2_1.tmx").c_str());
+    std::remove(
+        (gametest::writableDir() + "files/gm/code_fix/tilemap/tilemap_map/area_field_2_1.tmx").c_str());
     engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
     StoreArea* a = store();
     ASSERT_NE(a, nullptr);
@@ -438,7 +447,8 @@ TEST_F(AreaModelTest, TheSampleStoreMapDrawsFloorAndPavement) {
     scene->addChild(a);
     engine::TestDriver::step();
     const auto probe = [&](const Vec2& tile) {
-        return engine::TestDriver::pixelAt(a->getPositionner()->convertToWorldSpace(a->findTileCenterPosition(tile)));
+        return engine::TestDriver::pixelAt(
+            a->getPositionner()->convertToWorldSpace(a->findTileCenterPosition(tile)));
     };
     const engine::Color4B floor = probe({3, 4}), pavement = probe({9, 2}), corner = probe({8, 9});
     EXPECT_EQ(floor.a, 255);
@@ -468,8 +478,8 @@ TEST_F(AreaModelTest, NearestObjectSkipsNetworkingCopiesAndKeepsTheEarlierOnATie
     a->placeObjectWithTileCoord(busy, {8, 9});
     a->placeObjectWithTileCoord(otherKind, {8, 7});
     busy->setNetworking(true);
-    EXPECT_EQ(a->findNearObject(from), left);         // left and right tie: the earlier
-    EXPECT_EQ(a->findNearObject(72, {9, 8}), from);   // by tiles; the networking one is skipped
+    EXPECT_EQ(a->findNearObject(from), left);        // left and right tie: the earlier
+    EXPECT_EQ(a->findNearObject(72, {9, 8}), from);  // by tiles; the networking one is skipped
     busy->setNetworking(false);
     EXPECT_EQ(a->findNearObject(from), busy);
     EXPECT_EQ(a->findNearObject(otherKind), nullptr);
@@ -485,10 +495,13 @@ TEST_F(AreaModelTest, NearestObjectSkipsNetworkingCopiesAndKeepsTheEarlierOnATie
 TEST_F(AreaModelTest, KeepForAFood) {
     areatest::setUp({{2, 1, 20, 20}});
     gametest::execDataSql(
-        "CREATE TABLE t_food (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, object_type_keepstand INTEGER, "
-        "sell_cost_gold INTEGER, icon_resource TEXT, icon_resource_keepstand TEXT, icon_resource_keepstand_empty "
+        "CREATE TABLE t_food (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, object_type_keepstand "
+        "INTEGER, "
+        "sell_cost_gold INTEGER, icon_resource TEXT, icon_resource_keepstand TEXT, "
+        "icon_resource_keepstand_empty "
         "TEXT, award_no INTEGER);"
-        "INSERT INTO t_food VALUES (101, 'burger', 1, 61, 12, '', '', '', 0), (105, 'cola', 3, 63, 5, '', '', '', 0);");
+        "INSERT INTO t_food VALUES (101, 'burger', 1, 61, 12, '', '', '', 0), (105, 'cola', 3, 63, 5, '', "
+        "'', '', 0);");
     StoreArea* a = store();
     ASSERT_NE(a, nullptr);
     FixedObject* empty1 = object(61, 61, 8);
@@ -500,7 +513,8 @@ TEST_F(AreaModelTest, KeepForAFood) {
     unbuilt->setFood(101, 5);
     holding->setFood(101, 2);
     int x = 2;
-    for (FixedObject* k : {empty1, unbuilt, empty2, holding, empty3}) a->placeObjectWithTileCoord(k, {float(x++), 3});
+    for (FixedObject* k : {empty1, unbuilt, empty2, holding, empty3})
+        a->placeObjectWithTileCoord(k, {float(x++), 3});
     EXPECT_EQ(a->findKeepObjectForFoodInsert(101), holding);
     EXPECT_EQ(a->findKeepObjectForFoodInsert(105), nullptr) << "no keep of the cola's kind";
     EXPECT_EQ(a->findKeepObjectForFoodInsert(999), nullptr) << "no food row";
@@ -525,12 +539,14 @@ TEST_F(AreaModelTest, BackgroundSizesTheAreaAndAReplacedOneReturnsToTheInventory
     areatest::setUp({{2, 1, 10, 10}, {2, 2, 12, 12}});
     gametest::execDataSql(
         "CREATE TABLE t_background (no INTEGER PRIMARY KEY, name TEXT, area_no INTEGER, is_default INTEGER, "
-        "is_keep INTEGER, is_sell INTEGER, sell_cost_gold INTEGER, limit_days INTEGER, image_resource_top TEXT, "
+        "is_keep INTEGER, is_sell INTEGER, sell_cost_gold INTEGER, limit_days INTEGER, image_resource_top "
+        "TEXT, "
         "image_resource_bottom TEXT, image_scale INTEGER, icon_resource TEXT, inven_category_1 INTEGER, "
         "inven_category_2 INTEGER, sort_level INTEGER);"
         "INSERT INTO t_background VALUES (201, 'a', 2, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_201.ExportJson', "
         "'bg_anim/bg_store_bottom_201.ExportJson', 1, '', 142, 14202, 1), (202, 'b', 2, 0, 1, 1, 500, 0, "
-        "'bg_anim/bg_store_top_202.ExportJson', 'bg_anim/bg_store_bottom_202.ExportJson', 1, '', 142, 14202, 8);");
+        "'bg_anim/bg_store_top_202.ExportJson', 'bg_anim/bg_store_bottom_202.ExportJson', 1, '', 142, 14202, "
+        "8);");
     engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
     StoreArea* a = hold(StoreArea::create(&recorder, 2, 1, 201, 0));
     ASSERT_NE(a, nullptr);
@@ -557,7 +573,8 @@ TEST_F(AreaModelTest, BackgroundSizesTheAreaAndAReplacedOneReturnsToTheInventory
     EXPECT_EQ(InvenBackgroundManager::getInstance()->getNum(201, 0), 1);
     a->setBackground(201, 0);
     EXPECT_EQ(InvenBackgroundManager::getInstance()->getNum(202, 99), 1);
-    EXPECT_EQ(InvenBackgroundManager::getInstance()->getNum(201, 0), 1) << "returned, not re-counted on showing";
+    EXPECT_EQ(InvenBackgroundManager::getInstance()->getNum(201, 0), 1)
+        << "returned, not re-counted on showing";
 }
 
 }  // namespace

@@ -50,8 +50,12 @@ TEST_F(AreaRefreshTest, PopularitySumsGiveStepsAndIntervals) {
         int sum;
         float interval;
         int perDay;
-    } const cases[] = {{14, 29.0f, 2979}, {15, 29.0f, 2979}, {16, 28.0f, 3086}, {0, 30.0f, 2880},
-                       {30, 0.0f, 0} /* interval 0 */, {90, 0.0f, 0} /* no row */};
+    } const cases[] = {{14, 29.0f, 2979},
+                       {15, 29.0f, 2979},
+                       {16, 28.0f, 3086},
+                       {0, 30.0f, 2880},
+                       {30, 0.0f, 0} /* interval 0 */,
+                       {90, 0.0f, 0} /* no row */};
     FixedObject* o = put(76, 8, {5, 5});
     for (const Case& c : cases) {
         o->setValues({0, c.sum, 0, 0, 0});
@@ -65,9 +69,9 @@ TEST_F(AreaRefreshTest, PopularitySumsGiveStepsAndIntervals) {
 TEST_F(AreaRefreshTest, CountsAndSumsSkipWhatIsNotBuiltOrExpired) {
     FixedObject* cook1 = put(51, 8, {1, 1});
     FixedObject* cook2 = put(52, 8, {2, 1});
-    cook1->setValues({3, 5, 2, 1, 10});   // +1 cook station, a manito link
-    cook2->setValues({4, 7, 1, 2, 11});   // +2 part-timers, a franchise link
-    cook2->setBuildCompleted(false);      // under construction: counted, not summed
+    cook1->setValues({3, 5, 2, 1, 10});  // +1 cook station, a manito link
+    cook2->setValues({4, 7, 1, 2, 11});  // +2 part-timers, a franchise link
+    cook2->setBuildCompleted(false);     // under construction: counted, not summed
     FixedObject* keep = put(61, 8, {3, 1});
     keep->setValues({1, 1, 3, 2, 12});
     FixedObject* expired = put(63, 8, {4, 1});
@@ -107,7 +111,8 @@ TEST_F(AreaRefreshTest, DoorFrontTilesPerDirection) {
     struct Case {
         int direction;
         Vec2 tile, front1, front2;
-    } const cases[] = {{1, {11, 6}, {9, 6}, {10, 6}}, {3, {6, 11}, {6, 10}, {6, 9}}, {0, {5, 5}, {0, 0}, {0, 0}}};
+    } const cases[] = {
+        {1, {11, 6}, {9, 6}, {10, 6}}, {3, {6, 11}, {6, 10}, {6, 9}}, {0, {5, 5}, {0, 0}, {0, 0}}};
     for (const Case& c : cases) {
         FixedObject* door = FixedObject::create(82, 82, 3, 1, 1, false);
         door->setDirection(c.direction);
@@ -178,12 +183,12 @@ TEST_F(AreaRefreshTest, ASecondDoorIsLoggedAndReplacesTheFirst) {
     area->refreshArea();
     EXPECT_EQ(area->getDoor(), second);
     bool logged = false;
-    for (const auto& line : gametest::journal("assert")) logged |= line.find("function:refreshArea") != std::string::npos;
+    for (const auto& line : gametest::journal("assert"))
+        logged |= line.find("function:refreshArea") != std::string::npos;
     EXPECT_TRUE(logged);
 }
 
 }  // namespace
-
 
 namespace {
 
@@ -199,7 +204,8 @@ TEST(AreaManagerOverAreasTest, SumsOverARealStoreAndFarm) {
     farm->retain();
     EXPECT_EQ(farm->getInnerMapSize(), Size(12, 12));
     std::vector<FixedObject*> objects;
-    const auto put = [&](Area* a, int type, int fixedType, const Vec2& tile, FixedObject::Values v, int group) {
+    const auto put = [&](Area* a, int type, int fixedType, const Vec2& tile, FixedObject::Values v,
+                         int group) {
         FixedObject* o = FixedObject::create(type, type, fixedType, 1, 1, false);
         o->retain();
         objects.push_back(o);
@@ -208,9 +214,9 @@ TEST(AreaManagerOverAreasTest, SumsOverARealStoreAndFarm) {
         a->placeObjectWithTileCoord(o, tile);
         return o;
     };
-    put(store, 84, 8, {2, 2}, {0, 0, 1, 2, 10}, 84001);     // +2 part-timers, a manito link
-    put(farm, 31, 3, {5, 5}, {0, 0, 1, 3, 10}, 31001);      // +3 part-timers, a manito link
-    put(farm, 35, 3, {6, 6}, {0, 0, 0, 0, 11}, 84001);      // a franchise link in the same group
+    put(store, 84, 8, {2, 2}, {0, 0, 1, 2, 10}, 84001);  // +2 part-timers, a manito link
+    put(farm, 31, 3, {5, 5}, {0, 0, 1, 3, 10}, 31001);   // +3 part-timers, a manito link
+    put(farm, 35, 3, {6, 6}, {0, 0, 0, 0, 11}, 84001);   // a franchise link in the same group
     FixedObject* keep = put(store, 61, 8, {3, 3}, {}, 61001);
     keep->setFood(101, 6);
     store->refreshArea();

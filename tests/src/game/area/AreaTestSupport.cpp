@@ -10,20 +10,23 @@ namespace areatest {
 
 std::string areaSql(const std::vector<ExpandSize>& expands) {
     std::ostringstream o;
-    o << "CREATE TABLE t_area (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, max_width INTEGER, max_height "
-         "INTEGER, base_bg_no INTEGER, is_opened INTEGER, sound_resource TEXT, alba_reduce_time_rate_view INTEGER, "
+    o << "CREATE TABLE t_area (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, max_width INTEGER, "
+         "max_height "
+         "INTEGER, base_bg_no INTEGER, is_opened INTEGER, sound_resource TEXT, alba_reduce_time_rate_view "
+         "INTEGER, "
          "alba_reduce_time_rate_real INTEGER);\n"
          "INSERT INTO t_area VALUES (1, 'farm', 1, 24, 24, 101, 1, 'null', 10, 10), "
          "(2, 'store', 2, 24, 24, 201, 1, 'null', 20, 15);\n"
-         "CREATE TABLE t_expand (no INTEGER PRIMARY KEY, name TEXT, area_no INTEGER, level INTEGER, width INTEGER, "
+         "CREATE TABLE t_expand (no INTEGER PRIMARY KEY, name TEXT, area_no INTEGER, level INTEGER, width "
+         "INTEGER, "
          "height INTEGER, farm_passerby_num INTEGER, alba_limit_num INTEGER, cookware_limit_num INTEGER, "
          "keepstand_limit_num INTEGER);\n";
     o << "CREATE TABLE t_popularity (popularity INTEGER PRIMARY KEY, customer_interval INTEGER);\n"
          "INSERT INTO t_popularity VALUES (0, 30000), (1, 29000), (2, 28000), (3, 0);\n";
     int no = 1;
     for (const ExpandSize& e : expands)
-        o << "INSERT INTO t_expand VALUES (" << no++ << ", 'e', " << e.area << ", " << e.level << ", " << e.width
-          << ", " << e.height << ", 2, 1, 3, 4);\n";
+        o << "INSERT INTO t_expand VALUES (" << no++ << ", 'e', " << e.area << ", " << e.level << ", "
+          << e.width << ", " << e.height << ", 2, 1, 3, 4);\n";
     return o.str();
 }
 
@@ -41,7 +44,8 @@ void writeMap(int area, int level, int width, int height, const std::string& lay
       << "\">\n  <data encoding=\"csv\">\n";
     for (int i = 0; i < width * height; ++i) o << 2 << (i + 1 < width * height ? "," : "\n");
     o << "</data>\n </layer>\n</map>\n";
-    std::ofstream(dir + "area_field_" + std::to_string(area) + "_" + std::to_string(level) + ".tmx") << o.str();
+    std::ofstream(dir + "area_field_" + std::to_string(area) + "_" + std::to_string(level) + ".tmx")
+        << o.str();
 }
 
 void setUp(const std::vector<ExpandSize>& expands) {

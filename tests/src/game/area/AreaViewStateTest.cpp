@@ -111,10 +111,18 @@ TEST_F(AreaViewStateTest, GridsByFixedTypeAndTheBalloonLimit) {
         engine::Node* shown;
     };
     const std::vector<Case> cases = {
-        {1, area->getBottomGridLayer()},      {3, area->getBottomGridLayer()},   {7, area->getBottomGridLayer()},
-        {8, area->getBottomGridLayer()},      {2, area->getOuterBottomGridLayer()}, {4, area->getOuterBottomGridLayer()},
-        {11, area->getOuterBottomGridLayer()}, {12, area->getOuterBottomGridLayer()}, {5, area->getInnerWallGridLayer()},
-        {6, area->getInnerWallGridLayer()},   {9, area->getOuterWallGridLayer()}, {10, area->getOuterWallGridLayer()},
+        {1, area->getBottomGridLayer()},
+        {3, area->getBottomGridLayer()},
+        {7, area->getBottomGridLayer()},
+        {8, area->getBottomGridLayer()},
+        {2, area->getOuterBottomGridLayer()},
+        {4, area->getOuterBottomGridLayer()},
+        {11, area->getOuterBottomGridLayer()},
+        {12, area->getOuterBottomGridLayer()},
+        {5, area->getInnerWallGridLayer()},
+        {6, area->getInnerWallGridLayer()},
+        {9, area->getOuterWallGridLayer()},
+        {10, area->getOuterWallGridLayer()},
         {13, nullptr},
     };
     const std::vector<engine::Node*> grids = {area->getBottomGridLayer(), area->getOuterBottomGridLayer(),
@@ -139,7 +147,8 @@ TEST_F(AreaViewStateTest, TotalTileCounts) {
         int count;
     } const cases[] = {{1, {1, 1}, 400}, {2, {2, 2}, 100}, {7, {1, 1}, 324}, {7, {4, 4}, 20},
                        {5, {1, 1}, 36},  {9, {2, 1}, 27},  {11, {1, 1}, 76}, {3, {1, 1}, 0}};
-    for (const Case& c : cases) EXPECT_EQ(area->getTotalTileCount(c.fixedType, c.size), c.count) << c.fixedType;
+    for (const Case& c : cases)
+        EXPECT_EQ(area->getTotalTileCount(c.fixedType, c.size), c.count) << c.fixedType;
 }
 
 TEST_F(AreaViewStateTest, StepAdvancesEveryPlacedObject) {
