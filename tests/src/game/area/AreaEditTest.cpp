@@ -14,39 +14,10 @@ using engine::Vec2;
 namespace {
 
 // Inserting, editing and turning objects on a 20 x 20 store (inner floor 18 x 18).
-class AreaEditTest : public ::testing::Test {
+class AreaEditTest : public areatest::StoreTest {
 protected:
-    void SetUp() override {
-        areatest::setUp({{2, 1, 20, 20}});
-        area = StoreArea::create(&recorder, 2, 1, 0, 0);
-        ASSERT_NE(area, nullptr);
-        area->retain();
-        engine::Journal::instance().clear("assert");  // the fixture has no background rows
-    }
-    void TearDown() override {
-        for (FixedObject* o : held) o->release();
-        if (area) area->release();
-        gametest::resetState();
-    }
-    std::vector<int> snapshot() const {
-        std::vector<int> cells;
-        for (int g = 0; g < Area::kGridCount; ++g)
-            for (int x = 0; x < Area::kGridSize; ++x)
-                for (int y = 0; y < Area::kGridSize; ++y) cells.push_back(area->getGrid(g)[x][y]);
-        return cells;
-    }
-    FixedObject* make(int type, int fixedType, int w, int h, bool collision) {
-        FixedObject* o = FixedObject::create(type, type, fixedType, w, h, collision);
-        o->retain();
-        held.push_back(o);
-        return o;
-    }
     FixedObject* floorTile() { return make(74, 7, 1, 1, false); }
     bool listed(FixedObject* o) const { return area->isObjectExist(o); }
-
-    areatest::RecordingDelegate recorder;
-    StoreArea* area = nullptr;
-    std::vector<FixedObject*> held;
 };
 
 TEST_F(AreaEditTest, FirstInsertFloatsUnderTheWindowCentreOffTheGrids) {

@@ -18,30 +18,7 @@ using engine::Vec2;
 namespace {
 
 // A store on a 20 x 20 map: outer ring of 2, inner floor 18 x 18.
-class AreaGridTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        areatest::setUp({{2, 1, 20, 20}});
-        area = StoreArea::create(&recorder, 2, 1, 0, 0);
-        ASSERT_NE(area, nullptr);
-        area->retain();
-        engine::Journal::instance().clear("assert");  // the fixture has no background rows
-    }
-    void TearDown() override {
-        if (area) area->release();
-        gametest::resetState();
-    }
-    // Every cell of every grid, for before/after comparisons.
-    std::vector<int> snapshot() const {
-        std::vector<int> cells;
-        for (int g = 0; g < Area::kGridCount; ++g)
-            for (int x = 0; x < Area::kGridSize; ++x)
-                for (int y = 0; y < Area::kGridSize; ++y) cells.push_back(area->getGrid(g)[x][y]);
-        return cells;
-    }
-    areatest::RecordingDelegate recorder;
-    StoreArea* area = nullptr;
-};
+class AreaGridTest : public areatest::StoreTest {};
 
 TEST_F(AreaGridTest, MapSizesComeFromTheMapLessTheOuterRing) {
     EXPECT_EQ(area->getOuterMapSize(), Size(20, 20));

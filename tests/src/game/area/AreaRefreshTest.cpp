@@ -18,31 +18,9 @@ namespace {
 
 // A store on a 14 x 14 map (inner floor 12 x 12); expansion limits: 1 part-timer, 3 cook stations,
 // 4 keeps.
-class AreaRefreshTest : public ::testing::Test {
+class AreaRefreshTest : public areatest::StoreTest {
 protected:
-    void SetUp() override {
-        areatest::setUp({{2, 1, 14, 14}});
-        area = StoreArea::create(&recorder, 2, 1, 0, 0);
-        ASSERT_NE(area, nullptr);
-        area->retain();
-        engine::Journal::instance().clear("assert");  // the fixture has no background rows
-    }
-    void TearDown() override {
-        for (FixedObject* o : objects) o->release();
-        if (area) area->release();
-        gametest::resetState();
-    }
-    FixedObject* put(int type, int fixedType, const Vec2& tile, int direction = 0, bool collision = false) {
-        FixedObject* o = FixedObject::create(type, type, fixedType, 1, 1, collision);
-        o->retain();
-        objects.push_back(o);
-        o->setDirection(direction);
-        area->placeObjectWithTileCoord(o, tile);
-        return o;
-    }
-    areatest::RecordingDelegate recorder;
-    StoreArea* area = nullptr;
-    std::vector<FixedObject*> objects;
+    AreaRefreshTest() : StoreTest(14) {}
 };
 
 TEST_F(AreaRefreshTest, PopularitySumsGiveStepsAndIntervals) {
@@ -128,9 +106,7 @@ TEST_F(AreaRefreshTest, DoorFrontTilesPerDirection) {
 }
 
 TEST_F(AreaRefreshTest, DoorsStandsAndChairsFromTheDoor) {
-    FixedObject* door = FixedObject::create(82, 82, 3, 1, 1, false);
-    door->retain();
-    objects.push_back(door);
+    FixedObject* door = make(82, 3, 1, 1, false);
     door->setDirection(1);
     door->setTileCoord({11, 6});
     area->placeObject(door);

@@ -5,6 +5,9 @@
 
 #include "../GameTestSupport.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "game/area/StoreArea.h"
+#include "game/object/FixedObject.h"
 
 namespace areatest {
 
@@ -51,6 +54,44 @@ void writeMap(int area, int level, int width, int height, const std::string& lay
 void setUp(const std::vector<ExpandSize>& expands) {
     gametest::resetState(1700000000, areaSql(expands));
     for (const ExpandSize& e : expands) writeMap(e.area, e.level, e.width, e.height);
+}
+
+void StoreTest::SetUp() {
+    setUp({{2, 1, mapSize, mapSize}});
+    area = StoreArea::create(&recorder, 2, 1, 0, 0);
+    ASSERT_NE(area, nullptr);
+    area->retain();
+    engine::Journal::instance().clear("assert");  // the fixture has no background rows
+}
+
+void StoreTest::TearDown() {
+    if (area) area->removeFromParent();
+    for (FixedObject* o : held) o->release();
+    if (area) area->release();
+    gametest::resetState();
+}
+
+FixedObject* StoreTest::make(int type, int fixedType, int w, int h, bool collision) {
+    FixedObject* o = FixedObject::create(type, type, fixedType, w, h, collision);
+    o->retain();
+    held.push_back(o);
+    return o;
+}
+
+FixedObject* StoreTest::put(int type, int fixedType, const engine::Vec2& tile, int direction,
+                            bool collision) {
+    FixedObject* o = make(type, fixedType, 1, 1, collision);
+    o->setDirection(direction);
+    area->placeObjectWithTileCoord(o, tile);
+    return o;
+}
+
+std::vector<int> StoreTest::snapshot() const {
+    std::vector<int> cells;
+    for (int g = 0; g < Area::kGridCount; ++g)
+        for (int x = 0; x < Area::kGridSize; ++x)
+            for (int y = 0; y < Area::kGridSize; ++y) cells.push_back(area->getGrid(g)[x][y]);
+    return cells;
 }
 
 }  // namespace areatest

@@ -2,10 +2,16 @@
 // (which the tile-map lookup prefers over the packaged tree) and a recording area delegate.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <string>
 #include <vector>
 
+#include "engine/Types.h"
 #include "game/area/AreaDelegate.h"
+
+class FixedObject;
+class StoreArea;
 
 namespace areatest {
 
@@ -39,6 +45,28 @@ public:
     void areaOuterWallTouched(Area*) override { calls.push_back("outerWall"); }
     void areaBackgroundTouched(Area*) override { calls.push_back("background"); }
     void areaCharacterTouched(Area*, Character*) override { calls.push_back("character"); }
+};
+
+// A store (area 2, level 1) on a square map of `mapSize` tiles, its objects held until the test
+// ends, the game state reset afterwards.
+class StoreTest : public ::testing::Test {
+protected:
+    explicit StoreTest(int mapSize = 20) : mapSize(mapSize) {}
+    void SetUp() override;
+    void TearDown() override;
+
+    // A new object of `w` x `h` cells, held by the fixture.
+    FixedObject* make(int type, int fixedType, int w, int h, bool collision);
+    // A new 1 x 1 object facing `direction`, placed at `tile`.
+    FixedObject* put(int type, int fixedType, const engine::Vec2& tile, int direction = 0,
+                     bool collision = false);
+    // Every cell of every grid, for before/after comparisons.
+    std::vector<int> snapshot() const;
+
+    const int mapSize;
+    RecordingDelegate recorder;
+    StoreArea* area = nullptr;
+    std::vector<FixedObject*> held;
 };
 
 }  // namespace areatest

@@ -19,13 +19,11 @@ using engine::Vec2;
 namespace {
 
 // A store on a 20 x 20 map, shown on the running scene so that its scheduled steps run.
-class AreaViewStateTest : public ::testing::Test {
+class AreaViewStateTest : public areatest::StoreTest {
 protected:
     void SetUp() override {
-        areatest::setUp({{2, 1, 20, 20}});
-        area = StoreArea::create(&recorder, 2, 1, 0, 0);
+        StoreTest::SetUp();
         ASSERT_NE(area, nullptr);
-        area->retain();
         auto* scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         scene->addChild(area);
@@ -35,22 +33,6 @@ protected:
         table = put(72, 8, {5, 5});
         frame = put(77, 6, {4, 0});
     }
-    void TearDown() override {
-        area->removeFromParent();
-        for (FixedObject* o : objects) o->release();
-        area->release();
-        gametest::resetState();
-    }
-    FixedObject* put(int type, int fixedType, const Vec2& tile) {
-        FixedObject* o = FixedObject::create(type, type, fixedType, 1, 1, false);
-        o->retain();
-        objects.push_back(o);
-        area->placeObjectWithTileCoord(o, tile);
-        return o;
-    }
-    areatest::RecordingDelegate recorder;
-    StoreArea* area = nullptr;
-    std::vector<FixedObject*> objects;
     FixedObject *sign = nullptr, *door = nullptr, *panel = nullptr, *table = nullptr, *frame = nullptr;
 };
 
