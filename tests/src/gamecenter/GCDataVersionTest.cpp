@@ -22,8 +22,6 @@ namespace {
 class GCDataVersionTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
         testsupport::keepFileManagerFolder();
         w = FileManager::getInstance()->getWritablePath();
         owner = engine::Node::create();

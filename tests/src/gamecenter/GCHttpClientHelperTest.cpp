@@ -94,11 +94,7 @@ LoopbackServer::Reply route(const LoopbackServer::Request& r) {
 
 class GCHttpClientHelperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
-        GCHttpClientHelper::resetTimeouts();
-    }
+    void SetUp() override { GCHttpClientHelper::resetTimeouts(); }
     void TearDown() override {
         GCHttpClientHelper::resetTimeouts();
         engine::TestDriver::reset();

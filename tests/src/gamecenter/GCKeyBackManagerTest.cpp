@@ -12,8 +12,6 @@ namespace {
 class GCKeyBackManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
         for (auto*& l : layers) {
             l = engine::Layer::create();
             l->retain();

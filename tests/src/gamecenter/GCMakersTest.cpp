@@ -70,10 +70,7 @@ TEST(LabelFit, SingleStepsBisectionAndItsFigures) {
 class GCMakersTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        edition::set(edition::Korea);
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
             engine::SpriteFrame::createWithTexture(
                 testsupport::makeTexture(200, 80, engine::Color4B(20, 200, 40, 255)),

@@ -26,11 +26,8 @@ using Key = engine::EventKeyboard::KeyCode;
 class PopUpTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
         testsupport::keepFileManagerFolder();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        edition::set(edition::Korea);
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::TestDriver::step();

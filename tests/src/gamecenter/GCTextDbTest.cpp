@@ -60,11 +60,8 @@ INSERT INTO minigameLottery VALUES (1, 3, 1, 0, 30), (1, 1, 1, 0, 10), (1, 2, 1,
 class TextDbTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
         testsupport::keepFileManagerFolder();
         w = FileManager::getInstance()->getWritablePath();
-        edition::set(edition::Korea);
     }
     void TearDown() override {
         engine::destroyAllSingletons();

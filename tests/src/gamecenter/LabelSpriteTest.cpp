@@ -27,10 +27,7 @@ const std::string kLong = "가나다라마바사아자차카타파하 가나다�
 class LabelSpriteTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        edition::set(edition::Korea);
         engine::SpriteFrameCache::getInstance()->addSpriteFrame(
             engine::SpriteFrame::createWithTexture(
                 testsupport::makeTexture(300, 80, engine::Color4B(200, 40, 40, 255)),
