@@ -1,7 +1,8 @@
 -- Characters and their reactions, part-timer costumes, staff upgrade steps and stock portraits.
--- Character types: 1 the shop's own seller (number 0, the seller without a costume), 2 the
--- part-timers (one per costume, same number as the costume), 3 guests, 4 store passers-by, 5 farm
--- passers-by.
+-- Character types: 1 the shop's staff: the seller without a costume (number 0) and the part-timers
+-- (one per costume, same number as the costume; employees are made from costume numbers), 3 guests,
+-- 4 store passers-by, 5 farm passers-by. Characters take types 1, 3, 4 and 5 only: a staff member
+-- of another type would have no balloon layer for its words.
 
 CREATE TABLE t_character (
     no INTEGER PRIMARY KEY,
@@ -11,11 +12,11 @@ CREATE TABLE t_character (
 );
 INSERT INTO t_character VALUES
     (0, '점원', 1, 'character_anim/char_0.ExportJson'),
-    (11001, '알바생 (기본 유니폼)', 2, 'character_anim/char_11001.ExportJson'),
-    (11002, '알바생 (셰프 유니폼)', 2, 'character_anim/char_11002.ExportJson'),
-    (11003, '알바생 (카우보이 의상)', 2, 'character_anim/char_11003.ExportJson'),
-    (11004, '알바생 (메이드 의상)', 2, 'character_anim/char_11004.ExportJson'),
-    (11005, '알바생 (산타 의상)', 2, 'character_anim/char_11005.ExportJson'),
+    (11001, '알바생 (기본 유니폼)', 1, 'character_anim/char_11001.ExportJson'),
+    (11002, '알바생 (셰프 유니폼)', 1, 'character_anim/char_11002.ExportJson'),
+    (11003, '알바생 (카우보이 의상)', 1, 'character_anim/char_11003.ExportJson'),
+    (11004, '알바생 (메이드 의상)', 1, 'character_anim/char_11004.ExportJson'),
+    (11005, '알바생 (산타 의상)', 1, 'character_anim/char_11005.ExportJson'),
     (101, '회사원', 3, 'character_anim/char_guest_01.ExportJson'),
     (102, '학생', 3, 'character_anim/char_guest_02.ExportJson'),
     (103, '할머니', 3, 'character_anim/char_guest_03.ExportJson'),

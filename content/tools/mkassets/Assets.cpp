@@ -1,5 +1,7 @@
 #include "Assets.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
@@ -38,6 +40,173 @@ Rgb colourFor(const std::string& name) {
             break;
     }
     return {r + m, g + m, b + m};
+}
+
+Rgb shade(Rgb c, double f) {
+    auto clamp = [](double v) { return std::min(1.0, std::max(0.0, v)); };
+    return {clamp(c.r * f), clamp(c.g * f), clamp(c.b * f)};
+}
+
+Rgb mix(Rgb c, Rgb to, double t) {
+    return {c.r + (to.r - c.r) * t, c.g + (to.g - c.g) * t, c.b + (to.b - c.b) * t};
+}
+
+bool queryRows(const Output& out, const std::string& sql, Rows& rows) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(out.db.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "mkassets: cannot open the data file %s\n", out.db.c_str());
+        sqlite3_close(db);
+        return false;
+    }
+    sqlite3_stmt* st = nullptr;
+    bool ok = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr) == SQLITE_OK;
+    int rc = SQLITE_DONE;
+    while (ok && (rc = sqlite3_step(st)) == SQLITE_ROW) {
+        std::vector<std::string> row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+        }
+        rows.push_back(std::move(row));
+    }
+    ok = ok && rc == SQLITE_DONE;
+    if (!ok) std::fprintf(stderr, "mkassets: query failed (%s): %s\n", sqlite3_errmsg(db), sql.c_str());
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return ok;
+}
+
+void fillOutlined(cairo_t* cr, Rgb fill, double width) {
+    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+    cairo_fill_preserve(cr);
+    const Rgb edge = shade(fill, 0.35);
+    cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
+    cairo_set_line_width(cr, width);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+}
+
+void drawStar(cairo_t* cr, double x, double y, double r, Rgb fill) {
+    for (int i = 0; i < 10; ++i) {
+        const double a = -M_PI / 2 + i * M_PI / 5, rr = i % 2 ? r * 0.45 : r;
+        if (i == 0)
+            cairo_move_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+        else
+            cairo_line_to(cr, x + rr * std::cos(a), y + rr * std::sin(a));
+    }
+    cairo_close_path(cr);
+    fillOutlined(cr, fill);
+}
+
+void Iso::at(double u, double v, double lift, double& x, double& y) const {
+    // One tile along x moves (64, 32) on the picture, one along y (-64, 32).
+    x = cx + (u * w - v * h) * kTileW / 2;
+    y = cy + (u * w + v * h) * kTileH / 2 - lift;
+}
+
+void Iso::corner(int i, double lift, double inset, double& x, double& y) const {
+    static const double kU[4] = {-0.5, 0.5, 0.5, -0.5}, kV[4] = {-0.5, -0.5, 0.5, 0.5};
+    const double k = 1 - inset;
+    at(kU[i & 3] * k, kV[i & 3] * k, lift, x, y);
+}
+
+static void isoPolygon(cairo_t* cr, const Iso& f, const int* corners, const double* lifts, int n,
+                       double inset) {
+    for (int i = 0; i < n; ++i) {
+        double x, y;
+        f.corner(corners[i], lifts[i], inset, x, y);
+        if (i == 0)
+            cairo_move_to(cr, x, y);
+        else
+            cairo_line_to(cr, x, y);
+    }
+    cairo_close_path(cr);
+}
+
+void isoDiamond(cairo_t* cr, const Iso& f, double lift, double inset, Rgb fill) {
+    const int c[4] = {0, 1, 2, 3};
+    const double l[4] = {lift, lift, lift, lift};
+    isoPolygon(cr, f, c, l, 4, inset);
+    fillOutlined(cr, fill);
+}
+
+void isoBox(cairo_t* cr, const Iso& f, double lift, double height, double inset, Rgb fill) {
+    const double top = lift + height;
+    const int left[4] = {3, 2, 2, 3}, right[4] = {2, 1, 1, 2};
+    const double lifts[4] = {lift, lift, top, top};
+    isoPolygon(cr, f, left, lifts, 4, inset);
+    fillOutlined(cr, shade(fill, 0.8));
+    isoPolygon(cr, f, right, lifts, 4, inset);
+    fillOutlined(cr, shade(fill, 0.62));
+    isoDiamond(cr, f, top, inset, fill);
+}
+
+void isoRoof(cairo_t* cr, const Iso& f, double lift, double height, double inset, Rgb fill) {
+    double ax, ay;
+    f.at(0, 0, lift + height, ax, ay);
+    const double shades[4] = {0.95, 0.75, 0.6, 0.85};
+    // Back faces first, so that the front two cover them.
+    const int order[4] = {0, 3, 1, 2};
+    for (int k = 0; k < 4; ++k) {
+        const int i = order[k];
+        double x0, y0, x1, y1;
+        f.corner(i, lift, inset, x0, y0);
+        f.corner((i + 3) % 4, lift, inset, x1, y1);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_line_to(cr, ax, ay);
+        cairo_close_path(cr);
+        fillOutlined(cr, shade(fill, shades[i]));
+    }
+}
+
+void drawFigure(cairo_t* cr, double x, double y, double height, const FigureLook& look, bool back,
+                double stride, double arm) {
+    const double u = height / 100;  // the figure is drawn on a 100-point grid
+    // Legs.
+    for (int side = -1; side <= 1; side += 2) {
+        const double foot = x + side * (7 + 9 * stride * side) * u;
+        cairo_move_to(cr, x + side * 6 * u, y - 42 * u);
+        cairo_line_to(cr, foot + 5 * u, y);
+        cairo_line_to(cr, foot - 5 * u, y);
+        cairo_close_path(cr);
+        fillOutlined(cr, look.legs, 1.5);
+    }
+    // Body.
+    cairo_move_to(cr, x - 16 * u, y - 40 * u);
+    cairo_line_to(cr, x + 16 * u, y - 40 * u);
+    cairo_line_to(cr, x + 13 * u, y - 74 * u);
+    cairo_line_to(cr, x - 13 * u, y - 74 * u);
+    cairo_close_path(cr);
+    fillOutlined(cr, back ? shade(look.body, 0.8) : look.body, 1.5);
+    // Arms: the left one down, the right one raised by `arm`.
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const Rgb edge = shade(look.body, 0.35);
+    for (int side = -1; side <= 1; side += 2) {
+        const double lift = side > 0 ? arm : 0;
+        const double hx = x + side * (20 + 10 * lift) * u, hy = y - (46 + 28 * lift) * u;
+        cairo_move_to(cr, x + side * 14 * u, y - 70 * u);
+        cairo_line_to(cr, hx, hy);
+        cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
+        cairo_set_line_width(cr, 8 * u);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgb(cr, look.body.r, look.body.g, look.body.b);
+        cairo_set_line_width(cr, 5 * u);
+        cairo_stroke(cr);
+        cairo_arc(cr, hx, hy, 3.5 * u, 0, 2 * M_PI);
+        fillOutlined(cr, look.skin, 1);
+    }
+    // Head.
+    cairo_arc(cr, x, y - 86 * u, 13 * u, 0, 2 * M_PI);
+    fillOutlined(cr, back ? look.hair : look.skin, 1.5);
+    if (back) return;
+    cairo_arc(cr, x, y - 93 * u, 12 * u, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    fillOutlined(cr, look.hair, 1);
+    cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+    cairo_arc(cr, x - 5 * u, y - 86 * u, 1.8 * u, 0, 2 * M_PI);
+    cairo_arc(cr, x + 5 * u, y - 86 * u, 1.8 * u, 0, 2 * M_PI);
+    cairo_fill(cr);
 }
 
 static bool makeParent(const std::string& path) {
@@ -112,6 +281,79 @@ void drawNumber(cairo_t* cr, int number, double x, double y, double digitHeight,
         cairo_fill(cr);
         left += w + t * 1.5;
     }
+}
+
+bool writePicture(const std::string& path, int w, int h, const DrawFn& draw) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    draw(cr, w, h);
+    cairo_destroy(cr);
+    const bool ok = cairo_surface_status(s) == CAIRO_STATUS_SUCCESS && writePng(path, s);
+    cairo_surface_destroy(s);
+    return ok;
+}
+
+static std::string num(double v) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.2f", v);
+    std::string s = text;
+    while (s.back() == '0') s.pop_back();
+    if (s.back() == '.') s.pop_back();
+    return s == "-0" ? "0" : s;
+}
+
+static std::string quoted(const std::string& s) {
+    return "\"" + s + "\"";
+}
+
+bool writeArmature(const Output& out, const std::string& dir, const ArmatureFile& file, const Sheet& sheet) {
+    if (!sheet.write(out, dir, file.name)) return false;
+    std::string j = "{\n \"content_scale\": 1,\n \"armature_data\": [{\"name\": " + quoted(file.name) +
+                    ", \"bone_data\": [";
+    for (size_t i = 0; i < file.bones.size(); ++i) {
+        const ArmBone& b = file.bones[i];
+        j += std::string(i ? "," : "") + "\n  {\"name\": " + quoted(b.name) +
+             ", \"parent\": " + quoted(b.parent) + ", \"x\": " + num(b.x) + ", \"y\": " + num(b.y) +
+             ", \"z\": " + std::to_string(b.z) + ", \"display_data\": [";
+        for (size_t d = 0; d < b.displays.size(); ++d)
+            j += std::string(d ? ", " : "") + "{\"name\": " + quoted(b.displays[d]) +
+                 ", \"displayType\": 0, \"skin_data\": [{\"x\": 0, \"y\": 0}]}";
+        j += "]}";
+    }
+    j += "]}],\n \"animation_data\": [{\"name\": " + quoted(file.name) + ", \"mov_data\": [";
+    for (size_t m = 0; m < file.movements.size(); ++m) {
+        const ArmMovement& mv = file.movements[m];
+        j += std::string(m ? "," : "") + "\n  {\"name\": " + quoted(mv.name) +
+             ", \"dr\": " + std::to_string(mv.dr) + ", \"lp\": " + (mv.loop ? "true" : "false") +
+             ", \"to\": 0, \"sc\": 1, \"mov_bone_data\": [";
+        for (size_t t = 0; t < mv.tracks.size(); ++t) {
+            const ArmTrack& tr = mv.tracks[t];
+            j += std::string(t ? ", " : "") + "{\"name\": " + quoted(tr.bone) + ", \"frame_data\": [";
+            for (size_t k = 0; k < tr.keys.size(); ++k) {
+                const ArmKey& key = tr.keys[k];
+                j += std::string(k ? ", " : "") + "{\"fi\": " + std::to_string(key.fi) +
+                     ", \"x\": " + num(key.x) + ", \"y\": " + num(key.y) + ", \"cX\": " + num(key.cX) +
+                     ", \"cY\": " + num(key.cY) + ", \"dI\": " + std::to_string(key.dI);
+                if (key.alpha != 255)
+                    j += ", \"color\": {\"a\": " + std::to_string(key.alpha) +
+                         ", \"r\": 255, \"g\": 255, \"b\": 255}";
+                j += "}";
+            }
+            j += "]}";
+        }
+        j += "]}";
+    }
+    j += "]}],\n \"texture_data\": [";
+    const auto& frames = sheet.frames();
+    for (size_t i = 0; i < frames.size(); ++i) {
+        const std::string& n = frames[i].name;
+        const std::string bare = n.size() > 4 ? n.substr(0, n.size() - 4) : n;
+        j += std::string(i ? "," : "") + "\n  {\"name\": " + quoted(bare) +
+             ", \"width\": " + std::to_string(frames[i].w) + ", \"height\": " + std::to_string(frames[i].h) +
+             ", \"pX\": 0.5, \"pY\": 0.5}";
+    }
+    j += "],\n \"config_file_path\": [" + quoted(file.name + ".plist") + "]\n}\n";
+    return writeFile(out.path(dir + "/" + file.name + ".ExportJson"), j);
 }
 
 void Sheet::add(const std::string& name, int w, int h, DrawFn draw) {

@@ -10,11 +10,18 @@
 
 namespace assets {
 
-// Where generated files go: the packaged tree's root ("<res>/").
+// Where generated files go: the packaged tree's root ("<res>/"), and the built data file that says
+// what to make.
 struct Output {
     std::string root;
+    std::string db;
     std::string path(const std::string& relative) const { return root + relative; }
 };
+
+using Rows = std::vector<std::vector<std::string>>;
+// Every row of `sql` on the data file, each column as text (NULL as ""). False, with a message, when
+// the file cannot be opened or the query fails.
+bool queryRows(const Output& out, const std::string& sql, Rows& rows);
 
 #define ASSET_KIND(fn) bool fn(const Output& out);
 #include "AssetKinds.def"
@@ -26,6 +33,13 @@ struct Rgb {
 
 // A colour of its own for every name (the same every run), kept away from black and white.
 Rgb colourFor(const std::string& name);
+// The colours of the foods and ingredients, shared by their icons and the objects that show them.
+Rgb foodColour(int foodNo);
+Rgb ingredientColour(int ingredientNo);
+// The colour scaled by `f` (below 1 darker), clamped to 0..1.
+Rgb shade(Rgb c, double f);
+// The colour moved a fraction `t` towards `to`.
+Rgb mix(Rgb c, Rgb to, double t);
 
 // Writes bytes to `path` through "<path>.tmp" and a rename; creates the folders. False on error.
 bool writeFile(const std::string& path, const std::string& bytes);
@@ -36,6 +50,37 @@ bool writePng(const std::string& path, cairo_surface_t* surface);
 void drawFramed(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double border);
 // A number drawn as seven-segment digits in the box, so pictures carry their number without fonts.
 void drawNumber(cairo_t* cr, int number, double x, double y, double digitHeight, Rgb colour);
+
+// Fills the current path in `fill` and strokes it with the dark outline of that colour.
+void fillOutlined(cairo_t* cr, Rgb fill, double width = 2);
+// A five-pointed star of outer radius r centred at (x, y), outlined.
+void drawStar(cairo_t* cr, double x, double y, double r, Rgb fill);
+
+// Isometric drawing on the 128 x 64 tile, in picture coordinates (y down). A footprint of w x h
+// tiles centred at (cx, cy): its x axis runs down-right, its y axis down-left.
+struct Iso {
+    double cx, cy, w, h;
+    // Corner 0 top, 1 right, 2 bottom, 3 left, raised by `lift` points; `inset` (0..1) shrinks the
+    // footprint towards its centre.
+    void corner(int i, double lift, double inset, double& x, double& y) const;
+    // The point at footprint fractions (u along x, v along y; 0 the centre, ±0.5 the edges), raised.
+    void at(double u, double v, double lift, double& x, double& y) const;
+};
+constexpr double kTileW = 128, kTileH = 64;
+// A flat diamond of the footprint at `lift`.
+void isoDiamond(cairo_t* cr, const Iso& f, double lift, double inset, Rgb fill);
+// A box standing on the footprint from `lift` to `lift + height`: two lit sides and a top.
+void isoBox(cairo_t* cr, const Iso& f, double lift, double height, double inset, Rgb fill);
+// A pyramid roof over the box top at `lift`, rising `height`.
+void isoRoof(cairo_t* cr, const Iso& f, double lift, double height, double inset, Rgb fill);
+// A standing figure with its feet at (x, y), `height` tall: legs, body and head; from the back the
+// face is left out and the hair covers the head. `stride` spreads the legs (-1..1), `arm` raises
+// the right arm (0..1).
+struct FigureLook {
+    Rgb body, legs, skin, hair;
+};
+void drawFigure(cairo_t* cr, double x, double y, double height, const FigureLook& look, bool back,
+                double stride, double arm);
 
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
@@ -49,13 +94,52 @@ public:
     // Writes "<dir>/<base>.png" and "<dir>/<base>.plist".
     bool write(const Output& out, const std::string& dir, const std::string& base) const;
 
-private:
     struct Frame {
         std::string name;
         int w, h;
         DrawFn draw;
     };
+    const std::vector<Frame>& frames() const { return _frames; }
+
+private:
     std::vector<Frame> _frames;
 };
+
+// Draws one frame on a picture of its own and writes it as PNG (icons and single pictures).
+bool writePicture(const std::string& path, int w, int h, const DrawFn& draw);
+
+// An armature file as the engine reads it (engine/armature/FORMAT.md).
+struct ArmBone {
+    std::string name, parent;
+    double x = 0, y = 0;
+    int z = 0;
+    std::vector<std::string> displays;  // sprite frame names; empty for an attachment point
+};
+struct ArmKey {
+    ArmKey(int fi, double x, double y, double cX, double cY, int dI, int alpha = 255)
+        : fi(fi), x(x), y(y), cX(cX), cY(cY), dI(dI), alpha(alpha) {}
+    int fi;
+    double x, y, cX, cY;
+    int dI;  // display shown; -1 hides the bone
+    int alpha;
+};
+struct ArmTrack {
+    std::string bone;
+    std::vector<ArmKey> keys;
+};
+struct ArmMovement {
+    std::string name;
+    int dr = 1;
+    bool loop = true;
+    std::vector<ArmTrack> tracks;
+};
+struct ArmatureFile {
+    std::string name;
+    std::vector<ArmBone> bones;
+    std::vector<ArmMovement> movements;
+};
+// Writes `sheet` as "<dir>/<name>.png" and ".plist" and the armature as "<dir>/<name>.ExportJson"
+// naming that sheet, with the frames' sizes as its texture data.
+bool writeArmature(const Output& out, const std::string& dir, const ArmatureFile& file, const Sheet& sheet);
 
 }  // namespace assets

@@ -1,5 +1,9 @@
 // The UI sprite sheets under code_fix/ui/ui_image/: flat distinct colours, visible borders and
-// nine-slice frames with thick borders, so that pixel probes tell the frames apart.
+// nine-slice frames with thick borders, so that pixel probes tell the frames apart. Frames of the
+// shop objects take shapes by their name (balloons, menu ring and buttons, tile marks, the focus
+// arrow, the progress dial) from the looks table.
+#include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -50,7 +54,49 @@ const std::vector<SheetRow>& sheets() {
           {"baricon_heart", 48, 48, false, false},
           {"baricon_level", 48, 48, false, false},
           {"mainbar_value", 260, 60, false, false},
-          {"mainbar_gauge", 260, 60, false, false}}},
+          {"mainbar_gauge", 260, 60, false, false},
+          // Object balloons: the blank one holds an icon at y 104 and a count at y 48, the photo
+          // ones a 106 x 105 photo down to h - 103.
+          {"objectballoon_blank", 140, 160, false, false},
+          {"objectballoon_bonus_table", 70, 40, false, false},
+          {"objectballoon_install", 140, 160, false, false},
+          {"objectballoon_cook_enable", 140, 160, false, false},
+          {"objectballoon_help_enable", 140, 160, false, false},
+          {"objectballoon_help_request", 140, 160, false, false},
+          {"objectballoon_help_proc", 140, 160, false, false},
+          {"objectballoon_alba_enable_area", 140, 160, false, false},
+          {"objectballoon_alba_enable_all", 140, 160, false, false},
+          {"objectballoon_alba_enable_each", 140, 160, false, false},
+          {"objectballoon_alba_enable_reserved", 140, 160, false, false},
+          {"objectballoon_alba_request", 140, 160, false, false},
+          {"objectballoon_alba_proc", 140, 160, false, false},
+          {"objectballoon_timeover", 140, 160, false, false},
+          {"objectballoon_batchharvest", 140, 160, false, false},
+          {"objectballoon_promohelp_enable", 140, 160, false, false},
+          {"objectballoon_promoalba_enable", 140, 160, false, false},
+          {"objectballoon_promoadgacha_enable", 140, 160, false, false},
+          {"objectballoon_ad", 140, 160, false, false},
+          {"keepfoodballoon_burger", 100, 90, false, false},
+          {"keepfoodballoon_side", 100, 90, false, false},
+          {"keepfoodballoon_drink", 100, 90, false, false},
+          {"keepfoodballoon_special", 100, 90, false, false},
+          // The object menu: a ring whose button slots reach 334 points from its centre.
+          {"objectmenu_bar", 780, 780, false, false},
+          {"objectmenu_btn_close", 110, 110, true, false},
+          {"objectmenu_btn_rotate", 110, 110, true, false},
+          {"objectmenu_btn_ok", 110, 110, true, false},
+          {"objectmenu_btn_all", 110, 110, true, false},
+          {"objectmenu_btn_store", 110, 110, true, false},
+          {"objectmenu_btn_sell", 110, 110, true, false},
+          {"objectmenu_btn_store_all", 110, 110, true, false},
+          {"objectmenu_btn_buy", 110, 110, true, false},
+          {"flattile_wall", 64, 192, false, false},
+          {"flattile_bottom", 128, 64, false, false},
+          {"edittile_wall_enable", 64, 192, false, false},
+          {"edittile_wall_disable", 64, 192, false, false},
+          {"edittile_bottom_enable", 128, 64, false, false},
+          {"edittile_bottom_disable", 128, 64, false, false},
+          {"shop_itemfocus", 60, 80, false, false}}},
         {"ui_main_lang", {}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
@@ -91,12 +137,174 @@ const std::vector<SheetRow>& sheets() {
           {"userbar_cover_following", 120, 120, false, false},
           {"userbar_cover_follower", 120, 120, false, false},
           {"userbar_cover_each", 120, 120, false, false},
-          {"userbar_cover_gm", 120, 120, false, false}}},
-        {"ui_toast", {}},
-        {"ui_inven", {}},
+          {"userbar_cover_gm", 120, 120, false, false},
+          {"share_balloontable9_0", 60, 60, false, false},
+          {"share_balloontable9_0_tail_t", 24, 20, false, false},
+          {"share_balloontable9_0_tail_b", 24, 20, false, false},
+          {"share_balloontable9_0_tail_l", 20, 24, false, false},
+          {"share_balloontable9_0_tail_r", 20, 24, false, false},
+          {"share_balloontable9_1", 60, 60, false, false},
+          {"share_balloontable9_1_tail_t", 24, 20, false, false},
+          {"share_balloontable9_1_tail_b", 24, 20, false, false},
+          {"share_balloontable9_1_tail_l", 20, 24, false, false},
+          {"share_balloontable9_1_tail_r", 20, 24, false, false},
+          {"share_balloontable9_2", 60, 60, false, false},
+          {"share_balloontable9_2_tail_t", 24, 20, false, false},
+          {"share_balloontable9_2_tail_b", 24, 20, false, false},
+          {"share_balloontable9_2_tail_l", 20, 24, false, false},
+          {"share_balloontable9_2_tail_r", 20, 24, false, false}}},
+        {"ui_toast", {{"toast_table", 90, 90, false, false}}},
+        {"ui_inven",
+         {{"objectprogress_table", 140, 140, false, false},
+          {"objectprogress_gauge", 110, 110, false, false}}},
         {"ui_inven_lang", {}},
     };
     return kSheets;
+}
+
+bool startsWith(const std::string& s, const char* prefix) {
+    return s.compare(0, std::strlen(prefix), prefix) == 0;
+}
+bool has(const std::string& s, const char* part) {
+    return s.find(part) != std::string::npos;
+}
+
+// Green for an allowed place, red for a refused one, else the name's colour.
+Rgb markColour(const std::string& name) {
+    if (has(name, "disable")) return {0.90, 0.25, 0.22};
+    if (has(name, "enable")) return {0.30, 0.80, 0.35};
+    return colourFor(name);
+}
+
+void bubblePath(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+// The shape a frame of the shop objects takes, or null for the default flat look.
+DrawFn lookFor(const std::string& name) {
+    const Rgb c = colourFor(name);
+    if (startsWith(name, "objectballoon_bonus_table")) {
+        return [c](cairo_t* cr, double w, double h) {
+            bubblePath(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+            fillOutlined(cr, c, 3);
+        };
+    }
+    if (startsWith(name, "objectballoon_") || startsWith(name, "keepfoodballoon_")) {
+        // A round-cornered bubble with a point at the bottom centre, its border in its own colour.
+        return [c](cairo_t* cr, double w, double h) {
+            const double tail = 16;
+            bubblePath(cr, 3, 3, w - 6, h - tail - 3, 18);
+            cairo_move_to(cr, w / 2 - 12, h - tail - 1);
+            cairo_line_to(cr, w / 2, h - 2);
+            cairo_line_to(cr, w / 2 + 12, h - tail - 1);
+            cairo_close_path(cr);
+            fillOutlined(cr, mix(c, {1, 1, 1}, 0.75), 3);
+            bubblePath(cr, 10, 10, w - 20, 14, 7);
+            fillOutlined(cr, c, 1.5);
+        };
+    }
+    if (startsWith(name, "objectmenu_bar") || startsWith(name, "objectprogress_gauge")) {
+        // A ring, clear inside and outside, so that only the ring catches touches.
+        return [c](cairo_t* cr, double w, double h) {
+            const double r = std::min(w, h) / 2 - 3;
+            cairo_arc(cr, w / 2, h / 2, r, 0, 2 * M_PI);
+            cairo_new_sub_path(cr);
+            cairo_arc_negative(cr, w / 2, h / 2, r * 0.8, 2 * M_PI, 0);
+            fillOutlined(cr, c, 3);
+        };
+    }
+    if (startsWith(name, "objectmenu_btn_") || startsWith(name, "objectprogress_table")) {
+        return [c](cairo_t* cr, double w, double h) {
+            cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 3, 0, 2 * M_PI);
+            fillOutlined(cr, c, 4);
+        };
+    }
+    const bool tileMark = startsWith(name, "flattile_") || startsWith(name, "edittile_");
+    if (tileMark) {
+        // Floor marks are tile diamonds; wall marks a panel along one tile edge, as the wall pieces
+        // stand.
+        const Rgb m = markColour(name);
+        const bool wall = has(name, "_wall");
+        return [m, wall](cairo_t* cr, double w, double h) {
+            if (wall) {
+                cairo_move_to(cr, 1, w / 2);
+                cairo_line_to(cr, w - 1, 1);
+                cairo_line_to(cr, w - 1, h - w / 2);
+                cairo_line_to(cr, 1, h - 1);
+            } else {
+                cairo_move_to(cr, w / 2, 1);
+                cairo_line_to(cr, w - 1, h / 2);
+                cairo_line_to(cr, w / 2, h - 1);
+                cairo_line_to(cr, 1, h / 2);
+            }
+            cairo_close_path(cr);
+            cairo_set_source_rgba(cr, m.r, m.g, m.b, 0.6);
+            cairo_fill_preserve(cr);
+            const Rgb e = shade(m, 0.5);
+            cairo_set_source_rgb(cr, e.r, e.g, e.b);
+            cairo_set_line_width(cr, 2);
+            cairo_stroke(cr);
+        };
+    }
+    if (startsWith(name, "shop_itemfocus")) {
+        return [c](cairo_t* cr, double w, double h) {
+            cairo_move_to(cr, w * 0.3, 2);
+            cairo_line_to(cr, w * 0.7, 2);
+            cairo_line_to(cr, w * 0.7, h * 0.5);
+            cairo_line_to(cr, w - 2, h * 0.5);
+            cairo_line_to(cr, w / 2, h - 2);
+            cairo_line_to(cr, 2, h * 0.5);
+            cairo_line_to(cr, w * 0.3, h * 0.5);
+            cairo_close_path(cr);
+            fillOutlined(cr, {1.0, 0.75, 0.1}, 3);
+        };
+    }
+    if (startsWith(name, "share_balloontable9_") && has(name, "_tail_")) {
+        // A tail pointing out of the bubble: t up, b down, l left, r right.
+        const char side = name[name.size() - 5];
+        return [side](cairo_t* cr, double w, double h) {
+            switch (side) {
+                case 't':
+                    cairo_move_to(cr, 2, h), cairo_line_to(cr, w / 2, 1), cairo_line_to(cr, w - 2, h);
+                    break;
+                case 'b':
+                    cairo_move_to(cr, 2, 0), cairo_line_to(cr, w / 2, h - 1), cairo_line_to(cr, w - 2, 0);
+                    break;
+                case 'l':
+                    cairo_move_to(cr, w, 2), cairo_line_to(cr, 1, h / 2), cairo_line_to(cr, w, h - 2);
+                    break;
+                default:
+                    cairo_move_to(cr, 0, 2), cairo_line_to(cr, w - 1, h / 2), cairo_line_to(cr, 0, h - 2);
+                    break;
+            }
+            cairo_close_path(cr);
+            fillOutlined(cr, {0.98, 0.98, 0.96}, 2);
+        };
+    }
+    if (startsWith(name, "share_balloontable9_") || startsWith(name, "toast_table")) {
+        const Rgb edge = c;
+        return [edge](cairo_t* cr, double w, double h) {
+            bubblePath(cr, 2, 2, w - 4, h - 4, 14);
+            cairo_set_source_rgb(cr, 0.98, 0.98, 0.96);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, edge.r * 0.6, edge.g * 0.6, edge.b * 0.6);
+            cairo_set_line_width(cr, 3);
+            cairo_stroke(cr);
+        };
+    }
+    return nullptr;
+}
+
+void addFrame(Sheet& sheet, const std::string& name, int w, int h) {
+    if (DrawFn draw = lookFor(name))
+        sheet.add(name, w, h, draw);
+    else
+        sheet.addFlat(name, w, h);
 }
 
 }  // namespace
@@ -106,9 +314,9 @@ bool makeUiSheets(const Output& out) {
         Sheet sheet;
         for (const FrameRow& f : row.frames) {
             const std::string name = f.name;
-            sheet.addFlat(name + ".png", f.w, f.h);
-            if (f.pressed) sheet.addFlat(name + "_p.png", f.w, f.h);
-            if (f.disabled) sheet.addFlat(name + "_d.png", f.w, f.h);
+            addFrame(sheet, name + ".png", f.w, f.h);
+            if (f.pressed) addFrame(sheet, name + "_p.png", f.w, f.h);
+            if (f.disabled) addFrame(sheet, name + "_d.png", f.w, f.h);
         }
         if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base)) return false;
     }

@@ -1,5 +1,6 @@
-// Draws the generated game assets (UI sheets, loading pictures, particles, small armatures) into the
-// packaged tree: mkassets --out <res>. Every kind in AssetKinds.def runs; any failure exits 1.
+// Draws the generated game assets (UI sheets, loading pictures, particles, armatures and pictures of
+// the shop's objects and characters) into the packaged tree: mkassets --out <res> --db <data file>. Every
+// kind in AssetKinds.def runs; any failure exits 1.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -22,9 +23,10 @@ int main(int argc, char** argv) {
     assets::Output out;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--out") == 0 && i + 1 < argc) out.root = argv[++i];
+        if (std::strcmp(argv[i], "--db") == 0 && i + 1 < argc) out.db = argv[++i];
     }
-    if (out.root.empty()) {
-        std::fprintf(stderr, "usage: mkassets --out <resource tree>\n");
+    if (out.root.empty() || out.db.empty()) {
+        std::fprintf(stderr, "usage: mkassets --out <resource tree> --db <data file>\n");
         return 2;
     }
     if (out.root.back() != '/') out.root += '/';

@@ -1,0 +1,452 @@
+// The packaged art of the shop objects and characters: every armature of the data file loads, is
+// named by its file, holds the movements its kind and directions play and the bones its type uses,
+// with a picture of its own per state; the balloon, menu and tile frames are in their sheets; the
+// pictures and particles the records name exist; after the resource check no object, character or
+// background points at a placeholder.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "db/DataDB.h"
+#include "engine/2d/Image.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/armature/Armature.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "engine/armature/ArmatureData.h"
+#include "engine/particle/ParticleSystem.h"
+#include "src/db/DataFileFixture.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+const std::string kGm = std::string(GAME_RES_DIR) + "/download/files/gm/";
+const std::string kUi = kGm + "code_fix/ui/";
+
+using Row = std::vector<std::string>;
+
+std::vector<Row> query(const std::string& sql) {
+    std::vector<Row> rows;
+    sqlite3* db = nullptr;
+    const std::string path = kGm + "code_fix/data_db/data_db.sqlite";
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        Row row;
+        for (int c = 0; c < sqlite3_column_count(st); ++c) {
+            const unsigned char* t = sqlite3_column_text(st, c);
+            row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
+        }
+        rows.push_back(row);
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+std::string stem(const std::string& path) {
+    const std::string file = fs::path(path).filename().string();
+    return file.substr(0, file.find('.'));
+}
+
+// The movements an object plays: "build"; "ready" (every other state, and after "touch"); its
+// function type's states, each also with the suffixes of its direction numbers; "touch" when set.
+std::set<std::string> objectMovements(int functionType, int dirNum, int dirImage, bool touch) {
+    std::vector<std::string> states = {"ready"};
+    if (functionType == 1) states = {"ready", "grow", "grow_2", "grow_complete"};
+    if (functionType == 2) states = {"ready", "cook", "cook_complete"};
+    if (functionType == 3 || functionType == 5) states = {"ready", "touch_enable"};
+    std::vector<std::string> suffixes = {""};
+    if ((dirNum == 1 || dirNum == 2) && dirImage == 2) suffixes.push_back("_r");
+    if (dirNum == 4) suffixes.push_back("_rb");
+    if (dirNum == 4 && dirImage == 4) {
+        suffixes.push_back("_b");
+        suffixes.push_back("_r");
+    }
+    std::set<std::string> names = {"build"};
+    for (const auto& s : states)
+        for (const auto& x : suffixes) names.insert(s + x);
+    if (touch) names.insert("touch");
+    return names;
+}
+
+// The bones the object kinds attach to, by object type.
+std::vector<std::string> objectBones(int type) {
+    struct Entry {
+        int from, to;
+        const char* bone;
+    };
+    static const Entry kBones[] = {
+        {11, 22, "enchant"}, {51, 54, "enchant"}, {51, 54, "employee"}, {71, 71, "employee"},
+        {73, 73, "guest"},   {61, 64, "food1"},   {61, 61, "food2"},    {72, 72, "food_t"},
+        {72, 72, "food_b"},  {72, 72, "food_l"},  {72, 72, "food_r"},   {77, 77, "hole"},
+        {81, 82, "hole"},
+    };
+    std::vector<std::string> bones;
+    for (const Entry& e : kBones)
+        if (type >= e.from && type <= e.to) bones.push_back(e.bone);
+    return bones;
+}
+
+std::set<std::string> characterMovements(int type) {
+    std::vector<std::string> base;
+    if (type == 3) base = {"ready", "move", "move_table", "move_angry", "move_takeout", "table_eat"};
+    if (type == 4 || type == 5) base = {"ready", "move"};
+    if (type == 1) return {"ready", "nosell", "sell", "cook_hand", "cook_turner", "cook_tongs"};
+    std::set<std::string> names;
+    for (const auto& n : base) {
+        names.insert(n);
+        names.insert(n + "_rb");
+    }
+    return names;
+}
+
+class ObjectContentTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (const auto& f : _loaded) engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(f);
+    }
+
+    // Loads the file and makes its armature, named by the file.
+    engine::Armature* load(const std::string& relative) {
+        const std::string path = kGm + relative;
+        if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path)) return nullptr;
+        _loaded.push_back(path);
+        engine::Armature* a = engine::Armature::create(stem(relative));
+        if (a) EXPECT_EQ(a->getArmatureName(), stem(relative));
+        return a;
+    }
+
+    static std::set<std::string> movementsOf(engine::Armature* a) {
+        const auto names = a->getAnimation()->getMovementNames();
+        return {names.begin(), names.end()};
+    }
+
+    static std::vector<std::string> missing(const std::set<std::string>& want,
+                                            const std::set<std::string>& have) {
+        std::vector<std::string> out;
+        for (const auto& n : want)
+            if (!have.count(n)) out.push_back(n);
+        return out;
+    }
+
+    // Every display of every bone is a frame of the loaded sheets.
+    static void expectDisplaysLoaded(engine::Armature* a) {
+        for (engine::Bone* b : a->getBones())
+            for (const auto& d : b->getBoneData()->displays)
+                EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame(d.displayName))
+                    << a->getArmatureName() << " " << d.displayName;
+    }
+
+    // A fingerprint of a frame's pixels on its sheet picture.
+    static std::string pixelsOf(const engine::Image& sheet, const engine::Rect& r) {
+        std::string out;
+        for (int y = static_cast<int>(r.origin.y); y < static_cast<int>(r.origin.y + r.size.height); y += 2)
+            for (int x = static_cast<int>(r.origin.x); x < static_cast<int>(r.origin.x + r.size.width);
+                 x += 2) {
+                const engine::Color4B c = sheet.getPixel(x, y);
+                out.push_back(static_cast<char>(c.r ^ c.a));
+                out.push_back(static_cast<char>(c.g ^ c.b));
+            }
+        return out;
+    }
+
+    std::vector<std::string> _loaded;
+};
+
+TEST_F(ObjectContentTest, EveryObjectArmatureHoldsItsMovementsBonesAndOwnPictures) {
+    const auto rows = query(
+        "SELECT o.no, o.image_resource, p.type, p.function_type, p.direction_num, p.direction_image_num, "
+        "p.is_touch_anim, p.fixed_type, p.width, p.height FROM t_object o "
+        "JOIN t_object_property p ON p.no = o.property_no ORDER BY o.no");
+    ASSERT_GE(rows.size(), 60u);
+    for (const Row& r : rows) {
+        SCOPED_TRACE("object " + r[0]);
+        const int type = std::stoi(r[2]), ft = std::stoi(r[3]), fixedType = std::stoi(r[7]);
+        engine::Armature* a = load(r[1]);
+        ASSERT_NE(a, nullptr) << r[1];
+        EXPECT_EQ(a->getArmatureName(), "obj_" + r[0]);
+        const auto want = objectMovements(ft, std::stoi(r[4]), std::stoi(r[5]), r[6] != "0");
+        EXPECT_EQ(missing(want, movementsOf(a)), std::vector<std::string>());
+        for (const auto& bone : objectBones(type)) EXPECT_NE(a->getBone(bone), nullptr) << bone;
+        expectDisplaysLoaded(a);
+
+        const engine::AnimationData* anim =
+            engine::ArmatureDataManager::getInstance()->getAnimationData(a->getArmatureName()).get();
+        ASSERT_NE(anim, nullptr);
+        const engine::MovementData* touch = anim->getMovement("touch");
+        if (touch) {
+            EXPECT_FALSE(touch->loop);
+        }
+
+        // Each state and suffix shows a picture of its own ("touch" plays the ready picture).
+        engine::Image sheet;
+        ASSERT_TRUE(
+            sheet.initWithImageFile(kGm + fs::path(r[1]).parent_path().string() + "/obj_" + r[0] + ".png"));
+        const engine::Bone* body = a->getBone("body");
+        ASSERT_NE(body, nullptr);
+        std::map<std::string, std::string> seen;  // pixels -> movement
+        for (const auto& name : want) {
+            if (name == "touch") continue;
+            const engine::MovementData* m = anim->getMovement(name);
+            ASSERT_NE(m, nullptr) << name;
+            const engine::MovementBoneData* track = m->getMovementBoneData("body");
+            ASSERT_TRUE(track && !track->frames.empty()) << name;
+            const int dI = track->frames.front().displayIndex;
+            ASSERT_GE(dI, 0) << name;
+            ASSERT_LT(dI, static_cast<int>(body->getBoneData()->displays.size())) << name;
+            const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                body->getBoneData()->displays[static_cast<size_t>(dI)].displayName);
+            ASSERT_NE(frame, nullptr) << name;
+            const std::string pixels = pixelsOf(sheet, frame->getRect());
+            const auto [at, fresh] = seen.emplace(pixels, name);
+            EXPECT_TRUE(fresh) << name << " looks the same as " << at->second;
+        }
+
+        // The opening of a wall decoration or door: the first display of "hole", opaque.
+        if (type == 77 || type == 81 || type == 82) {
+            const engine::Bone* hole = a->getBone("hole");
+            ASSERT_NE(hole, nullptr);
+            ASSERT_FALSE(hole->getBoneData()->displays.empty());
+            const engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+                hole->getBoneData()->displays.front().displayName);
+            ASSERT_NE(frame, nullptr);
+            int opaque = 0;
+            const engine::Rect& rect = frame->getRect();
+            for (int y = static_cast<int>(rect.origin.y); y < rect.origin.y + rect.size.height; ++y)
+                for (int x = static_cast<int>(rect.origin.x); x < rect.origin.x + rect.size.width; ++x)
+                    opaque += sheet.getPixel(x, y).a == 255;
+            EXPECT_GT(opaque, 500);
+        }
+
+        // The origin is the floor point: centred across, the footprint's lower half (or a wall's
+        // edge) below it.
+        a->getAnimation()->play("ready");
+        a->updateOffsetPoint();
+        const engine::Size size = a->getContentSize();
+        const engine::Vec2 origin = a->getOffsetPoints();
+        EXPECT_NEAR(origin.x, size.width / 2, 1);
+        const bool wall = fixedType == 5 || fixedType == 6 || fixedType == 9 || fixedType == 10;
+        const double below = wall ? 16.0 * std::stoi(r[8]) : 16.0 * (std::stoi(r[8]) + std::stoi(r[9]));
+        EXPECT_GE(origin.y, below);
+        EXPECT_LE(origin.y, below + 8);
+    }
+}
+
+TEST_F(ObjectContentTest, EveryCharacterArmatureHoldsTheMovementsOfItsKind) {
+    const auto rows = query("SELECT no, type, image_resource FROM t_character ORDER BY no");
+    ASSERT_GE(rows.size(), 14u);
+    std::set<int> kinds;
+    for (const Row& r : rows) {
+        SCOPED_TRACE("character " + r[0]);
+        const int type = std::stoi(r[1]);
+        kinds.insert(type);
+        // Staff, guests and passers-by only: another type has no balloon layer for its words.
+        EXPECT_TRUE(type == 1 || type == 3 || type == 4 || type == 5) << type;
+        engine::Armature* a = load(r[2]);
+        ASSERT_NE(a, nullptr) << r[2];
+        EXPECT_EQ(missing(characterMovements(type), movementsOf(a)), std::vector<std::string>());
+        expectDisplaysLoaded(a);
+        // The origin is the feet: centred across, at the bottom.
+        a->getAnimation()->play("ready");
+        a->updateOffsetPoint();
+        EXPECT_NEAR(a->getOffsetPoints().x, a->getContentSize().width / 2, 1);
+        EXPECT_GT(a->getOffsetPoints().y, 0);
+        EXPECT_LE(a->getOffsetPoints().y, 12);
+    }
+    EXPECT_EQ(kinds, (std::set<int>{1, 3, 4, 5}));
+    // The seller and every part-timer (one per costume) are staff.
+    for (const Row& r : query("SELECT 0 UNION SELECT no FROM t_costume")) {
+        const auto type = query("SELECT type FROM t_character WHERE no = " + r[0]);
+        ASSERT_EQ(type.size(), 1u) << r[0];
+        EXPECT_EQ(type[0][0], "1") << r[0];
+    }
+}
+
+TEST_F(ObjectContentTest, EffectsAndPlaceholdersHoldTheirMovements) {
+    struct Case {
+        std::string file;
+        std::vector<std::string> movements;
+    };
+    std::vector<std::string> rates;
+    for (int i = 0; i < 100; ++i) rates.push_back(std::to_string(i));
+    const Case cases[] = {
+        {"code_fix/ui/effect_anim/obj_enchant.ExportJson", {"rank1", "rank2", "rank3", "rank4", "rank5"}},
+        {"code_fix/ui/effect_anim/object-place2.ExportJson", {}},
+        {"code_fix/quest/quest_anim/icon_quest_progress.ExportJson", rates},
+    };
+    for (const Case& c : cases) {
+        engine::Armature* a = load(c.file);
+        ASSERT_NE(a, nullptr) << c.file;
+        const auto names = a->getAnimation()->getMovementNames();
+        ASSERT_FALSE(names.empty()) << c.file;
+        EXPECT_EQ(missing({c.movements.begin(), c.movements.end()}, movementsOf(a)),
+                  std::vector<std::string>());
+        expectDisplaysLoaded(a);
+    }
+    // The placing dust: one puff whose first movement loops, so that its loop end removes it.
+    const auto dust = engine::ArmatureDataManager::getInstance()->getAnimationData("object-place2");
+    ASSERT_NE(dust, nullptr);
+    EXPECT_TRUE(dust->movements.front().loop);
+    EXPECT_TRUE(fs::exists(kGm + "code_fix/quest/quest_icon/lmsicon_0.png"));
+}
+
+TEST_F(ObjectContentTest, TheFramesOfObjectsBalloonsAndMenusAreInTheirSheets) {
+    auto* cache = engine::SpriteFrameCache::getInstance();
+    struct Sheet {
+        const char* plist;
+        std::vector<std::string> frames;
+    };
+    std::vector<std::string> main = {"objectballoon_blank.png",
+                                     "objectballoon_bonus_table.png",
+                                     "objectballoon_install.png",
+                                     "objectballoon_cook_enable.png",
+                                     "objectballoon_help_enable.png",
+                                     "objectballoon_help_request.png",
+                                     "objectballoon_help_proc.png",
+                                     "objectballoon_alba_enable_area.png",
+                                     "objectballoon_alba_enable_all.png",
+                                     "objectballoon_alba_enable_each.png",
+                                     "objectballoon_alba_enable_reserved.png",
+                                     "objectballoon_alba_request.png",
+                                     "objectballoon_alba_proc.png",
+                                     "objectballoon_timeover.png",
+                                     "objectballoon_batchharvest.png",
+                                     "objectballoon_promohelp_enable.png",
+                                     "objectballoon_promoalba_enable.png",
+                                     "objectballoon_promoadgacha_enable.png",
+                                     "objectballoon_ad.png",
+                                     "keepfoodballoon_burger.png",
+                                     "keepfoodballoon_side.png",
+                                     "keepfoodballoon_drink.png",
+                                     "keepfoodballoon_special.png",
+                                     "objectmenu_bar.png",
+                                     "flattile_wall.png",
+                                     "flattile_bottom.png",
+                                     "edittile_wall_enable.png",
+                                     "edittile_wall_disable.png",
+                                     "edittile_bottom_enable.png",
+                                     "edittile_bottom_disable.png",
+                                     "shop_itemfocus.png"};
+    for (const char* b : {"close", "rotate", "ok", "all", "store", "sell", "store_all", "buy"}) {
+        main.push_back(std::string("objectmenu_btn_") + b + ".png");
+        main.push_back(std::string("objectmenu_btn_") + b + "_p.png");
+    }
+    std::vector<std::string> share;
+    for (const char* k : {"0", "1", "2"}) {
+        share.push_back(std::string("share_balloontable9_") + k + ".png");
+        for (const char* t : {"t", "b", "l", "r"})
+            share.push_back(std::string("share_balloontable9_") + k + "_tail_" + t + ".png");
+    }
+    const Sheet sheets[] = {
+        {"ui_image/ui_main.plist", main},
+        {"ui_image/ui_inven.plist", {"objectprogress_table.png", "objectprogress_gauge.png"}},
+        {"ui_image/ui_share.plist", share},
+        {"ui_image/ui_toast.plist", {"toast_table.png"}},
+    };
+    for (const Sheet& s : sheets) {
+        ASSERT_TRUE(cache->addSpriteFramesWithFile(kUi + s.plist)) << s.plist;
+        for (const auto& f : s.frames) EXPECT_TRUE(cache->hasSpriteFrame(f)) << s.plist << " " << f;
+    }
+    // Sizes that the balloons' and the menu's positions need.
+    struct SizeCase {
+        const char* frame;
+        float minWidth, minHeight;
+    };
+    const SizeCase sizes[] = {
+        {"objectballoon_blank.png", 100, 150},                 // icon of height 80 at y 104, count at y 48
+        {"objectballoon_alba_enable_reserved.png", 106, 156},  // a 106 x 105 photo at h - 103
+        {"objectmenu_bar.png", 2 * 334, 2 * 334},              // button slots 334 points from the centre
+    };
+    for (const SizeCase& c : sizes) {
+        const engine::SpriteFrame* f = cache->getSpriteFrameByName(c.frame);
+        ASSERT_NE(f, nullptr) << c.frame;
+        EXPECT_GE(f->getRect().size.width, c.minWidth) << c.frame;
+        EXPECT_GE(f->getRect().size.height, c.minHeight) << c.frame;
+    }
+}
+
+TEST_F(ObjectContentTest, ThePicturesAndParticlesTheRecordsNameExist) {
+    std::vector<std::string> pictures;
+    for (const Row& r :
+         query("SELECT icon_resource, icon_resource_keepstand, icon_resource_keepstand_empty FROM t_food"))
+        pictures.insert(pictures.end(), r.begin(), r.end());
+    for (const char* sql :
+         {"SELECT icon_resource FROM t_ingredient", "SELECT icon_resource FROM t_object_touch_reward",
+          "SELECT icon_resource FROM t_object"})
+        for (const Row& r : query(sql)) pictures.push_back(r[0]);
+    ASSERT_GT(pictures.size(), 80u);
+    for (const auto& p : pictures) {
+        engine::Image image;
+        EXPECT_TRUE(image.initWithImageFile(kGm + p)) << p;
+    }
+    const auto particles = query("SELECT no, resource FROM t_particle");
+    ASSERT_FALSE(particles.empty());
+    for (const Row& r : particles) {
+        engine::ParticleSystem* p = engine::ParticleSystemQuad::create(kGm + r[1]);
+        ASSERT_NE(p, nullptr) << r[0] << " " << r[1];
+        // A short burst that removes itself.
+        EXPECT_GT(p->getDuration(), 0) << r[1];
+        EXPECT_TRUE(p->isAutoRemoveOnFinish()) << r[1];
+    }
+}
+
+class ObjectResourceCheckTest : public dbtest::DataFileTest {
+protected:
+    void SetUp() override {
+        dbtest::DataFileTest::SetUp();
+        engine::FileUtils::getInstance()->addSearchPath(std::string(GAME_RES_DIR) + "/", false);
+        engine::FileUtils::getInstance()->removeFile(_dataPath);
+    }
+};
+
+TEST_F(ObjectResourceCheckTest, NoObjectCharacterOrBackgroundIsLeftOnAPlaceholder) {
+    DataDB* db = DataDB::getInstance();
+    const std::string image = "download/files/gm/code_fix/quest/quest_icon/lmsicon_0.png";
+    const std::string armature = "download/files/gm/code_fix/quest/quest_anim/icon_quest_progress.ExportJson";
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(image));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(armature));
+    db->replaceErrorToImage();
+    const auto objects = db->getDataNoList("SELECT no FROM t_object ORDER BY no");
+    ASSERT_FALSE(objects.empty());
+    for (int no : objects) {
+        ObjectData* o = db->getObjectData(no);
+        ASSERT_NE(o, nullptr) << no;
+        EXPECT_NE(o->getImageFullPath(), armature) << "object " << no;
+        EXPECT_NE(o->getIconFullPath(), image) << "object " << no;
+    }
+    for (int no : db->getDataNoList("SELECT no FROM t_character ORDER BY no")) {
+        CharacterData* c = db->getCharacterData(no);
+        ASSERT_NE(c, nullptr) << no;
+        EXPECT_NE(c->getImageFullPath(), armature) << "character " << no;
+    }
+    for (int no : db->getDataNoList("SELECT no FROM t_background ORDER BY no")) {
+        BackgroundData* b = db->getBackgroundData(no);
+        ASSERT_NE(b, nullptr) << no;
+        EXPECT_NE(b->getTopImageFullPath(), armature) << "background " << no;
+        EXPECT_NE(b->getBottomImageFullPath(), armature) << "background " << no;
+        EXPECT_NE(b->getIconFullPath(), image) << "background " << no;
+    }
+    // The foods, ingredients and touch rewards the objects show keep their own pictures too.
+    for (int no : db->getDataNoList("SELECT no FROM t_food ORDER BY no")) {
+        FoodData* f = db->getFoodData(no);
+        ASSERT_NE(f, nullptr);
+        EXPECT_NE(f->getIconFullPath(), image) << "food " << no;
+        EXPECT_NE(f->getIconFullPathKeepStand(), image) << "food " << no;
+        EXPECT_NE(f->getIconFullPathKeepStandEmpty(), image) << "food " << no;
+    }
+    for (int no : db->getDataNoList("SELECT no FROM t_ingredient ORDER BY no"))
+        EXPECT_NE(db->getIngredientData(no)->getIconFullPath(), image) << "ingredient " << no;
+}
+
+}  // namespace
