@@ -123,7 +123,9 @@ protected:
         if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path)) return nullptr;
         _loaded.push_back(path);
         engine::Armature* a = engine::Armature::create(stem(relative));
-        if (a) EXPECT_EQ(a->getArmatureName(), stem(relative));
+        if (a) {
+            EXPECT_EQ(a->getArmatureName(), stem(relative));
+        }
         return a;
     }
 
