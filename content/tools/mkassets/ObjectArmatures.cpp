@@ -520,7 +520,7 @@ void paintReady(cairo_t* cr, const Object& o, const Geometry& g, State s, bool b
         default:
             break;
     }
-    if (s == State::GrowComplete) drawStar(cr, g.ox, g.oy - o.kind->rise + 22, 16, kGold);
+    if (s == State::GrowComplete) drawStar(cr, g.ox, g.oy - o.kind->rise + 18, 16, kGold);
 }
 
 // Under construction: the object faded in its own colours inside a wooden scaffold.
@@ -683,7 +683,7 @@ bool readObjects(const Output& out, std::vector<Object>& objects) {
         o.ingredientNo = std::stoi(r[11]);
         o.foodNo = std::stoi(r[12]);
         if (o.type >= 11 && o.type <= 22) {
-            static const KindRow field{0, -1, Family::Field, {0.52, 0.36, 0.22}, 70};
+            static const KindRow field{0, -1, Family::Field, {0.52, 0.36, 0.22}, 84};
             o.kind = &field;
         }
         for (const KindRow& k : kKinds)

@@ -40,8 +40,9 @@ protected:
         packaged = TestDriver::reset();
         testsupport::keepFileManagerFolder();
         FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
-        // Icons of the records are looked up as packaged files: put some under a search path.
-        FileUtils::getInstance()->addSearchPath(packaged + "pkg/");
+        // Icons of the records are looked up as packaged files: put some under a search path that
+        // comes before the packaged tree, which has pictures of its own at those paths.
+        FileUtils::getInstance()->addSearchPath(packaged + "pkg/", true);
         DataDB::destroyInstance();
         BuddyManager::getInstance()->clear();
         LevelMissionManager::destroyInstance();

@@ -1,6 +1,8 @@
 // Particle effects by row number.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
@@ -17,8 +19,14 @@ protected:
     void SetUp() override {
         std::string dir = TestDriver::reset();
         testsupport::keepFileManagerFolder();
-        FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+        // A packaged tree of the sample data file alone: the real tree has a file for every row.
         FileUtils::getInstance()->addSearchPath(dir + "pkg/");
+        const std::string data = "download/files/gm/code_fix/data_db/";
+        FileUtils::getInstance()->createDirectory(dir + "pkg/" + data);
+        std::error_code ec;
+        std::filesystem::copy_file(std::string(GAME_RES_DIR) + "/" + data + "data_db.sqlite",
+                                   dir + "pkg/" + data + "data_db.sqlite", ec);
+        ASSERT_FALSE(ec) << ec.message();
         DataDB::destroyInstance();
         // Row 100 names "particle/buy_object.plist": a packaged copy under a search path.
         std::string folder = dir + "pkg/download/files/gm/particle/";
