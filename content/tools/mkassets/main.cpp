@@ -1,6 +1,7 @@
 // Draws the generated game assets (UI sheets, loading pictures, particles, armatures and pictures of
-// the shop's objects and characters) into the packaged tree: mkassets --out <res> --db <data file>. Every
-// kind in AssetKinds.def runs; any failure exits 1.
+// the shop's objects and characters) into the packaged tree from the built data file:
+//   mkassets --out <res> --db <data file>
+// Every kind in AssetKinds.def runs; any failure exits 1.
 #include <cstdio>
 #include <cstring>
 #include <string>

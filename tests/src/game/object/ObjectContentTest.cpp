@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cmath>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -243,6 +244,41 @@ TEST_F(ObjectContentTest, EveryObjectArmatureHoldsItsMovementsBonesAndOwnPicture
         EXPECT_GE(origin.y, below);
         EXPECT_LE(origin.y, below + 8);
     }
+}
+
+// Each kind has a colour family of its own: the mean colour of the ready pictures of one object of
+// every kind differs from every other's.
+TEST_F(ObjectContentTest, KindsAreToldApartByColour) {
+    const char* const kinds[] = {"110010100", "310010100", "320010100", "360010100", "370010100",
+                                 "380010100", "510010100", "530010100", "610010100", "630010100",
+                                 "710010100", "720010100", "730010100", "740010100", "750010100",
+                                 "790010100", "820010100", "830010100"};
+    std::vector<std::pair<std::string, engine::Color4F>> means;
+    for (const char* no : kinds) {
+        const std::string file = std::string("obj_anim/obj_") + no;
+        ASSERT_NE(load(file + ".ExportJson"), nullptr) << no;
+        engine::Image sheet;
+        ASSERT_TRUE(sheet.initWithImageFile(kGm + file + ".png")) << no;
+        const engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
+            std::string("obj_") + no + "_ready.png");
+        ASSERT_NE(f, nullptr) << no;
+        double r = 0, g = 0, b = 0, n = 0;
+        const engine::Rect& rect = f->getRect();
+        for (int y = static_cast<int>(rect.origin.y); y < rect.origin.y + rect.size.height; ++y)
+            for (int x = static_cast<int>(rect.origin.x); x < rect.origin.x + rect.size.width; ++x) {
+                const engine::Color4B c = sheet.getPixel(x, y);
+                if (c.a < 250) continue;
+                r += c.r, g += c.g, b += c.b, ++n;
+            }
+        ASSERT_GT(n, 100) << no;
+        means.emplace_back(no, engine::Color4F(r / n / 255, g / n / 255, b / n / 255, 1));
+    }
+    for (size_t i = 0; i < means.size(); ++i)
+        for (size_t j = i + 1; j < means.size(); ++j) {
+            const engine::Color4F &a = means[i].second, &b = means[j].second;
+            const double d = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+            EXPECT_GT(d, 0.1) << means[i].first << " and " << means[j].first;
+        }
 }
 
 TEST_F(ObjectContentTest, EveryCharacterArmatureHoldsTheMovementsOfItsKind) {
