@@ -53,23 +53,21 @@ engine::Sprite* picture(const std::string& file) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
+// The singleton whose data each data type number replaces; other numbers drop nothing.
+struct Owner {
+    int no;
+    void (*drop)();
+};
+const Owner kOwners[] = {
+    {1, &DataDB::destroyInstance},
+    {3, &GCFranChiseDb::destroyInstance},
+    {8, &DownDic::destroyInstance},
+    {22, &GCTextDb::destroyInstance},
+};
+
 void dropOwner(int no) {
-    switch (no) {
-        case 1:
-            DataDB::destroyInstance();
-            break;
-        case 3:
-            GCFranChiseDb::destroyInstance();
-            break;
-        case 8:
-            DownDic::destroyInstance();
-            break;
-        case 22:
-            GCTextDb::destroyInstance();
-            break;
-        default:
-            break;
-    }
+    for (const Owner& owner : kOwners)
+        if (owner.no == no) owner.drop();
 }
 
 }  // namespace

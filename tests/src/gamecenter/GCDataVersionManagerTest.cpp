@@ -429,6 +429,20 @@ TEST_F(DownloadScreenTest, RefusedFoldersAndAddressesTakeTheFailurePath) {
         screen->removeFromParent();
     }
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(outside + "precious.txt"));
+
+    // The version list's own address without ".zip".
+    Json::Value noZip = reply("3");
+    noZip["db_url"] = server->url("/list.php");
+    open(noZip);
+    run();
+    EXPECT_TRUE(popupSays(15));
+    EXPECT_EQ(fetched("/list.php"), 0u);
+    EXPECT_EQ(store()->getIntegerForKey("downLoadKey", -1), 0);
+    EXPECT_EQ(login->dataVersionCompletions(), 0);
+    // Its button restarts the login: a new scene.
+    popup()->clickOk(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step(2);
+    EXPECT_NE(engine::Director::getInstance()->getRunningScene(), scene);
 }
 
 TEST_F(DownloadScreenTest, ATypeOutsideTheOwnerTableIsRecordedAndDropsNothing) {

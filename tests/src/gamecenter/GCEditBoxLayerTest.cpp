@@ -17,7 +17,7 @@
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCKeyBackManager.h"
-#include "src/support/DataFolder.h"
+#include "src/gamecenter/GCSceneTest.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -33,27 +33,14 @@ struct Listener : GCEditBoxLayerDelegate {
     void cancel(int tag) override { cancelled.push_back(tag); }
 };
 
-class EditBoxTest : public ::testing::Test {
+class EditBoxTest : public GCSceneTest {
 protected:
-    void SetUp() override {
-        testsupport::keepFileManagerFolder();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        TestDriver::step();
-    }
     GCEditBoxLayer* popup() const { return testsupport::findNode<GCEditBoxLayer>(scene); }
-    size_t sounds(const std::string& file) const {
-        size_t n = 0;
-        for (const std::string& l : TestDriver::journal("audio")) n += l.find(file) != std::string::npos;
-        return n;
-    }
     // Types into the popup's box as the device keyboard does.
     void type(const std::string& text) {
         popup()->getEditBox()->openKeyboard();
         ASSERT_TRUE(TestDriver::typeText(text));
     }
-    engine::Scene* scene = nullptr;
     Listener listener;
 };
 
