@@ -36,6 +36,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "host/ScriptedHost.h"
 #include "platform/MyDevice.h"
+#include "src/gamecenter/GCSceneTest.h"
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
 #include "src/support/SceneQuery.h"
@@ -180,14 +181,7 @@ protected:
         GCPopUp* p = popup();
         if (!p) return false;
         const std::string words = GCClientTextDb::getInstance()->getGameCenterText(clientText);
-        return labelWith(p, words);
-    }
-    static bool labelWith(engine::Node* node, const std::string& words) {
-        if (auto* l = dynamic_cast<engine::Label*>(node))
-            if (l->getString() == words) return true;
-        for (engine::Node* c : node->getChildren())
-            if (labelWith(c, words)) return true;
-        return false;
+        return !words.empty() && gctest::hasLabel(p, words);
     }
     engine::UserDefault* store() const { return engine::UserDefault::getInstance(); }
     std::vector<bool> keepScreenCalls() const {
@@ -275,8 +269,8 @@ TEST_F(DownloadScreenTest, TheQuestionComesFirstExceptGlobalOnNetworkOne) {
         EXPECT_EQ(popupSays(8), c.asks) << c.edition << " " << c.network;
         EXPECT_EQ(screen->getGauge() != nullptr, !c.asks) << c.edition << " " << c.network;
         if (c.asks) {
-            EXPECT_TRUE(labelWith(popup(), GCClientTextDb::getInstance()->getGameCenterText(9)));
-            EXPECT_TRUE(labelWith(popup(), GCClientTextDb::getInstance()->getGameCenterText(10)));
+            EXPECT_TRUE(gctest::hasLabel(popup(), GCClientTextDb::getInstance()->getGameCenterText(9)));
+            EXPECT_TRUE(gctest::hasLabel(popup(), GCClientTextDb::getInstance()->getGameCenterText(10)));
         }
         screen->removeFromParent();
     }

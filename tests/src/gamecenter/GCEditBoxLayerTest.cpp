@@ -17,6 +17,7 @@
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCKeyBackManager.h"
+#include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCSceneTest.h"
 #include "src/support/SceneQuery.h"
 
@@ -70,6 +71,26 @@ TEST_F(EditBoxTest, CounterAndLimitPerEdition) {
         EXPECT_EQ(popup(), nullptr);
     }
     EXPECT_TRUE(listener.completed.empty() && listener.cancelled.empty());
+}
+
+TEST_F(EditBoxTest, TheFrameAtTheTopWithItsCaptions) {
+    GCEditBoxLayer::createEditBox(&listener, "", 5);
+    GCEditBoxLayer* p = popup();
+    ASSERT_NE(p, nullptr);
+    TestDriver::step();
+    // Downloaded texts 20 and 4 caption OK and cancel.
+    const std::vector<std::string> captions = {GCTextDb::getInstance()->getGameCenterText(20),
+                                               GCTextDb::getInstance()->getGameCenterText(4)};
+    for (const std::string& caption : captions) {
+        ASSERT_FALSE(caption.empty());
+        EXPECT_TRUE(gctest::hasLabel(p, caption)) << caption;
+    }
+    // The frame's top edge is 25 points below the screen's; it is centred across.
+    engine::Node* frame = p->getEditBox()->getParent();
+    EXPECT_EQ(frame->getContentSize(), engine::Size(1305, 346));
+    const engine::Vec2 top = frame->convertToWorldSpace(engine::Vec2(652.5f, 346));
+    EXPECT_FLOAT_EQ(top.x, 960);
+    EXPECT_FLOAT_EQ(top.y, 1080 - 25);
 }
 
 TEST_F(EditBoxTest, OkHandsTheTextToTheListenerWithTheTag) {
