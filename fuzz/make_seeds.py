@@ -178,3 +178,32 @@ put("unzip", "bad_crc.zip", bytes(bad))
 put("unzip", "climbs.zip", zipped([("ok.txt", "x"), ("../outside.txt", "y")]))
 put("unzip", "file_over_folder.zip", zipped([("aa.txt", "x"), ("sub", "now a file")]))
 put("unzip", "large.zip", zipped([("zero.bin", b"\0" * (2 << 20))]))
+
+
+# Framework replies: "ret=%d,size=%d,data=%s" with the servers' own Base64 table (URL-safe), and
+# the broken lines the transport refuses. Byte 0: bit 0 succeeded; bytes 1-2 the HTTP status.
+def gc_reply(text, ok=True, status=200):
+    import base64
+    data = base64.urlsafe_b64encode(text.encode()).decode()
+    return gc_raw("ret=0,size=%d,data=%s" % (len(data), data), ok, status)
+
+
+def gc_raw(body, ok=True, status=200):
+    return bytes([1 if ok else 0, status >> 8, status & 0xff]) + body.encode()
+
+
+profile = ('{"user_id":"u1","nickname":"n","level":"12abc","exp":"99999999999","gold":" 7","ruby":"-3",'
+           '"session":"s3cret","is_friend":"1","point":"12345678901"}')
+put("gcreply", "profile", gc_reply(profile))
+put("gcreply", "friend_list", gc_reply('{"result":"1","list":[' + ",".join(
+    '{"user_id":"u%d","nick":"n%d","level":"%d","point":"%d","type":"2","isread":"3x"}' % (i, i, i, i * 7)
+    for i in range(6)) + ',null,"x",5]}'))
+put("gcreply", "board", gc_reply('{"result":"1","board":{"idx_no":"4","id":"a","contents":"c","msg_count":"2.9"},'
+                                 '"comment":[{"idx_no":"1"}],"invite":[{"uuid":"x","reward_type":"2"}]}'))
+put("gcreply", "not_object", gc_reply('[1,2,{"a":null}]'))
+put("gcreply", "empty_data", gc_raw("ret=0,size=0,data="))
+put("gcreply", "no_commas", gc_raw("ret=1 size=3 data=abc"))
+put("gcreply", "short_fields", gc_raw("re,size=1,dat"))
+put("gcreply", "html", gc_raw("<html><body>busy</body></html>"))
+put("gcreply", "bad_symbols", gc_raw("ret=0,size=4,data=e+/!"))
+put("gcreply", "failed", gc_reply('{"result":"1"}', ok=False, status=500))

@@ -23,7 +23,7 @@ INSERT INTO gameCenterText (no, text) VALUES
   (14, '데이터를 확인하고 있습니다.'),
   (15, '데이터를 내려받지 못했습니다. 게임을 다시 시작합니다.'),
   (35, '잠시만 기다려 주세요.'),
-  (548, '입력할 수 없는 문자가 포함되어 있습니다.');
+  (548, '내용을 입력해 주세요.');
 
 INSERT INTO netWorkErrorText (no, text) VALUES
   (1, '서버와 연결할 수 없습니다.'),

@@ -6,4 +6,11 @@
 class LoginLayer : public engine::Layer {
 public:
     static LoginLayer* create() { return engine::createWithInit<LoginLayer>(); }
+
+    // The login step after the data files are current; the stand-in counts its calls.
+    virtual void completeDataVersion() { ++_dataVersionCompletions; }
+    int dataVersionCompletions() const { return _dataVersionCompletions; }
+
+private:
+    int _dataVersionCompletions = 0;
 };

@@ -10,6 +10,7 @@
 #include "base/util/StringUtil.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
+#include "gamecenter/http/GCPacketUtil.h"
 
 void Splitter::reset(const std::string& text, const std::string& delimiter) {
     _fields.clear();
@@ -49,8 +50,12 @@ std::string GCCommonUtil::ccUtf8Substr(const char* text, int count) {
 }
 
 std::string GCCommonUtil::ccUtf8Ellipsis(const char* text, int count) {
+    return cutWith(text, count, "...");
+}
+
+std::string GCCommonUtil::cutWith(const char* text, int count, const std::string& suffix) {
     if (!text) return std::string();
-    if (textfmt::utf8Count(text) > count) return cc_utf8_substr(text, count - 1) + "...";
+    if (textfmt::utf8Count(text) > count) return cc_utf8_substr(text, count - 1) + suffix;
     return std::string(text);
 }
 
@@ -179,3 +184,15 @@ void GCCommonUtil::loadPVRCCZ(const std::string& name) {
     engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile("image/" + name + ".plist",
                                                                      "image/" + name + ".pvr.ccz");
 }
+
+void GCCommonUtil::sendMessage(const std::string& recipientId, const MessageCallback& callback) {
+    _messageRecipient = recipientId;
+    _messageCallback = callback;
+    GCEditBoxLayer::createEditBox(this, "", 9);
+}
+
+void GCCommonUtil::complete(int, const std::string& text) {
+    GCPacketUtil::getInstance()->requestSendMessage(_messageCallback, _messageRecipient, text);
+}
+
+void GCCommonUtil::cancel(int) {}

@@ -12,6 +12,7 @@
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 #include "engine/ui/Control.h"
+#include "gamecenter/layerUtil/GCEditBoxLayer.h"
 
 // Splits a text at every occurrence of a delimiter string; every field is kept, empty ones too.
 class Splitter {
@@ -38,7 +39,9 @@ class GCFontDefinition;
 class LabelSprite;
 class LabelScale9Sprite;
 
-class GCCommonUtil : public engine::Node, public engine::Singleton<GCCommonUtil> {
+class GCCommonUtil : public engine::Node,
+                     public GCEditBoxLayerDelegate,
+                     public engine::Singleton<GCCommonUtil> {
 public:
     // 32 lower-case hexadecimal digits of the MD5 digest.
     static std::string md5(const std::string& text);
@@ -171,6 +174,30 @@ public:
     // The panel picture with the icon, the name above it and the amount below.
     static engine::Sprite* getRewardPan(const std::string& panelPicture, int kind, int count, int number);
 
-    // Stand-in until the message entry is built.
-    void sendMessage(const std::string&, const std::function<void(engine::Ref*)>&) {}
+    // Captions from the downloaded texts; their formats go through fmtChecked.
+    // The caption comes in holding a frame with one %s and leaves with the frame filled by the
+    // phrase of the first field that is not "00" (fields: years, months, days, hours, minutes,
+    // seconds).
+    static void splitTimeData(const std::string& elapsed, std::string& caption);
+    // The largest unit with a count of at least 1 and the next smaller one (texts 243 to 248).
+    static void splitRemainTimeData(int seconds, std::string& caption);
+    // The largest unit alone (texts 511 to 516).
+    static void splitRemainTimeDataShort(int seconds, std::string& caption);
+    static std::string getFranchiseCondtion(int joinWay);
+    static std::string getFranchiseMember(int memberType);
+    // count - 1 characters and downloaded text 192 when the text has more than `count` characters.
+    static std::string ellipsis(const char* text, int count);
+
+    // Message entry: opens the text-entry popup (tag 9) with this instance as its listener; OK hands
+    // the text to the packet builder for the last recipient and callback given here.
+    using MessageCallback = std::function<void(engine::Ref*)>;
+    void sendMessage(const std::string& recipientId, const MessageCallback& callback);
+    void complete(int tag, const std::string& text) override;
+    void cancel(int tag) override;
+
+private:
+    std::string _messageRecipient;
+    MessageCallback _messageCallback;
+
+    static std::string cutWith(const char* text, int count, const std::string& suffix);
 };

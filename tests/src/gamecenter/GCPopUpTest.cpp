@@ -15,6 +15,7 @@
 #include "gamecenter/layerUtil/GCModalLayer.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/util/GCKeyBackManager.h"
+#include "src/gamecenter/GCSceneTest.h"
 #include "src/support/DataFolder.h"
 
 namespace {
@@ -23,26 +24,16 @@ using engine::Size;
 using engine::Vec2;
 using Key = engine::EventKeyboard::KeyCode;
 
-class PopUpTest : public ::testing::Test {
+class PopUpTest : public GCSceneTest {
 protected:
     void SetUp() override {
-        testsupport::keepFileManagerFolder();
-        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        engine::TestDriver::step();
+        GCSceneTest::SetUp();
         // Below everything: counts the taps that get through.
         under = new UnderLayer();
         under->init();
         under->autorelease();
         under->setTouchEnabled(true);
         scene->addChild(under, -1);
-    }
-    void TearDown() override {
-        GCKeyBackManager::getInstance()->clearKeyBackLayers();
-        engine::TestDriver::reset();
-        engine::destroyAllSingletons();
-        engine::FileUtils::getInstance()->reset();
     }
     struct UnderLayer : engine::Layer {
         int taps = 0;
@@ -67,13 +58,6 @@ protected:
         engine::TestDriver::step();
     }
     bool inScene(engine::Node* n) const { return n->getParent() == scene; }
-    size_t sounds(const std::string& file) const {
-        size_t n = 0;
-        for (const std::string& l : engine::TestDriver::journal("audio"))
-            n += l.find(file) != std::string::npos;
-        return n;
-    }
-    engine::Scene* scene = nullptr;
     UnderLayer* under = nullptr;
 };
 

@@ -14,20 +14,12 @@
 #include "engine/TestDriver.h"
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
 
 namespace {
 
-void writeDb(const std::string& path, const std::string& sql) {
-    engine::FileUtils::getInstance()->removeFile(path);
-    engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* err = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
-    sqlite3_free(err);
-    sqlite3_close(db);
-}
+using gctest::writeDb;
 
 const char* const kClientSql = R"(
 CREATE TABLE gameCenterText (no INTEGER, text TEXT);

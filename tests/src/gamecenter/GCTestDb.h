@@ -1,0 +1,24 @@
+// Writes a small SQLite file from SQL text for the framework tests.
+#pragma once
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "engine/FileUtils.h"
+
+namespace gctest {
+
+inline void writeDb(const std::string& path, const std::string& sql) {
+    engine::FileUtils::getInstance()->removeFile(path);
+    engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    char* err = nullptr;
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &err), SQLITE_OK) << (err ? err : "");
+    sqlite3_free(err);
+    sqlite3_close(db);
+}
+
+}  // namespace gctest
