@@ -11,9 +11,27 @@ namespace {
 struct FrameRow {
     const char* name;  // without ".png"
     int w, h;
-    bool pressed;   // also "<name>_p.png"
-    bool disabled;  // also "<name>_d.png"
+    bool pressed;           // also "<name>_p.png"
+    bool disabled;          // also "<name>_d.png"
+    DrawFn draw = nullptr;  // the flat default when unset
 };
+
+// The placement grid of one floor tile: a translucent diamond outline filling the 128 x 64 frame.
+void drawTileGrid(cairo_t* cr, double w, double h) {
+    cairo_move_to(cr, w / 2, 1.5);
+    cairo_line_to(cr, w - 1.5, h / 2);
+    cairo_line_to(cr, w / 2, h - 1.5);
+    cairo_line_to(cr, 1.5, h / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// The end of the wall at the floor's side corners: a brick-coloured post as high as a wall panel.
+void drawWallEdge(cairo_t* cr, double w, double h) {
+    drawFramed(cr, 0, 0, w, h, Rgb{0.55, 0.27, 0.18}, 3);
+}
 
 struct SheetRow {
     const char* base;
@@ -50,7 +68,9 @@ const std::vector<SheetRow>& sheets() {
           {"baricon_heart", 48, 48, false, false},
           {"baricon_level", 48, 48, false, false},
           {"mainbar_value", 260, 60, false, false},
-          {"mainbar_gauge", 260, 60, false, false}}},
+          {"mainbar_gauge", 260, 60, false, false},
+          {"tilemap_grid_b", 128, 64, false, false, drawTileGrid},
+          {"tilemap_wall_edge", 18, 192, false, false, drawWallEdge}}},
         {"ui_main_lang", {}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
@@ -106,7 +126,10 @@ bool makeUiSheets(const Output& out) {
         Sheet sheet;
         for (const FrameRow& f : row.frames) {
             const std::string name = f.name;
-            sheet.addFlat(name + ".png", f.w, f.h);
+            if (f.draw)
+                sheet.add(name + ".png", f.w, f.h, f.draw);
+            else
+                sheet.addFlat(name + ".png", f.w, f.h);
             if (f.pressed) sheet.addFlat(name + "_p.png", f.w, f.h);
             if (f.disabled) sheet.addFlat(name + "_d.png", f.w, f.h);
         }

@@ -25,6 +25,9 @@ std::string areaSql(const std::vector<ExpandSize>& expands);
 // folder; `layerName` names its one layer.
 void writeMap(int area, int level, int width, int height, const std::string& layerName = "Tile Layer 1");
 
+// A 128 x 64 frame under `name` in the frame cache.
+void addFrame(const std::string& name);
+
 // Resets the game state with the area tables of `expands` and writes their maps.
 void setUp(const std::vector<ExpandSize>& expands);
 

@@ -32,6 +32,7 @@ protected:
         panel = put(79, 9, {17, 3});
         table = put(72, 8, {5, 5});
         frame = put(77, 6, {4, 0});
+        area->showOuterWall();  // a new store level starts with its outer wall hidden
     }
     FixedObject *sign = nullptr, *door = nullptr, *panel = nullptr, *table = nullptr, *frame = nullptr;
 };
