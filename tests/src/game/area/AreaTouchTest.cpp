@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <functional>
 
 #include "AreaDoubles.h"
 #include "AreaTestSupport.h"
@@ -71,72 +70,51 @@ protected:
 };
 
 TEST_F(AreaTouchTest, EachHitTestStepGivesExactlyOneReport) {
-    const Vec2 floor = tileWorld(Vec2(5, 5));
-    const Vec2 outside = tileWorld(Vec2(-2, 5));
+    enum Extra { None, Passerby, Guest, OuterWallPiece, InnerWallPiece };
     struct Case {
         const char* name;
-        std::function<Vec2()> arrange;
+        int type, fixedType;  // an object placed on the tapped tile; type 0: none
+        Extra extra;          // a touch target added under the finger
+        bool outerWallShown;
+        bool offTheFloor;  // the tap lands beside the map, off the inner floor
         const char* report;
-    };
-    const Case cases[] = {
-        {"passer-by over an object",
-         [&] {
-             placeAt(51, 8, Vec2(5, 5));
-             addAt(area->getPasserbyLayer(), areatest::CharacterDouble::create(), floor);
-             return floor;
-         },
-         "character"},
-        {"object",
-         [&] {
-             placeAt(51, 8, Vec2(5, 5));
-             return floor;
-         },
-         "objectTouched"},
-        {"guest among the objects",
-         [&] {
-             addAt(area->getObjectLayer(), areatest::CharacterDouble::create(), floor);
-             return floor;
-         },
-         "character"},
-        {"floor tile",
-         [&] {
-             placeAt(74, 7, Vec2(5, 5));
-             return floor;
-         },
-         "objectTouched"},
-        {"bare inner floor", [&] { return floor; }, "innerBottom"},
-        {"outer wall over the floor",
-         [&] {
-             area->showOuterWall();
-             addAt(area->getOuterWallEdgeLayer(), areatest::WallPieceDouble::create(1, false), floor);
-             return floor;
-         },
-         "outerWall"},
-        {"faded outer wall lets the tap through",
-         [&] {
-             area->hideOuterWall();
-             addAt(area->getOuterWallEdgeLayer(), areatest::WallPieceDouble::create(1, false), floor);
-             return floor;
-         },
-         "innerBottom"},
-        {"inner wall off the floor",
-         [&] {
-             addAt(area->getInnerWallEdgeLayer(), areatest::WallPieceDouble::create(0, false), outside);
-             return outside;
-         },
-         "innerWall"},
-        {"inner wall under the floor is not reached",
-         [&] {
-             addAt(area->getInnerWallEdgeLayer(), areatest::WallPieceDouble::create(0, false), floor);
-             return floor;
-         },
-         "innerBottom"},
-        {"nothing", [&] { return outside; }, "background"},
+    } const cases[] = {
+        {"passer-by over an object", 51, 8, Passerby, false, false, "character"},
+        {"object", 51, 8, None, false, false, "objectTouched"},
+        {"guest among the objects", 0, 0, Guest, false, false, "character"},
+        {"floor tile", 74, 7, None, false, false, "objectTouched"},
+        {"bare inner floor", 0, 0, None, false, false, "innerBottom"},
+        {"outer wall over the floor", 0, 0, OuterWallPiece, true, false, "outerWall"},
+        {"faded outer wall lets the tap through", 0, 0, OuterWallPiece, false, false, "innerBottom"},
+        {"inner wall off the floor", 0, 0, InnerWallPiece, false, true, "innerWall"},
+        {"inner wall under the floor is not reached", 0, 0, InnerWallPiece, false, false, "innerBottom"},
+        {"nothing", 0, 0, None, false, true, "background"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         restart();
-        const Vec2 at = c.arrange();
+        const Vec2 at = tileWorld(c.offTheFloor ? Vec2(-2, 5) : Vec2(5, 5));
+        if (c.type) placeAt(c.type, c.fixedType, Vec2(5, 5));
+        if (c.outerWallShown)
+            area->showOuterWall();
+        else
+            area->hideOuterWall();
+        switch (c.extra) {
+            case Passerby:
+                addAt(area->getPasserbyLayer(), areatest::CharacterDouble::create(), at);
+                break;
+            case Guest:
+                addAt(area->getObjectLayer(), areatest::CharacterDouble::create(), at);
+                break;
+            case OuterWallPiece:
+                addAt(area->getOuterWallEdgeLayer(), areatest::WallPieceDouble::create(1, false), at);
+                break;
+            case InnerWallPiece:
+                addAt(area->getInnerWallEdgeLayer(), areatest::WallPieceDouble::create(0, false), at);
+                break;
+            case None:
+                break;
+        }
         TestDriver::tap(at);
         EXPECT_EQ(reports(), std::vector<std::string>{c.report});
     }
