@@ -110,6 +110,7 @@ public:
     const engine::Vec2& getInsertTile2() const { return insertTile2; }
 
     // View and touch. The zoom stays in [minScale, maxScale] and the map always covers the window.
+    using Layer::setScale;
     void setScale(float scale) override;
     void scaleWithCenter(float scale, const engine::Vec2& center);
     engine::Vec2 getPositionInViewRect(const engine::Vec2& position) const;

@@ -12,6 +12,7 @@
 #include "engine/TestDriver.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/area/StoreArea.h"
+#include "game/manager/GameManager.h"
 
 using engine::Node;
 using engine::TestDriver;
@@ -331,6 +332,38 @@ TEST_F(AreaTouchTest, LeavingTheSceneEndsTheLongPressAndDropsTheHeldObject) {
     EXPECT_FALSE(area->getIsLongPressed());
     EXPECT_EQ(area->getTouchCount(), 0u);
     EXPECT_EQ(area->getTouchedObject(), nullptr);
+}
+
+// The game manager hears of every pan, tap and long press, but not of a tap on an object.
+TEST_F(AreaTouchTest, TouchesAreAnnouncedToTheGameManager) {
+    struct Observer : IAreaTouchedObserver {
+        std::vector<std::string> heard;
+        void onAreaTouchedUpdate(bool first, bool moved, bool ended) override {
+            heard.push_back(std::string(first ? "f" : "-") + (moved ? "m" : "-") + (ended ? "e" : "-"));
+        }
+    } observer;
+    GameManager::getInstance()->attachAreaTouched(&observer);
+    placeAt(51, 8, Vec2(5, 5));
+    TestDriver::tap(tileWorld(Vec2(5, 5)));  // an object: the scene decides
+    EXPECT_TRUE(observer.heard.empty());
+    TestDriver::tap(tileWorld(Vec2(8, 8)));  // the floor
+    EXPECT_EQ(observer.heard, std::vector<std::string>{"--e"});
+    observer.heard.clear();
+    const Vec2 at = tileWorld(Vec2(8, 8));
+    TestDriver::touchDown(0, at);
+    TestDriver::step();
+    TestDriver::touchMove(0, at + Vec2(50, 0));
+    TestDriver::step();
+    TestDriver::touchUp(0, at + Vec2(50, 0));
+    TestDriver::step();
+    EXPECT_EQ(observer.heard, std::vector<std::string>{"-m-"});
+    observer.heard.clear();
+    TestDriver::touchDown(0, tileWorld(Vec2(5, 5)));
+    TestDriver::advance(0.6f);
+    EXPECT_EQ(observer.heard, std::vector<std::string>{"--e"});
+    TestDriver::touchUp(0, tileWorld(Vec2(5, 5)));
+    TestDriver::step();
+    GameManager::getInstance()->detachAreaTouched(&observer);
 }
 
 TEST_F(AreaTouchTest, SetScaleKeepsBalloonsAndMenusAtScreenSize) {
