@@ -468,6 +468,24 @@ void Area::hideGrid() {
         layer->setVisible(false);
 }
 
+void Area::showFlat(int mode) {
+    if (mode != 0 && mode != 1) return;
+    for (FixedObject* o : objectList) {
+        if (o->isTile() == (mode == 0)) {
+            o->setVisible(false);
+        } else {
+            o->showFlat();
+        }
+    }
+}
+
+void Area::hideFlat() {
+    for (FixedObject* o : objectList) {
+        o->hideFlat();
+        o->setVisible(true);
+    }
+}
+
 int Area::getTotalTileCount(int fixedType, const Size& objectSize) const {
     const float w = objectSize.width, h = objectSize.height;
     const auto whole = [&] { return static_cast<int>((outerMapSize.width / w) * (outerMapSize.height / h)); };
@@ -1163,7 +1181,7 @@ std::vector<FixedObject*> Area::getObjectListByType(int value) const {
     return listBy(objectList, value, [](const FixedObject* o) { return o->getType(); });
 }
 std::vector<FixedObject*> Area::getObjectListByFuncType(int value) const {
-    return listBy(objectList, value, [](const FixedObject* o) { return o->getValues().functionType; });
+    return listBy(objectList, value, [](const FixedObject* o) { return o->getFunctionType(); });
 }
 std::vector<FixedObject*> Area::getObjectListByFixedType(int value) const {
     return listBy(objectList, value, [](const FixedObject* o) { return o->getFixedType(); });

@@ -25,6 +25,7 @@ class AreaBackground;
 class AreaData;
 class ExpandData;
 class FixedObject;
+class TouchObject;
 
 // One spot of a batch placement: tile column, tile row, direction.
 struct BatchInfo {
@@ -79,6 +80,10 @@ public:
     void limitBalloon(bool limited);
     void showGrid(int fixedType);
     void hideGrid();
+    // Mode 0: tile objects hidden, every other object as its footprint; mode 1 the other way round;
+    // other modes nothing. hideFlat shows every object as itself again.
+    void showFlat(int mode);
+    void hideFlat();
     // How many objects of that size the kind's whole floor or wall lines hold.
     int getTotalTileCount(int fixedType, const engine::Size& objectSize) const;
     // Shows background `no`; a shown one goes back into the background inventory first.
@@ -127,7 +132,7 @@ public:
     virtual void longPressStep(float dt);
     bool isInnerBottomTouched(engine::Touch* touch) const;
     // The topmost touch target among the children of a visible layer that the touch hits.
-    AreaTouchTarget* findTouchedObject(engine::Node* layer, engine::Touch* touch) const;
+    TouchObject* findTouchedObject(engine::Node* layer, engine::Touch* touch) const;
     void focusObjectNear(int objectNo, const engine::Vec2& tile);
     void unfocusObject();
     bool getIsLongPressed() const { return isLongPressed; }
@@ -290,7 +295,7 @@ protected:
     // What a tap or a long press lands on, by the fixed order of layers.
     struct Hit {
         enum Kind { None, Object, Character, OuterWall, InnerWall, InnerBottom } kind = None;
-        AreaTouchTarget* target = nullptr;
+        TouchObject* target = nullptr;
     };
     Hit hitTest(engine::Touch* touch) const;
     bool onGrid(int cx, int cy) const;

@@ -1,29 +1,21 @@
-// What the area calls on the things that stand or walk on it: anything a finger can hit, guests,
-// passers-by and the furniture guests use. The object and character classes implement these; the
-// area finds them on its nodes with dynamic_cast.
+// What the area calls on the things that walk on it and on the furniture guests use: characters
+// behind a touch, guests, passers-by, sell stands, chairs, keeps and fields. The object and character classes
+// implement these; the area finds them on its nodes with dynamic_cast.
 #pragma once
 
 #include <vector>
 
 #include "engine/Types.h"
 
-namespace engine {
-class Touch;
-}
-
 class Area;
 class Character;
 class FixedObject;
 
-// A node that can say whether a touch hits it.
-class AreaTouchTarget {
+// The character behind a touch object of type 2; characters implement it.
+class AreaCharacter {
 public:
-    virtual ~AreaTouchTarget() = default;
-    virtual bool containsTouch(engine::Touch* touch) = 0;
-    // 2 for characters.
-    virtual int getTouchObjectType() const = 0;
-    // The character behind a hit of type 2; null for every other kind.
-    virtual Character* asCharacter() { return nullptr; }
+    virtual ~AreaCharacter() = default;
+    virtual Character* asCharacter() = 0;
 };
 
 // A guest of the store: it walks paths, carries its purchase and runs its timed states, reporting

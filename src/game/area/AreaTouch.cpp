@@ -8,6 +8,7 @@
 #include "game/area/Area.h"
 #include "game/manager/GameManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/TouchObject.h"
 
 using engine::Node;
 using engine::Size;
@@ -86,11 +87,11 @@ void Area::menuZoomOutCallback(engine::Ref*) {
     scaleWithCenter(getScale() - kZoomStep, Vec2(win.width / 2, win.height / 2));
 }
 
-AreaTouchTarget* Area::findTouchedObject(Node* layer, Touch* touch) const {
+TouchObject* Area::findTouchedObject(Node* layer, Touch* touch) const {
     if (!layer || !layer->isVisible() || !touch) return nullptr;
     const auto& children = layer->getChildren();
     for (size_t i = children.size(); i-- > 0;) {
-        auto* target = dynamic_cast<AreaTouchTarget*>(children.at(i));
+        auto* target = dynamic_cast<TouchObject*>(children.at(i));
         if (target && target->containsTouch(touch)) return target;
     }
     return nullptr;
@@ -114,7 +115,7 @@ Area::Hit Area::hitTest(Touch* touch) const {
     Hit hit;
     const auto probe = [&](Node* layer, bool when, Hit::Kind kind) {
         if (hit.kind != Hit::None || !when) return;
-        if (AreaTouchTarget* t = findTouchedObject(layer, touch)) {
+        if (TouchObject* t = findTouchedObject(layer, touch)) {
             hit.target = t;
             hit.kind = kind;
         }
@@ -129,7 +130,7 @@ Area::Hit Area::hitTest(Touch* touch) const {
     const bool before = hit.kind != Hit::None;
     probe(objectLayer, opaque(objectLayer), Hit::Object);
     // Guests walk among the objects: a hit of touch object type 2 there is a character.
-    if (!before && hit.kind == Hit::Object && hit.target->getTouchObjectType() == 2)
+    if (!before && hit.kind == Hit::Object && hit.target->getTouchObjectType() == TouchObject::kCharacter)
         hit.kind = Hit::Character;
     probe(bottomLayer, true, Hit::Object);
     if (hit.kind != Hit::None) return hit;
@@ -158,8 +159,7 @@ bool Area::onTouchBegan(Touch* touch, engine::Event*) {
         GameManager::getInstance()->notifyControl(this);
         FixedObject* floating = insertedObject ? insertedObject : editedObject;
         if (floating) {
-            auto* target = dynamic_cast<AreaTouchTarget*>(floating);
-            if (target && target->containsTouch(touch)) {
+            if (floating->containsTouch(touch)) {
                 touchedObject = floating;
                 touchedObjectOffset = floating->getPosition();
             }
@@ -192,6 +192,7 @@ void Area::onTouchMoved(Touch* touch, engine::Event*) {
                                                    touchedObject->getObjectSize());
             setObjectTile(touchedObject, tile);
             touchedObject->setPlaceEnabled(isPlaceObjectEnabled(touchedObject));
+            touchedObject->refreshPlaceArea();
         } else {
             touchBeganPoint = convertTouchToNodeSpace(touch);
             isTouchMoved = true;
@@ -240,9 +241,11 @@ void Area::onTouchEnded(Touch* touch, engine::Event*) {
             case Hit::InnerWall:
                 delegate->areaInnerWallTouched(this);
                 break;
-            case Hit::Character:
-                delegate->areaCharacterTouched(this, hit.target->asCharacter());
+            case Hit::Character: {
+                auto* character = dynamic_cast<AreaCharacter*>(hit.target);
+                delegate->areaCharacterTouched(this, character ? character->asCharacter() : nullptr);
                 break;
+            }
             case Hit::Object:
                 delegate->areaObjectTouched(this, dynamic_cast<FixedObject*>(hit.target));
                 break;
@@ -297,8 +300,11 @@ void Area::longPressStep(float dt) {
 
 void Area::focusObjectNear(int objectNo, const Vec2& tile) {
     focusedObject = findNearObject(objectNo, tile);
+    if (focusedObject) focusedObject->focus();
 }
 
 void Area::unfocusObject() {
+    if (!focusedObject) return;
+    focusedObject->unfocus();
     focusedObject = nullptr;
 }

@@ -5,13 +5,20 @@
 namespace areatest {
 
 namespace {
+// Touch object type 1 for objects (built, facing direction 0), 2 for characters, 3 for wall pieces.
 template <class T>
-T* made(T* node) {
-    node->init();
+T* made(T* node, int touchType = TouchObject::kCharacter) {
+    node->TouchObject::init(touchType);
     node->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
     node->setContentSize(engine::Size(40, 40));
     node->autorelease();
     return node;
+}
+template <class T>
+T* object(T* o) {
+    made(o, TouchObject::kFixedObject);
+    o->setDirection(0);
+    return o;
 }
 }  // namespace
 
@@ -20,7 +27,7 @@ CharacterDouble* CharacterDouble::create() {
 }
 
 WallPieceDouble* WallPieceDouble::create(int kind, bool mirrored) {
-    WallPieceDouble* w = made(new WallPieceDouble());
+    WallPieceDouble* w = made(new WallPieceDouble(), TouchObject::kWallPiece);
     w->kind = kind;
     w->mirrored = mirrored;
     return w;
@@ -45,7 +52,7 @@ FarmPasserbyDouble* FarmPasserbyDouble::create(int kind) {
 }
 
 StandDouble* StandDouble::create() {
-    return made(new StandDouble());
+    return object(new StandDouble());
 }
 
 void StandDouble::detachGuest(AreaGuest* g) {
@@ -53,7 +60,7 @@ void StandDouble::detachGuest(AreaGuest* g) {
 }
 
 ChairDouble* ChairDouble::create() {
-    return made(new ChairDouble());
+    return object(new ChairDouble());
 }
 
 void ChairDouble::detachGuest(AreaGuest* g) {
@@ -72,14 +79,14 @@ void ChairDouble::removeGuest() {
 }
 
 KeepDouble* KeepDouble::create(int type, int foodNo, int count) {
-    KeepDouble* k = made(new KeepDouble());
+    KeepDouble* k = object(new KeepDouble());
     k->_type = type;
     k->setFood(foodNo, count);
     return k;
 }
 
 FieldDouble* FieldDouble::create(int output, int bonus) {
-    FieldDouble* f = made(new FieldDouble());
+    FieldDouble* f = object(new FieldDouble());
     f->output = output;
     f->bonus = bonus;
     FixedObject::Values v;

@@ -10,6 +10,7 @@
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
+#include "game/object/TouchObject.h"
 
 namespace areatest {
 
@@ -21,13 +22,14 @@ inline bool touchInside(const engine::Node* node, engine::Touch* touch) {
 }
 
 // A placed object with a 40 x 40 point hit box around its floor point.
-class TouchObjectDouble : public FixedObject, public AreaTouchTarget {
+class TouchObjectDouble : public FixedObject {
 public:
     static TouchObjectDouble* create(int type, int fixedType) {
         auto* o = new TouchObjectDouble();
         o->_type = type;
         o->_fixedType = fixedType;
-        o->init();
+        o->TouchObject::init(kFixedObject);
+        o->setDirection(0);
         o->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
         o->setContentSize(engine::Size(40, 40));
         o->autorelease();
@@ -37,26 +39,25 @@ public:
     int getType() const override { return _type; }
     int getFixedType() const override { return _fixedType; }
     bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
-    int getTouchObjectType() const override { return 1; }
 
 private:
     int _type = 0, _fixedType = 0;
 };
 
 // A character (touch object type 2) with a 40 x 40 hit box.
-class CharacterDouble : public engine::Node, public AreaTouchTarget {
+class CharacterDouble : public TouchObject, public AreaCharacter {
 public:
     static CharacterDouble* create();
     bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
-    int getTouchObjectType() const override { return 2; }
+    // No character class stands behind the double.
+    Character* asCharacter() override { return nullptr; }
 };
 
 // A wall piece (touch object type 3) with a 40 x 40 hit box.
-class WallPieceDouble : public engine::Node, public AreaTouchTarget {
+class WallPieceDouble : public TouchObject {
 public:
     static WallPieceDouble* create(int kind, bool mirrored);
     bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
-    int getTouchObjectType() const override { return 3; }
     int kind = 0;
     bool mirrored = false;
 };

@@ -126,9 +126,9 @@ TEST_F(AreaTouchTest, FindTouchedObjectTakesTheTopmostChildOfAVisibleLayer) {
     auto* below = addAt(layer, areatest::CharacterDouble::create(), kCentre);
     auto* above = addAt(layer, areatest::CharacterDouble::create(), kCentre);
     engine::Touch* touch = engine::Touch::create(0, kCentre);
-    EXPECT_EQ(area->findTouchedObject(layer, touch), static_cast<AreaTouchTarget*>(above));
+    EXPECT_EQ(area->findTouchedObject(layer, touch), static_cast<TouchObject*>(above));
     above->removeFromParent();
-    EXPECT_EQ(area->findTouchedObject(layer, touch), static_cast<AreaTouchTarget*>(below));
+    EXPECT_EQ(area->findTouchedObject(layer, touch), static_cast<TouchObject*>(below));
     layer->setVisible(false);
     EXPECT_EQ(area->findTouchedObject(layer, touch), nullptr);
 }

@@ -141,3 +141,26 @@ TEST_F(AreaViewStateTest, StepAdvancesEveryPlacedObject) {
 }
 
 }  // namespace
+
+namespace {
+
+// The flat view: mode 0 hides the tiles, mode 1 the other objects; hideFlat shows all again.
+TEST_F(AreaViewStateTest, FlatViewHidesTilesOrTheOtherObjects) {
+    FixedObject* floor = put(74, 7, {6, 6});
+    struct Step {
+        int mode;  // -1: hideFlat
+        bool floorShown, tableShown;
+    } const steps[] = {
+        {0, false, true}, {-1, true, true}, {1, true, false}, {-1, true, true}, {7, true, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mode);
+        if (s.mode < 0)
+            area->hideFlat();
+        else
+            area->showFlat(s.mode);
+        EXPECT_EQ(floor->isVisible(), s.floorShown);
+        EXPECT_EQ(table->isVisible(), s.tableShown);
+    }
+}
+
+}  // namespace
