@@ -396,3 +396,25 @@ TEST_F(AreaTouchTest, ZoomButtonsStepByAFifth) {
 }
 
 }  // namespace
+
+namespace {
+
+// A mission's link focuses the nearest placed copy of a kind; leaving the scene ends the focus.
+TEST_F(AreaTouchTest, FocusTheNearestObjectOfAKindUntilTheSceneIsLeft) {
+    areatest::addFrame("shop_itemfocus.png");
+    FixedObject* nearer = put(51, 8, {2, 2});
+    put(51, 8, {7, 7});
+    area->focusObjectNear(51, Vec2(4, 4));
+    EXPECT_EQ(area->getFocusedObject(), nearer);
+    ASSERT_NE(nearer->getFocusArrow(), nullptr);
+    area->retain();
+    area->removeFromParent();
+    EXPECT_EQ(area->getFocusedObject(), nullptr);
+    EXPECT_EQ(nearer->getFocusArrow(), nullptr);
+    scene->addChild(area);
+    area->release();
+    area->focusObjectNear(99, Vec2(4, 4));  // no such kind
+    EXPECT_EQ(area->getFocusedObject(), nullptr);
+}
+
+}  // namespace
