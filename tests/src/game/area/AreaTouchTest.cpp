@@ -67,6 +67,23 @@ protected:
         area->placeObjectWithTileCoord(o, tile);
         return o;
     }
+    // A new object floating at the tile, as an insert leaves it.
+    areatest::TouchObjectDouble* insertAt(const Vec2& tile) {
+        auto* o = areatest::TouchObjectDouble::create(51, 8);
+        o->retain();
+        held.push_back(o);
+        area->insertObject(o, tile, false, false);
+        return o;
+    }
+    // One finger down, moved and lifted, a frame for each.
+    static void swipe(int id, const Vec2& from, const Vec2& to) {
+        TestDriver::touchDown(id, from);
+        TestDriver::step();
+        TestDriver::touchMove(id, to);
+        TestDriver::step();
+        TestDriver::touchUp(id, to);
+        TestDriver::step();
+    }
     engine::Scene* scene = nullptr;
 };
 
@@ -145,12 +162,7 @@ TEST_F(AreaTouchTest, SlopBelowIsATapAndAboveIsAPan) {
         SCOPED_TRACE(c.dx);
         recorder.calls.clear();
         const Vec2 before = area->getPosition();
-        TestDriver::touchDown(0, at);
-        TestDriver::step();
-        TestDriver::touchMove(0, at + Vec2(c.dx, 0));
-        TestDriver::step();
-        TestDriver::touchUp(0, at + Vec2(c.dx, 0));
-        TestDriver::step();
+        swipe(0, at, at + Vec2(c.dx, 0));
         EXPECT_EQ(reports(), c.reports);
         EXPECT_EQ(area->getPosition() != before, c.panned);
         if (c.panned) {
@@ -231,12 +243,7 @@ TEST_F(AreaTouchTest, MinimumZoomCoversTheWindowAndPanningKeepsItCovered) {
     const Vec2 hi = area->convertToWorldSpace(Vec2(c.width, c.height));
     EXPECT_TRUE(std::abs(hi.x - lo.x - 1920) < 0.5f || std::abs(hi.y - lo.y - 1080) < 0.5f);
     for (const Vec2& drag : {Vec2(3000, 0), Vec2(-3000, 0), Vec2(0, 3000), Vec2(0, -3000)}) {
-        TestDriver::touchDown(0, kCentre);
-        TestDriver::step();
-        TestDriver::touchMove(0, kCentre + drag);
-        TestDriver::step();
-        TestDriver::touchUp(0, kCentre + drag);
-        TestDriver::step();
+        swipe(0, kCentre, kCentre + drag);
         EXPECT_TRUE(covers());
     }
 }
@@ -264,10 +271,7 @@ TEST_F(AreaTouchTest, ThirdFingerDropsEveryTouch) {
 }
 
 TEST_F(AreaTouchTest, InsertedObjectIsDraggedTileByTile) {
-    auto* o = areatest::TouchObjectDouble::create(51, 8);
-    o->retain();
-    held.push_back(o);
-    area->insertObject(o, Vec2(5, 5), false, false);
+    auto* o = insertAt(Vec2(5, 5));
     const Vec2 start = tileWorld(Vec2(5, 5));
     TestDriver::touchDown(0, start);
     TestDriver::step();
@@ -295,10 +299,7 @@ TEST_F(AreaTouchTest, InsertedObjectIsDraggedTileByTile) {
 }
 
 TEST_F(AreaTouchTest, CancelDropsTheHeldObject) {
-    auto* o = areatest::TouchObjectDouble::create(51, 8);
-    o->retain();
-    held.push_back(o);
-    area->insertObject(o, Vec2(5, 5), false, false);
+    auto* o = insertAt(Vec2(5, 5));
     const Vec2 start = tileWorld(Vec2(5, 5));
     TestDriver::touchDown(0, start);
     TestDriver::step();
@@ -308,12 +309,7 @@ TEST_F(AreaTouchTest, CancelDropsTheHeldObject) {
     EXPECT_EQ(area->getTouchedObjectOffset(), Vec2());
     // A later finger that starts elsewhere pans; the object stays.
     const Vec2 elsewhere = tileWorld(Vec2(12, 12));
-    TestDriver::touchDown(1, elsewhere);
-    TestDriver::step();
-    TestDriver::touchMove(1, elsewhere + Vec2(200, 0));
-    TestDriver::step();
-    TestDriver::touchUp(1, elsewhere + Vec2(200, 0));
-    TestDriver::step();
+    swipe(1, elsewhere, elsewhere + Vec2(200, 0));
     EXPECT_EQ(o->getTileCoord(), Vec2(5, 5));
     EXPECT_TRUE(reports().empty());
 }
@@ -350,12 +346,7 @@ TEST_F(AreaTouchTest, TouchesAreAnnouncedToTheGameManager) {
     EXPECT_EQ(observer.heard, std::vector<std::string>{"--e"});
     observer.heard.clear();
     const Vec2 at = tileWorld(Vec2(8, 8));
-    TestDriver::touchDown(0, at);
-    TestDriver::step();
-    TestDriver::touchMove(0, at + Vec2(50, 0));
-    TestDriver::step();
-    TestDriver::touchUp(0, at + Vec2(50, 0));
-    TestDriver::step();
+    swipe(0, at, at + Vec2(50, 0));
     EXPECT_EQ(observer.heard, std::vector<std::string>{"-m-"});
     observer.heard.clear();
     TestDriver::touchDown(0, tileWorld(Vec2(5, 5)));
