@@ -1,7 +1,8 @@
 // The play area on the 52 x 52 store map with 300 placed objects of mixed kinds: path searches (a
-// capped one and a reached door-to-chair route), the recount, the batch placement search, tile look-ups, and
-// drawing the running scene at a 1280 x 720 frame at scale 2 and at the minimum zoom. The bare
-// tile map drawn in the same frame is the reference of the drawing ratio.
+// capped one and a reached door-to-chair route), one store step with 60 guests, the recount, the
+// batch placement search, tile look-ups, and drawing the running scene at a 1280 x 720 frame at
+// scale 2 (the zoom a level opens at) and at the minimum zoom. The bare tile map drawn in the same
+// frame is the reference of the drawing ratio.
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -29,9 +30,64 @@ namespace {
 
 const std::string kBenchMap = std::string(AREA_BENCH_DIR) + "/area_field_bench_52.tmx";
 
+// A guest that only carries what the store gives it: the step's cost is the store's own.
+class BenchGuest : public Node, public AreaGuest {
+public:
+    static BenchGuest* create() {
+        auto* g = new BenchGuest();
+        g->init();
+        g->autorelease();
+        return g;
+    }
+    void setArea(Area*) override {}
+    Vec2 getTileCoord() const override { return tile; }
+    void setTileCoord(const Vec2& t) override { tile = t; }
+    int getState() const override { return state; }
+    void setState(int s) override { state = s; }
+    int getDirection() const override { return direction; }
+    void setDirection(int d) override { direction = d; }
+    void move(const std::vector<Vec2>& path) override {
+        if (!path.empty()) setPosition(Vec2(path.back().x * 64, path.back().y * 32));
+    }
+    FixedObject* getTargetSellStand() const override { return stand; }
+    void setTargetSellStand(FixedObject* s) override { stand = s; }
+    FixedObject* getTargetChair() const override { return chair; }
+    void setTargetChair(FixedObject* c) override { chair = c; }
+    void addFood(int foodNo) override { foods.push_back(foodNo); }
+    const std::vector<int>& getFoodList() const override { return foods; }
+    void order() override {}
+    void orderGood() override {}
+    void orderBad() override {}
+    void eat() override {}
+    void eatTip() override {}
+
+private:
+    Vec2 tile;
+    int state = 0, direction = 0;
+    FixedObject* stand = nullptr;
+    FixedObject* chair = nullptr;
+    std::vector<int> foods;
+};
+
+class BenchStore : public StoreArea {
+public:
+    static BenchStore* create() {
+        auto* area = new BenchStore();
+        if (!area->init(nullptr, 2, 1, 0, 0)) {
+            area->release();
+            return nullptr;
+        }
+        area->autorelease();
+        return area;
+    }
+
+protected:
+    AreaGuest* createGuest(int) override { return BenchGuest::create(); }
+};
+
 // One store on the bench map (as the downloaded copy of the store's first level), 300 objects.
 struct Fixture {
-    StoreArea* area = nullptr;
+    BenchStore* area = nullptr;
     Scene* scene = nullptr;
     Vec2 door{49, 20};    // the way in, on the front edge of the inner floor
     Vec2 chair{3, 45};    // a chair behind the tables
@@ -50,13 +106,17 @@ struct Fixture {
         fs::copy_file(kBenchMap, dir + "area_field_2_1.tmx", fs::copy_options::overwrite_existing);
         fs::copy_file(std::string(AREA_BENCH_DIR) + "/area_tiles.png", dir + "area_tiles.png",
                       fs::copy_options::overwrite_existing);
-        area = StoreArea::create(nullptr, 2, 1, 0, 0);
+        area = BenchStore::create();
         if (!area) return;
         area->retain();
         scene = Scene::create();
         Director::getInstance()->runWithScene(scene);
         scene->addChild(area);
         place();
+        area->refreshArea();
+        // 60 guests on the map, spread over the floor; no more come while measuring.
+        for (int i = 0; i < 60; ++i) area->insertGuest();
+        area->setIsGuestInsertEnable(false);
     }
     ~Fixture() {
         if (area) area->release();
@@ -144,6 +204,15 @@ void BM_TileUnderPoint(benchmark::State& state) {
         benchmark::DoNotOptimize(f.area->findTileCoordByPoint(Vec2(640, 360), 3, Size(2, 2)));
 }
 BENCHMARK(BM_TileUnderPoint);
+
+// One frame of the store: 300 objects' timers and the re-sort of 60 walking guests.
+void BM_StoreStep(benchmark::State& state) {
+    Fixture& f = fixture();
+    if (!f.area) return state.SkipWithError("area not built");
+    if (f.area->getGuestList().size() != 60) return state.SkipWithError("guests not inserted");
+    for (auto _ : state) f.area->step(1.0f / 60);
+}
+BENCHMARK(BM_StoreStep)->Unit(benchmark::kMicrosecond);
 
 // The recount: one path search from the door per sell stand (4) and chair (40).
 void BM_RefreshArea(benchmark::State& state) {

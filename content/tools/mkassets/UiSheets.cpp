@@ -15,9 +15,27 @@ namespace {
 struct FrameRow {
     const char* name;  // without ".png"
     int w, h;
-    bool pressed;   // also "<name>_p.png"
-    bool disabled;  // also "<name>_d.png"
+    bool pressed;           // also "<name>_p.png"
+    bool disabled;          // also "<name>_d.png"
+    DrawFn draw = nullptr;  // the flat default when unset
 };
+
+// The placement grid of one floor tile: a translucent diamond outline filling the 128 x 64 frame.
+void drawTileGrid(cairo_t* cr, double w, double h) {
+    cairo_move_to(cr, w / 2, 1.5);
+    cairo_line_to(cr, w - 1.5, h / 2);
+    cairo_line_to(cr, w / 2, h - 1.5);
+    cairo_line_to(cr, 1.5, h / 2);
+    cairo_close_path(cr);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.7);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// The end of the wall at the floor's side corners: a brick-coloured post as high as a wall panel.
+void drawWallEdge(cairo_t* cr, double w, double h) {
+    drawFramed(cr, 0, 0, w, h, Rgb{0.55, 0.27, 0.18}, 3);
+}
 
 struct SheetRow {
     const char* base;
@@ -96,7 +114,9 @@ const std::vector<SheetRow>& sheets() {
           {"edittile_wall_disable", 64, 192, false, false},
           {"edittile_bottom_enable", 128, 64, false, false},
           {"edittile_bottom_disable", 128, 64, false, false},
-          {"shop_itemfocus", 60, 80, false, false}}},
+          {"shop_itemfocus", 60, 80, false, false},
+          {"tilemap_grid_b", 128, 64, false, false, drawTileGrid},
+          {"tilemap_wall_edge", 18, 192, false, false, drawWallEdge}}},
         {"ui_main_lang", {}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
@@ -300,8 +320,9 @@ DrawFn lookFor(const std::string& name) {
     return nullptr;
 }
 
-void addFrame(Sheet& sheet, const std::string& name, int w, int h) {
-    if (DrawFn draw = lookFor(name))
+// A row's own drawing first, then the looks table, else the flat default.
+void addFrame(Sheet& sheet, const std::string& name, int w, int h, DrawFn own = nullptr) {
+    if (DrawFn draw = own ? own : lookFor(name))
         sheet.add(name, w, h, draw);
     else
         sheet.addFlat(name, w, h);
@@ -314,7 +335,7 @@ bool makeUiSheets(const Output& out) {
         Sheet sheet;
         for (const FrameRow& f : row.frames) {
             const std::string name = f.name;
-            addFrame(sheet, name + ".png", f.w, f.h);
+            addFrame(sheet, name + ".png", f.w, f.h, f.draw);
             if (f.pressed) addFrame(sheet, name + "_p.png", f.w, f.h);
             if (f.disabled) addFrame(sheet, name + "_d.png", f.w, f.h);
         }

@@ -11,6 +11,8 @@
 #include "db/DataDB.h"
 #include "db/GoodsRecords.h"
 #include "engine/2d/ClippingNode.h"
+#include "engine/2d/Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
@@ -144,9 +146,10 @@ void Area::onEnter() {
 }
 
 void Area::onExit() {
-    focusedObject = nullptr;
+    unfocusObject();
     touchedObject = nullptr;
     touchedObjectOffset = Vec2();
+    endLongPress();
     longPressTouch = nullptr;
     isLongPressed = false;
     longPressTime = 0;
@@ -465,6 +468,24 @@ void Area::hideGrid() {
         layer->setVisible(false);
 }
 
+void Area::showFlat(int mode) {
+    if (mode != 0 && mode != 1) return;
+    for (FixedObject* o : objectList) {
+        if (o->isTile() == (mode == 0)) {
+            o->setVisible(false);
+        } else {
+            o->showFlat();
+        }
+    }
+}
+
+void Area::hideFlat() {
+    for (FixedObject* o : objectList) {
+        o->hideFlat();
+        o->setVisible(true);
+    }
+}
+
 int Area::getTotalTileCount(int fixedType, const Size& objectSize) const {
     const float w = objectSize.width, h = objectSize.height;
     const auto whole = [&] { return static_cast<int>((outerMapSize.width / w) * (outerMapSize.height / h)); };
@@ -554,6 +575,12 @@ bool Area::setLevel(int newLevel) {
     if (areaSize.width > 0 && areaSize.height > 0)
         minScale = std::max(win.width / areaSize.width, win.height / areaSize.height);
     maxScale = 4.0f;
+    // The view opens on the map's upper middle at twice the size.
+    const Size mapSize = tmxMap->getContentSize();
+    const Vec2 focus =
+        convertToNodeSpace(tmxMap->convertToWorldSpace(Vec2(mapSize.width * 0.5f, mapSize.height * 0.7f)));
+    setPosition(Vec2(win.width * 0.5f - focus.x, win.height * 0.5f - focus.y));
+    scaleWithCenter(2.0f, Vec2(win.width * 0.5f, win.height * 0.5f));
 
     for (FixedObject* o : objectList) {
         const int ft = o->getFixedType();
@@ -605,8 +632,28 @@ void Area::setBackground(int backgroundNo, long backgroundEndTime) {
     }
 }
 
+void Area::addTileGrid(Node* layer, const Vec2& tile) {
+    static const char* const kFrame = "tilemap_grid_b.png";
+    if (!layer || !tileLayer || !engine::SpriteFrameCache::getInstance()->hasSpriteFrame(kFrame)) return;
+    auto* sprite = engine::Sprite::createWithSpriteFrameName(kFrame);
+    sprite->setAnchorPoint(Vec2(0, 0));
+    sprite->setPosition(
+        positionner->convertToNodeSpace(tileLayer->convertToWorldSpace(tileLayer->getPositionAt(tile))));
+    layer->addChild(sprite);
+}
+
+std::vector<int> Area::getCharacterKinds(int type) {
+    char sql[96];
+    snprintf(sql, sizeof sql, "SELECT no FROM t_character WHERE type=%d ORDER BY no", type);
+    return DataDB::getInstance()->getDataNoList(sql);
+}
+
 void Area::fixedObjectMenuCallback(FixedObject* object, int tag) {
     if (delegate) delegate->areaFixedObjectMenuCallback(this, object, tag);
+}
+
+void Area::fixedObjectLateReply(FixedObject* object) {
+    if (delegate) delegate->areaObjectLateReply(this, object);
 }
 
 // ---- Grids and tile coordinates ----
@@ -1115,6 +1162,29 @@ FixedObject* Area::findObject(int objectNo, const Vec2& tile, int direction) con
     for (FixedObject* o : objectList)
         if (o->getNo() == objectNo && o->getTileCoord() == tile && o->getDirection() == direction) return o;
     return nullptr;
+}
+
+namespace {
+template <class Property>
+std::vector<FixedObject*> listBy(const std::list<FixedObject*>& objects, int value, Property property) {
+    std::vector<FixedObject*> list;
+    for (FixedObject* o : objects)
+        if (property(o) == value) list.push_back(o);
+    return list;
+}
+}  // namespace
+
+std::vector<FixedObject*> Area::getObjectListByNo(int value) const {
+    return listBy(objectList, value, [](const FixedObject* o) { return o->getNo(); });
+}
+std::vector<FixedObject*> Area::getObjectListByType(int value) const {
+    return listBy(objectList, value, [](const FixedObject* o) { return o->getType(); });
+}
+std::vector<FixedObject*> Area::getObjectListByFuncType(int value) const {
+    return listBy(objectList, value, [](const FixedObject* o) { return o->getFunctionType(); });
+}
+std::vector<FixedObject*> Area::getObjectListByFixedType(int value) const {
+    return listBy(objectList, value, [](const FixedObject* o) { return o->getFixedType(); });
 }
 
 FixedObject* Area::findObjectByType(int type, const Vec2& tile) const {

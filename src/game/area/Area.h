@@ -10,6 +10,7 @@
 #include "engine/Layer.h"
 #include "engine/Types.h"
 #include "game/area/AreaDelegate.h"
+#include "game/area/AreaSeams.h"
 #include "game/area/FixedObjectDelegate.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ class AreaBackground;
 class AreaData;
 class ExpandData;
 class FixedObject;
+class TouchObject;
 
 // One spot of a batch placement: tile column, tile row, direction.
 struct BatchInfo {
@@ -78,6 +80,10 @@ public:
     void limitBalloon(bool limited);
     void showGrid(int fixedType);
     void hideGrid();
+    // Mode 0: tile objects hidden, every other object as its footprint; mode 1 the other way round;
+    // other modes nothing. hideFlat shows every object as itself again.
+    void showFlat(int mode);
+    void hideFlat();
     // How many objects of that size the kind's whole floor or wall lines hold.
     int getTotalTileCount(int fixedType, const engine::Size& objectSize) const;
     // Shows background `no`; a shown one goes back into the background inventory first.
@@ -108,10 +114,48 @@ public:
     const engine::Vec2& getInsertTile1() const { return insertTile1; }
     const engine::Vec2& getInsertTile2() const { return insertTile2; }
 
+    // View and touch. The zoom stays in [minScale, maxScale] and the map always covers the window.
+    using Layer::setScale;
+    void setScale(float scale) override;
+    void scaleWithCenter(float scale, const engine::Vec2& center);
+    engine::Vec2 getPositionInViewRect(const engine::Vec2& position) const;
+    float getReverseScale() const { return 1.0f / getScale(); }
+    bool isMinScale() const { return getScale() <= minScale; }
+    void menuZoomInCallback(engine::Ref* sender);
+    void menuZoomOutCallback(engine::Ref* sender);
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
+    void onTouchMoved(engine::Touch* touch, engine::Event* event) override;
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+    void onTouchCancelled(engine::Touch* touch, engine::Event* event) override;
+    virtual void startLongPress(engine::Touch* touch);
+    virtual void endLongPress();
+    virtual void longPressStep(float dt);
+    bool isInnerBottomTouched(engine::Touch* touch) const;
+    // The topmost touch target among the children of a visible layer that the touch hits.
+    TouchObject* findTouchedObject(engine::Node* layer, engine::Touch* touch) const;
+    void focusObjectNear(int objectNo, const engine::Vec2& tile);
+    void unfocusObject();
+    bool getIsLongPressed() const { return isLongPressed; }
+    bool getIsTouchMoved() const { return isTouchMoved; }
+    bool getIsPinching() const { return isPinching; }
+    bool getIsSingleTouch() const { return isSingleTouch; }
+    size_t getTouchCount() const { return touches.size(); }
+    FixedObject* getTouchedObject() const { return touchedObject; }
+    const engine::Vec2& getTouchedObjectOffset() const { return touchedObjectOffset; }
+    engine::Node* getObjectLayer() const { return objectLayer; }
+    engine::Node* getBottomLayer() const { return bottomLayer; }
+    engine::Node* getOuterObjectLayer() const { return outerObjectLayer; }
+    engine::Node* getOuterBottomLayer() const { return outerBottomLayer; }
+    engine::Node* getInnerWallTileLayer() const { return innerWallTileLayer; }
+    engine::Node* getInnerWallObjectLayer() const { return innerWallObjectLayer; }
+    engine::Node* getOuterWallTileLayer() const { return outerWallTileLayer; }
+    engine::Node* getOuterWallObjectLayer() const { return outerWallObjectLayer; }
+
     // FixedObjectDelegate
     void fixedObjectMenuCallback(FixedObject* object, int tag) override;
     void fixedObjectNetworkStart() override { ++objectNumNetworking; }
     void fixedObjectNetworkEnd() override { --objectNumNetworking; }
+    void fixedObjectLateReply(FixedObject* object) override;
 
     // Grids and tile coordinates.
     Grid findObjectAstarMap(int fixedType, int direction);
@@ -147,6 +191,11 @@ public:
     FixedObject* findObject(int no, const engine::Vec2& tile) const;
     FixedObject* findObject(int no, const engine::Vec2& tile, int direction) const;
     FixedObject* findObjectByType(int type, const engine::Vec2& tile) const;
+    // The placed objects, in list order, whose number, type, function type or fixed type is the value.
+    std::vector<FixedObject*> getObjectListByNo(int no) const;
+    std::vector<FixedObject*> getObjectListByType(int type) const;
+    std::vector<FixedObject*> getObjectListByFuncType(int funcType) const;
+    std::vector<FixedObject*> getObjectListByFixedType(int fixedType) const;
     virtual FixedObject* findAnotherObjectByType(FixedObject* object) const;
     // The nearest other non-networking object of the same number (node positions; ties keep the
     // earlier one), and the same from a tile by tile coordinates.
@@ -243,11 +292,21 @@ public:
 
 protected:
     Area();
+    // What a tap or a long press lands on, by the fixed order of layers.
+    struct Hit {
+        enum Kind { None, Object, Character, OuterWall, InnerWall, InnerBottom } kind = None;
+        TouchObject* target = nullptr;
+    };
+    Hit hitTest(engine::Touch* touch) const;
     bool onGrid(int cx, int cy) const;
     // Writes `value` into every on-map cell of the footprint.
     void fillFootprint(Grid grid, const engine::Vec2& tile, const engine::Size& footprint, int value);
     void placeFloatingObject(FixedObject* object);
     void setObjectTile(FixedObject* object, const engine::Vec2& tile);
+    // A "tilemap_grid_b.png" sprite on the tile's lower left corner, in `layer`; none without the frame.
+    void addTileGrid(engine::Node* layer, const engine::Vec2& tile);
+    // The character kinds of a type, ascending.
+    static std::vector<int> getCharacterKinds(int type);
     // The map path of a level; the store's and farm's tests may point it elsewhere.
     virtual std::string tileMapPath(int level) const;
 

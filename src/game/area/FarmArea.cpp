@@ -1,5 +1,26 @@
 #include "game/area/FarmArea.h"
 
+#include <algorithm>
+#include <cstdlib>
+
+#include "base/util/AStar.h"
+#include "db/AreaRecords.h"
+#include "engine/tilemap/TileMap.h"
+#include "game/manager/GameManager.h"
+#include "game/object/FixedObject.h"
+#include "game/user/PlayerUser.h"
+
+using engine::Node;
+using engine::Vec2;
+
+namespace {
+
+Node* nodeOf(AreaFarmPasserby* passerby) {
+    return dynamic_cast<Node*>(passerby);
+}
+
+}  // namespace
+
 FarmArea* FarmArea::create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo,
                            long backgroundEndTime) {
     auto* area = new FarmArea();
@@ -11,5 +32,140 @@ FarmArea* FarmArea::create(AreaDelegate* delegate, int areaNo, int level, int ba
     return area;
 }
 
-// Passers-by are not built yet: the farm has nobody to send away.
-void FarmArea::resetPasserby() {}
+// The passers-by belong to their parent node; the lists only forget them.
+FarmArea::~FarmArea() = default;
+
+// The walker classes are not part of the area: a farm that makes none has no crowd.
+AreaFarmPasserby* FarmArea::createPasserby(int) {
+    return nullptr;
+}
+
+void FarmArea::step(float dt) {
+    Area::step(dt);
+    for (AreaFarmPasserby* p : passerbyList) {
+        Node* node = nodeOf(p);
+        if (node && node->getParent())
+            node->getParent()->reorderChild(node, calcLocalZOrder(node->getPosition(), p->getDirection()));
+    }
+}
+
+void FarmArea::refreshArea() {
+    Area::refreshArea();
+    if (!GameManager::getInstance()->isPlayerGame()) return;
+    PlayerUser* player = PlayerUser::getInstance();
+    player->setMaterialStorageVolume(maxMaterialNum);
+    player->setPurify(purify);
+}
+
+bool FarmArea::setLevel(int newLevel) {
+    if (!Area::setLevel(newLevel)) return false;
+    bottomGridLayer->removeAllChildren();
+    outerBottomGridLayer->removeAllChildren();
+    const int w = static_cast<int>(outerMapSize.width), h = static_cast<int>(outerMapSize.height);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) addTileGrid(bottomGridLayer, Vec2(x, y));
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < 2 && y < h; ++y) addTileGrid(outerBottomGridLayer, Vec2(x, y));
+    resetPasserby();
+    return true;
+}
+
+int FarmArea::getMaterialOutputTotal() const {
+    int total = 0;
+    for (FixedObject* o : getObjectListByFuncType(1))
+        if (auto* field = dynamic_cast<AreaMaterialField*>(o))
+            total += field->getOutputCount() + field->getBonusOutputCount();
+    return total;
+}
+
+std::vector<Vec2> FarmArea::freeTiles() const {
+    std::vector<Vec2> tiles;
+    const int w = static_cast<int>(innerMapSize.width), h = static_cast<int>(innerMapSize.height);
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y)
+            if (objectGrid[x][y] == 0) tiles.emplace_back(float(x), float(y));
+    return tiles;
+}
+
+void FarmArea::resetPasserby() {
+    clearPasserby();
+    const int n = expandData ? expandData->getFarmPasserbyNum() : 0;
+    const std::vector<Vec2> tiles = freeTiles();
+    if (tiles.empty()) return;
+    for (int i = 0; i < n; ++i) insertPasserby(tiles[static_cast<size_t>(lrand48()) % tiles.size()]);
+}
+
+void FarmArea::start(AreaFarmPasserby* passerby) {
+    const std::vector<Vec2> path = getPasserbyPath(passerby);
+    if (path.empty())
+        passerby->stop();
+    else
+        passerby->move(path);
+}
+
+void FarmArea::insertPasserby(const Vec2& tile) {
+    if (passerbyNoList.empty()) passerbyNoList = getCharacterKinds(5);
+    if (passerbyNoList.empty()) return;  // no farm passer-by kinds: nobody walks
+    if (passerbyNoPool.empty()) passerbyNoPool = passerbyNoList;
+    const size_t index = static_cast<size_t>(lrand48()) % passerbyNoPool.size();
+    const int kind = passerbyNoPool[index];
+    passerbyNoPool.erase(passerbyNoPool.begin() + static_cast<long>(index));
+
+    AreaFarmPasserby* passerby = createPasserby(kind);
+    Node* node = nodeOf(passerby);
+    if (!node) return;
+    node->setScale(0.4f);
+    passerby->setArea(this);
+    passerby->setTileCoord(tile);
+    node->setPosition(findTileCenterPosition(tile));
+    objectLayer->addChild(node);
+    start(passerby);
+    passerbyList.push_back(passerby);
+}
+
+std::vector<Vec2> FarmArea::getPasserbyPath(AreaFarmPasserby* passerby) const {
+    std::vector<Vec2> path;
+    if (!passerby || !tmxMap) return path;
+    const Vec2 start = passerby->getTileCoord();
+    const int w = static_cast<int>(outerMapSize.width), h = static_cast<int>(outerMapSize.height);
+    if (w <= 0 || h <= 0) return path;
+    const long r1 = lrand48();
+    const long r2 = lrand48();
+    for (AStarNode* n = aStar->findPath(int(start.x), int(start.y), int(r1 % w), int(r2 % h)); n;
+         n = n->parent)
+        path.emplace_back(float(n->x), float(n->y));
+    std::reverse(path.begin(), path.end());
+    return path;
+}
+
+void FarmArea::farmPasserbyStateEnded(AreaFarmPasserby* passerby) {
+    if (!passerby) return;
+    const std::vector<Vec2> path = getPasserbyPath(passerby);
+    if (path.empty())
+        resetPasserby(passerby);
+    else
+        passerby->move(path);
+}
+
+void FarmArea::resetPasserby(AreaFarmPasserby* passerby) {
+    const std::vector<Vec2> tiles = freeTiles();
+    if (tiles.empty()) {
+        removePasserby(passerby);
+        return;
+    }
+    const Vec2 tile = tiles[static_cast<size_t>(lrand48()) % tiles.size()];
+    passerby->setTileCoord(tile);
+    if (Node* node = nodeOf(passerby)) node->setPosition(findTileCenterPosition(tile));
+    start(passerby);
+}
+
+void FarmArea::clearPasserby() {
+    for (AreaFarmPasserby* p : passerbyList)
+        if (Node* node = nodeOf(p)) node->removeFromParent();
+    passerbyList.clear();
+}
+
+void FarmArea::removePasserby(AreaFarmPasserby* passerby) {
+    passerbyList.remove(passerby);
+    if (Node* node = nodeOf(passerby)) node->removeFromParent();
+}

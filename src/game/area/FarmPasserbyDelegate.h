@@ -1,9 +1,9 @@
-// What a farm passer-by reports to its farm.
+// What a farm passer-by reports to its farm: the end of each walk and of each pause.
 #pragma once
 
-class FarmPasserby;
+class AreaFarmPasserby;
 
 class FarmPasserbyDelegate {
 public:
-    virtual void farmPasserbyStateEnded(FarmPasserby* passerby) = 0;
+    virtual void farmPasserbyStateEnded(AreaFarmPasserby* passerby) = 0;
 };

@@ -1,9 +1,15 @@
-// The store: an area whose tile map keeps a ring of two tiles outside the shop.
+// The store: an area whose tile map keeps a ring of two tiles outside the shop. Guests come in
+// through the door at the guest interval, buy at the sell stands, eat at the tables and leave;
+// passers-by walk the street outside.
 #pragma once
 
-#include "game/area/Area.h"
+#include <list>
+#include <vector>
 
-class StoreArea : public Area {
+#include "game/area/Area.h"
+#include "game/area/GuestDelegate.h"
+
+class StoreArea : public Area, public GuestDelegate {
 public:
     // Null when the area cannot be built (no area or expansion row, no map it can hold).
     static StoreArea* create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo,
@@ -11,11 +17,61 @@ public:
 
     int getOuterTileCount() override { return 2; }
     void resetPasserby() override;
+    void step(float dt) override;
+    bool setLevel(int level) override;
+    void prepareInsertObject(FixedObject* object) override;
+    void onEnter() override;
+    void onExit() override;
 
+    void guestStateEnded(AreaGuest* guest) override;
+    bool init(AreaDelegate* delegate, int no, int level, int backgroundNo, long backgroundEndTime) override;
     virtual bool getIsGuestInsertEnable() const { return isGuestInsertEnable; }
     virtual void setIsGuestInsertEnable(bool enable) { isGuestInsertEnable = enable; }
 
+    void insertGuest();
+    void removeGuest(AreaGuest* guest);
+    void clearGuest();
+    void sellFood(AreaGuest* guest);
+    FixedObject* findSellStandBuyable() const;
+    FixedObject* findChairEatable() const;
+    std::vector<engine::Vec2> getGuestPath(AreaGuest* guest, const engine::Vec2& goalTile) const;
+
+    void insertPasserbyStep(float dt);
+    void insertPasserby();
+    float getInsertPasserbyDelay() const;
+
+    const std::list<AreaGuest*>& getGuestList() const { return guestList; }
+    const std::vector<int>& getGuestNoList() const { return guestNoList; }
+    float getGuestElapsedTime() const { return guestElapsedTime; }
+    // Start, turn and end point of route r (0 to 3), and its z-order in the passer-by layer.
+    const engine::Vec2* getPasserbyRoute(int r) const { return passerbyRoutes[r & 3]; }
+    int getPasserbyRouteZOrder(int r) const { return passerbyRouteZOrders[r & 3]; }
+
 protected:
     StoreArea() = default;
+    // The walkers and wall pieces of the store, made by their classes.
+    virtual AreaGuest* createGuest(int kind);
+    virtual AreaStorePasserby* createPasserby(int kind);
+    enum class WallPiece { InnerWall, OuterWall, InnerWallGrid, OuterWallGrid };
+    // A wall piece or wall grid, mirrored for the runs along the y axis.
+    virtual engine::Node* createWallPiece(WallPiece kind, bool mirrored);
+
+private:
+    // Sets the guest walking out in `state`; with an empty path it is dropped instead (false).
+    bool walkOut(AreaGuest* guest, int state, const std::vector<engine::Vec2>& path);
+    // Forgets the guest on the stand and chair it was bound for and removes it.
+    void dropGuest(AreaGuest* guest);
+    // Takes a seated guest off its chair and back onto the object layer at the chair's tile.
+    void unseatGuest(AreaGuest* guest, FixedObject* chair);
+    int drawKind(std::vector<int>& pool, const std::vector<int>& all);
+
     bool isGuestInsertEnable = true;
+    std::vector<int> guestNoList;
+    std::vector<int> guestNoPool;
+    std::list<AreaGuest*> guestList;
+    float guestElapsedTime = 0;
+    std::vector<int> passerbyNoList;
+    std::vector<int> passerbyNoPool;
+    engine::Vec2 passerbyRoutes[4][3];
+    int passerbyRouteZOrders[4] = {1, 3, 2, 4};
 };

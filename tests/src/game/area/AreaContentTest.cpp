@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
@@ -153,6 +154,17 @@ TEST(AreaContentTest, WallAndBackgroundArmaturesLoadAndPlay) {
         EXPECT_GT(armature->getContentSize().width, 0) << name;
         manager->removeArmatureFileInfo(path);
     }
+}
+
+// The placement grid and wall edge frames the store and farm draw, in the main sheet.
+TEST(AreaContentTest, GridAndWallEdgeFramesAreInTheMainSheet) {
+    engine::TestDriver::reset();
+    auto* frames = engine::SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile(kTree + "ui/ui_image/ui_main.plist"));
+    engine::SpriteFrame* grid = frames->getSpriteFrameByName("tilemap_grid_b.png");
+    ASSERT_NE(grid, nullptr);
+    EXPECT_EQ(grid->getRect().size, engine::Size(128, 64));  // one tile
+    EXPECT_TRUE(frames->hasSpriteFrame("tilemap_wall_edge.png"));
 }
 
 }  // namespace

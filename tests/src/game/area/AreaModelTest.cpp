@@ -58,6 +58,7 @@ protected:
     StoreArea* store(int level = 1) {
         StoreArea* a = hold(StoreArea::create(&recorder, 2, level, 0, 0));
         engine::Journal::instance().clear("assert");  // the fixture has no background rows
+        recorder.calls.clear();                       // the opening zoom's notice
         return a;
     }
     FixedObject* object(int no, int type, int fixedType, int w = 1, int h = 1, bool collision = false) {
@@ -442,6 +443,8 @@ TEST_F(AreaModelTest, TheSampleStoreMapDrawsFloorAndPavement) {
     StoreArea* a = store();
     ASSERT_NE(a, nullptr);
     ASSERT_EQ(a->getOuterMapSize(), Size(10, 10));
+    a->setScale(1.0f);  // the whole map in the window
+    a->setPosition(Vec2());
     auto* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
     scene->addChild(a);

@@ -4,10 +4,13 @@
 #include <sstream>
 
 #include "../GameTestSupport.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
+#include "src/support/Pictures.h"
 
 namespace areatest {
 
@@ -51,6 +54,12 @@ void writeMap(int area, int level, int width, int height, const std::string& lay
         << o.str();
 }
 
+void addFrame(const std::string& name) {
+    engine::Texture2D* texture = testsupport::makeTexture(128, 64, engine::Color4B(9, 9, 9, 255));
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, 128, 64)), name);
+}
+
 void setUp(const std::vector<ExpandSize>& expands) {
     gametest::resetState(1700000000, areaSql(expands));
     for (const ExpandSize& e : expands) writeMap(e.area, e.level, e.width, e.height);
@@ -62,6 +71,7 @@ void StoreTest::SetUp() {
     ASSERT_NE(area, nullptr);
     area->retain();
     engine::Journal::instance().clear("assert");  // the fixture has no background rows
+    recorder.calls.clear();                       // the opening zoom's notice
 }
 
 void StoreTest::TearDown() {

@@ -25,6 +25,9 @@ std::string areaSql(const std::vector<ExpandSize>& expands);
 // folder; `layerName` names its one layer.
 void writeMap(int area, int level, int width, int height, const std::string& layerName = "Tile Layer 1");
 
+// A 128 x 64 frame under `name` in the frame cache.
+void addFrame(const std::string& name);
+
 // Resets the game state with the area tables of `expands` and writes their maps.
 void setUp(const std::vector<ExpandSize>& expands);
 
@@ -45,6 +48,7 @@ public:
     void areaOuterWallTouched(Area*) override { calls.push_back("outerWall"); }
     void areaBackgroundTouched(Area*) override { calls.push_back("background"); }
     void areaCharacterTouched(Area*, Character*) override { calls.push_back("character"); }
+    void areaObjectLateReply(Area*, FixedObject*) override { calls.push_back("lateReply"); }
 };
 
 // A store (area 2, level 1) on a square map of `mapSize` tiles, its objects held until the test

@@ -32,6 +32,7 @@ protected:
         panel = put(79, 9, {17, 3});
         table = put(72, 8, {5, 5});
         frame = put(77, 6, {4, 0});
+        area->showOuterWall();  // a new store level starts with its outer wall hidden
     }
     FixedObject *sign = nullptr, *door = nullptr, *panel = nullptr, *table = nullptr, *frame = nullptr;
 };
@@ -137,6 +138,29 @@ TEST_F(AreaViewStateTest, StepAdvancesEveryPlacedObject) {
     engine::Clock::setFixed(1700001234);
     area->step(1.0f / 60);
     for (FixedObject* o : area->getObjectList()) EXPECT_EQ(o->getProcessedAt(), 1700001234);
+}
+
+}  // namespace
+
+namespace {
+
+// The flat view: mode 0 hides the tiles, mode 1 the other objects; hideFlat shows all again.
+TEST_F(AreaViewStateTest, FlatViewHidesTilesOrTheOtherObjects) {
+    FixedObject* floor = put(74, 7, {6, 6});
+    struct Step {
+        int mode;  // -1: hideFlat
+        bool floorShown, tableShown;
+    } const steps[] = {
+        {0, false, true}, {-1, true, true}, {1, true, false}, {-1, true, true}, {7, true, true}};
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.mode);
+        if (s.mode < 0)
+            area->hideFlat();
+        else
+            area->showFlat(s.mode);
+        EXPECT_EQ(floor->isVisible(), s.floorShown);
+        EXPECT_EQ(table->isVisible(), s.tableShown);
+    }
 }
 
 }  // namespace

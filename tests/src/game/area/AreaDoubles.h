@@ -1,0 +1,226 @@
+// Test doubles of what stands and walks on an area: touchable objects and characters, guests,
+// passers-by, the furniture guests use, and store and farm areas that make these walkers.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/Event.h"
+#include "game/area/AreaSeams.h"
+#include "game/area/FarmArea.h"
+#include "game/area/StoreArea.h"
+#include "game/object/FixedObject.h"
+#include "game/object/TouchObject.h"
+
+namespace areatest {
+
+// Hit where the touch falls inside the node's content rectangle.
+inline bool touchInside(const engine::Node* node, engine::Touch* touch) {
+    const engine::Vec2 p = node->convertToNodeSpace(touch->getLocation());
+    const engine::Size s = node->getContentSize();
+    return p.x >= 0 && p.y >= 0 && p.x <= s.width && p.y <= s.height;
+}
+
+// A placed object with a 40 x 40 point hit box around its floor point.
+class TouchObjectDouble : public FixedObject {
+public:
+    static TouchObjectDouble* create(int type, int fixedType) {
+        auto* o = new TouchObjectDouble();
+        o->_type = type;
+        o->_fixedType = fixedType;
+        o->TouchObject::init(kFixedObject);
+        o->setDirection(0);
+        o->setAnchorPoint(engine::Vec2(0.5f, 0.5f));
+        o->setContentSize(engine::Size(40, 40));
+        o->autorelease();
+        return o;
+    }
+    int getNo() const override { return _type; }
+    int getType() const override { return _type; }
+    int getFixedType() const override { return _fixedType; }
+    bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
+
+private:
+    int _type = 0, _fixedType = 0;
+};
+
+// A character (touch object type 2) with a 40 x 40 hit box.
+class CharacterDouble : public TouchObject, public AreaCharacter {
+public:
+    static CharacterDouble* create();
+    bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
+    // No character class stands behind the double.
+    Character* asCharacter() override { return nullptr; }
+};
+
+// A wall piece (touch object type 3) with a 40 x 40 hit box.
+class WallPieceDouble : public TouchObject {
+public:
+    static WallPieceDouble* create(int kind, bool mirrored);
+    bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
+    int kind = 0;
+    bool mirrored = false;
+};
+
+// A guest that records what the store asks of it; its timed states only set the state number.
+class GuestDouble : public CharacterDouble, public AreaGuest {
+public:
+    static GuestDouble* create(int kind);
+    int kind = 0;
+    Area* area = nullptr;
+    engine::Vec2 tile;
+    int state = 0, direction = 0;
+    std::vector<std::vector<engine::Vec2>> walks;
+    FixedObject* stand = nullptr;
+    FixedObject* chair = nullptr;
+    std::vector<int> foods;
+
+    void setArea(Area* a) override { area = a; }
+    engine::Vec2 getTileCoord() const override { return tile; }
+    void setTileCoord(const engine::Vec2& t) override { tile = t; }
+    int getState() const override { return state; }
+    void setState(int s) override { state = s; }
+    int getDirection() const override { return direction; }
+    void setDirection(int d) override { direction = d; }
+    void move(const std::vector<engine::Vec2>& path) override { walks.push_back(path); }
+    FixedObject* getTargetSellStand() const override { return stand; }
+    void setTargetSellStand(FixedObject* s) override { stand = s; }
+    FixedObject* getTargetChair() const override { return chair; }
+    void setTargetChair(FixedObject* c) override { chair = c; }
+    void addFood(int foodNo) override { foods.push_back(foodNo); }
+    const std::vector<int>& getFoodList() const override { return foods; }
+    void order() override { state = 6; }
+    void orderGood() override { state = 8; }
+    void orderBad() override { state = 7; }
+    void eat() override { state = 9; }
+    void eatTip() override { state = 10; }
+};
+
+// A sell stand (type 71) that records the seller's reactions.
+class StandDouble : public FixedObject, public AreaSellStand {
+public:
+    static StandDouble* create();
+    int getNo() const override { return 71; }
+    int getType() const override { return 71; }
+    int getFixedType() const override { return 8; }
+    std::vector<AreaGuest*> attached;
+    AreaGuest* served = nullptr;
+    std::string reactions;
+    void attachGuest(AreaGuest* g) override { attached.push_back(g); }
+    void detachGuest(AreaGuest* g) override;
+    bool isGuestObserver() const override { return !attached.empty(); }
+    AreaGuest* getGuest() const override { return served; }
+    void setGuest(AreaGuest* g) override { served = g; }
+    int getGuestDirection() const override { return 2; }
+    void order() override { reactions += 'o'; }
+    void orderGood() override { reactions += 'g'; }
+    void orderBad() override { reactions += 'b'; }
+    void clearGuest() override {
+        attached.clear();
+        served = nullptr;
+    }
+};
+
+// A chair (type 73) that seats its guest as a child.
+class ChairDouble : public FixedObject, public AreaChair {
+public:
+    static ChairDouble* create();
+    int getNo() const override { return 73; }
+    int getType() const override { return 73; }
+    int getFixedType() const override { return 8; }
+    std::vector<AreaGuest*> attached;
+    AreaGuest* seated = nullptr;
+    void attachGuest(AreaGuest* g) override { attached.push_back(g); }
+    void detachGuest(AreaGuest* g) override;
+    bool isGuestObserver() const override { return !attached.empty(); }
+    AreaGuest* getGuest() const override { return seated; }
+    void addGuest(AreaGuest* g) override;
+    void removeGuest() override;
+    void clearGuest() override {
+        attached.clear();
+        seated = nullptr;
+    }
+};
+
+// A keep of type 61 to 64 whose sales are counted.
+class KeepDouble : public FixedObject, public AreaKeep {
+public:
+    static KeepDouble* create(int type, int foodNo, int count);
+    int getNo() const override { return _type; }
+    int getType() const override { return _type; }
+    int getFixedType() const override { return 8; }
+    int sold = 0, tips = 0;
+    void addFood(int n) override { setFood(getFoodNo(), getFoodCount() + n); }
+    void addSellFoodCount(int n) override { sold += n; }
+    void addSellTipCount(int n) override { tips += n; }
+
+private:
+    int _type = 61;
+};
+
+// A material field (function type 1) with set outputs.
+class FieldDouble : public FixedObject, public AreaMaterialField {
+public:
+    static FieldDouble* create(int output, int bonus);
+    int getFixedType() const override { return 3; }
+    int output = 0, bonus = 0;
+    int getOutputCount() const override { return output; }
+    int getBonusOutputCount() const override { return bonus; }
+};
+
+class StorePasserbyDouble : public CharacterDouble, public AreaStorePasserby {
+public:
+    static StorePasserbyDouble* create(int kind);
+    int kind = 0;
+    Area* area = nullptr;
+    engine::Vec2 turn, end;
+    void setArea(Area* a) override { area = a; }
+    void move(const engine::Vec2& t, const engine::Vec2& e) override {
+        turn = t;
+        end = e;
+    }
+};
+
+class FarmPasserbyDouble : public CharacterDouble, public AreaFarmPasserby {
+public:
+    static FarmPasserbyDouble* create(int kind);
+    int kind = 0;
+    Area* area = nullptr;
+    engine::Vec2 tile;
+    std::vector<std::vector<engine::Vec2>> walks;
+    int stops = 0;
+    void setArea(Area* a) override { area = a; }
+    engine::Vec2 getTileCoord() const override { return tile; }
+    void setTileCoord(const engine::Vec2& t) override { tile = t; }
+    int getDirection() const override { return 0; }
+    void move(const std::vector<engine::Vec2>& path) override { walks.push_back(path); }
+    void stop() override { ++stops; }
+};
+
+// A store whose guests, passers-by and wall pieces are the doubles above.
+class StoreAreaDouble : public StoreArea {
+public:
+    static StoreAreaDouble* create(AreaDelegate* delegate, int areaNo, int level);
+    // The walkers made are held until the area goes, so tests can read them after removal.
+    ~StoreAreaDouble() override;
+    std::vector<GuestDouble*> madeGuests;
+    std::vector<StorePasserbyDouble*> madePasserbys;
+    bool makeWallPieces = true;
+
+protected:
+    AreaGuest* createGuest(int kind) override;
+    AreaStorePasserby* createPasserby(int kind) override;
+    engine::Node* createWallPiece(WallPiece kind, bool mirrored) override;
+};
+
+class FarmAreaDouble : public FarmArea {
+public:
+    static FarmAreaDouble* create(AreaDelegate* delegate, int areaNo, int level);
+    ~FarmAreaDouble() override;
+    std::vector<FarmPasserbyDouble*> made;
+
+protected:
+    AreaFarmPasserby* createPasserby(int kind) override;
+};
+
+}  // namespace areatest
