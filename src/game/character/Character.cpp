@@ -170,7 +170,9 @@ void Character::walkPath(const std::vector<Vec2>& points, bool tiles, float seco
 
 void Character::walkStep() {
     if (pathIndex >= static_cast<int>(path.size())) {
-        if (walkOnEnd) walkOnEnd();
+        // A copy: the owner told here may start the next walk, which replaces the callback.
+        const std::function<void()> end = walkOnEnd;
+        if (end) end();
         return;
     }
     const Vec2 p = path[pathIndex++];

@@ -33,17 +33,16 @@ void Balloon::sortWithTagHigh(std::vector<Node*>& balloons) {
 
 SpriteBalloon* SpriteBalloon::create(const std::string& path) {
     auto* b = new SpriteBalloon();
-    if (!b->initWithFile(path)) {
-        delete b;
-        return nullptr;
-    }
-    b->autorelease();
-    return b;
+    return finishCreate(b, b->initWithFile(path));
 }
 
 SpriteBalloon* SpriteBalloon::createWithSpriteFrameName(const std::string& name) {
     auto* b = new SpriteBalloon();
-    if (!b->initWithSpriteFrameName(name)) {
+    return finishCreate(b, b->initWithSpriteFrameName(name));
+}
+
+SpriteBalloon* SpriteBalloon::finishCreate(SpriteBalloon* b, bool ok) {
+    if (!ok) {
         delete b;
         return nullptr;
     }

@@ -38,6 +38,8 @@ public:
     virtual bool initWithSpriteFrameName(const std::string& name);
 
 protected:
+    // The balloon handed to reference counting, or freed and null when its init failed.
+    static SpriteBalloon* finishCreate(SpriteBalloon* balloon, bool ok);
     // Takes the sprite's size and puts it at the origin; false for a null sprite.
     bool initWithSprite(engine::Sprite* sprite);
 };

@@ -182,6 +182,36 @@ TEST_F(GuestTest, AOneTilePathEndsAfterThatStepAndAnEmptyOneNeverStarts) {
     EXPECT_EQ(stuck->getPosition(), area->findTileCenterPosition(Vec2(8, 8)));
 }
 
+// The store sends a guest on its next walk from inside the report of the last one.
+class ResendingStore : public GuestDelegate {
+public:
+    std::vector<Vec2> next;
+    int ended = 0;
+    void guestStateEnded(Guest* guest) override {
+        ++ended;
+        if (!next.empty()) {
+            std::vector<Vec2> path;
+            path.swap(next);
+            guest->move(path);
+        }
+    }
+};
+
+TEST_F(GuestTest, ANewWalkStartedFromTheReportRunsToItsEnd) {
+    ResendingStore resend;
+    Guest* g = Guest::create(&resend, 101);
+    ASSERT_NE(g, nullptr);
+    g->setArea(area);
+    g->setPosition(area->findTileCenterPosition(Vec2(5, 5)));
+    area->getPasserbyLayer()->addChild(g);
+    resend.next = {Vec2(5, 5)};
+    g->move({Vec2(5, 6)});
+    TestDriver::advance(2);
+    EXPECT_EQ(resend.ended, 2);
+    EXPECT_EQ(g->getTileCoord(), Vec2(5, 5));
+    EXPECT_EQ(g->getPosition(), area->findTileCenterPosition(Vec2(5, 5)));
+}
+
 TEST_F(GuestTest, ASeatedGuestIsNeverMirroredUntilTheChairLetsGo) {
     Guest* g = make(Vec2(5, 5));
     g->ignoreAnimFlip(true);
