@@ -12,7 +12,6 @@
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/ui/balloon/Balloon.h"
-#include "game/ui/balloon/BalloonList.h"
 
 using namespace engine;
 
@@ -20,6 +19,15 @@ namespace {
 
 constexpr float kBalloonFade = 0.2f;
 constexpr float kBalloonHold = 3.0f;
+
+// Over the character: anchor middle-bottom, its head point taken through world space into the layer,
+// at its own z-order.
+void placeBalloon(Balloon* b, Node* owner, const Vec2& ownerPoint, Node* layer, float scale) {
+    b->setScale(scale);
+    b->setAnchorPoint(Vec2(0.5f, 0));
+    b->setPosition(layer->convertToNodeSpace(owner->convertToWorldSpace(ownerPoint)));
+    layer->addChild(b, owner->getLocalZOrder());
+}
 
 // 1 / the area's scale, so head balloons keep their size on screen at every zoom.
 float reverseScaleOf(const Area* area) {
@@ -71,7 +79,7 @@ std::string Character::armatureNameOf(const std::string& path) {
 }
 
 bool Character::init(int n) {
-    if (!TouchObject::init(kTouchObjectType)) return false;
+    if (!TouchObject::init(kCharacter)) return false;
     no = n;
     data = DataDB::getInstance()->getCharacterData(n);
     if (!data) return false;
@@ -191,7 +199,7 @@ void Character::pauseThen(float seconds, const std::function<void()>& then) {
 void Character::startBalloon(Balloon* b) {
     endBalloon();
     if (!b || !balloonLayer) return;
-    placeBalloon(b, this, balloonPosition, balloonLayer, reverseScaleOf(area), getLocalZOrder());
+    placeBalloon(b, this, balloonPosition, balloonLayer, reverseScaleOf(area));
     b->retain();
     currBalloon = b;
     b->setOpacity(0);

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/Types.h"
-#include "game/character/TouchObjectShim.h"
+#include "game/object/TouchObject.h"
 
 class Area;
 class ArmatureEx;
@@ -39,8 +39,6 @@ struct CharacterLook {
 
 class Character : public TouchObject {
 public:
-    static constexpr int kTouchObjectType = 2;
-
     ~Character() override;
 
     bool init(int no) override;

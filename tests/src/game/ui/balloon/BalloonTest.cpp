@@ -1,9 +1,8 @@
 // Balloons: the bubble kinds and tails, text sizing and wrapping, the object-state balloons of the
-// table, the keep's balloons, the touch rectangle, opacity and the by-tag list of an owner.
+// table, the keep's balloons, the touch rectangle and opacity.
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -15,7 +14,6 @@
 #include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "game/ui/balloon/Balloon.h"
-#include "game/ui/balloon/BalloonList.h"
 #include "game/ui/balloon/KeepBalloons.h"
 #include "game/ui/balloon/ObjectBalloons.h"
 #include "src/game/GameTestSupport.h"
@@ -273,107 +271,6 @@ TEST_F(BalloonTest, KeepFoodBalloonTakesTheFrameOfItsFoodType) {
     KeepIncomeBalloon* income = KeepIncomeBalloon::create();
     ASSERT_NE(income, nullptr);
     EXPECT_EQ(income->getContentSize(), Size(64, 64)) << "the gold icon";
-}
-
-class BalloonListTest : public BalloonTest {
-protected:
-    void SetUp() override {
-        BalloonTest::SetUp();
-        scene = Scene::create();
-        scene->retain();
-        owner = Node::create();
-        owner->setContentSize(Size(100, 80));
-        owner->setPosition(Vec2(200, 100));
-        owner->setLocalZOrder(42);
-        balloons = Node::create();
-        progress = Node::create();
-        progress->setPosition(Vec2(10, 10));
-        scene->addChild(owner);
-        scene->addChild(balloons);
-        scene->addChild(progress);
-        list = std::make_unique<BalloonList>(owner);
-        list->setLayers(balloons, progress);
-        list->setBalloonPosition(Vec2(50, 80));
-        list->setScale(0.5f);
-    }
-    void TearDown() override {
-        list.reset();
-        scene->release();
-        BalloonTest::TearDown();
-    }
-    Scene* scene = nullptr;
-    Node* owner = nullptr;
-    Node* balloons = nullptr;
-    Node* progress = nullptr;
-    std::unique_ptr<BalloonList> list;
-};
-
-TEST_F(BalloonListTest, TheHighestTagShowsAndTheOthersWaitBehind) {
-    Balloon* cook = CookReadyBalloon::create();
-    Balloon* keep = TimeOverBalloon::create();
-    Balloon* low = AlbaEnableBalloonArea::create();
-    list->add(cook, 6);
-    EXPECT_EQ(list->getCurrent(), cook);
-    EXPECT_EQ(cook->getParent(), balloons);
-    // Placed over the owner: scale, middle-bottom anchor, the owner's point, the owner's z-order.
-    EXPECT_FLOAT_EQ(cook->getScale(), 0.5f);
-    EXPECT_EQ(cook->getAnchorPoint(), Vec2(0.5f, 0));
-    EXPECT_EQ(cook->getPosition(), Vec2(250, 180));
-    EXPECT_EQ(cook->getLocalZOrder(), 42);
-
-    list->add(keep, 14);
-    EXPECT_EQ(list->getCurrent(), keep) << "14 shows over 6";
-    EXPECT_EQ(keep->getParent(), balloons);
-    EXPECT_EQ(cook->getParent(), nullptr) << "6 waits behind, off the layer";
-    list->add(low, 0);
-    EXPECT_EQ(list->getCurrent(), keep) << "a lower tag waits behind at once";
-    EXPECT_EQ(low->getParent(), nullptr);
-    ASSERT_EQ(list->getBalloons().size(), 3u);
-    EXPECT_EQ(list->getBalloons()[0], keep);
-    EXPECT_EQ(list->getBalloons()[1], cook);
-    EXPECT_EQ(list->getBalloons()[2], low);
-
-    list->remove(low);
-    EXPECT_EQ(list->getCurrent(), keep) << "removing one behind changes nothing shown";
-    list->remove(keep);
-    EXPECT_EQ(list->getCurrent(), cook) << "the next comes forward";
-    EXPECT_EQ(cook->getParent(), balloons);
-    EXPECT_EQ(keep->getParent(), nullptr);
-    list->remove(keep);  // not in the list any more: nothing happens
-    EXPECT_EQ(list->getCurrent(), cook);
-    list->remove(cook);
-    EXPECT_EQ(list->getCurrent(), nullptr);
-    EXPECT_TRUE(list->getBalloons().empty());
-    EXPECT_EQ(balloons->getChildrenCount(), 0u);
-    EXPECT_FALSE(Journal::instance().contains("assert", "removeBalloon"));
-}
-
-TEST_F(BalloonListTest, TheGaugeTakesTheBalloonsPlaceOnTheProgressLayer) {
-    Balloon* cook = CookReadyBalloon::create();
-    Node* gauge = Node::create();
-    list->add(cook, 6);
-    list->add(gauge, BalloonList::kProgressTag);
-    EXPECT_EQ(list->getCurrent(), gauge);
-    EXPECT_EQ(gauge->getParent(), progress);
-    EXPECT_EQ(gauge->getPosition(), Vec2(240, 170)) << "the owner's point in the progress layer's space";
-    EXPECT_EQ(cook->getParent(), nullptr);
-    EXPECT_EQ(list->find(6), cook);
-    EXPECT_EQ(list->find(9), nullptr);
-    list->remove(gauge);
-    EXPECT_EQ(list->getCurrent(), cook);
-    EXPECT_EQ(cook->getParent(), balloons);
-    list->clear();
-    EXPECT_EQ(cook->getParent(), nullptr);
-    EXPECT_EQ(list->getCurrent(), nullptr);
-}
-
-TEST_F(BalloonListTest, ABalloonRemovedByItsOwnerElsewhereStillLeavesTheList) {
-    Balloon* cook = CookReadyBalloon::create();
-    list->add(cook, 6);
-    cook->removeFromParent();  // a gauge that removed itself
-    list->remove(cook);
-    EXPECT_EQ(list->getCurrent(), nullptr);
-    EXPECT_TRUE(list->getBalloons().empty());
 }
 
 }  // namespace
