@@ -342,6 +342,23 @@ TEST_F(CharacterTest, ATouchHitsTheBodyOrTheShownBalloonAndNeverAHiddenCharacter
     EXPECT_FALSE(g->containsTouch(Touch::create(0, onBalloon)));
 }
 
+TEST_F(CharacterTest, TheDrawnFrameShowsTheFigureWithItsBalloonAboveIt) {
+    Guest* g = guest();
+    g->reaction(301, false);
+    TestDriver::advance(0.3f);
+    Balloon* b = g->getCurrBalloon();
+    ASSERT_NE(b, nullptr);
+    const Vec2 onBubble = b->convertToWorldSpace(Vec2(8, b->getContentSize().height / 2));
+    const Color4B bubble = TestDriver::pixelAt(onBubble);
+    EXPECT_EQ(bubble.r, 240);
+    EXPECT_EQ(bubble.g, 240);
+    EXPECT_EQ(bubble.b, 220);
+    EXPECT_GT(onBubble.y, g->convertToWorldSpace(Vec2(20, 60)).y) << "above the head";
+    const Color4B body = TestDriver::pixelAt(g->convertToWorldSpace(Vec2(20, 30)));
+    EXPECT_EQ(body.a, 255);
+    EXPECT_FALSE(body.r == 240 && body.g == 240 && body.b == 220);
+}
+
 TEST_F(CharacterTest, OpacityReachesTheArmature) {
     Guest* g = guest();
     g->setOpacity(100);
