@@ -215,8 +215,7 @@ TEST_F(InvenSellLayerTest, ScreenshotShowsTheWindow) {
     const Color4B frameEdge = TestDriver::pixelAt(origin + Vec2(183 - 115, t.size.height - 280));
     EXPECT_NE(frameEdge, Color4B(230, 60, 160, 255));
     EXPECT_NE(frameEdge, TestDriver::pixelAt(origin + Vec2(183 - 135, t.size.height - 280)));
-    Sprite* thumb = w->getSlider()->getThumbSprite();
-    EXPECT_EQ(TestDriver::pixelAt(centreOf(thumb)), TestDriver::nodePixelAt(thumb, centreOf(thumb)));
+    expectThumbAt(w, 2.0f / 8);
 }
 
 }  // namespace

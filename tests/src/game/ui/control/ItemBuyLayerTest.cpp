@@ -166,19 +166,17 @@ TEST_F(ItemBuyLayerTest, OnlyItemProductsOpenTheWindow) {
 TEST_F(ItemBuyLayerTest, ScreenshotShowsTheWindow) {
     ProductData* product = DataDB::getInstance()->getProductData(kTenRibbons);
     ASSERT_NE(product, nullptr);
-    writeIcon(product->getIconFullPath(), 160, 160, Color4B(40, 200, 90, 255));
+    writeIcon(product->getIconFullPath(), 160, 160, Color4B(220, 40, 40, 255));
     ItemBuyLayer* w = open(kTenRibbons);
     choose(w, 4);
     screenshot("item_buy");
     const Rect t = w->getTableRect();
     const Vec2 origin = w->convertToWorldSpace(t.origin);
     // The icon at its place in the table, the table itself beside it, the backdrop outside.
-    EXPECT_EQ(TestDriver::pixelAt(origin + Vec2(183, 514)), Color4B(40, 200, 90, 255));
+    EXPECT_EQ(TestDriver::pixelAt(origin + Vec2(183, 514)), Color4B(220, 40, 40, 255));
     EXPECT_NE(TestDriver::pixelAt(origin + Vec2(t.size.width - 30, 400)),
               TestDriver::pixelAt(origin - Vec2(40, 0)));
-    // The thumb at 4 of 99 along the track.
-    Sprite* thumb = w->getSlider()->getThumbSprite();
-    EXPECT_EQ(TestDriver::pixelAt(centreOf(thumb)), TestDriver::nodePixelAt(thumb, centreOf(thumb)));
+    expectThumbAt(w, 4.0f / 99);
     EXPECT_TRUE(w->getConfirmItem()->isEnabled());
 }
 

@@ -119,6 +119,18 @@ protected:
         window->getSlider()->setValue(static_cast<float>(quantity));
     }
 
+    // The thumb shows on screen at `fraction` of the track.
+    static void expectThumbAt(ControlLayer* window, float fraction) {
+        engine::Sprite* thumb = window->getSlider()->getThumbSprite();
+        const engine::Vec2 centre = centreOf(thumb);
+        EXPECT_EQ(engine::TestDriver::pixelAt(centre), engine::TestDriver::nodePixelAt(thumb, centre));
+        engine::Sprite* track = window->getSlider()->getBackgroundSprite();
+        const engine::Rect t = track->getBoundingBox();
+        const engine::Vec2 left =
+            track->getParent()->convertToWorldSpace(engine::Vec2(t.getMinX(), t.getMidY()));
+        EXPECT_NEAR(centre.x - left.x, fraction * t.size.width, 25);
+    }
+
     std::unique_ptr<GameServerStub> server;
     std::string pkg;
 };
