@@ -10,6 +10,7 @@
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/ui/control/ItemBuyLayer.h"
+#include "game/ui/popup/BasePopupLayer.h"
 
 using namespace engine;
 
@@ -19,6 +20,17 @@ namespace {
 // 22 ruby; 100007 ten ribbons (item 5004) for 9000 gold.
 constexpr int kOneTicket = 100001, kFiveTickets = 100002, kTenRibbons = 100007;
 constexpr int kTicket = 1001, kRibbon = 5004;
+
+// Two products added to the sample data: 190001 one cooking-time ticket for 150 gold; 190002 one
+// ticket for 2 ribbons (an item price).
+constexpr int kGoldTicket = 190001, kRibbonTicket = 190002;
+const char* kExtraProducts = R"SQL(
+INSERT INTO t_product_item VALUES
+    (190001, 'ticket for gold', 10, 0, 1, 0, 0, 2, 0, 150, 10, 1001, 1, 1, 0, '', '', '', '',
+     'item_icon/item_1001.png', 0, '', 90, 150),
+    (190002, 'ticket for ribbons', 10, 0, 1, 0, 0, 10, 5004, 2, 10, 1001, 1, 1, 0, '', '', '', '',
+     'item_icon/item_1001.png', 0, '', 91, 2);
+)SQL";
 
 class ItemBuyLayerTest : public ShopWindowFixture {
 protected:
@@ -115,6 +127,46 @@ TEST_F(ItemBuyLayerTest, RefusedOrMissingResultChangesNothing) {
         EXPECT_TRUE(onScene(w));  // stays open and can be used again
         w->removeFromParent();
     }
+}
+
+TEST_F(ItemBuyLayerTest, SinglePieceProductAt150GoldTimesThree) {
+    addDataRows(kExtraProducts);
+    PlayerUser::getInstance()->setGold(450);
+    ItemBuyLayer* w = open(kGoldTicket);
+    EXPECT_EQ(w->getMax(), 99);
+    choose(w, 3);
+    EXPECT_EQ(barText(w->getCostBar()), "450");
+    tap(w->getConfirmItem());
+    w->retain();
+    pump();
+    EXPECT_EQ(popupsShown(22), 0);
+    EXPECT_EQ(PlayerUser::getInstance()->getGold(), 0);
+    EXPECT_EQ(items()->getNum(kTicket, 0), 3);
+    EXPECT_EQ(w->getParent(), nullptr);
+    w->release();
+}
+
+TEST_F(ItemBuyLayerTest, ItemPriceLackShowsTheItemBox) {
+    addDataRows(kExtraProducts);
+    items()->setNum(kRibbon, 0, 5);
+    ItemBuyLayer* w = open(kRibbonTicket);
+    choose(w, 3);  // 6 ribbons
+    tap(w->getConfirmItem());
+    EXPECT_EQ(popupsShown(5901), 1);
+    EXPECT_TRUE(onScene(w));
+    EXPECT_EQ(items()->getNum(kRibbon, 0), 5);
+    BasePopupLayer* box = nullptr;
+    for (Node* child : scene->getChildren())
+        if (auto* b = dynamic_cast<BasePopupLayer*>(child)) box = b;
+    ASSERT_NE(box, nullptr);
+    tap(box->getButton1());  // OK closes the box over the window
+    TestDriver::advance(0.5f);
+    choose(w, 2);  // 4 ribbons: paid in ribbons once accepted
+    tap(w->getConfirmItem());
+    pump();
+    EXPECT_EQ(items()->getNum(kRibbon, 0), 1);
+    EXPECT_EQ(items()->getNum(kTicket, 0), 2);
+    EXPECT_EQ(server->received().size(), 1u);
 }
 
 TEST_F(ItemBuyLayerTest, CostLackShowsThatKindsBoxAndSendsNothing) {
