@@ -23,6 +23,7 @@
 #include "game/ui/control/ControlLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
+#include "src/support/Pictures.h"
 #include "support/GameServerStub.h"
 
 class ShopWindowFixture : public UiFixture {
@@ -108,19 +109,7 @@ protected:
     }
     // A w x h picture of one colour at the icon path, in the packaged tree searched first.
     void writeIcon(const std::string& path, int w, int h, engine::Color4B c) {
-        const std::string file = pkg + path;
-        engine::FileUtils::getInstance()->createDirectory(file.substr(0, file.rfind('/')));
-        std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
-        for (size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = c.r;
-            rgba[i + 1] = c.g;
-            rgba[i + 2] = c.b;
-            rgba[i + 3] = c.a;
-        }
-        auto* image = new engine::Image();
-        ASSERT_TRUE(image->initWithRawData(rgba.data(), w, h));
-        ASSERT_TRUE(image->saveToFile(file));
-        image->release();
+        ASSERT_TRUE(testsupport::writePng(pkg + path, w, h, c)) << path;
     }
     // Adds the window and lets its opening zoom end.
     template <class W>
