@@ -220,7 +220,7 @@ TEST_F(ItemBuyLayerTest, ScreenshotShowsTheWindow) {
     ASSERT_NE(product, nullptr);
     writeIcon(product->getIconFullPath(), 160, 160, Color4B(220, 40, 40, 255));
     ItemBuyLayer* w = open(kTenRibbons);
-    choose(w, 4);
+    choose(w, 40);
     screenshot("item_buy");
     const Rect t = w->getTableRect();
     const Vec2 origin = w->convertToWorldSpace(t.origin);
@@ -228,7 +228,7 @@ TEST_F(ItemBuyLayerTest, ScreenshotShowsTheWindow) {
     EXPECT_EQ(TestDriver::pixelAt(origin + Vec2(183, 514)), Color4B(220, 40, 40, 255));
     EXPECT_NE(TestDriver::pixelAt(origin + Vec2(t.size.width - 30, 400)),
               TestDriver::pixelAt(origin - Vec2(40, 0)));
-    expectThumbAt(w, 4.0f / 99);
+    expectThumbAt(w, 40.0f / 99);
     EXPECT_TRUE(w->getConfirmItem()->isEnabled());
 }
 
