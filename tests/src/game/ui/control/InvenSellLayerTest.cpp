@@ -151,6 +151,18 @@ TEST_F(InvenSellLayerTest, RefusedOrMissingResultChangesNothing) {
     }
 }
 
+TEST_F(InvenSellLayerTest, WindowTakenOffTheSceneStillHandlesItsReply) {
+    const Kind& k = kKinds[0];
+    PlayerUser::getInstance()->setGold(0);
+    InvenSellLayer* w = open(k, 5);
+    choose(w, 2);
+    tap(w->getConfirmItem());
+    w->removeFromParent();  // the window's last owner but the request
+    pump();
+    EXPECT_EQ(k.inventory()->getNum(k.no, k.end), 3);
+    EXPECT_EQ(PlayerUser::getInstance()->getGold(), 1000);
+}
+
 TEST_F(InvenSellLayerTest, UnitsOfOneObjectKindAreSoldApartByEndTime) {
     const Kind& object = kKinds[3];
     InvenObjectManager* inventory = InvenObjectManager::getInstance();
