@@ -64,7 +64,7 @@ bool TabSwitcher::switchToLayerTag(int tag) {
 
 bool ProductListTabLayer::init(const Vector<MenuItem*>& subTabButtons, const Vector<Layer*>& contentLayers) {
     if (!Layer::init()) return false;
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Director::getInstance()->getVisibleSize();
     _tableRect = Rect(0, 0, win.width, ProductListLayer::kTableHeight);
     const int n = static_cast<int>(subTabButtons.size());
     for (int i = 0; i < n; ++i) {
@@ -106,7 +106,7 @@ bool ProductListLayer::init(Sprite* topBackground, Sprite* title, Sprite* listBa
                             const Vector<MenuItem*>& tabButtons,
                             const Vector<ProductListTabLayer*>& tabPages) {
     if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
-    const Size win = Director::getInstance()->getWinSize();
+    const Size win = Director::getInstance()->getVisibleSize();
     _tableRect = Rect(0, 0, win.width, kTableHeight);
     const Rect inner(29, 118, win.width - 58, kTableHeight - 276);
     if (topBackground) {

@@ -1,10 +1,12 @@
 // Pictures made in memory for the game tests.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/FileUtils.h"
 #include "engine/Ref.h"
 
 namespace testsupport {
@@ -32,6 +34,22 @@ inline engine::Texture2D* makeTexture(int w, int h, engine::Color4B color, int h
     image->release();
     texture->autorelease();
     return texture;
+}
+
+// Writes a w x h PNG of one colour at the path, making its folder; false when it cannot.
+inline bool writePng(const std::string& path, int w, int h, engine::Color4B c) {
+    engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
+    std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
+    for (size_t i = 0; i < rgba.size(); i += 4) {
+        rgba[i] = c.r;
+        rgba[i + 1] = c.g;
+        rgba[i + 2] = c.b;
+        rgba[i + 3] = c.a;
+    }
+    auto* image = new engine::Image();
+    const bool written = image->initWithRawData(rgba.data(), w, h) && image->saveToFile(path);
+    image->release();
+    return written;
 }
 
 }  // namespace testsupport

@@ -116,6 +116,37 @@ TEST_F(ProductListLayerTest, TabRowStripAndBarsArePlaced) {
     }
 }
 
+TEST_F(ProductListLayerTest, WiderWindowMovesTheRowStripAndCloseButtonWithItsRightEdge) {
+    // A 2400 x 1080 screen keeping the design height: the window is 2400 points wide.
+    GLView* view = Director::getInstance()->getOpenGLView();
+    view->setFrameSize(2400, 1080);
+    view->setDesignResolutionSize(1920, 1080, ResolutionPolicy::FIXED_HEIGHT);
+    ASSERT_FLOAT_EQ(Director::getInstance()->getVisibleSize().width, 2400);
+    int closes = 0;
+    TestFrame* frame = TestFrame::create(3, 10, true, &closes);
+    ASSERT_NE(frame, nullptr);
+    scene->addChild(frame);
+    TestDriver::step();
+    EXPECT_EQ(frame->getTableRect(), Rect(0, 0, 2400, 849));
+    const Rect row = frame->tabs().menu()->getBoundingBox();
+    EXPECT_FLOAT_EQ(row.getMinX(), 2400 - 170 - 3 * 184);  // 1678
+    EXPECT_FLOAT_EQ(row.getMinY(), 829);
+    auto* page = dynamic_cast<ProductListTabLayer*>(frame->tabs().currentLayer());
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getTableRect(), Rect(0, 0, 2400, 849));
+    auto* strip = dynamic_cast<extension::ScrollView*>(page->getStrip());
+    EXPECT_FLOAT_EQ(strip->getViewSize().width, 10 * 148);  // 1480 fits in 2400 - 866 here
+    EXPECT_FLOAT_EQ(strip->getPosition().x, 2400 - 60 - 1480);
+    TestPage* twelve = TestPage::create(12, 1);
+    auto* twelveStrip = dynamic_cast<extension::ScrollView*>(twelve->getStrip());
+    EXPECT_FLOAT_EQ(twelveStrip->getViewSize().width, 2400 - 866);  // 1534: 12 x 148 does not fit
+    EXPECT_FLOAT_EQ(twelveStrip->getPosition().x, 2400 - 60 - 1534);
+    // The bars still start at 235 and the close button stands in the new top-right corner.
+    EXPECT_FLOAT_EQ(frame->getStatusBars().front()->getBoundingBox().getMinX(), 235);
+    TestDriver::tap(Vec2(2400 - 8 - 40, 1080 - 8 - 40));
+    EXPECT_EQ(closes, 1);
+}
+
 TEST_F(ProductListLayerTest, TabsSwitchPagesKeepTheirStateAndPlayTheirSounds) {
     TestFrame* frame = TestFrame::create(3, 4, false, nullptr);
     ASSERT_NE(frame, nullptr);
