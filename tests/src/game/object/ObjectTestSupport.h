@@ -1,0 +1,29 @@
+// Shared set-up of the object kind tests: the object, property and staff upgrade tables of the
+// sample schema with the test's rows, and a small armature under the download folder that every
+// test object shows.
+#pragma once
+
+#include <string>
+
+namespace objecttest {
+
+struct ObjectRow {
+    int no;
+    int type;
+    int fixedType;
+    int functionType = 0;
+    int width = 1;
+    int height = 1;
+    int directionNum = 2;
+    int isKeep = 1;
+    int isSell = 1;
+    int installRequired = 0;
+};
+
+// SQL inserting a property row and its object row (image "obj_anim/hero.ExportJson").
+std::string rowSql(const ObjectRow& row);
+
+// Resets the game state with the object tables, the given rows (SQL) and the test armature.
+void setUp(const std::string& rowsSql);
+
+}  // namespace objecttest
