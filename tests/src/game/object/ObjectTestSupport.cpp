@@ -34,7 +34,9 @@ std::string createStatement(const std::string& file, const std::string& table) {
     return out;
 }
 
-void copyArmature() {
+}  // namespace
+
+void installArmature() {
     auto* fu = engine::FileUtils::getInstance();
     const std::string dir = gametest::writableDir() + "files/gm/obj_anim/";
     fu->createDirectory(dir);
@@ -44,27 +46,28 @@ void copyArmature() {
     }
 }
 
-}  // namespace
-
 std::string rowSql(const ObjectRow& r) {
     std::ostringstream s;
     s << "INSERT INTO t_object_property (no, name, type, width, height, is_keep, is_sell, "
          "is_install_required,"
-         " function_type, fixed_type, direction_num, group_no) VALUES ("
+         " function_type, fixed_type, direction_num, limit_days, group_no) VALUES ("
       << r.no << ", 'object " << r.no << "', " << r.type << ", " << r.width << ", " << r.height << ", "
       << r.isKeep << ", " << r.isSell << ", " << r.installRequired << ", " << r.functionType << ", "
-      << r.fixedType << ", " << r.directionNum << ", 1);"
+      << r.fixedType << ", " << r.directionNum << ", " << r.limitDays << ", 1);"
       << "INSERT INTO t_object VALUES (" << r.no << ", " << r.no << ", 'obj_icon/obj_" << r.no
       << ".png', 'obj_anim/hero.ExportJson', 'null', 0, 0);";
     return s.str();
 }
 
+std::string schemaSql() {
+    return createStatement("20_object.sql", "t_object_property") +
+           createStatement("20_object.sql", "t_object") +
+           createStatement("60_character.sql", "t_staff_upgrade");
+}
+
 void setUp(const std::string& rowsSql) {
-    const std::string schema = createStatement("20_object.sql", "t_object_property") +
-                               createStatement("20_object.sql", "t_object") +
-                               createStatement("60_character.sql", "t_staff_upgrade");
-    gametest::resetState(1700000000, schema + rowsSql);
-    copyArmature();
+    gametest::resetState(1700000000, schemaSql() + rowsSql);
+    installArmature();
 }
 
 }  // namespace objecttest

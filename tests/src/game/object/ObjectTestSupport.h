@@ -18,10 +18,16 @@ struct ObjectRow {
     int isKeep = 1;
     int isSell = 1;
     int installRequired = 0;
+    int limitDays = 0;
 };
 
 // SQL inserting a property row and its object row (image "obj_anim/hero.ExportJson").
 std::string rowSql(const ObjectRow& row);
+
+// The sample schema of the object, property and staff upgrade tables.
+std::string schemaSql();
+// Copies the test armature into the download folder.
+void installArmature();
 
 // Resets the game state with the object tables, the given rows (SQL) and the test armature.
 void setUp(const std::string& rowsSql);
