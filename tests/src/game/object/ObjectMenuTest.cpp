@@ -27,53 +27,31 @@ using objecttest::ObjectRow;
 
 namespace {
 
-void addFrame(const std::string& name, int w, int h) {
-    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
-        engine::SpriteFrame::createWithTexture(
-            testsupport::makeTexture(w, h, engine::Color4B(90, 90, 200, 255)),
-            engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h))),
-        name);
-}
-
-class ObjectMenuTest : public ::testing::Test {
+class ObjectMenuTest : public objecttest::StoreObjectTest {
 protected:
-    void SetUp() override {
+    std::string rowsSql() const override {
         std::string rows;
         rows += objecttest::rowSql({801, 72, 8, 0, 1, 1, 4, 1, 1, 0, 30});  // keepable, sellable, turns
         rows += objecttest::rowSql({802, 76, 8, 0, 1, 1, 1, 0, 0});         // neither, one direction
         rows += objecttest::rowSql({803, 76, 13, 0, 1, 1, 1, 1, 1});        // fixed type 13
         rows += objecttest::rowSql({804, 51, 8, 2, 1, 1, 2, 1, 1, 1});      // must be built first
-        gametest::resetState(1700000000,
-                             areatest::areaSql({{2, 1, 20, 20}}) + objecttest::schemaSql() + rows);
-        areatest::writeMap(2, 1, 20, 20);
-        objecttest::installArmature();
+        return rows;
+    }
+    void SetUp() override {
+        StoreObjectTest::SetUp();
         for (const char* f : {"objectmenu_btn_close", "objectmenu_btn_rotate", "objectmenu_btn_ok",
                               "objectmenu_btn_all", "objectmenu_btn_store", "objectmenu_btn_sell",
                               "objectmenu_btn_store_all", "objectmenu_btn_buy"}) {
-            addFrame(std::string(f) + ".png", 80, 80);
-            addFrame(std::string(f) + "_p.png", 80, 80);
+            objecttest::addFrame(std::string(f) + ".png", 80, 80);
+            objecttest::addFrame(std::string(f) + "_p.png", 80, 80);
         }
-        addFrame("objectmenu_bar.png", 400, 300);
-        scene = engine::Scene::create();
-        engine::Director::getInstance()->runWithScene(scene);
-        area = StoreArea::create(&recorder, 2, 1, 0, 0);
-        ASSERT_NE(area, nullptr);
-        scene->addChild(area);
-        area->setScale(0.5f);
-        engine::TestDriver::step();
-        engine::Journal::instance().clear();
+        objecttest::addFrame("objectmenu_bar.png", 400, 300);
     }
     void TearDown() override {
         ObjectMenu::setSellWindowMaker(nullptr);
-        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        StoreObjectTest::TearDown();
     }
-    FixedObject* object(int no, const Vec2& tile = Vec2(5, 5)) {
-        FixedObject* o = FixedObject::create(no, 1, false, 0);
-        EXPECT_NE(o, nullptr) << no;
-        area->placeObjectWithTileCoord(o, tile);
-        recorder.calls.clear();
-        return o;
-    }
+    FixedObject* object(int no) { return place(no, Vec2(5, 5)); }
     // "tag" shown, "(tag)" hidden, in making order.
     static std::string buttons(FixedObject* o) {
         std::string s;
@@ -91,16 +69,6 @@ protected:
             if (item->getTag() == tag) return static_cast<engine::MenuItem*>(item);
         return nullptr;
     }
-    int asserts(const std::string& needle) {
-        int n = 0;
-        for (const std::string& line : gametest::journal("assert"))
-            if (line.find(needle) != std::string::npos) ++n;
-        return n;
-    }
-
-    areatest::RecordingDelegate recorder;
-    engine::Scene* scene = nullptr;
-    StoreArea* area = nullptr;
 };
 
 TEST_F(ObjectMenuTest, MenusStandOnTheAreaMenuLayersAtTheObjectsMenuPointAndKeepTheirSize) {

@@ -3,8 +3,17 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "engine/TestDriver.h"
+#include "game/area/StoreArea.h"
+#include "game/object/FixedObject.h"
 #include "src/game/GameTestSupport.h"
+#include "src/support/Pictures.h"
 
 namespace objecttest {
 
@@ -68,6 +77,48 @@ std::string schemaSql() {
 void setUp(const std::string& rowsSql) {
     gametest::resetState(1700000000, schemaSql() + rowsSql);
     installArmature();
+}
+
+void addFrame(const std::string& name, int w, int h) {
+    engine::SpriteFrameCache::getInstance()->addSpriteFrame(
+        engine::SpriteFrame::createWithTexture(
+            testsupport::makeTexture(w, h, engine::Color4B(90, 90, 200, 255)),
+            engine::Rect(0, 0, static_cast<float>(w), static_cast<float>(h))),
+        name);
+}
+
+void StoreObjectTest::SetUp() {
+    gametest::resetState(1700000000, areatest::areaSql({{2, 1, 20, 20}}) + schemaSql() + rowsSql());
+    areatest::writeMap(2, 1, 20, 20);
+    installArmature();
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    area = StoreArea::create(&recorder, 2, 1, 0, 0);
+    ASSERT_NE(area, nullptr);
+    scene->addChild(area);
+    area->setScale(0.5f);
+    engine::TestDriver::step();
+    engine::Journal::instance().clear();
+}
+
+void StoreObjectTest::TearDown() {
+    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+}
+
+FixedObject* StoreObjectTest::place(int no, const engine::Vec2& tile) {
+    FixedObject* o = FixedObject::create(no, 1, false, 0);
+    EXPECT_NE(o, nullptr) << no;
+    if (!o) return nullptr;
+    area->placeObjectWithTileCoord(o, tile);
+    recorder.calls.clear();
+    return o;
+}
+
+int StoreObjectTest::asserts(const std::string& needle) const {
+    int n = 0;
+    for (const std::string& line : gametest::journal("assert"))
+        if (line.find(needle) != std::string::npos) ++n;
+    return n;
 }
 
 }  // namespace objecttest
