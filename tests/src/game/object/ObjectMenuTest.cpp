@@ -257,3 +257,29 @@ TEST_F(ObjectMenuTest, RunAndBuyColours) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ObjectMenuTest, EditBackupRestoresTileServerTilePositionAndDirection) {
+    FixedObject* o = object(801);
+    o->setDirection(1);
+    const Vec2 tile = o->getTileCoord(), net = o->getTileCoordNet(), position = o->getPosition();
+    o->backupForEdit();
+    o->setTileCoord(Vec2(9, 9));
+    o->setTileCoordNet(Vec2(1, 2));
+    o->setPosition(Vec2(10, 10));
+    o->rotate();
+    EXPECT_TRUE(o->isModifiedByEdit());
+    o->restoreFromEdit();
+    EXPECT_EQ(o->getTileCoord(), tile);
+    EXPECT_EQ(o->getTileCoordNet(), net);
+    EXPECT_EQ(o->getPosition(), position);
+    EXPECT_EQ(o->getDirection(), 1);
+    EXPECT_FALSE(o->isModifiedByEdit());
+    // Turned all the way round on its first tile: nothing to send.
+    for (int i = 0; i < 4; ++i) o->rotate();
+    EXPECT_EQ(o->getDirection(), 1);
+    EXPECT_FALSE(o->isModifiedByEdit());
+}
+
+}  // namespace
