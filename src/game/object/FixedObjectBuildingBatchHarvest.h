@@ -1,13 +1,24 @@
-// Stand-in: filled by the object-kinds work
-// A farm building whose production is harvested in one go.
+// A farm building whose production is harvested in one go: producing until its production end
+// time, then complete with the batch-harvest balloon in the own shop.
 #pragma once
 
-#include "game/object/FixedObject.h"
+#include "game/object/FixedObjectBuilding.h"
 
-class FixedObjectBuildingBatchHarvest : public FixedObject {
+class FixedObjectBuildingBatchHarvest : public FixedObjectBuilding {
 public:
     static FixedObjectBuildingBatchHarvest* create(int objectNo, int gameType, bool isFromStorage,
                                                    long endTime) {
         return make<FixedObjectBuildingBatchHarvest>(objectNo, gameType, isFromStorage, endTime);
     }
+
+    void process(long now) override;
+    // Any state drops the balloon with its animation; state 3 in the own shop adds a fresh one.
+    void setState(int state) override;
+    // The production ends at `produceEndTime` (device seconds): complete at once when it has passed.
+    void setProduce(long produceEndTime);
+    int64_t getProduceEndTime() const override { return _batchEndTime; }
+    int64_t getProduceRemainTime() const override { return _batchRemainTime; }
+
+private:
+    int64_t _batchEndTime = 0, _batchRemainTime = 0;
 };

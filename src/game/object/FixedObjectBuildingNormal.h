@@ -1,12 +1,8 @@
-// Stand-in: filled by the object-kinds work
-// A farm building that adds nothing to the base.
+// A farm building that adds nothing to the building base.
 #pragma once
 
-#include "game/object/FixedObject.h"
+#include "game/object/FixedObjectBuilding.h"
+#include "game/object/FixedObjectPlainKinds.h"
 
-class FixedObjectBuildingNormal : public FixedObject {
-public:
-    static FixedObjectBuildingNormal* create(int objectNo, int gameType, bool isFromStorage, long endTime) {
-        return make<FixedObjectBuildingNormal>(objectNo, gameType, isFromStorage, endTime);
-    }
-};
+class FixedObjectBuildingNormal
+    : public FixedObjectPlainKind<FixedObjectBuildingNormal, FixedObjectBuilding> {};

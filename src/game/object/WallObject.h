@@ -1,15 +1,55 @@
-// Stand-in: filled by the object-kinds work
-// The wall pieces the store lays along its walls: touchable armature nodes, no fixed objects.
+// The wall pieces the store lays along its walls: touchable armature nodes, no fixed objects. The
+// four kinds differ only in their row of the wall piece table.
 #pragma once
 
+#include <string>
+
 #include "game/object/TouchObject.h"
+#include "game/object/WallPieceTable.h"
 
-class WallObject : public TouchObject {};
+class ArmatureEx;
 
-class InnerWallObject : public WallObject {};
+class WallObject : public TouchObject {
+public:
+    ~WallObject() override;
 
-class OuterWallObject : public WallObject {};
+    virtual void setFlippedX(bool flipped);
+    // Registers the file with the armature pool and shows the armature's set-up pose.
+    virtual bool initWithArmature(const std::string& filePath, const std::string& armatureName);
+    void setOpacity(uint8_t opacity) override;
+    // Hidden pieces never catch a touch; otherwise the piece's drawn pixel under the touch decides.
+    bool containsTouch(engine::Touch* touch) override;
 
-class InnerWallGrid : public WallObject {};
+    ArmatureEx* getArmature() const { return _armature; }
+    const std::string& getArmatureFilePath() const { return _armatureFilePath; }
 
-class OuterWallGrid : public WallObject {};
+protected:
+    // initWithArmature with the kind's file (tile-map folder) and armature name.
+    bool initWithPiece(wallpiece::Kind kind);
+
+private:
+    ArmatureEx* _armature = nullptr;
+    std::string _armatureFilePath;
+};
+
+// One kind of piece: its row of the table is all it adds.
+template <class Self, wallpiece::Kind K>
+class WallPiece : public WallObject {
+public:
+    static Self* create() {
+        Self* piece = new Self();
+        if (!piece->init()) {
+            delete piece;
+            return nullptr;
+        }
+        piece->autorelease();
+        return piece;
+    }
+    using TouchObject::init;
+    bool init() override { return initWithPiece(K); }
+};
+
+class InnerWallObject final : public WallPiece<InnerWallObject, wallpiece::Kind::InnerEdge> {};
+class OuterWallObject final : public WallPiece<OuterWallObject, wallpiece::Kind::OuterEdge> {};
+class InnerWallGrid final : public WallPiece<InnerWallGrid, wallpiece::Kind::InnerGrid> {};
+class OuterWallGrid final : public WallPiece<OuterWallGrid, wallpiece::Kind::OuterGrid> {};

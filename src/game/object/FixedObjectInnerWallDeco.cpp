@@ -1,2 +1,0 @@
-// Stand-in: filled by the object-kinds work
-#include "game/object/FixedObjectInnerWallDeco.h"
