@@ -609,6 +609,10 @@ void Area::fixedObjectMenuCallback(FixedObject* object, int tag) {
     if (delegate) delegate->areaFixedObjectMenuCallback(this, object, tag);
 }
 
+void Area::fixedObjectLateReply(FixedObject* object) {
+    if (delegate) delegate->areaObjectLateReply(this, object);
+}
+
 // ---- Grids and tile coordinates ----
 
 bool Area::onGrid(int cx, int cy) const {

@@ -112,6 +112,7 @@ public:
     void fixedObjectMenuCallback(FixedObject* object, int tag) override;
     void fixedObjectNetworkStart() override { ++objectNumNetworking; }
     void fixedObjectNetworkEnd() override { --objectNumNetworking; }
+    void fixedObjectLateReply(FixedObject* object) override;
 
     // Grids and tile coordinates.
     Grid findObjectAstarMap(int fixedType, int direction);

@@ -19,4 +19,6 @@ public:
     virtual void areaOuterWallTouched(Area* area) = 0;
     virtual void areaBackgroundTouched(Area* area) = 0;
     virtual void areaCharacterTouched(Area* area, Character* character) = 0;
+    // An object's reply came after its wait gave up: the client may be out of step with the server.
+    virtual void areaObjectLateReply(Area* area, FixedObject* object) = 0;
 };

@@ -1,39 +1,148 @@
-// Stand-in: FixedObject of the shop objects, with only what the landed code and the area call.
+// Everything that stands on an area's tile map: its kinds (from the object and property rows), its
+// place, direction, state and timers, its armature and balloons, and the bookkeeping of one server
+// request at a time.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <json/json.h>
 
-#include "engine/Node.h"
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
 #include "engine/Types.h"
+#include "engine/armature/ArmatureAnimation.h"
+#include "game/object/TouchObject.h"
 
 class Area;
+class ArmatureEx;
+class Employee;
 class FixedObjectDelegate;
+class ObjectData;
+class ObjectEnchantData;
+class ObjectProgress;
+class ObjectPropertyData;
+class ObjectTouchRewardData;
 
-class FixedObject : public engine::Node {
+namespace engine {
+class Armature;
+class Sprite;
+class Touch;
+}  // namespace engine
+
+class FixedObject : public TouchObject {
 public:
-    // An object of the given number, object type and fixed type, of `width` x `height` cells facing
-    // direction 0; `collision` blocks walkers.
-    static FixedObject* create(int no, int type, int fixedType, int width, int height, bool collision) {
-        auto* o = new FixedObject();
-        o->_no = no;
-        o->_type = type;
-        o->_fixedType = fixedType;
-        o->_width = width;
-        o->_height = height;
-        o->_collision = collision;
-        o->init();
-        o->autorelease();
-        return o;
-    }
+    using NodeCallback = std::function<void(engine::Node*)>;
 
+    // Balloon tag of the request gauge (the highest in use), the time-over and touch reward balloons.
+    enum { kTagProgress = 23, kTagTimeOver = 22, kTagTouchReward = 15 };
+    // Progress timing in seconds: the least gauge time, the wait after it, the run-back.
+    static constexpr float kProgressMinTime = 3.0f;
+    static constexpr float kProgressTimeout = 28.0f;
+    static constexpr float kProgressCancelTime = 3.0f;
+
+    // The object of that number built from its object and property rows, or null when a row or its
+    // armature is missing. The end time is set afterwards with setEndTime.
+    static FixedObject* create(int objectNo, int gameType, bool isFromStorage, long endTime);
+    // An object without data rows whose kinds are given: number, object type, fixed type, a
+    // `width` x `height` footprint facing direction 0, `collision` blocking walkers. It has no armature.
+    static FixedObject* create(int no, int type, int fixedType, int width, int height, bool collision);
+
+    ~FixedObject() override;
+
+    // --- model ---
+    virtual void process(long now);
     virtual Area* getArea() const { return _area; }
-    void setArea(Area* area) { _area = area; }
+    virtual void setArea(Area* area);
+    virtual Employee* getEmployee() const { return nullptr; }
+    virtual int getState() const { return _state; }
+    virtual void setState(int state);
+    virtual int getSubState() const { return _subState; }
+    virtual void setSubState(int subState);
+    virtual int getDirection() const { return _direction; }
+    virtual void setDirection(int direction);
+    // With 2 directions 1 <-> 3; with 4 the cycle 0, 2, 1, 3; other numbers keep the direction.
+    virtual void rotate();
+    virtual void showFlat() {}
+    virtual void hideFlat() {}
+    virtual void refreshAnim();
+    virtual void playTouchAnim();
+    virtual void playSound();
+
+    // Editing: the edit flags, the backup of tile, server tile, position and direction, the menus.
+    virtual bool isPlaceEnabled() const { return _placeEnabled; }
+    virtual void setPlaceEnabled(bool e) { _placeEnabled = e; }
+    virtual bool isRunEnabled() const { return _runEnabled; }
+    virtual void setRunEnabled(bool e) { _runEnabled = e; }
+    virtual bool isBuyEnabled() const { return _buyEnabled; }
+    virtual void setBuyEnabled(bool e) { _buyEnabled = e; }
+    virtual void backupForEdit();
+    virtual void restoreFromEdit();
+    virtual bool isModifiedByEdit() const;
+    virtual void menuCallback(engine::Node* sender) { (void)sender; }
+    virtual void sellCallback(engine::Node* sender) { (void)sender; }
+    virtual void storeAllCallback(engine::Node* sender) { (void)sender; }
+
+    // --- network progress ---
+    // Starts the progress of one request: the gauge fills over 3 s, then the stored reply goes to
+    // `recv`; without a reply within 28 s more the gauge runs back and `cancel` runs (may be empty).
+    virtual void startProgressBar(const NodeCallback& recv, const NodeCallback& cancel);
+    virtual void endProgressBar();
+    virtual void cancelProgressBar();
+    virtual void netRecvStep(float dt);
+    virtual void netWaitStep(float dt);
+    virtual void netCancelStep(float dt);
+
+    // --- data ---
+    using TouchObject::init;
+    virtual bool init(int objectNo, int gameType, bool isFromStorage, long endTime);
+    virtual ObjectData* getData() const { return _data; }
+    virtual ObjectPropertyData* getPropertyData() const { return _propertyData; }
+    virtual ObjectTouchRewardData* getTouchRewardData() const { return _touchRewardData; }
+    virtual ObjectEnchantData* getEnchantData() const { return _enchantData; }
+    virtual int getProductNo() const { return _productNo; }
+    virtual void setProductNo(int no) { _productNo = no; }
+    virtual bool getIsFromStorage() const { return _fromStorage; }
+    virtual void setIsFromStorage(bool f) { _fromStorage = f; }
+    virtual int64_t getRemainTime() const { return _remainTime; }
+    virtual ArmatureEx* getArmature() const { return _armature; }
+    virtual const engine::Vec2& getTileCoord() const { return _tile; }
+    virtual void setTileCoord(const engine::Vec2& t) { _tile = t; }
+    // Tile position in the server's frame.
+    virtual engine::Vec2 getTileCoordNet() const { return _tileNet; }
+    virtual void setTileCoordNet(const engine::Vec2& t) { _tileNet = t; }
+    virtual engine::Vec2 getPrevTileCoord() const { return _prevTile; }
+    virtual engine::Vec2 getPrevTileCoordNet() const { return _prevTileNet; }
+    virtual int getPrevDirection() const { return _prevDirection; }
+    virtual int64_t getProduceStartTime() const { return _produceStartTime; }
+    virtual int64_t getProduceEndTime() const { return _produceEndTime; }
+    virtual int64_t getProduceRemainTime() const { return _produceRemainTime; }
+    virtual int getAStarDepth() const { return _aStarDepth; }
+    virtual void setAStarDepth(int d) { _aStarDepth = d; }
+    virtual engine::Vec2 getBalloonPosition() const { return _balloonPosition; }
+    virtual engine::Node* getCurrBalloon() const { return _currBalloon; }
+    virtual Json::Value getRecvData() const { return _recvData; }
+    virtual void setRecvData(const Json::Value& reply);
+
+    // --- node ---
+    using engine::Node::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void onEnter() override;
+    void onExit() override;
+    void setOpacity(uint8_t opacity) override;
+    bool containsTouch(engine::Touch* touch) override;
+
+    // --- kinds ---
     virtual int getNo() const { return _no; }
-    virtual int getType() const { return _type; }
-    virtual int getFixedType() const { return _fixedType; }
+    int getPropertyNo() const { return _propertyNo; }
     int getGroupNo() const { return _groupNo; }
     void setGroupNo(int g) { _groupNo = g; }
+    virtual int getType() const { return _type; }
+    virtual int getFixedType() const { return _fixedType; }
+    int getFunctionType() const { return _values.functionType; }
+    int getGameType() const { return _gameType; }
+    // Fixed types 1, 2, 5, 7, 9 and 11.
+    bool isTile() const;
     bool getIsCollision() const { return _collision; }
     bool isOuter() const { return _fixedType >= 9 && _fixedType <= 12; }
     // Floor and wall tiles and the door may be laid over a placed copy of their kind.
@@ -41,25 +150,84 @@ public:
         return _type == 36 || _type == 37 || _type == 74 || _type == 75 || _type == 78 || _type == 79 ||
                _type == 82;
     }
-
-    virtual int getDirection() const { return _direction; }
-    void setDirection(int d) { _direction = d; }
     // Footprint in cells: directions 2 and 3 swap width and height.
-    engine::Size getObjectSize() const {
-        return (_direction == 2 || _direction == 3) ? engine::Size(_height, _width)
-                                                    : engine::Size(_width, _height);
-    }
-    const engine::Vec2& getTileCoord() const { return _tile; }
-    void setTileCoord(const engine::Vec2& t) { _tile = t; }
-    // Tile position in the server's frame.
-    virtual engine::Vec2 getTileCoordNet() const { return _tileNet; }
-    void setTileCoordNet(const engine::Vec2& t) { _tileNet = t; }
+    engine::Size getObjectSize() const { return _objectSize; }
+    // The direction number of the property row (how the object may turn); tests may set it.
+    int getDirectionNum() const { return _directionNum; }
+    void setDirectionNum(int n) { _directionNum = n; }
+    int getDirectionImageNum() const { return _directionImageNum; }
 
-    bool isBuildCompleted() const { return _built; }
-    void setBuildCompleted(bool b) { _built = b; }
+    // Property values the recount sums (from the property row; set by tests for objects without one).
+    struct Values {
+        int purify = 0, popularity = 0, abilityType = 0, abilityValue = 0, functionType = 0;
+    };
+    const Values& getValues() const { return _values; }
+    void setValues(const Values& v) { _values = v; }
+
+    // --- state ---
+    bool isBuildCompleted() const { return _state != 0; }
+    // State 1 when built, 0 when not (objects without data rows start built).
+    void setBuildCompleted(bool b);
     bool isNetworking() const { return _networking; }
     void setNetworking(bool n) { _networking = n; }
 
+    // --- timers (64-bit Unix seconds, device time) ---
+    void setEndTime(int64_t endTime);
+    virtual int64_t getEndTime() const { return _endTime; }
+    void setTimeOver(bool over);
+    bool isTimeOver() const { return _timeOver; }
+    virtual bool isTimeOverLogin() const { return _timeOverLogin; }
+    void setTimeOverLogin(bool t) { _timeOverLogin = t; }
+    // Function type 3: the reward is ready at `produceEndTime` (state 3 then, state 2 before).
+    void setTouchProduce(long produceEndTime);
+    // The last time process ran with.
+    long getProcessedAt() const { return _processedAt; }
+
+    // The local push id: area number x 10000 + tile x x 100 + tile y (current or previous tile).
+    int getLocalPushId() const;
+    int getPrevLocalPushId() const;
+
+    void setDelegate(FixedObjectDelegate* d) { _delegate = d; }
+    FixedObjectDelegate* getDelegate() const { return _delegate; }
+
+    // --- presentation ---
+    void onAnimationEvent(engine::Armature* armature, engine::MovementEventType type,
+                          const std::string& name);
+    void effectBuy();
+    void effectSelect();
+    void effectPlace();
+    void effectBuildComplete();
+    void effectKeep();
+    void effectSell();
+    void effectUseRuby();
+    void effectCostumeEquip();
+    void effectHarvest();
+    void effectUpgrade();
+    void effectFog();
+    void onEffectFogAnimationEvent(engine::Armature* armature, engine::MovementEventType type,
+                                   const std::string& name);
+    // Effects played, in order: 'b' buy, 's' select, 'p' place.
+    const std::string& getEffects() const { return _effects; }
+
+    // Balloons by tag: the highest tag is on show, on the area's balloon layer (the gauge, tag 23, on
+    // its progress layer).
+    void addBalloon(engine::Node* balloon, int tag);
+    void removeBalloon(engine::Node* balloon);
+    void removeBalloonWithAnim(engine::Node* balloon);
+    engine::Node* getBalloonByTag(int tag) const;
+    void removeBalloonByTag(int tag);
+    void removeBalloonWithAnimByTag(int tag);
+    const std::vector<engine::Node*>& getBalloons() const { return _balloons; }
+    engine::Node* getBalloonLayer() const { return _balloonLayer; }
+    engine::Node* getProgressLayer() const { return _progressLayer; }
+    ObjectProgress* getProgressBar() const { return _progressBar; }
+
+    // The bouncing arrow over the object.
+    void focus();
+    void unfocus();
+    engine::Sprite* getFocusArrow() const { return _focusArrow; }
+
+    // --- what the area and the requests read besides ---
     // Keeps only.
     virtual int getFoodNo() const { return _foodNo; }
     virtual int getFoodCount() const { return _foodCount; }
@@ -67,18 +235,8 @@ public:
         _foodNo = foodNo;
         _foodCount = count;
     }
-
-    // Property values the recount sums (set by tests in place of the property row).
-    struct Values {
-        int purify = 0, popularity = 0, abilityType = 0, abilityValue = 0, functionType = 0;
-    };
-    const Values& getValues() const { return _values; }
-    void setValues(const Values& v) { _values = v; }
-    virtual bool isTimeOverLogin() const { return _timeOverLogin; }
-    void setTimeOverLogin(bool t) { _timeOverLogin = t; }
-
     // Chairs: the table in front. Doors: blocked way in. Sell stands: the guest's tile and room for
-    // a guest. Stands and chairs: path depth from the door.
+    // a guest.
     FixedObject* getTable() const { return _table; }
     void setTable(FixedObject* t) { _table = t; }
     bool getIsBlocked() const { return _blocked; }
@@ -87,51 +245,9 @@ public:
     void setGuestTileCoord(const engine::Vec2& t) { _guestTile = t; }
     bool isGuestPlaceEnabled() const { return _guestPlaceEnabled; }
     void setGuestPlaceEnabled(bool e) { _guestPlaceEnabled = e; }
-    int getAStarDepth() const { return _aStarDepth; }
-    void setAStarDepth(int d) { _aStarDepth = d; }
 
-    // Advances the object's timers to `now` (Unix seconds); the stand-in only remembers the time.
-    void process(long now) { _processedAt = now; }
-    long getProcessedAt() const { return _processedAt; }
-
-    void setDelegate(FixedObjectDelegate* d) { _delegate = d; }
-    FixedObjectDelegate* getDelegate() const { return _delegate; }
-
-    // What the requests read besides: the tile and direction when the current edit began, a
-    // time-limited object's expiry (Unix seconds, 0 without a limit), whether it came from the
-    // storage, and the product it was bought as.
-    virtual engine::Vec2 getPrevTileCoordNet() const { return _prevTileNet; }
-    virtual int getPrevDirection() const { return _prevDirection; }
-    virtual int64_t getEndTime() const { return 0; }
-    virtual bool getIsFromStorage() const { return _fromStorage; }
-    void setIsFromStorage(bool f) { _fromStorage = f; }
-
-    // Turning: with 2 directions 1 <-> 3; with 4 the cycle 0, 2, 1, 3; other numbers keep the direction.
-    void setDirectionNum(int n) { _directionNum = n; }
-    virtual void rotate() {
-        static const int four[4] = {2, 3, 1, 0};
-        if (_directionNum == 2 && (_direction == 1 || _direction == 3))
-            setDirection(_direction == 1 ? 3 : 1);
-        else if (_directionNum == 4 && _direction >= 0 && _direction <= 3)
-            setDirection(four[_direction]);
-    }
-
-    // Editing: the place-enabled flag, the backup of tile, server tile, position and direction, and
-    // the place markers and menus (the stand-in only records whether they show).
-    virtual bool isPlaceEnabled() const { return _placeEnabled; }
-    virtual void setPlaceEnabled(bool e) { _placeEnabled = e; }
-    virtual void backupForEdit() {
-        _prevTile = _tile;
-        _prevTileNet = _tileNet;
-        _prevPosition = getPosition();
-        _prevDirection = _direction;
-    }
-    virtual void restoreFromEdit() {
-        _tile = _prevTile;
-        _tileNet = _prevTileNet;
-        setPosition(_prevPosition);
-        if (_direction != _prevDirection) setDirection(_prevDirection);
-    }
+    // Place markers and menus (recorded until the place-area and menu work shows them).
+    void refreshPlaceArea() {}
     void showPlaceArea() { _placeAreaShown = true; }
     void hidePlaceArea() { _placeAreaShown = false; }
     bool isPlaceAreaShown() const { return _placeAreaShown; }
@@ -152,49 +268,99 @@ public:
     int getMenuNetworking() const { return _menuNetworking; }
     bool getMenuFocusOk() const { return _focusOk; }
     bool getMenuFocusCancel() const { return _focusCancel; }
-    // Effects played: 'b' buy, 's' select, 'p' place, in order.
-    void effectBuy() { _effects += 'b'; }
-    void effectSelect() { _effects += 's'; }
-    void effectPlace() { _effects += 'p'; }
-    const std::string& getEffects() const { return _effects; }
-    virtual int getProductNo() const { return 0; }
+
+    // The armature name of a file path: after the last "/" up to the first "." behind it.
+    static std::string armatureNameOf(const std::string& path);
+
+    // Two-phase making for the classes the factory builds.
+    template <class T>
+    static T* make(int objectNo, int gameType, bool isFromStorage, long endTime) {
+        T* o = new T();
+        if (!o->init(objectNo, gameType, isFromStorage, endTime)) {
+            delete o;
+            return nullptr;
+        }
+        o->autorelease();
+        return o;
+    }
+
+    FixedObject() = default;
+
+protected:
+    // The balloons of the base, made by the balloon classes (FixedObjectBalloons.cpp); null leaves
+    // the balloon out.
+    virtual engine::Node* createTimeOverBalloon();
+    virtual engine::Node* createTouchRewardBalloon(const std::string& iconPath);
+    // The world point's view of the object: the pixel test behind containsTouch.
+    virtual bool armatureHit(const engine::Vec2& worldPoint);
+
+    // The menu while open (the menu work sets them); null when closed.
+    engine::Sprite* _menuBar = nullptr;
+    engine::Node* _menuNode = nullptr;
+    engine::Vec2 _menuPosition;
+    bool _flatShown = false;
+    engine::Node* _touchRewardBalloon = nullptr;
 
 private:
-    Area* _area = nullptr;
-    int _no = 0, _type = 0, _fixedType = 0, _width = 1, _height = 1, _groupNo = 0;
-    bool _collision = false, _networking = false, _built = true;
-    int _direction = 0;
-    engine::Vec2 _tile, _tileNet;
-    int _foodNo = 0, _foodCount = 0;
+    void showBalloon(engine::Node* balloon);
+    void bringFirstBalloonForward();
+    void playEffect(int particleNo, int soundNo);
+    void followPosition();
+    void removeFog();
+
     FixedObjectDelegate* _delegate = nullptr;
-    Values _values;
-    bool _timeOverLogin = false, _blocked = false, _guestPlaceEnabled = true;
-    FixedObject* _table = nullptr;
-    engine::Vec2 _guestTile;
-    int _aStarDepth = 0;
-    long _processedAt = 0;
-    bool _fromStorage = false, _placeEnabled = true, _placeAreaShown = false;
-    int _directionNum = 1, _prevDirection = 0, _menu = 0, _menuNetworking = 0;
-    bool _focusOk = false, _focusCancel = false;
+    Area* _area = nullptr;
+    engine::Node* _balloonLayer = nullptr;
+    engine::Node* _progressLayer = nullptr;
+    ObjectData* _data = nullptr;
+    ObjectPropertyData* _propertyData = nullptr;
+    ObjectTouchRewardData* _touchRewardData = nullptr;
+    ObjectEnchantData* _enchantData = nullptr;
+    int _productNo = 0, _gameType = 0;
+    bool _fromStorage = false;
+    int64_t _endTime = 0, _remainTime = 0;
+    bool _timeOver = false, _timeOverLogin = false;
+    engine::Size _objectSize;
+    ArmatureEx* _armature = nullptr;
+    std::string _armatureFilePath;
+    bool _armatureRegistered = false, _enchantRegistered = false;
+    engine::Vec2 _armatureAnchorPoint;
+    engine::Node* _holesStencil = nullptr;
+    engine::Sprite* _holeSprite = nullptr;
+    engine::Vec2 _holePosition;
+    int _state = 1, _subState = 0;
+    engine::Vec2 _tile, _tileNet;
+    int _direction = 1;
     engine::Vec2 _prevTile, _prevTileNet, _prevPosition;
+    int _prevDirection = 0;
+    bool _placeEnabled = true, _runEnabled = true, _buyEnabled = true;
+    int64_t _produceStartTime = 0, _produceEndTime = 0, _produceRemainTime = 0;
+    int _aStarDepth = 0;
+    engine::Vec2 _balloonPosition;
+    std::vector<engine::Node*> _balloons;
+    engine::Node* _currBalloon = nullptr;
+    ObjectProgress* _progressBar = nullptr;
+    engine::Sprite* _focusArrow = nullptr;
+    bool _networking = false;
+    NodeCallback _recvCallback, _cancelCallback;
+    Json::Value _recvData;
+    float _netWaitTime = 0;
+    // A reply stored after the time-out started is reported once until the next start.
+    bool _timedOut = false, _lateReported = false;
+    engine::Armature* _fog = nullptr;
+
+    // Kinds: from the rows, or given to an object without rows.
+    int _no = 0, _propertyNo = 0, _type = 0, _fixedType = 0, _width = 1, _height = 1, _groupNo = 0;
+    int _directionNum = 1, _directionImageNum = 1;
+    bool _collision = false;
+    Values _values;
+    long _processedAt = 0;
+    int _foodNo = 0, _foodCount = 0;
+    FixedObject* _table = nullptr;
+    bool _blocked = false, _guestPlaceEnabled = true;
+    engine::Vec2 _guestTile;
+    bool _placeAreaShown = false;
+    int _menu = 0, _menuNetworking = 0;
+    bool _focusOk = false, _focusCancel = false;
     std::string _effects;
 };
-
-// A food stand from which guests buy portions.
-class FixedObjectKeep : public FixedObject {
-public:
-    // Named here too, so the keep requests can take them as members of the keep.
-    int getFoodNo() const override { return FixedObject::getFoodNo(); }
-    int getFoodCount() const override { return FixedObject::getFoodCount(); }
-    virtual int getSellFoodCount() const { return 0; }
-    virtual int getSellTipCount() const { return 0; }
-};
-
-// A grower of a material.
-class FixedObjectMaterial : public FixedObject {
-public:
-    virtual int getOutputCount() const { return 0; }
-};
-
-// A sell stand with a seller employee.
-class FixedObjectSellStand : public FixedObject {};

@@ -3,7 +3,8 @@
 
 #include <vector>
 
-#include "game/object/FixedObject.h"
+#include "game/object/FixedObjectKeep.h"
+#include "game/object/FixedObjectMaterial.h"
 #include "network/RequestTemplate.h"
 
 REQUEST_KEY(food)

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "game/object/FixedObject.h"
+#include "game/object/FixedObjectSellStand.h"
 #include "network/RequestTemplate.h"
 
 REQUEST_KEY(limit_time)

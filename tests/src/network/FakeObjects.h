@@ -3,7 +3,9 @@
 
 #include "engine/Types.h"
 #include "game/area/Area.h"
-#include "game/object/FixedObject.h"
+#include "game/object/FixedObjectKeep.h"
+#include "game/object/FixedObjectMaterial.h"
+#include "game/object/FixedObjectSellStand.h"
 
 class FakeArea : public Area {
 public:

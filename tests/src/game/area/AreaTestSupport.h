@@ -45,6 +45,7 @@ public:
     void areaOuterWallTouched(Area*) override { calls.push_back("outerWall"); }
     void areaBackgroundTouched(Area*) override { calls.push_back("background"); }
     void areaCharacterTouched(Area*, Character*) override { calls.push_back("character"); }
+    void areaObjectLateReply(Area*, FixedObject*) override { calls.push_back("lateReply"); }
 };
 
 // A store (area 2, level 1) on a square map of `mapSize` tiles, its objects held until the test

@@ -1,0 +1,2 @@
+// Stand-in: filled by the object-kinds work
+#include "game/object/FixedObjectProduction.h"
