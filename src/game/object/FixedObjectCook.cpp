@@ -32,10 +32,6 @@ constexpr int kRowAlbaWorking = 5510;
 constexpr int kTagCookReady = 6;
 constexpr int kTagCookComplete = 7;
 
-bool isSellOrStore(int tag) {
-    return tag == 7 || tag == 8 || tag == 9;
-}
-
 }  // namespace
 
 FixedObjectCook::FixedObjectCook() {
@@ -299,23 +295,14 @@ void FixedObjectCook::setOpacity(uint8_t opacity) {
 }
 
 void FixedObjectCook::menuCallback(Node* sender) {
-    if (!sender || !isSellOrStore(sender->getTag())) {
+    if (!sender || !objmenu::isSellOrStore(sender->getTag())) {
         passMenuOn(sender);
         return;
     }
-    if (getState() == 2 || getState() == 3) {
-        _heldSender.hold(sender);
-        switch (objmenu::askWarning<CookTableSellWarningPopupLayer>(
-            objmenu::bind(this, &FixedObjectCook::menuCheckYesCallback))) {
-            case objmenu::Check::Asked:
-                return;
-            case objmenu::Check::Refused:
-                _heldSender.hold(nullptr);
-                return;
-            case objmenu::Check::Proceed:
-                break;
-        }
-    }
+    if ((getState() == 2 || getState() == 3) &&
+        objmenu::warnBeforeSale<CookTableSellWarningPopupLayer>(this, _heldSender, sender,
+                                                                &FixedObjectCook::menuCheckYesCallback))
+        return;
     if (_albaState == objrule::AlbaWorking) {
         PopupData* row = DataDB::getInstance()->getPopupData(kRowAlbaWorking);
         BasePopupLayer* box =
@@ -330,7 +317,6 @@ void FixedObjectCook::menuCallback(Node* sender) {
         }
         return;
     }
-    _heldSender.hold(nullptr);
     passMenuOn(sender);
 }
 

@@ -25,10 +25,6 @@ constexpr int kTagIncome = 14;
 // Popup row refusing to sell or store a keep whose income waits.
 constexpr int kRowIncomeFirst = 5508;
 
-bool isSellOrStore(int tag) {
-    return tag == 7 || tag == 8 || tag == 9;
-}
-
 engine::Sprite* centredPicture(Node* parent, const std::string& path) {
     engine::Sprite* s = path.empty() ? nullptr : engine::Sprite::create(path);
     if (!s) return nullptr;
@@ -164,7 +160,7 @@ void FixedObjectKeep::endIncomeBalloonForce() {
 }
 
 void FixedObjectKeep::menuCallback(Node* sender) {
-    if (!sender || !isSellOrStore(sender->getTag())) {
+    if (!sender || !objmenu::isSellOrStore(sender->getTag())) {
         passMenuOn(sender);
         return;
     }
@@ -172,20 +168,9 @@ void FixedObjectKeep::menuCallback(Node* sender) {
         objmenu::addToRunningScene(BasePopupLayer::createWithDB(kRowIncomeFirst));
         return;
     }
-    if (getFoodCount() > 0) {
-        _heldSender.hold(sender);
-        switch (objmenu::askWarning<KeepTableSellWarningPopupLayer>(
-            objmenu::bind(this, &FixedObjectKeep::menuCheckYesCallback))) {
-            case objmenu::Check::Asked:
-                return;
-            case objmenu::Check::Refused:
-                _heldSender.hold(nullptr);
-                return;
-            case objmenu::Check::Proceed:
-                break;
-        }
-        _heldSender.hold(nullptr);
-    }
+    if (getFoodCount() > 0 && objmenu::warnBeforeSale<KeepTableSellWarningPopupLayer>(
+                                  this, _heldSender, sender, &FixedObjectKeep::menuCheckYesCallback))
+        return;
     passMenuOn(sender);
 }
 

@@ -34,12 +34,7 @@ void FixedObjectMaterial::setProduce(int state, long startTime, long endTime, in
                                      const std::string& helpUserId, const std::string& helpNickname,
                                      long helpStart, long helpEnd) {
     setProduceTimes(startTime, endTime, true);
-    _helpUser.setUserInfo(helpUserId, helpNickname, 1, 0, 0);
-    _helpUserId = helpUserId;
-    _helpNickname = helpNickname;
-    _helpStart = static_cast<int32_t>(helpStart);
-    _helpEnd = static_cast<int32_t>(helpEnd);
-    _helpRemain = static_cast<int32_t>(helpEnd - engine::Clock::now());
+    storeHelp(helpUserId, helpNickname, helpStart, helpEnd);
     setState(state);
     setHelpState(helpState);
     if (getProduceRemainTime() == 0) setState(3);
@@ -110,13 +105,18 @@ void FixedObjectMaterial::updateHelp(int helpState, const std::string& userId, c
     if (helpState == _helpState && userId == _helpUserId && nickname == _helpNickname &&
         static_cast<int32_t>(helpStart) == _helpStart && static_cast<int32_t>(helpEnd) == _helpEnd)
         return;
+    storeHelp(userId, nickname, helpStart, helpEnd);
+    setHelpState(helpState);
+}
+
+void FixedObjectMaterial::storeHelp(const std::string& userId, const std::string& nickname, long helpStart,
+                                    long helpEnd) {
     _helpUser.setUserInfo(userId, nickname, 1, 0, 0);
     _helpUserId = userId;
     _helpNickname = nickname;
     _helpStart = static_cast<int32_t>(helpStart);
     _helpEnd = static_cast<int32_t>(helpEnd);
     _helpRemain = static_cast<int32_t>(helpEnd - engine::Clock::now());
-    setHelpState(helpState);
 }
 
 bool FixedObjectMaterial::isHelpUser() const {

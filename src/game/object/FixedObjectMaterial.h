@@ -61,6 +61,9 @@ public:
     void setState(int state) override;
 
 private:
+    // The helping buddy and the help's times from server data (the remain time against the clock).
+    void storeHelp(const std::string& userId, const std::string& nickname, long helpStart, long helpEnd);
+
     ObjectIngredientData* _ingredientData = nullptr;
     engine::Node* _produceBalloon = nullptr;
     int _helpState = 0;

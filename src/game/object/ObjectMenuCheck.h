@@ -16,20 +16,13 @@ class Node;
 
 namespace objmenu {
 
-enum class Check { Proceed, Asked, Refused };
+// The edit-menu choices that sell or store the object: sell 7, store 8, store all 9.
+inline bool isSellOrStore(int tag) {
+    return tag == 7 || tag == 8 || tag == 9;
+}
 
 // Adds the popup to the running scene; false (nothing added) without popup or scene.
 bool addToRunningScene(engine::Node* popup);
-
-// The warning `Popup` before a sale: muted goes on at once; a warning that could not be built is no
-// consent, so nothing happens then.
-template <class Popup>
-Check askWarning(const engine::ccMenuCallback& yes) {
-    if (Popup::IsNotSeeAgain()) return Check::Proceed;
-    if (addToRunningScene(Popup::create(yes))) return Check::Asked;
-    engine::log("%s: no sell warning could be shown; nothing is sold", __func__);
-    return Check::Refused;
-}
 
 // The menu item of an edit-menu choice kept while its question is open (retained, so a closed menu
 // cannot leave it dangling).
@@ -61,6 +54,19 @@ engine::ccMenuCallback bind(T* object, void (T::*fn)(engine::Ref*)) {
     object->retain();
     std::shared_ptr<T> keep(object, [](T* o) { o->release(); });
     return [keep, fn](engine::Ref* sender) { ((*keep).*fn)(sender); };
+}
+
+// Puts the warning `Popup` before the sale `sender` chose, holding the choice until its yes runs
+// `yes` on `object`. True while the question is open, and when the warning could not be built (no
+// consent: nothing is sold); false when the player muted it, so the caller goes on at once.
+template <class Popup, class T>
+bool warnBeforeSale(T* object, HeldSender& held, engine::Node* sender, void (T::*yes)(engine::Ref*)) {
+    if (Popup::IsNotSeeAgain()) return false;
+    held.hold(sender);
+    if (addToRunningScene(Popup::create(bind(object, yes)))) return true;
+    held.hold(nullptr);
+    engine::log("%s: no sell warning could be shown; nothing is sold", __func__);
+    return true;
 }
 
 }  // namespace objmenu

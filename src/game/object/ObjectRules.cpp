@@ -107,21 +107,6 @@ bool keepShowsIncome(int gameType, int soldCount, int threshold, int foodNo, int
     return gameType == 1 && (soldCount >= threshold || (foodNo != 0 && count <= 0));
 }
 
-const char* keepFoodBalloonFrame(int foodType) {
-    switch (foodType) {
-        case 1:
-            return "keepfoodballoon_burger.png";
-        case 2:
-            return "keepfoodballoon_side.png";
-        case 3:
-            return "keepfoodballoon_drink.png";
-        case 4:
-            return "keepfoodballoon_special.png";
-        default:
-            return "";
-    }
-}
-
 int fieldOutputCount(int objectState, int64_t start, int64_t end, int64_t remain, int unitTime,
                      int maxOutput) {
     if (objectState == 3) return maxOutput;

@@ -69,8 +69,6 @@ int keepFoodGold(int foodNo, int count, int sellPrice);
 int keepSoldGold(int foodNo, int soldCount, int sellPrice);
 // Whether the own shop's keep shows its income balloon: the threshold reached, or a food sold out.
 bool keepShowsIncome(int gameType, int soldCount, int threshold, int foodNo, int count);
-// The stock balloon's frame by food type 1 to 4; empty for another type.
-const char* keepFoodBalloonFrame(int foodType);
 
 // Material field: one unit per elapsed unit time (state 2), the maximum once finished (state 3), 0
 // otherwise or when the unit time is 0.

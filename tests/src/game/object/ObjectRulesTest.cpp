@@ -247,15 +247,6 @@ TEST(ObjectRulesKeep, GoldOfStockAndOfSales) {
     EXPECT_EQ(objrule::keepSoldGold(0, 7, 30), 0);
 }
 
-TEST(ObjectRulesKeep, StockBalloonFrameByFoodType) {
-    EXPECT_STREQ(objrule::keepFoodBalloonFrame(1), "keepfoodballoon_burger.png");
-    EXPECT_STREQ(objrule::keepFoodBalloonFrame(2), "keepfoodballoon_side.png");
-    EXPECT_STREQ(objrule::keepFoodBalloonFrame(3), "keepfoodballoon_drink.png");
-    EXPECT_STREQ(objrule::keepFoodBalloonFrame(4), "keepfoodballoon_special.png");
-    EXPECT_STREQ(objrule::keepFoodBalloonFrame(0), "");
-    EXPECT_STREQ(objrule::keepFoodBalloonFrame(5), "");
-}
-
 // A 600 s run with a unit time of 60 s and a maximum of 10, started at 0.
 struct FieldCase {
     int state;
