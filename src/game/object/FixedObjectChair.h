@@ -1,5 +1,4 @@
-// Stand-in: filled by the object-kinds work
-// A chair facing a table.
+// A chair: a guest who eats in sits on it (on the bone "guest"), facing the table in front.
 #pragma once
 
 #include "game/object/FixedObjectGuest.h"
@@ -9,4 +8,25 @@ public:
     static FixedObjectChair* create(int objectNo, int gameType, bool isFromStorage, long endTime) {
         return make<FixedObjectChair>(objectNo, gameType, isFromStorage, endTime);
     }
+    using FixedObjectGuest::init;
+    bool init(int objectNo, int gameType, bool isFromStorage, long endTime) override;
+
+    // The table (getTable, setTable) is the base's: the area's refresh binds it.
+    virtual Guest* getGuest() const { return _guest; }
+    const engine::BoneData* getGuestBoneData() const;
+    // A seated guest looks the way the chair faces.
+    int getGuestDirection() const { return getDirection(); }
+    // The tile of the table this chair faces, (0, 0) for an impossible direction.
+    engine::Vec2 findTableTileCoord() const;
+    // The table side the chair faces, −1 for an impossible direction.
+    int findTableFoodDirection() const;
+    void setDirection(int direction) override;
+    void addGuest(Guest* guest);
+    void removeGuest();
+    void clearGuest() override;
+    engine::Node* getGuestHolder() const { return _guestHolder; }
+
+private:
+    Guest* _guest = nullptr;
+    engine::Node* _guestHolder = nullptr;
 };

@@ -1,2 +1,8 @@
-// Stand-in: filled by the object-kinds work
 #include "game/object/FixedObjectGuest.h"
+
+#include <algorithm>
+
+void FixedObjectGuest::detachGuest(Guest* guest) {
+    auto it = std::find(_attached.begin(), _attached.end(), guest);
+    if (it != _attached.end()) _attached.erase(it);
+}

@@ -1,5 +1,5 @@
-// Stand-in: filled by the object-kinds work
-// A sell stand with a seller employee.
+// A sell stand: a seller stands at it (on the bone "employee"); a guest orders on the tile in front
+// and is served or turned away.
 #pragma once
 
 #include "game/object/FixedObjectGuest.h"
@@ -9,4 +9,41 @@ public:
     static FixedObjectSellStand* create(int objectNo, int gameType, bool isFromStorage, long endTime) {
         return make<FixedObjectSellStand>(objectNo, gameType, isFromStorage, endTime);
     }
+    using FixedObjectGuest::init;
+    bool init(int objectNo, int gameType, bool isFromStorage, long endTime) override;
+
+    // Replaces the seller by one in that costume.
+    void setEmployee(int costumeNo, long endTime);
+    Employee* getEmployee() const override;
+    engine::Node* getEmployeeNode() const { return _employee; }
+    bool isEmployeePlaceEnabled() const { return true; }
+    // Whether a guest can stand on the tile in front (directions 1 and 3 only); the base's copy of it
+    // and of the tile, which the area reads, follow every turn, move and area change.
+    bool isGuestPlaceEnabled() const;
+    engine::Vec2 getGuestTileCoord() const;
+    int getGuestDirection() const;
+    virtual Guest* getGuest() const { return _guest; }
+    virtual void setGuest(Guest* guest) { _guest = guest; }
+    // The seller's part of a sale: takes the order, sells, cannot sell; each returns to state 0.
+    void order();
+    void orderGood();
+    void orderBad();
+    void clearGuest() override;
+
+    void setArea(Area* area) override;
+    void setDirection(int direction) override;
+    void setTileCoord(const engine::Vec2& tile) override;
+    using FixedObjectGuest::setPosition;
+    void setPosition(const engine::Vec2& position) override;
+    void onEnter() override;
+    void onExit() override;
+    void setOpacity(uint8_t opacity) override;
+
+private:
+    void sellerReacts(int state, float backAfter);
+    void refreshGuestPlace();
+    void refreshSellerVisible();
+
+    engine::Node* _employee = nullptr;
+    Guest* _guest = nullptr;
 };

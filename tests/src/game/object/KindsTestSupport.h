@@ -1,0 +1,92 @@
+// Producer and furniture test fixtures: object, property, recipe, harvest, food and popup rows of
+// the tests' own, an armature holding every bone these kinds hang things on, food pictures, and
+// recording stand-ins for the balloon and character modules behind the objects' hooks.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "../area/AreaTestSupport.h"
+#include "engine/Types.h"
+#include "game/object/ObjectPeers.h"
+
+class FixedObject;
+class Guest;
+class StoreArea;
+
+namespace engine {
+class Node;
+class Scene;
+}  // namespace engine
+
+namespace kindstest {
+
+// Object numbers of the fixture rows (the object number is the property number).
+enum : int {
+    kCook = 5101,        // type 51, 2 directions, part-timers allowed (alba time 100 s)
+    kCookNoAlba = 5102,  // type 51 without part-timers
+    kKeep61 = 6101,      // type 61: two food pictures
+    kKeep63 = 6301,
+    kField = 1101,  // type 11 on the farm's fixed type 3
+    kStand = 7101,
+    kTable = 7201,
+    kTable2x3 = 7202,
+    kChair = 7301,
+    kDoor = 8201,       // 4 x 4
+    kDoorWrong = 8202,  // 3 x 4
+    kPromoCook = 5103,
+};
+// Foods: 101 a burger (type 1, 12 gold), 105 a drink (type 3), 109 of an unknown type 7.
+// The recipe of kCook: food 101, output 10, 600 s, animation type 2, two ingredient costs.
+// The harvest of kField: ingredient 1, at most 10, help bonus 3, one unit per 60 s.
+
+// One made balloon as the hooks saw it.
+struct MadeBalloon {
+    objpeer::BalloonSpec spec;
+    engine::Node* node;
+};
+
+// A guest stand-in: a node, its flip switch, direction and food.
+struct FakeGuest {
+    engine::Node* node = nullptr;
+    bool ignoreFlip = false;
+    int direction = -1;
+    int food = 0;
+    Guest* asGuest() { return reinterpret_cast<Guest*>(this); }
+};
+
+class KindsTest : public ::testing::Test {
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // The object of that number made by the factory, held by the fixture; not placed.
+    FixedObject* make(int no, int gameType = 1);
+    template <class T>
+    T* makeAs(int no, int gameType = 1) {
+        return dynamic_cast<T*>(make(no, gameType));
+    }
+    // Placed on the store at `tile` facing `direction`.
+    FixedObject* place(FixedObject* o, const engine::Vec2& tile, int direction);
+    // The tag of the balloon on show, 0 without one.
+    static int shownTag(FixedObject* o);
+    // The tags an object holds, highest first.
+    static std::vector<int> tags(FixedObject* o);
+    // Assertion lines whose message starts with `message`.
+    int asserts(const std::string& message) const;
+    FakeGuest* guest(int food);
+
+    engine::Scene* scene = nullptr;
+    StoreArea* area = nullptr;
+    areatest::RecordingDelegate recorder;
+    std::vector<FixedObject*> held;
+    std::vector<MadeBalloon> balloons;
+    std::vector<std::string> employees;  // "cook 7 2 0" / "seller 0 0 0"
+    std::vector<std::string> employeeStates;
+    std::vector<std::unique_ptr<FakeGuest>> guests;
+    bool failEmployees = false;
+};
+
+}  // namespace kindstest
