@@ -422,8 +422,10 @@ void FixedObject::onEffectFogAnimationEvent(Armature* armature, MovementEventTyp
 
 void FixedObject::removeFog() {
     if (!_fog) return;
+    // Its parent may be detaching this object right now: the dust hides and leaves on its next step.
     _fog->getAnimation()->setMovementEventCallFunc(nullptr);
-    _fog->removeFromParent();
+    _fog->setVisible(false);
+    _fog->runAction(RemoveSelf::create());
     _fog->release();
     _fog = nullptr;
     ArmatureDataPoolManager::getInstance()->removeArmatureFileInfo(uiPath(kFogFile));

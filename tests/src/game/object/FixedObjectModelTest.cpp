@@ -172,7 +172,7 @@ TEST_F(FixedObjectModelTest, InitReadsTheKindsFootprintStateAndPlaces) {
     // The armature's floor point is the object's anchor; balloons stand over the picture.
     ASSERT_NE(cook->getArmature(), nullptr);
     EXPECT_EQ(cook->getContentSize(), Size(objecttest::kPictureWidth, objecttest::kPictureHeight));
-    EXPECT_FLOAT_EQ(cook->getAnchorPoint().x, 0.5f);
+    EXPECT_FLOAT_EQ(cook->getAnchorPoint().x, objecttest::kAnchorX);
     EXPECT_FLOAT_EQ(cook->getAnchorPoint().y, 0.0f);
     EXPECT_EQ(cook->getBalloonPosition(),
               Vec2(objecttest::kPictureWidth / 2 + 6, objecttest::kPictureHeight + 30));

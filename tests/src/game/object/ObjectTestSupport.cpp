@@ -11,6 +11,7 @@
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
+#include "engine/Value.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObjectFactory.h"
 #include "src/support/Pictures.h"
@@ -57,9 +58,9 @@ std::string movement(const std::string& name, int frames, bool loop) {
 void writeObjectArmature() {
     std::ostringstream o;
     o << "{\"armature_data\": [{\"name\": \"obj_test\", \"bone_data\": ["
-         "{\"name\": \"body\", \"x\": 0, \"y\": 40, \"z\": 0, \"display_data\": [{\"name\": "
+         "{\"name\": \"body\", \"x\": 20, \"y\": 40, \"z\": 0, \"display_data\": [{\"name\": "
          "\"obj_test_body.png\"}]},"
-         "{\"name\": \"hole\", \"x\": 0, \"y\": 30, \"z\": 1, \"display_data\": [{\"name\": "
+         "{\"name\": \"hole\", \"x\": 20, \"y\": 30, \"z\": 1, \"display_data\": [{\"name\": "
          "\"obj_test_hole.png\"}]},"
          "{\"name\": \"enchant\", \"x\": 20, \"y\": 60, \"z\": 7, \"display_data\": []}]}],"
          "\"animation_data\": [{\"name\": \"obj_test\", \"mov_data\": [";
@@ -115,8 +116,18 @@ void writeDust(bool loop, int frames) {
                   movement("puff", frames, loop) + "]}]}");
 }
 
+void writeParticle(const std::string& relative) {
+    const std::string path = gametest::writableDir() + "files/gm/" + relative;
+    FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/') + 1));
+    ValueMap dict;
+    dict["maxParticles"] = Value(5);
+    dict["duration"] = Value(0.2f);
+    dict["particleLifespan"] = Value(0.2f);
+    FileUtils::getInstance()->writeValueMapToFile(dict, path);
+}
+
 void ObjectTest::SetUp() {
-    gametest::resetState(1700000000, areatest::areaSql({{2, 1, 20, 20}}) + objectSql(rows));
+    gametest::resetState(1700000000, areatest::areaSql({{2, 1, 20, 20}}) + objectSql(rows) + extraSql);
     areatest::writeMap(2, 1, 20, 20);
     writeObjectArmature();
     writeDust(true, 30);

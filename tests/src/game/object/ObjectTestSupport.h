@@ -34,19 +34,22 @@ struct Row {
 };
 std::string objectSql(const std::vector<Row>& rows);
 
-// The armature picture: 100 x 80 points with its floor point at the bottom centre; its lower-left
-// 20 x 20 corner is transparent.
-constexpr float kPictureWidth = 100, kPictureHeight = 80, kCorner = 20;
+// The armature picture: 100 x 80 points with its floor point 30 points from its left edge, at the
+// bottom (anchor (0.3, 0)); its lower-left 20 x 20 corner is transparent.
+constexpr float kPictureWidth = 100, kPictureHeight = 80, kCorner = 20, kAnchorX = 0.3f;
 // Every movement the test armature holds.
 const std::vector<std::string>& movements();
 
 // Writes the dust armature: one movement of `frames` frames, looping or once.
 void writeDust(bool loop, int frames);
+// Writes a small particle file at that resource path (under the download folder).
+void writeParticle(const std::string& relative);
 
 // A shown store (area 2) with `rows` in the data file, the frames loaded and the armatures written.
 class ObjectTest : public ::testing::Test {
 protected:
-    explicit ObjectTest(std::vector<Row> rows) : rows(std::move(rows)) {}
+    explicit ObjectTest(std::vector<Row> rows, std::string extraSql = std::string())
+        : rows(std::move(rows)), extraSql(std::move(extraSql)) {}
     void SetUp() override;
     void TearDown() override;
 
@@ -56,6 +59,7 @@ protected:
     FixedObject* place(int no, const engine::Vec2& tile, int gameType = 1);
 
     std::vector<Row> rows;
+    std::string extraSql;
     areatest::RecordingDelegate recorder;
     engine::Scene* scene = nullptr;
     StoreArea* area = nullptr;
