@@ -9,6 +9,7 @@
 
 #include "ObjectTestSupport.h"
 #include "engine/2d/ProgressTimer.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "engine/text/Label.h"
@@ -234,6 +235,29 @@ TEST_F(FixedObjectProgressTest, TheGaugeIsTheObjectsBalloonOnTheProgressLayer) {
     EXPECT_NEAR(gauge->getGauge()->getPercentage(), 50, 1.0f);
     object->endProgressBar();
     EXPECT_EQ(object->getBalloonByTag(FixedObject::kTagProgress), nullptr);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FixedObjectProgressTest, WithoutAGaugeTheTimelineStillRuns) {
+    SpriteFrameCache::getInstance()->removeSpriteFrameByName("objectprogress_table.png");
+    int replies = 0, cancels = 0;
+    object->startProgressBar([&](Node*) { ++replies; }, [&](Node*) { ++cancels; });
+    EXPECT_EQ(object->getProgressBar(), nullptr);
+    EXPECT_TRUE(object->getBalloons().empty()) << "nothing added for a gauge that could not be made";
+    EXPECT_TRUE(object->isNetworking());
+    Json::Value reply;
+    reply["result"] = 0;
+    object->setRecvData(reply);
+    runUntil(3.1f, [] {});
+    EXPECT_EQ(replies, 1);
+    object->cancelProgressBar();
+    runUntil(6.2f, [] {});
+    EXPECT_EQ(cancels, 1);
+    EXPECT_FALSE(object->isNetworking());
+    EXPECT_EQ(area->getObjectNumNetworking(), 0);
 }
 
 }  // namespace
