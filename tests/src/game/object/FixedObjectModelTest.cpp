@@ -13,6 +13,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/TestDriver.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObjectAdReward.h"
 #include "game/object/FixedObjectBuildingBatchHarvest.h"
@@ -372,6 +373,73 @@ TEST_F(FixedObjectModelTest, ObjectsWithoutRowsKeepTheirGivenKinds) {
     EXPECT_EQ(o->getState(), 1);
     o->setDirection(3);
     EXPECT_EQ(o->getObjectSize(), Size(1, 2));
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<Row> wallRows() {
+    std::vector<Row> rows;
+    const int kinds[][3] = {{4001, 77, 6}, {4002, 81, 10}, {4003, 82, 10}, {4004, 34, 8}};
+    for (const auto& k : kinds) {
+        Row r;
+        r.no = k[0];
+        r.type = k[1];
+        r.fixedType = k[2];
+        r.directionNum = 2;
+        rows.push_back(r);
+    }
+    return rows;
+}
+
+class FixedObjectWallOpeningTest : public objecttest::ObjectTest {
+protected:
+    FixedObjectWallOpeningTest() : ObjectTest(wallRows()) {}
+    // The sprites of a holes stencil.
+    static size_t holes(Node* stencil) { return stencil ? stencil->getChildrenCount() : 0; }
+};
+
+TEST_F(FixedObjectWallOpeningTest, WallDecorationsAndDoorsCutTheirOpeningIntoTheirWall) {
+    Node* inner = area->getInnerWallObjectHolesStencil();
+    Node* outer = area->getOuterWallObjectHolesStencil();
+    ASSERT_NE(inner, nullptr);
+    ASSERT_NE(outer, nullptr);
+    const size_t innerBefore = holes(inner), outerBefore = holes(outer);
+    FixedObject* deco = make(4001);
+    ASSERT_NE(deco, nullptr);
+    deco->setDirection(3);
+    area->placeObjectWithTileCoord(deco, Vec2(0, 5));
+    EXPECT_EQ(holes(inner), innerBefore + 1);
+    EXPECT_EQ(holes(outer), outerBefore);
+    Node* hole = inner->getChildren().back();
+    EXPECT_FLOAT_EQ(hole->getScaleX(), -1.0f) << "turned away";
+    FixedObject* sign = place(4002, Vec2(0, 12));
+    FixedObject* door = place(4003, Vec2(0, 16));
+    FixedObject* plain = place(4004, Vec2(8, 8));
+    ASSERT_NE(sign, nullptr);
+    ASSERT_NE(door, nullptr);
+    ASSERT_NE(plain, nullptr);
+    EXPECT_EQ(holes(outer), outerBefore + 2);
+    EXPECT_EQ(holes(inner), innerBefore + 1) << "other kinds cut nothing";
+    area->unplaceObject(deco);
+    EXPECT_EQ(holes(inner), innerBefore) << "the opening leaves with its object";
+}
+
+TEST_F(FixedObjectWallOpeningTest, ADestroyedObjectTakesItsShownBalloonOffTheLayer) {
+    FixedObject* o = FixedObjectFactory::create(4004, 1, false, 0);
+    ASSERT_NE(o, nullptr);
+    o->retain();
+    area->placeObjectWithTileCoord(o, Vec2(8, 8));
+    Node* layer = area->getBalloonLayerInner();
+    const size_t before = layer->getChildrenCount();
+    o->addBalloon(Sprite::create(), 13);
+    EXPECT_EQ(layer->getChildrenCount(), before + 1);
+    area->unplaceObject(o);
+    EXPECT_EQ(layer->getChildrenCount(), before + 1) << "off the area but alive: the balloon waits";
+    o->release();
+    TestDriver::step();  // the frame's pool lets go of the new object
+    EXPECT_EQ(layer->getChildrenCount(), before);
 }
 
 }  // namespace
