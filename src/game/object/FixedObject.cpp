@@ -469,19 +469,16 @@ void FixedObject::bringFirstBalloonForward() {
 }
 
 void FixedObject::removeBalloon(Node* balloon) {
-    if (!balloon) return;
-    if (balloon->getParent()) balloon->removeFromParent();
-    auto it = std::find(_balloons.begin(), _balloons.end(), balloon);
-    if (it == _balloons.end()) return;
-    const bool wasFirst = it == _balloons.begin();
-    _balloons.erase(it);
-    if (_currBalloon == balloon) _currBalloon = nullptr;
-    if (_balloons.empty() || wasFirst) bringFirstBalloonForward();
-    balloon->release();
+    takeOutBalloon(balloon, false);
 }
 
 void FixedObject::removeBalloonWithAnim(Node* balloon) {
+    takeOutBalloon(balloon, true);
+}
+
+void FixedObject::takeOutBalloon(Node* balloon, bool animated) {
     if (!balloon) return;
+    if (balloon->getParent() && !animated) balloon->removeFromParent();
     if (balloon->getParent()) {
         balloon->stopAllActions();
         balloon->runAction(Sequence::create(
@@ -494,7 +491,8 @@ void FixedObject::removeBalloonWithAnim(Node* balloon) {
     _balloons.erase(it);
     if (_currBalloon == balloon) _currBalloon = nullptr;
     if (_balloons.empty() || wasFirst) {
-        if (!_balloons.empty() && _balloons.front()->getParent())
+        // After an animated removal the balloon coming forward is first taken off any parent.
+        if (animated && !_balloons.empty() && _balloons.front()->getParent())
             _balloons.front()->removeFromParentAndCleanup(false);
         bringFirstBalloonForward();
     }
