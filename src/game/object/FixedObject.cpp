@@ -316,7 +316,8 @@ void FixedObject::refreshAnim() {
     const ObjectMotion m =
         objectMotion(_state, _subState, getFunctionType(), _directionNum, _directionImageNum, _direction);
     GAME_ASSERT(m.known, "refreshAnim");
-    _armature->animationPlay(m.name);
+    // A movement already playing goes on: only a new name restarts.
+    if (m.name != _armature->getAnimation()->getCurrentMovementID()) _armature->animationPlay(m.name);
     if (m.keepsMirror) return;
     _armature->setFlippedX(m.mirrored);
     setAnchorPoint(m.mirrored ? Vec2(1 - _armatureAnchorPoint.x, _armatureAnchorPoint.y)

@@ -154,6 +154,21 @@ TEST_F(FixedObjectPresentationTest, AProducingStateWithoutAMovementIsAsserted) {
     EXPECT_EQ(movementOf(o), "ready") << "the movement playing goes on";
 }
 
+TEST_F(FixedObjectPresentationTest, TheSameMovementIsNotRestarted) {
+    FixedObject* o = place(2001, Vec2(5, 7));
+    ASSERT_NE(o, nullptr);
+    o->setState(2);
+    TestDriver::step(8);
+    const int frame = o->getArmature()->getAnimation()->getCurrentFrameIndex();
+    ASSERT_GT(frame, 0);
+    o->setState(2);
+    o->setDirection(1);
+    EXPECT_EQ(o->getArmature()->getAnimation()->getCurrentFrameIndex(), frame)
+        << "still cooking, not restarted";
+    o->setState(3);
+    EXPECT_EQ(movementOf(o), "cook_complete");
+}
+
 TEST_F(FixedObjectPresentationTest, TheTouchMovementReturnsToReady) {
     FixedObject* o = place(2008, Vec2(5, 5));
     ASSERT_NE(o, nullptr);
