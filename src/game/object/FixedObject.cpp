@@ -316,7 +316,8 @@ void FixedObject::refreshAnim() {
     const ObjectMotion m =
         objectMotion(_state, _subState, getFunctionType(), _directionNum, _directionImageNum, _direction);
     GAME_ASSERT(m.known, "refreshAnim");
-    _armature->animationPlay(m.name);
+    // A movement already playing goes on: only a new name restarts.
+    if (m.name != _armature->getAnimation()->getCurrentMovementID()) _armature->animationPlay(m.name);
     if (m.keepsMirror) return;
     _armature->setFlippedX(m.mirrored);
     setAnchorPoint(m.mirrored ? Vec2(1 - _armatureAnchorPoint.x, _armatureAnchorPoint.y)
@@ -422,8 +423,10 @@ void FixedObject::onEffectFogAnimationEvent(Armature* armature, MovementEventTyp
 
 void FixedObject::removeFog() {
     if (!_fog) return;
+    // Its parent may be detaching this object right now: the dust hides and leaves on its next step.
     _fog->getAnimation()->setMovementEventCallFunc(nullptr);
-    _fog->removeFromParent();
+    _fog->setVisible(false);
+    _fog->runAction(RemoveSelf::create());
     _fog->release();
     _fog = nullptr;
     ArmatureDataPoolManager::getInstance()->removeArmatureFileInfo(uiPath(kFogFile));
@@ -467,19 +470,16 @@ void FixedObject::bringFirstBalloonForward() {
 }
 
 void FixedObject::removeBalloon(Node* balloon) {
-    if (!balloon) return;
-    if (balloon->getParent()) balloon->removeFromParent();
-    auto it = std::find(_balloons.begin(), _balloons.end(), balloon);
-    if (it == _balloons.end()) return;
-    const bool wasFirst = it == _balloons.begin();
-    _balloons.erase(it);
-    if (_currBalloon == balloon) _currBalloon = nullptr;
-    if (_balloons.empty() || wasFirst) bringFirstBalloonForward();
-    balloon->release();
+    takeOutBalloon(balloon, false);
 }
 
 void FixedObject::removeBalloonWithAnim(Node* balloon) {
+    takeOutBalloon(balloon, true);
+}
+
+void FixedObject::takeOutBalloon(Node* balloon, bool animated) {
     if (!balloon) return;
+    if (balloon->getParent() && !animated) balloon->removeFromParent();
     if (balloon->getParent()) {
         balloon->stopAllActions();
         balloon->runAction(Sequence::create(
@@ -492,7 +492,8 @@ void FixedObject::removeBalloonWithAnim(Node* balloon) {
     _balloons.erase(it);
     if (_currBalloon == balloon) _currBalloon = nullptr;
     if (_balloons.empty() || wasFirst) {
-        if (!_balloons.empty() && _balloons.front()->getParent())
+        // After an animated removal the balloon coming forward is first taken off any parent.
+        if (animated && !_balloons.empty() && _balloons.front()->getParent())
             _balloons.front()->removeFromParentAndCleanup(false);
         bringFirstBalloonForward();
     }

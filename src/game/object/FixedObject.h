@@ -304,6 +304,7 @@ protected:
 private:
     void showBalloon(engine::Node* balloon);
     void bringFirstBalloonForward();
+    void takeOutBalloon(engine::Node* balloon, bool animated);
     void playEffect(int particleNo, int soundNo);
     void followPosition();
     void removeFog();

@@ -14,7 +14,7 @@ const char* const kCancelStep = "ObjectProgress::cancelStep";
 
 ObjectProgress* ObjectProgress::create() {
     auto* p = new ObjectProgress();
-    if (!p->init()) {
+    if (!p->initProgress()) {
         p->release();
         return nullptr;
     }
@@ -22,7 +22,7 @@ ObjectProgress* ObjectProgress::create() {
     return p;
 }
 
-bool ObjectProgress::init() {
+bool ObjectProgress::initProgress() {
     if (!Sprite::initWithSpriteFrameName("objectprogress_table.png")) return false;
     const Size dial = getContentSize();
     const Vec2 centre(dial.width / 2, dial.height / 2 + 12);

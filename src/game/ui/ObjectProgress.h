@@ -13,7 +13,9 @@ class ObjectProgress : public engine::Sprite {
 public:
     // Null when the dial's frame is missing.
     static ObjectProgress* create();
-    bool init() override;
+    // The dial, the ring and the label at 0 %; false without the dial's frame. (The sprite's own
+    // init stays as it is: the sprite's initialisers call it.)
+    bool initProgress();
 
     // 0 %, then filling to 100 % over `seconds`; the label follows the ring every frame.
     void start(float seconds);

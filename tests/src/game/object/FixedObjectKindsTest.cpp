@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "ObjectTestSupport.h"
+#include "ObjectKindTestSupport.h"
 #include "base/util/Edition.h"
 #include "db/EnchantRecords.h"
 #include "engine/Random.h"

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "../area/AreaTestSupport.h"
-#include "ObjectTestSupport.h"
+#include "ObjectKindTestSupport.h"
 #include "base/ui/ArmatureEx.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"

@@ -4,7 +4,7 @@
 #include <utility>
 #include <vector>
 
-#include "ObjectTestSupport.h"
+#include "ObjectKindTestSupport.h"
 #include "base/ui/ArmatureEx.h"
 #include "engine/2d/Sprite.h"
 #include "game/area/StoreArea.h"

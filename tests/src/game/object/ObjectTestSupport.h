@@ -1,65 +1,69 @@
-// Shared set-up of the object kind tests: the object, property and staff upgrade tables of the
-// sample schema with the test's rows, and a small armature under the download folder that every
-// test object shows.
+// Fixed-object test fixtures: object and property rows of the tests' own, a small armature whose
+// picture has a transparent corner (every movement an object plays, the bones "enchant" and
+// "hole"), the dust effect, the gauge and focus frames, and a store area to stand on.
 #pragma once
 
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "../area/AreaTestSupport.h"
 #include "engine/Types.h"
 
 class FixedObject;
 class StoreArea;
+
 namespace engine {
 class Scene;
 }
 
 namespace objecttest {
 
-struct ObjectRow {
-    int no;
-    int type;
-    int fixedType;
-    int functionType = 0;
-    int width = 1;
-    int height = 1;
-    int directionNum = 2;
-    int isKeep = 1;
-    int isSell = 1;
-    int installRequired = 0;
+// One object row with its property row (the object number is the property number).
+struct Row {
+    int no = 0;
+    int type = 0, fixedType = 8, functionType = 0;
+    int width = 1, height = 1;
+    int directionNum = 1, directionImageNum = 1;
     int limitDays = 0;
+    bool installRequired = false, touchAnim = false;
+    int balloonOffsetX = 0, balloonOffsetY = 20;
+    int buyParticleNo = 0, buySoundNo = 0;
+    std::string image = "obj_anim/obj_test.ExportJson";
 };
+std::string objectSql(const std::vector<Row>& rows);
 
-// SQL inserting a property row and its object row (image "obj_anim/hero.ExportJson").
-std::string rowSql(const ObjectRow& row);
+// The armature picture: 100 x 80 points with its floor point 30 points from its left edge, at the
+// bottom (anchor (0.3, 0)); its lower-left 20 x 20 corner is transparent.
+constexpr float kPictureWidth = 100, kPictureHeight = 80, kCorner = 20, kAnchorX = 0.3f;
+// Every movement the test armature holds.
+const std::vector<std::string>& movements();
 
-// The sample schema of the object, property and staff upgrade tables.
-std::string schemaSql();
-// Copies the test armature into the download folder.
-void installArmature();
+// Writes the dust armature: one movement of `frames` frames, looping or once.
+void writeDust(bool loop, int frames);
+// Writes a small particle file at that resource path (under the download folder).
+void writeParticle(const std::string& relative);
 
-// Resets the game state with the object tables, the given rows (SQL) and the test armature.
-void setUp(const std::string& rowsSql);
-
-// A solid test frame under `name` in the frame cache.
-void addFrame(const std::string& name, int w, int h);
-
-// A running scene with a store (area 2, level 1, 20 x 20, zoom 0.5) whose data file holds the object
-// rows `rowsSql()` gives; the frame cache is emptied afterwards.
-class StoreObjectTest : public ::testing::Test {
+// A shown store (area 2) with `rows` in the data file, the frames loaded and the armatures written.
+class ObjectTest : public ::testing::Test {
 protected:
-    virtual std::string rowsSql() const = 0;
+    explicit ObjectTest(std::vector<Row> rows, std::string extraSql = std::string())
+        : rows(std::move(rows)), extraSql(std::move(extraSql)) {}
     void SetUp() override;
     void TearDown() override;
-    // The object of that number placed at `tile`; the delegate's record is cleared after it.
-    FixedObject* place(int no, const engine::Vec2& tile);
-    int asserts(const std::string& needle) const;
 
+    // The object of that number, held by the fixture; not placed.
+    FixedObject* make(int no, int gameType = 1);
+    // The same, placed on the store at `tile`.
+    FixedObject* place(int no, const engine::Vec2& tile, int gameType = 1);
+
+    std::vector<Row> rows;
+    std::string extraSql;
     areatest::RecordingDelegate recorder;
     engine::Scene* scene = nullptr;
     StoreArea* area = nullptr;
+    std::vector<FixedObject*> held;
 };
 
 }  // namespace objecttest
