@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/Layer.h"
 
 // One flag: the list holding the menu moved during the current touch.

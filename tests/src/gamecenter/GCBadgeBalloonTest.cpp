@@ -128,9 +128,10 @@ TEST_F(BalloonTest, ADirectionOutsideTheFourSidesDrawsNoTailAndLogs) {
 }
 
 TEST_F(BalloonTest, ItZoomsOpenFromAFifth) {
-    GCBalloonLayer* b = open(3, 85);
+    GCBalloonLayer* b = GCBalloonLayer::create("Help", "Tap to collect", 3, 570, Vec2(0, 300), 85);
+    scene->addChild(b);
     EXPECT_TRUE(b->getBalloon()->isVisible());
-    EXPECT_NEAR(b->getBalloon()->getScale(), 0.2f, 0.05f);
+    EXPECT_FLOAT_EQ(b->getBalloon()->getScale(), 0.2f);
     TestDriver::advance(1.0f);
     TestDriver::step();
     EXPECT_FLOAT_EQ(b->getBalloon()->getScale(), 1.0f);
