@@ -101,3 +101,4 @@ void BM_ReferenceFrame(benchmark::State& state) {
 BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
+BENCHMARK_MAIN();

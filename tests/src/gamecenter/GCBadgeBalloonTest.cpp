@@ -158,12 +158,9 @@ TEST_F(BalloonTest, ScreenshotOfTheBadgeAndTheBalloon) {
     scene->addChild(badge);
     GCBalloonLayer* b = open(3, 85);
     TestDriver::advance(1.0f);
-    const std::string shot = std::string(TEST_BUILD_DIR) + "/badge_balloon.png";
-    ASSERT_TRUE(TestDriver::screenshot(shot));
     engine::Image image;
-    ASSERT_TRUE(image.initWithImageFile(shot));
-    ASSERT_EQ(image.getWidth(), 1920);
-    auto at = [&](int x, int y) { return image.getPixel(x, 1079 - y); };
+    ASSERT_TRUE(shoot("badge_balloon.png", image));
+    auto at = [&](int x, int y) { return pixel(image, x, y); };
     // The balloon's light fill between its two labels' rows, right of the texts.
     const engine::Color4B fill = at(960 + 200, 840 - 120);
     EXPECT_GT(fill.b, 200);

@@ -270,13 +270,9 @@ TEST_F(ScrollViewTest, ScreenshotOfAScrolledList) {
     }
     v->scrollTop();
     TestDriver::step();
-    const std::string shot = std::string(TEST_BUILD_DIR) + "/scroll_list.png";
-    ASSERT_TRUE(TestDriver::screenshot(shot));
     engine::Image image;
-    ASSERT_TRUE(image.initWithImageFile(shot));
-    ASSERT_EQ(image.getWidth(), 1920);
-    ASSERT_EQ(image.getHeight(), 1080);
-    auto at = [&](int x, int y) { return image.getPixel(x, 1079 - y); };
+    ASSERT_TRUE(shoot("scroll_list.png", image));
+    auto at = [&](int x, int y) { return pixel(image, x, y); };
     // The vector's first row lies at the top under the far-end gap (world y 740 to 920), the second
     // 200 lower; the 20-point gaps and the outside of the view stay dark.
     EXPECT_EQ(at(960, 850).r, 220);

@@ -174,12 +174,9 @@ TEST_F(TalkLayerTest, ScreenshotOfTalkRows) {
     list->addItem(GCTalkLayer::create(comment(1, "Cook", "Great menu today"), 1046, nullptr));
     list->scrollTop();
     TestDriver::step();
-    const std::string shot = std::string(TEST_BUILD_DIR) + "/talk_rows.png";
-    ASSERT_TRUE(TestDriver::screenshot(shot));
     engine::Image image;
-    ASSERT_TRUE(image.initWithImageFile(shot));
-    ASSERT_EQ(image.getWidth(), 1920);
-    auto at = [&](int x, int y) { return image.getPixel(x, 1079 - y); };
+    ASSERT_TRUE(shoot("talk_rows.png", image));
+    auto at = [&](int x, int y) { return pixel(image, x, y); };
     // Rows of 1086 × 145 centred at x 960 from the top of the view (y 990) down, 20 apart: the
     // received one (green, tail left), then the sent one (yellow, tail right).
     const float left = 960 - 543;

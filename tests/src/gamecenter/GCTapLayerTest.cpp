@@ -161,12 +161,9 @@ TEST_F(TapLayerTest, ScreenshotOfATabBar) {
     b->getToggleLayerIndex(2)->setNew(true);
     b->setSelectToggleItem(1);
     TestDriver::step();
-    const std::string shot = std::string(TEST_BUILD_DIR) + "/tab_bar.png";
-    ASSERT_TRUE(TestDriver::screenshot(shot));
     engine::Image image;
-    ASSERT_TRUE(image.initWithImageFile(shot));
-    ASSERT_EQ(image.getWidth(), 1920);
-    auto at = [&](int x, int y) { return image.getPixel(x, 1079 - y); };
+    ASSERT_TRUE(shoot("tab_bar.png", image));
+    auto at = [&](int x, int y) { return pixel(image, x, y); };
     // Selected face orange, unselected grey, probed beside the captions.
     const engine::Color4B on = at(100 + 460 - 85, 500 + 20);
     EXPECT_GT(on.r, 220);
