@@ -24,7 +24,7 @@ Node* listRow(int i) {
     LayerColor* row = LayerColor::create(Color4B(230, 220, 200, 255), 1730, 180);
     row->setIgnoreAnchorPointForPosition(false);
     Sprite* picture =
-        Sprite::createOrPlaceholder("download/files/gc/img/social/blank_article.png", Size(128, 128));
+        Sprite::createOrPlaceholder("download/files/gc/img/social/blank_friend.png", Size(128, 128));
     MenuItemSprite* pictureButton = MenuItemSprite::create(picture, nullptr);
     pictureButton->setPosition(80, 90);
     Vector<MenuItem*> items;
@@ -92,11 +92,15 @@ void BM_CullingPass300(benchmark::State& state) {
 }
 BENCHMARK(BM_CullingPass300)->Unit(benchmark::kMicrosecond);
 
-// Reference: one engine frame (schedules, culling and drawing) of the same 300-row scene.
+// Reference: one engine frame (schedules with the culling, then the scene drawn) of the same
+// 300-row scene.
 void BM_ReferenceFrame(benchmark::State& state) {
     List list;
     for (size_t i = 280; i < 300; ++i) list.view->addItem(list.rows[i]);
-    for (auto _ : state) TestDriver::step();
+    for (auto _ : state) {
+        TestDriver::step();
+        benchmark::DoNotOptimize(Director::getInstance()->renderScene());
+    }
 }
 BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMicrosecond);
 

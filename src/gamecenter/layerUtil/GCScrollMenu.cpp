@@ -1,41 +1,5 @@
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 
-GCScrollMenu* GCScrollMenu::create() {
-    return createWithArray(engine::Vector<engine::MenuItem*>());
-}
-
-GCScrollMenu* GCScrollMenu::createWithArray(const engine::Vector<engine::MenuItem*>& items) {
-    auto* menu = new GCScrollMenu();
-    if (!menu->initWithArray(items)) {
-        delete menu;
-        return nullptr;
-    }
-    menu->autorelease();
-    return menu;
-}
-
-bool GCScrollMenu::init() {
-    return initWithArray(engine::Vector<engine::MenuItem*>());
-}
-
-bool GCScrollMenu::initWithArray(const engine::Vector<engine::MenuItem*>& items) {
-    if (!engine::Menu::initWithArray(items)) return false;
-    setSwallowTouches(false);
-    return true;
-}
-
-bool GCScrollMenu::onTouchBegan(engine::Touch* touch, engine::Event* event) {
-    menuInMoving = false;
-    return engine::Menu::onTouchBegan(touch, event);
-}
-
-void GCScrollMenu::onTouchEnded(engine::Touch* touch, engine::Event* event) {
-    if (menuInMoving)
-        engine::Menu::onTouchCancelled(touch, event);
-    else
-        engine::Menu::onTouchEnded(touch, event);
-}
-
 GCScrollContainer* GCScrollContainer::create() {
     auto* container = new GCScrollContainer();
     if (!container->init()) {

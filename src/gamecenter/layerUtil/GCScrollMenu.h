@@ -18,16 +18,43 @@ protected:
     bool menuInMoving = false;
 };
 
-class GCScrollMenu : public engine::Menu, public GCMoveCheckManager {
+// A menu that leaves its touches to the listeners below it too and ends a touch as a cancel when
+// Derived's flag (`cancelFlag()`, cleared at every touch start) was raised during it.
+template <class Derived>
+class GCCancelMenu : public engine::Menu {
 public:
-    static GCScrollMenu* create();
-    static GCScrollMenu* createWithArray(const engine::Vector<engine::MenuItem*>& items);
+    static Derived* create() { return createWithArray(engine::Vector<engine::MenuItem*>()); }
+    static Derived* createWithArray(const engine::Vector<engine::MenuItem*>& items) {
+        auto* menu = new Derived();
+        if (!menu->initWithArray(items)) {
+            delete menu;
+            return nullptr;
+        }
+        menu->autorelease();
+        return menu;
+    }
+    bool init() override { return initWithArray(engine::Vector<engine::MenuItem*>()); }
+    bool initWithArray(const engine::Vector<engine::MenuItem*>& items) override {
+        if (!engine::Menu::initWithArray(items)) return false;
+        setSwallowTouches(false);
+        return true;
+    }
+    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override {
+        static_cast<Derived*>(this)->cancelFlag() = false;
+        return engine::Menu::onTouchBegan(touch, event);
+    }
+    void onTouchEnded(engine::Touch* touch, engine::Event* event) override {
+        if (static_cast<Derived*>(this)->cancelFlag())
+            engine::Menu::onTouchCancelled(touch, event);
+        else
+            engine::Menu::onTouchEnded(touch, event);
+    }
+};
 
-    bool init() override;
-    bool initWithArray(const engine::Vector<engine::MenuItem*>& items) override;
-
-    bool onTouchBegan(engine::Touch* touch, engine::Event* event) override;
-    void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
+// The row-button menu of the framework lists: cancelled once the list moved.
+class GCScrollMenu : public GCCancelMenu<GCScrollMenu>, public GCMoveCheckManager {
+public:
+    bool& cancelFlag() { return menuInMoving; }
 };
 
 // Content node of GCScrollView: remembers the move-check menus inside the rows added to it.
