@@ -4,6 +4,7 @@
 
 #include "adaptor/GameAdaptor.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/text/Label.h"
@@ -156,7 +157,7 @@ void GCListWebView::setImage() {
     pageLabel->setString(GCCommonUtil::fmtStr("%d/%d", pageIndex + 1, static_cast<int>(urls.size())));
     pageLabel->setPosition(658, 940);
     background->addChild(pageLabel);
-    if (urls.size() <= 1) {
+    if (urls.size() <= 1 && !alwaysPaged) {
         leftArrow->setVisible(false);
         rightArrow->setVisible(false);
         pageLabel->setVisible(false);
@@ -204,4 +205,23 @@ void GCListWebView::onKeyReleased(engine::EventKeyboard::KeyCode code, engine::E
 void GCListWebView::onExit() {
     leaveKeyBackStack();
     GCModalLayer::onExit();
+}
+
+GCRankingRewardViewLayer* GCRankingRewardViewLayer::create(const std::vector<std::string>& addresses) {
+    auto* window = new GCRankingRewardViewLayer();
+    window->alwaysPaged = true;
+    window->empty = addresses.empty();
+    const bool ok = window->empty ? window->engine::LayerColor::init()
+                                  : window->init(GCTextDb::getInstance()->getGameCenterText(151), addresses);
+    if (!ok) {
+        delete window;
+        return nullptr;
+    }
+    window->autorelease();
+    return window;
+}
+
+void GCRankingRewardViewLayer::onEnter() {
+    GCListWebView::onEnter();
+    if (empty) runAction(engine::RemoveSelf::create(true));
 }

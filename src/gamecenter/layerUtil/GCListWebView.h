@@ -55,6 +55,10 @@ public:
     engine::Node* getRightArrow() const { return rightArrow; }
     const std::string& getTitle() const { return title; }
 
+protected:
+    // Arrows and counter shown whatever the number of pages.
+    bool alwaysPaged = false;
+
 private:
     void showPage();
     void leaveKeyBackStack();
@@ -92,3 +96,15 @@ class GCJpFriendsManageHelpViewLayer : public GCTitledWebView<GCJpFriendsManageH
 class GCJpEventDescViewLayer : public GCTitledWebView<GCJpEventDescViewLayer, 600> {};
 // The rank tabs' reward information.
 class GCJpEventRewardInfoViewLayer : public GCTitledWebView<GCJpEventRewardInfoViewLayer, 639> {};
+
+// The friend ranking's reward pages ("notify"): the list window titled with text 151, its arrows
+// and counter always shown. Made from an empty list it builds nothing and leaves the scene as soon
+// as it is added.
+class GCRankingRewardViewLayer : public GCListWebView {
+public:
+    static GCRankingRewardViewLayer* create(const std::vector<std::string>& addresses);
+    void onEnter() override;
+
+private:
+    bool empty = false;
+};

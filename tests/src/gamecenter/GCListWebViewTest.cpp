@@ -148,6 +148,53 @@ TEST_F(ListWebViewTest, TheBonusWindowIsUntitledAndAHiddenPageHidesTheNativeView
     EXPECT_TRUE(page->getNativeView()->isShownOnScreen());
 }
 
+TEST_F(ListWebViewTest, RankingRewardsPageWithArrowsAlwaysShown) {
+    struct Case {
+        std::vector<std::string> urls;
+        std::vector<std::string> counter;  // after opening, then after each right arrow
+    };
+    const Case cases[] = {
+        {{kThree[0], kThree[1]}, {"1/2", "2/2", "2/2"}},
+        {{kThree[2]}, {"1/1", "1/1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.urls.size());
+        GCRankingRewardViewLayer* w = GCRankingRewardViewLayer::create(c.urls);
+        scene->addChild(w);
+        TestDriver::step();
+        EXPECT_EQ(w->getTitle(), GCTextDb::getInstance()->getGameCenterText(151));
+        ASSERT_NE(w->getWebView(), nullptr);
+        EXPECT_TRUE(w->getLeftArrow()->isVisible());
+        EXPECT_TRUE(w->getRightArrow()->isVisible());
+        EXPECT_TRUE(w->getPageLabel()->isVisible());
+        EXPECT_EQ(w->getPageLabel()->getString(), c.counter[0]);
+        for (size_t i = 1; i < c.counter.size(); ++i) {
+            w->next(nullptr, EventType::TOUCH_UP_INSIDE);
+            EXPECT_EQ(w->getPageLabel()->getString(), c.counter[i]);
+        }
+        w->retain();
+        TestDriver::keyRelease(Key(6));
+        TestDriver::step();
+        EXPECT_EQ(w->getParent(), nullptr);
+        EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+        w->release();
+    }
+}
+
+TEST_F(ListWebViewTest, RankingRewardsOfAnEmptyListLeaveAtOnce) {
+    GCRankingRewardViewLayer* w = GCRankingRewardViewLayer::create({});
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+    scene->addChild(w);
+    w->retain();
+    TestDriver::step(2);
+    EXPECT_EQ(w->getParent(), nullptr);
+    EXPECT_EQ(w->getWebView(), nullptr);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+    EXPECT_TRUE(loads().empty());
+    w->release();
+}
+
 TEST_F(ListWebViewTest, ScreenshotOfAPagedWindow) {
     TestDriver::setFrameSize(1920, 1080);
     auto* w = open<GCEventNoticeWebViewLayer>(kThree);
