@@ -26,6 +26,20 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
+    {"gamecenter/system/bg_notice_window.png", 120, 120, {0.96, 0.92, 0.84}, {0.45, 0.30, 0.12}, 8, 16, true},
+    {"gamecenter/system/bg_notice_text.png", 600, 300, {0.90, 0.86, 0.78}, {0.70, 0.60, 0.45}, 4, 12, false},
+    {"gamecenter/system/bg_bar.png", 2048, 120, {0.25, 0.18, 0.12}, {0.10, 0.06, 0.02}, 4, 0, false},
+    {"gamecenter/system/bg_btn_check_normal.png", 80, 80, {1.0, 1.0, 1.0}, {0.40, 0.40, 0.40}, 6, 10, false},
+    {"gamecenter/system/bg_btn_check_touch.png",
+     80,
+     80,
+     {0.85, 0.85, 0.85},
+     {0.40, 0.40, 0.40},
+     6,
+     10,
+     false},
+    {"gamecenter/system/btn_check_normal.png", 60, 60, {0.10, 0.75, 0.20}, {0.05, 0.40, 0.10}, 4, 8, false},
+    {"1pixel.png", 1, 1, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 0, 0, false},
     {"download/files/gc/img/todayRecommendFriend/bg_tab_popup_big.png",
      1314,
      150,
