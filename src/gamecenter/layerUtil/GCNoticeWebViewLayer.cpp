@@ -104,20 +104,23 @@ void GCSystemWebViewLayer::setImage(int closeSwitch, int goGameSwitch) {
     const PageFrame f = buildFrame(this, false);
     bar = f.bar;
     const float barH = f.bar->getContentSize().height;
+    // A button whose picture is missing is left out.
     if (closeSwitch > 0) {
-        auto* button = basicButton(GCClientTextDb::getInstance()->getGameCenterText(3), this,
-                                   cccontrol_selector(GCSystemWebViewLayer::close));
-        button->setPosition(f.right + button->getContentSize().width / 2 + 15, barH / 2);
-        f.bar->addChild(button);
-        closeButton = button;
+        closeButton = basicButton(GCClientTextDb::getInstance()->getGameCenterText(3), this,
+                                  cccontrol_selector(GCSystemWebViewLayer::close));
+        if (closeButton) {
+            closeButton->setPosition(f.right + closeButton->getContentSize().width / 2 + 15, barH / 2);
+            f.bar->addChild(closeButton);
+        }
     }
     if (goGameSwitch > 0) {
-        auto* button = basicButton(GCClientTextDb::getInstance()->getGameCenterText(6), this,
+        goGameButton = basicButton(GCClientTextDb::getInstance()->getGameCenterText(6), this,
                                    cccontrol_selector(GCSystemWebViewLayer::goGame));
-        const float half = button->getContentSize().width / 2;
-        button->setPosition(closeButton ? f.right - half - 15 : f.right + half + 15, barH / 2);
-        f.bar->addChild(button);
-        goGameButton = button;
+        if (goGameButton) {
+            const float half = goGameButton->getContentSize().width / 2;
+            goGameButton->setPosition(closeSwitch > 0 ? f.right - half - 15 : f.right + half + 15, barH / 2);
+            f.bar->addChild(goGameButton);
+        }
     }
     const std::string version =
         GCCommonUtil::fmtStr("App %s g", MyDevice::getInstance()->getAppVersionName().c_str());
@@ -208,8 +211,10 @@ void GCNoticeWebViewLayer::setImage() {
 
     auto* ok = basicButton(GCTextDb::getInstance()->getGameCenterText(40), this,
                            cccontrol_selector(GCNoticeWebViewLayer::next));
-    ok->setPosition(f.right + ok->getContentSize().width / 2 + 15, barH / 2);
-    f.bar->addChild(ok);
+    if (ok) {
+        ok->setPosition(f.right + ok->getContentSize().width / 2 + 15, barH / 2);
+        f.bar->addChild(ok);
+    }
 
     setVisible(false);
     GCKeyBackManager::getInstance()->addKeyBackLayer(this);

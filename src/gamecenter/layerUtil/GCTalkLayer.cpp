@@ -133,9 +133,11 @@ void GCTalkLayer::setImage() {
             GCCommonUtil::makeMenuItemImage(GCCommonUtil::gcImageFilePath(kSocial, "btn_delete_normal.png"),
                                             GCCommonUtil::gcImageFilePath(kSocial, "btn_delete_touch.png"),
                                             [this](engine::Ref* s) { clickClose(s); });
-        close->setPosition(b.width - 54, b.height - 48);
         engine::Vector<engine::MenuItem*> items;
-        items.pushBack(close);
+        if (close) {
+            close->setPosition(b.width - 54, b.height - 48);
+            items.pushBack(close);
+        }
         GCScrollMenu* menu = GCScrollMenu::createWithArray(items);
         menu->setPosition(0, 0);
         shape->addChild(menu);

@@ -8,6 +8,7 @@
 
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -299,6 +300,24 @@ TEST_F(SystemPageTest, ScreenshotOfTheSystemPage) {
     EXPECT_GT(button.r, 200);
     EXPECT_GT(button.g, 150);
     EXPECT_LT(button.b, 120);
+}
+
+}  // namespace
+
+namespace {
+
+// Without the packaged pictures the pages still build: placeholder boxes, no button that has no
+// picture.
+TEST_F(SystemPageTest, MissingPicturesGivePlaceholdersAndNoButtons) {
+    engine::FileUtils::getInstance()->setSearchPaths({TestDriver::writablePath() + "nothing/"});
+    GCSystemWebViewLayer* page = GCSystemWebViewLayer::create(nullptr, "https://example.com/sys", 1, 1);
+    ASSERT_NE(page, nullptr);
+    EXPECT_EQ(page->getCloseButton(), nullptr);
+    EXPECT_EQ(page->getGoGameButton(), nullptr);
+    EXPECT_GT(page->getBar()->getContentSize().height, 0);
+    ASSERT_NE(page->getWebView(), nullptr);
+    GCNoticeWebViewLayer* notice = GCNoticeWebViewLayer::create(nullptr, true);
+    EXPECT_NE(notice, nullptr);
 }
 
 }  // namespace
