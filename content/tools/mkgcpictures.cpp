@@ -26,6 +26,14 @@ struct Picture {
 };
 
 const Picture kPictures[] = {
+    {"download/files/gc/img/textBox/bg_blank1_popup.png",
+     120,
+     120,
+     {1.0, 0.97, 0.90},
+     {0.70, 0.58, 0.38},
+     6,
+     20,
+     true},
     {"gamecenter/system/bg_notice_window.png", 120, 120, {0.96, 0.92, 0.84}, {0.45, 0.30, 0.12}, 8, 16, true},
     {"gamecenter/system/bg_notice_text.png", 600, 300, {0.90, 0.86, 0.78}, {0.70, 0.60, 0.45}, 4, 12, false},
     {"gamecenter/system/bg_bar.png", 2048, 120, {0.25, 0.18, 0.12}, {0.10, 0.06, 0.02}, 4, 0, false},
