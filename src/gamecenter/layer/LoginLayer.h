@@ -10,7 +10,11 @@ public:
     // The login step after the data files are current; the stand-in counts its calls.
     virtual void completeDataVersion() { ++_dataVersionCompletions; }
     int dataVersionCompletions() const { return _dataVersionCompletions; }
+    // The app-version check that goes on from the system page; the stand-in counts its calls.
+    virtual void checkAppVersion() { ++_appVersionChecks; }
+    int appVersionChecks() const { return _appVersionChecks; }
 
 private:
     int _dataVersionCompletions = 0;
+    int _appVersionChecks = 0;
 };

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/util/FileManager.h"
+#include "engine/2d/Image.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -55,6 +56,20 @@ protected:
         for (const std::string& l : engine::TestDriver::journal("audio"))
             n += l.find(file) != std::string::npos;
         return n;
+    }
+    // Renders the running scene at 1920 × 1080 into the build tree under `name` and reads it back.
+    static ::testing::AssertionResult shoot(const std::string& name, engine::Image& image) {
+        const std::string path = std::string(TEST_BUILD_DIR) + "/" + name;
+        if (!engine::TestDriver::screenshot(path))
+            return ::testing::AssertionFailure() << "no screenshot " << path;
+        if (!image.initWithImageFile(path)) return ::testing::AssertionFailure() << "unreadable " << path;
+        if (image.getWidth() != 1920 || image.getHeight() != 1080)
+            return ::testing::AssertionFailure() << "size " << image.getWidth() << "x" << image.getHeight();
+        return ::testing::AssertionSuccess();
+    }
+    // A pixel of the shot by world point (y counts from the bottom).
+    static engine::Color4B pixel(const engine::Image& image, int x, int y) {
+        return image.getPixel(x, 1079 - y);
     }
     engine::Scene* scene = nullptr;
 };

@@ -1,0 +1,108 @@
+// The framework list at 300 rows shaped like the message-list row (picture button, two labels, a
+// scroll menu): appending a page of 20 rows, each append a relayout, against the 16.7 ms of one
+// 60 fps frame; one culling pass against 1 % of it. The reference is one engine frame of the same
+// scene, run in the same program.
+#include <benchmark/benchmark.h>
+
+#include <vector>
+
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/TestDriver.h"
+#include "engine/text/Label.h"
+#include "gamecenter/layerUtil/GCScrollMenu.h"
+#include "gamecenter/layerUtil/GCScrollView.h"
+
+using namespace engine;
+
+namespace {
+
+Node* listRow(int i) {
+    LayerColor* row = LayerColor::create(Color4B(230, 220, 200, 255), 1730, 180);
+    row->setIgnoreAnchorPointForPosition(false);
+    Sprite* picture =
+        Sprite::createOrPlaceholder("download/files/gc/img/social/blank_friend.png", Size(128, 128));
+    MenuItemSprite* pictureButton = MenuItemSprite::create(picture, nullptr);
+    pictureButton->setPosition(80, 90);
+    Vector<MenuItem*> items;
+    items.pushBack(pictureButton);
+    GCScrollMenu* menu = GCScrollMenu::createWithArray(items);
+    menu->setPosition(0, 0);
+    row->addChild(menu);
+    Label* nick = Label::createWithTTF("Chef " + std::to_string(i), "fonts/GodoB.ttf", 48);
+    nick->setAnchorPoint(Vec2(0, 0.5f));
+    nick->setPosition(195, 140);
+    row->addChild(nick);
+    Label* text = Label::createWithTTF("Thanks for the visit!", "fonts/GodoB.ttf", 48, Size(990, 0));
+    text->setAnchorPoint(Vec2(0, 0.5f));
+    text->setPosition(195, 70);
+    row->addChild(text);
+    return row;
+}
+
+struct List {
+    List() {
+        TestDriver::reset();
+        FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        view = GCScrollView::create(Size(1730, 900), 10, false);
+        view->setDirection(extension::ScrollView::Direction::VERTICAL);
+        view->setAnchorPoint(Vec2(0, 0));
+        view->setPosition(Vec2(95, 90));
+        scene->addChild(view);
+        for (int i = 0; i < 300; ++i) {
+            Node* r = listRow(i);
+            r->retain();
+            rows.push_back(r);
+        }
+        for (int i = 0; i < 280; ++i) view->getItems().pushBack(rows[static_cast<size_t>(i)]);
+        view->reloadItem();
+        view->scrollTop();
+        TestDriver::step();
+    }
+    ~List() {
+        for (Node* r : rows) r->release();
+        TestDriver::reset();
+        AutoreleasePool::instance().clear();
+    }
+    Scene* scene = nullptr;
+    GCScrollView* view = nullptr;
+    std::vector<Node*> rows;
+};
+
+void BM_AppendPageOf20(benchmark::State& state) {
+    List list;
+    for (auto _ : state) {
+        for (size_t i = 280; i < 300; ++i) list.view->addItem(list.rows[i]);
+        state.PauseTiming();
+        for (int i = 0; i < 20; ++i) list.view->getItems().popBack();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_AppendPageOf20)->Unit(benchmark::kMillisecond);
+
+void BM_CullingPass300(benchmark::State& state) {
+    List list;
+    for (size_t i = 280; i < 300; ++i) list.view->addItem(list.rows[i]);
+    for (auto _ : state) list.view->checkScrollVisible(0);
+}
+BENCHMARK(BM_CullingPass300)->Unit(benchmark::kMicrosecond);
+
+// Reference: one engine frame (schedules with the culling, then the scene drawn) of the same
+// 300-row scene.
+void BM_ReferenceFrame(benchmark::State& state) {
+    List list;
+    for (size_t i = 280; i < 300; ++i) list.view->addItem(list.rows[i]);
+    for (auto _ : state) {
+        TestDriver::step();
+        benchmark::DoNotOptimize(Director::getInstance()->renderScene());
+    }
+}
+BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+BENCHMARK_MAIN();

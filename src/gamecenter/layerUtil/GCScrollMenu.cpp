@@ -1,0 +1,29 @@
+#include "gamecenter/layerUtil/GCScrollMenu.h"
+
+GCScrollContainer* GCScrollContainer::create() {
+    auto* container = new GCScrollContainer();
+    if (!container->init()) {
+        delete container;
+        return nullptr;
+    }
+    container->autorelease();
+    return container;
+}
+
+void GCScrollContainer::addItem(engine::Node* node) {
+    checkGCCheckManager(node);
+    addChild(node);
+}
+
+void GCScrollContainer::checkGCCheckManager(engine::Node* node) {
+    if (auto* check = dynamic_cast<GCMoveCheckManager*>(node)) moveCheckList.push_back(check);
+    if (node->getChildrenCount() == 0) return;
+    const engine::Vector<engine::Node*> children = node->getChildren();
+    for (engine::Node* child : children)
+        if (child->getChildrenCount() > 0) checkGCCheckManager(child);
+}
+
+void GCScrollContainer::clearChild() {
+    moveCheckList.clear();
+    removeAllChildrenWithCleanup(true);
+}
