@@ -60,7 +60,7 @@ TEST_F(BadgeTest, ARightMiddleAnchorGrowsTheBadgeToTheLeft) {
     }
 }
 
-class BalloonTest : public GCSceneTest {
+class GCBalloonTest : public GCSceneTest {
 protected:
     GCBalloonLayer* open(int direction, int percent, float width = 570) {
         GCBalloonLayer* b =
@@ -76,7 +76,7 @@ protected:
     }
 };
 
-TEST_F(BalloonTest, AShortBalloonIsAsHighAsItsPicture) {
+TEST_F(GCBalloonTest, AShortBalloonIsAsHighAsItsPicture) {
     GCBalloonLayer* b = open(3, 85);
     EXPECT_FLOAT_EQ(b->getBalloon()->getContentSize().width, 570);
     EXPECT_FLOAT_EQ(b->getBalloon()->getContentSize().height, 240);
@@ -85,7 +85,7 @@ TEST_F(BalloonTest, AShortBalloonIsAsHighAsItsPicture) {
     EXPECT_FLOAT_EQ(b->getBalloon()->getPositionY(), 540 + 300);
 }
 
-TEST_F(BalloonTest, ALongTextMakesItTaller) {
+TEST_F(GCBalloonTest, ALongTextMakesItTaller) {
     const std::string text(120, 'a');
     GCBalloonLayer* b = GCBalloonLayer::create("Help", text, 3, 560, Vec2(0, 0), 60);
     scene->addChild(b);
@@ -100,7 +100,7 @@ TEST_F(BalloonTest, ALongTextMakesItTaller) {
     EXPECT_FLOAT_EQ(kids.at(1)->getPositionY() + textH / 2, kids.at(0)->getPositionY() - titleH / 2 - 25);
 }
 
-TEST_F(BalloonTest, TheTailSitsOnItsSideAtThePercent) {
+TEST_F(GCBalloonTest, TheTailSitsOnItsSideAtThePercent) {
     struct Case {
         int direction, percent;
         float x, y;  // in the balloon's space; the picture tails are 40 × 30 (top, bottom), 30 × 40 (sides)
@@ -120,14 +120,14 @@ TEST_F(BalloonTest, TheTailSitsOnItsSideAtThePercent) {
     }
 }
 
-TEST_F(BalloonTest, ADirectionOutsideTheFourSidesDrawsNoTailAndLogs) {
+TEST_F(GCBalloonTest, ADirectionOutsideTheFourSidesDrawsNoTailAndLogs) {
     engine::Journal::instance().clear("log");
     GCBalloonLayer* b = open(4, 50);
     EXPECT_EQ(tail(b), nullptr);
     EXPECT_TRUE(engine::Journal::instance().contains("log", "balloon direction 4 has no tail"));
 }
 
-TEST_F(BalloonTest, ItZoomsOpenFromAFifth) {
+TEST_F(GCBalloonTest, ItZoomsOpenFromAFifth) {
     GCBalloonLayer* b = GCBalloonLayer::create("Help", "Tap to collect", 3, 570, Vec2(0, 300), 85);
     scene->addChild(b);
     EXPECT_TRUE(b->getBalloon()->isVisible());
@@ -137,7 +137,7 @@ TEST_F(BalloonTest, ItZoomsOpenFromAFifth) {
     EXPECT_FLOAT_EQ(b->getBalloon()->getScale(), 1.0f);
 }
 
-TEST_F(BalloonTest, AnyTapRemovesIt) {
+TEST_F(GCBalloonTest, AnyTapRemovesIt) {
     for (const Vec2& point : {Vec2(960, 840 - 120), Vec2(100, 100)}) {
         GCBalloonLayer* b = open(3, 85);
         b->retain();
@@ -149,7 +149,7 @@ TEST_F(BalloonTest, AnyTapRemovesIt) {
     }
 }
 
-TEST_F(BalloonTest, ScreenshotOfTheBadgeAndTheBalloon) {
+TEST_F(GCBalloonTest, ScreenshotOfTheBadgeAndTheBalloon) {
     TestDriver::setFrameSize(1920, 1080);
     GCLevelLayer* badge = GCLevelLayer::create();
     badge->setAnchorPoint(Vec2(0, 0.5f));
