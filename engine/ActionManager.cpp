@@ -55,7 +55,8 @@ void ActionManager::removeAllActions() {
 
 void ActionManager::removeAllActionsFromTarget(Node* target) {
     Element* e = find(target);
-    if (!e) return;
+    // A removed element holds no action: nothing more to count towards the next purge.
+    if (!e || e->removed) return;
     for (auto& s : e->actions) releaseSlot(s);
     e->removed = true;
     noteRemoval();

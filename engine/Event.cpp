@@ -74,33 +74,66 @@ void EventDispatcher::addEventListenerWithSceneGraphPriority(EventListener* list
     listener->retain();
     listener->_registered = true;
     listener->_node = node;
-    listener->_order = _nextOrder++;
+    listener->_slot = static_cast<uint32_t>(_listeners.size());
     _listeners.push_back(listener);
+    _byNode[node].push_back(listener);
     ++_listenerVersion;
 }
 
 void EventDispatcher::removeEventListener(EventListener* listener) {
-    auto it = std::find(_listeners.begin(), _listeners.end(), listener);
-    if (it == _listeners.end()) return;
-    _listeners.erase(it);
+    if (!listener || !listener->_registered || listener->_slot >= _listeners.size() ||
+        _listeners[listener->_slot] != listener)
+        return;
+    _listeners[listener->_slot] = nullptr;
+    ++_holes;
+    auto own = _byNode.find(listener->_node);
+    if (own != _byNode.end()) {
+        auto& list = own->second;
+        list.erase(std::find(list.begin(), list.end(), listener));
+        if (list.empty()) _byNode.erase(own);
+    }
     ++_listenerVersion;
     listener->_registered = false;
     listener->_node = nullptr;
-    listener->release();
+    if (_dispatching)
+        _removedWhileDispatching.push_back(listener);
+    else
+        listener->release();
+    if (_holes > 16 && _holes * 2 > _listeners.size()) compact();
+}
+
+void EventDispatcher::compact() {
+    size_t to = 0;
+    for (EventListener* l : _listeners)
+        if (l) {
+            l->_slot = static_cast<uint32_t>(to);
+            _listeners[to++] = l;
+        }
+    _listeners.resize(to);
+    _holes = 0;
 }
 
 void EventDispatcher::removeEventListenersForTarget(Node* node, bool recursive) {
-    std::vector<EventListener*> doomed;
-    for (auto* l : _listeners)
-        if (l->_node == node) doomed.push_back(l);
-    for (auto* l : doomed) removeEventListener(l);
+    auto own = _byNode.find(node);
+    if (own != _byNode.end()) {
+        ListenerList doomed = own->second;
+        for (auto* l : doomed) removeEventListener(l);
+    }
     if (recursive && node)
         for (Node* c : node->getChildren()) removeEventListenersForTarget(c, true);
 }
 
 void EventDispatcher::removeAllEventListeners() {
     auto all = _listeners;
-    for (auto* l : all) removeEventListener(l);
+    for (auto* l : all)
+        if (l) removeEventListener(l);
+}
+
+void EventDispatcher::endDispatch() {
+    if (--_dispatching > 0) return;
+    ListenerList removed;
+    removed.swap(_removedWhileDispatching);
+    for (auto* l : removed) l->release();
 }
 
 namespace {
@@ -114,51 +147,53 @@ void collectDrawOrder(Node* n, std::unordered_map<Node*, size_t>& order, size_t&
 }
 }  // namespace
 
-std::vector<EventListener*> EventDispatcher::orderedListeners(EventListener::Type type) {
-    std::vector<EventListener*> out;
+std::shared_ptr<const EventDispatcher::ListenerList> EventDispatcher::orderedListeners(
+    EventListener::Type type) {
     Scene* scene = Director::getInstance()->getRunningScene();
-    if (!scene) return out;
+    if (!scene) return nullptr;
     OrderCache& cache = _orderCache[type];
     if (!cache.valid || cache.scene != scene || cache.treeVersion != Node::treeVersion() ||
         cache.listenerVersion != _listenerVersion) {
         std::unordered_map<Node*, size_t> order;
         size_t counter = 0;
         collectDrawOrder(scene, order, counter);
-        cache.listeners.clear();
+        // A dispatch still walking the old list keeps it.
+        if (!cache.listeners || cache.listeners.use_count() > 1)
+            cache.listeners = std::make_shared<ListenerList>();
+        ListenerList& list = *cache.listeners;
+        list.clear();
         for (auto* l : _listeners) {
-            if (l->getType() != type || !l->_node) continue;
+            if (!l || l->getType() != type || !l->_node || !l->_node->isRunning()) continue;
             if (order.find(l->_node) == order.end()) continue;
-            cache.listeners.push_back(l);
+            list.push_back(l);
         }
         // Front-most first; listeners of one node in registration order.
-        std::stable_sort(cache.listeners.begin(), cache.listeners.end(),
-                         [&order](EventListener* a, EventListener* b) {
-                             size_t oa = order[a->_node], ob = order[b->_node];
-                             if (oa != ob) return oa > ob;
-                             return a->_order < b->_order;
-                         });
+        std::stable_sort(list.begin(), list.end(), [&order](EventListener* a, EventListener* b) {
+            size_t oa = order[a->_node], ob = order[b->_node];
+            if (oa != ob) return oa > ob;
+            return a->_slot < b->_slot;
+        });
         cache.scene = scene;
         cache.treeVersion = Node::treeVersion();
         cache.listenerVersion = _listenerVersion;
         cache.valid = true;
     }
-    // Running is checked at every event: it changes without the tree changing.
-    out.reserve(cache.listeners.size());
-    for (auto* l : cache.listeners)
-        if (l->_node->isRunning()) out.push_back(l);
-    return out;
+    return cache.listeners;
 }
 
 void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
     if (!_enabled || !touch) return;
     auto listeners = orderedListeners(EventListener::Type::TOUCH_ONE_BY_ONE);
-    for (auto* l : listeners) l->retain();
+    beginDispatch();
     touch->retain();
     EventTouch event;
     event.setEventCode(code);
     int id = touch->getID();
-    for (auto* base : listeners) {
-        auto* l = static_cast<EventListenerTouchOneByOne*>(base);
+    const size_t count = listeners ? listeners->size() : 0;
+    for (size_t i = 0; i < count; ++i) {
+        // The list is in drawing order, not memory order: fetch a few listeners ahead.
+        if (i + 8 < count) __builtin_prefetch((*listeners)[i + 8]);
+        auto* l = static_cast<EventListenerTouchOneByOne*>((*listeners)[i]);
         if (!l->_registered || !l->isEnabled()) continue;
         event.setCurrentTarget(l->_node);
         if (code == EventTouch::EventCode::BEGAN) {
@@ -181,20 +216,21 @@ void EventDispatcher::dispatchTouch(EventTouch::EventCode code, Touch* touch) {
     // A touch that ends forgets every claim, also of listeners that were skipped.
     if (code == EventTouch::EventCode::ENDED || code == EventTouch::EventCode::CANCELLED)
         for (auto* base : _listeners)
-            if (base->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
+            if (base && base->getType() == EventListener::Type::TOUCH_ONE_BY_ONE) {
                 auto* l = static_cast<EventListenerTouchOneByOne*>(base);
                 l->_claimed.erase(std::remove(l->_claimed.begin(), l->_claimed.end(), id), l->_claimed.end());
             }
     touch->release();
-    for (auto* l : listeners) l->release();
+    endDispatch();
 }
 
 void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
     if (!_enabled) return;
     auto listeners = orderedListeners(EventListener::Type::KEYBOARD);
-    for (auto* l : listeners) l->retain();
+    if (!listeners) return;
+    beginDispatch();
     EventKeyboard event(code, pressed);
-    for (auto* base : listeners) {
+    for (auto* base : *listeners) {
         auto* l = static_cast<EventListenerKeyboard*>(base);
         if (!l->_registered || !l->isEnabled()) continue;
         event.setCurrentTarget(l->_node);
@@ -202,7 +238,7 @@ void EventDispatcher::dispatchKey(EventKeyboard::KeyCode code, bool pressed) {
         if (!pressed && l->onKeyReleased) l->onKeyReleased(code, &event);
         if (event.isStopped()) break;
     }
-    for (auto* l : listeners) l->release();
+    endDispatch();
 }
 
 }  // namespace engine

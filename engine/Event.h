@@ -4,6 +4,8 @@
 
 #include <functional>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -76,7 +78,9 @@ private:
     bool _pressed;
 };
 
-class EventListener : public Ref {
+// Aligned so that what a dispatch reads of a listener (flags, node and the first callback) shares
+// one cache line.
+class alignas(64) EventListener : public Ref {
 public:
     enum class Type { TOUCH_ONE_BY_ONE, KEYBOARD };
     Type getType() const { return _type; }
@@ -93,8 +97,8 @@ private:
     Type _type;
     bool _enabled = true;
     bool _registered = false;
+    uint32_t _slot = 0;  // index in the dispatcher's list, which keeps registration order
     Node* _node = nullptr;
-    uint64_t _order = 0;
 };
 
 class EventListenerTouchOneByOne : public EventListener {
@@ -140,22 +144,32 @@ public:
     void dispatchTouch(EventTouch::EventCode code, Touch* touch);
     void dispatchKey(EventKeyboard::KeyCode code, bool pressed);
 
-    size_t listenerCount() const { return _listeners.size(); }
+    size_t listenerCount() const { return _listeners.size() - _holes; }
 
 private:
-    std::vector<EventListener*> orderedListeners(EventListener::Type type);
-    // Listeners of nodes in the running scene, front-most first, per type; rebuilt when the scene,
-    // its tree or the listeners change.
+    using ListenerList = std::vector<EventListener*>;
+    // Listeners of running nodes of the running scene, front-most first; a dispatch holds the list
+    // it walks, so a rebuild during the dispatch makes a new one.
+    std::shared_ptr<const ListenerList> orderedListeners(EventListener::Type type);
+    void beginDispatch() { ++_dispatching; }
+    void endDispatch();
+    void compact();
+    // Rebuilt when the scene, its tree, the running state of its nodes or the listeners change.
     struct OrderCache {
         const void* scene = nullptr;
         uint64_t treeVersion = 0;
         uint64_t listenerVersion = 0;
         bool valid = false;
-        std::vector<EventListener*> listeners;
+        std::shared_ptr<ListenerList> listeners;
     };
     std::map<EventListener::Type, OrderCache> _orderCache;
-    std::vector<EventListener*> _listeners;
-    uint64_t _nextOrder = 0;
+    // Registration order; removed listeners leave a null hole until enough holes pile up.
+    ListenerList _listeners;
+    size_t _holes = 0;
+    std::unordered_map<const Node*, ListenerList> _byNode;
+    // Listeners removed during a dispatch stay alive until it ends.
+    ListenerList _removedWhileDispatching;
+    int _dispatching = 0;
     uint64_t _listenerVersion = 0;
     bool _enabled = true;
 };

@@ -13,7 +13,8 @@ namespace engine {
 
 namespace {
 uint64_t g_arrival = 0;
-// Bumped whenever any node's children change (added, removed, reordered) or a parent dies.
+// Bumped whenever any node's children change (added, removed, reordered), a parent dies or a node
+// starts or stops running.
 uint64_t g_treeVersion = 0;
 }  // namespace
 
@@ -337,6 +338,7 @@ void Node::setCascadeColorEnabled(bool e) {
 // ---------------------------------------------------------------- lifecycle
 
 void Node::onEnter() {
+    if (!_running) ++g_treeVersion;
     _running = true;
     resume();
     // Children may be added or removed by a child's onEnter; walk a retained copy.
@@ -359,6 +361,7 @@ void Node::onExitTransitionDidStart() {
 
 void Node::onExit() {
     pause();
+    if (_running) ++g_treeVersion;
     _running = false;
     Vector<Node*> copy = _children;
     for (Node* c : copy)

@@ -69,7 +69,8 @@ public:
     float getGlobalZOrder() const { return _globalZOrder; }
     void setGlobalZOrder(float z) { _globalZOrder = z; }
     uint64_t getOrderOfArrival() const { return _orderOfArrival; }
-    // Changes whenever the children of any node change; caches of the drawing order compare it.
+    // Changes whenever the children of any node change or a node starts or stops running; caches of
+    // the drawing order compare it.
     static uint64_t treeVersion();
 
     // --- geometry ---

@@ -7,15 +7,34 @@ namespace engine {
 Scheduler::Scheduler() = default;
 Scheduler::~Scheduler() = default;
 
+Scheduler::TargetEntry* Scheduler::entryOf(void* target) const {
+    auto it = _targets.find(target);
+    return it == _targets.end() ? nullptr : const_cast<TargetEntry*>(&it->second);
+}
+
+// The target's record; a target first seen here takes `paused` as its state.
+Scheduler::TargetEntry& Scheduler::knownEntry(void* target, bool paused) {
+    TargetEntry& e = _targets[target];
+    if (!e.pauseKnown) {
+        e.pauseKnown = true;
+        e.paused = paused;
+    }
+    return e;
+}
+
+void Scheduler::dropIfEmpty(void* target, const TargetEntry& entry) {
+    if (entry.timers.empty() && !entry.update && !entry.pauseKnown) _targets.erase(target);
+}
+
 bool Scheduler::pausedTarget(void* target) const {
-    auto it = _targetPaused.find(target);
-    return it != _targetPaused.end() && it->second;
+    const TargetEntry* e = entryOf(target);
+    return e && e->pauseKnown && e->paused;
 }
 
 Scheduler::Timer* Scheduler::findTimer(void* target, const std::string& key) const {
-    auto it = _timersByTarget.find(target);
-    if (it == _timersByTarget.end()) return nullptr;
-    for (Timer* t : it->second)
+    const TargetEntry* e = entryOf(target);
+    if (!e) return nullptr;
+    for (Timer* t : e->timers)
         if (t->key == key) return t;
     return nullptr;
 }
@@ -23,11 +42,10 @@ Scheduler::Timer* Scheduler::findTimer(void* target, const std::string& key) con
 void Scheduler::removeTimer(Timer* timer) {
     timer->removed = true;
     ++_removedTimers;
-    auto it = _timersByTarget.find(timer->target);
-    if (it != _timersByTarget.end()) {
-        auto& list = it->second;
+    if (TargetEntry* e = entryOf(timer->target)) {
+        auto& list = e->timers;
         list.erase(std::find(list.begin(), list.end(), timer));
-        if (list.empty()) _timersByTarget.erase(it);
+        dropIfEmpty(timer->target, *e);
     }
     // Outside a frame nothing runs it: free what the callback holds now.
     if (!_updating) timer->callback = nullptr;
@@ -36,21 +54,25 @@ void Scheduler::removeTimer(Timer* timer) {
 void Scheduler::removeUpdate(Update* update) {
     update->removed = true;
     ++_removedUpdates;
-    _updateByTarget.erase(update->target);
+    if (TargetEntry* e = entryOf(update->target)) {
+        e->update = nullptr;
+        dropIfEmpty(update->target, *e);
+    }
     if (!_updating) update->callback = nullptr;
 }
 
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat,
                          float delay, bool paused, const std::string& key) {
-    if (_targetPaused.find(target) == _targetPaused.end()) _targetPaused[target] = paused;
-    if (Timer* t = findTimer(target, key)) {
-        t->interval = interval;
-        t->callback = callback;
-        return;
-    }
+    TargetEntry& e = knownEntry(target, paused);
+    for (Timer* t : e.timers)
+        if (t->key == key) {
+            t->interval = interval;
+            t->callback = callback;
+            return;
+        }
     _timers.push_back(std::unique_ptr<Timer>(new Timer{target, key, callback, interval, repeat, delay,
                                                        delay > 0.0f, 0.0f, 0, _nextOrder++, false}));
-    _timersByTarget[target].push_back(_timers.back().get());
+    e.timers.push_back(_timers.back().get());
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
@@ -63,17 +85,15 @@ bool Scheduler::isScheduled(const std::string& key, void* target) const {
 }
 
 void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int priority, bool paused) {
-    if (_targetPaused.find(target) == _targetPaused.end()) _targetPaused[target] = paused;
-    auto known = _updateByTarget.find(target);
-    if (known != _updateByTarget.end()) {
-        Update* u = known->second;
+    TargetEntry& e = knownEntry(target, paused);
+    if (Update* u = e.update) {
         u->callback = callback;
         if (u->priority != priority) _updatesUnsorted = true;
         u->priority = priority;
         return;
     }
     std::unique_ptr<Update> u(new Update{target, callback, priority, _nextOrder++, false});
-    _updateByTarget[target] = u.get();
+    e.update = u.get();
     if (_updating || _updatesUnsorted) {
         _updates.push_back(std::move(u));
         _updatesUnsorted = true;
@@ -88,20 +108,27 @@ void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int 
 }
 
 void Scheduler::unscheduleUpdate(void* target) {
-    auto known = _updateByTarget.find(target);
-    if (known != _updateByTarget.end()) removeUpdate(known->second);
+    TargetEntry* e = entryOf(target);
+    if (e && e->update) removeUpdate(e->update);
     if (!_updating) settle();
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    auto timers = _timersByTarget.find(target);
-    if (timers != _timersByTarget.end()) {
-        std::vector<Timer*> doomed = timers->second;
-        for (Timer* t : doomed) removeTimer(t);
+    auto it = _targets.find(target);
+    if (it != _targets.end()) {
+        TargetEntry& e = it->second;
+        for (Timer* t : e.timers) {
+            t->removed = true;
+            ++_removedTimers;
+            if (!_updating) t->callback = nullptr;
+        }
+        if (Update* u = e.update) {
+            u->removed = true;
+            ++_removedUpdates;
+            if (!_updating) u->callback = nullptr;
+        }
+        _targets.erase(it);
     }
-    auto known = _updateByTarget.find(target);
-    if (known != _updateByTarget.end()) removeUpdate(known->second);
-    _targetPaused.erase(target);
     if (!_updating) settle();
 }
 
@@ -110,15 +137,19 @@ void Scheduler::unscheduleAll() {
         if (!t->removed) removeTimer(t.get());
     for (auto& u : _updates)
         if (!u->removed) removeUpdate(u.get());
-    _targetPaused.clear();
+    _targets.clear();
     if (!_updating) settle();
 }
 
 void Scheduler::pauseTarget(void* target) {
-    _targetPaused[target] = true;
+    TargetEntry& e = _targets[target];
+    e.pauseKnown = true;
+    e.paused = true;
 }
 void Scheduler::resumeTarget(void* target) {
-    _targetPaused[target] = false;
+    TargetEntry& e = _targets[target];
+    e.pauseKnown = true;
+    e.paused = false;
 }
 bool Scheduler::isTargetPaused(void* target) const {
     return pausedTarget(target);

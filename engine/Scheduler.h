@@ -98,13 +98,21 @@ private:
     // until a purge.
     std::vector<std::unique_ptr<Timer>> _timers;
     std::vector<std::unique_ptr<Update>> _updates;
-    // Live entries by target: the timers (few per target, found by key) and the one update.
-    std::unordered_map<void*, std::vector<Timer*>> _timersByTarget;
-    std::unordered_map<void*, Update*> _updateByTarget;
+    // Per target, one record: its live timers (few, found by key), its one update and whether it is
+    // paused (once known). Dropped when it holds nothing.
+    struct TargetEntry {
+        std::vector<Timer*> timers;
+        Update* update = nullptr;
+        bool pauseKnown = false;
+        bool paused = false;
+    };
+    TargetEntry* entryOf(void* target) const;
+    TargetEntry& knownEntry(void* target, bool paused);
+    void dropIfEmpty(void* target, const TargetEntry& entry);
+    std::unordered_map<void*, TargetEntry> _targets;
     size_t _removedTimers = 0;
     size_t _removedUpdates = 0;
     bool _updatesUnsorted = false;
-    std::unordered_map<void*, bool> _targetPaused;
     uint64_t _nextOrder = 0;
     bool _updating = false;
     float _timeScale = 1.0f;

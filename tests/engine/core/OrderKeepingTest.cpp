@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -234,4 +235,193 @@ TEST_F(OrderKeepingTest, TouchOrderFollowsTreeChangesBetweenTouches) {
     next->addChild(e);
     listen(e, "e");
     EXPECT_EQ(touchOwner(), "e");
+}
+
+namespace {
+
+// The order touch listeners were offered in before the order was cached: the running scene's draw
+// order, listeners of running nodes front-most first, ties in registration order.
+void drawOrder(Node* n, std::vector<Node*>& out) {
+    const auto& v = n->getChildren().data();
+    size_t i = 0;
+    for (; i < v.size() && v[i]->getLocalZOrder() < 0; ++i) drawOrder(v[i], out);
+    out.push_back(n);
+    for (; i < v.size(); ++i) drawOrder(v[i], out);
+}
+
+std::vector<int> referenceOffers(Scene* scene, const std::vector<EventListenerTouchOneByOne*>& registered,
+                                 const std::vector<int>& names) {
+    std::vector<Node*> order;
+    drawOrder(scene, order);
+    std::vector<size_t> picked;
+    for (size_t i = 0; i < registered.size(); ++i) {
+        EventListenerTouchOneByOne* l = registered[i];
+        if (!l->isRegistered() || !l->getAssociatedNode()->isRunning()) continue;
+        if (std::find(order.begin(), order.end(), l->getAssociatedNode()) == order.end()) continue;
+        picked.push_back(i);
+    }
+    auto rank = [&](size_t i) {
+        return std::find(order.begin(), order.end(), registered[i]->getAssociatedNode()) - order.begin();
+    };
+    std::stable_sort(picked.begin(), picked.end(), [&](size_t a, size_t b) { return rank(a) > rank(b); });
+    std::vector<int> out;
+    for (size_t i : picked)
+        if (registered[i]->isEnabled()) out.push_back(names[i]);
+    return out;
+}
+
+}  // namespace
+
+TEST_F(OrderKeepingTest, TouchOrderMatchesTheUncachedOrderOnRandomTrees) {
+    EventDispatcher* d = Director::getInstance()->getEventDispatcher();
+    std::vector<EventListenerTouchOneByOne*> registered;  // registration order, retained here
+    std::vector<int> names;
+    std::vector<int> offered;
+    std::vector<Node*> nodes{_scene};
+    uint32_t state = 11;
+    auto listen = [&](Node* n) {
+        auto* l = EventListenerTouchOneByOne::create();
+        const int name = static_cast<int>(names.size());
+        l->onTouchBegan = [&offered, name](Touch*, Event*) {
+            offered.push_back(name);
+            return false;
+        };
+        l->retain();
+        d->addEventListenerWithSceneGraphPriority(l, n);
+        registered.push_back(l);
+        names.push_back(name);
+    };
+    auto grow = [&]() {
+        Node* parent = nodes[nextRandom(state) % nodes.size()];
+        Node* n = Node::create();
+        parent->addChild(n, static_cast<int>(nextRandom(state) % 7) - 3);
+        nodes.push_back(n);
+        const uint32_t k = nextRandom(state) % 4;  // no listener, one, or two on one node
+        for (uint32_t i = 0; i < k && i < 2; ++i) listen(n);
+    };
+    for (int i = 0; i < 60; ++i) grow();
+    Touch* touch = Touch::create(0, Vec2(3, 3));
+    for (int round = 0; round < 300; ++round) {
+        Node* some = nodes[1 + nextRandom(state) % (nodes.size() - 1)];
+        switch (nextRandom(state) % 7) {
+            case 0:
+                some->setLocalZOrder(static_cast<int>(nextRandom(state) % 7) - 3);
+                break;
+            case 1:
+                grow();
+                break;
+            case 2:  // a subtree leaves and dies: its listeners go with it
+                if (nodes.size() > 20) {
+                    std::vector<Node*> gone;
+                    drawOrder(some, gone);
+                    some->removeFromParentAndCleanup(true);
+                    for (Node* g : gone) nodes.erase(std::find(nodes.begin(), nodes.end(), g));
+                }
+                break;
+            case 3:
+                if (!registered.empty())
+                    d->removeEventListener(registered[nextRandom(state) % registered.size()]);
+                break;
+            case 4:
+                if (!registered.empty()) {
+                    EventListenerTouchOneByOne* l = registered[nextRandom(state) % registered.size()];
+                    l->setEnabled(!l->isEnabled());
+                }
+                break;
+            case 5:  // stops or starts running without the tree changing
+                if (some->isRunning())
+                    some->onExit();
+                else if (some->getParent()->isRunning())
+                    some->onEnter();
+                break;
+            case 6:
+                listen(some);
+                break;
+        }
+        offered.clear();
+        d->dispatchTouch(EventTouch::EventCode::BEGAN, touch);
+        ASSERT_EQ(offered, referenceOffers(_scene, registered, names)) << "round " << round;
+    }
+    for (auto* l : registered) l->release();
+}
+
+TEST_F(OrderKeepingTest, ListenersAndNodesChangedDuringATouch) {
+    EventDispatcher* d = Director::getInstance()->getEventDispatcher();
+    std::vector<std::string> log;
+    Node* back = Node::create();
+    Node* mid = Node::create();
+    Node* front = Node::create();
+    _scene->addChild(back, 1);
+    _scene->addChild(mid, 2);
+    _scene->addChild(front, 3);
+    auto listener = [&log](const std::string& name) {
+        auto* l = EventListenerTouchOneByOne::create();
+        l->onTouchBegan = [&log, name](Touch*, Event*) {
+            log.push_back(name);
+            return false;
+        };
+        return l;
+    };
+    auto* lFront = listener("front");
+    auto* lMid = listener("mid");
+    auto* lBack = listener("back");
+    d->addEventListenerWithSceneGraphPriority(lFront, front);
+    d->addEventListenerWithSceneGraphPriority(lMid, mid);
+    d->addEventListenerWithSceneGraphPriority(lBack, back);
+    // Only the dispatcher holds "mid" once this frame's autoreleases are drained.
+    TestDriver::step();
+    auto token = std::make_shared<int>(0);
+    lMid->onTouchBegan = [&log, token](Touch*, Event*) {
+        log.push_back("mid");
+        return false;
+    };
+    long midAliveDuringTouch = 0;
+    Node* added = Node::create();
+    lFront->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("front");
+        d->removeEventListener(lMid);  // removed before its turn: not offered this touch
+        _scene->addChild(added, 4);
+        auto* late = listener("added");
+        d->addEventListenerWithSceneGraphPriority(late, added);  // offered from the next touch on
+        return false;
+    };
+    lBack->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("back");
+        midAliveDuringTouch = token.use_count();
+        return false;
+    };
+    Touch* touch = Touch::create(0, Vec2(3, 3));
+    d->dispatchTouch(EventTouch::EventCode::BEGAN, touch);
+    EXPECT_EQ(log, (std::vector<std::string>{"front", "back"}));
+    EXPECT_EQ(midAliveDuringTouch, 2);  // the removed listener lives until the touch ends
+    EXPECT_EQ(token.use_count(), 1);    // and is freed then
+    EXPECT_EQ(d->listenerCount(), 3u);
+
+    // A node that dies during a touch is not offered it later in the same touch.
+    log.clear();
+    lBack->retain();
+    lFront->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("front");
+        back->removeFromParentAndCleanup(true);
+        return false;
+    };
+    d->dispatchTouch(EventTouch::EventCode::BEGAN, touch);
+    EXPECT_EQ(log, (std::vector<std::string>{"added", "front"}));
+    EXPECT_FALSE(lBack->isRegistered());
+    lBack->release();
+    EXPECT_EQ(d->listenerCount(), 2u);
+
+    // A listener that removes itself claims nothing; the next one is still offered the touch.
+    log.clear();
+    lFront->onTouchBegan = [&](Touch*, Event*) {
+        log.push_back("front");
+        d->removeEventListener(lFront);
+        return true;
+    };
+    lFront->setSwallowTouches(true);
+    lFront->retain();
+    d->dispatchTouch(EventTouch::EventCode::BEGAN, touch);
+    EXPECT_EQ(log, (std::vector<std::string>{"added", "front"}));
+    EXPECT_FALSE(lFront->hasClaimed(0));
+    lFront->release();
 }

@@ -121,6 +121,40 @@ TEST_F(SchedulerTest, PauseAndResumeATarget) {
     EXPECT_EQ(n, 2);
 }
 
+// A target's pause state outlives its timers and update; only unscheduling the whole target (or
+// everything) forgets it, and then the next schedule's own state counts.
+TEST_F(SchedulerTest, PauseStateLivesUntilTheTargetIsUnscheduled) {
+    int fired = 0;
+    auto tick = [&fired](float) { ++fired; };
+    sched()->pauseTarget(&_target);
+    sched()->schedule(tick, &_target, 0.0f, false, "a");  // already known as paused
+    sched()->scheduleUpdate(tick, &_target, 0, false);
+    EXPECT_TRUE(sched()->isTargetPaused(&_target));
+    sched()->unschedule("a", &_target);
+    sched()->unscheduleUpdate(&_target);
+    EXPECT_TRUE(sched()->isTargetPaused(&_target));
+    sched()->schedule(tick, &_target, 0.0f, false, "b");
+    TestDriver::step(2);
+    EXPECT_EQ(fired, 0);
+    EXPECT_TRUE(sched()->isScheduled("b", &_target));
+
+    sched()->unscheduleAllForTarget(&_target);
+    EXPECT_FALSE(sched()->isTargetPaused(&_target));
+    EXPECT_FALSE(sched()->isScheduled("b", &_target));
+    sched()->scheduleUpdate(tick, &_target, 0, false);
+    sched()->schedule(tick, &_target, 0.0f, true, "c");  // known now: stays running
+    TestDriver::step(2);
+    EXPECT_EQ(fired, 4);
+
+    int other = 0;
+    sched()->schedule(tick, &other, 0.0f, true, "d");
+    sched()->unscheduleAll();
+    EXPECT_FALSE(sched()->isTargetPaused(&other));
+    sched()->schedule(tick, &other, 0.0f, false, "d");
+    TestDriver::step();
+    EXPECT_EQ(fired, 5);
+}
+
 TEST_F(SchedulerTest, FunctionsFromOtherThreadsRunAtTheNextFrame) {
     std::vector<int> ran;
     std::thread worker([&] {
