@@ -12,6 +12,7 @@
 #include "game/character/Guest.h"
 #include "game/character/Passerby.h"
 #include "game/object/FixedObject.h"
+#include "game/object/WallObject.h"
 
 using engine::Node;
 using engine::Size;
@@ -63,9 +64,24 @@ AreaGuest* StoreArea::createGuest(int kind) {
 AreaStorePasserby* StoreArea::createPasserby(int kind) {
     return StorePasserby::create(kind);
 }
-// Wall pieces are the wall objects' own; until they are made here the store shows none.
-Node* StoreArea::createWallPiece(WallPiece, bool) {
-    return nullptr;
+Node* StoreArea::createWallPiece(WallPiece kind, bool mirrored) {
+    WallObject* piece = nullptr;
+    switch (kind) {
+        case WallPiece::InnerWall:
+            piece = InnerWallObject::create();
+            break;
+        case WallPiece::OuterWall:
+            piece = OuterWallObject::create();
+            break;
+        case WallPiece::InnerWallGrid:
+            piece = InnerWallGrid::create();
+            break;
+        case WallPiece::OuterWallGrid:
+            piece = OuterWallGrid::create();
+            break;
+    }
+    if (piece) piece->setFlippedX(mirrored);
+    return piece;
 }
 
 void StoreArea::onEnter() {
