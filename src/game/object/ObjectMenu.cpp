@@ -24,13 +24,6 @@ using engine::Vec2;
 
 namespace {
 
-// The base keeps the open menu in two protected fields that its position and touch test read.
-struct MenuFields : FixedObject {
-    static Sprite*& bar(FixedObject* o) { return o->*(&MenuFields::_menuBar); }
-    static Node*& node(FixedObject* o) { return o->*(&MenuFields::_menuNode); }
-    static const Vec2& point(FixedObject* o) { return o->*(&MenuFields::_menuPosition); }
-};
-
 ObjectMenu::SellWindowMaker& sellWindowMaker() {
     static ObjectMenu::SellWindowMaker maker;
     return maker;
@@ -61,13 +54,12 @@ void findProductNo(FixedObject* object) {
 std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu kind, int networkingNum) {
     std::vector<engine::MenuItem*> made;
     Area* area = object->getArea();
-    GAME_ASSERT(!MenuFields::bar(object), "showMenu");
+    GAME_ASSERT(!object->getMenuBar(), "showMenu");
     GAME_ASSERT(area, "showMenu");
-    if (MenuFields::bar(object) || !area || !area->getMenuLayerBack() || !area->getMenuLayerFront())
-        return made;
+    if (object->getMenuBar() || !area || !area->getMenuLayerBack() || !area->getMenuLayerFront()) return made;
     findProductNo(object);
-    const float s = area->getScale() != 0 ? 1.0f / area->getScale() : 1.0f;
-    const Vec2 world = object->convertToWorldSpace(MenuFields::point(object));
+    const float s = area->getReverseScale();
+    const Vec2 world = object->convertToWorldSpace(object->getMenuPosition());
 
     Sprite* bar = Sprite::createWithSpriteFrameName(objectmenu::barFrame());
     if (!bar) bar = Sprite::create();
@@ -80,8 +72,8 @@ std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu ki
     holder->setScale(s);
     holder->setPosition(area->getMenuLayerFront()->convertToNodeSpace(world));
     area->getMenuLayerFront()->addChild(holder);
-    MenuFields::bar(object) = bar;
-    MenuFields::node(object) = holder;
+    object->_menuBar = bar;
+    object->_menuNode = holder;
 
     engine::Vector<engine::MenuItem*> items;
     for (const objectmenu::Button& b : objectmenu::buttonsFor(kind, conditionsOf(object, networkingNum))) {
@@ -135,22 +127,18 @@ void ObjectMenu::showEditMenu(FixedObject* object, int networkingNum) {
 }
 
 void ObjectMenu::hideMenu(FixedObject* object) {
-    if (Sprite*& bar = MenuFields::bar(object)) {
-        bar->removeFromParent();
-        bar = nullptr;
-    }
-    if (Node*& node = MenuFields::node(object)) {
-        node->removeFromParent();
-        node = nullptr;
-    }
+    if (Sprite* bar = object->_menuBar) bar->removeFromParent();
+    if (Node* node = object->_menuNode) node->removeFromParent();
+    object->_menuBar = nullptr;
+    object->_menuNode = nullptr;
 }
 
 Sprite* ObjectMenu::getMenuBar(FixedObject* object) {
-    return MenuFields::bar(object);
+    return object->getMenuBar();
 }
 
 Node* ObjectMenu::getMenuNode(FixedObject* object) {
-    return MenuFields::node(object);
+    return object->getMenuNode();
 }
 
 void ObjectMenu::menuCallback(FixedObject* object, engine::Ref* sender) {
@@ -158,9 +146,10 @@ void ObjectMenu::menuCallback(FixedObject* object, engine::Ref* sender) {
     const int tag = node ? node->getTag() : -1;
     if (tag == objectmenu::kEditSell) {
         const SellWindowMaker& maker = sellWindowMaker();
-        Node* window = maker ? maker(object->getNo(), static_cast<long>(object->getEndTime()),
-                                     [object](engine::Ref*) { ObjectMenu::sellCallback(object); })
-                             : nullptr;
+        Node* window = maker
+                           ? maker(object->getNo(), static_cast<long>(object->getEndTime()),
+                                   [object](engine::Ref* s) { object->sellCallback(dynamic_cast<Node*>(s)); })
+                           : nullptr;
         GAME_ASSERT(window, "menuCallback: no sell window, nothing sold");
         if (window) addToScene(window);
         return;
@@ -174,7 +163,7 @@ void ObjectMenu::menuCallback(FixedObject* object, engine::Ref* sender) {
         }
         BasePopupLayer* box = BasePopupLayer::createWithOkCancel(
             DownDic::getInstance()->get(objectmenu::storeAllTitleKey()), message, "",
-            [object](engine::Ref*) { ObjectMenu::storeAllCallback(object); }, nullptr);
+            [object](engine::Ref* s) { object->storeAllCallback(dynamic_cast<Node*>(s)); }, nullptr);
         GAME_ASSERT(box, "menuCallback: no store-all box, nothing stored");
         if (box) addToScene(box);
         return;
