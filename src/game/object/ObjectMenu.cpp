@@ -16,6 +16,7 @@
 #include "game/mission/LevelMissionTutorialManager.h"
 #include "game/object/FixedObject.h"
 #include "game/object/ObjectMenuTable.h"
+#include "game/ui/control/ObjectSellLayerArea.h"
 #include "game/ui/popup/BasePopupLayer.h"
 
 using engine::Node;
@@ -24,8 +25,12 @@ using engine::Vec2;
 
 namespace {
 
+engine::Node* defaultSellWindow(int objectNo, long endTime, const engine::ccMenuCallback& callback) {
+    return ObjectSellLayerArea::create(objectNo, endTime, callback);
+}
+
 ObjectMenu::SellWindowMaker& sellWindowMaker() {
-    static ObjectMenu::SellWindowMaker maker;
+    static ObjectMenu::SellWindowMaker maker = defaultSellWindow;
     return maker;
 }
 
@@ -50,9 +55,15 @@ void findProductNo(FixedObject* object) {
     if (!nos.empty()) object->setProductNo(nos.front());
 }
 
+struct OpenedMenu {
+    Sprite* bar = nullptr;
+    Node* holder = nullptr;
+    std::vector<engine::MenuItem*> items;
+};
+
 // Builds the bar and the buttons of one menu; null items (a missing picture) are left out.
-std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu kind, int networkingNum) {
-    std::vector<engine::MenuItem*> made;
+OpenedMenu openMenu(FixedObject* object, objectmenu::Menu kind, int networkingNum) {
+    OpenedMenu made;
     Area* area = object->getArea();
     GAME_ASSERT(!object->getMenuBar(), "showMenu");
     GAME_ASSERT(area, "showMenu");
@@ -72,8 +83,8 @@ std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu ki
     holder->setScale(s);
     holder->setPosition(area->getMenuLayerFront()->convertToNodeSpace(world));
     area->getMenuLayerFront()->addChild(holder);
-    object->_menuBar = bar;
-    object->_menuNode = holder;
+    made.bar = bar;
+    made.holder = holder;
 
     engine::Vector<engine::MenuItem*> items;
     for (const objectmenu::Button& b : objectmenu::buttonsFor(kind, conditionsOf(object, networkingNum))) {
@@ -84,7 +95,7 @@ std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu ki
         item->setTag(b.tag);
         item->setVisible(b.shown);
         items.pushBack(item);
-        made.push_back(item);
+        made.items.push_back(item);
     }
     engine::Menu* menu = engine::Menu::createWithArray(items);
     const engine::Size size = holder->getContentSize();
@@ -112,7 +123,10 @@ void addToScene(Node* node) {
 }  // namespace
 
 void ObjectMenu::showInsertMenu(FixedObject* object, int networkingNum, bool focusOk, bool focusCancel) {
-    const auto items = openMenu(object, objectmenu::Menu::Insert, networkingNum);
+    const OpenedMenu made = openMenu(object, objectmenu::Menu::Insert, networkingNum);
+    if (!made.bar) return;
+    keepOpen(object, made.bar, made.holder);
+    const std::vector<engine::MenuItem*>& items = made.items;
     auto arrowOn = [](engine::MenuItem* button, int side) {
         if (!button) return;
         if (Sprite* arrow = LevelMissionTutorialManager::createFocusArrow(button, button, side))
@@ -123,14 +137,19 @@ void ObjectMenu::showInsertMenu(FixedObject* object, int networkingNum, bool foc
 }
 
 void ObjectMenu::showEditMenu(FixedObject* object, int networkingNum) {
-    openMenu(object, objectmenu::Menu::Edit, networkingNum);
+    const OpenedMenu made = openMenu(object, objectmenu::Menu::Edit, networkingNum);
+    if (made.bar) keepOpen(object, made.bar, made.holder);
 }
 
 void ObjectMenu::hideMenu(FixedObject* object) {
     if (Sprite* bar = object->_menuBar) bar->removeFromParent();
     if (Node* node = object->_menuNode) node->removeFromParent();
-    object->_menuBar = nullptr;
-    object->_menuNode = nullptr;
+    keepOpen(object, nullptr, nullptr);
+}
+
+void ObjectMenu::keepOpen(FixedObject* object, Sprite* bar, Node* holder) {
+    object->_menuBar = bar;
+    object->_menuNode = holder;
 }
 
 Sprite* ObjectMenu::getMenuBar(FixedObject* object) {
@@ -190,5 +209,5 @@ void ObjectMenu::colourBuy(FixedObject* object, bool enabled) {
 }
 
 void ObjectMenu::setSellWindowMaker(const SellWindowMaker& maker) {
-    sellWindowMaker() = maker;
+    sellWindowMaker() = maker ? maker : ObjectMenu::SellWindowMaker(defaultSellWindow);
 }

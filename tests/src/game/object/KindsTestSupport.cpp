@@ -9,7 +9,6 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/FileUtils.h"
-#include "engine/Value.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
 #include "src/support/Pictures.h"
@@ -97,15 +96,8 @@ void writePng(const std::string& relative, int w, int h) {
 }
 
 void writeParticles() {
-    for (int no : {400, 401, 402, 403}) {
-        ValueMap dict;
-        dict["maxParticles"] = Value(5);
-        dict["duration"] = Value(0.5f);
-        dict["particleLifespan"] = Value(0.5f);
-        const std::string path = root() + "particle/p" + std::to_string(no) + ".plist";
-        FileUtils::getInstance()->createDirectory(root() + "particle/");
-        FileUtils::getInstance()->writeValueMapToFile(dict, path);
-    }
+    for (int no : {400, 401, 402, 403})
+        objecttest::writeParticle("particle/p" + std::to_string(no) + ".plist", 0.5f);
 }
 
 // Bones at distinct places so a test can tell where a node hangs.
@@ -175,10 +167,8 @@ void KindsTest::SetUp() {
         return Node::create();
     };
     h.setEmployeeState = [this](Node*, int state) { employeeStates.push_back(std::to_string(state)); };
-    h.guestNode = [](Guest* g) { return reinterpret_cast<FakeGuest*>(g)->node; };
-    h.ignoreAnimFlip = [](Guest* g, bool ignore) { reinterpret_cast<FakeGuest*>(g)->ignoreFlip = ignore; };
-    h.setGuestDirection = [](Guest* g, int d) { reinterpret_cast<FakeGuest*>(g)->direction = d; };
-    h.firstFoodNo = [](Guest* g) { return reinterpret_cast<FakeGuest*>(g)->food; };
+    h.guestNode = [](AreaGuest* g) { return static_cast<FakeGuest*>(g)->node; };
+    h.ignoreAnimFlip = [](AreaGuest* g, bool ignore) { static_cast<FakeGuest*>(g)->ignoreFlip = ignore; };
     showStore();
 }
 
@@ -213,7 +203,7 @@ FakeGuest* KindsTest::guest(int food) {
     FakeGuest* g = guests.back().get();
     g->node = Node::create();
     g->node->retain();
-    g->food = food;
+    if (food) g->addFood(food);
     return g;
 }
 

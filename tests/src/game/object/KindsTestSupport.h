@@ -10,6 +10,7 @@
 
 #include "ObjectTestSupport.h"
 #include "engine/Types.h"
+#include "game/area/AreaSeams.h"
 #include "game/object/ObjectPeers.h"
 
 class FixedObject;
@@ -47,12 +48,36 @@ struct MadeBalloon {
 };
 
 // A guest stand-in: a node, its flip switch, direction and food.
-struct FakeGuest {
+// A seated guest as the furniture sees it: its node, flip switch, direction and foods.
+struct FakeGuest : AreaGuest {
     engine::Node* node = nullptr;
     bool ignoreFlip = false;
     int direction = -1;
-    int food = 0;
-    Guest* asGuest() { return reinterpret_cast<Guest*>(this); }
+    int state = 0;
+    FixedObject* stand = nullptr;
+    FixedObject* chair = nullptr;
+    std::vector<int> foods;
+    AreaGuest* asGuest() { return this; }
+
+    void setArea(Area*) override {}
+    engine::Vec2 getTileCoord() const override { return engine::Vec2(); }
+    void setTileCoord(const engine::Vec2&) override {}
+    int getState() const override { return state; }
+    void setState(int s) override { state = s; }
+    int getDirection() const override { return direction; }
+    void setDirection(int d) override { direction = d; }
+    void move(const std::vector<engine::Vec2>&) override {}
+    FixedObject* getTargetSellStand() const override { return stand; }
+    void setTargetSellStand(FixedObject* s) override { stand = s; }
+    FixedObject* getTargetChair() const override { return chair; }
+    void setTargetChair(FixedObject* c) override { chair = c; }
+    void addFood(int foodNo) override { foods.push_back(foodNo); }
+    const std::vector<int>& getFoodList() const override { return foods; }
+    void order() override {}
+    void orderGood() override {}
+    void orderBad() override {}
+    void eat() override {}
+    void eatTip() override {}
 };
 
 class KindsTest : public objecttest::StoreTest {

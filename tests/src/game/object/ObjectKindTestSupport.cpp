@@ -6,6 +6,7 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/FileUtils.h"
+#include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
 #include "src/game/GameTestSupport.h"
 #include "src/support/Pictures.h"

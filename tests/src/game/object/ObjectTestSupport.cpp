@@ -163,13 +163,13 @@ void writeDust(bool loop, int frames) {
             movement("puff", frames, loop) + "]}]}");
 }
 
-void writeParticle(const std::string& relative) {
+void writeParticle(const std::string& relative, float seconds) {
     const std::string path = gametest::writableDir() + "files/gm/" + relative;
     FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/') + 1));
     ValueMap dict;
     dict["maxParticles"] = Value(5);
-    dict["duration"] = Value(0.2f);
-    dict["particleLifespan"] = Value(0.2f);
+    dict["duration"] = Value(seconds);
+    dict["particleLifespan"] = Value(seconds);
     FileUtils::getInstance()->writeValueMapToFile(dict, path);
 }
 

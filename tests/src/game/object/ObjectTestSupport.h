@@ -68,8 +68,9 @@ const std::vector<std::string>& movements();
 
 // Writes the dust armature: one movement of `frames` frames, looping or once.
 void writeDust(bool loop, int frames);
-// Writes a small particle file at that resource path (under the download folder).
-void writeParticle(const std::string& relative);
+// Writes a small particle file at that resource path (under the download folder), its emission
+// and its particles lasting `seconds`.
+void writeParticle(const std::string& relative, float seconds = 0.2f);
 
 // A shown store (area 2) with `rows` in the data file, the frames loaded and the armatures written.
 class ObjectTest : public StoreTest {
