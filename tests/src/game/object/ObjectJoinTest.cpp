@@ -88,7 +88,7 @@ TEST_F(ObjectJoinTest, AKeepShowsARealFoodBalloonAndCountsTheStoresSales) {
     EXPECT_EQ(keep->getFoodCount(), 1);
     EXPECT_EQ(keep->getSellFoodCount(), 1);
     EXPECT_EQ(keep->getSellTipCount(), 1);
-    EXPECT_EQ(buyer->getFoodList(), std::vector<int>{101});
+    EXPECT_EQ(buyer->getFoodNoList(), std::vector<int>{101});
     EXPECT_EQ(static_cast<KeepFoodBalloon*>(keep->getFoodBalloon())->getNumLabel()->getString(), "1");
 }
 
@@ -187,7 +187,7 @@ TEST_F(ObjectJoinTest, StateTagsMakeTheirOwnBalloonClasses) {
     EXPECT_EQ(material->getBonusLabel()->getString(), "+3");
     // A tag whose balloon needs more than a spec makes none, logged.
     EXPECT_EQ(objpeer::makeBalloon({16}), nullptr);
-    EXPECT_EQ(asserts("no balloon for this tag"), 1);
+    EXPECT_EQ(asserts("makeBalloon: no balloon for this tag"), 1);
 }
 
 }  // namespace

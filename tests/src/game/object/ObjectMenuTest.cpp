@@ -200,9 +200,10 @@ TEST_F(ObjectMenuTest, SellingGoesThroughTheSellWindow) {
     o->setEndTime(1700000500);
     ObjectMenu::showEditMenu(o, 0);
     // No sell window: logged, nothing sold.
+    ObjectMenu::setSellWindowMaker(nullptr);
     ObjectMenu::menuCallback(o, button(o, 7));
     EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_EQ(asserts("no sell window"), 1);
+    EXPECT_EQ(asserts("menuCallback: no sell window"), 1);
 
     int askedNo = 0;
     long askedEnd = 0;
@@ -231,7 +232,7 @@ TEST_F(ObjectMenuTest, AMenuTagWithoutADelegateIsDropped) {
     ObjectMenu::showEditMenu(o, 0);
     ObjectMenu::menuCallback(o, button(o, 4));
     ObjectMenu::storeAllCallback(o);
-    EXPECT_TRUE(recorder.calls.empty());
+    EXPECT_TRUE(recorder.calls.empty()) << recorder.calls.front();
     ObjectMenu::hideMenu(o);
 }
 
@@ -300,8 +301,8 @@ TEST_F(ObjectMenuTest, TheAreasEditOpensTheObjectsMenuWhoseButtonsReachTheObject
     auto* o = FixedObject::make<CountingObject>(801, 1, false, 0);
     ASSERT_NE(o, nullptr);
     area->placeObjectWithTileCoord(o, Vec2(5, 5));
-    recorder.calls.clear();
     area->editObject(o);
+    recorder.calls.clear();
     ASSERT_NE(o->getMenuBar(), nullptr);
     EXPECT_EQ(ObjectMenu::getMenuBar(o), o->getMenuBar());
     EXPECT_EQ(buttons(o), "5 8 7 9 6 4 10");
