@@ -199,8 +199,9 @@ TEST_F(ObjectMenuTest, SellingGoesThroughTheSellWindow) {
     FixedObject* o = object(801);
     o->setEndTime(1700000500);
     ObjectMenu::showEditMenu(o, 0);
-    // No sell window: logged, nothing sold.
-    ObjectMenu::setSellWindowMaker(nullptr);
+    // No sell window made: logged, nothing sold.
+    ObjectMenu::setSellWindowMaker(
+        [](int, long, const engine::ccMenuCallback&) -> engine::Node* { return nullptr; });
     ObjectMenu::menuCallback(o, button(o, 7));
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(asserts("menuCallback: no sell window"), 1);
@@ -232,7 +233,7 @@ TEST_F(ObjectMenuTest, AMenuTagWithoutADelegateIsDropped) {
     ObjectMenu::showEditMenu(o, 0);
     ObjectMenu::menuCallback(o, button(o, 4));
     ObjectMenu::storeAllCallback(o);
-    EXPECT_TRUE(recorder.calls.empty()) << recorder.calls.front();
+    EXPECT_TRUE(recorder.calls.empty());
     ObjectMenu::hideMenu(o);
 }
 
