@@ -71,8 +71,13 @@ TEST_F(ObjectPlaceAreaTest, FloorObjectMarksItsFootprintInBothOrientations) {
     FixedObject* o = held(701, Vec2(8, 9), 0);
     ObjectPlaceArea* marks = ObjectPlaceArea::of(o);
     EXPECT_EQ(ObjectPlaceArea::of(o), marks);
-    marks->refreshPlaceArea();  // off: nothing is built
-    EXPECT_TRUE(marks->getPlaceSprites(false, true).empty());
+    // The area's insert has shown them; while off a refresh shows nothing.
+    EXPECT_TRUE(o->isPlaceAreaShown());
+    marks->hidePlaceArea();
+    EXPECT_FALSE(o->isPlaceAreaShown());
+    marks->refreshPlaceArea();
+    EXPECT_EQ(visible(marks->getPlaceSprites(false, true)) + visible(marks->getPlaceSprites(false, false)),
+              0u);
 
     marks->showPlaceArea();
     EXPECT_EQ(cellsShown(o, marks->getPlaceSprites(false, true)),
@@ -143,12 +148,16 @@ TEST_F(ObjectPlaceAreaTest, WallKindsInDirectionsZeroAndTwoBuildNone) {
         o->setDirection(direction);  // the area turns a wall kind to its wall; force the other ones
         ASSERT_EQ(o->getDirection(), direction);
         ObjectPlaceArea* marks = ObjectPlaceArea::of(o);
+        // The insert built the markers of the wall direction; the forced one builds no more.
+        const size_t built =
+            marks->getPlaceSprites(false, true).size() + marks->getPlaceSprites(true, true).size();
+        marks->hidePlaceArea();
         marks->showFlat();
         marks->showPlaceArea();
-        for (bool rotated : {false, true}) {
-            EXPECT_TRUE(marks->getFlatSprites(rotated).empty()) << direction;
-            EXPECT_TRUE(marks->getPlaceSprites(rotated, true).empty()) << direction;
-        }
+        for (bool rotated : {false, true}) EXPECT_TRUE(marks->getFlatSprites(rotated).empty()) << direction;
+        EXPECT_EQ(marks->getPlaceSprites(false, true).size() + marks->getPlaceSprites(true, true).size(),
+                  built)
+            << direction;
         area->uninsertObject();
     }
 }
