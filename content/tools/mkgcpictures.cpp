@@ -16,7 +16,8 @@ struct Rgb {
 };
 
 // A picture: size, fill, border colour and width, corner radius; `stripe` marks the centre band of
-// nine-slice frames so the stretched middle is visible.
+// nine-slice frames so the stretched middle is visible. A negative fill red leaves the inside
+// transparent (frames drawn over another picture).
 struct Picture {
     const char* path;
     int w, h;
@@ -289,6 +290,38 @@ const Picture kPictures[] = {
      5,
      8,
      false},
+    {"download/files/gc/img/social/blank_article.png",
+     120,
+     120,
+     {0.96, 0.92, 0.80},
+     {0.55, 0.45, 0.30},
+     5,
+     16,
+     true},
+    {"download/files/gc/img/social/blank_article_my.png",
+     120,
+     120,
+     {0.80, 0.92, 0.98},
+     {0.25, 0.45, 0.60},
+     5,
+     16,
+     true},
+    {"download/files/gc/img/profile/blank_picture_user.png",
+     104,
+     104,
+     {0.70, 0.72, 0.78},
+     {0.40, 0.42, 0.50},
+     4,
+     10,
+     false},
+    {"download/files/gc/img/profile/picutre_round_rect.png",
+     120,
+     120,
+     {-1, 0, 0},
+     {0.10, 0.35, 0.20},
+     16,
+     18,
+     false},
 };
 
 void makeFolders(const std::string& path) {
@@ -315,8 +348,10 @@ bool draw(const Picture& p, const std::string& root) {
     cairo_t* cr = cairo_create(s);
     const double half = p.borderWidth / 2;
     roundedRect(cr, half, half, p.w - p.borderWidth, p.h - p.borderWidth, p.radius);
-    cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-    cairo_fill_preserve(cr);
+    if (p.fill.r >= 0) {
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+    }
     cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
     cairo_set_line_width(cr, p.borderWidth);
     cairo_stroke(cr);

@@ -1,6 +1,6 @@
 // Player photo and card: covers by user type and relation, the level text, the tap item named by the
-// user id, a deferred photo, updateWithCheck against the picture layer's update time, and a
-// screenshot of a card.
+// user id, a deferred photo, updateWithCheck against the picture layer's update time over a loopback image
+// server, and a screenshot of a card.
 #include <string>
 #include <vector>
 
@@ -9,8 +9,14 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
+#include "game/manager/ConfigManager.h"
+#include "gamecenter/GCInfo.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
+#include "gamecenter/util/GCCommonUtil.h"
+#include "src/game/manager/ManagerTestSupport.h"
+#include "support/LoopbackServer.h"
 
 using namespace engine;
 
@@ -102,27 +108,60 @@ TEST_F(UserPhotoTest, TapItemIsNamedByTheUserIdAndOnlyWithACallback) {
 }
 
 TEST_F(UserPhotoTest, PhotoRequestsDeferredAndUpdates) {
+    // The image server on loopback: each photo request is one path there.
+    LoopbackServer server([](const LoopbackServer::Request&) {
+        const std::vector<unsigned char> png = gametest::pngBytes(8, 8, 120);
+        LoopbackServer::Reply reply;
+        reply.body.assign(png.begin(), png.end());
+        return reply;
+    });
+    GCInfo::getInstance()->setImageServer(server.url("/"));
+    ConfigManager::getInstance()->setPictureVisible(true);
+    const auto deliver = [] {
+        ASSERT_TRUE(HttpClient::getInstance()->waitForAnswers(15000));
+        TestDriver::step();
+    };
+    const auto paths = [&server] {
+        std::vector<std::string> out;
+        for (const LoopbackServer::Request& r : server.requests()) out.push_back(r.path);
+        return out;
+    };
+    const std::string smallA = "/PS/" + GCCommonUtil::md5("a"), smallB = "/PS/" + GCCommonUtil::md5("b");
+
     UserPhoto* now = UserPhoto::create("a", Size(100, 80), nullptr, false);
     ASSERT_NE(now, nullptr);
-    EXPECT_EQ(now->getPictureLayer()->getRequests(), (std::vector<std::string>{"picture large"}));
+    scene->addChild(now);
     EXPECT_EQ(now->getPictureLayer()->getContentSize(), Size(100, 80));
     EXPECT_EQ(now->getPictureLayer()->getPosition(), Vec2(50, 40));
     EXPECT_EQ(now->getContentSize(), Size(100, 80));
     EXPECT_TRUE(now->isEmpty());
+    deliver();
+    EXPECT_EQ(paths(), (std::vector<std::string>{smallA}));
+    EXPECT_FALSE(now->isEmpty());
 
     UserPhoto* later = UserPhoto::create("b", Size(100, 80), nullptr, true);
     ASSERT_NE(later, nullptr);
-    EXPECT_TRUE(later->getPictureLayer()->getRequests().empty());
+    scene->addChild(later);
+    TestDriver::step();
+    EXPECT_EQ(paths().size(), 1u) << "deferred: nothing asked yet";
     later->request();
-    EXPECT_EQ(later->getPictureLayer()->getRequests(), (std::vector<std::string>{"picture large"}));
+    deliver();
+    EXPECT_EQ(paths().size(), 2u);
+    EXPECT_EQ(later->getPictureLayer()->getUpdateTime(), 0);
 
-    later->getPictureLayer()->setUpdateTime(500);
+    later->updateWithCheck(500);
+    deliver();
+    EXPECT_EQ(later->getPictureLayer()->getUpdateTime(), 500);
     later->updateWithCheck(500);  // not older: nothing
     later->updateWithCheck(400);
+    deliver();
+    EXPECT_EQ(paths().size(), 3u);
     later->updateWithCheck(501);
+    deliver();
     later->update(20);  // unchecked
-    EXPECT_EQ(later->getPictureLayer()->getRequests(),
-              (std::vector<std::string>{"picture large", "update 501", "update 20"}));
+    deliver();
+    EXPECT_EQ(paths(), (std::vector<std::string>{smallA, smallB, smallB, smallB, smallB}));
+    EXPECT_EQ(later->getPictureLayer()->getUpdateTime(), 20);
 }
 
 TEST_F(UserPhotoTest, ScreenshotShowsTheCardWithItsCoverOnTop) {
