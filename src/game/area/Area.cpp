@@ -24,6 +24,7 @@
 #include "game/manager/InvenBackgroundManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/ObjectRules.h"
 
 using engine::Node;
 using engine::Size;
@@ -195,41 +196,19 @@ void Area::refreshArea() {
         } else if (type == 72) {
             tableList.push_back(o);
         } else if (type == 73) {
-            const Vec2 t = o->getTileCoord();
-            const Size size = o->getObjectSize();
-            FixedObject* table = nullptr;
-            switch (o->getDirection()) {
-                case 0:
-                    table = findObjectByType(72, Vec2(t.x, t.y - size.height));
-                    break;
-                case 1:
-                    table = findObjectByType(72, Vec2(t.x, t.y + size.height));
-                    break;
-                case 2:
-                    table = findObjectByType(72, Vec2(t.x - size.width, t.y));
-                    break;
-                case 3:
-                    table = findObjectByType(72, Vec2(t.x + size.width, t.y));
-                    break;
-                default:
-                    break;
-            }
+            const std::optional<Vec2> front =
+                objrule::neighbourTile(o->getDirection(), o->getTileCoord(), o->getObjectSize());
+            FixedObject* table = front ? findObjectByType(72, *front) : nullptr;
             o->setTable(table);
             chairList.push_back(o);
             if (table) chairWithTableList.push_back(o);
         } else if (type == 82 && !o->isNetworking()) {
             GAME_ASSERT(door == nullptr, "refreshArea: a second door");
             door = o;
-            const Vec2 t = o->getTileCoord();
-            if (o->getDirection() == 1) {
-                doorFrontTile1 = Vec2(t.x - 2, t.y);
-                doorFrontTile2 = Vec2(t.x - 1, t.y);
-            } else if (o->getDirection() == 3) {
-                doorFrontTile1 = Vec2(t.x, t.y - 1);
-                doorFrontTile2 = Vec2(t.x, t.y - 2);
-            } else {
-                doorFrontTile1 = doorFrontTile2 = Vec2();
-            }
+            const std::optional<objrule::DoorFront> front =
+                objrule::doorFrontTiles(o->getDirection(), o->getTileCoord());
+            doorFrontTile1 = front ? front->wayIn : Vec2();
+            doorFrontTile2 = front ? front->wayOut : Vec2();
         }
         if (o->isBuildCompleted() && !o->isTimeOverLogin()) {
             const FixedObject::Values& v = o->getValues();

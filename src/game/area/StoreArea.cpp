@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/object/FixedObject.h"
+#include "game/object/WallObject.h"
 
 using engine::Node;
 using engine::Size;
@@ -62,8 +63,24 @@ AreaGuest* StoreArea::createGuest(int) {
 AreaStorePasserby* StoreArea::createPasserby(int) {
     return nullptr;
 }
-Node* StoreArea::createWallPiece(WallPiece, bool) {
-    return nullptr;
+Node* StoreArea::createWallPiece(WallPiece kind, bool mirrored) {
+    WallObject* piece = nullptr;
+    switch (kind) {
+        case WallPiece::InnerWall:
+            piece = InnerWallObject::create();
+            break;
+        case WallPiece::OuterWall:
+            piece = OuterWallObject::create();
+            break;
+        case WallPiece::InnerWallGrid:
+            piece = InnerWallGrid::create();
+            break;
+        case WallPiece::OuterWallGrid:
+            piece = OuterWallGrid::create();
+            break;
+    }
+    if (piece) piece->setFlippedX(mirrored);
+    return piece;
 }
 
 void StoreArea::onEnter() {

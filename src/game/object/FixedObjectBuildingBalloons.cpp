@@ -1,16 +1,16 @@
-// Stand-in: filled by the balloon work
 // The buildings' balloons: the part-timer invitation, the batch harvest and the advertisement
-// reward. Until the balloon classes exist no balloon is made, and the building goes on without one.
+// reward.
 #include "game/object/FixedObjectBuilding.h"
+#include "game/ui/balloon/ObjectBalloons.h"
 
 engine::Node* FixedObjectBuilding::createAlbaEnableBalloon() {
-    return nullptr;
+    return AlbaEnableBalloonArea::create();
 }
 
 engine::Node* FixedObjectBuilding::createBatchHarvestBalloon() {
-    return nullptr;
+    return BatchHarvestBalloon::create();
 }
 
-engine::Node* FixedObjectBuilding::createAdRewardBalloon(const RewardInfo&) {
-    return nullptr;
+engine::Node* FixedObjectBuilding::createAdRewardBalloon(const RewardInfo& reward) {
+    return AdRewardBalloon::create(reward);
 }

@@ -42,7 +42,7 @@ void FixedObjectChair::setDirection(int direction) {
     objpeer::setGuestDirection(_guest, direction);
 }
 
-void FixedObjectChair::addGuest(Guest* guest) {
+void FixedObjectChair::addGuest(AreaGuest* guest) {
     GAME_ASSERT(!_guest, "addGuest");
     _guest = guest;
     objpeer::ignoreAnimFlip(guest, true);

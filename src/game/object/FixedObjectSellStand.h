@@ -2,9 +2,10 @@
 // and is served or turned away.
 #pragma once
 
+#include "game/area/AreaSeams.h"
 #include "game/object/FixedObjectGuest.h"
 
-class FixedObjectSellStand : public FixedObjectGuest {
+class FixedObjectSellStand : public FixedObjectGuest, public AreaSellStand {
 public:
     static FixedObjectSellStand* create(int objectNo, int gameType, bool isFromStorage, long endTime) {
         return make<FixedObjectSellStand>(objectNo, gameType, isFromStorage, endTime);
@@ -21,13 +22,16 @@ public:
     // and of the tile, which the area reads, follow every turn, move and area change.
     bool isGuestPlaceEnabled() const;
     engine::Vec2 getGuestTileCoord() const;
-    int getGuestDirection() const;
-    virtual Guest* getGuest() const { return _guest; }
-    virtual void setGuest(Guest* guest) { _guest = guest; }
+    int getGuestDirection() const override;
+    AreaGuest* getGuest() const override { return _guest; }
+    void setGuest(AreaGuest* guest) override { _guest = guest; }
+    void attachGuest(AreaGuest* guest) override { FixedObjectGuest::attachGuest(guest); }
+    void detachGuest(AreaGuest* guest) override { FixedObjectGuest::detachGuest(guest); }
+    bool isGuestObserver() const override { return FixedObjectGuest::isGuestObserver(); }
     // The seller's part of a sale: takes the order, sells, cannot sell; each returns to state 0.
-    void order();
-    void orderGood();
-    void orderBad();
+    void order() override;
+    void orderGood() override;
+    void orderBad() override;
     void clearGuest() override;
 
     void setArea(Area* area) override;
@@ -45,5 +49,5 @@ private:
     void refreshSellerVisible();
 
     engine::Node* _employee = nullptr;
-    Guest* _guest = nullptr;
+    AreaGuest* _guest = nullptr;
 };

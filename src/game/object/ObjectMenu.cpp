@@ -16,6 +16,7 @@
 #include "game/mission/LevelMissionTutorialManager.h"
 #include "game/object/FixedObject.h"
 #include "game/object/ObjectMenuTable.h"
+#include "game/ui/control/ObjectSellLayerArea.h"
 #include "game/ui/popup/BasePopupLayer.h"
 
 using engine::Node;
@@ -31,8 +32,12 @@ struct MenuFields : FixedObject {
     static const Vec2& point(FixedObject* o) { return o->*(&MenuFields::_menuPosition); }
 };
 
+engine::Node* defaultSellWindow(int objectNo, long endTime, const engine::ccMenuCallback& callback) {
+    return ObjectSellLayerArea::create(objectNo, endTime, callback);
+}
+
 ObjectMenu::SellWindowMaker& sellWindowMaker() {
-    static ObjectMenu::SellWindowMaker maker;
+    static ObjectMenu::SellWindowMaker maker = defaultSellWindow;
     return maker;
 }
 
@@ -201,5 +206,5 @@ void ObjectMenu::colourBuy(FixedObject* object, bool enabled) {
 }
 
 void ObjectMenu::setSellWindowMaker(const SellWindowMaker& maker) {
-    sellWindowMaker() = maker;
+    sellWindowMaker() = maker ? maker : ObjectMenu::SellWindowMaker(defaultSellWindow);
 }

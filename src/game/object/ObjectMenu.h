@@ -39,8 +39,8 @@ public:
     // White when true, red when false.
     static void colourBuy(FixedObject* object, bool enabled);
 
-    // The sell window of a placed object (object number, end time, the sell confirmation); the
-    // window is added to the running scene. Until one is set no window opens and nothing is sold.
+    // The sell window of a placed object (object number, end time, the sell confirmation), added to
+    // the running scene: ObjectSellLayerArea unless another maker is set (null puts it back).
     using SellWindowMaker =
         std::function<engine::Node*(int objectNo, long endTime, const engine::ccMenuCallback&)>;
     static void setSellWindowMaker(const SellWindowMaker& maker);

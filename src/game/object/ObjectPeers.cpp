@@ -7,10 +7,15 @@
 #include "engine/particle/ParticleSystem.h"
 #include "factory/ParticleFactory.h"
 #include "game/area/Area.h"
+#include "game/area/AreaSeams.h"
+#include "game/character/Character.h"
+#include "game/character/Guest.h"
 #include "game/manager/ConfigManager.h"
 #include "game/object/FixedObject.h"
 #include "game/object/ObjectBones.h"
 #include "game/object/ObjectRules.h"
+#include "game/ui/balloon/KeepBalloons.h"
+#include "game/ui/balloon/ObjectBalloons.h"
 #include "platform/ToastManager.h"
 
 namespace objpeer {
@@ -24,44 +29,135 @@ void resetHooks() {
     hooks() = Hooks();
 }
 
+namespace {
+
+// The balloon of each object-state tag; null for a tag whose balloon needs more than a spec holds
+// (touch reward, ad reward: the objects make those themselves).
+engine::Node* realBalloon(const BalloonSpec& s) {
+    switch (s.tag) {
+        case 0:
+            return AlbaEnableBalloonArea::create();
+        case 1:
+        case 2:
+            return MaterialBalloon::create(s.no, s.count, s.bonus);
+        case 3:
+            return HelpEnableBalloon::create(s.no);
+        case 4:
+            return HelpRequestBalloon::create(s.userId);
+        case 5:
+            return HelpProcBalloon::create(s.userId);
+        case 6:
+            return CookReadyBalloon::create();
+        case 7:
+            return CookCompleteBalloon::create(s.no, s.count);
+        case 8:
+            return AlbaEnableBalloonAll::create();
+        case 9:
+            return AlbaEnableBalloonEach::create();
+        case 10:
+            return AlbaEnableBalloonReserved::create(s.userId);
+        case 11:
+            return AlbaRequestBalloon::create(s.userId);
+        case 12:
+            return AlbaProcBalloon::create(s.userId);
+        case 13:
+            return KeepFoodBalloon::create(s.no, s.count);
+        case 14:
+            return KeepIncomeBalloon::create();
+        case 17:
+            return BatchHarvestBalloon::create();
+        case 18:
+            return PromoTouchRewardBalloonHelp::create();
+        case 19:
+            return PromoTouchRewardBalloonAlba::create();
+        case 20:
+            return PromoTouchRewardBalloonAdGacha::create();
+        case 22:
+            return TimeOverBalloon::create();
+        default:
+            break;
+    }
+    GAME_ASSERT(false, "makeBalloon: no balloon for this tag");
+    return nullptr;
+}
+
+void realUpdateBalloon(engine::Node* balloon, const BalloonSpec& s) {
+    if (auto* material = dynamic_cast<MaterialBalloon*>(balloon)) {
+        material->setNum(s.count);
+        material->setBonusNum(s.bonus);
+    } else if (auto* cooked = dynamic_cast<CookCompleteBalloon*>(balloon)) {
+        cooked->setNum(s.count);
+        cooked->setBonusNum(s.bonus);
+    } else if (auto* keep = dynamic_cast<KeepFoodBalloon*>(balloon)) {
+        keep->setNum(s.count);
+    }
+}
+
+}  // namespace
+
 engine::Node* makeBalloon(const BalloonSpec& spec) {
-    return hooks().makeBalloon ? hooks().makeBalloon(spec) : nullptr;
+    return hooks().makeBalloon ? hooks().makeBalloon(spec) : realBalloon(spec);
 }
 
 void updateBalloon(engine::Node* balloon, const BalloonSpec& spec) {
-    if (balloon && hooks().updateBalloon) hooks().updateBalloon(balloon, spec);
+    if (!balloon) return;
+    if (hooks().updateBalloon) {
+        hooks().updateBalloon(balloon, spec);
+    } else {
+        realUpdateBalloon(balloon, spec);
+    }
 }
 
 engine::Node* makeEmployee(EmployeeKind kind, int costumeNo, int animType, long endTime) {
-    return hooks().makeEmployee ? hooks().makeEmployee(kind, costumeNo, animType, endTime) : nullptr;
+    if (hooks().makeEmployee) return hooks().makeEmployee(kind, costumeNo, animType, endTime);
+    if (kind == EmployeeKind::Cook) return CookEmployee::create(costumeNo, animType, endTime);
+    return SellEmployee::create(costumeNo, endTime);
 }
 
 void setEmployeeState(engine::Node* employee, int state) {
-    if (employee && hooks().setEmployeeState) hooks().setEmployeeState(employee, state);
+    if (!employee) return;
+    if (hooks().setEmployeeState) {
+        hooks().setEmployeeState(employee, state);
+    } else if (Employee* e = dynamic_cast<Employee*>(employee)) {
+        e->setState(state);
+    }
 }
 
 void setEmployeeArea(engine::Node* employee, Area* area) {
-    if (employee && hooks().setEmployeeArea) hooks().setEmployeeArea(employee, area);
+    if (!employee) return;
+    if (hooks().setEmployeeArea) {
+        hooks().setEmployeeArea(employee, area);
+    } else if (Employee* e = dynamic_cast<Employee*>(employee)) {
+        e->setArea(area);
+    }
 }
 
 Employee* employeeOf(engine::Node* employee) {
-    return (employee && hooks().employeeOf) ? hooks().employeeOf(employee) : nullptr;
+    if (!employee) return nullptr;
+    return hooks().employeeOf ? hooks().employeeOf(employee) : dynamic_cast<Employee*>(employee);
 }
 
-engine::Node* guestNode(Guest* guest) {
-    return (guest && hooks().guestNode) ? hooks().guestNode(guest) : nullptr;
+engine::Node* guestNode(AreaGuest* guest) {
+    if (!guest) return nullptr;
+    return hooks().guestNode ? hooks().guestNode(guest) : dynamic_cast<engine::Node*>(guest);
 }
 
-void ignoreAnimFlip(Guest* guest, bool ignore) {
-    if (guest && hooks().ignoreAnimFlip) hooks().ignoreAnimFlip(guest, ignore);
+void ignoreAnimFlip(AreaGuest* guest, bool ignore) {
+    if (!guest) return;
+    if (hooks().ignoreAnimFlip) {
+        hooks().ignoreAnimFlip(guest, ignore);
+    } else if (Guest* g = dynamic_cast<Guest*>(guest)) {
+        g->ignoreAnimFlip(ignore);
+    }
 }
 
-void setGuestDirection(Guest* guest, int direction) {
-    if (guest && hooks().setGuestDirection) hooks().setGuestDirection(guest, direction);
+void setGuestDirection(AreaGuest* guest, int direction) {
+    if (guest) guest->setDirection(direction);
 }
 
-int firstFoodNo(Guest* guest) {
-    return (guest && hooks().firstFoodNo) ? hooks().firstFoodNo(guest) : 0;
+int firstFoodNo(AreaGuest* guest) {
+    if (!guest || guest->getFoodList().empty()) return 0;
+    return guest->getFoodList().front();
 }
 
 }  // namespace objpeer

@@ -1,7 +1,7 @@
-// What the producing and serving objects need of the balloons and the characters, which live in
-// their own modules (game/ui/balloon, game/character): the balloons of an object's state, the
-// employees at cook stations and sell stands, and the guests seated on chairs. Each module sets its
-// hooks once; an unset hook makes nothing (null), and the objects go on without that node.
+// What the producing and serving objects need of the balloons and the characters (game/ui/balloon,
+// game/character): the balloons of an object's state, the employees at cook stations and sell
+// stands, and the guests seated on chairs. Each call makes or drives the real class; a set hook
+// replaces it (tests put doubles there).
 #pragma once
 
 #include <functional>
@@ -10,7 +10,7 @@
 
 class Area;
 class Employee;
-class Guest;
+class AreaGuest;
 namespace engine {
 class Node;
 }
@@ -41,30 +41,27 @@ struct Hooks {
     std::function<Employee*(engine::Node*)> employeeOf;
     std::function<void(engine::Node*, int state)> setEmployeeState;
     std::function<void(engine::Node*, Area*)> setEmployeeArea;
-    // Seated guests: the node to hang on the chair, the animation flip switch, the direction, and
-    // the first food ordered.
-    std::function<engine::Node*(Guest*)> guestNode;
-    std::function<void(Guest*, bool ignore)> ignoreAnimFlip;
-    std::function<void(Guest*, int direction)> setGuestDirection;
-    std::function<int(Guest*)> firstFoodNo;
+    // Seated guests: the node to hang on the chair and the animation flip switch.
+    std::function<engine::Node*(AreaGuest*)> guestNode;
+    std::function<void(AreaGuest*, bool ignore)> ignoreAnimFlip;
 };
 
 // The process's hooks.
 Hooks& hooks();
 void resetHooks();
 
-// Calls through the hooks, each doing nothing without its hook.
+// Each null-safe: nothing (null, 0) without a balloon, employee or guest.
 engine::Node* makeBalloon(const BalloonSpec& spec);
 void updateBalloon(engine::Node* balloon, const BalloonSpec& spec);
 engine::Node* makeEmployee(EmployeeKind kind, int costumeNo, int animType, long endTime);
 void setEmployeeState(engine::Node* employee, int state);
 void setEmployeeArea(engine::Node* employee, Area* area);
 Employee* employeeOf(engine::Node* employee);
-engine::Node* guestNode(Guest* guest);
-void ignoreAnimFlip(Guest* guest, bool ignore);
-void setGuestDirection(Guest* guest, int direction);
+engine::Node* guestNode(AreaGuest* guest);
+void ignoreAnimFlip(AreaGuest* guest, bool ignore);
+void setGuestDirection(AreaGuest* guest, int direction);
 // 0 without a guest, a hook or a food.
-int firstFoodNo(Guest* guest);
+int firstFoodNo(AreaGuest* guest);
 
 }  // namespace objpeer
 

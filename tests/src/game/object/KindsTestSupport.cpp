@@ -205,10 +205,8 @@ void KindsTest::SetUp() {
         return Node::create();
     };
     h.setEmployeeState = [this](Node*, int state) { employeeStates.push_back(std::to_string(state)); };
-    h.guestNode = [](Guest* g) { return reinterpret_cast<FakeGuest*>(g)->node; };
-    h.ignoreAnimFlip = [](Guest* g, bool ignore) { reinterpret_cast<FakeGuest*>(g)->ignoreFlip = ignore; };
-    h.setGuestDirection = [](Guest* g, int d) { reinterpret_cast<FakeGuest*>(g)->direction = d; };
-    h.firstFoodNo = [](Guest* g) { return reinterpret_cast<FakeGuest*>(g)->food; };
+    h.guestNode = [](AreaGuest* g) { return static_cast<FakeGuest*>(g)->node; };
+    h.ignoreAnimFlip = [](AreaGuest* g, bool ignore) { static_cast<FakeGuest*>(g)->ignoreFlip = ignore; };
 
     scene = Scene::create();
     scene->retain();
@@ -276,7 +274,7 @@ FakeGuest* KindsTest::guest(int food) {
     FakeGuest* g = guests.back().get();
     g->node = Node::create();
     g->node->retain();
-    g->food = food;
+    if (food) g->addFood(food);
     return g;
 }
 

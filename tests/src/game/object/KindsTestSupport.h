@@ -10,6 +10,7 @@
 
 #include "../area/AreaTestSupport.h"
 #include "engine/Types.h"
+#include "game/area/AreaSeams.h"
 #include "game/object/ObjectPeers.h"
 
 class FixedObject;
@@ -49,12 +50,33 @@ struct MadeBalloon {
 };
 
 // A guest stand-in: a node, its flip switch, direction and food.
-struct FakeGuest {
+// A seated guest as the furniture sees it: its node, flip switch, direction and foods.
+struct FakeGuest : AreaGuest {
     engine::Node* node = nullptr;
     bool ignoreFlip = false;
     int direction = -1;
-    int food = 0;
-    Guest* asGuest() { return reinterpret_cast<Guest*>(this); }
+    std::vector<int> foods;
+    AreaGuest* asGuest() { return this; }
+
+    void setArea(Area*) override {}
+    engine::Vec2 getTileCoord() const override { return engine::Vec2(); }
+    void setTileCoord(const engine::Vec2&) override {}
+    int getState() const override { return 0; }
+    void setState(int) override {}
+    int getDirection() const override { return direction; }
+    void setDirection(int d) override { direction = d; }
+    void move(const std::vector<engine::Vec2>&) override {}
+    FixedObject* getTargetSellStand() const override { return nullptr; }
+    void setTargetSellStand(FixedObject*) override {}
+    FixedObject* getTargetChair() const override { return nullptr; }
+    void setTargetChair(FixedObject*) override {}
+    void addFood(int foodNo) override { foods.push_back(foodNo); }
+    const std::vector<int>& getFoodList() const override { return foods; }
+    void order() override {}
+    void orderGood() override {}
+    void orderBad() override {}
+    void eat() override {}
+    void eatTip() override {}
 };
 
 class KindsTest : public ::testing::Test {
