@@ -55,21 +55,24 @@ struct FakeGuest : AreaGuest {
     engine::Node* node = nullptr;
     bool ignoreFlip = false;
     int direction = -1;
+    int state = 0;
+    FixedObject* stand = nullptr;
+    FixedObject* chair = nullptr;
     std::vector<int> foods;
     AreaGuest* asGuest() { return this; }
 
     void setArea(Area*) override {}
     engine::Vec2 getTileCoord() const override { return engine::Vec2(); }
     void setTileCoord(const engine::Vec2&) override {}
-    int getState() const override { return 0; }
-    void setState(int) override {}
+    int getState() const override { return state; }
+    void setState(int s) override { state = s; }
     int getDirection() const override { return direction; }
     void setDirection(int d) override { direction = d; }
     void move(const std::vector<engine::Vec2>&) override {}
-    FixedObject* getTargetSellStand() const override { return nullptr; }
-    void setTargetSellStand(FixedObject*) override {}
-    FixedObject* getTargetChair() const override { return nullptr; }
-    void setTargetChair(FixedObject*) override {}
+    FixedObject* getTargetSellStand() const override { return stand; }
+    void setTargetSellStand(FixedObject* s) override { stand = s; }
+    FixedObject* getTargetChair() const override { return chair; }
+    void setTargetChair(FixedObject* c) override { chair = c; }
     void addFood(int foodNo) override { foods.push_back(foodNo); }
     const std::vector<int>& getFoodList() const override { return foods; }
     void order() override {}
