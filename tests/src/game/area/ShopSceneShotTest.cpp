@@ -169,6 +169,12 @@ protected:
 
     // The screen box of a node (its drawn rectangle in world space), cut to the picture.
     static Rect screenBox(Node* node) {
+        // Objects and characters draw through their armature.
+        if (auto* o = dynamic_cast<FixedObject*>(node)) {
+            if (o->getArmature()) node = o->getArmature();
+        } else if (auto* c = dynamic_cast<Character*>(node)) {
+            if (c->getArmature()) node = c->getArmature();
+        }
         const Rect b = node->getBoundingBox();
         const Vec2 lo = node->getParent()->convertToWorldSpace(Vec2(b.getMinX(), b.getMinY()));
         const Vec2 hi = node->getParent()->convertToWorldSpace(Vec2(b.getMaxX(), b.getMaxY()));
@@ -193,13 +199,29 @@ protected:
         EXPECT_TRUE(whole(image).intersectsRect(box)) << s.what << " off screen";
         EXPECT_GE(count(image, box, s), atLeast) << s.what;
     }
+    // The object's balloon on show: drawn, above the middle of the object.
+    void expectBalloonAbove(const Image* image, FixedObject* o, const char* what) {
+        ASSERT_NE(o, nullptr) << what;
+        Node* balloon = o->getCurrBalloon();
+        ASSERT_NE(balloon, nullptr) << what << " shows no balloon";
+        EXPECT_TRUE(balloon->isVisible()) << what;
+        const Rect b = screenBox(balloon), body = screenBox(o);
+        EXPECT_GT(b.size.width * b.size.height, 100) << what;
+        EXPECT_GT(b.getMidY(), body.getMidY()) << what << " balloon below its object";
+        EXPECT_GE(countWhere(image, b, [](const Color4B& p) { return p.a > 200 && !near(p, kFloor, 24); }),
+                  100)
+            << what;
+    }
     // Walker colours: guests blue, store passers-by green, farm passers-by brown, staff red.
-    static bool isBlue(const Color4B& p) { return p.a > 200 && p.b > p.r + 60 && p.b > p.g + 30; }
+    static bool isBlue(const Color4B& p) {
+        return p.a > 200 && p.b > 190 && p.b > p.r + 60 && p.b > p.g + 30;
+    }
     static bool isGreen(const Color4B& p) { return p.a > 200 && p.g > p.r + 40 && p.g > p.b + 40; }
     static bool isBrown(const Color4B& p) {
         return p.a > 200 && p.r > p.b + 60 && p.g > p.b + 30 && p.r < 225;
     }
-    static bool isRed(const Color4B& p) { return p.a > 200 && p.r > 200 && p.g < 110 && p.b < 90; }
+    // Staff wear red, as the sell stand is painted: they are told by their skin.
+    static bool isSkin(const Color4B& p) { return near(p, Swatch{"skin", 250, 204, 166}, 16); }
     template <class Pred>
     static int countWhere(const Image* image, const Rect& box, Pred pred) {
         int n = 0;
@@ -242,11 +264,11 @@ TEST_F(ShopSceneShotTest, StoreShowsItsObjectsStatesAndWalkers) {
     open(StoreArea::create(nullptr, 2, 1, 0, 0));
     ASSERT_NE(area, nullptr);
     // Floors, walls and the street first, then the furniture on top.
+    FixedObject* door = put(820010100, area->findTileCoordByTileCoord(Vec2(4, 4), 10, Size(4, 4)));
     EXPECT_GT(fill(740010100), 0) << "floor";
     EXPECT_GT(fill(750010100), 0) << "inner wall";
     EXPECT_GT(fill(780010100), 0) << "pavement";
     EXPECT_GT(fill(790010100), 0) << "outer wall";
-    FixedObject* door = put(820010100, area->findTileCoordByTileCoord(Vec2(4, 4), 10, Size(4, 4)));
 
     auto* cooking = dynamic_cast<FixedObjectCook*>(put(510010100, Vec2(1, 0)));
     auto* complete = dynamic_cast<FixedObjectCook*>(put(520010100, Vec2(3, 0)));
@@ -327,10 +349,13 @@ TEST_F(ShopSceneShotTest, StoreShowsItsObjectsStatesAndWalkers) {
     }
     EXPECT_GE(countWhere(image, screenBox(passer), isGreen), 30) << "passer-by";
     ASSERT_NE(cooking->getEmployeeNode(), nullptr) << "the cook at work";
-    EXPECT_GE(countWhere(image, screenBox(cooking->getEmployeeNode()), isRed), 20) << "cook";
+    EXPECT_GE(countWhere(image, screenBox(cooking->getEmployeeNode()), isSkin), 20) << "cook";
     ASSERT_NE(stand->getEmployeeNode(), nullptr) << "the seller";
-    EXPECT_GE(countWhere(image, screenBox(stand->getEmployeeNode()), isRed), 20) << "seller";
+    EXPECT_GE(countWhere(image, screenBox(stand->getEmployeeNode()), isSkin), 20) << "seller";
     EXPECT_GE(countWhere(image, screenBox(seated), isBlue), 20) << "seated guest";
+    expectBalloonAbove(image, complete, "complete fryer");
+    expectBalloonAbove(image, burgers, "keep with burgers");
+    expectBalloonAbove(image, drinks, "keep with drinks");
     expectNoMissingMovement(image);
 }
 
