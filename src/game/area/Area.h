@@ -119,7 +119,8 @@ public:
     void setScale(float scale) override;
     void scaleWithCenter(float scale, const engine::Vec2& center);
     engine::Vec2 getPositionInViewRect(const engine::Vec2& position) const;
-    float getReverseScale() const { return 1.0f / getScale(); }
+    // 1 / scale (1 at scale 0): what keeps balloons and menus their size on screen.
+    float getReverseScale() const { return getScale() != 0 ? 1.0f / getScale() : 1.0f; }
     bool isMinScale() const { return getScale() <= minScale; }
     void menuZoomInCallback(engine::Ref* sender);
     void menuZoomOutCallback(engine::Ref* sender);

@@ -36,7 +36,7 @@ public:
     virtual FixedObject* getTargetChair() const = 0;
     virtual void setTargetChair(FixedObject* chair) = 0;
     virtual void addFood(int foodNo) = 0;
-    virtual const std::vector<int>& getFoodList() const = 0;
+    virtual const std::vector<int>& getFoodNoList() const = 0;
     // Timed states: order 6, served 8, refused 7, eating 9, tipping 10.
     virtual void order() = 0;
     virtual void orderGood() = 0;

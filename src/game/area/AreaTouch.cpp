@@ -48,7 +48,7 @@ bool opaque(const Node* layer) {
 
 void Area::setScale(float scale) {
     Layer::setScale(scale);
-    const float reverse = scale != 0 ? 1.0f / scale : 1.0f;
+    const float reverse = getReverseScale();
     for (Node* layer : {balloonLayerInner, balloonLayerOuter, progressLayerInner, progressLayerOuter,
                         menuLayerBack, menuLayerFront}) {
         if (!layer) continue;

@@ -6,6 +6,7 @@
 #include "base/util/AStar.h"
 #include "db/AreaRecords.h"
 #include "engine/tilemap/TileMap.h"
+#include "game/character/Passerby.h"
 #include "game/manager/GameManager.h"
 #include "game/object/FixedObject.h"
 #include "game/user/PlayerUser.h"
@@ -35,9 +36,8 @@ FarmArea* FarmArea::create(AreaDelegate* delegate, int areaNo, int level, int ba
 // The passers-by belong to their parent node; the lists only forget them.
 FarmArea::~FarmArea() = default;
 
-// The walker classes are not part of the area: a farm that makes none has no crowd.
-AreaFarmPasserby* FarmArea::createPasserby(int) {
-    return nullptr;
+AreaFarmPasserby* FarmArea::createPasserby(int kind) {
+    return FarmPasserby::create(this, kind);
 }
 
 void FarmArea::step(float dt) {

@@ -37,7 +37,7 @@ public:
 
 protected:
     FarmArea() = default;
-    // Passers-by are made by their class.
+    // Passers-by are made by their class; tests put doubles in their place.
     virtual AreaFarmPasserby* createPasserby(int kind);
 
 private:

@@ -9,6 +9,8 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/tilemap/TileMap.h"
+#include "game/character/Guest.h"
+#include "game/character/Passerby.h"
 #include "game/object/FixedObject.h"
 #include "game/object/WallObject.h"
 
@@ -56,12 +58,11 @@ bool StoreArea::init(AreaDelegate* delegate, int areaNo, int level, int backgrou
     return true;
 }
 
-// The walker classes are not part of the area: a store that makes none sends nobody.
-AreaGuest* StoreArea::createGuest(int) {
-    return nullptr;
+AreaGuest* StoreArea::createGuest(int kind) {
+    return Guest::create(this, kind);
 }
-AreaStorePasserby* StoreArea::createPasserby(int) {
-    return nullptr;
+AreaStorePasserby* StoreArea::createPasserby(int kind) {
+    return StorePasserby::create(kind);
 }
 Node* StoreArea::createWallPiece(WallPiece kind, bool mirrored) {
     WallObject* piece = nullptr;
@@ -305,7 +306,7 @@ void StoreArea::guestStateEnded(AreaGuest* guest) {
             AreaSellStand* stand = standOf(guest->getTargetSellStand());
             if (!GAME_ASSERT(stand != nullptr, "guestStateEnded: state 6 without a target sell stand"))
                 return;
-            if (!guest->getFoodList().empty()) {
+            if (!guest->getFoodNoList().empty()) {
                 guest->orderGood();
                 stand->orderGood();
             } else {

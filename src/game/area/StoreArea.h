@@ -49,7 +49,7 @@ public:
 
 protected:
     StoreArea() = default;
-    // The walkers and wall pieces of the store, made by their classes.
+    // The walkers and wall pieces of the store, made by their classes; tests put doubles in their place.
     virtual AreaGuest* createGuest(int kind);
     virtual AreaStorePasserby* createPasserby(int kind);
     enum class WallPiece { InnerWall, OuterWall, InnerWallGrid, OuterWallGrid };

@@ -29,12 +29,6 @@ void placeBalloon(Balloon* b, Node* owner, const Vec2& ownerPoint, Node* layer, 
     layer->addChild(b, owner->getLocalZOrder());
 }
 
-// 1 / the area's scale, so head balloons keep their size on screen at every zoom.
-float reverseScaleOf(const Area* area) {
-    const float s = area ? area->getScale() : 1;
-    return s > 0 ? 1 / s : 1;
-}
-
 }  // namespace
 
 const CharacterLook& CharacterLook::of(Kind kind) {
@@ -199,7 +193,7 @@ void Character::pauseThen(float seconds, const std::function<void()>& then) {
 void Character::startBalloon(Balloon* b) {
     endBalloon();
     if (!b || !balloonLayer) return;
-    placeBalloon(b, this, balloonPosition, balloonLayer, reverseScaleOf(area));
+    placeBalloon(b, this, balloonPosition, balloonLayer, area ? area->getReverseScale() : 1);
     b->retain();
     currBalloon = b;
     b->setOpacity(0);

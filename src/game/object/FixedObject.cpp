@@ -22,7 +22,9 @@
 #include "game/area/FixedObjectDelegate.h"
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/object/ObjectMenu.h"
 #include "game/object/ObjectMotion.h"
+#include "game/object/ObjectPlaceArea.h"
 #include "game/ui/ObjectProgress.h"
 
 using namespace engine;
@@ -228,14 +230,91 @@ void FixedObject::backupForEdit() {
 }
 
 void FixedObject::restoreFromEdit() {
-    _tile = _prevTile;
-    _tileNet = _prevTileNet;
+    setTileCoord(_prevTile);
+    setTileCoordNet(_prevTileNet);
     setPosition(_prevPosition);
-    if (_direction != _prevDirection) setDirection(_prevDirection);
+    setDirection(_prevDirection);
 }
 
+// The server tile follows the tile, so only the tile and the direction are compared.
 bool FixedObject::isModifiedByEdit() const {
-    return _tile != _prevTile || _tileNet != _prevTileNet || _direction != _prevDirection;
+    return _tile != _prevTile || _direction != _prevDirection;
+}
+
+void FixedObject::setRunEnabled(bool e) {
+    _runEnabled = e;
+    ObjectMenu::colourRun(this, e);
+}
+
+void FixedObject::setBuyEnabled(bool e) {
+    if (e == _buyEnabled) return;
+    _buyEnabled = e;
+    ObjectMenu::colourBuy(this, e);
+}
+
+void FixedObject::showInsertMenu(int networking, bool focusOk, bool focusCancel) {
+    _menu = 1;
+    _menuNetworking = networking;
+    _focusOk = focusOk;
+    _focusCancel = focusCancel;
+    ObjectMenu::showInsertMenu(this, networking, focusOk, focusCancel);
+}
+
+void FixedObject::showEditMenu(int networking) {
+    _menu = 2;
+    _menuNetworking = networking;
+    ObjectMenu::showEditMenu(this, networking);
+}
+
+void FixedObject::hideInsertMenu() {
+    _menu = 0;
+    ObjectMenu::hideMenu(this);
+}
+
+void FixedObject::hideEditMenu() {
+    hideInsertMenu();
+}
+
+void FixedObject::menuCallback(Node* sender) {
+    ObjectMenu::menuCallback(this, sender);
+}
+
+void FixedObject::sellCallback(Node* sender) {
+    (void)sender;
+    ObjectMenu::sellCallback(this);
+}
+
+void FixedObject::storeAllCallback(Node* sender) {
+    (void)sender;
+    ObjectMenu::storeAllCallback(this);
+}
+
+// --- markers ---
+
+void FixedObject::showFlat() {
+    ObjectPlaceArea::of(this)->showFlat();
+}
+
+void FixedObject::hideFlat() {
+    ObjectPlaceArea::of(this)->hideFlat();
+}
+
+void FixedObject::showPlaceArea() {
+    ObjectPlaceArea::of(this)->showPlaceArea();
+}
+
+// The holder is made only when markers are first shown.
+void FixedObject::hidePlaceArea() {
+    if (ObjectPlaceArea* p = ObjectPlaceArea::find(this)) p->hidePlaceArea();
+}
+
+void FixedObject::refreshPlaceArea() {
+    if (ObjectPlaceArea* p = ObjectPlaceArea::find(this)) p->refreshPlaceArea();
+}
+
+bool FixedObject::isPlaceAreaShown() const {
+    const ObjectPlaceArea* p = ObjectPlaceArea::find(this);
+    return p && p->isPlaceAreaShown();
 }
 
 // --- state and timers ---
@@ -436,8 +515,7 @@ void FixedObject::removeFog() {
 
 void FixedObject::showBalloon(Node* balloon) {
     Node* layer = balloon->getTag() == kTagProgress ? _progressLayer : _balloonLayer;
-    const float areaScale = _area ? _area->getScale() : 1.0f;
-    balloon->setScale(areaScale != 0 ? 1.0f / areaScale : 1.0f);
+    balloon->setScale(_area ? _area->getReverseScale() : 1.0f);
     balloon->setAnchorPoint(Vec2(0.5f, 0.0f));
     _currBalloon = balloon;
     if (!layer) return;
@@ -575,6 +653,7 @@ void FixedObject::onExit() {
 void FixedObject::setOpacity(uint8_t opacity) {
     TouchObject::setOpacity(opacity);
     if (_armature) _armature->setOpacity(opacity);
+    if (ObjectPlaceArea* p = ObjectPlaceArea::find(this)) p->setFlatOpacity(opacity);
 }
 
 bool FixedObject::armatureHit(const Vec2& worldPoint) {

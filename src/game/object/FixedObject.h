@@ -63,8 +63,9 @@ public:
     virtual void setDirection(int direction);
     // With 2 directions 1 <-> 3; with 4 the cycle 0, 2, 1, 3; other numbers keep the direction.
     virtual void rotate();
-    virtual void showFlat() {}
-    virtual void hideFlat() {}
+    // The flat view: the object shown as the cells it covers, its armature and wall opening hidden.
+    virtual void showFlat();
+    virtual void hideFlat();
     virtual void refreshAnim();
     virtual void playTouchAnim();
     virtual void playSound();
@@ -73,15 +74,18 @@ public:
     virtual bool isPlaceEnabled() const { return _placeEnabled; }
     virtual void setPlaceEnabled(bool e) { _placeEnabled = e; }
     virtual bool isRunEnabled() const { return _runEnabled; }
-    virtual void setRunEnabled(bool e) { _runEnabled = e; }
+    // Stores the flag and colours the armature, every call.
+    virtual void setRunEnabled(bool e);
     virtual bool isBuyEnabled() const { return _buyEnabled; }
-    virtual void setBuyEnabled(bool e) { _buyEnabled = e; }
+    // Stores the flag and colours the armature only when it changes.
+    virtual void setBuyEnabled(bool e);
     virtual void backupForEdit();
     virtual void restoreFromEdit();
     virtual bool isModifiedByEdit() const;
-    virtual void menuCallback(engine::Node* sender) { (void)sender; }
-    virtual void sellCallback(engine::Node* sender) { (void)sender; }
-    virtual void storeAllCallback(engine::Node* sender) { (void)sender; }
+    // The action of every menu button (ObjectMenu); the sell and store-all confirmations.
+    virtual void menuCallback(engine::Node* sender);
+    virtual void sellCallback(engine::Node* sender);
+    virtual void storeAllCallback(engine::Node* sender);
 
     // --- network progress ---
     // Starts the progress of one request: the gauge fills over 3 s, then the stored reply goes to
@@ -231,7 +235,7 @@ public:
     // Keeps only.
     virtual int getFoodNo() const { return _foodNo; }
     virtual int getFoodCount() const { return _foodCount; }
-    void setFood(int foodNo, int count) {
+    virtual void setFood(int foodNo, int count) {
         _foodNo = foodNo;
         _foodCount = count;
     }
@@ -241,29 +245,32 @@ public:
     void setTable(FixedObject* t) { _table = t; }
     bool getIsBlocked() const { return _blocked; }
     void setIsBlocked(bool b) { _blocked = b; }
-    engine::Vec2 getGuestTileCoord() const { return _guestTile; }
+    // Objects that work out the guest's tile from their own place override the two getters.
+    virtual engine::Vec2 getGuestTileCoord() const { return _guestTile; }
     void setGuestTileCoord(const engine::Vec2& t) { _guestTile = t; }
-    bool isGuestPlaceEnabled() const { return _guestPlaceEnabled; }
+    virtual bool isGuestPlaceEnabled() const { return _guestPlaceEnabled; }
     void setGuestPlaceEnabled(bool e) { _guestPlaceEnabled = e; }
 
-    // Place markers and menus (recorded until the place-area and menu work shows them).
-    void refreshPlaceArea() {}
-    void showPlaceArea() { _placeAreaShown = true; }
-    void hidePlaceArea() { _placeAreaShown = false; }
-    bool isPlaceAreaShown() const { return _placeAreaShown; }
-    void showInsertMenu(int networking, bool focusOk, bool focusCancel) {
-        _menu = 1;
-        _menuNetworking = networking;
-        _focusOk = focusOk;
-        _focusCancel = focusCancel;
-    }
-    void hideInsertMenu() { _menu = 0; }
-    void showEditMenu(int networking) {
-        _menu = 2;
-        _menuNetworking = networking;
-    }
-    void hideEditMenu() { _menu = 0; }
-    // 0 none, 1 insert menu, 2 edit menu; the networking count it opened with.
+    // Place markers (ObjectPlaceArea) while the object is held.
+    void refreshPlaceArea();
+    void showPlaceArea();
+    void hidePlaceArea();
+    bool isPlaceAreaShown() const;
+    bool isFlatShown() const { return _flatShown; }
+    // The menus of a held object (ObjectMenu).
+    void showInsertMenu(int networking, bool focusOk, bool focusCancel);
+    void showInsertMenuWithFocusOk(int networking) { showInsertMenu(networking, true, false); }
+    void showInsertMenuWithFocusCancel(int networking) { showInsertMenu(networking, false, true); }
+    void hideInsertMenu();
+    void showEditMenu(int networking);
+    void hideEditMenu();
+    // The open menu's bar and button holder (null when closed) and the point it stands on.
+    engine::Sprite* getMenuBar() const { return _menuBar; }
+    engine::Node* getMenuNode() const { return _menuNode; }
+    const engine::Vec2& getMenuPosition() const { return _menuPosition; }
+    // The wall opening cut into the wall's stencil (wall decorations and doors), or null.
+    engine::Sprite* getHoleSprite() const { return _holeSprite; }
+    // Asked last: 0 none, 1 insert menu, 2 edit menu; the networking count it opened with.
     int getShownMenu() const { return _menu; }
     int getMenuNetworking() const { return _menuNetworking; }
     bool getMenuFocusOk() const { return _focusOk; }
@@ -294,14 +301,22 @@ protected:
     // The world point's view of the object: the pixel test behind containsTouch.
     virtual bool armatureHit(const engine::Vec2& worldPoint);
 
-    // The menu while open (the menu work sets them); null when closed.
+    engine::Node* _touchRewardBalloon = nullptr;
+
+    // The produce run's times, for the kinds that keep one.
+    void setProduceStartTime(int64_t t) { _produceStartTime = t; }
+    void setProduceEndTime(int64_t t) { _produceEndTime = t; }
+    void setProduceRemainTime(int64_t t) { _produceRemainTime = t; }
+
+private:
+    // The menu and the flat view write the fields the base's position and touch test read.
+    friend class ObjectMenu;
+    friend class ObjectPlaceArea;
     engine::Sprite* _menuBar = nullptr;
     engine::Node* _menuNode = nullptr;
     engine::Vec2 _menuPosition;
     bool _flatShown = false;
-    engine::Node* _touchRewardBalloon = nullptr;
 
-private:
     void showBalloon(engine::Node* balloon);
     void bringFirstBalloonForward();
     void takeOutBalloon(engine::Node* balloon, bool animated);
@@ -360,7 +375,6 @@ private:
     FixedObject* _table = nullptr;
     bool _blocked = false, _guestPlaceEnabled = true;
     engine::Vec2 _guestTile;
-    bool _placeAreaShown = false;
     int _menu = 0, _menuNetworking = 0;
     bool _focusOk = false, _focusCancel = false;
     std::string _effects;

@@ -15,10 +15,5 @@ public:
     // Any state drops the balloon with its animation; state 3 in the own shop adds a fresh one.
     void setState(int state) override;
     // The production ends at `produceEndTime` (device seconds): complete at once when it has passed.
-    void setProduce(long produceEndTime);
-    int64_t getProduceEndTime() const override { return _batchEndTime; }
-    int64_t getProduceRemainTime() const override { return _batchRemainTime; }
-
-private:
-    int64_t _batchEndTime = 0, _batchRemainTime = 0;
+    void setProduce(long produceEndTime) { setTouchProduce(produceEndTime); }
 };

@@ -38,7 +38,7 @@ public:
     bool init(int objectNo, int gameType, bool isFromStorage, long endTime) override;
 
     // The food held (0: empty keep) and its portions; the pictures and the stock balloon follow.
-    void setFood(int foodNo, int count);
+    void setFood(int foodNo, int count) override;
     void addFood(int foodNo, int n) { setFood(foodNo, getFoodCount() + n); }
     void addFood(int n) override { setFood(getFoodNo(), getFoodCount() + n); }
     void removeFood() { setFood(0, 0); }

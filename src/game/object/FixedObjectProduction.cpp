@@ -1,10 +1,12 @@
 #include "game/object/FixedObjectProduction.h"
 
+#include <algorithm>
+
 #include "engine/Random.h"
 #include "game/object/ObjectRules.h"
 
 int FixedObjectProduction::getProduceTotalTime() const {
-    return static_cast<int>(_runEnd - _runStart);
+    return static_cast<int>(getProduceEndTime() - getProduceStartTime());
 }
 
 int FixedObjectProduction::getCompletePercent() const {
@@ -12,23 +14,23 @@ int FixedObjectProduction::getCompletePercent() const {
 }
 
 void FixedObjectProduction::setProduceTimes(int64_t start, int64_t end, bool clamp) {
-    _runStart = start;
+    setProduceStartTime(start);
     setProduceEnd(end, clamp);
 }
 
 void FixedObjectProduction::setProduceEnd(int64_t end, bool clamp) {
-    _runEnd = end;
-    _runRemain = end - engine::Clock::now();
-    if (clamp && _runRemain < 0) _runRemain = 0;
+    const int64_t remain = end - engine::Clock::now();
+    setProduceEndTime(end);
+    setProduceRemainTime(clamp && remain < 0 ? 0 : remain);
 }
 
 void FixedObjectProduction::clearProduceTimes() {
-    _runStart = _runEnd = _runRemain = 0;
+    setProduceStartTime(0);
+    setProduceEndTime(0);
+    setProduceRemainTime(0);
 }
 
 void FixedObjectProduction::countDown(long now) {
-    if (_runRemain >= 1) {
-        _runRemain = _runEnd - static_cast<int64_t>(now);
-        if (_runRemain < 0) _runRemain = 0;
-    }
+    if (getProduceRemainTime() >= 1)
+        setProduceRemainTime(std::max<int64_t>(0, getProduceEndTime() - static_cast<int64_t>(now)));
 }

@@ -18,10 +18,6 @@ public:
     // Output x 100 / total output; 0 while the total is 0.
     virtual int getCompletePercent() const;
 
-    int64_t getProduceStartTime() const override { return _runStart; }
-    int64_t getProduceEndTime() const override { return _runEnd; }
-    int64_t getProduceRemainTime() const override { return _runRemain; }
-
 protected:
     // The run from server data: remain = end - now, clamped at 0 when `clamp`.
     void setProduceTimes(int64_t start, int64_t end, bool clamp);
@@ -29,7 +25,4 @@ protected:
     void clearProduceTimes();
     // Counts the remaining time down to `now`, never below 0.
     void countDown(long now);
-
-private:
-    int64_t _runStart = 0, _runEnd = 0, _runRemain = 0;
 };

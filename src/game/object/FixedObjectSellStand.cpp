@@ -16,7 +16,6 @@ const char* const kOrderStep = "orderStep";
 bool FixedObjectSellStand::init(int objectNo, int gameType, bool isFromStorage, long endTime) {
     if (!FixedObjectGuest::init(objectNo, gameType, isFromStorage, endTime)) return false;
     setEmployee(0, 0);
-    refreshGuestPlace();
     return true;
 }
 
@@ -79,11 +78,6 @@ void FixedObjectSellStand::clearGuest() {
     _guest = nullptr;
 }
 
-void FixedObjectSellStand::refreshGuestPlace() {
-    FixedObject::setGuestTileCoord(getGuestTileCoord());
-    FixedObject::setGuestPlaceEnabled(isGuestPlaceEnabled());
-}
-
 void FixedObjectSellStand::refreshSellerVisible() {
     if (_employee) _employee->setVisible(isEmployeePlaceEnabled());
 }
@@ -91,18 +85,11 @@ void FixedObjectSellStand::refreshSellerVisible() {
 void FixedObjectSellStand::setArea(Area* area) {
     FixedObjectGuest::setArea(area);
     objpeer::setEmployeeArea(_employee, area);
-    refreshGuestPlace();
 }
 
 void FixedObjectSellStand::setDirection(int direction) {
     FixedObjectGuest::setDirection(direction);
-    refreshGuestPlace();
     refreshSellerVisible();
-}
-
-void FixedObjectSellStand::setTileCoord(const engine::Vec2& tile) {
-    FixedObjectGuest::setTileCoord(tile);
-    refreshGuestPlace();
 }
 
 void FixedObjectSellStand::setPosition(const engine::Vec2& position) {

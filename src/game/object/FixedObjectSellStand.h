@@ -18,10 +18,10 @@ public:
     Employee* getEmployee() const override;
     engine::Node* getEmployeeNode() const { return _employee; }
     bool isEmployeePlaceEnabled() const { return true; }
-    // Whether a guest can stand on the tile in front (directions 1 and 3 only); the base's copy of it
-    // and of the tile, which the area reads, follow every turn, move and area change.
-    bool isGuestPlaceEnabled() const;
-    engine::Vec2 getGuestTileCoord() const;
+    // Whether a guest can stand on the tile in front (directions 1 and 3 only), worked out from the
+    // stand's place whenever asked.
+    bool isGuestPlaceEnabled() const override;
+    engine::Vec2 getGuestTileCoord() const override;
     int getGuestDirection() const override;
     AreaGuest* getGuest() const override { return _guest; }
     void setGuest(AreaGuest* guest) override { _guest = guest; }
@@ -36,7 +36,6 @@ public:
 
     void setArea(Area* area) override;
     void setDirection(int direction) override;
-    void setTileCoord(const engine::Vec2& tile) override;
     using FixedObjectGuest::setPosition;
     void setPosition(const engine::Vec2& position) override;
     void onEnter() override;
@@ -45,7 +44,6 @@ public:
 
 private:
     void sellerReacts(int state, float backAfter);
-    void refreshGuestPlace();
     void refreshSellerVisible();
 
     engine::Node* _employee = nullptr;

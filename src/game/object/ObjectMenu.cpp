@@ -25,13 +25,6 @@ using engine::Vec2;
 
 namespace {
 
-// The base keeps the open menu in two protected fields that its position and touch test read.
-struct MenuFields : FixedObject {
-    static Sprite*& bar(FixedObject* o) { return o->*(&MenuFields::_menuBar); }
-    static Node*& node(FixedObject* o) { return o->*(&MenuFields::_menuNode); }
-    static const Vec2& point(FixedObject* o) { return o->*(&MenuFields::_menuPosition); }
-};
-
 engine::Node* defaultSellWindow(int objectNo, long endTime, const engine::ccMenuCallback& callback) {
     return ObjectSellLayerArea::create(objectNo, endTime, callback);
 }
@@ -62,17 +55,22 @@ void findProductNo(FixedObject* object) {
     if (!nos.empty()) object->setProductNo(nos.front());
 }
 
+struct OpenedMenu {
+    Sprite* bar = nullptr;
+    Node* holder = nullptr;
+    std::vector<engine::MenuItem*> items;
+};
+
 // Builds the bar and the buttons of one menu; null items (a missing picture) are left out.
-std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu kind, int networkingNum) {
-    std::vector<engine::MenuItem*> made;
+OpenedMenu openMenu(FixedObject* object, objectmenu::Menu kind, int networkingNum) {
+    OpenedMenu made;
     Area* area = object->getArea();
-    GAME_ASSERT(!MenuFields::bar(object), "showMenu");
+    GAME_ASSERT(!object->getMenuBar(), "showMenu");
     GAME_ASSERT(area, "showMenu");
-    if (MenuFields::bar(object) || !area || !area->getMenuLayerBack() || !area->getMenuLayerFront())
-        return made;
+    if (object->getMenuBar() || !area || !area->getMenuLayerBack() || !area->getMenuLayerFront()) return made;
     findProductNo(object);
-    const float s = area->getScale() != 0 ? 1.0f / area->getScale() : 1.0f;
-    const Vec2 world = object->convertToWorldSpace(MenuFields::point(object));
+    const float s = area->getReverseScale();
+    const Vec2 world = object->convertToWorldSpace(object->getMenuPosition());
 
     Sprite* bar = Sprite::createWithSpriteFrameName(objectmenu::barFrame());
     if (!bar) bar = Sprite::create();
@@ -85,8 +83,8 @@ std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu ki
     holder->setScale(s);
     holder->setPosition(area->getMenuLayerFront()->convertToNodeSpace(world));
     area->getMenuLayerFront()->addChild(holder);
-    MenuFields::bar(object) = bar;
-    MenuFields::node(object) = holder;
+    made.bar = bar;
+    made.holder = holder;
 
     engine::Vector<engine::MenuItem*> items;
     for (const objectmenu::Button& b : objectmenu::buttonsFor(kind, conditionsOf(object, networkingNum))) {
@@ -97,7 +95,7 @@ std::vector<engine::MenuItem*> openMenu(FixedObject* object, objectmenu::Menu ki
         item->setTag(b.tag);
         item->setVisible(b.shown);
         items.pushBack(item);
-        made.push_back(item);
+        made.items.push_back(item);
     }
     engine::Menu* menu = engine::Menu::createWithArray(items);
     const engine::Size size = holder->getContentSize();
@@ -125,7 +123,10 @@ void addToScene(Node* node) {
 }  // namespace
 
 void ObjectMenu::showInsertMenu(FixedObject* object, int networkingNum, bool focusOk, bool focusCancel) {
-    const auto items = openMenu(object, objectmenu::Menu::Insert, networkingNum);
+    const OpenedMenu made = openMenu(object, objectmenu::Menu::Insert, networkingNum);
+    if (!made.bar) return;
+    keepOpen(object, made.bar, made.holder);
+    const std::vector<engine::MenuItem*>& items = made.items;
     auto arrowOn = [](engine::MenuItem* button, int side) {
         if (!button) return;
         if (Sprite* arrow = LevelMissionTutorialManager::createFocusArrow(button, button, side))
@@ -136,26 +137,27 @@ void ObjectMenu::showInsertMenu(FixedObject* object, int networkingNum, bool foc
 }
 
 void ObjectMenu::showEditMenu(FixedObject* object, int networkingNum) {
-    openMenu(object, objectmenu::Menu::Edit, networkingNum);
+    const OpenedMenu made = openMenu(object, objectmenu::Menu::Edit, networkingNum);
+    if (made.bar) keepOpen(object, made.bar, made.holder);
 }
 
 void ObjectMenu::hideMenu(FixedObject* object) {
-    if (Sprite*& bar = MenuFields::bar(object)) {
-        bar->removeFromParent();
-        bar = nullptr;
-    }
-    if (Node*& node = MenuFields::node(object)) {
-        node->removeFromParent();
-        node = nullptr;
-    }
+    if (Sprite* bar = object->_menuBar) bar->removeFromParent();
+    if (Node* node = object->_menuNode) node->removeFromParent();
+    keepOpen(object, nullptr, nullptr);
+}
+
+void ObjectMenu::keepOpen(FixedObject* object, Sprite* bar, Node* holder) {
+    object->_menuBar = bar;
+    object->_menuNode = holder;
 }
 
 Sprite* ObjectMenu::getMenuBar(FixedObject* object) {
-    return MenuFields::bar(object);
+    return object->getMenuBar();
 }
 
 Node* ObjectMenu::getMenuNode(FixedObject* object) {
-    return MenuFields::node(object);
+    return object->getMenuNode();
 }
 
 void ObjectMenu::menuCallback(FixedObject* object, engine::Ref* sender) {
@@ -163,9 +165,10 @@ void ObjectMenu::menuCallback(FixedObject* object, engine::Ref* sender) {
     const int tag = node ? node->getTag() : -1;
     if (tag == objectmenu::kEditSell) {
         const SellWindowMaker& maker = sellWindowMaker();
-        Node* window = maker ? maker(object->getNo(), static_cast<long>(object->getEndTime()),
-                                     [object](engine::Ref*) { ObjectMenu::sellCallback(object); })
-                             : nullptr;
+        Node* window = maker
+                           ? maker(object->getNo(), static_cast<long>(object->getEndTime()),
+                                   [object](engine::Ref* s) { object->sellCallback(dynamic_cast<Node*>(s)); })
+                           : nullptr;
         GAME_ASSERT(window, "menuCallback: no sell window, nothing sold");
         if (window) addToScene(window);
         return;
@@ -179,7 +182,7 @@ void ObjectMenu::menuCallback(FixedObject* object, engine::Ref* sender) {
         }
         BasePopupLayer* box = BasePopupLayer::createWithOkCancel(
             DownDic::getInstance()->get(objectmenu::storeAllTitleKey()), message, "",
-            [object](engine::Ref*) { ObjectMenu::storeAllCallback(object); }, nullptr);
+            [object](engine::Ref* s) { object->storeAllCallback(dynamic_cast<Node*>(s)); }, nullptr);
         GAME_ASSERT(box, "menuCallback: no store-all box, nothing stored");
         if (box) addToScene(box);
         return;

@@ -44,4 +44,8 @@ public:
     using SellWindowMaker =
         std::function<engine::Node*(int objectNo, long endTime, const engine::ccMenuCallback&)>;
     static void setSellWindowMaker(const SellWindowMaker& maker);
+
+private:
+    // The open menu as the object keeps it (null, null when closed).
+    static void keepOpen(FixedObject* object, engine::Sprite* bar, engine::Node* holder);
 };

@@ -13,11 +13,6 @@ namespace {
 
 constexpr const char* kHolderName = "placeArea";
 
-// The base's touch test reads its protected flat-view flag: the flat view is kept there.
-struct FlatField : FixedObject {
-    static bool& shown(FixedObject* o) { return o->*(&FlatField::_flatShown); }
-};
-
 placemarker::Layout layoutOf(FixedObject* o) {
     const int d = o->getDirection();
     const engine::Size size = o->getObjectSize();
@@ -38,8 +33,12 @@ void showAll(const std::vector<Sprite*>& list, bool visible) {
 
 }  // namespace
 
+ObjectPlaceArea* ObjectPlaceArea::find(const FixedObject* object) {
+    return dynamic_cast<ObjectPlaceArea*>(object->getChildByName(kHolderName));
+}
+
 ObjectPlaceArea* ObjectPlaceArea::of(FixedObject* object) {
-    if (auto* found = dynamic_cast<ObjectPlaceArea*>(object->getChildByName(kHolderName))) return found;
+    if (ObjectPlaceArea* found = find(object)) return found;
     auto* holder = new ObjectPlaceArea(object);
     holder->init();
     holder->autorelease();
@@ -83,12 +82,12 @@ bool ObjectPlaceArea::build(bool flat, bool rotated) {
 }
 
 bool ObjectPlaceArea::isFlatShown() const {
-    return FlatField::shown(_object);
+    return _object->_flatShown;
 }
 
 void ObjectPlaceArea::showFlat() {
     if (isFlatShown()) return;
-    FlatField::shown(_object) = true;
+    _object->_flatShown = true;
     const int group = placemarker::orientationGroup(_object->getDirection());
     if (group >= 0) {
         const bool rotated = group == 1;
@@ -96,14 +95,16 @@ void ObjectPlaceArea::showFlat() {
         showAll(flatList(rotated), true);
     }
     if (ArmatureEx* a = _object->getArmature()) a->setVisible(false);
+    if (Sprite* hole = _object->getHoleSprite()) hole->setVisible(false);
 }
 
 void ObjectPlaceArea::hideFlat() {
     if (!isFlatShown()) return;
-    FlatField::shown(_object) = false;
+    _object->_flatShown = false;
     const int group = placemarker::orientationGroup(_object->getDirection());
     if (group >= 0) showAll(flatList(group == 1), false);
     if (ArmatureEx* a = _object->getArmature()) a->setVisible(true);
+    if (Sprite* hole = _object->getHoleSprite()) hole->setVisible(true);
 }
 
 void ObjectPlaceArea::showPlaceArea() {

@@ -19,6 +19,8 @@ class ObjectPlaceArea : public engine::Node {
 public:
     // The object's holder, made on first use.
     static ObjectPlaceArea* of(FixedObject* object);
+    // The object's holder, or null before the first use.
+    static ObjectPlaceArea* find(const FixedObject* object);
 
     // The flat view: the markers of the current orientation shown, the armature and the wall
     // opening hidden. A second call changes nothing.

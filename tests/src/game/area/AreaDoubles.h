@@ -88,7 +88,7 @@ public:
     FixedObject* getTargetChair() const override { return chair; }
     void setTargetChair(FixedObject* c) override { chair = c; }
     void addFood(int foodNo) override { foods.push_back(foodNo); }
-    const std::vector<int>& getFoodList() const override { return foods; }
+    const std::vector<int>& getFoodNoList() const override { return foods; }
     void order() override { state = 6; }
     void orderGood() override { state = 8; }
     void orderBad() override { state = 7; }

@@ -8,6 +8,7 @@
 
 #include "WalkerTestSupport.h"
 #include "base/ui/ArmatureEx.h"
+#include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
@@ -344,6 +345,9 @@ TEST_F(CharacterTest, ATouchHitsTheBodyOrTheShownBalloonAndNeverAHiddenCharacter
 
 TEST_F(CharacterTest, TheDrawnFrameShowsTheFigureWithItsBalloonAboveIt) {
     Guest* g = guest();
+    // In the middle of the window at the area's opening zoom.
+    const engine::Size win = engine::Director::getInstance()->getWinSize();
+    g->setPosition(g->getParent()->convertToNodeSpace(Vec2(win.width / 2, win.height / 2)));
     g->reaction(301, false);
     TestDriver::advance(0.3f);
     Balloon* b = g->getCurrBalloon();

@@ -23,6 +23,7 @@
 #include "game/object/FixedObjectDoor.h"
 #include "game/object/FixedObjectFactory.h"
 #include "game/object/FixedObjectStaff.h"
+#include "game/object/ObjectPlaceArea.h"
 
 using namespace engine;
 using objecttest::Row;
@@ -440,6 +441,33 @@ TEST_F(FixedObjectWallOpeningTest, ADestroyedObjectTakesItsShownBalloonOffTheLay
     o->release();
     TestDriver::step();  // the frame's pool lets go of the new object
     EXPECT_EQ(layer->getChildrenCount(), before);
+}
+
+TEST_F(FixedObjectWallOpeningTest, TheFlatViewHidesTheOpeningWithTheArmature) {
+    FixedObject* deco = make(4001);
+    ASSERT_NE(deco, nullptr);
+    deco->setDirection(1);
+    area->placeObjectWithTileCoord(deco, Vec2(5, 0));
+    Sprite* hole = deco->getHoleSprite();
+    ASSERT_NE(hole, nullptr);
+    ASSERT_NE(hole->getParent(), nullptr);
+    ASSERT_TRUE(hole->isVisible());
+
+    area->showFlat(0);  // the wall decoration is no tile: it goes flat
+    EXPECT_TRUE(deco->isFlatShown());
+    EXPECT_FALSE(hole->isVisible());
+    EXPECT_FALSE(deco->getArmature()->isVisible());
+    const std::vector<Sprite*>& markers = ObjectPlaceArea::of(deco)->getFlatSprites(false);
+    ASSERT_FALSE(markers.empty());
+    for (Sprite* m : markers) EXPECT_TRUE(m->isVisible());
+    deco->setOpacity(100);
+    for (Sprite* m : markers) EXPECT_EQ(m->getOpacity(), 100);
+
+    area->hideFlat();
+    EXPECT_FALSE(deco->isFlatShown());
+    EXPECT_TRUE(hole->isVisible());
+    EXPECT_TRUE(deco->getArmature()->isVisible());
+    for (Sprite* m : markers) EXPECT_FALSE(m->isVisible());
 }
 
 }  // namespace

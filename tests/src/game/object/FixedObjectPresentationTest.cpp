@@ -81,12 +81,6 @@ protected:
     static Vec2 balloonPointIn(FixedObject* o, Node* layer) {
         return layer->convertToNodeSpace(o->convertToWorldSpace(o->getBalloonPosition()));
     }
-    int asserts(const std::string& what) {
-        int n = 0;
-        for (const std::string& line : gametest::journal("assert"))
-            if (line == "Assert failed: " + what) ++n;
-        return n;
-    }
 };
 
 TEST_F(FixedObjectPresentationTest, EachStateAndDirectionPlaysItsMovementMirroredOrNot) {

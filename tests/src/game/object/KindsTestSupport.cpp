@@ -8,15 +8,9 @@
 #include "../GameTestSupport.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Layer.h"
-#include "engine/Log.h"
-#include "engine/TestDriver.h"
-#include "engine/Value.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
-#include "game/object/FixedObjectFactory.h"
 #include "src/support/Pictures.h"
 
 using namespace engine;
@@ -26,24 +20,6 @@ namespace kindstest {
 namespace {
 
 const char* kTables = R"SQL(
-CREATE TABLE t_object (no INTEGER PRIMARY KEY, property_no INTEGER, icon_resource TEXT, image_resource TEXT,
-                       sound_resource TEXT, buy_particle_no INTEGER, buy_sound_no INTEGER);
-CREATE TABLE t_object_property (
-    no INTEGER PRIMARY KEY, name TEXT, type INTEGER, image_num INTEGER DEFAULT 1, width INTEGER DEFAULT 1,
-    height INTEGER DEFAULT 1, is_keep INTEGER DEFAULT 1, is_sell INTEGER DEFAULT 1,
-    sell_cost_gold INTEGER DEFAULT 0, purify INTEGER DEFAULT 0, popularity INTEGER DEFAULT 0,
-    limit_days INTEGER DEFAULT 0, is_install_required INTEGER DEFAULT 0, function_type INTEGER DEFAULT 0,
-    ability_type INTEGER DEFAULT 0, ability_value INTEGER DEFAULT 0, fixed_type INTEGER,
-    direction_num INTEGER DEFAULT 2, direction_image_num INTEGER DEFAULT 2, is_standby_anim INTEGER DEFAULT 0,
-    is_touch_anim INTEGER DEFAULT 0, is_collision INTEGER DEFAULT 1, inven_category_1 INTEGER,
-    inven_category_2 INTEGER, info_desc TEXT DEFAULT '', info_num_1 TEXT DEFAULT '', info_num_2 TEXT DEFAULT '',
-    balloon_offset_x INTEGER DEFAULT 0, balloon_offset_y INTEGER DEFAULT 20, ingredient_no INTEGER DEFAULT 0,
-    ingredient_output INTEGER DEFAULT 0, ingredient_produce_time_per_unit INTEGER DEFAULT 0,
-    ingredient_produce_reward_xp_per_unit INTEGER DEFAULT 0, help_bonus_output INTEGER DEFAULT 0,
-    food_no INTEGER DEFAULT 0, food_output INTEGER DEFAULT 0, food_produce_time INTEGER DEFAULT 0,
-    food_produce_reward_xp INTEGER DEFAULT 0, food_employee_ani_type INTEGER DEFAULT 0, is_alba INTEGER DEFAULT 0,
-    alba_produce_time INTEGER DEFAULT 0, alba_reward_gold INTEGER DEFAULT 0, alba_reward_xp INTEGER DEFAULT 0,
-    sort_level INTEGER DEFAULT 1, group_no INTEGER DEFAULT 1, area_no INTEGER DEFAULT 2);
 CREATE TABLE t_object_food (property_no INTEGER PRIMARY KEY, food_no INTEGER, output INTEGER, produce_time INTEGER,
     reward_xp INTEGER, is_alba INTEGER, alba_produce_time INTEGER, alba_reward_gold INTEGER, alba_reward_xp INTEGER,
     employee_anim_type INTEGER, ct1 INTEGER, cn1 INTEGER, cc1 INTEGER, ct2 INTEGER, cn2 INTEGER, cc2 INTEGER,
@@ -89,7 +65,7 @@ const Row kRows[] = {
 
 std::string rowsSql() {
     std::ostringstream o;
-    o << kTables;
+    o << objecttest::objectTablesSql() << kTables;
     for (const Row& r : kRows) {
         o << "INSERT INTO t_object VALUES (" << r.no << ", " << r.no
           << ", 'icon.png', 'obj_anim/obj_kinds.ExportJson', 'null', 0, 0);\n";
@@ -107,12 +83,6 @@ const std::string& root() {
     return r;
 }
 
-void writeFile(const std::string& relative, const std::string& text) {
-    const std::string path = root() + relative;
-    FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/') + 1));
-    std::ofstream(path) << text;
-}
-
 void writePng(const std::string& relative, int w, int h) {
     const std::string path = root() + relative;
     FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/') + 1));
@@ -126,15 +96,8 @@ void writePng(const std::string& relative, int w, int h) {
 }
 
 void writeParticles() {
-    for (int no : {400, 401, 402, 403}) {
-        ValueMap dict;
-        dict["maxParticles"] = Value(5);
-        dict["duration"] = Value(0.5f);
-        dict["particleLifespan"] = Value(0.5f);
-        const std::string path = root() + "particle/p" + std::to_string(no) + ".plist";
-        FileUtils::getInstance()->createDirectory(root() + "particle/");
-        FileUtils::getInstance()->writeValueMapToFile(dict, path);
-    }
+    for (int no : {400, 401, 402, 403})
+        objecttest::writeParticle("particle/p" + std::to_string(no) + ".plist", 0.5f);
 }
 
 // Bones at distinct places so a test can tell where a node hangs.
@@ -165,14 +128,13 @@ void writeArmature() {
         first = false;
     }
     o << "]}]}";
-    writeFile("obj_anim/obj_kinds.ExportJson", o.str());
+    objecttest::writeDownload("obj_anim/obj_kinds.ExportJson", o.str());
 }
 
 }  // namespace
 
 void KindsTest::SetUp() {
-    gametest::resetState(1700000000, areatest::areaSql({{2, 1, 20, 20}}) + rowsSql());
-    areatest::writeMap(2, 1, 20, 20);
+    resetStore(rowsSql());
     writeArmature();
     writePng("food_keep/keep_101.png", 30, 20);
     writePng("food_keep/keep_105.png", 30, 20);
@@ -207,40 +169,15 @@ void KindsTest::SetUp() {
     h.setEmployeeState = [this](Node*, int state) { employeeStates.push_back(std::to_string(state)); };
     h.guestNode = [](AreaGuest* g) { return static_cast<FakeGuest*>(g)->node; };
     h.ignoreAnimFlip = [](AreaGuest* g, bool ignore) { static_cast<FakeGuest*>(g)->ignoreFlip = ignore; };
-
-    scene = Scene::create();
-    scene->retain();
-    Director::getInstance()->runWithScene(scene);
-    area = StoreArea::create(&recorder, 2, 1, 0, 0);
-    ASSERT_NE(area, nullptr);
-    area->retain();
-    scene->addChild(area);
-    TestDriver::step();
-    Journal::instance().clear("assert");
+    showStore();
 }
 
 void KindsTest::TearDown() {
-    for (FixedObject* o : held) o->release();
-    held.clear();
     for (auto& g : guests)
         if (g->node) g->node->release();
     guests.clear();
-    if (area) {
-        area->removeFromParent();
-        area->release();
-    }
-    if (scene) scene->release();
     objpeer::resetHooks();
-    gametest::resetState();
-}
-
-FixedObject* KindsTest::make(int no, int gameType) {
-    FixedObject* o = FixedObjectFactory::create(no, gameType, false, 0);
-    if (o) {
-        o->retain();
-        held.push_back(o);
-    }
-    return o;
+    StoreTest::TearDown();
 }
 
 FixedObject* KindsTest::place(FixedObject* o, const Vec2& tile, int direction) {
@@ -259,14 +196,6 @@ std::vector<int> KindsTest::tags(FixedObject* o) {
     std::vector<int> t;
     for (Node* b : o->getBalloons()) t.push_back(b->getTag());
     return t;
-}
-
-int KindsTest::asserts(const std::string& message) const {
-    const std::string prefix = "Assert failed: " + message;
-    int n = 0;
-    for (const std::string& line : gametest::journal("assert"))
-        if (line.compare(0, prefix.size(), prefix) == 0) ++n;
-    return n;
 }
 
 FakeGuest* KindsTest::guest(int food) {

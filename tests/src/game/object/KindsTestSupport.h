@@ -8,18 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "../area/AreaTestSupport.h"
+#include "ObjectTestSupport.h"
 #include "engine/Types.h"
 #include "game/area/AreaSeams.h"
 #include "game/object/ObjectPeers.h"
 
 class FixedObject;
 class Guest;
-class StoreArea;
 
 namespace engine {
 class Node;
-class Scene;
 }  // namespace engine
 
 namespace kindstest {
@@ -82,13 +80,11 @@ struct FakeGuest : AreaGuest {
     void eatTip() override {}
 };
 
-class KindsTest : public ::testing::Test {
+class KindsTest : public objecttest::StoreTest {
 protected:
     void SetUp() override;
     void TearDown() override;
 
-    // The object of that number made by the factory, held by the fixture; not placed.
-    FixedObject* make(int no, int gameType = 1);
     template <class T>
     T* makeAs(int no, int gameType = 1) {
         return dynamic_cast<T*>(make(no, gameType));
@@ -99,14 +95,8 @@ protected:
     static int shownTag(FixedObject* o);
     // The tags an object holds, highest first.
     static std::vector<int> tags(FixedObject* o);
-    // Assertion lines whose message starts with `message`.
-    int asserts(const std::string& message) const;
     FakeGuest* guest(int food);
 
-    engine::Scene* scene = nullptr;
-    StoreArea* area = nullptr;
-    areatest::RecordingDelegate recorder;
-    std::vector<FixedObject*> held;
     std::vector<MadeBalloon> balloons;
     std::vector<std::string> employees;  // "cook 7 2 0" / "seller 0 0 0"
     std::vector<std::string> employeeStates;

@@ -5,11 +5,7 @@
 
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
-#include "engine/Director.h"
 #include "engine/FileUtils.h"
-#include "engine/Layer.h"
-#include "engine/Log.h"
-#include "engine/TestDriver.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
 #include "src/game/GameTestSupport.h"
@@ -88,21 +84,14 @@ void addFrame(const std::string& name, int w, int h) {
 }
 
 void StoreObjectTest::SetUp() {
-    gametest::resetState(1700000000, areatest::areaSql({{2, 1, 20, 20}}) + schemaSql() + rowsSql());
-    areatest::writeMap(2, 1, 20, 20);
+    resetStore(schemaSql() + rowsSql());
     installArmature();
-    scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
-    area = StoreArea::create(&recorder, 2, 1, 0, 0);
-    ASSERT_NE(area, nullptr);
-    scene->addChild(area);
-    area->setScale(0.5f);
-    engine::TestDriver::step();
-    engine::Journal::instance().clear();
+    showStore(0.5f);
 }
 
 void StoreObjectTest::TearDown() {
     engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+    StoreTest::TearDown();
 }
 
 FixedObject* StoreObjectTest::place(int no, const engine::Vec2& tile) {
@@ -112,13 +101,6 @@ FixedObject* StoreObjectTest::place(int no, const engine::Vec2& tile) {
     area->placeObjectWithTileCoord(o, tile);
     recorder.calls.clear();
     return o;
-}
-
-int StoreObjectTest::asserts(const std::string& needle) const {
-    int n = 0;
-    for (const std::string& line : gametest::journal("assert"))
-        if (line.find(needle) != std::string::npos) ++n;
-    return n;
 }
 
 }  // namespace objecttest

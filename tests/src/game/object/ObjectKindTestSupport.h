@@ -7,14 +7,10 @@
 
 #include <string>
 
-#include "../area/AreaTestSupport.h"
+#include "ObjectTestSupport.h"
 #include "engine/Types.h"
 
 class FixedObject;
-class StoreArea;
-namespace engine {
-class Scene;
-}
 
 namespace objecttest {
 
@@ -46,20 +42,15 @@ void setUp(const std::string& rowsSql);
 // A solid test frame under `name` in the frame cache.
 void addFrame(const std::string& name, int w, int h);
 
-// A running scene with a store (area 2, level 1, 20 x 20, zoom 0.5) whose data file holds the object
-// rows `rowsSql()` gives; the frame cache is emptied afterwards.
-class StoreObjectTest : public ::testing::Test {
+// A running store at zoom 0.5 whose data file holds the object rows `rowsSql()` gives; the frame
+// cache is emptied afterwards.
+class StoreObjectTest : public StoreTest {
 protected:
     virtual std::string rowsSql() const = 0;
     void SetUp() override;
     void TearDown() override;
     // The object of that number placed at `tile`; the delegate's record is cleared after it.
     FixedObject* place(int no, const engine::Vec2& tile);
-    int asserts(const std::string& needle) const;
-
-    areatest::RecordingDelegate recorder;
-    engine::Scene* scene = nullptr;
-    StoreArea* area = nullptr;
 };
 
 }  // namespace objecttest

@@ -282,4 +282,74 @@ TEST_F(ObjectMenuTest, EditBackupRestoresTileServerTilePositionAndDirection) {
     EXPECT_FALSE(o->isModifiedByEdit());
 }
 
+// An object that counts the calls of its menu operations before the base runs them.
+class CountingObject : public FixedObject {
+public:
+    void menuCallback(engine::Node* sender) override {
+        ++menus;
+        FixedObject::menuCallback(sender);
+    }
+    void sellCallback(engine::Node* sender) override {
+        ++sells;
+        FixedObject::sellCallback(sender);
+    }
+    int menus = 0, sells = 0;
+};
+
+TEST_F(ObjectMenuTest, TheAreasEditOpensTheObjectsMenuWhoseButtonsReachTheObjectAndTheArea) {
+    auto* o = FixedObject::make<CountingObject>(801, 1, false, 0);
+    ASSERT_NE(o, nullptr);
+    area->placeObjectWithTileCoord(o, Vec2(5, 5));
+    recorder.calls.clear();
+    area->editObject(o);
+    ASSERT_NE(o->getMenuBar(), nullptr);
+    EXPECT_EQ(ObjectMenu::getMenuBar(o), o->getMenuBar());
+    EXPECT_EQ(buttons(o), "5 8 7 9 6 4 10");
+    EXPECT_TRUE(o->isPlaceAreaShown());
+
+    button(o, 4)->activate();  // ok
+    EXPECT_EQ(o->menus, 1);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"menu 4"}));
+
+    // The sell window's confirmation comes back through the object too.
+    engine::ccMenuCallback confirm;
+    ObjectMenu::setSellWindowMaker([&](int, long, const engine::ccMenuCallback& cb) {
+        confirm = cb;
+        return engine::Node::create();
+    });
+    button(o, 7)->activate();
+    EXPECT_EQ(o->menus, 2);
+    ASSERT_TRUE(confirm);
+    confirm(nullptr);
+    EXPECT_EQ(o->sells, 1);
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"menu 4", "menu 7"}));
+
+    area->uneditObject();
+    EXPECT_EQ(o->getMenuBar(), nullptr);
+    EXPECT_EQ(o->getMenuNode(), nullptr);
+    EXPECT_FALSE(o->isPlaceAreaShown());
+}
+
+TEST_F(ObjectMenuTest, RunColoursAtEveryCallBuyOnlyOnAChange) {
+    FixedObject* o = object(801);
+    ArmatureEx* a = o->getArmature();
+    ASSERT_NE(a, nullptr);
+    const engine::Color3B marked(1, 2, 3);
+    o->setRunEnabled(false);
+    EXPECT_EQ(a->getColor(), engine::Color3B(166, 166, 166));
+    a->setColor(marked);
+    o->setRunEnabled(false);
+    EXPECT_EQ(a->getColor(), engine::Color3B(166, 166, 166)) << "coloured again";
+    EXPECT_FALSE(o->isRunEnabled());
+
+    o->setBuyEnabled(false);
+    EXPECT_EQ(a->getColor(), engine::Color3B(255, 0, 0));
+    a->setColor(marked);
+    o->setBuyEnabled(false);
+    EXPECT_EQ(a->getColor(), marked) << "no change, no colour";
+    o->setBuyEnabled(true);
+    EXPECT_EQ(a->getColor(), engine::Color3B(255, 255, 255));
+    EXPECT_TRUE(o->isBuyEnabled());
+}
+
 }  // namespace

@@ -22,34 +22,6 @@ namespace objecttest {
 
 namespace {
 
-const char* kTables = R"SQL(
-CREATE TABLE t_object (no INTEGER PRIMARY KEY, property_no INTEGER, icon_resource TEXT, image_resource TEXT,
-                       sound_resource TEXT, buy_particle_no INTEGER, buy_sound_no INTEGER);
-CREATE TABLE t_object_property (
-    no INTEGER PRIMARY KEY, name TEXT, type INTEGER, image_num INTEGER DEFAULT 1, width INTEGER DEFAULT 1,
-    height INTEGER DEFAULT 1, is_keep INTEGER DEFAULT 1, is_sell INTEGER DEFAULT 1,
-    sell_cost_gold INTEGER DEFAULT 0, purify INTEGER DEFAULT 0, popularity INTEGER DEFAULT 0,
-    limit_days INTEGER DEFAULT 0, is_install_required INTEGER DEFAULT 0, function_type INTEGER DEFAULT 0,
-    ability_type INTEGER DEFAULT 0, ability_value INTEGER DEFAULT 0, fixed_type INTEGER,
-    direction_num INTEGER DEFAULT 2, direction_image_num INTEGER DEFAULT 2, is_standby_anim INTEGER DEFAULT 0,
-    is_touch_anim INTEGER DEFAULT 0, is_collision INTEGER DEFAULT 1, inven_category_1 INTEGER,
-    inven_category_2 INTEGER, info_desc TEXT DEFAULT '', info_num_1 TEXT DEFAULT '', info_num_2 TEXT DEFAULT '',
-    balloon_offset_x INTEGER DEFAULT 0, balloon_offset_y INTEGER DEFAULT 20, ingredient_no INTEGER DEFAULT 0,
-    ingredient_output INTEGER DEFAULT 0, ingredient_produce_time_per_unit INTEGER DEFAULT 0,
-    ingredient_produce_reward_xp_per_unit INTEGER DEFAULT 0, help_bonus_output INTEGER DEFAULT 0,
-    food_no INTEGER DEFAULT 0, food_output INTEGER DEFAULT 0, food_produce_time INTEGER DEFAULT 0,
-    food_produce_reward_xp INTEGER DEFAULT 0, food_employee_ani_type INTEGER DEFAULT 0, is_alba INTEGER DEFAULT 0,
-    alba_produce_time INTEGER DEFAULT 0, alba_reward_gold INTEGER DEFAULT 0, alba_reward_xp INTEGER DEFAULT 0,
-    sort_level INTEGER DEFAULT 1, group_no INTEGER, area_no INTEGER);
-CREATE TABLE t_object_touch_reward (property_no INTEGER PRIMARY KEY, delay_time INTEGER, icon_resource TEXT);
-)SQL";
-
-void writeFile(const std::string& relative, const std::string& text) {
-    const std::string path = gametest::writableDir() + "files/gm/" + relative;
-    FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/') + 1));
-    std::ofstream(path) << text;
-}
-
 std::string movement(const std::string& name, int frames, bool loop) {
     return "{\"name\": \"" + name + "\", \"dr\": " + std::to_string(frames) +
            ", \"lp\": " + (loop ? "true" : "false") + ", \"to\": 0, \"mov_bone_data\": []}";
@@ -68,7 +40,7 @@ void writeObjectArmature() {
     for (size_t i = 0; i < names.size(); ++i)
         o << (i ? "," : "") << movement(names[i], names[i] == "touch" ? 10 : 20, names[i] != "touch");
     o << "]}]}";
-    writeFile("obj_anim/obj_test.ExportJson", o.str());
+    writeDownload("obj_anim/obj_test.ExportJson", o.str());
 }
 
 void addFrame(const std::string& name, int w, int h, Color4B color, int hole = 0) {
@@ -80,6 +52,80 @@ void addFrame(const std::string& name, int w, int h, Color4B color, int hole = 0
 
 }  // namespace
 
+std::string objectTablesSql() {
+    return R"SQL(
+CREATE TABLE t_object (no INTEGER PRIMARY KEY, property_no INTEGER, icon_resource TEXT, image_resource TEXT,
+                       sound_resource TEXT, buy_particle_no INTEGER, buy_sound_no INTEGER);
+CREATE TABLE t_object_property (
+    no INTEGER PRIMARY KEY, name TEXT, type INTEGER, image_num INTEGER DEFAULT 1, width INTEGER DEFAULT 1,
+    height INTEGER DEFAULT 1, is_keep INTEGER DEFAULT 1, is_sell INTEGER DEFAULT 1,
+    sell_cost_gold INTEGER DEFAULT 0, purify INTEGER DEFAULT 0, popularity INTEGER DEFAULT 0,
+    limit_days INTEGER DEFAULT 0, is_install_required INTEGER DEFAULT 0, function_type INTEGER DEFAULT 0,
+    ability_type INTEGER DEFAULT 0, ability_value INTEGER DEFAULT 0, fixed_type INTEGER,
+    direction_num INTEGER DEFAULT 2, direction_image_num INTEGER DEFAULT 2, is_standby_anim INTEGER DEFAULT 0,
+    is_touch_anim INTEGER DEFAULT 0, is_collision INTEGER DEFAULT 1, inven_category_1 INTEGER,
+    inven_category_2 INTEGER, info_desc TEXT DEFAULT '', info_num_1 TEXT DEFAULT '', info_num_2 TEXT DEFAULT '',
+    balloon_offset_x INTEGER DEFAULT 0, balloon_offset_y INTEGER DEFAULT 20, ingredient_no INTEGER DEFAULT 0,
+    ingredient_output INTEGER DEFAULT 0, ingredient_produce_time_per_unit INTEGER DEFAULT 0,
+    ingredient_produce_reward_xp_per_unit INTEGER DEFAULT 0, help_bonus_output INTEGER DEFAULT 0,
+    food_no INTEGER DEFAULT 0, food_output INTEGER DEFAULT 0, food_produce_time INTEGER DEFAULT 0,
+    food_produce_reward_xp INTEGER DEFAULT 0, food_employee_ani_type INTEGER DEFAULT 0, is_alba INTEGER DEFAULT 0,
+    alba_produce_time INTEGER DEFAULT 0, alba_reward_gold INTEGER DEFAULT 0, alba_reward_xp INTEGER DEFAULT 0,
+    sort_level INTEGER DEFAULT 1, group_no INTEGER DEFAULT 1, area_no INTEGER DEFAULT 2);
+)SQL";
+}
+
+void writeDownload(const std::string& relative, const std::string& text) {
+    const std::string path = gametest::writableDir() + "files/gm/" + relative;
+    FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/') + 1));
+    std::ofstream(path) << text;
+}
+
+void StoreTest::resetStore(const std::string& sql) {
+    gametest::resetState(1700000000, areatest::areaSql({{2, 1, 20, 20}}) + sql);
+    areatest::writeMap(2, 1, 20, 20);
+}
+
+void StoreTest::showStore(float scale) {
+    scene = Scene::create();
+    scene->retain();
+    Director::getInstance()->runWithScene(scene);
+    area = StoreArea::create(&recorder, 2, 1, 0, 0);
+    ASSERT_NE(area, nullptr);
+    area->retain();
+    scene->addChild(area);
+    if (scale != 1) area->setScale(scale);
+    TestDriver::step();
+    Journal::instance().clear("assert");
+}
+
+void StoreTest::TearDown() {
+    for (FixedObject* o : held) o->release();
+    held.clear();
+    if (area) {
+        area->removeFromParent();
+        area->release();
+    }
+    if (scene) scene->release();
+    gametest::resetState();
+}
+
+FixedObject* StoreTest::make(int no, int gameType) {
+    FixedObject* o = FixedObjectFactory::create(no, gameType, false, 0);
+    if (o) {
+        o->retain();
+        held.push_back(o);
+    }
+    return o;
+}
+
+int StoreTest::asserts(const std::string& what) const {
+    int n = 0;
+    for (const std::string& line : gametest::journal("assert"))
+        if (line.find(what) != std::string::npos) ++n;
+    return n;
+}
+
 const std::vector<std::string>& movements() {
     static const std::vector<std::string> names = {
         "build",  "ready",         "ready_r",      "ready_rb",       "ready_b",
@@ -90,7 +136,7 @@ const std::vector<std::string>& movements() {
 
 std::string objectSql(const std::vector<Row>& rows) {
     std::ostringstream o;
-    o << kTables;
+    o << objectTablesSql();
     for (const Row& r : rows) {
         o << "INSERT INTO t_object VALUES (" << r.no << ", " << r.no << ", 'icon.png', '" << r.image
           << "', 'null', " << r.buyParticleNo << ", " << r.buySoundNo << ");\n";
@@ -109,26 +155,26 @@ std::string objectSql(const std::vector<Row>& rows) {
 }
 
 void writeDust(bool loop, int frames) {
-    writeFile("code_fix/ui/effect_anim/object-place2.ExportJson",
-              "{\"armature_data\": [{\"name\": \"object-place2\", \"bone_data\": [{\"name\": \"dust\", "
-              "\"display_data\": [{\"name\": \"obj_test_dust.png\"}]}]}], \"animation_data\": [{\"name\": "
-              "\"object-place2\", \"mov_data\": [" +
-                  movement("puff", frames, loop) + "]}]}");
+    writeDownload(
+        "code_fix/ui/effect_anim/object-place2.ExportJson",
+        "{\"armature_data\": [{\"name\": \"object-place2\", \"bone_data\": [{\"name\": \"dust\", "
+        "\"display_data\": [{\"name\": \"obj_test_dust.png\"}]}]}], \"animation_data\": [{\"name\": "
+        "\"object-place2\", \"mov_data\": [" +
+            movement("puff", frames, loop) + "]}]}");
 }
 
-void writeParticle(const std::string& relative) {
+void writeParticle(const std::string& relative, float seconds) {
     const std::string path = gametest::writableDir() + "files/gm/" + relative;
     FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/') + 1));
     ValueMap dict;
     dict["maxParticles"] = Value(5);
-    dict["duration"] = Value(0.2f);
-    dict["particleLifespan"] = Value(0.2f);
+    dict["duration"] = Value(seconds);
+    dict["particleLifespan"] = Value(seconds);
     FileUtils::getInstance()->writeValueMapToFile(dict, path);
 }
 
 void ObjectTest::SetUp() {
-    gametest::resetState(1700000000, areatest::areaSql({{2, 1, 20, 20}}) + objectSql(rows) + extraSql);
-    areatest::writeMap(2, 1, 20, 20);
+    resetStore(objectSql(rows) + extraSql);
     writeObjectArmature();
     writeDust(true, 30);
     addFrame("obj_test_body.png", static_cast<int>(kPictureWidth), static_cast<int>(kPictureHeight),
@@ -138,31 +184,12 @@ void ObjectTest::SetUp() {
     addFrame("objectprogress_table.png", 80, 80, Color4B(90, 60, 40, 255));
     addFrame("objectprogress_gauge.png", 60, 60, Color4B(250, 200, 40, 255));
     addFrame("shop_itemfocus.png", 30, 40, Color4B(250, 80, 80, 255));
-    scene = Scene::create();
-    scene->retain();
-    Director::getInstance()->runWithScene(scene);
-    area = StoreArea::create(&recorder, 2, 1, 0, 0);
-    ASSERT_NE(area, nullptr);
-    area->retain();
-    scene->addChild(area);
-    TestDriver::step();
-    Journal::instance().clear("assert");
-}
-
-void ObjectTest::TearDown() {
-    for (FixedObject* o : held) o->release();
-    held.clear();
-    if (area) {
-        area->removeFromParent();
-        area->release();
-    }
-    if (scene) scene->release();
-    gametest::resetState();
+    showStore();
 }
 
 FixedObject* ObjectTest::make(int no, int gameType) {
-    FixedObject* o = FixedObjectFactory::create(no, gameType, false, 0);
-    if (!o) o = FixedObject::create(no, gameType, false, 0);
+    if (FixedObject* o = StoreTest::make(no, gameType)) return o;
+    FixedObject* o = FixedObject::create(no, gameType, false, 0);
     if (o) {
         o->retain();
         held.push_back(o);

@@ -20,6 +20,32 @@ class Scene;
 
 namespace objecttest {
 
+// The object and property tables the fixtures' rows go into.
+std::string objectTablesSql();
+// Writes `text` at that resource path under the download folder.
+void writeDownload(const std::string& relative, const std::string& text);
+
+// What every object fixture stands on: a shown store (area 2, level 1, 20 x 20) and the objects the
+// test made, released at the end.
+class StoreTest : public ::testing::Test {
+protected:
+    // Resets the game with the store's rows and `sql`, and writes the store's map.
+    void resetStore(const std::string& sql);
+    // Runs a scene with the store at `scale`, steps once and forgets the assertions logged so far.
+    void showStore(float scale = 1);
+    void TearDown() override;
+
+    // The object of that number made by the factory, held by the fixture; not placed.
+    FixedObject* make(int no, int gameType = 1);
+    // Assertion lines that hold `what`.
+    int asserts(const std::string& what) const;
+
+    areatest::RecordingDelegate recorder;
+    engine::Scene* scene = nullptr;
+    StoreArea* area = nullptr;
+    std::vector<FixedObject*> held;
+};
+
 // One object row with its property row (the object number is the property number).
 struct Row {
     int no = 0;
@@ -42,28 +68,25 @@ const std::vector<std::string>& movements();
 
 // Writes the dust armature: one movement of `frames` frames, looping or once.
 void writeDust(bool loop, int frames);
-// Writes a small particle file at that resource path (under the download folder).
-void writeParticle(const std::string& relative);
+// Writes a small particle file at that resource path (under the download folder), its emission
+// and its particles lasting `seconds`.
+void writeParticle(const std::string& relative, float seconds = 0.2f);
 
 // A shown store (area 2) with `rows` in the data file, the frames loaded and the armatures written.
-class ObjectTest : public ::testing::Test {
+class ObjectTest : public StoreTest {
 protected:
     explicit ObjectTest(std::vector<Row> rows, std::string extraSql = std::string())
         : rows(std::move(rows)), extraSql(std::move(extraSql)) {}
     void SetUp() override;
-    void TearDown() override;
 
-    // The object of that number, held by the fixture; not placed.
+    // The object of that number, held by the fixture (a plain object when the factory makes none);
+    // not placed.
     FixedObject* make(int no, int gameType = 1);
     // The same, placed on the store at `tile`.
     FixedObject* place(int no, const engine::Vec2& tile, int gameType = 1);
 
     std::vector<Row> rows;
     std::string extraSql;
-    areatest::RecordingDelegate recorder;
-    engine::Scene* scene = nullptr;
-    StoreArea* area = nullptr;
-    std::vector<FixedObject*> held;
 };
 
 }  // namespace objecttest

@@ -353,6 +353,17 @@ TEST_F(CookSellTest, IdleStationSellsWithoutAsking) {
     EXPECT_EQ(menuCalls(), std::vector<std::string>{"menu 9"});
 }
 
+TEST_F(CookSellTest, AChoiceLetThroughReachesTheArea) {
+    auto* c = makeAs<FixedObjectCook>(kindstest::kCookNoAlba);
+    ASSERT_NE(c, nullptr);
+    place(c, Vec2(5, 5), 1);
+    c->setState(1);
+    recorder.calls.clear();
+    c->menuCallback(item(9));  // idle: no warning; store all without a text goes on at once
+    c->menuCallback(item(4));
+    EXPECT_EQ(recorder.calls, (std::vector<std::string>{"menu 9", "menu 4"}));
+}
+
 // ---- keeps ----
 
 class KeepTest : public CookSellTest {
