@@ -95,6 +95,27 @@ FieldDouble* FieldDouble::create(int output, int bonus) {
     return f;
 }
 
+void StoreFurniture::furnish(StoreArea* area, int food61, int food63, std::vector<FixedObject*>& held) {
+    const auto hold = [&held](auto* o) {
+        o->retain();
+        held.push_back(o);
+        return o;
+    };
+    door = hold(FixedObject::create(82, 82, 10, 1, 1, false));
+    area->placeObjectWithTileCoord(door, engine::Vec2(17, 10));
+    stand = hold(StandDouble::create());
+    stand->setGuestTileCoord(engine::Vec2(10, 12));
+    area->placeObjectWithTileCoord(stand, engine::Vec2(10, 11));
+    keep61 = hold(KeepDouble::create(61, food61, 2));
+    area->placeObjectWithTileCoord(keep61, engine::Vec2(2, 2));
+    keep63 = hold(KeepDouble::create(63, food63, 1));
+    area->placeObjectWithTileCoord(keep63, engine::Vec2(3, 2));
+    area->placeObjectWithTileCoord(hold(FixedObject::create(72, 72, 8, 1, 1, true)), engine::Vec2(6, 5));
+    chair = hold(ChairDouble::create());
+    area->placeObjectWithTileCoord(chair, engine::Vec2(6, 6));
+    area->refreshArea();
+}
+
 StoreAreaDouble* StoreAreaDouble::create(AreaDelegate* delegate, int areaNo, int level) {
     auto* area = new StoreAreaDouble();
     if (!area->init(delegate, areaNo, level, 0, 0)) {

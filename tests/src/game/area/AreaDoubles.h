@@ -197,6 +197,19 @@ public:
     void stop() override { ++stops; }
 };
 
+// The store furniture of the guest tests on a 20 x 20 map: a door on the right outer wall at
+// (17, 10), a sell stand at (10, 11) serving from (10, 12), keeps of types 61 and 63 at (2, 2) and
+// (3, 2) with two portions of `food61` and one of `food63`, and a table at (6, 5) with its chair at
+// (6, 6). Each piece is retained into `held`; the area is recounted.
+struct StoreFurniture {
+    FixedObject* door = nullptr;
+    StandDouble* stand = nullptr;
+    KeepDouble* keep61 = nullptr;
+    KeepDouble* keep63 = nullptr;
+    ChairDouble* chair = nullptr;
+    void furnish(StoreArea* area, int food61, int food63, std::vector<FixedObject*>& held);
+};
+
 // A store whose guests, passers-by and wall pieces are the doubles above.
 class StoreAreaDouble : public StoreArea {
 public:

@@ -26,7 +26,7 @@ const char* const kCharacters =
     "INSERT INTO t_character VALUES (3001, 3), (3002, 3), (3003, 3), (4001, 4), (4002, 4), (5001, 5), "
     "(5002, 5), (1, 1);\n";
 
-class StoreAreaTest : public ::testing::Test {
+class StoreAreaTest : public ::testing::Test, protected StoreFurniture {
 protected:
     void SetUp() override {
         areatest::setUp({{2, 1, 20, 20}, {2, 2, 22, 22}});
@@ -49,21 +49,7 @@ protected:
         return o;
     }
     // Door, stand, keeps, table and chair as described above; recounted.
-    void furnish() {
-        door = hold(FixedObject::create(82, 82, 10, 1, 1, false));
-        area->placeObjectWithTileCoord(door, Vec2(17, 10));
-        stand = hold(StandDouble::create());
-        stand->setGuestTileCoord(Vec2(10, 12));
-        area->placeObjectWithTileCoord(stand, Vec2(10, 11));
-        keep61 = hold(KeepDouble::create(61, 101, 2));
-        area->placeObjectWithTileCoord(keep61, Vec2(2, 2));
-        keep63 = hold(KeepDouble::create(63, 301, 1));
-        area->placeObjectWithTileCoord(keep63, Vec2(3, 2));
-        area->placeObjectWithTileCoord(hold(FixedObject::create(72, 72, 8, 1, 1, true)), Vec2(6, 5));
-        chair = hold(ChairDouble::create());
-        area->placeObjectWithTileCoord(chair, Vec2(6, 6));
-        area->refreshArea();
-    }
+    void furnish() { StoreFurniture::furnish(area, 101, 301, held); }
     GuestDouble* lastGuest() const { return area->madeGuests.empty() ? nullptr : area->madeGuests.back(); }
     bool onMap(GuestDouble* g) const {
         const auto& list = area->getGuestList();
@@ -79,11 +65,6 @@ protected:
     RecordingDelegate recorder;
     StoreAreaDouble* area = nullptr;
     std::vector<FixedObject*> held;
-    FixedObject* door = nullptr;
-    StandDouble* stand = nullptr;
-    KeepDouble* keep61 = nullptr;
-    KeepDouble* keep63 = nullptr;
-    ChairDouble* chair = nullptr;
 };
 
 TEST_F(StoreAreaTest, GuestVisitStateByState) {

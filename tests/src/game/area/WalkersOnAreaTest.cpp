@@ -48,6 +48,21 @@ float walkSeconds(const Area* area, Vec2 from, const std::vector<Vec2>& path, fl
     return s;
 }
 
+// The walker rows and armatures of the walker tests, their balloon frames.
+void addWalkerContent() {
+    gametest::execDataSql(walkertest::kSql);
+    walkertest::writeContent();
+    walkertest::addBalloonFrames();
+}
+
+// The area alone on a new running scene, one frame stepped.
+void runOnScene(Area* area) {
+    engine::Scene* scene = engine::Scene::create();
+    scene->addChild(area);
+    engine::Director::getInstance()->runWithScene(scene);
+    TestDriver::step();
+}
+
 // Each step of a walk may end up to a frame late.
 float walkTolerance(size_t steps) {
     return kFrame * static_cast<float>(steps + 1);
@@ -55,50 +70,31 @@ float walkTolerance(size_t steps) {
 
 // A store on a running scene with the walker rows and armatures (guest kind 101 only), a door, one
 // sell stand, keeps of types 61 and 63 with foods 1 and 3, and a table with one chair.
-class WalkersOnStoreTest : public ::testing::Test {
+class WalkersOnStoreTest : public ::testing::Test, protected StoreFurniture {
 protected:
     void SetUp() override {
         areatest::setUp({{2, 1, 20, 20}});
-        gametest::execDataSql(walkertest::kSql);
+        addWalkerContent();
         gametest::execDataSql("DELETE FROM t_character WHERE no = 900;");
-        walkertest::writeContent();
-        walkertest::addBalloonFrames();
         area = StoreArea::create(&recorder, 2, 1, 0, 0);
         ASSERT_NE(area, nullptr);
         area->retain();
-        scene = engine::Scene::create();
-        scene->addChild(area);
-        engine::Director::getInstance()->runWithScene(scene);
-        TestDriver::step();
+        runOnScene(area);
         engine::Journal::instance().clear("assert");
     }
     void TearDown() override {
         area->removeFromParent();
-        for (Node* n : held) n->release();
+        for (FixedObject* o : held) o->release();
+        for (Node* n : walkers) n->release();
         area->release();
         gametest::resetState();
     }
-    template <class T>
-    T* hold(T* n) {
+    // Keeps a walker alive after the area lets it go.
+    void hold(Node* n) {
         n->retain();
-        held.push_back(n);
-        return n;
+        walkers.push_back(n);
     }
-    void furnish() {
-        door = hold(FixedObject::create(82, 82, 10, 1, 1, false));
-        area->placeObjectWithTileCoord(door, Vec2(17, 10));
-        stand = hold(StandDouble::create());
-        stand->setGuestTileCoord(Vec2(10, 12));
-        area->placeObjectWithTileCoord(stand, Vec2(10, 11));
-        keep61 = hold(KeepDouble::create(61, 1, 2));
-        area->placeObjectWithTileCoord(keep61, Vec2(2, 2));
-        keep63 = hold(KeepDouble::create(63, 3, 1));
-        area->placeObjectWithTileCoord(keep63, Vec2(3, 2));
-        area->placeObjectWithTileCoord(hold(FixedObject::create(72, 72, 8, 1, 1, true)), Vec2(6, 5));
-        chair = hold(ChairDouble::create());
-        area->placeObjectWithTileCoord(chair, Vec2(6, 6));
-        area->refreshArea();
-    }
+    void furnish() { StoreFurniture::furnish(area, 1, 3, held); }
     bool onMap(AreaGuest* g) const {
         const auto& list = area->getGuestList();
         return std::find(list.begin(), list.end(), g) != list.end();
@@ -119,13 +115,8 @@ protected:
 
     RecordingDelegate recorder;
     StoreArea* area = nullptr;
-    engine::Scene* scene = nullptr;
-    std::vector<Node*> held;
-    FixedObject* door = nullptr;
-    StandDouble* stand = nullptr;
-    KeepDouble* keep61 = nullptr;
-    KeepDouble* keep63 = nullptr;
-    ChairDouble* chair = nullptr;
+    std::vector<FixedObject*> held;
+    std::vector<Node*> walkers;
 };
 
 TEST_F(WalkersOnStoreTest, AGuestVisitsOnTheClockFromDoorToDoor) {
@@ -258,17 +249,12 @@ class WalkersOnFarmTest : public ::testing::Test {
 protected:
     void SetUp() override {
         areatest::setUp({{1, 1, 12, 12}});
-        gametest::execDataSql(walkertest::kSql);
-        walkertest::writeContent();
-        walkertest::addBalloonFrames();
+        addWalkerContent();
         areatest::addFrame("tilemap_grid_b.png");
         area = CountingFarm::create(&recorder);
         ASSERT_NE(area, nullptr);
         area->retain();
-        scene = engine::Scene::create();
-        scene->addChild(area);
-        engine::Director::getInstance()->runWithScene(scene);
-        TestDriver::step();
+        runOnScene(area);
     }
     void TearDown() override {
         area->removeFromParent();
@@ -277,7 +263,6 @@ protected:
     }
     RecordingDelegate recorder;
     CountingFarm* area = nullptr;
-    engine::Scene* scene = nullptr;
 };
 
 TEST_F(WalkersOnFarmTest, TheCrowdWalksFromGoalToGoalOnTheClock) {
