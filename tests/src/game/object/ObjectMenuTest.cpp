@@ -199,7 +199,9 @@ TEST_F(ObjectMenuTest, SellingGoesThroughTheSellWindow) {
     FixedObject* o = object(801);
     o->setEndTime(1700000500);
     ObjectMenu::showEditMenu(o, 0);
-    // No sell window: logged, nothing sold.
+    // No sell window made: logged, nothing sold.
+    ObjectMenu::setSellWindowMaker(
+        [](int, long, const engine::ccMenuCallback&) -> engine::Node* { return nullptr; });
     ObjectMenu::menuCallback(o, button(o, 7));
     EXPECT_TRUE(recorder.calls.empty());
     EXPECT_EQ(asserts("no sell window"), 1);
