@@ -156,8 +156,8 @@ void setGuestDirection(AreaGuest* guest, int direction) {
 }
 
 int firstFoodNo(AreaGuest* guest) {
-    if (!guest || guest->getFoodList().empty()) return 0;
-    return guest->getFoodList().front();
+    if (!guest || guest->getFoodNoList().empty()) return 0;
+    return guest->getFoodNoList().front();
 }
 
 }  // namespace objpeer
