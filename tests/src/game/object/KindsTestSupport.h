@@ -72,7 +72,7 @@ struct FakeGuest : AreaGuest {
     FixedObject* getTargetChair() const override { return chair; }
     void setTargetChair(FixedObject* c) override { chair = c; }
     void addFood(int foodNo) override { foods.push_back(foodNo); }
-    const std::vector<int>& getFoodList() const override { return foods; }
+    const std::vector<int>& getFoodNoList() const override { return foods; }
     void order() override {}
     void orderGood() override {}
     void orderBad() override {}

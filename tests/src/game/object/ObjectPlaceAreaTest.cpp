@@ -71,8 +71,13 @@ TEST_F(ObjectPlaceAreaTest, FloorObjectMarksItsFootprintInBothOrientations) {
     FixedObject* o = held(701, Vec2(8, 9), 0);
     ObjectPlaceArea* marks = ObjectPlaceArea::of(o);
     EXPECT_EQ(ObjectPlaceArea::of(o), marks);
-    marks->refreshPlaceArea();  // off: nothing is built
-    EXPECT_TRUE(marks->getPlaceSprites(false, true).empty());
+    // The area's insert has shown them; while off a refresh shows nothing.
+    EXPECT_TRUE(o->isPlaceAreaShown());
+    marks->hidePlaceArea();
+    EXPECT_FALSE(o->isPlaceAreaShown());
+    marks->refreshPlaceArea();
+    EXPECT_EQ(visible(marks->getPlaceSprites(false, true)) + visible(marks->getPlaceSprites(false, false)),
+              0u);
 
     marks->showPlaceArea();
     EXPECT_EQ(cellsShown(o, marks->getPlaceSprites(false, true)),

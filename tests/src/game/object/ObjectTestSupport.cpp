@@ -120,9 +120,10 @@ FixedObject* StoreTest::make(int no, int gameType) {
 }
 
 int StoreTest::asserts(const std::string& what) const {
+    const std::string prefix = "Assert failed: " + what;
     int n = 0;
     for (const std::string& line : gametest::journal("assert"))
-        if (line.find(what) != std::string::npos) ++n;
+        if (line.compare(0, prefix.size(), prefix) == 0) ++n;
     return n;
 }
 
@@ -136,7 +137,9 @@ const std::vector<std::string>& movements() {
 
 std::string objectSql(const std::vector<Row>& rows) {
     std::ostringstream o;
-    o << objectTablesSql();
+    o << objectTablesSql()
+      << "CREATE TABLE t_object_touch_reward (property_no INTEGER PRIMARY KEY, delay_time INTEGER, "
+         "icon_resource TEXT);\n";
     for (const Row& r : rows) {
         o << "INSERT INTO t_object VALUES (" << r.no << ", " << r.no << ", 'icon.png', '" << r.image
           << "', 'null', " << r.buyParticleNo << ", " << r.buySoundNo << ");\n";

@@ -37,7 +37,7 @@ protected:
 
     // The object of that number made by the factory, held by the fixture; not placed.
     FixedObject* make(int no, int gameType = 1);
-    // Assertion lines that hold `what`.
+    // Assertion lines whose message starts with `what`.
     int asserts(const std::string& what) const;
 
     areatest::RecordingDelegate recorder;
