@@ -241,12 +241,13 @@ TEST_F(FixedObjectPresentationTest, ABalloonRemovedWithItsAnimationFadesThenGoes
     o->addBalloon(fourteen, 14);
     o->addBalloon(six, 6);
     fourteen->retain();  // the list lets go; the fade keeps it until it removes itself
+    const float shownScale = fourteen->getScale();
     o->removeBalloonWithAnim(fourteen);
     EXPECT_EQ(o->getCurrBalloon(), six);
     EXPECT_EQ(six->getParent(), area->getBalloonLayerInner());
     ASSERT_NE(fourteen->getParent(), nullptr) << "still fading";
     TestDriver::advance(0.1f);
-    EXPECT_GT(fourteen->getScale(), 1.0f);
+    EXPECT_GT(fourteen->getScale(), shownScale) << "it swells as it goes";
     EXPECT_LT(fourteen->getOpacity(), 255);
     TestDriver::advance(0.2f);
     EXPECT_EQ(fourteen->getParent(), nullptr);

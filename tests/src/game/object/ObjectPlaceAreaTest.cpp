@@ -148,12 +148,16 @@ TEST_F(ObjectPlaceAreaTest, WallKindsInDirectionsZeroAndTwoBuildNone) {
         o->setDirection(direction);  // the area turns a wall kind to its wall; force the other ones
         ASSERT_EQ(o->getDirection(), direction);
         ObjectPlaceArea* marks = ObjectPlaceArea::of(o);
+        // The insert built the markers of the wall direction; the forced one builds no more.
+        const size_t built =
+            marks->getPlaceSprites(false, true).size() + marks->getPlaceSprites(true, true).size();
+        marks->hidePlaceArea();
         marks->showFlat();
         marks->showPlaceArea();
-        for (bool rotated : {false, true}) {
-            EXPECT_TRUE(marks->getFlatSprites(rotated).empty()) << direction;
-            EXPECT_TRUE(marks->getPlaceSprites(rotated, true).empty()) << direction;
-        }
+        for (bool rotated : {false, true}) EXPECT_TRUE(marks->getFlatSprites(rotated).empty()) << direction;
+        EXPECT_EQ(marks->getPlaceSprites(false, true).size() + marks->getPlaceSprites(true, true).size(),
+                  built)
+            << direction;
         area->uninsertObject();
     }
 }

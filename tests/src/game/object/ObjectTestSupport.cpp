@@ -97,6 +97,7 @@ void StoreTest::showStore(float scale) {
     if (scale != 1) area->setScale(scale);
     TestDriver::step();
     Journal::instance().clear("assert");
+    recorder.calls.clear();
 }
 
 void StoreTest::TearDown() {

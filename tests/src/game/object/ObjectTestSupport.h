@@ -31,7 +31,8 @@ class StoreTest : public ::testing::Test {
 protected:
     // Resets the game with the store's rows and `sql`, and writes the store's map.
     void resetStore(const std::string& sql);
-    // Runs a scene with the store at `scale`, steps once and forgets the assertions logged so far.
+    // Runs a scene with the store at `scale`, steps once and forgets the assertions and delegate
+    // calls so far.
     void showStore(float scale = 1);
     void TearDown() override;
 
