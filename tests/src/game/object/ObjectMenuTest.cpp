@@ -204,7 +204,7 @@ TEST_F(ObjectMenuTest, SellingGoesThroughTheSellWindow) {
         [](int, long, const engine::ccMenuCallback&) -> engine::Node* { return nullptr; });
     ObjectMenu::menuCallback(o, button(o, 7));
     EXPECT_TRUE(recorder.calls.empty());
-    EXPECT_EQ(asserts("no sell window"), 1);
+    EXPECT_EQ(asserts("menuCallback: no sell window"), 1);
 
     int askedNo = 0;
     long askedEnd = 0;
@@ -302,8 +302,8 @@ TEST_F(ObjectMenuTest, TheAreasEditOpensTheObjectsMenuWhoseButtonsReachTheObject
     auto* o = FixedObject::make<CountingObject>(801, 1, false, 0);
     ASSERT_NE(o, nullptr);
     area->placeObjectWithTileCoord(o, Vec2(5, 5));
-    recorder.calls.clear();
     area->editObject(o);
+    recorder.calls.clear();
     ASSERT_NE(o->getMenuBar(), nullptr);
     EXPECT_EQ(ObjectMenu::getMenuBar(o), o->getMenuBar());
     EXPECT_EQ(buttons(o), "5 8 7 9 6 4 10");
