@@ -1,6 +1,7 @@
 // Profile picture frames: the cache look-up, requests to the image server over loopback, every
 // layer of a key changing together, the picture setting, the button's mini-profile, and a
 // screenshot of a photo against the placeholder inside the frame.
+#include <algorithm>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -44,10 +45,15 @@ protected:
         GCSceneTest::TearDown();
         server.reset();
     }
-    // Delivers every answer on the game thread.
+    // Delivers every answer on the game thread, also those of requests that a delivered answer sent.
     static void deliver() {
-        ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
-        engine::TestDriver::step();
+        engine::HttpClient* http = engine::HttpClient::getInstance();
+        for (int round = 0; round < 16; ++round) {
+            ASSERT_TRUE(http->waitForAnswers(15000));
+            engine::TestDriver::step();
+            if (http->getPendingCount() == 0) return;
+        }
+        FAIL() << "answers kept sending requests";
     }
     size_t sent() const { return server->requests().size(); }
     static std::string png(int w, unsigned char red) {
@@ -97,7 +103,11 @@ TEST_F(GCPictureLayerTest, FreshLayerSendsOneRequestAndEveryLayerOfTheKeyShowsTh
     EXPECT_TRUE(first->isEmpty()) << "nothing shown before the answer";
     deliver();
     ASSERT_EQ(sent(), 2u);
-    EXPECT_EQ(server->requests()[0].path, "/PS/" + GCCommonUtil::md5("u1"));
+    // Two workers carry the two requests: they reach the server in either order.
+    std::vector<std::string> paths = {server->requests()[0].path, server->requests()[1].path};
+    std::sort(paths.begin(), paths.end());
+    EXPECT_EQ(paths,
+              (std::vector<std::string>{"/PB/" + GCCommonUtil::md5("u1"), "/PS/" + GCCommonUtil::md5("u1")}));
     EXPECT_FALSE(first->isEmpty());
     EXPECT_EQ(photoWidth(first), 40);
     EXPECT_EQ(photoWidth(bigOne), 80) << "a PS arrival leaves a PB layer alone";

@@ -115,6 +115,9 @@ protected:
                 if (area->isOutOfMap(tile, o->getFixedType(), o->getObjectSize()) ||
                     !area->isPlaceObjectEnabledWithTileCoord(o, tile))
                     continue;
+                // As the scene does after creating an object: its direction brings the movement
+                // of its state in place of the armature's first one.
+                o->setDirection(o->getDirection());
                 area->placeObjectWithTileCoord(hold(o), tile);
                 ++n;
                 o = FixedObjectFactory::create(objectNo, area->getType(), false, 0);
