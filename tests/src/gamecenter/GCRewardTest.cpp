@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/support/DataFolder.h"
+#include "src/support/Pictures.h"
 
 namespace {
 
@@ -44,18 +45,7 @@ protected:
         engine::FileUtils::getInstance()->reset();
     }
     static void writePng(const std::string& path, int w, int h, engine::Color4B c) {
-        engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
-        std::vector<unsigned char> rgba(static_cast<size_t>(w) * h * 4);
-        for (size_t i = 0; i < rgba.size(); i += 4) {
-            rgba[i] = c.r;
-            rgba[i + 1] = c.g;
-            rgba[i + 2] = c.b;
-            rgba[i + 3] = c.a;
-        }
-        auto* image = new engine::Image();
-        image->initWithRawData(rgba.data(), w, h);
-        ASSERT_TRUE(image->saveToFile(path));
-        image->release();
+        ASSERT_TRUE(testsupport::writePng(path, w, h, c)) << path;
     }
     std::string packaged;
 };
