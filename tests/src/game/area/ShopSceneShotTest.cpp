@@ -59,6 +59,9 @@ const Swatch kStorehouse{"storehouse", 184, 107, 66};
 const Swatch kScarecrow{"scarecrow", 217, 179, 77};
 const Swatch kFlowers{"flower bed", 242, 115, 166};
 
+// The game type of the player's own shop (a buddy visit is 2): balloons show as the player sees them.
+constexpr int kOwnShop = 1;
+
 class ShopSceneShotTest : public UiFixture {
 protected:
     void SetUp() override {
@@ -94,7 +97,7 @@ protected:
     // A sample object made by the factory and placed at `tile` facing `direction`; null (with a
     // failure) when the factory or the area refuses it.
     FixedObject* put(int objectNo, const Vec2& tile, int direction = 1) {
-        FixedObject* o = hold(FixedObjectFactory::create(objectNo, area->getType(), false, 0));
+        FixedObject* o = hold(FixedObjectFactory::create(objectNo, kOwnShop, false, 0));
         EXPECT_NE(o, nullptr) << objectNo;
         if (!o) return nullptr;
         o->setDirection(direction);
@@ -108,7 +111,7 @@ protected:
     // Copies of a tile object on every free cell of its grid; how many were laid.
     int fill(int objectNo) {
         int n = 0;
-        FixedObject* o = FixedObjectFactory::create(objectNo, area->getType(), false, 0);
+        FixedObject* o = FixedObjectFactory::create(objectNo, kOwnShop, false, 0);
         for (int x = -2; x < 20 && o; ++x)
             for (int y = -2; y < 20 && o; ++y) {
                 const Vec2 tile(x, y);
@@ -120,7 +123,7 @@ protected:
                 o->setDirection(o->getDirection());
                 area->placeObjectWithTileCoord(hold(o), tile);
                 ++n;
-                o = FixedObjectFactory::create(objectNo, area->getType(), false, 0);
+                o = FixedObjectFactory::create(objectNo, kOwnShop, false, 0);
             }
         return n;
     }
@@ -277,6 +280,10 @@ TEST_F(ShopSceneShotTest, StoreShowsItsObjectsStatesAndWalkers) {
     ASSERT_NE(drinks, nullptr);
     burgers->setFood(101, 20);
     drinks->setFood(105, 40);
+    // The own shop shows the completed food and the stock above their objects.
+    EXPECT_NE(complete->getCurrBalloon(), nullptr) << "cook complete";
+    EXPECT_NE(burgers->getCurrBalloon(), nullptr) << "burger stock";
+    EXPECT_NE(drinks->getCurrBalloon(), nullptr) << "drink stock";
 
     auto* stand = dynamic_cast<FixedObjectSellStand*>(put(710010100, Vec2(3, 3)));
     ASSERT_NE(stand, nullptr);
