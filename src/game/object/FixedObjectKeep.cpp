@@ -109,11 +109,11 @@ void FixedObjectKeep::setFood(int foodNo, int count) {
     if (_food1) _food1->setEmpty(count < 1);
     if (_food2) _food2->setEmpty(count < 1);
     if (getGameType() != 1) return;
-    const objpeer::BalloonSpec spec{kTagFood, foodNo, count};
+    const objpeer::BalloonOrder order{kTagFood, foodNo, count};
     if (!_foodBalloon) {
-        objpeer::showBalloon(this, _foodBalloon, spec);
+        objpeer::showBalloon(this, _foodBalloon, order);
     } else {
-        objpeer::updateBalloon(_foodBalloon, spec);
+        objpeer::updateBalloon(_foodBalloon, order);
     }
 }
 

@@ -73,13 +73,13 @@ void FixedObjectMaterial::startProduceBalloon() {
     if (getGameType() != 1) return;
     if (_produceBalloon) removeBalloon(_produceBalloon);
     _produceBalloon = nullptr;
-    objpeer::BalloonSpec spec{getState() == 3 ? kTagGrown : kTagGrowing,
-                              _ingredientData ? _ingredientData->getIngredientNo() : 0, getOutputCount(),
-                              getBonusOutputCount()};
-    engine::Node* balloon = objpeer::makeBalloon(spec);
+    objpeer::BalloonOrder order{getState() == 3 ? kTagGrown : kTagGrowing,
+                                _ingredientData ? _ingredientData->getIngredientNo() : 0, getOutputCount(),
+                                getBonusOutputCount()};
+    engine::Node* balloon = objpeer::makeBalloon(order);
     if (!balloon) return;
     balloon->setAnchorPoint(engine::Vec2(0.5f, 0.0f));
-    addBalloon(balloon, spec.tag);
+    addBalloon(balloon, order.tag);
     _produceBalloon = balloon;
 }
 

@@ -31,9 +31,9 @@ void resetHooks() {
 
 namespace {
 
-// The balloon of each object-state tag; null for a tag whose balloon needs more than a spec holds
+// The balloon of each object-state tag; null for a tag whose balloon needs more than a order holds
 // (touch reward, ad reward: the objects make those themselves).
-engine::Node* realBalloon(const BalloonSpec& s) {
+engine::Node* realBalloon(const BalloonOrder& s) {
     switch (s.tag) {
         case 0:
             return AlbaEnableBalloonArea::create();
@@ -81,7 +81,7 @@ engine::Node* realBalloon(const BalloonSpec& s) {
     return nullptr;
 }
 
-void realUpdateBalloon(engine::Node* balloon, const BalloonSpec& s) {
+void realUpdateBalloon(engine::Node* balloon, const BalloonOrder& s) {
     if (auto* material = dynamic_cast<MaterialBalloon*>(balloon)) {
         material->setNum(s.count);
         material->setBonusNum(s.bonus);
@@ -95,16 +95,16 @@ void realUpdateBalloon(engine::Node* balloon, const BalloonSpec& s) {
 
 }  // namespace
 
-engine::Node* makeBalloon(const BalloonSpec& spec) {
-    return hooks().makeBalloon ? hooks().makeBalloon(spec) : realBalloon(spec);
+engine::Node* makeBalloon(const BalloonOrder& order) {
+    return hooks().makeBalloon ? hooks().makeBalloon(order) : realBalloon(order);
 }
 
-void updateBalloon(engine::Node* balloon, const BalloonSpec& spec) {
+void updateBalloon(engine::Node* balloon, const BalloonOrder& order) {
     if (!balloon) return;
     if (hooks().updateBalloon) {
-        hooks().updateBalloon(balloon, spec);
+        hooks().updateBalloon(balloon, order);
     } else {
-        realUpdateBalloon(balloon, spec);
+        realUpdateBalloon(balloon, order);
     }
 }
 
@@ -164,11 +164,11 @@ int firstFoodNo(AreaGuest* guest) {
 
 namespace objpeer {
 
-void showBalloon(FixedObject* object, engine::Node*& slot, const BalloonSpec& spec) {
+void showBalloon(FixedObject* object, engine::Node*& slot, const BalloonOrder& order) {
     dropBalloon(object, slot);
-    engine::Node* balloon = makeBalloon(spec);
+    engine::Node* balloon = makeBalloon(order);
     if (!balloon) return;
-    object->addBalloon(balloon, spec.tag);
+    object->addBalloon(balloon, order.tag);
     slot = balloon;
 }
 

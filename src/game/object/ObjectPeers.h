@@ -18,8 +18,8 @@ class Node;
 namespace objpeer {
 
 // One object-state balloon: its tag (the balloon tag table) and what it shows.
-struct BalloonSpec {
-    BalloonSpec(int tag_, int no_ = 0, int count_ = 0, int bonus_ = 0, std::string userId_ = std::string())
+struct BalloonOrder {
+    BalloonOrder(int tag_, int no_ = 0, int count_ = 0, int bonus_ = 0, std::string userId_ = std::string())
         : tag(tag_), no(no_), count(count_), bonus(bonus_), userId(std::move(userId_)) {}
     int tag = 0;
     int no = 0;     // food, ingredient or reward number
@@ -32,9 +32,9 @@ struct BalloonSpec {
 enum class EmployeeKind { Cook, Seller };
 
 struct Hooks {
-    // Balloons: make one for the spec (null when it cannot be made); show new counts on one made so.
-    std::function<engine::Node*(const BalloonSpec&)> makeBalloon;
-    std::function<void(engine::Node*, const BalloonSpec&)> updateBalloon;
+    // Balloons: make one for the order (null when it cannot be made); show new counts on one made so.
+    std::function<engine::Node*(const BalloonOrder&)> makeBalloon;
+    std::function<void(engine::Node*, const BalloonOrder&)> updateBalloon;
     // Employees: a cook (costume number, animation type, costume end time) or a seller (costume
     // number, end time); then their state, area and direction.
     std::function<engine::Node*(EmployeeKind, int costumeNo, int animType, long endTime)> makeEmployee;
@@ -51,8 +51,8 @@ Hooks& hooks();
 void resetHooks();
 
 // Each null-safe: nothing (null, 0) without a balloon, employee or guest.
-engine::Node* makeBalloon(const BalloonSpec& spec);
-void updateBalloon(engine::Node* balloon, const BalloonSpec& spec);
+engine::Node* makeBalloon(const BalloonOrder& order);
+void updateBalloon(engine::Node* balloon, const BalloonOrder& order);
 engine::Node* makeEmployee(EmployeeKind kind, int costumeNo, int animType, long endTime);
 void setEmployeeState(engine::Node* employee, int state);
 void setEmployeeArea(engine::Node* employee, Area* area);
@@ -69,9 +69,9 @@ class FixedObject;
 
 namespace objpeer {
 
-// Replaces the balloon held in `slot` on `object` by the one of `spec`; nothing is added when it
+// Replaces the balloon held in `slot` on `object` by the one of `order`; nothing is added when it
 // cannot be made.
-void showBalloon(FixedObject* object, engine::Node*& slot, const BalloonSpec& spec);
+void showBalloon(FixedObject* object, engine::Node*& slot, const BalloonOrder& order);
 // Removes the balloon in `slot` with the removal animation and forgets it.
 void dropBalloon(FixedObject* object, engine::Node*& slot);
 // Replaces the particle in `slot` (a child of `object`) by particle `no` at the object's anchor

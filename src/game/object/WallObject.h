@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/object/TouchObject.h"
-#include "game/object/WallPieceTable.h"
+#include "game/object/WallPanelTable.h"
 
 class ArmatureEx;
 

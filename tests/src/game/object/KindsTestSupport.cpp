@@ -147,17 +147,17 @@ void KindsTest::SetUp() {
         SpriteFrame::createWithTexture(texture, Rect(0, 0, 100, 80)), "obj_kinds.png");
 
     objpeer::Hooks& h = objpeer::hooks();
-    h.makeBalloon = [this](const objpeer::BalloonSpec& spec) -> Node* {
+    h.makeBalloon = [this](const objpeer::BalloonOrder& order) -> Node* {
         Node* n = Node::create();
         n->setContentSize(Size(60, 40));
-        balloons.push_back({spec, n});
+        balloons.push_back({order, n});
         return n;
     };
-    h.updateBalloon = [this](Node* n, const objpeer::BalloonSpec& spec) {
+    h.updateBalloon = [this](Node* n, const objpeer::BalloonOrder& order) {
         for (MadeBalloon& b : balloons)
             if (b.node == n) {
-                b.spec.count = spec.count;
-                b.spec.bonus = spec.bonus;
+                b.order.count = order.count;
+                b.order.bonus = order.bonus;
             }
     };
     h.makeEmployee = [this](objpeer::EmployeeKind kind, int costume, int anim, long end) -> Node* {

@@ -43,7 +43,7 @@ enum : int {
 
 // One made balloon as the hooks saw it.
 struct MadeBalloon {
-    objpeer::BalloonSpec spec;
+    objpeer::BalloonOrder order;
     engine::Node* node;
 };
 

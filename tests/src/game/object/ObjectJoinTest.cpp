@@ -138,7 +138,7 @@ TEST_F(ObjectJoinTest, TheStoreServesAGuestAtARealStandWithARealSeller) {
 
 TEST_F(ObjectJoinTest, StateTagsMakeTheirOwnBalloonClasses) {
     struct Case {
-        objpeer::BalloonSpec spec;
+        objpeer::BalloonOrder order;
         bool (*is)(Node*);
     };
     const Case cases[] = {
@@ -152,8 +152,8 @@ TEST_F(ObjectJoinTest, StateTagsMakeTheirOwnBalloonClasses) {
         {{22}, [](Node* n) { return dynamic_cast<TimeOverBalloon*>(n) != nullptr; }},
     };
     for (const Case& c : cases) {
-        Node* balloon = objpeer::makeBalloon(c.spec);
-        EXPECT_TRUE(balloon && c.is(balloon)) << "tag " << c.spec.tag;
+        Node* balloon = objpeer::makeBalloon(c.order);
+        EXPECT_TRUE(balloon && c.is(balloon)) << "tag " << c.order.tag;
     }
     // Counts follow on the counted balloons.
     auto* material = dynamic_cast<MaterialBalloon*>(objpeer::makeBalloon({2, 1, 4, 0}));
@@ -161,7 +161,7 @@ TEST_F(ObjectJoinTest, StateTagsMakeTheirOwnBalloonClasses) {
     objpeer::updateBalloon(material, {2, 1, 1500, 3});
     EXPECT_EQ(material->getNumLabel()->getString(), "1,500");
     EXPECT_EQ(material->getBonusLabel()->getString(), "+3");
-    // A tag whose balloon needs more than a spec makes none, logged.
+    // A tag whose balloon needs more than a order makes none, logged.
     EXPECT_EQ(objpeer::makeBalloon({16}), nullptr);
     EXPECT_EQ(asserts("makeBalloon: no balloon for this tag"), 1);
 }

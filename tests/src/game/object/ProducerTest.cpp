@@ -101,8 +101,8 @@ TEST_F(CookTest, BalloonsByStateInTheOwnShopOnly) {
     EXPECT_EQ(own->getState(), 3);
     EXPECT_EQ(shownTag(own), 7);
     ASSERT_FALSE(balloons.empty());
-    EXPECT_EQ(balloons.back().spec.no, 101);
-    EXPECT_EQ(balloons.back().spec.count, 10);
+    EXPECT_EQ(balloons.back().order.no, 101);
+    EXPECT_EQ(balloons.back().order.count, 10);
     own->resetProduce();
     EXPECT_EQ(own->getState(), 1);
     EXPECT_EQ(own->getProduceEndTime(), 0);
@@ -199,7 +199,7 @@ TEST_F(CookTest, UnchangedPartTimerUpdateKeepsBalloonAndCook) {
     c->updateAlba(3, "u8", "Lee", 3, 0, 0, "", 7, 0);
     EXPECT_NE(c->getEmployeeNode(), employee);
     EXPECT_EQ(balloons.size(), made + 1);
-    EXPECT_EQ(balloons.back().spec.userId, "u8");
+    EXPECT_EQ(balloons.back().order.userId, "u8");
 }
 
 TEST_F(CookTest, OpenStationInAVisitShowsItsHiringBalloon) {
@@ -209,7 +209,7 @@ TEST_F(CookTest, OpenStationInAVisitShowsItsHiringBalloon) {
     ASSERT_NE(c, nullptr);
     c->setProduce(2, kNow, kNow + 600, 1, "", "", 0, 0, 2, "buddy9", 0, 0);
     EXPECT_EQ(shownTag(c), 10);
-    EXPECT_EQ(balloons.back().spec.userId, "buddy9");
+    EXPECT_EQ(balloons.back().order.userId, "buddy9");
     AlbaManager::getInstance()->setRequestEnable(false);
     EXPECT_EQ(c->getAlbaState(), 6);
     EXPECT_EQ(shownTag(c), 0);
@@ -394,12 +394,12 @@ TEST_F(KeepTest, FoodPicturesAndStockBalloon) {
     EXPECT_EQ(k->getKeepFood(0), picture);
     EXPECT_FALSE(picture->isEmpty());
     EXPECT_EQ(k->getFoodBalloon(), balloon);
-    EXPECT_EQ(balloons.back().spec.count, 12);
+    EXPECT_EQ(balloons.back().order.count, 12);
     // A new food replaces pictures and balloon.
     k->setFood(105, 3);
     EXPECT_NE(k->getKeepFood(0), picture);
     EXPECT_NE(k->getFoodBalloon(), balloon);
-    EXPECT_EQ(balloons.back().spec.no, 105);
+    EXPECT_EQ(balloons.back().order.no, 105);
     // Removed: nothing left, the counts stay.
     k->setSellFoodCount(4);
     k->removeFood();
@@ -537,7 +537,7 @@ TEST_F(FieldTest, GrowsInTwoStagesThenFinishes) {
     EXPECT_EQ(f->getOutputCount(), 10);
     EXPECT_EQ(f->getCompletePercent(), 100);
     EXPECT_EQ(shownTag(f), 2);
-    EXPECT_EQ(balloons.back().spec.count, 10);
+    EXPECT_EQ(balloons.back().order.count, 10);
     // Harvested: the next run, back to growing.
     f->endProduceBalloon();
     f->resetProduce(kNow + 600, kNow + 1200);
@@ -547,7 +547,7 @@ TEST_F(FieldTest, GrowsInTwoStagesThenFinishes) {
     EXPECT_EQ(shownTag(f), 1);
     // The balloon follows the amount every frame.
     f->process(static_cast<long>(kNow + 720));
-    EXPECT_EQ(balloons.back().spec.count, 2);
+    EXPECT_EQ(balloons.back().order.count, 2);
 }
 
 TEST_F(FieldTest, AFieldFinishedOnLoadIsDoneWhateverItsState) {

@@ -1,4 +1,4 @@
-#include "game/object/WallPieceTable.h"
+#include "game/object/WallPanelTable.h"
 
 namespace wallpiece {
 
