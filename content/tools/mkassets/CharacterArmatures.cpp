@@ -1,7 +1,9 @@
 // The characters: for every t_character row an armature file at its image path (armature named by
 // the file) with its own sheet. Guests, passers-by and the staff (the seller and the part-timers)
 // each have a colour family; guests and passers-by walk with a bob and also face away ("_rb"); the
-// staff stand at their station with the movements of selling and cooking. The origin is the feet.
+// staff stand at their station with the movements of selling and cooking. Every t_costume row's
+// armature file is a staff figure too, in the shade of the part-timer of the same number. The origin
+// is the feet.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -233,7 +235,16 @@ bool makeCharacterArmatures(const Output& out) {
         }
         if (!writeCharacter(out, std::stoi(r[0]), std::stoi(r[1]), r[2])) return false;
     }
-    return !rows.empty();
+    Rows costumes;
+    if (!queryRows(out, "SELECT no, image_resource FROM t_costume ORDER BY no", costumes)) return false;
+    for (const auto& r : costumes) {
+        if (r[1].empty()) {
+            std::fprintf(stderr, "mkassets: costume %s names no armature file\n", r[0].c_str());
+            return false;
+        }
+        if (!writeCharacter(out, std::stoi(r[0]), 1, r[1])) return false;
+    }
+    return !rows.empty() && !costumes.empty();
 }
 
 }  // namespace assets

@@ -205,6 +205,59 @@ void bubblePath(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_close_path(cr);
 }
 
+// The food kind a keep's stock balloon stands for, drawn in the bubble under its count (which the
+// balloon writes near the top): a burger, a box of fries, a cup with a straw, a cake with a star.
+void drawKeepFood(cairo_t* cr, const std::string& name, double w, double h) {
+    const double cx = w / 2, cy = h * 0.58;
+    const Rgb bun{0.93, 0.66, 0.28}, patty{0.45, 0.25, 0.12}, red{0.85, 0.18, 0.15};
+    if (has(name, "_burger")) {
+        cairo_arc(cr, cx, cy - 2, 18, M_PI, 2 * M_PI);
+        cairo_close_path(cr);
+        fillOutlined(cr, bun, 1.5);
+        cairo_rectangle(cr, cx - 19, cy, 38, 6);
+        fillOutlined(cr, patty, 1.5);
+        bubblePath(cr, cx - 18, cy + 7, 36, 8, 4);
+        fillOutlined(cr, bun, 1.5);
+    } else if (has(name, "_side")) {
+        for (int i = 0; i < 5; ++i) {
+            cairo_rectangle(cr, cx - 12 + i * 5, cy - 20 + (i % 2) * 4, 4, 18);
+            fillOutlined(cr, {1.0, 0.85, 0.25}, 1);
+        }
+        cairo_move_to(cr, cx - 15, cy - 4);
+        cairo_line_to(cr, cx + 15, cy - 4);
+        cairo_line_to(cr, cx + 11, cy + 16);
+        cairo_line_to(cr, cx - 11, cy + 16);
+        cairo_close_path(cr);
+        fillOutlined(cr, red, 1.5);
+    } else if (has(name, "_drink")) {
+        cairo_move_to(cr, cx + 2, cy - 12);
+        cairo_line_to(cr, cx + 9, cy - 24);
+        cairo_set_source_rgb(cr, 0.2, 0.2, 0.22);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        cairo_move_to(cr, cx - 13, cy - 12);
+        cairo_line_to(cr, cx + 13, cy - 12);
+        cairo_line_to(cr, cx + 9, cy + 16);
+        cairo_line_to(cr, cx - 9, cy + 16);
+        cairo_close_path(cr);
+        fillOutlined(cr, {0.25, 0.55, 0.95}, 1.5);
+    } else {
+        cairo_rectangle(cr, cx - 16, cy - 4, 32, 18);
+        fillOutlined(cr, {0.98, 0.85, 0.88}, 1.5);
+        for (int i = 0; i < 10; ++i) {
+            const double a = -M_PI / 2 + i * M_PI / 5, r = i % 2 ? 5 : 11;
+            const double x = cx + r * std::cos(a), y = cy - 12 + r * std::sin(a);
+            if (i == 0) {
+                cairo_move_to(cr, x, y);
+            } else {
+                cairo_line_to(cr, x, y);
+            }
+        }
+        cairo_close_path(cr);
+        fillOutlined(cr, {1.0, 0.8, 0.1}, 1.5);
+    }
+}
+
 // The shape a frame of the shop objects takes, or null for the default flat look.
 DrawFn lookFor(const std::string& name) {
     const Rgb c = colourFor(name);
@@ -215,8 +268,10 @@ DrawFn lookFor(const std::string& name) {
         };
     }
     if (startsWith(name, "objectballoon_") || startsWith(name, "keepfoodballoon_")) {
-        // A round-cornered bubble with a point at the bottom centre, its border in its own colour.
-        return [c](cairo_t* cr, double w, double h) {
+        // A round-cornered bubble with a point at the bottom centre, its border in its own colour;
+        // a keep's stock balloon also shows its food kind.
+        const bool keepFood = startsWith(name, "keepfoodballoon_");
+        return [c, keepFood, name](cairo_t* cr, double w, double h) {
             const double tail = 16;
             bubblePath(cr, 3, 3, w - 6, h - tail - 3, 18);
             cairo_move_to(cr, w / 2 - 12, h - tail - 1);
@@ -226,6 +281,7 @@ DrawFn lookFor(const std::string& name) {
             fillOutlined(cr, mix(c, {1, 1, 1}, 0.75), 3);
             bubblePath(cr, 10, 10, w - 20, 14, 7);
             fillOutlined(cr, c, 1.5);
+            if (keepFood) drawKeepFood(cr, name, w, h);
         };
     }
     if (startsWith(name, "objectmenu_bar") || startsWith(name, "objectprogress_gauge")) {

@@ -555,11 +555,7 @@ bool Area::setLevel(int newLevel) {
         minScale = std::max(win.width / areaSize.width, win.height / areaSize.height);
     maxScale = 4.0f;
     // The view opens on the map's upper middle at twice the size.
-    const Size mapSize = tmxMap->getContentSize();
-    const Vec2 focus =
-        convertToNodeSpace(tmxMap->convertToWorldSpace(Vec2(mapSize.width * 0.5f, mapSize.height * 0.7f)));
-    setPosition(Vec2(win.width * 0.5f - focus.x, win.height * 0.5f - focus.y));
-    scaleWithCenter(2.0f, Vec2(win.width * 0.5f, win.height * 0.5f));
+    centreView(2.0f);
 
     for (FixedObject* o : objectList) {
         const int ft = o->getFixedType();
@@ -586,6 +582,67 @@ bool Area::setLevel(int newLevel) {
     return true;
 }
 
+void Area::centreView(float scale) {
+    const Size win = engine::Director::getInstance()->getWinSize();
+    if (tmxMap) {
+        const Size mapSize = tmxMap->getContentSize();
+        const Vec2 focus = convertToNodeSpace(
+            tmxMap->convertToWorldSpace(Vec2(mapSize.width * 0.5f, mapSize.height * 0.7f)));
+        setPosition(Vec2(win.width * 0.5f - focus.x, win.height * 0.5f - focus.y));
+    }
+    scaleWithCenter(scale, Vec2(win.width * 0.5f, win.height * 0.5f));
+}
+
+namespace {
+
+constexpr const char* kEnterStep = "effectEnterStep";
+constexpr float kEnteredScale = 2.0f;
+
+// Particle 500 at the window centre on the running scene: the burst of a new background, area or
+// expansion. A row without its file shows nothing.
+void windowBurst() {
+    engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
+    if (!scene) return;
+    if (auto* particle = ParticleFactory::create(500)) {
+        const Size win = engine::Director::getInstance()->getWinSize();
+        particle->setPosition(Vec2(win.width / 2, win.height / 2));
+        scene->addChild(particle);
+    }
+}
+
+}  // namespace
+
+void Area::effectEnter() {
+    isEffectEntering = true;
+    centreView(0.1f);
+    setTouchEnabled(false);
+    unschedule(kEnterStep);
+    schedule([this](float dt) { effectEnterStep(dt); }, kEnterStep);
+    SoundManager::getInstance()->playSoundByNo(63, false);
+}
+
+void Area::effectEnterStep(float dt) {
+    const Size win = engine::Director::getInstance()->getWinSize();
+    if (getScale() < kEnteredScale) {
+        scaleWithCenter(getScale() + 2 * dt, Vec2(win.width * 0.5f, win.height * 0.5f));
+        return;
+    }
+    setTouchEnabled(true);
+    unschedule(kEnterStep);
+    isEffectEntering = false;
+}
+
+void Area::effectReplace() {
+    windowBurst();
+    const std::string sound = data ? data->getSoundFullPath() : std::string();
+    if (!sound.empty()) SoundManager::getInstance()->playSound(sound.c_str(), false);
+}
+
+void Area::effectExpand() {
+    windowBurst();
+    SoundManager::getInstance()->playSoundByNo(37, false);
+}
+
 void Area::setBackground(int backgroundNo, long backgroundEndTime) {
     bool replacement = false;
     if (background) {
@@ -600,13 +657,7 @@ void Area::setBackground(int backgroundNo, long backgroundEndTime) {
         addChild(background, 0);
     }
     if (replacement) {
-        const Size win = engine::Director::getInstance()->getWinSize();
-        if (engine::Scene* scene = engine::Director::getInstance()->getRunningScene()) {
-            if (auto* particle = ParticleFactory::create(500)) {
-                particle->setPosition(Vec2(win.width / 2, win.height / 2));
-                scene->addChild(particle);
-            }
-        }
+        windowBurst();
         SoundManager::getInstance()->playSoundByNo(37, false);
     }
 }

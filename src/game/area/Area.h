@@ -77,6 +77,15 @@ public:
     virtual void hideWallObjects();
     // The outer wall and its pieces at opacity a; the door never below 64.
     void setOutWallOpacity(uint8_t a);
+    // The entering zoom: from the smallest scale up to 2.0 at 2 a second around the window centre,
+    // touches ignored meanwhile (isEffectEntering).
+    void effectEnter();
+    void effectEnterStep(float dt);
+    bool getIsEffectEntering() const { return isEffectEntering; }
+    // Switching to this area: the dust burst and the area's own sound; an expansion: the burst and
+    // sound 37.
+    void effectReplace();
+    void effectExpand();
     void limitBalloon(bool limited);
     void showGrid(int fixedType);
     void hideGrid();
@@ -410,6 +419,8 @@ protected:
     engine::Touch* longPressTouch = nullptr;
 
 private:
+    // Moves the view so that the map's upper middle is at the window centre, then zooms to `scale`.
+    void centreView(float scale);
     engine::Node* buildWallGroup(engine::Node*& holesStencil, engine::Node*& edgeLayer,
                                  engine::Node*& tileLayerOut, engine::Node*& gridLayer,
                                  engine::Node*& objectLayerOut);

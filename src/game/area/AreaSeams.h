@@ -37,6 +37,9 @@ public:
     virtual void setTargetChair(FixedObject* chair) = 0;
     virtual void addFood(int foodNo) = 0;
     virtual const std::vector<int>& getFoodNoList() const = 0;
+    // While set the guest is never mirrored (a chair sets it while the guest sits); it takes effect
+    // at the next animation refresh.
+    virtual void ignoreAnimFlip(bool ignore) = 0;
     // Timed states: order 6, served 8, refused 7, eating 9, tipping 10.
     virtual void order() = 0;
     virtual void orderGood() = 0;

@@ -6,6 +6,7 @@
 #include "engine/Director.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/area/Area.h"
+#include "game/area/AreaSeams.h"
 #include "game/manager/GameManager.h"
 #include "game/object/FixedObject.h"
 #include "game/object/TouchObject.h"
@@ -42,6 +43,30 @@ bool isPointInPolygon(int count, const Vec2* points, const Vec2& p) {
 
 bool opaque(const Node* layer) {
     return layer && layer->getOpacity() == 255;
+}
+
+// The guest seated on the chair, when the touch is on it: it hangs on the chair's bone, drawn over
+// the chair, so it is asked before the chair itself.
+TouchObject* seatedGuestUnder(Node* child, Touch* touch) {
+    auto* chair = dynamic_cast<AreaChair*>(child);
+    auto* guest = dynamic_cast<TouchObject*>(chair ? chair->getGuest() : nullptr);
+    return guest && guest->containsTouch(touch) ? guest : nullptr;
+}
+
+// The topmost touch object among the layer's children under the touch; with `seated`, a chair's
+// seated guest counts as drawn just above its chair.
+TouchObject* topmostUnder(Node* layer, Touch* touch, bool seated) {
+    if (!layer || !layer->isVisible() || !touch) return nullptr;
+    const auto& children = layer->getChildren();
+    for (size_t i = children.size(); i-- > 0;) {
+        Node* child = children.at(i);
+        if (seated) {
+            if (TouchObject* guest = seatedGuestUnder(child, touch)) return guest;
+        }
+        auto* target = dynamic_cast<TouchObject*>(child);
+        if (target && target->containsTouch(touch)) return target;
+    }
+    return nullptr;
 }
 
 }  // namespace
@@ -88,13 +113,7 @@ void Area::menuZoomOutCallback(engine::Ref*) {
 }
 
 TouchObject* Area::findTouchedObject(Node* layer, Touch* touch) const {
-    if (!layer || !layer->isVisible() || !touch) return nullptr;
-    const auto& children = layer->getChildren();
-    for (size_t i = children.size(); i-- > 0;) {
-        auto* target = dynamic_cast<TouchObject*>(children.at(i));
-        if (target && target->containsTouch(touch)) return target;
-    }
-    return nullptr;
+    return topmostUnder(layer, touch, false);
 }
 
 bool Area::isInnerBottomTouched(Touch* touch) const {
@@ -115,7 +134,8 @@ Area::Hit Area::hitTest(Touch* touch) const {
     Hit hit;
     const auto probe = [&](Node* layer, bool when, Hit::Kind kind) {
         if (hit.kind != Hit::None || !when) return;
-        if (TouchObject* t = findTouchedObject(layer, touch)) {
+        // Guests sit on the chairs of the object layer.
+        if (TouchObject* t = topmostUnder(layer, touch, layer == objectLayer)) {
             hit.target = t;
             hit.kind = kind;
         }

@@ -57,8 +57,7 @@ public:
     FixedObject* getTargetChair() const override { return targetChair; }
     void setTargetChair(FixedObject* c) override { targetChair = c; }
 
-    // While set, the guest is never mirrored (seated on a chair); takes effect at the next refresh.
-    void ignoreAnimFlip(bool ignore) { isAnimFlipIgnored = ignore; }
+    void ignoreAnimFlip(bool ignore) override { isAnimFlipIgnored = ignore; }
     bool getIsAnimFlipIgnored() const { return isAnimFlipIgnored; }
     // Walks the tiles in order, one tile width a second, and tells the store at the end. An empty
     // path is logged and nothing starts.

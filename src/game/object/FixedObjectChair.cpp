@@ -45,7 +45,7 @@ void FixedObjectChair::setDirection(int direction) {
 void FixedObjectChair::addGuest(AreaGuest* guest) {
     GAME_ASSERT(!_guest, "addGuest");
     _guest = guest;
-    objpeer::ignoreAnimFlip(guest, true);
+    if (guest) guest->ignoreAnimFlip(true);
     objpeer::setGuestDirection(guest, getGuestDirection());
     if (engine::Node* node = objpeer::guestNode(guest)) {
         node->retain();
@@ -64,7 +64,7 @@ void FixedObjectChair::removeGuest() {
     auto* table = dynamic_cast<FixedObjectTable*>(getTable());
     const int side = objrule::chairFoodSide(getDirection());
     if (table && side >= 0) table->setFood(side, 0);
-    objpeer::ignoreAnimFlip(_guest, false);
+    _guest->ignoreAnimFlip(false);
     if (engine::Node* node = objpeer::guestNode(_guest)) {
         if (node->getParent()) node->removeFromParent();
     }

@@ -9,7 +9,6 @@
 #include "game/area/Area.h"
 #include "game/area/AreaSeams.h"
 #include "game/character/Character.h"
-#include "game/character/Guest.h"
 #include "game/manager/ConfigManager.h"
 #include "game/object/FixedObject.h"
 #include "game/object/ObjectBones.h"
@@ -140,15 +139,6 @@ Employee* employeeOf(engine::Node* employee) {
 engine::Node* guestNode(AreaGuest* guest) {
     if (!guest) return nullptr;
     return hooks().guestNode ? hooks().guestNode(guest) : dynamic_cast<engine::Node*>(guest);
-}
-
-void ignoreAnimFlip(AreaGuest* guest, bool ignore) {
-    if (!guest) return;
-    if (hooks().ignoreAnimFlip) {
-        hooks().ignoreAnimFlip(guest, ignore);
-    } else if (Guest* g = dynamic_cast<Guest*>(guest)) {
-        g->ignoreAnimFlip(ignore);
-    }
 }
 
 void setGuestDirection(AreaGuest* guest, int direction) {

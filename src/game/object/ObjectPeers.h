@@ -41,9 +41,8 @@ struct Hooks {
     std::function<Employee*(engine::Node*)> employeeOf;
     std::function<void(engine::Node*, int state)> setEmployeeState;
     std::function<void(engine::Node*, Area*)> setEmployeeArea;
-    // Seated guests: the node to hang on the chair and the animation flip switch.
+    // Seated guests: the node to hang on the chair.
     std::function<engine::Node*(AreaGuest*)> guestNode;
-    std::function<void(AreaGuest*, bool ignore)> ignoreAnimFlip;
 };
 
 // The process's hooks.
@@ -58,7 +57,6 @@ void setEmployeeState(engine::Node* employee, int state);
 void setEmployeeArea(engine::Node* employee, Area* area);
 Employee* employeeOf(engine::Node* employee);
 engine::Node* guestNode(AreaGuest* guest);
-void ignoreAnimFlip(AreaGuest* guest, bool ignore);
 void setGuestDirection(AreaGuest* guest, int direction);
 // 0 without a guest, a hook or a food.
 int firstFoodNo(AreaGuest* guest);

@@ -89,6 +89,8 @@ public:
     void setTargetChair(FixedObject* c) override { chair = c; }
     void addFood(int foodNo) override { foods.push_back(foodNo); }
     const std::vector<int>& getFoodNoList() const override { return foods; }
+    bool flipIgnored = false;
+    void ignoreAnimFlip(bool ignore) override { flipIgnored = ignore; }
     void order() override { state = 6; }
     void orderGood() override { state = 8; }
     void orderBad() override { state = 7; }

@@ -34,6 +34,7 @@ void setUp(const std::vector<ExpandSize>& expands);
 class RecordingDelegate : public AreaDelegate {
 public:
     std::vector<std::string> calls;
+    std::vector<Character*> characters;  // each character a tap reported, in order
     void areaRefreshed(Area*) override { calls.push_back("refreshed"); }
     void areaScaled(Area*, float) override { calls.push_back("scaled"); }
     void areaFixedObjectMenuCallback(Area*, FixedObject*, int tag) override {
@@ -47,7 +48,10 @@ public:
     void areaInnerWallTouched(Area*) override { calls.push_back("innerWall"); }
     void areaOuterWallTouched(Area*) override { calls.push_back("outerWall"); }
     void areaBackgroundTouched(Area*) override { calls.push_back("background"); }
-    void areaCharacterTouched(Area*, Character*) override { calls.push_back("character"); }
+    void areaCharacterTouched(Area*, Character* c) override {
+        calls.push_back("character");
+        characters.push_back(c);
+    }
     void areaObjectLateReply(Area*, FixedObject*) override { calls.push_back("lateReply"); }
 };
 

@@ -88,7 +88,7 @@ protected:
 };
 
 TEST_F(AreaTouchTest, EachHitTestStepGivesExactlyOneReport) {
-    enum Extra { None, Passerby, Guest, OuterWallPiece, InnerWallPiece };
+    enum Extra { None, Passerby, Guest, SeatedGuest, OuterWallPiece, InnerWallPiece };
     struct Case {
         const char* name;
         int type, fixedType;  // an object placed on the tapped tile; type 0: none
@@ -100,6 +100,7 @@ TEST_F(AreaTouchTest, EachHitTestStepGivesExactlyOneReport) {
         {"passer-by over an object", 51, 8, Passerby, false, false, "character"},
         {"object", 51, 8, None, false, false, "objectTouched"},
         {"guest among the objects", 0, 0, Guest, false, false, "character"},
+        {"guest seated on its chair", 0, 0, SeatedGuest, false, false, "character"},
         {"floor tile", 74, 7, None, false, false, "objectTouched"},
         {"bare inner floor", 0, 0, None, false, false, "innerBottom"},
         {"outer wall over the floor", 0, 0, OuterWallPiece, true, false, "outerWall"},
@@ -124,6 +125,16 @@ TEST_F(AreaTouchTest, EachHitTestStepGivesExactlyOneReport) {
             case Guest:
                 addAt(area->getObjectLayer(), areatest::CharacterDouble::create(), at);
                 break;
+            case SeatedGuest: {
+                auto* chair = areatest::ChairDouble::create();
+                chair->retain();
+                held.push_back(chair);
+                area->placeObjectWithTileCoord(chair, Vec2(5, 5));
+                auto* guest = areatest::GuestDouble::create(101);
+                guest->setPosition(chair->convertToNodeSpace(at));
+                chair->addGuest(guest);
+                break;
+            }
             case OuterWallPiece:
                 addAt(area->getOuterWallEdgeLayer(), areatest::WallPieceDouble::create(1, false), at);
                 break;

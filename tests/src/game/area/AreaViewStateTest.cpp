@@ -4,12 +4,14 @@
 #include <vector>
 
 #include "../GameTestSupport.h"
+#include "../object/ObjectTestSupport.h"
 #include "AreaTestSupport.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
+#include "engine/particle/ParticleSystem.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
 
@@ -161,6 +163,134 @@ TEST_F(AreaViewStateTest, FlatViewHidesTilesOrTheOtherObjects) {
         EXPECT_EQ(floor->isVisible(), s.floorShown);
         EXPECT_EQ(table->isVisible(), s.tableShown);
     }
+}
+
+// A store on the running scene whose area row names its own sound, with the burst particle 500 and
+// the sounds 37 and 63.
+class AreaEffectTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        areatest::setUp({{2, 1, 20, 20}});
+        gametest::execDataSql(
+            "UPDATE t_area SET sound_resource = 'sound/area_store.ogg' WHERE no = 2;"
+            "INSERT INTO t_sound VALUES (37, 'sound/s37.ogg'), (63, 'sound/s63.ogg');"
+            "CREATE TABLE t_particle (no INTEGER PRIMARY KEY, resource TEXT);"
+            "INSERT INTO t_particle VALUES (500, 'particle/p500.plist');");
+        objecttest::writeParticle("particle/p500.plist");
+        area = StoreArea::create(&recorder, 2, 1, 0, 0);
+        ASSERT_NE(area, nullptr);
+        area->retain();
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->runWithScene(scene);
+        scene->addChild(area);
+        engine::TestDriver::step();
+        engine::Journal::instance().clear("audio");
+        recorder.calls.clear();
+    }
+    void TearDown() override {
+        if (area) {
+            area->removeFromParent();
+            area->release();
+        }
+        gametest::resetState();
+    }
+    // The effect sounds played since the last look, by file name.
+    static std::vector<std::string> played() {
+        std::vector<std::string> out;
+        for (const std::string& line : gametest::journal("audio")) {
+            if (line.find("playEffect") == std::string::npos) continue;
+            const size_t slash = line.rfind('/', line.find(" loop="));
+            out.push_back(line.substr(slash + 1, line.find(" loop=") - slash - 1));
+        }
+        engine::Journal::instance().clear("audio");
+        return out;
+    }
+    // The tap reports, without the zoom and recount notices.
+    std::vector<std::string> reports() const {
+        std::vector<std::string> out;
+        for (const std::string& c : recorder.calls)
+            if (c != "scaled" && c != "refreshed") out.push_back(c);
+        return out;
+    }
+    int bursts() const {
+        int n = 0;
+        for (engine::Node* child : scene->getChildren())
+            if (dynamic_cast<engine::ParticleSystem*>(child)) ++n;
+        return n;
+    }
+    areatest::RecordingDelegate recorder;
+    StoreArea* area = nullptr;
+    engine::Scene* scene = nullptr;
+};
+
+TEST_F(AreaEffectTest, EnteringZoomsUpToTwiceAtTwoASecondIgnoringTouchesMeanwhile) {
+    const Size win = engine::Director::getInstance()->getWinSize();
+    const Vec2 centre(win.width / 2, win.height / 2);
+    area->effectEnter();
+    EXPECT_TRUE(area->getIsEffectEntering());
+    EXPECT_FALSE(area->isTouchEnabled());
+    EXPECT_FLOAT_EQ(area->getScale(), area->getMinScale()) << "0.1 is held at the smallest scale";
+    EXPECT_EQ(played(), std::vector<std::string>{"s63.ogg"});
+    EXPECT_EQ(area->getPosition(), area->getPositionInViewRect(area->getPosition())) << "covers the window";
+
+    const float start = area->getScale();
+    engine::TestDriver::step(6);
+    EXPECT_NEAR(area->getScale(), start + 2 * 6.0f / 60, 1e-3f);
+    EXPECT_TRUE(area->getIsEffectEntering());
+    engine::TestDriver::tap(centre);
+    EXPECT_TRUE(reports().empty()) << "a tap while entering is not claimed";
+
+    float t = 0;
+    while (area->getIsEffectEntering() && t < 10) {
+        engine::TestDriver::step();
+        t += 1.0f / 60;
+    }
+    EXPECT_FALSE(area->getIsEffectEntering());
+    EXPECT_GE(area->getScale(), 2.0f);
+    EXPECT_LT(area->getScale(), 2.0f + 2.0f / 60 + 1e-4f) << "the step that reaches 2.0 is the last zoom";
+    EXPECT_TRUE(area->isTouchEnabled());
+    engine::TestDriver::step(3);
+    EXPECT_GE(area->getScale(), 2.0f);
+    EXPECT_LT(area->getScale(), 2.0f + 2.0f / 60 + 1e-4f) << "unscheduled once entered";
+    engine::TestDriver::tap(centre);
+    EXPECT_EQ(reports().size(), 1u) << "touches are claimed again";
+}
+
+TEST_F(AreaEffectTest, ReplacingAndExpandingBurstAtTheWindowCentreWithTheirSounds) {
+    const Size win = engine::Director::getInstance()->getWinSize();
+    struct Case {
+        const char* name;
+        void (Area::*effect)();
+        const char* sound;
+    } const cases[] = {
+        {"replace: the area's own sound", &Area::effectReplace, "area_store.ogg"},
+        {"expand: sound 37", &Area::effectExpand, "s37.ogg"},
+    };
+    int expected = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        (area->*c.effect)();
+        EXPECT_EQ(bursts(), ++expected);
+        engine::Node* burst = scene->getChildren().back();
+        EXPECT_EQ(burst->getPosition(), Vec2(win.width / 2, win.height / 2));
+        EXPECT_EQ(played(), std::vector<std::string>{c.sound});
+        EXPECT_FALSE(area->getIsEffectEntering());
+    }
+}
+
+TEST_F(AreaEffectTest, AnAreaWithoutItsOwnSoundReplacesSilently) {
+    area->removeFromParent();
+    area->release();
+    area = nullptr;
+    gametest::execDataSql("UPDATE t_area SET sound_resource = 'null' WHERE no = 2;");
+    area = StoreArea::create(&recorder, 2, 1, 0, 0);
+    ASSERT_NE(area, nullptr);
+    area->retain();
+    scene->addChild(area);
+    engine::Journal::instance().clear("audio");
+    area->effectReplace();
+    EXPECT_EQ(bursts(), 1);
+    EXPECT_TRUE(played().empty());
 }
 
 }  // namespace

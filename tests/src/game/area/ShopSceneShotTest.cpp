@@ -6,7 +6,6 @@
 
 #include <ctime>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 #include "base/ui/ArmatureEx.h"
@@ -140,20 +139,9 @@ protected:
         return w;
     }
 
-    // A guest eating on the chair; until guests are the area's guests, stood by hand on the chair's
-    // tile facing its way.
-    template <class G>
-    void seat(FixedObjectChair* chair, G* guest) {
-        if constexpr (std::is_convertible_v<G*, AreaGuest*>) {
-            chair->addGuest(guest);
-        } else {
-            guest->setArea(area);
-            guest->ignoreAnimFlip(true);
-            guest->setDirection(chair->getGuestDirection());
-            guest->setTileCoord(chair->getTileCoord());
-            guest->setPosition(area->findTileCenterPosition(chair->getTileCoord()));
-            area->getPasserbyLayer()->addChild(guest);
-        }
+    // A guest eating on the chair.
+    void seat(FixedObjectChair* chair, Guest* guest) {
+        chair->addGuest(guest);
         guest->setState(9);
     }
 

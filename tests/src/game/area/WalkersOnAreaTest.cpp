@@ -174,6 +174,51 @@ TEST_F(WalkersOnStoreTest, AGuestVisitsOnTheClockFromDoorToDoor) {
     }
 }
 
+// The world point at the middle of a character's figure.
+Vec2 middleOf(Node* character) {
+    const engine::Size s = character->getContentSize();
+    return character->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
+}
+
+TEST_F(WalkersOnStoreTest, TapsOnTheWalkersTheStoreSentReportThoseCharacters) {
+    furnish();
+    area->insertPasserby();
+    ASSERT_EQ(area->getPasserbyLayer()->getChildrenCount(), 1u);
+    auto* passer = dynamic_cast<StorePasserby*>(area->getPasserbyLayer()->getChildren().front());
+    ASSERT_NE(passer, nullptr);
+    hold(passer);
+    area->insertGuest();
+    ASSERT_EQ(area->getGuestList().size(), 1u);
+    auto* g = dynamic_cast<Guest*>(area->getGuestList().front());
+    ASSERT_NE(g, nullptr);
+    hold(g);
+    runUntil([] { return false; }, 0.5f);
+    ASSERT_EQ(g->getState(), 1) << "on its way to the stand";
+
+    struct Case {
+        const char* name;
+        Character* who;
+    } const walking[] = {{"store passer-by on the street", passer}, {"guest walking to the stand", g}};
+    for (const Case& c : walking) {
+        SCOPED_TRACE(c.name);
+        recorder.calls.clear();
+        recorder.characters.clear();
+        TestDriver::tap(middleOf(c.who));
+        EXPECT_EQ(recorder.calls, std::vector<std::string>{"character"});
+        EXPECT_EQ(recorder.characters, std::vector<Character*>{c.who});
+    }
+
+    // Seated, the guest hangs on its chair and is still the one a tap on it reports.
+    runUntil([&] { return g->getState() == 9; }, 60);
+    ASSERT_EQ(g->getState(), 9);
+    ASSERT_EQ(g->getParent(), chair);
+    recorder.calls.clear();
+    recorder.characters.clear();
+    TestDriver::tap(middleOf(g));
+    EXPECT_EQ(recorder.calls, std::vector<std::string>{"character"});
+    EXPECT_EQ(recorder.characters, std::vector<Character*>{g});
+}
+
 TEST_F(WalkersOnStoreTest, ARefusedGuestWalksOutAngryAndIsRemoved) {
     furnish();
     keep61->setFood(1, 0);

@@ -168,7 +168,6 @@ void KindsTest::SetUp() {
     };
     h.setEmployeeState = [this](Node*, int state) { employeeStates.push_back(std::to_string(state)); };
     h.guestNode = [](AreaGuest* g) { return static_cast<FakeGuest*>(g)->node; };
-    h.ignoreAnimFlip = [](AreaGuest* g, bool ignore) { static_cast<FakeGuest*>(g)->ignoreFlip = ignore; };
     showStore();
 }
 

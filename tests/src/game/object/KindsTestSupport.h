@@ -73,6 +73,7 @@ struct FakeGuest : AreaGuest {
     void setTargetChair(FixedObject* c) override { chair = c; }
     void addFood(int foodNo) override { foods.push_back(foodNo); }
     const std::vector<int>& getFoodNoList() const override { return foods; }
+    void ignoreAnimFlip(bool ignore) override { ignoreFlip = ignore; }
     void order() override {}
     void orderGood() override {}
     void orderBad() override {}

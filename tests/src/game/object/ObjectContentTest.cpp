@@ -311,6 +311,25 @@ TEST_F(ObjectContentTest, EveryCharacterArmatureHoldsTheMovementsOfItsKind) {
     }
 }
 
+// Every costume of the data file has its own armature, a staff figure like the part-timer of the
+// same number, that plays every movement an employee wearing it shows.
+TEST_F(ObjectContentTest, EveryCostumeArmatureHoldsTheStaffMovements) {
+    const auto rows = query("SELECT no, image_resource FROM t_costume ORDER BY no");
+    ASSERT_FALSE(rows.empty());
+    for (const Row& r : rows) {
+        SCOPED_TRACE("costume " + r[0]);
+        EXPECT_EQ(r[1].rfind("costume_anim/", 0), 0u) << r[1];
+        engine::Armature* a = load(r[1]);
+        ASSERT_NE(a, nullptr) << r[1];
+        EXPECT_EQ(missing(characterMovements(1), movementsOf(a)), std::vector<std::string>());
+        expectDisplaysLoaded(a);
+        a->getAnimation()->play("ready");
+        a->updateOffsetPoint();
+        EXPECT_NEAR(a->getOffsetPoints().x, a->getContentSize().width / 2, 1) << "the origin is the feet";
+        EXPECT_LE(a->getOffsetPoints().y, 12);
+    }
+}
+
 TEST_F(ObjectContentTest, EffectsAndPlaceholdersHoldTheirMovements) {
     struct Case {
         std::string file;
@@ -412,6 +431,28 @@ TEST_F(ObjectContentTest, TheFramesOfObjectsBalloonsAndMenusAreInTheirSheets) {
         EXPECT_GE(f->getRect().size.width, c.minWidth) << c.frame;
         EXPECT_GE(f->getRect().size.height, c.minHeight) << c.frame;
     }
+    // A keep's stock balloon shows its food kind under the count: the middle of its lower half is
+    // a picture, not the bare bubble colour found beside it.
+    engine::Image picture;
+    ASSERT_TRUE(picture.initWithImageFile(kUi + "ui_image/ui_main.png"));
+    for (const char* kind : {"burger", "side", "drink", "special"}) {
+        const std::string name = std::string("keepfoodballoon_") + kind + ".png";
+        const engine::SpriteFrame* f = cache->getSpriteFrameByName(name);
+        ASSERT_NE(f, nullptr) << name;
+        const engine::Rect& r = f->getRect();
+        const int top = static_cast<int>(r.origin.y + r.size.height * 0.35f);
+        const int bottom = static_cast<int>(r.origin.y + r.size.height * 0.75f);
+        const int left = static_cast<int>(r.origin.x + r.size.width * 0.3f);
+        const int right = static_cast<int>(r.origin.x + r.size.width * 0.7f);
+        const engine::Color4B bare = picture.getPixel(static_cast<int>(r.origin.x + 12), (top + bottom) / 2);
+        int drawn = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = left; x < right; ++x) {
+                const engine::Color4B c = picture.getPixel(x, y);
+                drawn += c.r != bare.r || c.g != bare.g || c.b != bare.b;
+            }
+        EXPECT_GT(drawn, (right - left) * (bottom - top) / 4) << name;
+    }
 }
 
 TEST_F(ObjectContentTest, ThePicturesAndParticlesTheRecordsNameExist) {
@@ -467,6 +508,11 @@ TEST_F(ObjectResourceCheckTest, NoObjectCharacterOrBackgroundIsLeftOnAPlaceholde
         CharacterData* c = db->getCharacterData(no);
         ASSERT_NE(c, nullptr) << no;
         EXPECT_NE(c->getImageFullPath(), armature) << "character " << no;
+    }
+    for (int no : db->getDataNoList("SELECT no FROM t_costume ORDER BY no")) {
+        CostumeData* c = db->getCostumeData(no);
+        ASSERT_NE(c, nullptr) << no;
+        EXPECT_NE(c->getImageFullPath(), armature) << "costume " << no;
     }
     for (int no : db->getDataNoList("SELECT no FROM t_background ORDER BY no")) {
         BackgroundData* b = db->getBackgroundData(no);

@@ -14,7 +14,9 @@
 #include "engine/text/Label.h"
 #include "game/area/StoreArea.h"
 #include "game/character/Character.h"
+#include "game/character/Guest.h"
 #include "game/object/FixedObjectBuilding.h"
+#include "game/object/FixedObjectChair.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectSellStand.h"
@@ -32,7 +34,7 @@ constexpr int64_t kNow = 1700000000;
 const char* const kCharacterSql = R"SQL(
 CREATE TABLE t_character (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, image_resource TEXT);
 INSERT INTO t_character VALUES (0, 'seller', 1, 'character_anim/t_seller.ExportJson'),
-  (7, 'chef', 1, 'character_anim/t_cook.ExportJson');
+  (7, 'chef', 1, 'character_anim/t_cook.ExportJson'), (101, 'guest', 3, 'character_anim/t_guest.ExportJson');
 CREATE TABLE t_character_reaction (no INTEGER PRIMARY KEY, char_no INTEGER, state INTEGER, delay_time_sec INTEGER,
                                    word TEXT, sound_resource TEXT);
 )SQL";
@@ -134,6 +136,41 @@ TEST_F(ObjectJoinTest, TheStoreServesAGuestAtARealStandWithARealSeller) {
     EXPECT_EQ(stand->getGuest(), nullptr);
     EXPECT_FALSE(stand->isGuestObserver());
     EXPECT_EQ(seller->getState(), 0);
+}
+
+// A real guest on a real chair: the chair stops its mirroring through the area's guest interface
+// while it sits, whatever way the chair turns, and lets it mirror again when it stands up.
+TEST_F(ObjectJoinTest, ARealChairKeepsItsSeatedGuestUnmirroredUntilItStandsUp) {
+    auto* chair = makeAs<FixedObjectChair>(kindstest::kChair);
+    ASSERT_NE(chair, nullptr);
+    place(chair, Vec2(6, 6), 3);
+    Guest* g = Guest::create(area, 101);
+    ASSERT_NE(g, nullptr);
+    g->retain();
+    g->setArea(area);
+    g->setState(2);
+    g->setDirection(3);
+    ASSERT_FLOAT_EQ(g->getArmature()->getScaleX(), -1) << "walking down-right, mirrored";
+
+    chair->addGuest(g);
+    g->setState(9);
+    EXPECT_TRUE(g->getIsAnimFlipIgnored());
+    EXPECT_EQ(g->getParent(), chair->getGuestHolder());
+    EXPECT_EQ(g->getDirection(), 3);
+    EXPECT_EQ(g->getAnimName(), "table_eat");
+    EXPECT_FLOAT_EQ(g->getArmature()->getScaleX(), 1);
+    chair->setDirection(2);  // the guest turns with its chair, still unmirrored
+    EXPECT_EQ(g->getDirection(), 2);
+    EXPECT_EQ(g->getAnimName(), "table_eat_rb");
+    EXPECT_FLOAT_EQ(g->getArmature()->getScaleX(), 1);
+
+    chair->removeGuest();
+    EXPECT_FALSE(g->getIsAnimFlipIgnored());
+    EXPECT_EQ(g->getParent(), nullptr);
+    g->setState(5);
+    EXPECT_EQ(g->getAnimName(), "move_rb");
+    EXPECT_FLOAT_EQ(g->getArmature()->getScaleX(), -1) << "mirrored again, facing up-left";
+    g->release();
 }
 
 TEST_F(ObjectJoinTest, StateTagsMakeTheirOwnBalloonClasses) {

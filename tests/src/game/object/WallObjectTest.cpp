@@ -11,8 +11,10 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
+#include "game/area/StoreArea.h"
 #include "game/object/WallObject.h"
 #include "src/game/GameTestSupport.h"
+#include "src/game/area/AreaTestSupport.h"
 
 using engine::Vec2;
 
@@ -97,6 +99,83 @@ TEST_F(WallObjectTest, HiddenPiecesNeverCatchATouchAndMirroredOnesAreTestedMirro
         EXPECT_FALSE(hits(piece, at + Vec2(static_cast<float>(p.first), static_cast<float>(p.second))));
     piece->setFlippedX(false);
     EXPECT_EQ(piece->getArmature()->getScaleX(), 1.0f);
+}
+
+// The store's four wall runs of real pieces: each panel stands on its tile edge and rises from it,
+// neighbours in a run meet at their shared tile corner, and the two runs of each wall meet at the
+// wall's corner, so the walls show no gap.
+TEST_F(WallObjectTest, TheStoresWallRunsStandOnTheirEdgesAndJoinAtEveryCorner) {
+    areatest::setUp({{2, 1, 8, 8}});  // inner floor 6 x 6
+    engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+    areatest::RecordingDelegate recorder;
+    StoreArea* area = StoreArea::create(&recorder, 2, 1, 0, 0);
+    ASSERT_NE(area, nullptr);
+    scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    scene->addChild(area);
+    area->showOuterWall();  // a new level starts with it faded out
+    engine::TestDriver::step();
+    const int n = 6;
+    const float w = area->getTmxMapTileSize().width, h = area->getTmxMapTileSize().height;
+
+    struct Run {
+        const char* name;
+        engine::Node* layer;
+        int first;  // index of the run's first piece in its layer
+        bool mirrored;
+        Vec2 (*tile)(int i, int n);  // the tile of the run's i-th piece
+        Vec2 joint;                  // the corner a piece shares with the next, from its tile's centre
+    };
+    const Run runs[] = {
+        {"inner back right", area->getInnerWallEdgeLayer(), 0, false,
+         [](int i, int) { return Vec2(static_cast<float>(i), 0); }, Vec2(w / 2, 0)},
+        {"inner back left", area->getInnerWallEdgeLayer(), n, true,
+         [](int i, int) { return Vec2(0, static_cast<float>(i)); }, Vec2(-w / 2, 0)},
+        {"outer front left", area->getOuterWallEdgeLayer(), 0, false,
+         [](int i, int k) { return Vec2(static_cast<float>(i), static_cast<float>(k - 1)); },
+         Vec2(0, -h / 2)},
+        {"outer front right", area->getOuterWallEdgeLayer(), n, true,
+         [](int i, int k) { return Vec2(static_cast<float>(k - 1), static_cast<float>(i)); },
+         Vec2(0, -h / 2)},
+    };
+    const auto piece = [](const Run& r, int i) {
+        return dynamic_cast<WallObject*>(r.layer->getChildren().at(static_cast<size_t>(r.first + i)));
+    };
+    // Whether a piece catches the point `up` points above (below, when negative) a point of its layer.
+    const auto catches = [&](WallObject* p, const Vec2& at, float up) {
+        return hits(p, p->getParent()->convertToWorldSpace(at + Vec2(0, up)));
+    };
+    // A corner shared by two pieces is walled on both sides of it, just above the floor, and bare
+    // below.
+    const auto joined = [&](WallObject* a, WallObject* b, const Vec2& corner) {
+        for (float dx : {-4.0f, 4.0f}) {
+            const Vec2 at = corner + Vec2(dx, 0);
+            if (!catches(a, at, 12) && !catches(b, at, 12)) return false;
+            if (catches(a, at, -24) || catches(b, at, -24)) return false;
+        }
+        return true;
+    };
+    for (const Run& r : runs) {
+        SCOPED_TRACE(r.name);
+        ASSERT_GE(r.layer->getChildrenCount(), static_cast<size_t>(r.first + n));
+        for (int i = 0; i < n; ++i) {
+            WallObject* p = piece(r, i);
+            ASSERT_NE(p, nullptr) << i;
+            EXPECT_EQ(p->getArmature()->getScaleX(), r.mirrored ? -1.0f : 1.0f) << i;
+            // On its edge: the wall above the edge's middle, the floor below it.
+            EXPECT_TRUE(catches(p, p->getPosition(), 40)) << i;
+            EXPECT_FALSE(catches(p, p->getPosition(), -40)) << i;
+            if (i + 1 == n) continue;
+            const Vec2 joint = area->findTileCenterPosition(r.tile(i, n)) + r.joint;
+            EXPECT_TRUE(joined(p, piece(r, i + 1), joint)) << "joint after " << i;
+        }
+    }
+    // The back corner, where the two inner runs start, and the front corner, where the outer end.
+    const Vec2 back = area->findTileCenterPosition(Vec2(0, 0)) + Vec2(0, h / 2);
+    EXPECT_TRUE(joined(piece(runs[0], 0), piece(runs[1], 0), back)) << "back corner";
+    const Vec2 front = area->findTileCenterPosition(Vec2(n - 1, n - 1)) + Vec2(0, -h / 2);
+    EXPECT_TRUE(joined(piece(runs[2], n - 1), piece(runs[3], n - 1), front)) << "front corner";
+    area->removeFromParent();
 }
 
 TEST_F(WallObjectTest, OpacityReachesTheArmature) {
