@@ -55,6 +55,7 @@ public:
     void setTargetChair(FixedObject* c) override { chair = c; }
     void addFood(int foodNo) override { foods.push_back(foodNo); }
     const std::vector<int>& getFoodNoList() const override { return foods; }
+    void ignoreAnimFlip(bool) override {}
     void order() override {}
     void orderGood() override {}
     void orderBad() override {}

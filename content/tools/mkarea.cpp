@@ -98,10 +98,10 @@ void writeSurface(cairo_surface_t* s, const fs::path& path) {
 using Painter = void (*)(cairo_t*, int w, int h, const double* rgb);
 
 // An armature file named `name` at `jsonPath` with one bone showing one frame of w x h points,
-// drawn by `paint`, and one looping movement "play" of one frame; its sheet <name>.plist and
-// <name>.png lie beside it.
+// drawn by `paint` and centred `raise` points above the armature's origin, and one looping movement
+// "play" of one frame; its sheet <name>.plist and <name>.png lie beside it.
 void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int h, Painter paint,
-                   const double* rgb) {
+                   const double* rgb, double raise = 0) {
     const fs::path dir = jsonPath.parent_path();
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);
@@ -126,7 +126,7 @@ void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int
     j << "{\n \"armature_data\": [{\"name\": \"" << name
       << "\", \"bone_data\": [{\"name\": \"layer1\", \"parent\": \"\", "
       << "\"x\": 0, \"y\": 0, \"z\": 0, \"display_data\": [{\"name\": \"" << frame
-      << "\", \"displayType\": 0, \"skin_data\": [{\"x\": 0, \"y\": 0}]}]}]}],\n"
+      << "\", \"displayType\": 0, \"skin_data\": [{\"x\": 0, \"y\": " << raise << "}]}]}]}],\n"
       << " \"animation_data\": [{\"name\": \"" << name
       << "\", \"mov_data\": [{\"name\": \"play\", \"dr\": 1, \"lp\": true, "
       << "\"to\": 0, \"sc\": 1, \"mov_bone_data\": [{\"name\": \"layer1\", \"frame_data\": [{\"fi\": 0, "
@@ -137,13 +137,14 @@ void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int
     writeText(jsonPath, j.str());
 }
 
-// One wall panel along one tile edge: a parallelogram rising from the edge.
+// One wall panel along one tile edge: a parallelogram rising from the edge. Unmirrored it stands on
+// an edge that falls to the right (the back wall along the first row, the front wall along the last
+// row); mirrored on one that rises to the right.
 void paintWallPanel(cairo_t* cr, int w, int h, const double* rgb) {
-    const double rise = h - w / 2.0;
-    cairo_move_to(cr, 0, w / 2.0);
-    cairo_line_to(cr, w, 0);
-    cairo_line_to(cr, w, rise);
-    cairo_line_to(cr, 0, h);
+    cairo_move_to(cr, 0, 0);
+    cairo_line_to(cr, w, w / 2.0);
+    cairo_line_to(cr, w, h);
+    cairo_line_to(cr, 0, h - w / 2.0);
     cairo_close_path(cr);
     if (rgb) {
         cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
@@ -298,12 +299,16 @@ int main(int argc, char** argv) {
     // Wall pieces: one panel along one tile edge (half a tile wide), the inner one light, the outer
     // one brick-coloured, the grid a translucent outline.
     const fs::path animDir = fs::path(outDir) / "download/files/gm/code_fix/tilemap/tilemap_anim";
+    // The area sets each piece on the middle of its edge: the picture is raised so that the middle
+    // of the panel's foot is the origin.
     static const double inner[] = {0.96, 0.93, 0.86}, brick[] = {0.70, 0.33, 0.24};
-    writeArmature(animDir / "walltile_in_0.ExportJson", "walltile_in_0", kTileWidth / 2, 192, paintWallPanel,
-                  inner);
-    writeArmature(animDir / "walltile_out_0.ExportJson", "walltile_out_0", kTileWidth / 2, 192,
-                  paintWallPanel, brick);
-    writeArmature(animDir / "grid.ExportJson", "grid", kTileWidth / 2, 192, paintWallPanel, nullptr);
+    const int panelW = kTileWidth / 2, panelH = 192;
+    const double raise = panelH / 2.0 - panelW / 4.0;
+    writeArmature(animDir / "walltile_in_0.ExportJson", "walltile_in_0", panelW, panelH, paintWallPanel,
+                  inner, raise);
+    writeArmature(animDir / "walltile_out_0.ExportJson", "walltile_out_0", panelW, panelH, paintWallPanel,
+                  brick, raise);
+    writeArmature(animDir / "grid.ExportJson", "grid", panelW, panelH, paintWallPanel, nullptr, raise);
 
     // Backgrounds: the bottom a ground plate wider than the largest map of the area, the top a band.
     static const double farm[] = {0.47, 0.66, 0.33}, store[] = {0.58, 0.56, 0.54};

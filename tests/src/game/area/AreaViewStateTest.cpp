@@ -260,16 +260,16 @@ TEST_F(AreaEffectTest, ReplacingAndExpandingBurstAtTheWindowCentreWithTheirSound
     const Size win = engine::Director::getInstance()->getWinSize();
     struct Case {
         const char* name;
-        void (Area::*effect)();
+        void (*effect)(Area*);
         const char* sound;
     } const cases[] = {
-        {"replace: the area's own sound", &Area::effectReplace, "area_store.ogg"},
-        {"expand: sound 37", &Area::effectExpand, "s37.ogg"},
+        {"replace: the area's own sound", [](Area* a) { a->effectReplace(); }, "area_store.ogg"},
+        {"expand: sound 37", [](Area* a) { a->effectExpand(); }, "s37.ogg"},
     };
     int expected = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        (area->*c.effect)();
+        c.effect(area);
         EXPECT_EQ(bursts(), ++expected);
         engine::Node* burst = scene->getChildren().back();
         EXPECT_EQ(burst->getPosition(), Vec2(win.width / 2, win.height / 2));
