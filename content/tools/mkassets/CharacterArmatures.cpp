@@ -226,25 +226,20 @@ bool writeCharacter(const Output& out, int no, int type, const std::string& imag
 }  // namespace
 
 bool makeCharacterArmatures(const Output& out) {
-    Rows rows;
+    // The characters by their type, then every costume as a staff figure (type 1).
+    Rows rows, costumes;
     if (!queryRows(out, "SELECT no, type, image_resource FROM t_character ORDER BY no", rows)) return false;
+    if (!queryRows(out, "SELECT no, 1, image_resource FROM t_costume ORDER BY no", costumes)) return false;
+    if (rows.empty() || costumes.empty()) return false;
+    rows.insert(rows.end(), costumes.begin(), costumes.end());
     for (const auto& r : rows) {
         if (r[2].empty()) {
-            std::fprintf(stderr, "mkassets: character %s names no armature file\n", r[0].c_str());
+            std::fprintf(stderr, "mkassets: character or costume %s names no armature file\n", r[0].c_str());
             return false;
         }
         if (!writeCharacter(out, std::stoi(r[0]), std::stoi(r[1]), r[2])) return false;
     }
-    Rows costumes;
-    if (!queryRows(out, "SELECT no, image_resource FROM t_costume ORDER BY no", costumes)) return false;
-    for (const auto& r : costumes) {
-        if (r[1].empty()) {
-            std::fprintf(stderr, "mkassets: costume %s names no armature file\n", r[0].c_str());
-            return false;
-        }
-        if (!writeCharacter(out, std::stoi(r[0]), 1, r[1])) return false;
-    }
-    return !rows.empty() && !costumes.empty();
+    return true;
 }
 
 }  // namespace assets
