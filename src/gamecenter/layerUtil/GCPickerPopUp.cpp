@@ -148,7 +148,9 @@ void GCRecommendButtonListPopUp::setImage() {
         label->setPosition(s.width / 2, s.height / 2);
         item->addChild(label);
         GCScrollMenu* menu = GCScrollMenu::create();
-        menu->setPosition(0, 0);
+        // Centred on the position the list gives it, like the list's other rows.
+        menu->setIgnoreAnchorPointForPosition(false);
+        menu->setAnchorPoint(Vec2(0.5f, 0.5f));
         menu->setContentSize(s);
         menu->addChild(item);
         scrollView->addItem(menu);

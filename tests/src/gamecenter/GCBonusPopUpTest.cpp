@@ -217,10 +217,12 @@ TEST_F(BonusPopUpTest, PushConsent) {
     EXPECT_EQ(completes, 0);
     EXPECT_EQ(p->getParent(), scene);
     // The confirmed answer: the chain goes on and the popup closes.
+    p->retain();
     p->completeAcceptAndReject();
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(p->getParent(), nullptr);
     EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+    p->release();
 }
 
 TEST_F(BonusPopUpTest, PushConsentDeclinesUnseenInTheGlobalEdition) {
@@ -305,9 +307,11 @@ TEST_F(BonusPopUpTest, ComeBackCards) {
             }
         }
         // OK (the back key here) runs the callback and closes.
+        p->retain();
         press(Key::KEY_BACK);
         EXPECT_EQ(oks, 1);
         EXPECT_EQ(p->getParent(), nullptr);
+        p->release();
     }
 }
 
@@ -317,9 +321,11 @@ TEST_F(BonusPopUpTest, NothingToShowRunsTheCallbackInsideCreate) {
     ASSERT_NE(p, nullptr);
     EXPECT_EQ(oks, 1);
     EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+    p->retain();
     scene->addChild(p);
     TestDriver::step(2);
     EXPECT_EQ(p->getParent(), nullptr);
+    p->release();
     GCDailyBonusPopUp* d = GCDailyBonusPopUp::create([&] { ++oks; });
     EXPECT_EQ(oks, 2);
     scene->addChild(d);

@@ -101,16 +101,20 @@ TEST_F(PickerPopUpTest, CloseAndBackKeyChooseNothing) {
     ASSERT_NE(close, nullptr);
     const engine::Size f = p->getBackground()->getContentSize();
     EXPECT_EQ(close->getPosition(), Vec2(f.width - 30, f.height - 40));
+    p->retain();
     TestDriver::tap(world(close));
     EXPECT_EQ(p->getParent(), nullptr);
+    p->release();
     EXPECT_EQ(sounds("fx_ui_button"), 0u);
 
     GCBoardFillter* back = GCBoardFillter::create([&](int) { ++calls; });
     scene->addChild(back);
     TestDriver::step();
+    back->retain();
     TestDriver::keyRelease(Key::KEY_BACK);
     TestDriver::step();
     EXPECT_EQ(back->getParent(), nullptr);
+    back->release();
     EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 1u);
     EXPECT_EQ(calls, 0);
     EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
