@@ -78,6 +78,8 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {246, {ArgKind::Int, ArgKind::Int}},
         {247, {ArgKind::Int, ArgKind::Int}},
         {248, {ArgKind::Int}},
+        {276, {ArgKind::Int}},
+        {282, {ArgKind::Int}},
         {285, {ArgKind::Int}},
         {511, {ArgKind::Int}},
         {512, {ArgKind::Int}},
@@ -139,6 +141,14 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : range(69, 73)) used.push_back(no);
     for (int no : range(243, 248)) used.push_back(no);
     for (int no : range(511, 516)) used.push_back(no);
+    // The update and consent questions, the bonus cards and the pickers.
+    for (int no : range(48, 53)) used.push_back(no);
+    for (int no : range(114, 121)) used.push_back(no);
+    for (int no : range(125, 132)) used.push_back(no);
+    for (int no : range(144, 149)) used.push_back(no);
+    for (int no : range(162, 165)) used.push_back(no);
+    for (int no : range(272, 279)) used.push_back(no);
+    for (int no : {112, 282, 290, 299, 547, 570, 700}) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

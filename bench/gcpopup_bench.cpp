@@ -1,0 +1,86 @@
+// The daily bonus popup entering the scene with a week of seven cards (the card is built when it
+// enters), against the 16.7 ms of one 60 fps frame. The reference is one engine frame of the same
+// scene with the popup shown, run in the same program.
+#include <benchmark/benchmark.h>
+
+#include <string>
+
+#include "base/util/FileManager.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Json.h"
+#include "engine/Layer.h"
+#include "engine/Singleton.h"
+#include "engine/TestDriver.h"
+#include "gamecenter/GCInfo.h"
+#include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
+#include "gamecenter/util/GCKeyBackManager.h"
+
+using namespace engine;
+
+namespace {
+
+void setWeek() {
+    std::string weekly;
+    for (int d = 1; d <= 7; ++d)
+        weekly += (d > 1 ? "," : "") + std::string("{\"type\":2,\"object\":0,\"qty\":") +
+                  std::to_string(100 * d) + ",\"count\":" + std::to_string(d) + "}";
+    Json::Value v;
+    parseJson("{\"continue_count\":3,\"weekly_count\":4,\"weekly\":[" + weekly +
+                  "],\"daily_count\":9,\"daily\":[{\"type\":4,\"object\":0,\"qty\":5,\"count\":1}]}",
+              &v);
+    GCInfo::getInstance()->setDailyData(v);
+}
+
+struct Screen {
+    Screen() {
+        TestDriver::reset();
+        TestDriver::setFrameSize(1920, 1080);
+        FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+        const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
+        FileUtils::getInstance()->createDirectory(texts);
+        FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+                                             texts + "GCDownDb");
+        scene = Scene::create();
+        Director::getInstance()->runWithScene(scene);
+        TestDriver::step();
+    }
+    ~Screen() {
+        GCKeyBackManager::getInstance()->clearKeyBackLayers();
+        TestDriver::reset();
+        destroyAllSingletons();
+        AutoreleasePool::instance().clear();
+    }
+    Scene* scene = nullptr;
+};
+
+void BM_DailyBonusWeekOfSevenEntering(benchmark::State& state) {
+    Screen screen;
+    for (auto _ : state) {
+        state.PauseTiming();
+        setWeek();
+        state.ResumeTiming();
+        GCDailyBonusPopUp* popup = GCDailyBonusPopUp::create(nullptr);
+        screen.scene->addChild(popup);
+        state.PauseTiming();
+        popup->close();
+        AutoreleasePool::instance().clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_DailyBonusWeekOfSevenEntering)->Unit(benchmark::kMillisecond);
+
+void BM_ReferenceFrame(benchmark::State& state) {
+    Screen screen;
+    setWeek();
+    screen.scene->addChild(GCDailyBonusPopUp::create(nullptr));
+    TestDriver::step();
+    for (auto _ : state) {
+        TestDriver::step();
+        benchmark::DoNotOptimize(Director::getInstance()->renderScene());
+    }
+}
+BENCHMARK(BM_ReferenceFrame)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+BENCHMARK_MAIN();
