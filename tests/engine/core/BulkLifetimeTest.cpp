@@ -113,7 +113,7 @@ TEST_F(BulkLifetimeTest, ATargetsTimersAreFoundAndDroppedWhicheverGoesFirst) {
     std::vector<std::string> fired;
     const std::vector<std::string> keys = {"a", "b", "c", "d"};
     // Each case drops one key first (first scheduled, middle, last), then the rest at once.
-    for (const std::string& first : {"a", "b", "d"}) {
+    for (const char* first : {"a", "b", "d"}) {
         SCOPED_TRACE(first);
         for (const std::string& k : keys)
             sched()->schedule([&fired, k](float) { fired.push_back(k); }, &target, 0.0f, false, k);
