@@ -15,8 +15,8 @@ ActionManager::~ActionManager() {
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    auto it = _byTarget.find(target);
-    return it == _byTarget.end() ? nullptr : it->second;
+    Element* const* e = _byTarget.find(target);
+    return e ? *e : nullptr;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -27,7 +27,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             e->removed = false;
             e->paused = paused;
         } else {
-            e = new Element{target, {}, paused, false};
+            e = _pool.create(target, std::vector<Slot>(), paused, false);
             _elements.push_back(e);
             _byTarget[target] = e;
         }
@@ -140,6 +140,7 @@ void ActionManager::noteRemoval() {
 void ActionManager::purge() {
     _pendingRemovals = 0;
     for (Element* e : _elements) {
+        if (e->removed) continue;  // holds no action: dropped below
         e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
                                         [](const Slot& s) { return s.action == nullptr; }),
                          e->actions.end());
@@ -149,7 +150,7 @@ void ActionManager::purge() {
         if (!e->removed) return false;
         for (auto& s : e->actions) releaseSlot(s);
         _byTarget.erase(e->target);
-        delete e;
+        _pool.destroy(e);
         return true;
     });
     _elements.erase(it, _elements.end());

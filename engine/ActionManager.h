@@ -2,8 +2,10 @@
 #pragma once
 
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/Pool.h"
+#include "engine/PtrMap.h"
 
 namespace engine {
 
@@ -46,8 +48,10 @@ private:
     void noteRemoval();
     void purge();
 
+    // Elements live in a pool: many targets getting and losing actions make no heap call each.
+    ObjectPool<Element> _pool;
     std::vector<Element*> _elements;
-    std::unordered_map<const Node*, Element*> _byTarget;
+    PtrMap<Element*> _byTarget;
     bool _updating = false;
     size_t _pendingRemovals = 0;
 };

@@ -16,6 +16,38 @@ uint64_t g_arrival = 0;
 // Bumped whenever any node's children change (added, removed, reordered), a parent dies or a node
 // starts or stops running.
 uint64_t g_treeVersion = 0;
+
+// The children a lifecycle walk visits: retained, as they were when it began (a child's handler may
+// add or remove siblings). Kept on one shared stack, so walking a large area allocates nothing per
+// parent; nested walks stack above and are gone before the outer one ends.
+class ChildSnapshot {
+public:
+    explicit ChildSnapshot(const Vector<Node*>& children) : _base(stack().size()) {
+        std::vector<Node*>& s = stack();
+        for (Node* c : children) {
+            c->retain();
+            s.push_back(c);
+        }
+        _end = s.size();
+    }
+    ~ChildSnapshot() {
+        // By index: a release may end a node whose own teardown walks (and so grows) the stack.
+        for (size_t i = _base; i < _end; ++i) stack()[i]->release();
+        stack().resize(_base);
+    }
+    ChildSnapshot(const ChildSnapshot&) = delete;
+    ChildSnapshot& operator=(const ChildSnapshot&) = delete;
+    size_t size() const { return _end - _base; }
+    Node* operator[](size_t i) const { return stack()[_base + i]; }
+
+private:
+    static std::vector<Node*>& stack() {
+        thread_local std::vector<Node*> s;
+        return s;
+    }
+    size_t _base;
+    size_t _end;
+};
 }  // namespace
 
 uint64_t Node::treeVersion() {
@@ -341,38 +373,38 @@ void Node::onEnter() {
     if (!_running) ++g_treeVersion;
     _running = true;
     resume();
-    // Children may be added or removed by a child's onEnter; walk a retained copy.
-    Vector<Node*> copy = _children;
-    for (Node* c : copy)
-        if (c->_parent == this) c->onEnter();
+    // Children may be added or removed by a child's onEnter; walk a retained snapshot.
+    ChildSnapshot copy(_children);
+    for (size_t i = 0; i < copy.size(); ++i)
+        if (copy[i]->_parent == this) copy[i]->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    Vector<Node*> copy = _children;
-    for (Node* c : copy)
-        if (c->_parent == this) c->onEnterTransitionDidFinish();
+    ChildSnapshot copy(_children);
+    for (size_t i = 0; i < copy.size(); ++i)
+        if (copy[i]->_parent == this) copy[i]->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    Vector<Node*> copy = _children;
-    for (Node* c : copy)
-        if (c->_parent == this) c->onExitTransitionDidStart();
+    ChildSnapshot copy(_children);
+    for (size_t i = 0; i < copy.size(); ++i)
+        if (copy[i]->_parent == this) copy[i]->onExitTransitionDidStart();
 }
 
 void Node::onExit() {
     pause();
     if (_running) ++g_treeVersion;
     _running = false;
-    Vector<Node*> copy = _children;
-    for (Node* c : copy)
-        if (c->_parent == this) c->onExit();
+    ChildSnapshot copy(_children);
+    for (size_t i = 0; i < copy.size(); ++i)
+        if (copy[i]->_parent == this) copy[i]->onExit();
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    Vector<Node*> copy = _children;
-    for (Node* c : copy) c->cleanup();
+    ChildSnapshot copy(_children);
+    for (size_t i = 0; i < copy.size(); ++i) copy[i]->cleanup();
 }
 
 Scene* Node::getScene() const {

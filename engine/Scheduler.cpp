@@ -5,11 +5,14 @@
 namespace engine {
 
 Scheduler::Scheduler() = default;
-Scheduler::~Scheduler() = default;
+
+Scheduler::~Scheduler() {
+    for (Timer* t : _timers) _timerPool.destroy(t);
+    for (Update* u : _updates) _updatePool.destroy(u);
+}
 
 Scheduler::TargetEntry* Scheduler::entryOf(void* target) const {
-    auto it = _targets.find(target);
-    return it == _targets.end() ? nullptr : const_cast<TargetEntry*>(&it->second);
+    return const_cast<TargetEntry*>(_targets.find(target));
 }
 
 // The target's record; a target first seen here takes `paused` as its state.
@@ -23,7 +26,7 @@ Scheduler::TargetEntry& Scheduler::knownEntry(void* target, bool paused) {
 }
 
 void Scheduler::dropIfEmpty(void* target, const TargetEntry& entry) {
-    if (entry.timers.empty() && !entry.update && !entry.pauseKnown) _targets.erase(target);
+    if (!entry.timers && !entry.update && !entry.pauseKnown) _targets.erase(target);
 }
 
 bool Scheduler::pausedTarget(void* target) const {
@@ -34,7 +37,7 @@ bool Scheduler::pausedTarget(void* target) const {
 Scheduler::Timer* Scheduler::findTimer(void* target, const std::string& key) const {
     const TargetEntry* e = entryOf(target);
     if (!e) return nullptr;
-    for (Timer* t : e->timers)
+    for (Timer* t = e->timers; t; t = t->nextOfTarget)
         if (t->key == key) return t;
     return nullptr;
 }
@@ -43,8 +46,12 @@ void Scheduler::removeTimer(Timer* timer) {
     timer->removed = true;
     ++_removedTimers;
     if (TargetEntry* e = entryOf(timer->target)) {
-        auto& list = e->timers;
-        list.erase(std::find(list.begin(), list.end(), timer));
+        for (Timer** link = &e->timers; *link; link = &(*link)->nextOfTarget)
+            if (*link == timer) {
+                *link = timer->nextOfTarget;
+                break;
+            }
+        timer->nextOfTarget = nullptr;
         dropIfEmpty(timer->target, *e);
     }
     // Outside a frame nothing runs it: free what the callback holds now.
@@ -64,15 +71,16 @@ void Scheduler::removeUpdate(Update* update) {
 void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat,
                          float delay, bool paused, const std::string& key) {
     TargetEntry& e = knownEntry(target, paused);
-    for (Timer* t : e.timers)
+    for (Timer* t = e.timers; t; t = t->nextOfTarget)
         if (t->key == key) {
             t->interval = interval;
             t->callback = callback;
             return;
         }
-    _timers.push_back(std::unique_ptr<Timer>(new Timer{target, key, callback, interval, repeat, delay,
-                                                       delay > 0.0f, 0.0f, 0, _nextOrder++, false}));
-    e.timers.push_back(_timers.back().get());
+    Timer* t = _timerPool.create(target, key, callback, interval, repeat, delay, delay > 0.0f, 0.0f, 0u,
+                                 _nextOrder++, false, e.timers);
+    e.timers = t;
+    _timers.push_back(t);
 }
 
 void Scheduler::unschedule(const std::string& key, void* target) {
@@ -92,18 +100,23 @@ void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int 
         u->priority = priority;
         return;
     }
-    std::unique_ptr<Update> u(new Update{target, callback, priority, _nextOrder++, false});
-    e.update = u.get();
+    Update* u = _updatePool.create(target, callback, priority, _nextOrder++, false);
+    e.update = u;
     if (_updating || _updatesUnsorted) {
-        _updates.push_back(std::move(u));
+        _updates.push_back(u);
         _updatesUnsorted = true;
         if (!_updating) settle();
         return;
     }
-    // After every update of the same or lower priority: where a stable sort would put the newest.
-    auto at = std::upper_bound(_updates.begin(), _updates.end(), priority,
-                               [](int p, const std::unique_ptr<Update>& e) { return p < e->priority; });
-    _updates.insert(at, std::move(u));
+    // After every update of the same or lower priority: where a stable sort would put the newest
+    // (most often the end, found without a search).
+    if (_updates.empty() || _updates.back()->priority <= priority) {
+        _updates.push_back(u);
+    } else {
+        auto at = std::upper_bound(_updates.begin(), _updates.end(), priority,
+                                   [](int p, const Update* e) { return p < e->priority; });
+        _updates.insert(at, u);
+    }
     settle();
 }
 
@@ -114,29 +127,30 @@ void Scheduler::unscheduleUpdate(void* target) {
 }
 
 void Scheduler::unscheduleAllForTarget(void* target) {
-    auto it = _targets.find(target);
-    if (it != _targets.end()) {
-        TargetEntry& e = it->second;
-        for (Timer* t : e.timers) {
+    if (TargetEntry* e = entryOf(target)) {
+        for (Timer* t = e->timers; t;) {
+            Timer* next = t->nextOfTarget;
             t->removed = true;
+            t->nextOfTarget = nullptr;
             ++_removedTimers;
             if (!_updating) t->callback = nullptr;
+            t = next;
         }
-        if (Update* u = e.update) {
+        if (Update* u = e->update) {
             u->removed = true;
             ++_removedUpdates;
             if (!_updating) u->callback = nullptr;
         }
-        _targets.erase(it);
+        _targets.erase(target);
     }
     if (!_updating) settle();
 }
 
 void Scheduler::unscheduleAll() {
-    for (auto& t : _timers)
-        if (!t->removed) removeTimer(t.get());
-    for (auto& u : _updates)
-        if (!u->removed) removeUpdate(u.get());
+    for (Timer* t : _timers)
+        if (!t->removed) removeTimer(t);
+    for (Update* u : _updates)
+        if (!u->removed) removeUpdate(u);
     _targets.clear();
     if (!_updating) settle();
 }
@@ -177,9 +191,7 @@ size_t Scheduler::pendingFunctionCount() const {
 void Scheduler::settle() {
     if (_updatesUnsorted) {
         std::stable_sort(_updates.begin(), _updates.end(),
-                         [](const std::unique_ptr<Update>& a, const std::unique_ptr<Update>& b) {
-                             return a->priority < b->priority;
-                         });
+                         [](const Update* a, const Update* b) { return a->priority < b->priority; });
         _updatesUnsorted = false;
     }
     if (_removedTimers > 64 && _removedTimers * 2 > _timers.size())
@@ -191,13 +203,21 @@ void Scheduler::settle() {
 void Scheduler::purge() {
     if (_removedTimers) {
         _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
-                                     [](const std::unique_ptr<Timer>& t) { return t->removed; }),
+                                     [this](Timer* t) {
+                                         if (!t->removed) return false;
+                                         _timerPool.destroy(t);
+                                         return true;
+                                     }),
                       _timers.end());
         _removedTimers = 0;
     }
     if (_removedUpdates) {
         _updates.erase(std::remove_if(_updates.begin(), _updates.end(),
-                                      [](const std::unique_ptr<Update>& u) { return u->removed; }),
+                                      [this](Update* u) {
+                                          if (!u->removed) return false;
+                                          _updatePool.destroy(u);
+                                          return true;
+                                      }),
                        _updates.end());
         _removedUpdates = 0;
     }

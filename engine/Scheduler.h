@@ -5,11 +5,12 @@
 #include <cstdint>
 #include <functional>
 #include <limits>
-#include <memory>
 #include <mutex>
 #include <string>
-#include <unordered_map>
 #include <vector>
+
+#include "engine/Pool.h"
+#include "engine/PtrMap.h"
 
 namespace engine {
 
@@ -75,6 +76,7 @@ private:
         unsigned int timesExecuted;
         uint64_t order;
         bool removed;
+        Timer* nextOfTarget;  // the target's other live timers
     };
     struct Update {
         void* target;
@@ -93,15 +95,18 @@ private:
     // End of a frame: drops removed entries and applies pending priority changes.
     void purge();
 
+    // Entries live in pools: scheduling and unscheduling many targets makes no heap call per entry.
+    ObjectPool<Timer> _timerPool;
+    ObjectPool<Update> _updatePool;
     // Timers in the order they were scheduled; updates by priority, ties in arrival order (entries
     // added or re-prioritised during a frame are sorted in at its end). Removed entries stay, marked,
     // until a purge.
-    std::vector<std::unique_ptr<Timer>> _timers;
-    std::vector<std::unique_ptr<Update>> _updates;
-    // Per target, one record: its live timers (few, found by key), its one update and whether it is
-    // paused (once known). Dropped when it holds nothing.
+    std::vector<Timer*> _timers;
+    std::vector<Update*> _updates;
+    // Per target, one record: its live timers (few, found by key, linked through the timers), its
+    // one update and whether it is paused (once known). Dropped when it holds nothing.
     struct TargetEntry {
-        std::vector<Timer*> timers;
+        Timer* timers = nullptr;
         Update* update = nullptr;
         bool pauseKnown = false;
         bool paused = false;
@@ -109,7 +114,7 @@ private:
     TargetEntry* entryOf(void* target) const;
     TargetEntry& knownEntry(void* target, bool paused);
     void dropIfEmpty(void* target, const TargetEntry& entry);
-    std::unordered_map<void*, TargetEntry> _targets;
+    PtrMap<TargetEntry> _targets;
     size_t _removedTimers = 0;
     size_t _removedUpdates = 0;
     bool _updatesUnsorted = false;
