@@ -217,3 +217,32 @@ void GCPopUp::createRewardLayer(engine::Node* strip, const Vec2& position, int t
     layer->setPosition(position);
     strip->addChild(layer);
 }
+
+engine::Node* GCPopUp::makeBigFrame(engine::Node* owner, engine::Ref* target,
+                                    engine::extension::Control::Handler close) {
+    const Size requested(1314, 1030);
+    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(
+        requested, GCCommonUtil::gcImageFilePath(11, "bg_tab_popup_big.png"), true);
+    engine::Node* frame = image ? static_cast<engine::Node*>(image) : engine::Node::create();
+    if (!image) frame->setContentSize(requested);
+    const Size mine = owner->getContentSize();
+    frame->setPosition(Vec2(mine.width / 2, mine.height / 2));
+    owner->addChild(frame);
+    if (close) {
+        const Size f = frame->getContentSize();
+        engine::Node* button = GCCommonUtil::makeControlButtonLabelSprite(
+            GCCommonUtil::gcImageFilePath(11, "btn_exit_touch.png"), "",
+            LabelTypeManager::getInstance()->preset(1), target, close);
+        if (button) {
+            button->setPosition(Vec2(f.width - 30, f.height - 40));
+            frame->addChild(button);
+        }
+    }
+    return frame;
+}
+
+engine::Node* GCPopUp::setBigFrame(bool withCloseButton) {
+    background =
+        makeBigFrame(this, this, withCloseButton ? cccontrol_selector(GCPopUp::clickClose) : nullptr);
+    return background;
+}

@@ -67,8 +67,16 @@ public:
 
     engine::Node* getBackground() const { return background; }
 
+    // The big window frame: "bg_tab_popup_big.png" over 1314 x 1030 (the frame takes the picture's
+    // width), centred in `owner` and added to it; with a close handler, the close button at
+    // (W - 30, H - 40) calling it on `target`. Each window places its own title.
+    static engine::Node* makeBigFrame(engine::Node* owner, engine::Ref* target,
+                                      engine::extension::Control::Handler close);
+
 protected:
     GCPopUp() = default;
+    // The big frame as this popup's `background`, with or without the close button (clickClose).
+    engine::Node* setBigFrame(bool withCloseButton);
     void leaveKeyBackStack();
 
     bool backKeyCancel = false;

@@ -175,10 +175,11 @@ TEST_F(EditBoxTest, AMessageIsSentOnceForTheLastRecipient) {
     type("hello");
     popup()->complete(nullptr, Event::TOUCH_UP_INSIDE);
     TestDriver::step();
-    const auto& sent = GCPacketUtil::getInstance()->sentMessages();
+    const auto& sent = GCPacketUtil::getInstance()->journal();
     ASSERT_EQ(sent.size(), 1u);
-    EXPECT_EQ(sent[0].recipient, "A");
-    EXPECT_EQ(sent[0].text, "hello");
+    EXPECT_EQ(sent[0].function, "requestSendMessage");
+    EXPECT_EQ(sent[0].args.at(0), "A");
+    EXPECT_EQ(sent[0].args.at(1), "hello");
     ASSERT_TRUE(sent[0].callback);
     sent[0].callback(nullptr);
     EXPECT_EQ(replies, 1);
@@ -192,8 +193,8 @@ TEST_F(EditBoxTest, AMessageIsSentOnceForTheLastRecipient) {
     popup()->complete(nullptr, Event::TOUCH_UP_INSIDE);
     TestDriver::step();
     ASSERT_EQ(sent.size(), 2u);
-    EXPECT_EQ(sent[1].recipient, "B");
-    EXPECT_EQ(sent[1].text, "second");
+    EXPECT_EQ(sent[1].args.at(0), "B");
+    EXPECT_EQ(sent[1].args.at(1), "second");
     sent[1].callback(nullptr);
     EXPECT_EQ(replies, 11);
 
@@ -204,8 +205,8 @@ TEST_F(EditBoxTest, AMessageIsSentOnceForTheLastRecipient) {
     type(std::string(50, 'z'));
     popup()->complete(nullptr, Event::TOUCH_UP_INSIDE);
     ASSERT_EQ(sent.size(), 3u);
-    EXPECT_EQ(sent[2].recipient, "C");
-    EXPECT_EQ(sent[2].text, std::string(43, 'z') + " " + std::string(7, 'z'));
+    EXPECT_EQ(sent[2].args.at(0), "C");
+    EXPECT_EQ(sent[2].args.at(1), std::string(43, 'z') + " " + std::string(7, 'z'));
 }
 
 }  // namespace
