@@ -123,7 +123,8 @@ void GCLogOutPopUp::clickOk(engine::Ref*, EventType) {
 void GCLogOutPopUp::clickLogOutOk() {
     const GCSignOut platform =
         GCInfo::getInstance()->getPlatformType() == 4 ? GCSignOut::Ridiv : GCSignOut::None;
-    signOut(platform, [](GCAccountPopUp* p) { static_cast<GCLogOutPopUp*>(p)->setJsonLogoutData(Json::Value()); });
+    signOut(platform,
+            [](GCAccountPopUp* p) { static_cast<GCLogOutPopUp*>(p)->setJsonLogoutData(Json::Value()); });
 }
 
 void GCLogOutPopUp::setJsonLogoutData(const Json::Value&) {

@@ -1,5 +1,5 @@
-// The common ground of the framework's big list popups: the big frame with its close button, the
-// "more" item that ends a paged list, and the shortest text a player may send.
+// The common ground of the framework's big list popups: the "more" item that ends a paged list, and
+// the shortest text a player may send.
 #pragma once
 
 #include <functional>
@@ -17,9 +17,6 @@ public:
 protected:
     GCBigPopUp() = default;
 
-    // The 1314 x 1030 frame with its title picture as `background`, centred on the popup; with the
-    // close button at (W - 30, H - 40) calling clickClose.
-    void makeBigFrame(bool closeButton);
     // The "more" button (text 89) centred in a 1730 x 158 menu, retained for the caller to keep.
     static GCScrollMenu* makeMoreItem(const std::function<void(engine::Ref*)>& callback);
 };

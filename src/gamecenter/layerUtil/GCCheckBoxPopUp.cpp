@@ -53,12 +53,12 @@ void GCCheckBoxPopUp::setImage() {
     messageText->setPosition(Vec2(w / 2, 453));
     background->addChild(messageText);
 
-    GCToggleLayer* box = GCToggleLayer::create(
-        "", "", GCCommonUtil::gcImageFilePath(0, "btn_check.png"),
-        GCCommonUtil::gcImageFilePath(0, "btn_check_p.png"), styles->preset(1), styles->preset(1), false,
-        [this](engine::Ref* sender) { clickToggle(sender); });
-    engine::Label* boxText = engine::Label::createWithTTF(GCTextDb::getInstance()->getGameCenterText(256),
-                                                          "fonts/GodoB.ttf", 48);
+    GCToggleLayer* box =
+        GCToggleLayer::create("", "", GCCommonUtil::gcImageFilePath(0, "btn_check.png"),
+                              GCCommonUtil::gcImageFilePath(0, "btn_check_p.png"), styles->preset(1),
+                              styles->preset(1), false, [this](engine::Ref* sender) { clickToggle(sender); });
+    engine::Label* boxText =
+        engine::Label::createWithTTF(GCTextDb::getInstance()->getGameCenterText(256), "fonts/GodoB.ttf", 48);
     GCCommonUtil::setLabelFontDefinition(boxText, styles->preset(2));
     engine::Node* row = engine::Node::create();
     const Size boxSize = box ? box->getContentSize() : Size(0, 0);

@@ -50,7 +50,7 @@ GCMessageTalkPopUp::~GCMessageTalkPopUp() {
 
 void GCMessageTalkPopUp::setImage() {
     LabelTypeManager* styles = LabelTypeManager::getInstance();
-    makeBigFrame(true);
+    setBigFrame(true);
     const float w = background->getContentSize().width;
 
     engine::Label* title = engine::Label::createWithTTF(text(97), "fonts/GodoB.ttf", 48);
@@ -79,9 +79,9 @@ void GCMessageTalkPopUp::setImage() {
         blockButton->setPosition(Vec2(787, 831));
         background->addChild(blockButton);
     }
-    sendButton = GCCommonUtil::makeControlButtonLabelSprite(
-        buttonImage, text(98), styles->preset(8), this,
-        cccontrol_selector(GCMessageTalkPopUp::clickSendMessage));
+    sendButton =
+        GCCommonUtil::makeControlButtonLabelSprite(buttonImage, text(98), styles->preset(8), this,
+                                                   cccontrol_selector(GCMessageTalkPopUp::clickSendMessage));
     if (sendButton) {
         sendButton->setPosition(Vec2(1117, 831));
         background->addChild(sendButton);

@@ -34,8 +34,9 @@ protected:
     static Popup* make(const Question& question, int type, const std::string& id, void (Popup::*ok)()) {
         auto* popup = new Popup();
         popup->platformId = id;
-        if (!popup->init(popup->messageOf(question), text(question.okCaption), text(4),
-                         [popup, ok]() { (popup->*ok)(); }, [popup]() { popup->clickCancel(); })) {
+        if (!popup->init(
+                popup->messageOf(question), text(question.okCaption), text(4),
+                [popup, ok]() { (popup->*ok)(); }, [popup]() { popup->clickCancel(); })) {
             delete popup;
             return nullptr;
         }

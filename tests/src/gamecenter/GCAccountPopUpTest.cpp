@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "base/util/Edition.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
@@ -56,16 +57,16 @@ protected:
         engine::Scene* s = engine::Director::getInstance()->getRunningScene();
         return s && s->getChildByTag(GCLoadingManager::kTag) != nullptr;
     }
-    static const std::vector<GCPacketUtil::PopupRequest>& requests() {
-        return GCPacketUtil::getInstance()->popupRequests();
+    static const std::vector<GCPacketUtil::Request>& requests() {
+        return GCPacketUtil::getInstance()->journal();
     }
     static std::string text(int no) { return GCTextDb::getInstance()->getGameCenterText(no); }
     static void failNextSignOut(const std::string& cls, const std::string& method, const char* native) {
         ScriptedHost::onNextCall(
             cls, method,
-            host::Reply{host::HostValue(),
-                        {host::Answer{host::NativeCall{native, {host::HostValue::ofString(R"({"status":0})")}},
-                                      1}}});
+            host::Reply{
+                host::HostValue(),
+                {host::Answer{host::NativeCall{native, {host::HostValue::ofString(R"({"status":0})")}}, 1}}});
     }
     // The identity a finished logout or withdrawal leaves.
     void expectAccountReset(int platformType) {
@@ -130,7 +131,7 @@ TEST_F(AccountPopUpTest, LinkQuestionsOkStoreThePlatformAndCarryOutTheChoice) {
         EXPECT_EQ(GCInfo::getInstance()->isLoginCreate(), c.loginCreate);
         if (c.linkRequest) {
             ASSERT_EQ(requests().size(), 1u);
-            EXPECT_EQ(requests()[0].name, "requestConnectPlatformId");
+            EXPECT_EQ(requests()[0].function, "requestConnectPlatformId");
             EXPECT_EQ(requests()[0].args, (std::vector<std::string>{"4", "ridiv-9"}));
         } else {
             EXPECT_TRUE(requests().empty());
@@ -297,7 +298,7 @@ class ResetEditionTest : public AccountPopUpTest, public ::testing::WithParamInt
 
 TEST_P(ResetEditionTest, StoresTheEditionsDefaultPlatformType) {
     const int e = GetParam();
-    edition::set(static_cast<edition::Edition>(e));
+    edition::set(e);
     signIn(1);
     GCLogOutPopUp* popup = GCLogOutPopUp::create();
     scene->addChild(popup);
@@ -306,7 +307,8 @@ TEST_P(ResetEditionTest, StoresTheEditionsDefaultPlatformType) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, ResetEditionTest,
-                         ::testing::Values(edition::Korea, edition::Japan, edition::Global, edition::KoreaFree));
+                         ::testing::Values(edition::Korea, edition::Japan, edition::Global,
+                                           edition::KoreaFree));
 
 TEST_F(AccountPopUpTest, BackKeyCancelsLogoutAndWithdrawal) {
     signIn(1);
@@ -369,7 +371,7 @@ TEST_P(WithdrawalTest, AsksAgainSignsOutByTypeThenSendsAndResetsOnTheReply) {
     EXPECT_EQ(signOuts(), GetParam().second);
     EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("guest_user_id_key").empty(), type == 0);
     ASSERT_EQ(requests().size(), 1u);
-    EXPECT_EQ(requests()[0].name, "requestWithDrawUser");
+    EXPECT_EQ(requests()[0].function, "requestWithDrawUser");
     EXPECT_EQ(requests()[0].target, popup);
     EXPECT_FALSE(engine::Director::getInstance()->isEnded()) << "nothing reset before the reply";
     popup->setJsonWithDrawData(Json::Value());
