@@ -18,6 +18,23 @@
 #include "platform/MyDevice.h"
 #include "platform/RidivManager.h"
 
+GCSignOut gcSignOutFor(int platformType) {
+    switch (platformType) {
+        case 0:
+            return GCSignOut::Guest;
+        case 1:
+            return GCSignOut::Facebook;
+        case 2:
+        case 3:
+        case 6:
+            return GCSignOut::Google;
+        case 4:
+            return GCSignOut::Ridiv;
+        default:
+            return GCSignOut::None;
+    }
+}
+
 bool gcSignOut(GCSignOut platform, const std::function<void(const Json::Value&)>& success,
                const std::function<void()>& failure) {
     switch (platform) {
@@ -148,26 +165,7 @@ void GCWithDrawPopUp::clickOk(engine::Ref*, EventType) {
 }
 
 void GCWithDrawPopUp::clickWithDrawOk() {
-    GCSignOut platform = GCSignOut::None;
-    switch (GCInfo::getInstance()->getPlatformType()) {
-        case 0:
-            platform = GCSignOut::Guest;
-            break;
-        case 1:
-            platform = GCSignOut::Facebook;
-            break;
-        case 2:
-        case 3:
-        case 6:
-            platform = GCSignOut::Google;
-            break;
-        case 4:
-            platform = GCSignOut::Ridiv;
-            break;
-        default:
-            break;
-    }
-    signOut(platform,
+    signOut(gcSignOutFor(GCInfo::getInstance()->getPlatformType()),
             [](GCAccountPopUp* p) { static_cast<GCWithDrawPopUp*>(p)->setJsonLogoutData(Json::Value()); });
 }
 

@@ -12,6 +12,9 @@
 
 // The platforms a popup can sign out of.
 enum class GCSignOut { None, Guest, Facebook, Google, Ridiv };
+// The sign-out of a stored platform type: 0 guest, 1 Facebook, 2, 3 and 6 Google Play games,
+// 4 Ridiv; any other (5, the Japanese edition's own ID) none.
+GCSignOut gcSignOutFor(int platformType);
 // Signs out through the platform's manager; false (and nothing called) for None.
 bool gcSignOut(GCSignOut platform, const std::function<void(const Json::Value&)>& success,
                const std::function<void()>& failure);

@@ -4,6 +4,7 @@
 #include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
+#include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCShowPopUp.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -34,4 +35,15 @@ GCScrollMenu* GCBigPopUp::makeMoreItem(const std::function<void(engine::Ref*)>& 
     }
     menu->retain();
     return menu;
+}
+
+GCScrollView* GCBigPopUp::makeList(engine::Node* parent, const Size& view, const Vec2& at) {
+    GCScrollView* list = GCScrollView::create(view, 20, false);
+    list->setBounceable(true);
+    list->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
+    list->setIgnoreAnchorPointForPosition(false);
+    list->setAnchorPoint(Vec2(0.5f, 0.5f));
+    list->setPosition(at);
+    parent->addChild(list);
+    return list;
 }

@@ -8,6 +8,7 @@
 #include "gamecenter/layerUtil/GCPopUp.h"
 
 class GCScrollMenu;
+class GCScrollView;
 
 class GCBigPopUp : public GCPopUp {
 public:
@@ -19,4 +20,6 @@ protected:
 
     // The "more" button (text 89) centred in a 1730 x 158 menu, retained for the caller to keep.
     static GCScrollMenu* makeMoreItem(const std::function<void(engine::Ref*)>& callback);
+    // A vertical bouncing list of the view size, item gap 20, centred at `at` in `parent`.
+    static GCScrollView* makeList(engine::Node* parent, const engine::Size& view, const engine::Vec2& at);
 };

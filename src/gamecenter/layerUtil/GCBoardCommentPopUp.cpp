@@ -53,13 +53,7 @@ void GCBoardCommentPopUp::setImage() {
         background->addChild(writeButton);
     }
 
-    scrollView = GCScrollView::create(Size(1253, 856), 20, false);
-    scrollView->setBounceable(true);
-    scrollView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    scrollView->setIgnoreAnchorPointForPosition(false);
-    scrollView->setAnchorPoint(Vec2(0.5f, 0.5f));
-    scrollView->setPosition(Vec2(w / 2, 466));
-    background->addChild(scrollView);
+    scrollView = makeList(background, Size(1253, 856), Vec2(w / 2, 466));
 
     requestCommentData();
 }

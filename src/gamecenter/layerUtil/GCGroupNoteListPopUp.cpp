@@ -103,13 +103,7 @@ void GCGroupNoteListPopUp::setImage(const std::string&, const std::string& capti
     holder->setPosition(Vec2(w / 2, 540));
     background->addChild(holder);
 
-    scrollView = GCScrollView::create(Size(1253, 686), 20, false);
-    scrollView->setBounceable(true);
-    scrollView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    scrollView->setIgnoreAnchorPointForPosition(false);
-    scrollView->setAnchorPoint(Vec2(0.5f, 0.5f));
-    scrollView->setPosition(Vec2(1253.0f / 2, 703.0f / 2));
-    holder->addChild(scrollView);
+    scrollView = makeList(holder, Size(1253, 686), Vec2(1253.0f / 2, 703.0f / 2));
 }
 
 void GCGroupNoteListPopUp::requestGroupNoteList() {

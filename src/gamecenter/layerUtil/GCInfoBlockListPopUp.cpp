@@ -51,13 +51,7 @@ void GCInfoBlockListPopUp::setImage(engine::Sprite* picture) {
         close->setPosition(Vec2(f.width - 30, f.height - 40));
         background->addChild(close);
     }
-    scrollView = GCScrollView::create(Size(1256, 825), 20, false);
-    scrollView->setBounceable(true);
-    scrollView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    scrollView->setIgnoreAnchorPointForPosition(false);
-    scrollView->setAnchorPoint(Vec2(0.5f, 0.5f));
-    scrollView->setPosition(Vec2(f.width / 2, 462));
-    background->addChild(scrollView);
+    scrollView = makeList(background, Size(1256, 825), Vec2(f.width / 2, 462));
 }
 
 void GCInfoBlockListPopUp::setTitle(const std::string& title) {

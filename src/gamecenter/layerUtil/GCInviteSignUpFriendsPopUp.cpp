@@ -152,14 +152,8 @@ void GCSignUpFriendsPopUp<Traits>::buildLayout() {
     listFrame->setPosition(Vec2(f.width / 2, 468));
     frame->addChild(listFrame);
 
-    scrollView = GCScrollView::create(Size(1256, 825), 20, false);
-    scrollView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    scrollView->setBounceable(true);
-    scrollView->setIgnoreAnchorPointForPosition(false);
-    scrollView->setAnchorPoint(Vec2(0.5f, 0.5f));
+    scrollView = makeList(frame, Size(1256, 825), Vec2(f.width / 2, 468));
     scrollView->setVisible(false);
-    scrollView->setPosition(Vec2(f.width / 2, 468));
-    frame->addChild(scrollView);
 }
 
 template <class Traits>

@@ -93,13 +93,7 @@ void GCMessageTalkPopUp::setImage() {
         background->addChild(line);
     }
 
-    scrollView = GCScrollView::create(Size(1256, 686), 20, false);
-    scrollView->setBounceable(true);
-    scrollView->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
-    scrollView->setIgnoreAnchorPointForPosition(false);
-    scrollView->setAnchorPoint(Vec2(0.5f, 0.5f));
-    scrollView->setPosition(Vec2(w / 2, 400));
-    background->addChild(scrollView);
+    scrollView = makeList(background, Size(1256, 686), Vec2(w / 2, 400));
 
     moreMenu = makeMoreItem([this](engine::Ref* sender) { clickAddList(sender); });
 }

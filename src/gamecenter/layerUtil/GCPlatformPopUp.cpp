@@ -47,21 +47,9 @@ void GCPlatformPopUp::storePlatform() {
 }
 
 void GCPlatformPopUp::clickCancel() {
-    GCSignOut platform = GCSignOut::None;
-    switch (platformType) {
-        case 1:
-            platform = GCSignOut::Facebook;
-            break;
-        case 2:
-        case 3:
-            platform = GCSignOut::Google;
-            break;
-        case 4:
-            platform = GCSignOut::Ridiv;
-            break;
-        default:
-            break;
-    }
+    // Only the platforms a link question comes from: 1, 2 (and 3) and 4.
+    const GCSignOut platform =
+        platformType >= 1 && platformType <= 4 ? gcSignOutFor(platformType) : GCSignOut::None;
     gcSignOut(platform, &GCPlatformPopUp::refreshOption, nullptr);
 }
 

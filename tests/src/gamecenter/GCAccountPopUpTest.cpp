@@ -17,6 +17,7 @@
 #include "gamecenter/layerUtil/GCLogOutPopUp.h"
 #include "gamecenter/layerUtil/GCModalLayer.h"
 #include "gamecenter/layerUtil/GCPlatformPopUp.h"
+#include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -180,6 +181,24 @@ TEST_F(AccountPopUpTest, LinkCancelSignsOutOfThePopupsPlatformThenRefreshesTheOp
     }
 }
 
+TEST_F(AccountPopUpTest, LinkQuestionScreenshotHasItsTwoButtons200Apart) {
+    GCCertifyPopUp* popup = GCCertifyPopUp::create(2, "g-1");
+    scene->addChild(popup);
+    TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("gc_link_question.png", shot));
+    // 300-wide buttons at (W/2 -/+ 250, 84) of a 1000 x 765 frame in the middle of the screen.
+    for (int x : {710, 1210, 570, 1350}) {
+        SCOPED_TRACE(x);
+        const engine::Color4B c = pixel(shot, x, 241);
+        EXPECT_GT(c.r, 200);
+        EXPECT_GT(c.g, 150);
+        EXPECT_LT(c.b, 110) << "btn_basic_normal's yellow";
+    }
+    const engine::Color4B gap = pixel(shot, 960, 241);
+    EXPECT_FALSE(gap.r > 200 && gap.g > 150 && gap.b < 110) << "the 200-point gap";
+}
+
 // Do-not-ask-again confirmation.
 
 class CheckBoxTest : public AccountPopUpTest {
@@ -243,6 +262,33 @@ TEST_F(CheckBoxTest, OkStoresTheBoxAndCancelStoresNothing) {
     third->clickCheckBoxOk(third, EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(oks, 2);
     EXPECT_TRUE(stored(false));
+}
+
+// The first toggle at or below a node.
+GCToggleLayer* findToggle(engine::Node* node) {
+    if (auto* t = dynamic_cast<GCToggleLayer*>(node)) return t;
+    for (engine::Node* child : node->getChildren())
+        if (GCToggleLayer* t = findToggle(child)) return t;
+    return nullptr;
+}
+
+TEST_F(CheckBoxTest, ScreenshotShowsTheTickedBox) {
+    GCCheckBoxPopUp* popup = make(true);
+    scene->addChild(popup);
+    TestDriver::step();
+    GCToggleLayer* box = findToggle(popup);
+    ASSERT_NE(box, nullptr);
+    box->getToggleItem()->setSelectedIndex(1);
+    popup->clickToggle(box->getToggleItem());
+    TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("gc_check_box.png", shot));
+    const engine::Size b = box->getContentSize();
+    const Vec2 centre = box->convertToWorldSpace(Vec2(b.width / 2, b.height / 2));
+    EXPECT_NEAR(centre.y, 540 - 382.5 + 245, 1) << "the check row at y 245 of the frame";
+    const engine::Color4B c = pixel(shot, static_cast<int>(centre.x), static_cast<int>(centre.y));
+    EXPECT_LT(c.r, 80);
+    EXPECT_GT(c.g, 170) << "btn_check_p's green";
 }
 
 TEST_F(CheckBoxTest, BackKeyCancelsWithACancelCallbackElseTakesTheFrameOk) {
@@ -309,6 +355,28 @@ TEST_P(ResetEditionTest, StoresTheEditionsDefaultPlatformType) {
 INSTANTIATE_TEST_SUITE_P(Editions, ResetEditionTest,
                          ::testing::Values(edition::Korea, edition::Japan, edition::Global,
                                            edition::KoreaFree));
+
+TEST_F(AccountPopUpTest, LogoutAndWithdrawalScreenshots) {
+    for (int which = 0; which < 2; ++which) {
+        SCOPED_TRACE(which);
+        GCPopUp* popup = which == 0 ? static_cast<GCPopUp*>(GCLogOutPopUp::create())
+                                    : static_cast<GCPopUp*>(GCWithDrawPopUp::create());
+        scene->addChild(popup);
+        TestDriver::step();
+        engine::Image shot;
+        ASSERT_TRUE(shoot(which == 0 ? "gc_logout.png" : "gc_withdrawal.png", shot));
+        engine::Node* frame = popup->getBackground();
+        const Vec2 ok = frame->convertToWorldSpace(Vec2(frame->getContentSize().width / 2 - 250, 84));
+        const engine::Color4B c = pixel(shot, static_cast<int>(ok.x), static_cast<int>(ok.y));
+        EXPECT_GT(c.r, 200);
+        EXPECT_LT(c.b, 110) << "the OK button left of the middle";
+        const Vec2 title = frame->convertToWorldSpace(Vec2(30, frame->getContentSize().height - 10));
+        const engine::Color4B top = pixel(shot, static_cast<int>(title.x), static_cast<int>(title.y));
+        EXPECT_GT(top.r, 200);
+        EXPECT_LT(top.b, 120) << "the orange title picture along the top";
+        popup->removeFromParent();
+    }
+}
 
 TEST_F(AccountPopUpTest, BackKeyCancelsLogoutAndWithdrawal) {
     signIn(1);
