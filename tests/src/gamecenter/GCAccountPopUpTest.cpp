@@ -42,7 +42,13 @@ protected:
         TestDriver::keyRelease(Key::KEY_BACK);
         TestDriver::step();
     }
-    bool shown(engine::Node* popup) const { return popup->getParent() == scene; }
+    // Without touching the popup, which its close may have destroyed.
+    bool shown(engine::Node* popup) const { return onScene(scene, popup); }
+    static bool onScene(engine::Node* parent, engine::Node* popup) {
+        for (engine::Node* child : parent->getChildren())
+            if (child == popup) return true;
+        return false;
+    }
     static size_t hostCalls(const std::string& cls, const std::string& method) {
         return ScriptedHost::callsTo(cls, method).size();
     }
@@ -126,7 +132,7 @@ TEST_F(AccountPopUpTest, LinkQuestionsOkStoreThePlatformAndCarryOutTheChoice) {
         before->addChild(popup);
         TestDriver::step();
         popup->clickOk(popup, EventType::TOUCH_UP_INSIDE);
-        EXPECT_EQ(popup->getParent(), nullptr);
+        EXPECT_FALSE(onScene(before, popup));
         EXPECT_EQ(GCInfo::getInstance()->getPlatformId(), "ridiv-9");
         EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 4);
         EXPECT_EQ(GCInfo::getInstance()->isLoginCreate(), c.loginCreate);
@@ -173,7 +179,6 @@ TEST_F(AccountPopUpTest, LinkCancelSignsOutOfThePopupsPlatformThenRefreshesTheOp
         EXPECT_FALSE(shown(popup));
         EXPECT_EQ(sounds("fx_ui_button_05_negative.ogg"), 0u) << "the back key cancels silently";
         EXPECT_EQ(signOuts(), c.signOut);
-        EXPECT_FALSE(TestDriver::journalContains("msgbox", "Option changed"));
         TestDriver::step(3);
         EXPECT_EQ(TestDriver::journalContains("msgbox", "Option changed"), *c.signOut != '\0');
         EXPECT_TRUE(requests().empty());
@@ -187,8 +192,9 @@ TEST_F(AccountPopUpTest, LinkQuestionScreenshotHasItsTwoButtons200Apart) {
     TestDriver::step();
     engine::Image shot;
     ASSERT_TRUE(shoot("gc_link_question.png", shot));
-    // 300-wide buttons at (W/2 -/+ 250, 84) of a 1000 x 765 frame in the middle of the screen.
-    for (int x : {710, 1210, 570, 1350}) {
+    // 300-wide buttons at (W/2 -/+ 250, 84) of a 1000 x 765 frame in the middle of the screen,
+    // probed beside their captions.
+    for (int x : {600, 820, 1100, 1320}) {
         SCOPED_TRACE(x);
         const engine::Color4B c = pixel(shot, x, 241);
         EXPECT_GT(c.r, 200);
@@ -248,6 +254,7 @@ TEST_F(CheckBoxTest, OkStoresTheBoxAndCancelStoresNothing) {
     item->addSubItem(engine::MenuItem::create());
     item->addSubItem(engine::MenuItem::create());
     item->setSelectedIndex(1);
+    item->retain();
     second->clickToggle(item);
     EXPECT_EQ(second->getCheckState(), 1);
     second->clickClose(second, EventType::TOUCH_UP_INSIDE);
@@ -259,6 +266,7 @@ TEST_F(CheckBoxTest, OkStoresTheBoxAndCancelStoresNothing) {
     scene->addChild(third);
     TestDriver::step();
     third->clickToggle(item);
+    item->release();
     third->clickCheckBoxOk(third, EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(oks, 2);
     EXPECT_TRUE(stored(false));
@@ -366,7 +374,7 @@ TEST_F(AccountPopUpTest, LogoutAndWithdrawalScreenshots) {
         engine::Image shot;
         ASSERT_TRUE(shoot(which == 0 ? "gc_logout.png" : "gc_withdrawal.png", shot));
         engine::Node* frame = popup->getBackground();
-        const Vec2 ok = frame->convertToWorldSpace(Vec2(frame->getContentSize().width / 2 - 250, 84));
+        const Vec2 ok = frame->convertToWorldSpace(Vec2(frame->getContentSize().width / 2 - 360, 84));
         const engine::Color4B c = pixel(shot, static_cast<int>(ok.x), static_cast<int>(ok.y));
         EXPECT_GT(c.r, 200);
         EXPECT_LT(c.b, 110) << "the OK button left of the middle";

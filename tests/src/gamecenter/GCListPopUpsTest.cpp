@@ -67,6 +67,17 @@ protected:
                 if (auto* p = dynamic_cast<GCPopUp*>(child)) found.push_back(p);
         return found;
     }
+    // The shot's pixel at a point of a node.
+    static engine::Color4B at(const engine::Image& shot, engine::Node* node, const Vec2& local) {
+        const Vec2 w = node->convertToWorldSpace(local);
+        return pixel(shot, static_cast<int>(w.x), static_cast<int>(w.y));
+    }
+    // Without touching the popup, which its close may have destroyed.
+    bool shown(engine::Node* popup) const {
+        for (engine::Node* child : scene->getChildren())
+            if (child == popup) return true;
+        return false;
+    }
     void show(engine::Node* popup) {
         ASSERT_NE(popup, nullptr);
         scene->addChild(popup);
@@ -125,8 +136,9 @@ TEST_F(ListPopUpsTest, BlockListLinesOfTwoFromTheLeft) {
 
     engine::Image shot;
     ASSERT_TRUE(shoot("gc_block_list.png", shot));
-    // The first entry's background (x 320 on the line, the list centred on the frame).
-    const engine::Color4B entry = pixel(shot, 960 - 628 + 320 + 150, 540 - 515 + 462 + 412 - 73 - 50);
+    // The first entry's background, clear of its picture, nickname and button.
+    engine::Node* first = list->getItemIndex(0)->getChildren().at(0);
+    const engine::Color4B entry = at(shot, first, Vec2(250, 15));
     EXPECT_GT(entry.r, 200);
     EXPECT_GT(entry.g, 200);
     EXPECT_LT(entry.b, 220) << "blank_plyerlist's yellow";
@@ -178,13 +190,13 @@ TEST_F(ListPopUpsTest, BlockListCloseReloadsTheOwnerBackDoesNot) {
     show(back);
     EXPECT_EQ(back->getScrollView()->getItemSize(), 0);
     press();
-    EXPECT_EQ(back->getParent(), nullptr);
+    EXPECT_FALSE(shown(back));
     EXPECT_EQ(owner.resets, 0);
     GCInfoBlockListPopUp* closed = blockList(owner, false);
     show(closed);
     closed->clickClose(closed, EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(owner.resets, 1);
-    EXPECT_EQ(closed->getParent(), nullptr);
+    EXPECT_FALSE(shown(closed));
 }
 
 // Talk.
@@ -216,7 +228,7 @@ TEST_F(ListPopUpsTest, TalkPagesOfTwentyOfferMoreWhichAsksFromTheLastRow) {
     engine::Image shot;
     ASSERT_TRUE(shoot("gc_message_talk.png", shot));
     // The block button (787, 831) on the frame centred on the screen.
-    const engine::Color4B block = pixel(shot, 960 - 657 + 787, 540 - 515 + 831);
+    const engine::Color4B block = at(shot, popup->getBackground(), Vec2(787, 831));
     EXPECT_GT(block.b, 150);
     EXPECT_LT(block.r, 120) << "btn_rect_small_normal's blue";
 
@@ -263,12 +275,12 @@ TEST_F(ListPopUpsTest, TypedTextsShorterThanTheEditionsMinimumAreRefused) {
         edition::set(c.edition);
         GCPacketUtil::getInstance()->clearJournal();
         GCMessageTalkPopUp* talk = GCMessageTalkPopUp::create(nullptr, partner(), nullptr);
+        show(talk);
         GCGroupNoteListPopUp* note = GCGroupNoteListPopUp::create(nullptr);
+        show(note);
         BoardData post;
         post.idx_no = 9;
         GCBoardCommentPopUp* comments = GCBoardCommentPopUp::create(3, "Board", post, nullptr);
-        show(talk);
-        show(note);
         show(comments);
         talk->complete(0, c.typed);
         note->complete(0, c.typed);
@@ -374,11 +386,11 @@ TEST_F(ListPopUpsTest, GroupNoteCountsTicksSelectsAllAndLeavesOutTheUnticked) {
 
     // Back takes the OK path: with none ticked, text 105 again, and the popup stays.
     press();
-    EXPECT_EQ(popup->getParent(), scene);
+    EXPECT_TRUE(shown(popup));
     EXPECT_EQ(popupsOver(popup).size(), 1u);
     popup->successMessage();
     EXPECT_EQ(sentNotes, 1);
-    EXPECT_EQ(popup->getParent(), nullptr);
+    EXPECT_FALSE(shown(popup));
 }
 
 // Comments.
@@ -402,8 +414,8 @@ TEST_F(ListPopUpsTest, CommentsWidthsReplyIconDeleteAndWriteWithKindOne) {
         childCounts.push_back(line->getChildrenCount());
     }
     ASSERT_EQ(rows.size(), 2u);
-    EXPECT_EQ(rows[0]->getContentSize().width, 1025);
-    EXPECT_EQ(rows[1]->getContentSize().width, 850);
+    EXPECT_EQ(rows[0]->getBubble()->getContentSize().width, 1025);
+    EXPECT_EQ(rows[1]->getBubble()->getContentSize().width, 850);
     EXPECT_EQ(rows[1]->getPositionX() + rows[1]->getContentSize().width / 2, 1233) << "flush right";
     EXPECT_EQ(childCounts, (std::vector<size_t>{2, 3})) << "the reply has its icon";
     engine::Node* icon = list->getItemIndex(1)->getChildren().at(1);
@@ -412,7 +424,7 @@ TEST_F(ListPopUpsTest, CommentsWidthsReplyIconDeleteAndWriteWithKindOne) {
     engine::Image shot;
     ASSERT_TRUE(shoot("gc_board_comment.png", shot));
     // The write button (995, 958) in orange.
-    const engine::Color4B write = pixel(shot, 960 - 657 + 995 - 100, 540 - 515 + 958);
+    const engine::Color4B write = at(shot, popup->getBackground(), Vec2(995 - 100, 958));
     EXPECT_GT(write.r, 200);
     EXPECT_LT(write.b, 80);
 
@@ -501,7 +513,8 @@ TEST_F(ListPopUpsTest, SignUpEmptyFirstPageShowsItsPictureAndText) {
             engine::Image shot;
             ASSERT_TRUE(shoot("gc_signup_empty.png", shot));
             // The empty picture at (W / 2, 531) of the frame.
-            const engine::Color4B c = pixel(shot, 960, 540 - 515 + 531);
+            const engine::Color4B c = at(shot, popup->getBackground(),
+                                         Vec2(popup->getBackground()->getContentSize().width / 2, 531));
             EXPECT_GT(c.g, 180);
             EXPECT_LT(c.b, 100) << "bg_friend's green";
         }
