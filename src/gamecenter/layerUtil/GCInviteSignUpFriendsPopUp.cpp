@@ -204,7 +204,9 @@ void GCSignUpFriendsPopUp<Traits>::fill(const Json::Value& page, bool first) {
         }
     }
     if (Traits::moreRemain(page, shownCount)) scrollView->addItem(moreItem);
-    if (first) scrollView->scrollTop();
+    // The list's relayout keeps the offset it had before the more item was taken out, so every
+    // page ends at the top.
+    scrollView->scrollTop();
 }
 
 template <class Traits>

@@ -476,7 +476,11 @@ TEST_F(ListPopUpsTest, SignUpPagesRowsOfTwoNewPageNewRowAndTheNextIndexFromCards
 
     engine::Image shot;
     ASSERT_TRUE(shoot("gc_signup_filled.png", shot));
-    EXPECT_EQ(shot.getWidth(), 1920);
+    // The top row's left card shows its background after the later page: the list shows its top.
+    engine::Node* topCard = list->getItemIndex(0)->getChildren().at(0);
+    const engine::Color4B card = at(shot, topCard, Vec2(300, 20));
+    EXPECT_GT(card.b, 230);
+    EXPECT_LT(card.r, 230) << "ridiv/list_table2's light blue";
 
     // A new page starts a new row even after an odd one.
     GCSocialInviteSignUpFriendsPopUp* social = GCSocialInviteSignUpFriendsPopUp::create();
