@@ -1,9 +1,19 @@
-// Stand-in: GCLogOutPopUp of the framework popups, with only what the landed code calls.
+// The logout question: OK signs out of Ridiv when that is the platform, then resets the account.
 #pragma once
 
-#include "engine/Layer.h"
+#include "gamecenter/layerUtil/GCAccountPopUp.h"
 
-class GCLogOutPopUp : public engine::Layer {
+class GCLogOutPopUp : public GCAccountPopUp {
 public:
-    static GCLogOutPopUp* create() { return engine::createWithInit<GCLogOutPopUp>(); }
+    static GCLogOutPopUp* create();
+
+    void clickOk(engine::Ref* sender, EventType event) override;
+    void setImage(const std::string& message, const std::string& caption1,
+                  const std::string& caption2) override;
+    void clickLogOutOk();
+    void setJsonLogoutData(const Json::Value& data);
+
+private:
+    friend class GCAccountPopUp;
+    GCLogOutPopUp() = default;
 };

@@ -71,7 +71,9 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {73, {ArgKind::String}},
         {81, {ArgKind::String}},
         {88, {ArgKind::String}},
+        {104, {ArgKind::Int}},
         {161, {ArgKind::Int}},
+        {169, {ArgKind::String}},
         {243, {ArgKind::Int}},
         {244, {ArgKind::Int, ArgKind::Int}},
         {245, {ArgKind::Int, ArgKind::Int}},
@@ -149,6 +151,11 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : range(162, 165)) used.push_back(no);
     for (int no : range(272, 279)) used.push_back(no);
     for (int no : {112, 282, 290, 299, 547, 570, 700}) used.push_back(no);
+    // The block lists, talk, group note, comments, account questions and sign-up lists.
+    for (int no : {33,  86,  87,  89,  92,  94,  95,  96,  97,  98,  99,  101, 102, 103,
+                   104, 105, 166, 167, 168, 169, 170, 171, 172, 256, 258, 259, 260, 261,
+                   262, 281, 293, 294, 295, 296, 297, 549, 551, 559, 560, 561, 716, 717})
+        used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;
