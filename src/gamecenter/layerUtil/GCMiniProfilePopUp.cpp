@@ -71,6 +71,18 @@ void showNode(engine::Node* node, bool on) {
     if (node) node->setVisible(on);
 }
 
+// A captioned button of the popup on `parent`; null where it cannot be made.
+Button* addButton(engine::Node* parent, const std::string& file, int caption, int preset, engine::Ref* target,
+                  engine::extension::Control::Handler action, const Vec2& at, bool shown) {
+    Button* b = GCCommonUtil::makeControlButtonLabelSprite(
+        file, text(caption), LabelTypeManager::getInstance()->preset(preset), target, action);
+    if (!b) return b;
+    b->setPosition(at);
+    b->setVisible(shown);
+    parent->addChild(b);
+    return b;
+}
+
 void addToScene(engine::Node* popup) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (popup && scene) scene->addChild(popup);
@@ -118,16 +130,9 @@ void GCMiniProfilePopUp::setTitle(const std::string& caption) {
 void GCMiniProfilePopUp::setBackImage() {
     setBigFrame(true);
     const float w = background->getContentSize().width;
-    GCFontDefinition* buttonStyle = LabelTypeManager::getInstance()->preset(47);
     const std::string orange = image(13, "btn_orange_normal.png");
     auto frameButton = [&](int caption, engine::extension::Control::Handler action, const Vec2& at) {
-        Button* b =
-            GCCommonUtil::makeControlButtonLabelSprite(orange, text(caption), buttonStyle, this, action);
-        if (!b) return b;
-        b->setPosition(at);
-        b->setVisible(false);
-        background->addChild(b);
-        return b;
+        return addButton(background, orange, caption, 47, this, action, at, false);
     };
     blockButton = frameButton(295, cccontrol_selector(GCMiniProfilePopUp::clickBlockFriend), Vec2(242, 958));
     unblockButton =
@@ -238,15 +243,9 @@ void GCMiniProfilePopUp::createCommentPan() {
 void GCMiniProfilePopUp::setButtonImage() {
     setTitle(text(78));
     const float w = background->getContentSize().width;
-    GCFontDefinition* buttonStyle = LabelTypeManager::getInstance()->preset(1);
     const std::string basic = image(0, "btn_basic_normal.png");
     auto actionButton = [&](int caption, engine::extension::Control::Handler action, const Vec2& at) {
-        Button* b =
-            GCCommonUtil::makeControlButtonLabelSprite(basic, text(caption), buttonStyle, this, action);
-        if (!b) return b;
-        b->setPosition(at);
-        background->addChild(b);
-        return b;
+        return addButton(background, basic, caption, 1, this, action, at, true);
     };
     addFriendButton = actionButton(58, cccontrol_selector(GCMiniProfilePopUp::clickAddFriend), Vec2(278, 96));
     removeFriendButton =

@@ -121,15 +121,6 @@ protected:
                 ++n;
         return n;
     }
-    static void deliver() {
-        engine::HttpClient* http = engine::HttpClient::getInstance();
-        for (int round = 0; round < 16; ++round) {
-            ASSERT_TRUE(http->waitForAnswers(15000));
-            engine::TestDriver::step();
-            if (http->getPendingCount() == 0) return;
-        }
-        FAIL() << "answers kept sending requests";
-    }
 
     std::unique_ptr<LoopbackServer> server;
     Json::Value replies;
