@@ -584,7 +584,7 @@ const Picture kPictures[] = {
      4,
      20,
      false},
-    {"download/files/gc/img/social/name.png", 400, 80, {0.30, 0.25, 0.20}, {0.10, 0.08, 0.05}, 3, 20, false},
+    {"download/files/gc/img/social/name.png", 400, 80, {0.98, 0.90, 0.60}, {0.55, 0.40, 0.15}, 3, 20, false},
     {"download/files/gc/img/social/btn_orange_normal.png",
      250,
      90,

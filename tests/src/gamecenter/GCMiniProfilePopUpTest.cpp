@@ -112,6 +112,12 @@ protected:
     static size_t requests(const std::string& function) {
         return GCPacketUtil::getInstance()->requestsOf(function).size();
     }
+    size_t profilesShown() const {
+        size_t n = 0;
+        for (engine::Node* child : scene->getChildren())
+            n += dynamic_cast<GCMiniProfilePopUp*>(child) != nullptr;
+        return n;
+    }
     // Popups opened over the mini-profile showing this text.
     size_t popupsWith(const std::string& caption) const {
         size_t n = 0;
@@ -206,7 +212,7 @@ TEST_F(GCMiniProfilePopUpTest, CloseHandsTheIdAndTheRelationOfTheLastProfile) {
     GCMiniProfilePopUp* first = open("u7", onClose);
     ASSERT_NE(first, nullptr);
     first->clickClose(first, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
-    EXPECT_EQ(first->getParent(), nullptr);
+    EXPECT_EQ(profilesShown(), 0u);
     EXPECT_EQ(sounds("fx_ui_button_05_negative.ogg"), 0u) << "the close button is silent";
     // Opened as a stranger, added, reloaded as a friend: the reloaded relation is reported.
     GCMiniProfilePopUp* second = open("u7", onClose);
@@ -221,7 +227,7 @@ TEST_F(GCMiniProfilePopUpTest, CloseHandsTheIdAndTheRelationOfTheLastProfile) {
     ASSERT_NE(third, nullptr);
     engine::TestDriver::keyRelease(engine::EventKeyboard::KeyCode(6));
     engine::TestDriver::step();
-    EXPECT_EQ(third->getParent(), nullptr);
+    EXPECT_EQ(profilesShown(), 0u);
     EXPECT_EQ(results.size(), 2u);
 }
 
