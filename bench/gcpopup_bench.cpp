@@ -1,6 +1,6 @@
 // The daily bonus popup entering the scene with a week of seven cards (the card is built when it
-// enters), against the 16.7 ms of one 60 fps frame. The reference is one engine frame of the same
-// scene with the popup shown, run in the same program.
+// enters), and a mini-profile created and filled with a profile, each against the 16.7 ms of one 60 fps
+// frame. The reference is one engine frame of the same scene with the popup shown, run in the same program.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -13,7 +13,10 @@
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "gamecenter/GCInfo.h"
+#include "gamecenter/GCJsonRecords.h"
+#include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
+#include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 
 using namespace engine;
@@ -69,6 +72,31 @@ void BM_DailyBonusWeekOfSevenEntering(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_DailyBonusWeekOfSevenEntering)->Unit(benchmark::kMillisecond);
+
+void BM_MiniProfileCreatedAndFilled(benchmark::State& state) {
+    Screen screen;
+    Json::Value v;
+    parseJson(
+        "{\"user_id\":\"u7\",\"nickname\":\"Mira\",\"gender\":2,\"age\":27,\"location\":\"Busan\","
+        "\"mention\":\"Come and try my noodles\",\"level\":31,\"today\":12,\"total\":45678,"
+        "\"buddy\":20,\"following\":1234,\"follower\":7,\"login_time\":\"00:00:03:05:00:00\","
+        "\"relation\":1,\"user_type\":0,\"block\":0,\"social_point\":1234,\"frn_id\":\"F12\"}",
+        &v);
+    ProfileData profile;
+    profile.setJsonData(v);
+    for (auto _ : state) {
+        GCMiniProfilePopUp* popup = GCMiniProfilePopUp::create("u7", nullptr);
+        screen.scene->addChild(popup);
+        popup->refreshData(profile);
+        popup->refreshButtonImage(profile.relation, profile.user_type, profile.block);
+        state.PauseTiming();
+        popup->close();
+        GCPacketUtil::getInstance()->clearJournal();
+        AutoreleasePool::instance().clear();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_MiniProfileCreatedAndFilled)->Unit(benchmark::kMillisecond);
 
 void BM_ReferenceFrame(benchmark::State& state) {
     Screen screen;

@@ -64,11 +64,13 @@ std::vector<int> range(int from, int to) {
 // Texts used as formats, with the arguments their callers pass; every other text takes none.
 const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
     static const std::map<int, std::vector<ArgKind>> formats = {
+        {68, {ArgKind::Int}},
         {69, {ArgKind::String}},
         {70, {ArgKind::String}},
         {71, {ArgKind::String}},
         {72, {ArgKind::String}},
         {73, {ArgKind::String}},
+        {74, {ArgKind::String}},
         {81, {ArgKind::String}},
         {88, {ArgKind::String}},
         {104, {ArgKind::Int}},
@@ -80,9 +82,11 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {246, {ArgKind::Int, ArgKind::Int}},
         {247, {ArgKind::Int, ArgKind::Int}},
         {248, {ArgKind::Int}},
+        {257, {ArgKind::String}},
         {276, {ArgKind::Int}},
         {282, {ArgKind::Int}},
         {285, {ArgKind::Int}},
+        {303, {ArgKind::String}},
         {511, {ArgKind::Int}},
         {512, {ArgKind::Int}},
         {513, {ArgKind::Int}},
@@ -156,6 +160,9 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
                    104, 105, 166, 167, 168, 169, 170, 171, 172, 256, 258, 259, 260, 261,
                    262, 281, 293, 294, 295, 296, 297, 549, 551, 559, 560, 561, 716, 717})
         used.push_back(no);
+    // The mini-profile.
+    for (int no : range(61, 68)) used.push_back(no);
+    for (int no : {58, 74, 75, 78, 79, 80, 257, 294, 295, 296, 297, 302, 303, 550, 569}) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

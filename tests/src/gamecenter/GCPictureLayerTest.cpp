@@ -45,16 +45,6 @@ protected:
         GCSceneTest::TearDown();
         server.reset();
     }
-    // Delivers every answer on the game thread, also those of requests that a delivered answer sent.
-    static void deliver() {
-        engine::HttpClient* http = engine::HttpClient::getInstance();
-        for (int round = 0; round < 16; ++round) {
-            ASSERT_TRUE(http->waitForAnswers(15000));
-            engine::TestDriver::step();
-            if (http->getPendingCount() == 0) return;
-        }
-        FAIL() << "answers kept sending requests";
-    }
     size_t sent() const { return server->requests().size(); }
     static std::string png(int w, unsigned char red) {
         const std::vector<unsigned char> bytes = gametest::pngBytes(w, w, red);

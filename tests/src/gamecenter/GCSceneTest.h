@@ -14,6 +14,7 @@
 #include "engine/Layer.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
+#include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "src/support/DataFolder.h"
@@ -56,6 +57,16 @@ protected:
         for (const std::string& l : engine::TestDriver::journal("audio"))
             n += l.find(file) != std::string::npos;
         return n;
+    }
+    // Delivers every HTTP answer on the game thread, also those of requests that a delivered answer sent.
+    static void deliver() {
+        engine::HttpClient* http = engine::HttpClient::getInstance();
+        for (int round = 0; round < 16; ++round) {
+            ASSERT_TRUE(http->waitForAnswers(15000));
+            engine::TestDriver::step();
+            if (http->getPendingCount() == 0) return;
+        }
+        FAIL() << "answers kept sending requests";
     }
     // Renders the running scene at 1920 × 1080 into the build tree under `name` and reads it back.
     static ::testing::AssertionResult shoot(const std::string& name, engine::Image& image) {
