@@ -22,6 +22,7 @@
 #include "gamecenter/layerUtil/GCInfoBlockListPopUp.h"
 #include "gamecenter/layerUtil/GCInviteSignUpFriendsPopUp.h"
 #include "gamecenter/layerUtil/GCMessageTalkPopUp.h"
+#include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTalkLayer.h"
@@ -542,7 +543,13 @@ TEST_F(ListPopUpsTest, SignUpCardWithoutUserIdShowsText561) {
     GCSocialInviteSignUpFriendsNode* known = GCSocialInviteSignUpFriendsNode::create("ss1", "Nick");
     scene->addChild(known);
     known->clickPicture(nullptr);
-    EXPECT_EQ(popupsOver(card).size(), 1u) << "a profile, not another text-561 popup";
+    size_t text561 = 0, profiles = 0;
+    for (GCPopUp* p : popupsOver(card)) {
+        text561 += gctest::hasLabel(p, text(561)) ? 1 : 0;
+        profiles += dynamic_cast<GCMiniProfilePopUp*>(p) ? 1 : 0;
+    }
+    EXPECT_EQ(profiles, 1u) << "the known card opens the mini-profile";
+    EXPECT_EQ(text561, 1u) << "a profile, not another text-561 popup";
     EXPECT_EQ(scene->getChildrenCount(), 4u) << "cards, the text popup and the mini-profile";
 }
 
