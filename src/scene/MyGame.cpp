@@ -77,6 +77,9 @@ MyGame::~MyGame() {
     GameManager::getInstance()->detachAreaTouched(this);
     InvenItemManager::getInstance()->detach(this);
     PlayerUser::getInstance()->detachAlba(this);
+    // A scene destroyed without a scene change must not stay reachable as the current game.
+    if (GameManager::getInstance()->getCurrentGame() == this)
+        GameManager::getInstance()->setCurrentGame(nullptr);
     _areas.clear();
 }
 
@@ -330,8 +333,14 @@ void MyGame::captureScreenForShare() {
     const std::string date = fmtStr("%d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
     const std::string name =
         fmtStr("%s_%s.png", DownDic::getInstance()->get("screenshot_name"), date.c_str());
+    // Kept alive until the capture answers (the next frame).
+    retain();
     CaptureManager::getInstance()->captureScreen(
-        [this](bool success, const std::string& path) { aftarCapturedScreenForShare(success, path); }, name);
+        [this](bool success, const std::string& path) {
+            aftarCapturedScreenForShare(success, path);
+            release();
+        },
+        name);
 }
 
 void MyGame::aftarCapturedScreenForShare(bool success, const std::string& path) {
