@@ -107,6 +107,7 @@ TEST_P(ServerCheckResult, ActsByItsCode) {
     login();
     TestDriver::advance(30.5f);
     ASSERT_EQ(sentCount("chk_service.php"), 1);
+    TestDriver::step();
     EXPECT_EQ(hasLabel(Director::getInstance()->getRunningScene(), "Maintenance at noon"), c.toast);
     if (c.popupRow) {
         EXPECT_EQ(popupsShown(c.popupRow), 1);
@@ -171,6 +172,21 @@ TEST_F(MyGameTest, ShowUIDoesNothingAtMinimumZoomAndTheFirstAreaIsShown) {
     EXPECT_FALSE(game->getHudLayer()->isVisible());
 }
 
+TEST_F(MyGameTest, TheSetupRunsHalfASecondAfterTheFirstEntry) {
+    auto* later = new CountingGame();
+    later->init();
+    later->autorelease();
+    Scene* scene = Scene::create();
+    scene->addChild(later);
+    Director::getInstance()->runWithScene(scene);
+    TestDriver::step();
+    ASSERT_NE(later->getLoadingLayer(), nullptr) << "the loading layer comes with the entry";
+    TestDriver::advance(0.4f);
+    EXPECT_EQ(later->getMapLayer(), nullptr);
+    TestDriver::advance(0.2f);
+    EXPECT_NE(later->getMapLayer(), nullptr);
+}
+
 TEST_F(MyGameTest, LoadingLayerCoversTheSceneAndTheSetupRunsOnce) {
     LoadingLayer* loading = game->getLoadingLayer();
     ASSERT_NE(loading, nullptr);
@@ -202,8 +218,7 @@ TEST_F(MyGameTest, LoadingLayerCoversTheSceneAndTheSetupRunsOnce) {
     EXPECT_EQ(game->getMapLayer(), map);
 }
 
-TEST_F(MyGameTest, ReplyAfterTheSceneLeftReachesNothing) {
-    // The scene leaves (its exit drops pending replies) before a refresh bar would show.
+TEST_F(MyGameTest, ASceneOffTheScreenSendsNoChecks) {
     game->hideLoadingLayer();
     game->onLogin();
     game->removeFromParent();

@@ -14,6 +14,7 @@
 
 #include "../game/GameTestSupport.h"
 #include "../game/area/AreaTestSupport.h"
+#include "../game/ui/popup/PopupTestSupport.h"
 #include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -32,10 +33,22 @@ struct Sent {
     Json::Value body;
 };
 
+// The popup rows the scenes open: the buddy-list failure, the server-check codes and the exit box.
+inline const char* kSceneRowsSql = R"SQL(
+INSERT INTO t_popup VALUES (3, 0, 'Busy', 'Later', '', 'ok', '', 7, 0, 0),
+                           (95, 0, 'Closed', 'Service ended', '', 'ok', '', 7, 0, 0),
+                           (98, 0, 'Check', 'Server check', '', 'ok', '', 7, 0, 0),
+                           (99, 0, 'Again', 'Log in again', '', 'ok', '', 7, 0, 0),
+                           (5001, 0, 'Exit', 'Leave the game?', '', 'no', 'yes', 7, 7, 0);
+)SQL";
+
 class SceneTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        areatest::setUp({{1, 1, 20, 20}, {2, 1, 20, 20}});
+        gametest::resetState(1700000000, areatest::areaSql({{1, 1, 20, 20}, {2, 1, 20, 20}}) +
+                                             popuptest::kPopupSql + kSceneRowsSql);
+        areatest::writeMap(1, 1, 20, 20);
+        areatest::writeMap(2, 1, 20, 20);
         GCInfo* gc = GCInfo::getInstance();
         gc->setLoginServer("http://game.test/");
         gc->setSession("sess-1");
@@ -70,14 +83,8 @@ protected:
         for (const Sent& s : sent) n += s.script == script;
         return n;
     }
-    static int popupsShown(int row) {
-        int n = 0;
-        const std::string tail = " row " + std::to_string(row);
-        for (const auto& line : engine::TestDriver::journal("popup"))
-            if (line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0)
-                ++n;
-        return n;
-    }
+    // Message boxes shown of one popup-table row.
+    static int popupsShown(int row) { return popuptest::count("popup", " row " + std::to_string(row)); }
     static int seamCalls(const std::string& call) { return SeamLog::getInstance()->count(call); }
     static Json::Value parse(const std::string& text) {
         Json::Value v;

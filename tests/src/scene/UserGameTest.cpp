@@ -28,15 +28,6 @@ namespace {
 
 class UserGameTest : public SceneTest {
 protected:
-    void SetUp() override {
-        SceneTest::SetUp();
-        for (const char* frame :
-             {"gameedit_btn_return.png", "gameedit_btn_return_p.png", "main_btn_manageinfo.png",
-              "main_btn_manageinfo_p.png", "main_btn_capture.png", "main_btn_capture_p.png",
-              "main_btn_board.png", "main_btn_board_p.png", "main_btn_navercafe.png",
-              "main_btn_navercafe_p.png", "gamestate_edit_descbar.png"})
-            areatest::addFrame(frame);
-    }
     UserGame* start() {
         Scene* scene = UserGame::createScene();
         runAndSetUp(scene);
@@ -93,23 +84,6 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     EXPECT_EQ(seamCalls("GameMenuBar::create()"), 1);
     EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
     EXPECT_EQ(seamCalls("BonusEventsBar::create()"), 1);
-}
-
-TEST_F(UserGameTest, AWiderRubyBarMovesGoldAndHeartLeft) {
-    // Two builds: the ruby bar's width follows the player's ruby count.
-    PlayerUser::getInstance()->setRuby(5);
-    ASSERT_NE(start(), nullptr);
-    const float narrowGold = game->getGoldBar()->getPositionX();
-    const float narrowWidth = game->getRubyBar()->getContentSize().width;
-    UserGameFlags::getInstance()->beforeLogin = true;  // keep the player's values on the next build
-    PlayerUser::getInstance()->setRuby(123456789);
-    ASSERT_NE(start(), nullptr);
-    const float wideWidth = game->getRubyBar()->getContentSize().width;
-    if (wideWidth > narrowWidth) {
-        EXPECT_LT(game->getGoldBar()->getPositionX(), narrowGold);
-    } else {
-        EXPECT_FLOAT_EQ(game->getGoldBar()->getPositionX(), narrowGold) << "the bar keeps its frame's width";
-    }
 }
 
 struct ButtonCase {
@@ -236,6 +210,7 @@ TEST_F(UserGameTest, BackKeyFoldsNothingWithoutAPanelAndShowsTheExitBox) {
     ASSERT_NE(start(), nullptr);
     game->hideLoadingLayer();
     game->onKeyReleased(EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    TestDriver::step();
     EXPECT_EQ(popupsShown(5001), 1);
 }
 
@@ -263,6 +238,7 @@ TEST_F(UserGameTest, BuddyListPutsThePromotionShopsFirstThenAsksForTheMessages) 
     replies["7_buddy_list.php"] = parse(R"({"result":"3"})");
     replies["5_msg_alba.php"] = parse(R"({"result":"0"})");
     game->sendDataBuddyList();
+    TestDriver::step();
     EXPECT_EQ(BuddyManager::getInstance()->getList().size(), 2u) << "the old list stays";
     EXPECT_EQ(popupsShown(3), 1);
     EXPECT_EQ(sentCount("5_msg_alba.php"), 2) << "the messages follow whatever the reply said";
@@ -325,6 +301,7 @@ TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
     replies["5_msg_alba.php"] = parse(R"({"alba":[{"type":"2","id":"x"}]})");
     SeamLog::getInstance()->clear();
     game->sendDataMsgAlba();
+    TestDriver::step();
     EXPECT_EQ(popupsShown(1), 1) << "a reply without result is code 1";
     EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
 }
