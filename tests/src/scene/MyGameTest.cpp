@@ -50,10 +50,14 @@ protected:
         SceneTest::SetUp();
         game = new CountingGame();
         game->init();
-        game->autorelease();
+        // Held by the test too: a scene change destroys the scene's tree.
         Scene* scene = Scene::create();
         scene->addChild(game);
         runAndSetUp(scene);
+    }
+    void TearDown() override {
+        SceneTest::TearDown();
+        game->release();
     }
     // The login as the subclass's reply ends it: the loading layer goes, then onLogin.
     void login() {

@@ -156,6 +156,7 @@ class PlayStates : public UserGameTest, public ::testing::WithParamInterface<Sta
 TEST_P(PlayStates, SetTheControlsOfTheState) {
     const StateCase& c = GetParam();
     ASSERT_NE(start(), nullptr);
+    areatest::addFrame("gamestate_edit_descbar.png");  // after the setup's purge of unused frames
     StoreArea* store = addStore();
     AreaManager::getInstance()->setCurrArea(store);
     game->setState(c.state);
