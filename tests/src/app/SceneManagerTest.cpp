@@ -22,6 +22,7 @@
 #include "scene/PromoGame.h"
 #include "scene/UserGame.h"
 #include "src/support/SceneQuery.h"
+#include "src/support/TestGame.h"
 
 using namespace engine;
 using testsupport::findInRunningScene;
@@ -38,7 +39,7 @@ protected:
         GameManager::getInstance()->setCurrentGame(nullptr);
         Director::getInstance()->runWithScene(Logo::createScene());
         TestDriver::step();
-        game = new MyGame();
+        game = new TestGame();
         game->init();
     }
     void TearDown() override {
