@@ -41,6 +41,7 @@
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCInfoData.h"
 #include "platform/IgawManager.h"
+#include "scene/UserGame.h"
 
 namespace loginreply {
 namespace {
@@ -274,8 +275,8 @@ void applyGameConfig(const Json::Value& reply, const ConfigTargets& targets) {
     for (const CFGGameData& row : GameCenterAdaptor::getCFGGameInfo()) {
         switch (row.type) {
             case 12:
-                if (row.value >= 1 && !LoginFlags::getInstance()->review) {
-                    LoginFlags::getInstance()->review = true;
+                if (row.value >= 1 && !UserGameFlags::getInstance()->review) {
+                    UserGameFlags::getInstance()->review = true;
                     const char* reward = DownDic::getInstance()->get("constvalue_evaluate_rewardruby");
                     if (targets.review) targets.review(reward ? std::atoi(reward) : 0);
                 }
@@ -322,8 +323,8 @@ void applyGameConfig(const Json::Value& reply, const ConfigTargets& targets) {
                 break;
         }
     }
-    if (!LoginFlags::getInstance()->shopMark) {
-        LoginFlags::getInstance()->shopMark = true;
+    if (!UserGameFlags::getInstance()->shopMark) {
+        UserGameFlags::getInstance()->shopMark = true;
         if (packages->isPackageEnable() || packages->isLevelUpEnable()) packages->setNewMark(true);
     }
 }

@@ -8,8 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/Singleton.h"
-
 namespace loginreply {
 
 // The before-login reply: server clock, level cap, notification options, object and package
@@ -39,15 +37,6 @@ void applyMissions(const Json::Value& reply);
 void applyJpEvents(const Json::Value& reply);
 // Edition 4 only: the placed-object and cook-item video offers.
 void applyAdOffers(const Json::Value& reply);
-
-// The process-wide flags of the login: before-login sent, first-entry popups shown (both cleared by a
-// logout), store review offered and shop new mark set (never cleared).
-struct LoginFlags : engine::Singleton<LoginFlags> {
-    bool beforeLogin = false;
-    bool firstEntry = false;
-    bool review = false;
-    bool shopMark = false;
-};
 
 // Where the configuration rows' effects that belong to the scene go.
 struct ConfigTargets {

@@ -29,6 +29,7 @@
 #include "platform/IgawManager.h"
 #include "platform/MyDevice.h"
 #include "scene/LoginReplies.h"
+#include "scene/UserGame.h"
 #include "src/scene/LoginFixture.h"
 
 using logintest::kNow;
@@ -264,7 +265,7 @@ TEST_F(LoginRepliesTest, TheGlobalEditionTurnsTheShopRowsIntoItsPackageAndLevelU
     EXPECT_TRUE(shops->isPackageEnable());
     EXPECT_TRUE(shops->isLevelUpEnable());
     EXPECT_TRUE(shops->isNewMark());
-    EXPECT_TRUE(loginreply::LoginFlags::getInstance()->shopMark);
+    EXPECT_TRUE(UserGameFlags::getInstance()->shopMark);
 }
 
 TEST_F(LoginRepliesTest, DatedRowsStoreTheirWindowAndShowIconsFromTheirStart) {

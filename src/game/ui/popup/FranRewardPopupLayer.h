@@ -1,15 +1,18 @@
-// Stand-in: the franchise quest reward popup, a seam until the popups issue builds it.
+// Stand-in: FranRewardPopupLayer, with only what the game scenes call: create records its call and
+// gives null until the window is built.
 #pragma once
 
 #include <string>
 
+#include "base/util/SeamLog.h"
 #include "engine/Layer.h"
-#include "game/ui/WindowSeam.h"
 
 class FranRewardPopupLayer : public engine::Layer {
 public:
     static FranRewardPopupLayer* create(const std::string& franchiseId, const std::string& questTime,
                                         int gold, int ruby) {
-        return windowseam::none("FranRewardPopupLayer", franchiseId, questTime, gold, ruby);
+        SeamLog::record("FranRewardPopupLayer::create(" + franchiseId + ", " + questTime + ", " +
+                        std::to_string(gold) + ", " + std::to_string(ruby) + ")");
+        return nullptr;
     }
 };
