@@ -8,8 +8,8 @@
 #include <sstream>
 #include <string>
 
-#include "base/ui/UiFixture.h"
 #include "engine/Random.h"
+#include "src/base/ui/UiFixture.h"
 
 namespace logintest {
 

@@ -14,6 +14,7 @@
 #include "game/manager/AwardManager.h"
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenPackageManager.h"
+#include "game/manager/ServerManager.h"
 #include "game/mission/DailyMissionManager.h"
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"

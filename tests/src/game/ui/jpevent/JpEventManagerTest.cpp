@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "base/ui/UiFixture.h"
 #include "engine/Random.h"
 #include "game/mission/JpEventMissionManager.h"
 #include "game/ui/jpevent/JpEventManager.h"
+#include "src/base/ui/UiFixture.h"
 
 namespace {
 
