@@ -68,43 +68,46 @@ struct GameLoginProgress {
 };
 static GameLoginProgress s_progress;
 
+static void setProgress(MyGame* game, int percent) {
+    if (LoadingLayer* loading = game->getLoadingLayer())
+        loading->setProgressPercentage(static_cast<float>(percent));
+}
+
 static void progressStep(MyGame* game) {
     ++s_progress.counter;
-    if (LoadingLayer* loading = game->getLoadingLayer())
-        loading->setProgressPercentage(static_cast<float>(s_progress.counter * 70 / s_progress.total + 30));
+    setProgress(game, s_progress.counter * 70 / s_progress.total + 30);
+}
+
+// A reply whose result is not 0: the progress part goes, the result's popup shows.
+static bool replyFailed(MyGame* game, const Json::Value& reply) {
+    const int result = replyval::resultOf(reply);
+    if (result == 0) return false;
+    game->hideLoadingLayerProgress();
+    netFailPopup(result);
+    return true;
 }
 
 void UserGame::sendDataBeforeLogin(const std::string& userId) {
     // Set before the send: an answer inside it may finish the chain and lift the loading layer.
-    if (LoadingLayer* loading = getLoadingLayer()) loading->setProgressPercentage(15);
+    setProgress(this, 15);
     BeforeLoginHandler::create(userId, [this](RequestHandler* r) { onRecvDataBeforeLogin(r); })->request();
 }
 
 void UserGame::onRecvDataBeforeLogin(engine::Ref* sender) {
     const Json::Value& reply = replyOf(sender);
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        hideLoadingLayerProgress();
-        netFailPopup(result);
-        return;
-    }
+    if (replyFailed(this, reply)) return;
     loginreply::applyBeforeLogin(reply);
     sendDataGameLogin(GameCenterAdaptor::getUserId());
 }
 
 void UserGame::sendDataGameLogin(const std::string& userId) {
-    if (LoadingLayer* loading = getLoadingLayer()) loading->setProgressPercentage(30);
+    setProgress(this, 30);
     GameLoginHandler::create(userId, [this](RequestHandler* r) { onRecvDataGameLogin(r); })->request();
 }
 
 void UserGame::onRecvDataGameLogin(engine::Ref* sender) {
     const Json::Value& reply = replyOf(sender);
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        hideLoadingLayerProgress();
-        netFailPopup(result);
-        return;
-    }
+    if (replyFailed(this, reply)) return;
     s_progress = GameLoginProgress{0, progressTotal(reply)};
     applyGameLoginPlayer(reply);
     applyGameLoginInventories(reply);
