@@ -65,7 +65,10 @@ protected:
         engine::Scene* s = UserGame::createScene();
         engine::Director::getInstance()->replaceScene(s);
         engine::TestDriver::advance(1.0f);
-        game = dynamic_cast<UserGame*>(s->getChildren().empty() ? nullptr : s->getChildren().front());
+        game = nullptr;
+        for (engine::Node* child : s->getChildren()) {
+            if (auto* g = dynamic_cast<UserGame*>(child)) game = g;
+        }
         return game;
     }
     static std::vector<int> progress() {
