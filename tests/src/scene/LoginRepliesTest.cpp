@@ -198,7 +198,8 @@ TEST_F(LoginRepliesTest, AdOffersOnlyInEdition4) {
     reply["ad_main"][0]["next_no"] = "1";
     reply["ad_main"][0]["next_time"] = std::to_string(kNow + 30);
     loginreply::applyAdOffers(reply);
-    EXPECT_EQ(ObjectAdManager::getInstance()->getAdNo(), 0) << "edition 1 ignores them";
+    EXPECT_FALSE(ObjectAdManager::hasInstance()) << "edition 1 leaves the offers alone";
+    EXPECT_FALSE(CoolTimeAdCookItemManager::hasInstance());
     useEdition(edition::KoreaFree);
     loginreply::applyAdOffers(reply);
     EXPECT_EQ(ObjectAdManager::getInstance()->getAdNo(), 2);

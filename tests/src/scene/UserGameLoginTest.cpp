@@ -83,10 +83,11 @@ protected:
         const auto p = progress();
         return p.empty() ? -1 : p.back();
     }
-    std::vector<std::string> sent(const std::string& prefix) const {
+    // The before-login and game-login requests, in the order sent.
+    std::vector<std::string> logins() const {
         std::vector<std::string> out;
         for (const auto& s : scripts)
-            if (s.rfind(prefix, 0) == 0) out.push_back(s);
+            if (s == "4_before_login.php" || s == "4_game_login.php") out.push_back(s);
         return out;
     }
     static int seams(const std::string& prefix) {
@@ -105,7 +106,7 @@ TEST_F(UserGameLoginTest, TheFirstSceneSendsBeforeLoginThenGameLogin) {
     PlayerUser::getInstance()->setGold(999);
     InvenObjectManager::getInstance()->setNum(990010100, 0, 4);
     ASSERT_NE(enter(), nullptr);
-    ASSERT_EQ(sent("4_"), (std::vector<std::string>{"4_before_login.php", "4_game_login.php"}));
+    ASSERT_EQ(logins(), (std::vector<std::string>{"4_before_login.php", "4_game_login.php"}));
     EXPECT_EQ(progressAtSend[0], 15) << "set before the send";
     EXPECT_EQ(progressAtSend[1], 30);
     EXPECT_TRUE(UserGameFlags::getInstance()->beforeLogin);
@@ -123,7 +124,7 @@ TEST_F(UserGameLoginTest, ALaterSceneKeepsTheHoldersAndLogsInAtOnceUntilALogout)
     progressAtSend.clear();
     InvenObjectManager::getInstance()->setNum(990010100, 0, 4);
     ASSERT_NE(enter(), nullptr);
-    EXPECT_EQ(sent("4_"), std::vector<std::string>{"4_game_login.php"});
+    EXPECT_EQ(logins(), std::vector<std::string>{"4_game_login.php"});
     EXPECT_EQ(progressAtSend[0], 30);
     EXPECT_EQ(InvenObjectManager::getInstance()->getNum(990010100, 0), 4) << "kept";
 
@@ -132,14 +133,14 @@ TEST_F(UserGameLoginTest, ALaterSceneKeepsTheHoldersAndLogsInAtOnceUntilALogout)
     EXPECT_FALSE(UserGameFlags::getInstance()->firstEntry);
     scripts.clear();
     ASSERT_NE(enter(), nullptr);
-    EXPECT_EQ(sent("4_"), (std::vector<std::string>{"4_before_login.php", "4_game_login.php"}));
+    EXPECT_EQ(logins(), (std::vector<std::string>{"4_before_login.php", "4_game_login.php"}));
 }
 
 TEST_F(UserGameLoginTest, AFailedBeforeLoginShowsItsCodeAndSendsNothingMore) {
     replies["4_before_login.php"] = Json::Value(Json::objectValue);
     replies["4_before_login.php"]["dbtime"] = "1700000600";
     ASSERT_NE(enter(), nullptr);
-    EXPECT_EQ(sent("4_"), std::vector<std::string>{"4_before_login.php"});
+    EXPECT_EQ(logins(), std::vector<std::string>{"4_before_login.php"});
     EXPECT_NE(game->getLoadingLayer(), nullptr) << "the loading layer stays";
     EXPECT_FALSE(game->isLogined());
     EXPECT_EQ(ServerManager::getInstance()->getTime(kNow + 600), kNow + 600) << "the clock untouched";
@@ -172,18 +173,19 @@ TEST_F(UserGameLoginTest, TheFixtureBuildsBothAreasAndEveryObject) {
     EXPECT_EQ(store->getObjectListByNo(710010100).size(), 1u);
     EXPECT_EQ(game->getDuplicatedObjects().size(), 3u);
 
-    // 16 records + 2 area lists: the steps after the 30 of the send.
+    // 17 records + 2 area lists: the steps after the 30 of the send.
     std::vector<int> expected;
-    for (int i = 1; i <= 18; ++i) expected.push_back(i * 70 / 18 + 30);
+    for (int i = 1; i <= 19; ++i) expected.push_back(i * 70 / 19 + 30);
     std::vector<int> seen = progress();
     ASSERT_GE(seen.size(), expected.size());
     seen.erase(seen.begin(), seen.end() - static_cast<long>(expected.size()));
     EXPECT_EQ(seen, expected);
 
     EXPECT_EQ(seams("TimeOverListPopupLayer::create("), 1);
+    // The before-login clock runs 600 s ahead of the device.
     EXPECT_EQ(SeamLog::getInstance()->count(
-                  "TimeOverListPopupLayer::create(12:11005:" + std::to_string(kNow - 100) +
-                  ";11:203:" + std::to_string(kNow - 200) + ";)"),
+                  "TimeOverListPopupLayer::create(12:11005:" + std::to_string(kNow - 700) +
+                  ";11:203:" + std::to_string(kNow - 800) + ";)"),
               1);
     EXPECT_EQ(SeamLog::getInstance()->count("FranRewardPopupLayer::create(fr-9, 1699990000, 500, 5)"), 1);
     EXPECT_EQ(DailyMissionManager::getInstance()->getMissions().size(), 1u);
