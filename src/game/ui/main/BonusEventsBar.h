@@ -3,10 +3,13 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/Layer.h"
+
+class BonusEventData;
 
 class BonusEventsBar : public engine::Layer {
 public:
@@ -14,4 +17,5 @@ public:
         SeamLog::record(std::string("BonusEventsBar::create(") + "" + ")");
         return nullptr;
     }
+    void setData(const std::vector<BonusEventData>&) {}
 };

@@ -18,4 +18,5 @@ public:
     void setVisibleMiniLottery(bool) {}
     void setVisibleFranchiseMenu(bool) {}
     void setVisibleFranchiseMap(bool) {}
+    void setNewFranchiseMap(bool) {}
 };

@@ -18,4 +18,5 @@ public:
         SeamLog::record(std::string("GameMenuBar::create(") + "" + ")");
         return nullptr;
     }
+    void setNewGift(bool) {}
 };

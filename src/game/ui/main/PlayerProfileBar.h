@@ -16,4 +16,5 @@ public:
                         std::to_string(value) + ")");
         return nullptr;
     }
+    void setNewMark(bool) {}
 };

@@ -14,4 +14,6 @@ public:
         SeamLog::record(std::string("ShopEventsBar::create(") + "" + ")");
         return nullptr;
     }
+    // A shop-event icon: type and end time (0 for none).
+    void addData(int, long) {}
 };
