@@ -110,7 +110,8 @@ bool ObjectStateBar::init(ObjectStateBarDelegate* delegate, FixedObject* object,
     }
     std::string name = property ? property->getName() : std::string();
     if (edition::is(edition::Japan) && _infoType != kCook) name.clear();
-    _objectInfo = ObjectStateInfoObject::create(data ? data->getIconFullPath() : std::string(), name, enchantLevel);
+    _objectInfo =
+        ObjectStateInfoObject::create(data ? data->getIconFullPath() : std::string(), name, enchantLevel);
     if (_objectInfo) {
         _objectInfo->setAnchorPoint(Vec2(0.5f, 0));
         _objectInfo->setPosition(Vec2(159, 39));
@@ -134,12 +135,12 @@ bool ObjectStateBar::init(ObjectStateBarDelegate* delegate, FixedObject* object,
             break;
         case kMaterial:
             if (production) {
-                _materialInfo = place<ObjectStateInfoMaterialProduce>(this, kFirstSlot, production->getOutputCount(),
-                                                                      production->getTotalOutputCount(),
-                                                                      production->getBonusOutputCount());
-                _timeInfo = place<ObjectStateInfoRemainTime>(this, kTimeSlot,
-                                                             static_cast<long>(production->getProduceRemainTime()),
-                                                             static_cast<long>(production->getProduceTotalTime()));
+                _materialInfo = place<ObjectStateInfoMaterialProduce>(
+                    this, kFirstSlot, production->getOutputCount(), production->getTotalOutputCount(),
+                    production->getBonusOutputCount());
+                _timeInfo = place<ObjectStateInfoRemainTime>(
+                    this, kTimeSlot, static_cast<long>(production->getProduceRemainTime()),
+                    static_cast<long>(production->getProduceTotalTime()));
             }
             place<ObjectStateInfoPurify>(this, rightSlot, property ? property->getPurify() : 0);
             break;
@@ -154,7 +155,8 @@ bool ObjectStateBar::init(ObjectStateBarDelegate* delegate, FixedObject* object,
             break;
         case kKeep:
             if (auto* keep = dynamic_cast<FixedObjectKeep*>(object)) {
-                FoodData* food = keep->getFoodNo() != 0 ? DataDB::getInstance()->getFoodData(keep->getFoodNo()) : nullptr;
+                FoodData* food =
+                    keep->getFoodNo() != 0 ? DataDB::getInstance()->getFoodData(keep->getFoodNo()) : nullptr;
                 if (food) {
                     if (edition::is(edition::Global))
                         place<ObjectStateInfoFoodSmall>(this, Vec2(419, 99), keep->getFoodNo());
@@ -183,15 +185,17 @@ void ObjectStateBar::addTimedOffer() {
     ObjectAdManager* ads = ObjectAdManager::getInstance();
     if (functionType == 3) {
         ObjectTouchRewardData* reward = _object->getTouchRewardData();
-        _timeInfo = place<ObjectStateInfoRemainTime>(this, kTimeSlot,
-                                                     static_cast<long>(_object->getProduceRemainTime()),
-                                                     static_cast<long>(reward ? reward->getDelayTimeSec() : 0));
+        _timeInfo = place<ObjectStateInfoRemainTime>(
+            this, kTimeSlot, static_cast<long>(_object->getProduceRemainTime()),
+            static_cast<long>(reward ? reward->getDelayTimeSec() : 0));
     } else if (functionType == 15 && ads->getState() == 1) {
         ObjectAdRewardData* reward = ads->getAdRewardData();
-        _timeInfo = place<ObjectStateInfoRemainTime>(this, kTimeSlot, static_cast<long>(adRemainSeconds()),
-                                                     static_cast<long>(reward ? reward->getDelayTimeSec() : 0));
+        _timeInfo =
+            place<ObjectStateInfoRemainTime>(this, kTimeSlot, static_cast<long>(adRemainSeconds()),
+                                             static_cast<long>(reward ? reward->getDelayTimeSec() : 0));
     } else if (functionType == 15 && ads->getState() == 3) {
-        place<ObjectStateInfoTimeOver>(this, kDescSlot, std::string(DownDic::getInstance()->get("krfree_next_day")));
+        place<ObjectStateInfoTimeOver>(this, kDescSlot,
+                                       std::string(DownDic::getInstance()->get("krfree_next_day")));
     } else {
         ObjectPropertyData* property = _object->getPropertyData();
         place<ObjectStateInfoDesc>(this, kDescSlot, property ? property->getInfoDesc() : std::string());
@@ -243,8 +247,8 @@ void ObjectStateBar::addButtons(bool enchantEnabled, bool actionsEnabled) {
 
     if (cook && actionsEnabled && state == 2) {
         const bool direct = edition::is(edition::Korea) || edition::is(edition::KoreaFree);
-        _cookFastItem = addButton("objectstatebar_btn_cook_fast.png", Vec2(0.5f, 0), Vec2(kCookFastX, kHeight),
-                                  [this](Ref* s) { menuCookFastCallback(s); });
+        _cookFastItem = addButton("objectstatebar_btn_cook_fast.png", Vec2(0.5f, 0),
+                                  Vec2(kCookFastX, kHeight), [this](Ref* s) { menuCookFastCallback(s); });
         const CostInfo item(kItemKind, kCookFastItemNo, 1);
         Node* costNode = nullptr;
         if (direct) {
@@ -263,8 +267,8 @@ void ObjectStateBar::addButtons(bool enchantEnabled, bool actionsEnabled) {
                 const Size ts = _cookFastTable->getContentSize();
                 ItemData* itemData = DataDB::getInstance()->getItemData(kCookFastItemNo);
                 const std::string itemName = itemData ? itemData->getName() : std::string();
-                if (Label* n = LabelFactory::create(kTableLabelStyle, itemName, Size::ZERO, TextHAlignment::LEFT,
-                                                    TextVAlignment::TOP)) {
+                if (Label* n = LabelFactory::create(kTableLabelStyle, itemName, Size::ZERO,
+                                                    TextHAlignment::LEFT, TextVAlignment::TOP)) {
                     n->setAnchorPoint(Vec2(0, 0.5f));
                     n->setPosition(Vec2(24, ts.height / 2));
                     _cookFastTable->addChild(n);
@@ -392,8 +396,9 @@ ccMenuCallback whileShown(ObjectStateBar* bar, void (ObjectStateBar::*fn)(Ref*))
 void ObjectStateBar::confirmRuby(int cost, const ccMenuCallback& yes) {
     PopupData* row = DataDB::getInstance()->getPopupData(kConfirmPopupNo);
     if (!GAME_ASSERT(row, "no confirmation row for the ruby actions")) return;
-    objmenu::addToRunningScene(BasePopupLayer::createWithYesNo(
-        row->getTitle(), fmtChecked(row->getMsg(), commifyStr(cost)), row->getIconFullPath(), yes, ccMenuCallback()));
+    objmenu::addToRunningScene(
+        BasePopupLayer::createWithYesNo(row->getTitle(), fmtChecked(row->getMsg(), commifyStr(cost)),
+                                        row->getIconFullPath(), yes, ccMenuCallback()));
 }
 
 void ObjectStateBar::menuInstantlyCompleteCallback(Ref*) {
@@ -451,11 +456,13 @@ void ObjectStateBar::cookFastItemSelectCallback(Ref* sender) {
 void ObjectStateBar::cookFast(int itemNo) {
     _cookFastItemNo = itemNo;
     if (heldItems(itemNo) <= 0) {
-        objmenu::addToRunningScene(BasePopupLayer::createWithCostLack(CostInfo(kItemKind, itemNo, 1), ccMenuCallback()));
+        objmenu::addToRunningScene(
+            BasePopupLayer::createWithCostLack(CostInfo(kItemKind, itemNo, 1), ccMenuCallback()));
         return;
     }
     if (!edition::is(edition::Japan) && !CookFastPopupLayer::IsNotSeeAgain()) {
-        objmenu::addToRunningScene(CookFastPopupLayer::create(whileShown(this, &ObjectStateBar::cookFastCheckYesCallback)));
+        objmenu::addToRunningScene(
+            CookFastPopupLayer::create(whileShown(this, &ObjectStateBar::cookFastCheckYesCallback)));
         return;
     }
     if (_delegate) _delegate->objectStateBarCookFastCallback(this, _object, itemNo);
@@ -482,7 +489,8 @@ void ObjectStateBar::menuAlbaTypeCallback(Ref*) {
     auto* cook = dynamic_cast<FixedObjectCook*>(_object);
     if (!cook) return;
     if (_delegate)
-        _delegate->objectStateBarAlbaTypeCallback(this, cook->getAlbaTaye(), cook->getAlbaReservedUserInfo().id);
+        _delegate->objectStateBarAlbaTypeCallback(this, cook->getAlbaTaye(),
+                                                  cook->getAlbaReservedUserInfo().id);
     playButtonSound();
 }
 

@@ -95,7 +95,8 @@ bool ObjectStateInfoRemainTime::init(long remain, long total) {
 }
 
 void ObjectStateInfoRemainTime::setRemainTime(long remain) {
-    if (_timeLabel) _timeLabel->setString(remain > 0 ? timeStr(remain) : DownDic::getInstance()->get("complete"));
+    if (_timeLabel)
+        _timeLabel->setString(remain > 0 ? timeStr(remain) : DownDic::getInstance()->get("complete"));
     if (_gauge) _gauge->setValue(_gauge->getMaxValue() - remain);
 }
 
@@ -145,7 +146,8 @@ bool ObjectStateInfoMaterialProduce::init(int output, int total, int bonus) {
 }
 
 void ObjectStateInfoMaterialProduce::set(int output, int total, int bonus) {
-    if (_valueLabel) _valueLabel->setString(fmtStr("%s/%s", commifyStr(output).c_str(), commifyStr(total).c_str()));
+    if (_valueLabel)
+        _valueLabel->setString(fmtStr("%s/%s", commifyStr(output).c_str(), commifyStr(total).c_str()));
     if (_bonusLabel) {
         _bonusLabel->setString(fmtStr("+%s", commifyStr(bonus).c_str()));
         _bonusLabel->setVisible(bonus > 0);

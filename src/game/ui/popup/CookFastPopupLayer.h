@@ -25,8 +25,8 @@ public:
     static CookFastItemSelectPopupLayerJp* create(int objectNo, long remain, long total,
                                                   const engine::ccMenuCallback&) {
         engine::Journal::instance().record("seam", "CookFastItemSelectPopupLayerJp::create " +
-                                                       std::to_string(objectNo) + " " + std::to_string(remain) +
-                                                       " " + std::to_string(total));
+                                                       std::to_string(objectNo) + " " +
+                                                       std::to_string(remain) + " " + std::to_string(total));
         return nullptr;
     }
 };

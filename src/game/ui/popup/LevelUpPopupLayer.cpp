@@ -83,7 +83,8 @@ bool LevelUpPopupLayer::init(int level) {
         addChild(bar);
     }
 
-    if (Label* l = centred(43, DownDic::getInstance()->get("product_new"), Vec2(mx, t.origin.y + 569))) addChild(l);
+    if (Label* l = centred(43, DownDic::getInstance()->get("product_new"), Vec2(mx, t.origin.y + 569)))
+        addChild(l);
 
     Scale9Sprite* list = Scale9Sprite::createWithSpriteFrameName("popup_listtable9.png");
     if (!list) list = Scale9Sprite::createOrPlaceholder("popup_listtable9.png");
@@ -96,8 +97,9 @@ bool LevelUpPopupLayer::init(int level) {
 
     float x = 0;
     for (int kind = 0; kind < 4; ++kind) {
-        const std::vector<int> numbers = DataDB::getInstance()->getDataNoList(fmtStr(
-            "SELECT no FROM %s WHERE unlock_level=%d AND is_purchase>0 ORDER BY no", kProductTables[kind], level));
+        const std::vector<int> numbers = DataDB::getInstance()->getDataNoList(
+            fmtStr("SELECT no FROM %s WHERE unlock_level=%d AND is_purchase>0 ORDER BY no",
+                   kProductTables[kind], level));
         for (int number : numbers) {
             ccMenuCallback callback;
             if (kind == kKindObject) callback = [this](Ref* s) { objectBuyCallback(s); };
@@ -116,7 +118,8 @@ bool LevelUpPopupLayer::init(int level) {
     menu->setPosition(Vec2::ZERO);
     container->addChild(menu);
 
-    extension::ScrollView* scroll = extension::ScrollView::create(Size(t.size.width - 96, kRowHeight), container);
+    extension::ScrollView* scroll =
+        extension::ScrollView::create(Size(t.size.width - 96, kRowHeight), container);
     scroll->setDirection(extension::ScrollView::Direction::HORIZONTAL);
     scroll->setBounceable(false);
     scroll->setAnchorPoint(Vec2::ZERO);
@@ -157,7 +160,8 @@ void LevelUpPopupLayer::onExit() {
 void LevelUpPopupLayer::editionFollowUp() {
     if (edition::is(edition::Global)) {
         for (int i = 1; i <= 5; ++i) {
-            if (std::atoi(DownDic::getInstance()->get(fmtStr("gl_evaluate_targetlevel_%d", i))) != _level) continue;
+            if (std::atoi(DownDic::getInstance()->get(fmtStr("gl_evaluate_targetlevel_%d", i))) != _level)
+                continue;
             objmenu::addToRunningScene(EvaluatePopupLayerNoReward::create());
             return;
         }
@@ -187,8 +191,8 @@ bool LevelUpListItem::init(int, int number, const ccMenuCallback& callback) {
     setTag(number);
     ProductData* product = DataDB::getInstance()->getProductData(number);
     if (!product) return true;
-    if (Label* name = LabelFactory::create(22, product->getName(), Size(s.width - 32, 0), TextHAlignment::CENTER,
-                                           TextVAlignment::TOP)) {
+    if (Label* name = LabelFactory::create(22, product->getName(), Size(s.width - 32, 0),
+                                           TextHAlignment::CENTER, TextVAlignment::TOP)) {
         name->setPosition(Vec2(s.width * 0.5f, s.height - 51));
         addChild(name);
     }

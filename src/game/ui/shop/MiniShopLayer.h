@@ -10,7 +10,8 @@
 class MiniShopLayer : public engine::Layer {
 public:
     static MiniShopLayer* createByProduct(int productNo) {
-        engine::Journal::instance().record("seam", "MiniShopLayer::createByProduct " + std::to_string(productNo));
+        engine::Journal::instance().record("seam",
+                                           "MiniShopLayer::createByProduct " + std::to_string(productNo));
         return nullptr;
     }
 };
