@@ -4,6 +4,7 @@
 // panels, and screenshots of three bars.
 #include <gtest/gtest.h>
 
+#include "base/ui/Bar.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Image.h"
 #include "engine/text/Label.h"

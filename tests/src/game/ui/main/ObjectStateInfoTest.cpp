@@ -3,6 +3,7 @@
 
 #include "base/ui/Bar.h"
 #include "base/util/StringUtil.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "src/game/ui/main/StateBarTestSupport.h"

@@ -66,7 +66,7 @@ class AreaDouble : public Area {
 public:
     AreaDouble(int enchantLinks, float guestInterval) : links(enchantLinks) {
         guestIntervalTime = guestInterval;
-        init();
+        engine::Layer::init();
     }
     int getObjectNumObjectEnchantLink() override { return links; }
     int getOuterTileCount() override { return 0; }
