@@ -214,13 +214,22 @@ MenuItem* ObjectStateBar::addButton(const std::string& frame, const Vec2& anchor
     return item;
 }
 
+void ObjectStateBar::addRubyButtons(const std::string& frame, int cost, Action action, Action byAd,
+                                    MenuItem*& item, MenuItem*& adItem) {
+    item = addButton(frame + ".png", Vec2(1, 0), Vec2(kWidth, kHeight),
+                     [this, action](Ref* s) { (this->*action)(s); });
+    putOnButton(item, CostInfoBar::create(CostInfo(kRubyKind, -1, cost)));
+    if (item && withinVideoBounds(cost))
+        adItem = addButton(frame + "_ad.png", Vec2(1, 0), Vec2(kWidth, kHeight + kAboveButton),
+                           [this, byAd](Ref* s) { (this->*byAd)(s); });
+}
+
 void ObjectStateBar::addButtons(bool enchantEnabled, bool actionsEnabled) {
     if (_infoType != kMaterial && _infoType != kCook && _infoType != kKeep) return;
     auto* production = dynamic_cast<FixedObjectProduction*>(_object);
     auto* cook = dynamic_cast<FixedObjectCook*>(_object);
     if (_infoType == kCook && !cook) return;
     const Vec2 bottomRight(1, 0);
-    const Vec2 topRight(kWidth, kHeight);
     const int state = _object->getState();
 
     const bool enchantShown = enchantEnabled && _object->getEnchantData() &&
@@ -232,13 +241,9 @@ void ObjectStateBar::addButtons(bool enchantEnabled, bool actionsEnabled) {
 
     if (_infoType != kKeep && production && actionsEnabled && state == 2) {
         const int cost = production->getInstantlyCompleteCostRuby();
-        _instantItem = addButton("objectstatebar_btn_complete_instantly.png", bottomRight, topRight,
-                                 [this](Ref* s) { menuInstantlyCompleteCallback(s); });
-        putOnButton(_instantItem, CostInfoBar::create(CostInfo(kRubyKind, -1, cost)));
-        if (_instantItem && withinVideoBounds(cost))
-            _instantAdItem = addButton("objectstatebar_btn_complete_instantly_ad.png", bottomRight,
-                                       Vec2(kWidth, kHeight + kAboveButton),
-                                       [this](Ref* s) { menuInstantlyCompleteByAdCallback(s); });
+        addRubyButtons("objectstatebar_btn_complete_instantly", cost,
+                       &ObjectStateBar::menuInstantlyCompleteCallback,
+                       &ObjectStateBar::menuInstantlyCompleteByAdCallback, _instantItem, _instantAdItem);
         LevelMissionTutorialManager* tutorial = LevelMissionTutorialManager::getInstance();
         const bool focus = _infoType == kMaterial ? tutorial->isFocusObjectStateBarInstantlyCompleteGrow()
                                                   : tutorial->isFocusObjectStateBarInstantlyCompleteCook();
@@ -288,13 +293,9 @@ void ObjectStateBar::addButtons(bool enchantEnabled, bool actionsEnabled) {
         DataDB::getInstance()->getFoodData(keep->getFoodNo())) {
         const int cost = keep->getInstantlySellFoodCostRuby();
         if (cost > 0) {
-            _sellItem = addButton("objectstatebar_btn_sell_instantly.png", bottomRight, topRight,
-                                  [this](Ref* s) { menuInstantlySellFoodCallback(s); });
-            putOnButton(_sellItem, CostInfoBar::create(CostInfo(kRubyKind, -1, cost)));
-            if (_sellItem && withinVideoBounds(cost))
-                _sellAdItem = addButton("objectstatebar_btn_sell_instantly_ad.png", bottomRight,
-                                        Vec2(kWidth, kHeight + kAboveButton),
-                                        [this](Ref* s) { menuInstantlySellFoodByAdCallback(s); });
+            addRubyButtons("objectstatebar_btn_sell_instantly", cost,
+                           &ObjectStateBar::menuInstantlySellFoodCallback,
+                           &ObjectStateBar::menuInstantlySellFoodByAdCallback, _sellItem, _sellAdItem);
         }
     }
 }

@@ -270,6 +270,10 @@ private:
     void addTimedOffer();
     void addButtons(bool enchantEnabled, bool actionsEnabled);
     void addUserPanel();
+    using Action = void (ObjectStateBar::*)(engine::Ref*);
+    // The ruby button of the frame with its price, and its video button within the video bounds.
+    void addRubyButtons(const std::string& frame, int cost, Action action, Action byAd,
+                        engine::MenuItem*& item, engine::MenuItem*& adItem);
     // A button of the base frame in a menu of its own on the bar, anchored and placed as given.
     engine::MenuItem* addButton(const std::string& frame, const engine::Vec2& anchor, const engine::Vec2& at,
                                 const engine::ccMenuCallback& callback);

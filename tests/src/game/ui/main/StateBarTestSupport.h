@@ -1,10 +1,8 @@
-// Shared set-up of the object state bar and level-up popup tests: the packaged tree (sample data,
-// generated sheets and icons) at 1920 x 1080 with a fixed clock, objects of the sample rows, a
-// recording delegate, and an area double that says how many enchant buildings stand and how fast
-// guests come.
+// Shared set-up of the object state bar and level-up popup tests: the shop window fixture (the
+// packaged tree with its sample data, generated sheets and icons) with a fixed clock, objects of
+// the sample rows, a recording delegate, and an area double that says how many enchant buildings
+// stand and how fast guests come.
 #pragma once
-
-#include <sqlite3.h>
 
 #include <string>
 #include <vector>
@@ -15,7 +13,7 @@
 #include "game/object/FixedObject.h"
 #include "game/object/FixedObjectFactory.h"
 #include "game/ui/main/ObjectStateBar.h"
-#include "src/base/ui/UiFixture.h"
+#include "src/game/ui/control/ShopWindowFixture.h"
 
 namespace statebartest {
 
@@ -74,10 +72,11 @@ public:
     int links;
 };
 
-class StateBarFixture : public UiFixture {
+class StateBarFixture : public ShopWindowFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
+        engine::Clock::setFixed(kNow);
+        ShopWindowFixture::SetUp();
         engine::Clock::setFixed(kNow);
         useEdition(edition::Korea);
     }
@@ -90,7 +89,7 @@ protected:
         AreaManager::getInstance()->clear();
         for (Area* a : areas) a->release();
         areas.clear();
-        UiFixture::TearDown();
+        ShopWindowFixture::TearDown();
     }
 
     FixedObject* make(int no) {
@@ -122,31 +121,6 @@ protected:
         engine::TestDriver::step();
         return bar;
     }
-    // Copies the packaged data file into the download folder, changes it and reloads the data.
-    void changeData(const std::string& sql) {
-        const std::string from =
-            std::string(GAME_RES_DIR) + "/download/files/gm/code_fix/data_db/data_db.sqlite";
-        const std::string dir =
-            engine::FileUtils::getInstance()->getWritablePath() + "files/gm/code_fix/data_db/";
-        engine::FileUtils::getInstance()->createDirectory(dir);
-        const std::string to = dir + "data_db.sqlite";
-        std::string bytes = engine::FileUtils::getInstance()->getStringFromFile(from);
-        ASSERT_FALSE(bytes.empty());
-        FILE* f = std::fopen(to.c_str(), "wb");
-        ASSERT_NE(f, nullptr);
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fclose(f);
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(to.c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-        const std::string message = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
-        DataDB::destroyInstance();
-    }
-
     RecordingDelegate delegate;
     std::vector<engine::Node*> held;
     std::vector<Area*> areas;

@@ -39,7 +39,7 @@ protected:
 
 TEST_F(LevelUpPopupTest, RewardBarsByTheLevelRow) {
     // Rows are numbered level - 1.
-    changeData(
+    addDataRows(
         "UPDATE t_level SET reward_gold = 0, reward_ruby = 0 WHERE no = 10;"
         "UPDATE t_level SET reward_gold = 0, reward_ruby = 7 WHERE no = 11;"
         "UPDATE t_level SET reward_gold = 2600, reward_ruby = 0 WHERE no = 12;"
