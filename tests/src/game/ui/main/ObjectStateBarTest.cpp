@@ -10,6 +10,7 @@
 #include "engine/text/Label.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/InvenItemManager.h"
+#include "game/manager/ObjectAdManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
@@ -110,6 +111,41 @@ TEST_F(ObjectStateBarTest, WidgetsByInfoType) {
         }
         bar->removeFromParent();
     }
+}
+
+TEST_F(ObjectStateBarTest, VideoRewardObjectByOfferState) {
+    FixedObject* board = make(kAdBoard);
+    auto kinds = [](ObjectStateBar* bar) {
+        std::string k;
+        for (Node* c : bar->getChildren()) {
+            if (dynamic_cast<ObjectStateInfoDesc*>(c)) k += "desc ";
+            if (dynamic_cast<ObjectStateInfoTimeOver*>(c)) k += "timeover ";
+            if (dynamic_cast<ObjectStateInfoRemainTime*>(c)) k += "time ";
+        }
+        return k;
+    };
+    // Outside the stand-alone edition the offer never runs: the description.
+    EXPECT_EQ(kinds(show(board)), "desc ");
+
+    useEdition(edition::KoreaFree);
+    ObjectAdManager::destroyInstance();
+    writeDictionary({{"krfree_next_day", "Tomorrow"}});
+    ObjectAdManager::getInstance()->setAd(0, 0);
+    ASSERT_EQ(ObjectAdManager::getInstance()->getState(), 3);
+    ObjectStateBar* bar = show(board);
+    EXPECT_EQ(kinds(bar), "timeover ");
+    bar->removeFromParent();
+
+    ObjectAdManager::getInstance()->setAd(1, kNow + 100);
+    ASSERT_EQ(ObjectAdManager::getInstance()->getState(), 1);
+    bar = show(board);
+    EXPECT_EQ(kinds(bar), "time ");
+    ASSERT_NE(bar->getTimeInfo(), nullptr);
+    EXPECT_EQ(bar->getTimeInfo()->getGauge()->getMaxValue(), 3600);
+    TestDriver::advance(10, 1.0f);
+    EXPECT_EQ(bar->getTimeInfo()->getTimeLabel()->getString(),
+              timeStr(static_cast<long>(kNow + 100 - Clock::now())));
+    EXPECT_NE(bar->getTimeInfo()->getTimeLabel()->getString(), timeStr(100));
 }
 
 TEST_F(ObjectStateBarTest, KeepShowsItsFoodGoldAndBadgeOnlyWithFood) {
