@@ -216,11 +216,11 @@ MenuItem* ObjectStateBar::addButton(const std::string& frame, const Vec2& anchor
 
 void ObjectStateBar::addRubyButtons(const std::string& frame, int cost, Action action, Action byAd,
                                     MenuItem*& item, MenuItem*& adItem) {
-    item = addButton(frame + ".png", Vec2(1, 0), Vec2(kWidth, kHeight),
-                     [this, action](Ref* s) { (this->*action)(s); });
+    item =
+        addButton(frame, Vec2(1, 0), Vec2(kWidth, kHeight), [this, action](Ref* s) { (this->*action)(s); });
     putOnButton(item, CostInfoBar::create(CostInfo(kRubyKind, -1, cost)));
     if (item && withinVideoBounds(cost))
-        adItem = addButton(frame + "_ad.png", Vec2(1, 0), Vec2(kWidth, kHeight + kAboveButton),
+        adItem = addButton(frame + "_ad", Vec2(1, 0), Vec2(kWidth, kHeight + kAboveButton),
                            [this, byAd](Ref* s) { (this->*byAd)(s); });
 }
 
@@ -236,7 +236,7 @@ void ObjectStateBar::addButtons(bool enchantEnabled, bool actionsEnabled) {
                               AreaManager::getInstance()->getObjectNumObjectEnchantLink() > 0 &&
                               (_infoType != kCook || state == 1);
     if (enchantShown)
-        _enchantItem = addButton("objectstatebar_btn_enchant.png", bottomRight, Vec2(kEnchantRight, kHeight),
+        _enchantItem = addButton("objectstatebar_btn_enchant", bottomRight, Vec2(kEnchantRight, kHeight),
                                  [this](Ref* s) { menuEnchantCallback(s); });
 
     if (_infoType != kKeep && production && actionsEnabled && state == 2) {
@@ -252,8 +252,8 @@ void ObjectStateBar::addButtons(bool enchantEnabled, bool actionsEnabled) {
 
     if (cook && actionsEnabled && state == 2) {
         const bool direct = edition::is(edition::Korea) || edition::is(edition::KoreaFree);
-        _cookFastItem = addButton("objectstatebar_btn_cook_fast.png", Vec2(0.5f, 0),
-                                  Vec2(kCookFastX, kHeight), [this](Ref* s) { menuCookFastCallback(s); });
+        _cookFastItem = addButton("objectstatebar_btn_cook_fast", Vec2(0.5f, 0), Vec2(kCookFastX, kHeight),
+                                  [this](Ref* s) { menuCookFastCallback(s); });
         const CostInfo item(kItemKind, kCookFastItemNo, 1);
         Node* costNode = nullptr;
         if (direct) {

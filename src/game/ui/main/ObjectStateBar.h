@@ -274,7 +274,8 @@ private:
     // The ruby button of the frame with its price, and its video button within the video bounds.
     void addRubyButtons(const std::string& frame, int cost, Action action, Action byAd,
                         engine::MenuItem*& item, engine::MenuItem*& adItem);
-    // A button of the base frame in a menu of its own on the bar, anchored and placed as given.
+    // A button of the base frame (without ".png") in a menu of its own on the bar, anchored and placed
+    // as given.
     engine::MenuItem* addButton(const std::string& frame, const engine::Vec2& anchor, const engine::Vec2& at,
                                 const engine::ccMenuCallback& callback);
     // The Yes/No box of the confirmation row with the price read now.

@@ -27,7 +27,8 @@ class ObjectStateBarTest : public StateBarFixture {
 protected:
     FixedObjectCook* cooking(long remain = 540) {
         auto* cook = dynamic_cast<FixedObjectCook*>(make(kGrill));
-        if (cook) cook->setProduce(2, kNow - 60, kNow + remain, 0, "", "", 0, 0, 0, "", 0, 0);
+        const long now = static_cast<long>(Clock::now());
+        if (cook) cook->setProduce(2, now - 60, now + remain, 0, "", "", 0, 0, 0, "", 0, 0);
         return cook;
     }
     FixedObjectCook* idleCook() {
@@ -37,7 +38,8 @@ protected:
     }
     FixedObjectMaterial* growing(long remain = 570) {
         auto* field = dynamic_cast<FixedObjectMaterial*>(make(kField));
-        if (field) field->setProduce(2, kNow - 30, kNow + remain, 0, "", "", 0, 0);
+        const long now = static_cast<long>(Clock::now());
+        if (field) field->setProduce(2, now - 30, now + remain, 0, "", "", 0, 0);
         return field;
     }
     FixedObjectKeep* stocked(int count, float guestInterval) {
@@ -132,6 +134,7 @@ TEST_F(ObjectStateBarTest, VideoRewardObjectByOfferState) {
     writeDictionary({{"krfree_next_day", "Tomorrow"}});
     ObjectAdManager::getInstance()->setAd(0, 0);
     ASSERT_EQ(ObjectAdManager::getInstance()->getState(), 3);
+    board = make(kAdBoard);  // the rows of the edition's data
     ObjectStateBar* bar = show(board);
     EXPECT_EQ(kinds(bar), "timeover ");
     bar->removeFromParent();
@@ -290,7 +293,7 @@ TEST_F(ObjectStateBarTest, VideoButtonsWithinInclusiveBounds) {
     // The same bounds in the Korean edition show no video button.
     useEdition(edition::Korea);
     writeDictionary({{"krfree_rewardvideoad_ruby_min", "0"}, {"krfree_rewardvideoad_ruby_max", "100000"}});
-    EXPECT_EQ(show(cook)->getInstantAdItem(), nullptr);
+    EXPECT_EQ(show(cooking())->getInstantAdItem(), nullptr);
 }
 
 TEST_F(ObjectStateBarTest, StepHidesFinishedButtonsAndShowsComplete) {

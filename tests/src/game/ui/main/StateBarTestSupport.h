@@ -81,6 +81,12 @@ protected:
         useEdition(edition::Korea);
     }
     void TearDown() override {
+        // The bars go first: they read their objects every frame.
+        for (ObjectStateBar* b : bars) {
+            b->removeFromParent();
+            b->release();
+        }
+        bars.clear();
         for (engine::Node* n : held) {
             n->removeFromParent();
             n->release();
@@ -118,11 +124,14 @@ protected:
         bar->setAnchorPoint(engine::Vec2(0.5f, 0));
         bar->setPosition(engine::Vec2(960, 0));
         scene->addChild(bar);
+        bar->retain();
+        bars.push_back(bar);
         engine::TestDriver::step();
         return bar;
     }
     RecordingDelegate delegate;
     std::vector<engine::Node*> held;
+    std::vector<ObjectStateBar*> bars;
     std::vector<Area*> areas;
 };
 

@@ -26,9 +26,11 @@ protected:
         return p;
     }
     void close(LevelUpPopupLayer* p) {
+        p->retain();
         p->menuCloseCallback(nullptr);
         TestDriver::advance(0.5f);
-        ASSERT_EQ(p->getParent(), nullptr) << "the closing animation removes it";
+        EXPECT_EQ(p->getParent(), nullptr) << "the closing animation removes it";
+        p->release();
     }
     static int seamCalls(const std::string& needle) {
         int n = 0;
