@@ -193,6 +193,44 @@ const std::vector<SheetRow>& sheets() {
     return kSheets;
 }
 
+// The object state bar, its info widgets and the level-up popup, by sheet: the bar's table and
+// buttons, the gauge, the user and part-timer panels, the food-kind badges, the enchant marks, the
+// cook-fast item table and the level-up product tile.
+struct SheetFrame {
+    const char* sheet;
+    FrameRow frame;
+};
+const std::vector<SheetFrame>& stateBarFrames() {
+    static const std::vector<SheetFrame> kFrames = {
+        {"ui_main", {"objectstatebar_table", 927, 132, false, false}},
+        {"ui_main", {"objectstatebar_btn_enchant", 150, 90, true, false}},
+        {"ui_main", {"objectstatebar_btn_complete_instantly", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_complete_instantly_ad", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_cook_fast", 220, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_sell_instantly", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_sell_instantly_ad", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_gaugetable", 180, 28, false, false}},
+        {"ui_main", {"objectstatebar_gauge", 172, 20, false, false}},
+        {"ui_main", {"objectstatebar_usertable", 126, 132, false, false}},
+        {"ui_main", {"objectstatebar_alba_all", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_alba_each", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_alba_reserved", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_alba_none", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_1", 44, 44, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_2", 44, 44, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_3", 44, 44, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_4", 44, 44, false, false}},
+        {"ui_main", {"enchant_icon_1", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_2", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_3", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_4", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_5", 56, 56, false, false}},
+        {"ui_main", {"albainfobar_table", 320, 56, false, false}},
+        {"ui_shop", {"shop_producttable", 340, 458, false, false}},
+    };
+    return kFrames;
+}
+
 bool startsWith(const std::string& s, const char* prefix) {
     return s.compare(0, std::strlen(prefix), prefix) == 0;
 }
@@ -395,17 +433,22 @@ void addFrame(Sheet& sheet, const std::string& name, int w, int h, DrawFn own = 
         sheet.addFlat(name, w, h);
 }
 
+// A frame with its pressed and disabled forms.
+void addRow(Sheet& sheet, const FrameRow& f) {
+    const std::string name = f.name;
+    addFrame(sheet, name + ".png", f.w, f.h, f.draw);
+    if (f.pressed) addFrame(sheet, name + "_p.png", f.w, f.h);
+    if (f.disabled) addFrame(sheet, name + "_d.png", f.w, f.h);
+}
+
 }  // namespace
 
 bool makeUiSheets(const Output& out) {
     for (const SheetRow& row : sheets()) {
         Sheet sheet;
-        for (const FrameRow& f : row.frames) {
-            const std::string name = f.name;
-            addFrame(sheet, name + ".png", f.w, f.h, f.draw);
-            if (f.pressed) addFrame(sheet, name + "_p.png", f.w, f.h);
-            if (f.disabled) addFrame(sheet, name + "_d.png", f.w, f.h);
-        }
+        for (const FrameRow& f : row.frames) addRow(sheet, f);
+        for (const SheetFrame& extra : stateBarFrames())
+            if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, extra.frame);
         if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base)) return false;
     }
     return true;

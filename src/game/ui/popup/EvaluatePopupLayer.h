@@ -1,5 +1,5 @@
-// Stand-in: EvaluatePopupLayer (the store review), with only what the game scenes call: create records
-// its call and gives null until the window is built.
+// Stand-in: the evaluate popups (the store review), with only what the game scenes and the level-up
+// popup call: create records its call and gives null until the windows are built.
 #pragma once
 
 #include <string>
@@ -7,11 +7,20 @@
 #include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 
 class EvaluatePopupLayer : public engine::Layer {
 public:
     static EvaluatePopupLayer* create(int rewardRuby, const engine::ccMenuCallback&) {
         SeamLog::record("EvaluatePopupLayer::create(" + std::to_string(rewardRuby) + ")");
+        return nullptr;
+    }
+};
+
+class EvaluatePopupLayerNoReward : public engine::Layer {
+public:
+    static EvaluatePopupLayerNoReward* create() {
+        engine::Journal::instance().record("seam", "EvaluatePopupLayerNoReward::create");
         return nullptr;
     }
 };

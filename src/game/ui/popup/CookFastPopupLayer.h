@@ -1,0 +1,32 @@
+// Stand-in: the cook-fast popups of the game popups (the confirmation and the item choice of the
+// Japanese edition), with only what the object state bar calls. `create` gives null until they are
+// built; each call is recorded on the "seam" channel with its arguments.
+#pragma once
+
+#include <string>
+
+#include "engine/2d/MenuItem.h"
+#include "engine/Layer.h"
+#include "engine/Log.h"
+#include "game/manager/ConfigManager.h"
+
+class CookFastPopupLayer : public engine::Layer {
+public:
+    // The player muted the confirmation for good (notice 4).
+    static bool IsNotSeeAgain() { return ConfigManager::getInstance()->isNotSeeAgain(4); }
+    static CookFastPopupLayer* create(const engine::ccMenuCallback&) {
+        engine::Journal::instance().record("seam", "CookFastPopupLayer::create");
+        return nullptr;
+    }
+};
+
+class CookFastItemSelectPopupLayerJp : public engine::Layer {
+public:
+    static CookFastItemSelectPopupLayerJp* create(int objectNo, long remain, long total,
+                                                  const engine::ccMenuCallback&) {
+        engine::Journal::instance().record("seam", "CookFastItemSelectPopupLayerJp::create " +
+                                                       std::to_string(objectNo) + " " +
+                                                       std::to_string(remain) + " " + std::to_string(total));
+        return nullptr;
+    }
+};
