@@ -260,6 +260,7 @@ void MyGame::onAreaUpdate(Area* added, Area*, Area*, Area* current) {
 }
 
 void MyGame::setCurrArea(Area* area) {
+    const bool first = !_currArea;
     if (_currArea) {
         _currArea->setVisible(false);
         _currArea = nullptr;
@@ -272,6 +273,10 @@ void MyGame::setCurrArea(Area* area) {
         hideUI();
     else
         showUI();
+    if (first)
+        area->effectEnter();
+    else
+        area->effectReplace();
 }
 
 void MyGame::showUI() {

@@ -14,7 +14,8 @@ class LevelMissionDescLayer;
 class ObjectEnchantLayer;
 class ObjectStateBar;
 
-// The buttons of the object state bar shown for a tapped object.
+// The buttons of the object state bar shown for a tapped object. The scene may remove and release
+// the bar inside any of these calls.
 class ObjectStateBarDelegate {
 public:
     virtual void objectStateBarEnchantCallback(ObjectStateBar* bar, FixedObject* object) = 0;

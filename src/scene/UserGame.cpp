@@ -20,6 +20,7 @@
 #include "game/ui/buddy/BuddyMenuBar.h"
 #include "game/ui/main/GameAddedMenuBar.h"
 #include "game/ui/main/GameSelectMenuBar.h"
+#include "game/ui/main/ObjectStateBar.h"
 #include "game/ui/manito/ManitoLayer.h"
 #include "game/ui/mission/MissionMenu.h"
 #include "game/ui/shop/AreaShop.h"
@@ -217,9 +218,19 @@ void UserGame::setButtonVisibleFranchise(bool visible) {
     _gameAddedMenuBar->setVisibleFranchiseMap(!PlayerUser::getInstance()->getFranchiseId().empty());
 }
 
-// The state bar is built by the object-panel issue; until then an object gets none.
-void UserGame::startObjectStateBar(FixedObject*) {
+// An object outside the running scene gets no bar; the old one is closed either way.
+void UserGame::startObjectStateBar(FixedObject* object) {
     endObjectStateBar();
+    if (!object || !object->isRunning()) return;
+    PlayerObjectStateBar* bar = PlayerObjectStateBar::create(this, object);
+    if (!bar) return;
+    _objectStateBar = bar;
+    _objectStateBarObject = object;
+    GLView* view = Director::getInstance()->getOpenGLView();
+    bar->setAnchorPoint(Vec2(0.5f, 0));
+    bar->setPosition(
+        Vec2(Director::getInstance()->getWinSize().width / 2, view ? view->getBottomSafeInset() : 0));
+    addChild(bar);
 }
 
 void UserGame::endObjectStateBar() {

@@ -140,6 +140,7 @@ void UserGame::onRecvDataGameLogin(engine::Ref* sender) {
     addToRunningScene(GameCenterAdaptor::createAddJpFavoriteFriendList(reply, nullptr));
     sendDataBuddyList();
     if (!_duplicatedObjects.empty()) sendDataKeepObjectDuplicated();
+    if (Area* current = AreaManager::getInstance()->getCurrArea()) current->effectEnter();
     if (!SoundManager::getInstance()->isMusicPlaying())
         SoundManager::getInstance()->playMusic("sound/bgm/bgm_game.ogg", true);
     if (edition::current() == edition::KoreaFree && AdManager::getInstance()->isWillEnterForegroundAd()) {

@@ -18,6 +18,7 @@
 #include "game/mission/DailyMissionManager.h"
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/main/ObjectStateBar.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
@@ -252,6 +253,39 @@ TEST_F(UserGameLoginTest, Edition4TakesTheOffersAndTheWaitingInterstitial) {
     ASSERT_NE(enter(), nullptr);
     EXPECT_FALSE(AdManager::getInstance()->isWillEnterForegroundAd()) << "consumed";
     EXPECT_TRUE(game->isLogined());
+}
+
+TEST_F(UserGameLoginTest, AStateBarOpensOnlyForAnObjectInTheRunningScene) {
+    engine::TestDriver::setBottomInset(34);
+    ASSERT_NE(enter(), nullptr);
+    Area* farm = AreaManager::getInstance()->getCurrArea();
+    ASSERT_NE(farm, nullptr);
+    ASSERT_FALSE(farm->getObjectListByNo(110010100).empty());
+    FixedObject* field = farm->getObjectListByNo(110010100).front();
+    ASSERT_TRUE(field->isRunning());
+
+    game->startObjectStateBar(field);
+    auto* bar = dynamic_cast<PlayerObjectStateBar*>(game->getObjectStateBar());
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->getParent(), game);
+    EXPECT_EQ(bar->getObject(), field);
+    EXPECT_EQ(bar->getAnchorPoint(), engine::Vec2(0.5f, 0));
+    EXPECT_EQ(bar->getPosition(), engine::Vec2(engine::Director::getInstance()->getWinSize().width / 2, 34));
+
+    FixedObject* loose = game->createObject(110010100, false, 0);
+    ASSERT_NE(loose, nullptr);
+    loose->retain();
+    bar->retain();
+    game->startObjectStateBar(loose);
+    EXPECT_EQ(game->getObjectStateBar(), nullptr) << "the old bar closed, none for an object off the scene";
+    EXPECT_EQ(bar->getParent(), nullptr);
+    bar->release();
+    loose->release();
+
+    game->startObjectStateBar(field);
+    ASSERT_NE(game->getObjectStateBar(), nullptr);
+    game->endObjectStateBar();
+    EXPECT_EQ(game->getObjectStateBar(), nullptr);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "base/util/Edition.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/particle/ParticleSystem.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
@@ -188,6 +189,26 @@ TEST_F(UserGameTest, TheFirstAreaSendsNoAwardASwitchSendsItWhileNotCompleted) {
     EXPECT_EQ(sentCount("9_award_complete.php"), 1);
     EXPECT_EQ(sentCount("4_factory_info.php"), 2);
     EXPECT_EQ(sent.back().body["area_no"].asInt(), 2);
+}
+
+TEST_F(UserGameTest, TheFirstAreaZoomsInASwitchBurstsWithTheAreasSound) {
+    ASSERT_NE(start(), nullptr);
+    FarmArea* farm = addFarm();
+    StoreArea* store = addStore();
+    auto bursts = [this] {
+        int n = 0;
+        for (Node* child : game->getParent()->getChildren())
+            n += dynamic_cast<ParticleSystem*>(child) != nullptr;
+        return n;
+    };
+    AreaManager::getInstance()->setCurrArea(farm);
+    EXPECT_TRUE(farm->getIsEffectEntering()) << "the first area enters with the zoom";
+    EXPECT_EQ(bursts(), 0);
+    AreaManager::getInstance()->setCurrArea(store);
+    EXPECT_FALSE(store->getIsEffectEntering()) << "a switch does not zoom";
+    EXPECT_EQ(bursts(), 1) << "a switch bursts over the window";
+    AreaManager::getInstance()->setCurrArea(farm);
+    EXPECT_EQ(bursts(), 2);
 }
 
 TEST_F(UserGameTest, AStoreWithoutADoorWarnsThatGuestsAreBlockedAFarmDoesNot) {

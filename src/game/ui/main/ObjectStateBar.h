@@ -11,6 +11,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Node.h"
+#include "scene/SceneDelegates.h"
 
 class FixedObject;
 class GaugeBar;
@@ -170,25 +171,6 @@ private:
 };
 
 // ---- the bar ----
-
-class ObjectStateBar;
-
-// What the scene that shows the bar does with the player's choices. The scene may remove and
-// release the bar inside any of these calls.
-class ObjectStateBarDelegate {
-public:
-    virtual void objectStateBarEnchantCallback(ObjectStateBar* bar, FixedObject* object) = 0;
-    virtual void objectStateBarInstantlyCompleteCallback(ObjectStateBar* bar, FixedObject* object) = 0;
-    virtual void objectStateBarInstantlySellFoodCallback(ObjectStateBar* bar, FixedObject* object) = 0;
-    virtual void objectStateBarCookFastCallback(ObjectStateBar* bar, FixedObject* object, int itemNo) = 0;
-    virtual void objectStateBarProfileCallback(ObjectStateBar* bar, const std::string& userId) = 0;
-    virtual void objectStateBarAlbaTypeCallback(ObjectStateBar* bar, int type, const std::string& userId) = 0;
-    virtual void objectStateBarInstantlyCompleteByAdCallback(ObjectStateBar* bar, FixedObject* object) = 0;
-    virtual void objectStateBarInstantlySellFoodByAdCallback(ObjectStateBar* bar, FixedObject* object) = 0;
-
-protected:
-    ~ObjectStateBarDelegate() = default;
-};
 
 class ObjectStateBar : public engine::Node {
 public:

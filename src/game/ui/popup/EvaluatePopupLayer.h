@@ -7,7 +7,6 @@
 #include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/Layer.h"
-#include "engine/Log.h"
 
 class EvaluatePopupLayer : public engine::Layer {
 public:
@@ -20,7 +19,7 @@ public:
 class EvaluatePopupLayerNoReward : public engine::Layer {
 public:
     static EvaluatePopupLayerNoReward* create() {
-        engine::Journal::instance().record("seam", "EvaluatePopupLayerNoReward::create");
+        SeamLog::record("EvaluatePopupLayerNoReward::create");
         return nullptr;
     }
 };

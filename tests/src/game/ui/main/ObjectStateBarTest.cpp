@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "base/ui/Bar.h"
+#include "base/util/SeamLog.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Image.h"
 #include "engine/text/Label.h"
@@ -66,7 +67,7 @@ protected:
     }
     static int seamCalls(const std::string& needle) {
         int n = 0;
-        for (const std::string& l : TestDriver::journal("seam")) n += l.find(needle) != std::string::npos;
+        for (const std::string& l : SeamLog::getInstance()->calls()) n += l.find(needle) != std::string::npos;
         return n;
     }
 };

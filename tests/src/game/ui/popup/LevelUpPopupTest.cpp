@@ -3,6 +3,7 @@
 // edition follow-ups at their seams, and a screenshot.
 #include <gtest/gtest.h>
 
+#include "base/util/SeamLog.h"
 #include "engine/2d/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
@@ -34,7 +35,7 @@ protected:
     }
     static int seamCalls(const std::string& needle) {
         int n = 0;
-        for (const std::string& l : TestDriver::journal("seam")) n += l.find(needle) != std::string::npos;
+        for (const std::string& l : SeamLog::getInstance()->calls()) n += l.find(needle) != std::string::npos;
         return n;
     }
 };
