@@ -1,7 +1,5 @@
 #include "scene/Intro.h"
 
-#include <algorithm>
-
 #include "app/SceneManager.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/NodeHelper.h"
@@ -12,6 +10,7 @@
 #include "engine/UserDefault.h"
 #include "engine/armature/Armature.h"
 #include "game/manager/SoundManager.h"
+#include "scene/LogoScenes.h"
 
 using namespace engine;
 
@@ -22,22 +21,14 @@ constexpr const char* kArmatureName = "Intro_Total_12";
 constexpr const char* kSheet = "ui_image/ui_share.plist";
 constexpr const char* kMusic = "sound/bgm/bgm_intro.ogg";
 constexpr float kSkipInset = 16;
-constexpr float kCoverMargin = 1.23f;
 
 std::string armaturePath() {
     return DownFileUtils::getInstance()->getUiPath(kArmatureFile);
 }
 }  // namespace
 
-float coverScale(const Size& window, const Size& armature) {
-    if (armature.width <= 0 || armature.height <= 0) return 1;
-    return std::max(window.width / armature.width, window.height / armature.height) * kCoverMargin;
-}
-
 Scene* Intro::createScene() {
-    Scene* scene = Scene::create();
-    if (Intro* layer = create()) scene->addChild(layer);
-    return scene;
+    return startup::sceneWith(create());
 }
 
 Intro* Intro::create() {
@@ -78,18 +69,11 @@ void Intro::onEnter() {
 }
 
 void Intro::play() {
-    const Size window = Director::getInstance()->getWinSize();
     ArmatureDataManager::getInstance()->addArmatureFileInfo(armaturePath());
-    if (Armature* armature = Armature::create(kArmatureName)) {
-        armature->setPosition(Vec2(window.width / 2, window.height / 2));
-        addChild(armature, 0);
-        armature->setScale(coverScale(window, armature->getContentSize()));
-        armature->getAnimation()->playWithIndex(0, -1, -1);
-        armature->getAnimation()->setMovementEventCallFunc(
-            [this](Armature* a, MovementEventType type, const std::string& movement) {
-                onPlayAnimationEvent(a, type, movement);
-            });
-    }
+    startup::playCoverArmature(this, kArmatureName, 0,
+                               [this](Armature* a, MovementEventType type, const std::string& movement) {
+                                   onPlayAnimationEvent(a, type, movement);
+                               });
     SoundManager::getInstance()->playMusic(kMusic, true);
 }
 

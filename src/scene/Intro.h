@@ -7,10 +7,6 @@
 #include "engine/Layer.h"
 #include "engine/armature/ArmatureAnimation.h"
 
-// The uniform scale that makes an armature of `armature` size cover the window, with a margin cut
-// off at the edges: the larger of the two ratios, times 1.23 (1 for an empty armature).
-float coverScale(const engine::Size& window, const engine::Size& armature);
-
 class Intro : public engine::Layer {
 public:
     static engine::Scene* createScene();

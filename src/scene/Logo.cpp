@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "game/manager/GameManager.h"
+#include "scene/LogoScenes.h"
 
 using namespace engine;
 
@@ -19,9 +20,7 @@ constexpr float kHold = 1.0f;
 }  // namespace
 
 Scene* Logo::createScene() {
-    Scene* scene = Scene::create();
-    if (Logo* layer = create()) scene->addChild(layer);
-    return scene;
+    return startup::sceneWith(create());
 }
 
 Logo* Logo::create() {

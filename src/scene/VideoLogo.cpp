@@ -5,6 +5,7 @@
 #include "engine/Director.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
+#include "scene/LogoScenes.h"
 
 using namespace engine;
 
@@ -16,9 +17,7 @@ bool& playingFlag() {
 }  // namespace
 
 Scene* VideoLogo::createScene() {
-    Scene* scene = Scene::create();
-    if (VideoLogo* layer = create()) scene->addChild(layer);
-    return scene;
+    return startup::sceneWith(create());
 }
 
 VideoLogo* VideoLogo::create() {

@@ -1,10 +1,9 @@
 #include "scene/VideoLogoFake.h"
 
 #include "app/SceneManager.h"
-#include "engine/Director.h"
 #include "engine/armature/Armature.h"
 #include "game/manager/SoundManager.h"
-#include "scene/Intro.h"
+#include "scene/LogoScenes.h"
 
 using namespace engine;
 
@@ -16,9 +15,7 @@ constexpr const char* kSound = "videofake/studio_logo_1280_720.ogg";
 }  // namespace
 
 Scene* VideoLogoFake::createScene() {
-    Scene* scene = Scene::create();
-    if (VideoLogoFake* layer = create()) scene->addChild(layer);
-    return scene;
+    return startup::sceneWith(create());
 }
 
 VideoLogoFake* VideoLogoFake::create() {
@@ -39,17 +36,10 @@ bool VideoLogoFake::init() {
 
 void VideoLogoFake::onEnter() {
     Layer::onEnter();
-    const Size window = Director::getInstance()->getWinSize();
-    if (Armature* armature = Armature::create(kArmatureName)) {
-        armature->setPosition(Vec2(window.width / 2, window.height / 2));
-        addChild(armature);
-        armature->setScale(coverScale(window, armature->getContentSize()));
-        armature->getAnimation()->playWithIndex(0, -1, -1);
-        armature->getAnimation()->setMovementEventCallFunc(
-            [this](Armature* a, MovementEventType type, const std::string& movement) {
-                onPlayAnimationEvent(a, type, movement);
-            });
-    }
+    startup::playCoverArmature(this, kArmatureName, 0,
+                               [this](Armature* a, MovementEventType type, const std::string& movement) {
+                                   onPlayAnimationEvent(a, type, movement);
+                               });
     SoundManager::getInstance()->playSound(kSound, false);
 }
 

@@ -17,6 +17,7 @@
 #include "gamecenter/layer/PreLoginLayer.h"
 #include "scene/Intro.h"
 #include "scene/Logo.h"
+#include "scene/LogoScenes.h"
 #include "scene/VideoLogo.h"
 #include "scene/VideoLogoFake.h"
 #include "src/base/ui/UiFixture.h"
@@ -80,7 +81,8 @@ TEST_F(StartupScenesTest, EachEditionShowsItsOwnLogos) {
 }
 
 TEST_F(StartupScenesTest, TwoLogosTakeOnePointFiveSecondsEachThenLogin) {
-    run(Logo::createScene());  // the first tick starts the first picture
+    run(Logo::createScene());
+    TestDriver::step();  // the tick after the scene came up starts the first picture
     Logo* logo = findInRunningScene<Logo>();
     ASSERT_NE(logo, nullptr);
     ASSERT_EQ(logo->getSprites().size(), 2u);
@@ -145,7 +147,7 @@ TEST_F(StartupScenesTest, IntroLaysOutTheSkipButtonOverTheAnimation) {
     EXPECT_EQ(armature->getArmatureName(), "Intro_Total_12");
     EXPECT_EQ(armature->getLocalZOrder(), 0);
     const Size window = Director::getInstance()->getWinSize();
-    EXPECT_FLOAT_EQ(armature->getScale(), coverScale(window, armature->getContentSize()));
+    EXPECT_FLOAT_EQ(armature->getScale(), startup::coverScale(window, armature->getContentSize()));
     EXPECT_GE(armature->getBoundingBox().size.width, window.width);
     EXPECT_GE(armature->getBoundingBox().size.height, window.height);
     Menu* menu = findNode<Menu>(intro);
@@ -162,9 +164,9 @@ TEST_F(StartupScenesTest, IntroLaysOutTheSkipButtonOverTheAnimation) {
 }
 
 TEST_F(StartupScenesTest, CoverScaleTakesTheLargerRatio) {
-    EXPECT_FLOAT_EQ(coverScale(Size(1920, 1080), Size(1024, 576)), 1.875f * 1.23f);
-    EXPECT_FLOAT_EQ(coverScale(Size(1920, 1080), Size(1920, 540)), 2 * 1.23f);
-    EXPECT_FLOAT_EQ(coverScale(Size(1920, 1080), Size(0, 0)), 1) << "nothing divides by zero";
+    EXPECT_FLOAT_EQ(startup::coverScale(Size(1920, 1080), Size(1024, 576)), 1.875f * 1.23f);
+    EXPECT_FLOAT_EQ(startup::coverScale(Size(1920, 1080), Size(1920, 540)), 2 * 1.23f);
+    EXPECT_FLOAT_EQ(startup::coverScale(Size(1920, 1080), Size(0, 0)), 1) << "nothing divides by zero";
 }
 
 TEST_F(StartupScenesTest, MovementEventsThatEndEachScene) {

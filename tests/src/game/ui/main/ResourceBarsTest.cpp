@@ -12,6 +12,7 @@
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/user/PlayerUser.h"
 #include "src/base/ui/UiFixture.h"
+#include "src/support/Pictures.h"
 
 using namespace engine;
 
@@ -149,6 +150,12 @@ TEST_F(ResourceBarsTest, HeartBarFollowsItsItemOnly) {
 }
 
 TEST_F(ResourceBarsTest, ItemBarShowsTheCountOfItsItem) {
+    // The item's picture, as a download would leave it.
+    const std::string icon = TestDriver::writablePath() + "item_5002.png";
+    ASSERT_TRUE(testsupport::writePng(icon, 120, 120, Color4B(20, 160, 90, 255)));
+    ItemData* row = DataDB::getInstance()->getItemData(5002);
+    ASSERT_NE(row, nullptr);
+    row->setIconFullPath(icon);
     InvenItemManager::getInstance()->setNum(5002, 0, 12);
     PlayerItemBar* bar = PlayerItemBar::create(5002);
     ASSERT_NE(bar, nullptr);
@@ -239,8 +246,7 @@ TEST_F(ResourceBarsTest, ExperienceBarTakesItsMaximumFromTheLevelRow) {
     PlayerUser::getInstance()->setXp(5000000000LL);
     EXPECT_EQ(plusEffects(bar), 1);
     EXPECT_EQ(bar->getValue(), 5000000000LL);
-    EXPECT_FLOAT_EQ(bar->getGauge()->getPercentage(),
-                    GaugeBar::gaugePercentage(5000000000LL, next->getRequiredXp()));
+    EXPECT_FLOAT_EQ(bar->getGauge()->getPercentage(), 100) << "a gauge never shows more than full";
 
     // A level without a row leaves an empty gauge whatever the experience.
     PlayerUser::getInstance()->setLevel(100000);
@@ -286,12 +292,12 @@ TEST_F(ResourceBarsTest, ScreenshotOfTheBars) {
     ASSERT_NE(emptyXp, nullptr);
     emptyXp->setValue(50);
     PlayerGoldBar* gold = onScene(PlayerGoldBar::create(), 1000, 900);
-    onScene(PlayerRubyBar::create(), 1300, 900);
-    onScene(PlayerHeartBar::create(), 1600, 900);
+    onScene(PlayerRubyBar::create(), 1350, 900);
+    onScene(PlayerHeartBar::create(), 1700, 900);
     onScene(PlayerLevelBar::create(), 1000, 700);
     player->setPopular(3000);
     player->setMaxPopular(4000);
-    onScene(PlayerPopularBar::create(), 1300, 700);
+    onScene(PlayerPopularBar::create(), 1350, 700);
     screenshot("resource_bars");
 
     const Rect b = xp->getBoundingBox();
