@@ -37,6 +37,33 @@ void drawWallEdge(cairo_t* cr, double w, double h) {
     drawFramed(cr, 0, 0, w, h, Rgb{0.55, 0.27, 0.18}, 3);
 }
 
+// The resource bars: a dark rounded frame with a lighter inner track, tinted by the bar's kind; the
+// gauge is the inner track alone in green, clear around it, so a part-filled gauge shows the frame's
+// track beyond its fill.
+constexpr double kBarInset = 6;
+void barPath(cairo_t* cr, double x, double y, double w, double h) {
+    const double r = h / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, M_PI / 2);
+    cairo_arc(cr, x + r, y + r, r, M_PI / 2, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+DrawFn barFrame(Rgb tint) {
+    return [tint](cairo_t* cr, double w, double h) {
+        barPath(cr, 1, 1, w - 2, h - 2);
+        fillOutlined(cr, shade(tint, 0.45), 2);
+        barPath(cr, kBarInset, kBarInset, w - 2 * kBarInset, h - 2 * kBarInset);
+        const Rgb track = mix(tint, {0.1, 0.1, 0.1}, 0.6);
+        cairo_set_source_rgb(cr, track.r, track.g, track.b);
+        cairo_fill(cr);
+    };
+}
+void drawBarGauge(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, kBarInset, kBarInset, w - 2 * kBarInset, h - 2 * kBarInset);
+    cairo_set_source_rgb(cr, 0.35, 0.85, 0.30);
+    cairo_fill(cr);
+}
+
 struct SheetRow {
     const char* base;
     std::vector<FrameRow> frames;
@@ -73,6 +100,15 @@ const std::vector<SheetRow>& sheets() {
           {"baricon_level", 48, 48, false, false},
           {"mainbar_value", 260, 60, false, false},
           {"mainbar_gauge", 260, 60, false, false},
+          // Resource and gauge bars of the main screen.
+          {"basebar_table", 300, 64, false, false, barFrame({0.45, 0.45, 0.55})},
+          {"basebar_table_gold", 300, 64, false, false, barFrame({0.95, 0.75, 0.15})},
+          {"basebar_table_ruby", 300, 64, false, false, barFrame({0.90, 0.20, 0.40})},
+          {"basebar_table_heart", 300, 64, false, false, barFrame({0.95, 0.45, 0.60})},
+          {"basebar_gauge", 300, 64, false, false, drawBarGauge},
+          {"baricon_ribbon", 48, 48, false, false},
+          {"baricon_purify", 48, 48, false, false},
+          {"baricon_popular", 48, 48, false, false},
           // Object balloons: the blank one holds an icon at y 104 and a count at y 48, the photo
           // ones a 106 x 105 photo down to h - 103.
           {"objectballoon_blank", 140, 160, false, false},
@@ -183,7 +219,9 @@ const std::vector<SheetRow>& sheets() {
           {"share_balloontable9_2_tail_t", 24, 20, false, false},
           {"share_balloontable9_2_tail_b", 24, 20, false, false},
           {"share_balloontable9_2_tail_l", 20, 24, false, false},
-          {"share_balloontable9_2_tail_r", 20, 24, false, false}}},
+          {"share_balloontable9_2_tail_r", 20, 24, false, false},
+          // The intro's skip button.
+          {"share_btn_skip", 160, 70, true, false}}},
         {"ui_toast", {{"toast_table", 90, 90, false, false}}},
         {"ui_inven",
          {{"objectprogress_table", 140, 140, false, false},
