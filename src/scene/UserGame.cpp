@@ -21,6 +21,7 @@
 #include "game/ui/main/GameAddedMenuBar.h"
 #include "game/ui/main/GameSelectMenuBar.h"
 #include "game/ui/main/ObjectStateBar.h"
+#include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/manito/ManitoLayer.h"
 #include "game/ui/mission/MissionMenu.h"
 #include "game/ui/shop/AreaShop.h"

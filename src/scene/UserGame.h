@@ -27,11 +27,12 @@ class ManitoLayer;
 class MissionMenu;
 class PlayerGoldBar;
 class PlayerMaterialBar;
+class PlayerPopularBar;
 class PlayerProfileBar;
+class PlayerPurifyBar;
 class PlayerRubyBar;
 class PlayerXpBar;
 class ShopEventsBar;
-class ValueBar;
 
 namespace engine {
 class Scene;
@@ -253,8 +254,8 @@ public:
     PlayerGoldBar* getGoldBar() const { return _goldBar; }
     PlayerRubyBar* getRubyBar() const { return _rubyBar; }
     PlayerMaterialBar* getMaterialBar() const { return _materialBar; }
-    ValueBar* getPurifyBar() const { return _purifyBar; }
-    ValueBar* getPopularBar() const { return _popularBar; }
+    PlayerPurifyBar* getPurifyBar() const { return _purifyBar; }
+    PlayerPopularBar* getPopularBar() const { return _popularBar; }
     MissionMenu* getMissionMenu() const { return _missionMenu; }
     engine::Node* getWarningGuestBlocked() const { return _warningGuestBlocked; }
     engine::Sprite* getTutorialImage() const { return _tutorialImage; }
@@ -277,8 +278,8 @@ protected:
     PlayerGoldBar* _goldBar = nullptr;
     PlayerRubyBar* _rubyBar = nullptr;
     PlayerMaterialBar* _materialBar = nullptr;
-    ValueBar* _purifyBar = nullptr;
-    ValueBar* _popularBar = nullptr;
+    PlayerPurifyBar* _purifyBar = nullptr;
+    PlayerPopularBar* _popularBar = nullptr;
     MissionMenu* _missionMenu = nullptr;
     ShopEventsBar* _shopEventsBar = nullptr;
     JpEventsBar* _jpEventsBar = nullptr;

@@ -113,14 +113,19 @@ void UserGame::buildResourceBars() {
     _profileBar = PlayerProfileBar::createWithCallback(GameCenterAdaptor::getUserId(), "", 0,
                                                        USERGAME_CALLBACK(profileCallback));
     place(_profileBar, Vec2::ANCHOR_TOP_LEFT, Vec2(-13, h + 47));
-    _xpBar = PlayerXpBar::create();
+    _xpBar = PlayerXpBar::createWithCallback(USERGAME_CALLBACK(xpBarCallback));
     place(_xpBar, Vec2::ANCHOR_MIDDLE_LEFT, Vec2(259, h - 41));
-    // The purity and popularity gauges come with the gauge bars; the area switch shows the one of the area.
-    _rubyBar = PlayerRubyBar::create();
+    // The purity and popularity bars share one place; the area switch shows the one of the area.
+    _purifyBar = PlayerPurifyBar::createWithCallback(USERGAME_CALLBACK(purifyBarCallback));
+    place(_purifyBar, Vec2::ANCHOR_MIDDLE_LEFT, Vec2(259, h - 118));
+    _popularBar = PlayerPopularBar::createWithCallback(USERGAME_CALLBACK(popularBarCallback));
+    place(_popularBar, Vec2::ANCHOR_MIDDLE_LEFT, Vec2(259, h - 118));
+    if (_popularBar) _popularBar->setVisible(false);
+    _rubyBar = PlayerRubyBar::createWithCallback(USERGAME_CALLBACK(rubyBarCallback));
     place(_rubyBar, Vec2::ANCHOR_MIDDLE_RIGHT, Vec2(w - 12, h - 41));
-    _goldBar = PlayerGoldBar::create();
+    _goldBar = PlayerGoldBar::createWithCallback(USERGAME_CALLBACK(goldBarCallback));
     if (_rubyBar) place(_goldBar, Vec2::ANCHOR_MIDDLE_RIGHT, Vec2(leftOf(_rubyBar), h - 41));
-    PlayerHeartBar* heart = PlayerHeartBar::create();
+    PlayerHeartBar* heart = PlayerHeartBar::createWithCallback(USERGAME_CALLBACK(heartBarCallback));
     if (_goldBar) place(heart, Vec2::ANCHOR_MIDDLE_RIGHT, Vec2(leftOf(_goldBar), h - 41));
     _materialBar = PlayerMaterialBar::createWithCallback(USERGAME_CALLBACK(materialBarCallback), true);
     if (heart) place(_materialBar, Vec2::ANCHOR_MIDDLE_RIGHT, Vec2(leftOf(heart), h - 41));

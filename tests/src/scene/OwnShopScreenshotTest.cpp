@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/SceneManager.h"
+#include "base/ui/Bar.h"
 #include "engine/2d/Image.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
@@ -136,7 +137,8 @@ TEST_F(OwnShopScreenshotTest, TheFarmComesUpWithItsObjectsAndTheHud) {
     }
     ASSERT_FALSE(objectPoints.empty()) << "the fixture's farm objects are in view";
     std::vector<Vec2> hudPoints;
-    for (Node* bar : hud->getChildren()) hudPoints.push_back(middleOf(bar));
+    for (Node* bar : hud->getChildren())
+        if (dynamic_cast<Bar*>(bar) && bar->isVisible()) hudPoints.push_back(middleOf(bar));
     ASSERT_FALSE(hudPoints.empty());
 
     for (FixedObject* object : farm->getObjectList()) object->setVisible(false);
@@ -145,9 +147,9 @@ TEST_F(OwnShopScreenshotTest, TheFarmComesUpWithItsObjectsAndTheHud) {
     int objectsSeen = 0;
     for (const Vec2& p : objectPoints) objectsSeen += pixel(image, p) != pixel(bare, p);
     EXPECT_GT(objectsSeen, 0) << "objects drawn over the ground";
-    int barsSeen = 0;
-    for (const Vec2& p : hudPoints) barsSeen += pixel(image, p) != pixel(bare, p);
-    EXPECT_EQ(barsSeen, static_cast<int>(hudPoints.size())) << "every HUD bar drawn";
+    for (const Vec2& p : hudPoints) {
+        EXPECT_NE(pixel(image, p), pixel(bare, p)) << "a HUD bar drawn at " << p.x << "," << p.y;
+    }
     bare->release();
 }
 

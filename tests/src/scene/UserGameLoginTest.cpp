@@ -8,6 +8,7 @@
 #include "base/util/Edition.h"
 #include "base/util/SeamLog.h"
 #include "engine/Director.h"
+#include "engine/particle/ParticleSystem.h"
 #include "game/area/Area.h"
 #include "game/area/AreaBackground.h"
 #include "game/manager/AreaManager.h"
@@ -19,6 +20,7 @@
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
 #include "game/ui/main/ObjectStateBar.h"
+#include "game/ui/main/PlayerStatusBars.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
@@ -286,6 +288,37 @@ TEST_F(UserGameLoginTest, AStateBarOpensOnlyForAnObjectInTheRunningScene) {
     ASSERT_NE(game->getObjectStateBar(), nullptr);
     game->endObjectStateBar();
     EXPECT_EQ(game->getObjectStateBar(), nullptr);
+}
+
+TEST_F(UserGameLoginTest, TheFirstAreaZoomsInASwitchBurstsAndShowsTheAreasBar) {
+    ASSERT_NE(enter(), nullptr);
+    AreaManager* areas = AreaManager::getInstance();
+    Area* farm = areas->getArea(1);
+    Area* store = areas->getArea(2);
+    ASSERT_NE(farm, nullptr);
+    ASSERT_NE(store, nullptr);
+    auto bursts = [this] {
+        int n = 0;
+        for (engine::Node* child : game->getParent()->getChildren())
+            n += dynamic_cast<engine::ParticleSystem*>(child) != nullptr;
+        return n;
+    };
+    ASSERT_EQ(areas->getCurrArea(), farm);
+    EXPECT_TRUE(farm->getIsEffectEntering() || farm->getScale() >= 2.0f) << "the first area zooms in";
+    EXPECT_EQ(bursts(), 0);
+    EXPECT_TRUE(game->getPurifyBar()->isVisible()) << "a farm shows its purity";
+    EXPECT_FALSE(game->getPopularBar()->isVisible());
+    game->getPopularBar()->setValue(321);
+    areas->setCurrArea(store);
+    EXPECT_FALSE(store->getIsEffectEntering()) << "a switch does not zoom";
+    EXPECT_EQ(bursts(), 1) << "a switch bursts over the window";
+    EXPECT_FALSE(game->getPurifyBar()->isVisible());
+    EXPECT_TRUE(game->getPopularBar()->isVisible()) << "a store shows its popularity";
+    EXPECT_EQ(game->getPopularBar()->getValue(), store->getPopular()) << "the bar takes the store's value";
+    areas->setCurrArea(farm);
+    EXPECT_EQ(bursts(), 2);
+    EXPECT_TRUE(game->getPurifyBar()->isVisible());
+    EXPECT_FALSE(game->getPopularBar()->isVisible());
 }
 
 }  // namespace

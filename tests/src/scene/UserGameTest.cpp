@@ -8,7 +8,6 @@
 #include "base/util/Edition.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
-#include "engine/particle/ParticleSystem.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
@@ -29,9 +28,15 @@ namespace {
 
 class UserGameTest : public SceneTest {
 protected:
+    // A new own shop whose login chain waits: the before-login reply (unless the test sets one) is
+    // not answered (its box is left out of the popups counted), so the frame is tested without a
+    // shop built over it.
     UserGame* start() {
+        const bool waiting = !replies.count("4_before_login.php");
+        if (waiting) replies["4_before_login.php"] = Json::Value(Json::objectValue);
         Scene* scene = UserGame::createScene();
         runAndSetUp(scene);
+        if (waiting) engine::Journal::instance().clear("popup");
         game = findNode<UserGame>(scene);
         return game;
     }
@@ -79,6 +84,16 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     ASSERT_NE(game->getXpBar(), nullptr);
     EXPECT_EQ(game->getXpBar()->getPosition(), Vec2(259, win.height - 41));
     EXPECT_EQ(game->getXpBar()->getAnchorPoint(), Vec2::ANCHOR_MIDDLE_LEFT);
+    // The purity and popularity bars share the place under the experience bar; popularity starts hidden.
+    ASSERT_NE(game->getPurifyBar(), nullptr);
+    ASSERT_NE(game->getPopularBar(), nullptr);
+    for (Node* bar : {static_cast<Node*>(game->getPurifyBar()), static_cast<Node*>(game->getPopularBar())}) {
+        EXPECT_EQ(bar->getParent(), game->getHudLayer());
+        EXPECT_EQ(bar->getPosition(), Vec2(259, win.height - 118));
+        EXPECT_EQ(bar->getAnchorPoint(), Vec2::ANCHOR_MIDDLE_LEFT);
+    }
+    EXPECT_TRUE(game->getPurifyBar()->isVisible());
+    EXPECT_FALSE(game->getPopularBar()->isVisible());
     // The windows of later issues are asked for with the scene's arguments.
     EXPECT_EQ(seamCalls("PlayerProfileBar::createWithCallback(gc-user, , 0)"), 1);
     EXPECT_EQ(seamCalls("PlayerMaterialBar::createWithCallback(true)"), 1);
@@ -189,26 +204,6 @@ TEST_F(UserGameTest, TheFirstAreaSendsNoAwardASwitchSendsItWhileNotCompleted) {
     EXPECT_EQ(sentCount("9_award_complete.php"), 1);
     EXPECT_EQ(sentCount("4_factory_info.php"), 2);
     EXPECT_EQ(sent.back().body["area_no"].asInt(), 2);
-}
-
-TEST_F(UserGameTest, TheFirstAreaZoomsInASwitchBurstsWithTheAreasSound) {
-    ASSERT_NE(start(), nullptr);
-    FarmArea* farm = addFarm();
-    StoreArea* store = addStore();
-    auto bursts = [this] {
-        int n = 0;
-        for (Node* child : game->getParent()->getChildren())
-            n += dynamic_cast<ParticleSystem*>(child) != nullptr;
-        return n;
-    };
-    AreaManager::getInstance()->setCurrArea(farm);
-    EXPECT_TRUE(farm->getIsEffectEntering()) << "the first area enters with the zoom";
-    EXPECT_EQ(bursts(), 0);
-    AreaManager::getInstance()->setCurrArea(store);
-    EXPECT_FALSE(store->getIsEffectEntering()) << "a switch does not zoom";
-    EXPECT_EQ(bursts(), 1) << "a switch bursts over the window";
-    AreaManager::getInstance()->setCurrArea(farm);
-    EXPECT_EQ(bursts(), 2);
 }
 
 TEST_F(UserGameTest, AStoreWithoutADoorWarnsThatGuestsAreBlockedAFarmDoesNot) {

@@ -420,6 +420,7 @@ TEST_F(ObjectStateBarTest, CookFastByEdition) {
         useEdition(c.edition);
         delegate.calls.clear();
         TestDriver::clearJournal();
+        SeamLog::getInstance()->clear();
         InvenItemManager::getInstance()->setNum(5006, 0, c.held);
         ConfigManager::getInstance()->setNotSeeAgain(4, c.muted);
         ObjectStateBar* bar = show(cooking());

@@ -159,6 +159,7 @@ TEST_F(LevelUpPopupTest, EditionFollowUpWhenClosed) {
                          {"krfree_interstitialad_level", "0"},
                          {"krfree_interstitialad_pct", "99"}});
         TestDriver::clearJournal();
+        SeamLog::getInstance()->clear();
         LevelUpPopupLayer* p = open(c.level);
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(seamCalls("::create"), 0) << "nothing before it closes";
