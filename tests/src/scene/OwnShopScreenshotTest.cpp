@@ -26,25 +26,11 @@ using namespace engine;
 
 namespace {
 
-std::string compact(const Json::Value& v) {
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    return Json::writeString(w, v);
-}
-
 class OwnShopScreenshotTest : public LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
-        GCInfo::getInstance()->setSession("sess-1");
-        GCInfo::getInstance()->setUserId("gc-user-9");
-        HttpClientHelper::getInstance()->setTestMode(true);
-        replies["4_before_login.php"] = logintest::readReply("before_login.json");
-        replies["4_game_login.php"] = logintest::readReply("game_login.json");
-        TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string&) {
-            auto it = replies.find(url.substr(url.rfind('/') + 1));
-            return it == replies.end() ? std::string("{\"result\":\"0\"}") : compact(it->second);
-        });
+        logintest::answerWithFixtures(replies);
     }
     void TearDown() override {
         if (image) image->release();

@@ -34,27 +34,13 @@ using logintest::kNow;
 
 namespace {
 
-std::string compact(const Json::Value& v) {
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    return Json::writeString(w, v);
-}
-
 class UserGameLoginTest : public LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
-        GCInfo::getInstance()->setSession("sess-1");
-        GCInfo::getInstance()->setUserId("gc-user-9");
-        HttpClientHelper::getInstance()->setTestMode(true);
-        replies["4_before_login.php"] = logintest::readReply("before_login.json");
-        replies["4_game_login.php"] = logintest::readReply("game_login.json");
-        TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string&) {
-            const std::string script = url.substr(url.rfind('/') + 1);
+        logintest::answerWithFixtures(replies, [this](const std::string& script) {
             scripts.push_back(script);
             progressAtSend.push_back(lastProgress());
-            auto it = replies.find(script);
-            return it == replies.end() ? std::string("{\"result\":\"0\"}") : compact(it->second);
         });
     }
     void TearDown() override {
