@@ -1,15 +1,292 @@
-// Stand-in: UserGame of the game scenes, with only what the landed code calls.
+// The player's own shop, the main scene: its frame and play states, the HUD it builds behind the
+// loading layer, the login chain, the part-timer messages and the windows it keeps, and the scene
+// side of every delegate its windows report to.
 #pragma once
 
-#include "game/ui/shop/AreaShop.h"
-#include "scene/MyGame.h"
-#include "scene/SceneStandIn.h"
+#include <json/json.h>
 
-class UserGame : public MyGame {
+#include <cstdint>
+#include <map>
+#include <string>
+
+#include "engine/Singleton.h"
+#include "game/area/AreaDelegate.h"
+#include "game/manager/LogoutManager.h"
+#include "platform/AdManagerRewardVideoAdDelegate.h"
+#include "platform/PushDelegate.h"
+#include "scene/MyGame.h"
+#include "scene/SceneDelegates.h"
+
+class AreaShop;
+class BonusEventsBar;
+class BuddyMenuBar;
+class GameAddedMenuBar;
+class GameMenuBar;
+class JpEventsBar;
+class ManitoLayer;
+class MissionMenu;
+class PlayerGoldBar;
+class PlayerMaterialBar;
+class PlayerPopularBar;
+class PlayerProfileBar;
+class PlayerPurifyBar;
+class PlayerRubyBar;
+class PlayerXpBar;
+class ShopEventsBar;
+
+namespace engine {
+class Scene;
+class Sprite;
+}  // namespace engine
+
+// The own shop's process-wide flags (false at process start).
+struct UserGameFlags : public engine::Singleton<UserGameFlags> {
+    // Set when the before-login request is sent; cleared by a logout.
+    bool beforeLogin = false;
+    // The notice, daily popups, beginner package and partner popup of the first entry; cleared by a logout.
+    bool firstEntry = false;
+    // The store-review popup and the shops' new mark, once per process.
+    bool review = false;
+    bool shopMark = false;
+    // The resource check of the data records has run.
+    bool dataChecked = false;
+};
+
+// One running bonus event of the HUD's bonus events bar.
+class BonusEventData : public engine::Ref {
 public:
-    AreaShop* createAreaShop(int) { return nullptr; }
-    static engine::Scene* createScene() {
-        return scene_standin::sceneWith(engine::createWithInit<UserGame>(), "UserGame",
-                                        engine::Color4B(110, 170, 80, 255));
-    }
+    BonusEventData(int type, int value, const std::string& url, long startTime, long endTime)
+        : type(type), value(value), url(url), startTime(startTime), endTime(endTime) {}
+    BonusEventData(const BonusEventData& other)
+        : engine::Ref(),
+          type(other.type),
+          value(other.value),
+          url(other.url),
+          startTime(other.startTime),
+          endTime(other.endTime) {}
+    ~BonusEventData() override = default;
+
+    int type;
+    int value;
+    std::string url;
+    long startTime;
+    long endTime;
+};
+
+class UserGame : public MyGame,
+                 public AreaDelegate,
+                 public ObjectStateBarDelegate,
+                 public ObjectEnchantDelegate,
+                 public ShopDelegate,
+                 public InvenDelegate,
+                 public LevelMissionDescLayerDelegate,
+                 public EventMissionDescLayerDelegate,
+                 public JpEventMissionDescLayerDelegate,
+                 public BatchHarvestCheckPopupLayerDelegate,
+                 public PushDelegate,
+                 public IPlayerFranchiseObserver,
+                 public ILogoutObserver,
+                 public AdManagerRewardVideoAdDelegate {
+public:
+    // Play states.
+    enum { kStateNormal = 0, kStateInsert = 1, kStateSelectMenu = 2, kStateEdit = 3 };
+
+    static engine::Scene* createScene();
+    static UserGame* create();
+
+    UserGame();
+    ~UserGame() override;
+
+    // ----- The base's operations -----
+    LoadingLayer* createLoadingLayer() override;
+    void menuRefreshCallback(engine::Ref* sender) override;
+    void setState(int state) override;
+    void setCurrArea(Area* area) override;
+    void updateFactoryInfo() override;
+    void startObjectStateBar(FixedObject* object) override;
+    void endObjectStateBar() override;
+    FixedObject* createObject(int objectNo, bool fromStorage, long endTime) override;
+    void onRecvDataBuddyList(RequestHandler* sender) override;
+    void rateInit() override;
+    void onLogin() override;
+    bool init() override;
+    void setKeyboardEnabled(bool enabled) override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+
+    // ----- AreaDelegate -----
+    void areaRefreshed(Area* area) override;
+    void areaScaled(Area* area, float scale) override;
+    void areaFixedObjectMenuCallback(Area* area, FixedObject* object, int tag) override;
+    void areaObjectTouched(Area* area, FixedObject* object) override;
+    void areaObjectTouchedLongPressed(Area* area, FixedObject* object) override;
+    void areaObjectPlaced(Area* area, FixedObject* object) override;
+    void areaObjectUnplaced(Area* area, FixedObject* object) override;
+    void areaInnerBottomTouched(Area* area) override;
+    void areaInnerWallTouched(Area* area) override;
+    void areaOuterWallTouched(Area* area) override;
+    void areaBackgroundTouched(Area* area) override;
+    void areaCharacterTouched(Area* area, Character* character) override;
+    void areaObjectLateReply(Area* area, FixedObject* object) override;
+
+    // ----- ObjectStateBarDelegate -----
+    void objectStateBarEnchantCallback(ObjectStateBar* bar, FixedObject* object) override;
+    void objectStateBarInstantlyCompleteCallback(ObjectStateBar* bar, FixedObject* object) override;
+    void objectStateBarInstantlySellFoodCallback(ObjectStateBar* bar, FixedObject* object) override;
+    void objectStateBarCookFastCallback(ObjectStateBar* bar, FixedObject* object, int itemNo) override;
+    void objectStateBarProfileCallback(ObjectStateBar* bar, const std::string& userId) override;
+    void objectStateBarAlbaTypeCallback(ObjectStateBar* bar, int albaType,
+                                        const std::string& reservedUserId) override;
+    void objectStateBarInstantlyCompleteByAdCallback(ObjectStateBar* bar, FixedObject* object) override;
+    void objectStateBarInstantlySellFoodByAdCallback(ObjectStateBar* bar, FixedObject* object) override;
+
+    // ----- ObjectEnchantDelegate -----
+    void farmObjectEnchantSuccess(ObjectEnchantLayer* window, FixedObject* object, int newObjectNo, int state,
+                                  int64_t growStart, int64_t growEnd, int helpState) override;
+    void storeObjectEnchantSuccess(ObjectEnchantLayer* window, FixedObject* object, int newObjectNo) override;
+    // Does nothing in the own shop.
+    void invenObjectEnchantSuccess(ObjectEnchantLayer* window, InvenUnit* unit, int newObjectNo) override;
+
+    // ----- Mission description windows -----
+    void levelMissionDescLayerLinkTouched(LevelMissionDescLayer* window, int linkType, int linkNo) override;
+    void eventMissionDescLayerLinkTouched(EventMissionDescLayer* window, int linkType, int linkNo) override;
+    void jpEventMissionDescLayerLinkTouched(JpEventMissionDescLayer* window, int linkType,
+                                            int linkNo) override;
+    void jpEventMissionDescLayerPointRewarded(JpEventMissionDescLayer* window, int points) override;
+
+    // ----- Shops and inventory -----
+    void shopObjectItemCallback(int productNo, int objectNo) override;
+    void shopInvenCallback() override;
+    void invenObjectItemCallback(int unitId) override;
+    void invenShopCallback() override;
+
+    void batchHarvestCheckPopupLayerHarvest(BatchHarvestCheckPopupLayer* popup, FixedObject* object) override;
+    void pushData(const Json::Value& message) override;
+    void onPlayerFranchiseUpdate(const std::string& franchiseId) override;
+    // Clears the before-login and first-entry flags, so the next own shop logs in from the start.
+    void onLogout() override;
+    void adManagerRewardVideoAdRewarded(int type, FixedObject* object) override;
+
+    // ----- HUD buttons that follow the placed objects -----
+    void setButtonVisibleManito(bool visible);
+    void setButtonVisibleFranchise(bool visible);
+    void setButtonVisibleMiniLottery(bool visible);
+
+    // ----- Login chain (UserGameLogin.cpp) -----
+    void sendDataBeforeLogin(const std::string& userId);
+    void onRecvDataBeforeLogin(engine::Ref* sender);
+    void sendDataGameLogin(const std::string& userId);
+    void onRecvDataGameLogin(engine::Ref* sender);
+    // The parts of the game-login reply, in the order it is applied.
+    void applyGameLoginPlayer(const Json::Value& reply);
+    void applyGameLoginInventories(const Json::Value& reply);
+    void applyGameLoginAreas(const Json::Value& reply);
+    void applyGameLoginObjects(const Json::Value& reply);
+    void applyGameLoginMissions(const Json::Value& reply);
+    void applyGameLoginEvents(const Json::Value& reply);
+    void applyGameLoginOffers(const Json::Value& reply);
+    void openGameLoginEntryPopups(const Json::Value& reply);
+    // Commands the login reply calls (filled by the actions on the own shop).
+    void facebookLogout();
+    void sendDataKeepObjectDuplicated();
+    void popupEvaluateCallback(engine::Ref* sender);
+
+    // ----- Part-timer messages and small services -----
+    void sendDataMsgAlba();
+    void onRecvDataMsgAlba(RequestHandler* sender);
+    void showWarningGuestBlocked();
+    void hideWarningGuestBlocked();
+    void showTutorialImage(const std::string& path);
+    void hideTutorialImage();
+    // One window per area type, made once per scene and reused; null while the shop is not built.
+    AreaShop* createAreaShop(int areaType);
+    ManitoLayer* createManitoLayer();
+
+    // ----- Controls of the play states -----
+    void insertMenuReturnCallback(engine::Ref* sender);
+    void selectMenuReturnCallback(engine::Ref* sender);
+    void editMenuReturnCallback(engine::Ref* sender);
+    void selectMenuShopCallback(engine::Ref* sender);
+    void selectMenuInvenCallback(engine::Ref* sender);
+    void selectMenuLayerSelectCallback(engine::Ref* sender);
+    void selectMenuViewTypeSelectCallback(engine::Ref* sender);
+
+    // ----- HUD commands (bound by the HUD build) -----
+    void profileCallback(engine::Ref* sender);
+    void xpBarCallback(engine::Ref* sender);
+    void purifyBarCallback(engine::Ref* sender);
+    void popularBarCallback(engine::Ref* sender);
+    void rubyBarCallback(engine::Ref* sender);
+    void goldBarCallback(engine::Ref* sender);
+    void heartBarCallback(engine::Ref* sender);
+    void materialBarCallback(engine::Ref* sender);
+    void levelMissionIconCallback(engine::Ref* sender);
+    void eventMissionIconCallback(engine::Ref* sender);
+    void jpEventMissionIconCallback(engine::Ref* sender);
+    void dailyMissionIconCallback(engine::Ref* sender);
+    void menuShopCallback(engine::Ref* sender);
+    void menuInvenCallback(engine::Ref* sender);
+    void menuEditCallback(engine::Ref* sender);
+    void menuCostumeCallback(engine::Ref* sender);
+    void menuCollectionCallback(engine::Ref* sender);
+    void menuAwardCallback(engine::Ref* sender);
+    void menuNoticeCallback(engine::Ref* sender);
+    void menuGiftMailboxCallback(engine::Ref* sender);
+    void menuOptionCallback(engine::Ref* sender);
+    void menuCoolTimeAdCookItemCallback(engine::Ref* sender);
+    void menuFranchiseMapCallback(engine::Ref* sender);
+    void menuManageInfoCallback(engine::Ref* sender);
+    void captureScreenForShareCallback(engine::Ref* sender);
+    void rakutenShopPortalCallback(engine::Ref* sender);
+    void gameCenterBoardLinkCallback(engine::Ref* sender);
+    void naverCafeCallback(engine::Ref* sender);
+    void shopEventsBarCallback(engine::Ref* sender);
+    void jpEventsBarCallback(engine::Ref* sender);
+    void bonusEventsBarCallback(engine::Ref* sender);
+    void menuBuddyItemCallback(engine::Ref* sender);
+    void menuAddBuddyCallback(engine::Ref* sender);
+
+    // ----- What the HUD build keeps -----
+    GameMenuBar* getGameMenuBar() const { return _gameMenuBar; }
+    GameAddedMenuBar* getGameAddedMenuBar() const { return _gameAddedMenuBar; }
+    BuddyMenuBar* getBuddyMenuBar() const { return _buddyMenuBar; }
+    PlayerProfileBar* getProfileBar() const { return _profileBar; }
+    PlayerXpBar* getXpBar() const { return _xpBar; }
+    PlayerGoldBar* getGoldBar() const { return _goldBar; }
+    PlayerRubyBar* getRubyBar() const { return _rubyBar; }
+    PlayerMaterialBar* getMaterialBar() const { return _materialBar; }
+    PlayerPurifyBar* getPurifyBar() const { return _purifyBar; }
+    PlayerPopularBar* getPopularBar() const { return _popularBar; }
+    MissionMenu* getMissionMenu() const { return _missionMenu; }
+    engine::Node* getWarningGuestBlocked() const { return _warningGuestBlocked; }
+    engine::Sprite* getTutorialImage() const { return _tutorialImage; }
+    const engine::Vector<FixedObject*>& getDuplicatedObjects() const { return _duplicatedObjects; }
+
+protected:
+    // The HUD of the deferred setup, in its order.
+    void resetPlayerManagers();
+    void buildResourceBars();
+    void buildMenus();
+    void buildFreeButtons();
+    void buildEventBars();
+    void buildBuddyPanel();
+
+    GameMenuBar* _gameMenuBar = nullptr;
+    GameAddedMenuBar* _gameAddedMenuBar = nullptr;
+    BuddyMenuBar* _buddyMenuBar = nullptr;
+    PlayerProfileBar* _profileBar = nullptr;
+    PlayerXpBar* _xpBar = nullptr;
+    PlayerGoldBar* _goldBar = nullptr;
+    PlayerRubyBar* _rubyBar = nullptr;
+    PlayerMaterialBar* _materialBar = nullptr;
+    PlayerPurifyBar* _purifyBar = nullptr;
+    PlayerPopularBar* _popularBar = nullptr;
+    MissionMenu* _missionMenu = nullptr;
+    ShopEventsBar* _shopEventsBar = nullptr;
+    JpEventsBar* _jpEventsBar = nullptr;
+    BonusEventsBar* _bonusEventsBar = nullptr;
+    std::map<int, AreaShop*> _areaShops;
+    ManitoLayer* _manitoLayer = nullptr;
+    engine::Node* _warningGuestBlocked = nullptr;
+    engine::Vector<FixedObject*> _duplicatedObjects;
+    engine::Sprite* _tutorialImage = nullptr;
 };

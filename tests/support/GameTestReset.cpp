@@ -1,10 +1,12 @@
 // The game's part of the per-test reset: the edition returns to the build's default and the loading
-// screens' picture counters to zero.
+// screens' picture counters to zero, and no video logo is playing.
 #include "base/ui/PreLoadingLayer.h"
 #include "base/util/Edition.h"
+#include "scene/VideoLogo.h"
 #include "support/TestReset.h"
 
 void testsupport::resetLibraryState() {
     edition::set(edition::Korea);
     LoadingBaseLayer::resetCounters();
+    VideoLogo::setPlaying(false);
 }

@@ -37,6 +37,33 @@ void drawWallEdge(cairo_t* cr, double w, double h) {
     drawFramed(cr, 0, 0, w, h, Rgb{0.55, 0.27, 0.18}, 3);
 }
 
+// The resource bars: a dark rounded frame with a lighter inner track, tinted by the bar's kind; the
+// gauge is the inner track alone in green, clear around it, so a part-filled gauge shows the frame's
+// track beyond its fill.
+constexpr double kBarInset = 6;
+void barPath(cairo_t* cr, double x, double y, double w, double h) {
+    const double r = h / 2;
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, M_PI / 2);
+    cairo_arc(cr, x + r, y + r, r, M_PI / 2, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+DrawFn barFrame(Rgb tint) {
+    return [tint](cairo_t* cr, double w, double h) {
+        barPath(cr, 1, 1, w - 2, h - 2);
+        fillOutlined(cr, shade(tint, 0.45), 2);
+        barPath(cr, kBarInset, kBarInset, w - 2 * kBarInset, h - 2 * kBarInset);
+        const Rgb track = mix(tint, {0.1, 0.1, 0.1}, 0.6);
+        cairo_set_source_rgb(cr, track.r, track.g, track.b);
+        cairo_fill(cr);
+    };
+}
+void drawBarGauge(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, kBarInset, kBarInset, w - 2 * kBarInset, h - 2 * kBarInset);
+    cairo_set_source_rgb(cr, 0.35, 0.85, 0.30);
+    cairo_fill(cr);
+}
+
 struct SheetRow {
     const char* base;
     std::vector<FrameRow> frames;
@@ -73,6 +100,15 @@ const std::vector<SheetRow>& sheets() {
           {"baricon_level", 48, 48, false, false},
           {"mainbar_value", 260, 60, false, false},
           {"mainbar_gauge", 260, 60, false, false},
+          // Resource and gauge bars of the main screen.
+          {"basebar_table", 300, 64, false, false, barFrame({0.45, 0.45, 0.55})},
+          {"basebar_table_gold", 300, 64, false, false, barFrame({0.95, 0.75, 0.15})},
+          {"basebar_table_ruby", 300, 64, false, false, barFrame({0.90, 0.20, 0.40})},
+          {"basebar_table_heart", 300, 64, false, false, barFrame({0.95, 0.45, 0.60})},
+          {"basebar_gauge", 300, 64, false, false, drawBarGauge},
+          {"baricon_ribbon", 48, 48, false, false},
+          {"baricon_purify", 48, 48, false, false},
+          {"baricon_popular", 48, 48, false, false},
           // Object balloons: the blank one holds an icon at y 104 and a count at y 48, the photo
           // ones a 106 x 105 photo down to h - 103.
           {"objectballoon_blank", 140, 160, false, false},
@@ -117,7 +153,18 @@ const std::vector<SheetRow>& sheets() {
           {"shop_itemfocus", 60, 80, false, false},
           {"tilemap_grid_b", 128, 64, false, false, drawTileGrid},
           {"tilemap_wall_edge", 18, 192, false, false, drawWallEdge}}},
-        {"ui_main_lang", {}},
+        // The game scene's own frames: the refresh bar, the play-state controls and the
+        // free-standing buttons of the main screen.
+        {"ui_main_lang",
+         {{"share_warningtable9", 90, 90, false, false},
+          {"share_mark_warning", 64, 64, false, false},
+          {"btn_refresh_sync", 90, 90, true, false},
+          {"gameedit_btn_return", 120, 120, true, false},
+          {"gamestate_edit_descbar", 600, 90, false, false},
+          {"main_btn_manageinfo", 84, 84, true, false},
+          {"main_btn_capture", 84, 84, true, false},
+          {"main_btn_board", 84, 84, true, false},
+          {"main_btn_navercafe", 84, 84, true, false}}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
           {"popup_listtable9", 60, 60, false, false},
@@ -172,7 +219,9 @@ const std::vector<SheetRow>& sheets() {
           {"share_balloontable9_2_tail_t", 24, 20, false, false},
           {"share_balloontable9_2_tail_b", 24, 20, false, false},
           {"share_balloontable9_2_tail_l", 20, 24, false, false},
-          {"share_balloontable9_2_tail_r", 20, 24, false, false}}},
+          {"share_balloontable9_2_tail_r", 20, 24, false, false},
+          // The intro's skip button.
+          {"share_btn_skip", 160, 70, true, false}}},
         {"ui_toast", {{"toast_table", 90, 90, false, false}}},
         {"ui_inven",
          {{"objectprogress_table", 140, 140, false, false},
@@ -180,6 +229,44 @@ const std::vector<SheetRow>& sheets() {
         {"ui_inven_lang", {}},
     };
     return kSheets;
+}
+
+// The object state bar, its info widgets and the level-up popup, by sheet: the bar's table and
+// buttons, the gauge, the user and part-timer panels, the food-kind badges, the enchant marks, the
+// cook-fast item table and the level-up product tile.
+struct SheetFrame {
+    const char* sheet;
+    FrameRow frame;
+};
+const std::vector<SheetFrame>& stateBarFrames() {
+    static const std::vector<SheetFrame> kFrames = {
+        {"ui_main", {"objectstatebar_table", 927, 132, false, false}},
+        {"ui_main", {"objectstatebar_btn_enchant", 150, 90, true, false}},
+        {"ui_main", {"objectstatebar_btn_complete_instantly", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_complete_instantly_ad", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_cook_fast", 220, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_sell_instantly", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_btn_sell_instantly_ad", 250, 70, true, false}},
+        {"ui_main", {"objectstatebar_gaugetable", 180, 28, false, false}},
+        {"ui_main", {"objectstatebar_gauge", 172, 20, false, false}},
+        {"ui_main", {"objectstatebar_usertable", 126, 132, false, false}},
+        {"ui_main", {"objectstatebar_alba_all", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_alba_each", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_alba_reserved", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_alba_none", 126, 196, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_1", 44, 44, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_2", 44, 44, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_3", 44, 44, false, false}},
+        {"ui_main", {"objectstatebar_foodtype_4", 44, 44, false, false}},
+        {"ui_main", {"enchant_icon_1", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_2", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_3", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_4", 56, 56, false, false}},
+        {"ui_main", {"enchant_icon_5", 56, 56, false, false}},
+        {"ui_main", {"albainfobar_table", 320, 56, false, false}},
+        {"ui_shop", {"shop_producttable", 340, 458, false, false}},
+    };
+    return kFrames;
 }
 
 bool startsWith(const std::string& s, const char* prefix) {
@@ -384,17 +471,22 @@ void addFrame(Sheet& sheet, const std::string& name, int w, int h, DrawFn own = 
         sheet.addFlat(name, w, h);
 }
 
+// A frame with its pressed and disabled forms.
+void addRow(Sheet& sheet, const FrameRow& f) {
+    const std::string name = f.name;
+    addFrame(sheet, name + ".png", f.w, f.h, f.draw);
+    if (f.pressed) addFrame(sheet, name + "_p.png", f.w, f.h);
+    if (f.disabled) addFrame(sheet, name + "_d.png", f.w, f.h);
+}
+
 }  // namespace
 
 bool makeUiSheets(const Output& out) {
     for (const SheetRow& row : sheets()) {
         Sheet sheet;
-        for (const FrameRow& f : row.frames) {
-            const std::string name = f.name;
-            addFrame(sheet, name + ".png", f.w, f.h, f.draw);
-            if (f.pressed) addFrame(sheet, name + "_p.png", f.w, f.h);
-            if (f.disabled) addFrame(sheet, name + "_d.png", f.w, f.h);
-        }
+        for (const FrameRow& f : row.frames) addRow(sheet, f);
+        for (const SheetFrame& extra : stateBarFrames())
+            if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, extra.frame);
         if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base)) return false;
     }
     return true;

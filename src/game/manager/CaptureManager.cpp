@@ -3,9 +3,18 @@
 #include "base/util/FileManager.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 #include "engine/Renderer.h"
 
 using namespace engine;
+
+namespace {
+// A plain file name inside the folder: not empty, no folder part, no "..", no NUL.
+bool isPlainFileName(const std::string& name) {
+    return !name.empty() && name.find('/') == std::string::npos && name.find('\\') == std::string::npos &&
+           name.find("..") == std::string::npos && name.find('\0') == std::string::npos;
+}
+}  // namespace
 
 bool CaptureManager::init() {
     _folder = FileManager::getInstance()->getWritablePath() + "screenshot/";
@@ -16,6 +25,11 @@ bool CaptureManager::init() {
 
 void CaptureManager::captureScreen(const std::function<void(bool, const std::string&)>& completion,
                                    const std::string& fileName) {
+    if (!isPlainFileName(fileName)) {
+        log("CaptureManager::captureScreen: refused file name \"%s\"", fileName.c_str());
+        if (completion) completion(false, std::string());
+        return;
+    }
     _completion = completion;
     _fileName = fileName;
     const std::string path = FileUtils::getInstance()->getWritablePath() + "screenshot.png";

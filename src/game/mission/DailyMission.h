@@ -1,4 +1,4 @@
-// Stand-in: DailyMission of the missions, with only what the landed code calls.
+// A daily mission; the daily manager holds at most one.
 #pragma once
 
 #include "game/mission/Mission.h"

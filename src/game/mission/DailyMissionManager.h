@@ -1,10 +1,20 @@
-// Stand-in: DailyMissionManager of the missions, with only what the landed code calls.
+// The daily missions.
 #pragma once
 
-#include "engine/Singleton.h"
 #include "game/mission/DailyMission.h"
 #include "game/mission/MissionManager.h"
 
-class DailyMissionManager : public MissionManager, public engine::Singleton<DailyMissionManager> {
+class IDailyMissionObserver {
+public:
+    virtual ~IDailyMissionObserver() = default;
+    virtual void onDailyMissionUpdate(DailyMission* added, DailyMission* removed, DailyMission* modified) = 0;
+};
+
+class DailyMissionManager
+    : public KindMissionManager<DailyMissionManager, DailyMission, IDailyMissionObserver,
+                                &IDailyMissionObserver::onDailyMissionUpdate> {
     friend class engine::Singleton<DailyMissionManager>;
+
+private:
+    DailyMissionManager() = default;
 };

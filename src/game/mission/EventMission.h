@@ -1,4 +1,4 @@
-// Stand-in: EventMission of the missions, with only what the landed code calls.
+// A time-limited event mission with its icon (full path, empty for none) and story page address.
 #pragma once
 
 #include <string>

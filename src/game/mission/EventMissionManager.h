@@ -1,10 +1,20 @@
-// Stand-in: EventMissionManager of the missions, with only what the landed code calls.
+// The event missions.
 #pragma once
 
-#include "engine/Singleton.h"
 #include "game/mission/EventMission.h"
 #include "game/mission/MissionManager.h"
 
-class EventMissionManager : public MissionManager, public engine::Singleton<EventMissionManager> {
+class IEventMissionObserver {
+public:
+    virtual ~IEventMissionObserver() = default;
+    virtual void onEventMissionUpdate(EventMission* added, EventMission* removed, EventMission* modified) = 0;
+};
+
+class EventMissionManager
+    : public KindMissionManager<EventMissionManager, EventMission, IEventMissionObserver,
+                                &IEventMissionObserver::onEventMissionUpdate> {
     friend class engine::Singleton<EventMissionManager>;
+
+private:
+    EventMissionManager() = default;
 };

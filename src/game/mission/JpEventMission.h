@@ -1,4 +1,4 @@
-// Stand-in: JpEventMission of the missions, with only what the landed code calls.
+// A quest of a Japan-edition event; the pass end time is kept as the server sends it.
 #pragma once
 
 #include "game/mission/Mission.h"

@@ -1,14 +1,23 @@
-// Stand-in: JpEventMissionManager of the missions, with only what the landed code calls.
+// The quests of the Japan-edition events, found by their event number too.
 #pragma once
 
-#include "engine/Singleton.h"
 #include "game/mission/JpEventMission.h"
 #include "game/mission/MissionManager.h"
 
-class JpEventMissionManager : public MissionManager, public engine::Singleton<JpEventMissionManager> {
+class IJpEventMissionObserver {
+public:
+    virtual ~IJpEventMissionObserver() = default;
+    virtual void onJpEventMissionUpdate(JpEventMission* added, JpEventMission* removed,
+                                        JpEventMission* modified) = 0;
+};
+
+class JpEventMissionManager
+    : public KindMissionManager<JpEventMissionManager, JpEventMission, IJpEventMissionObserver,
+                                &IJpEventMissionObserver::onJpEventMissionUpdate> {
     friend class engine::Singleton<JpEventMissionManager>;
 
 public:
+    // The first active quest of that event; the wait list is not searched.
     JpEventMission* getMissionByEventNo(int eventNo) const {
         for (Mission* m : getMissions()) {
             auto* jp = static_cast<JpEventMission*>(m);
@@ -16,4 +25,8 @@ public:
         }
         return nullptr;
     }
+    void removeMissionByEventNo(int eventNo) { removeMission(getMissionByEventNo(eventNo)); }
+
+private:
+    JpEventMissionManager() = default;
 };

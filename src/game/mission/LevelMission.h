@@ -1,4 +1,4 @@
-// Stand-in: LevelMission of the missions, with only what the landed code calls.
+// A level mission: one step of the main quest line.
 #pragma once
 
 #include "game/mission/Mission.h"

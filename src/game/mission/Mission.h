@@ -1,4 +1,5 @@
-// Stand-in: Mission of the missions, with only what the landed code calls.
+// A mission as the game server reports it: number, state, progress value and the rewards waiting.
+// State and progress never go back; the reward count follows the server both ways.
 #pragma once
 
 class Mission {

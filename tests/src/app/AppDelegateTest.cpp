@@ -14,21 +14,22 @@
 #include "scene/MyGame.h"
 #include "scene/VideoLogo.h"
 #include "src/support/SceneQuery.h"
+#include "src/support/TestGame.h"
 
 using namespace engine;
 
 namespace {
 
 // A game scene that records what the foreground handler hands it.
-class SpyGame : public MyGame {
+class SpyGame : public TestGame {
 public:
-    void setElapsedTime(int seconds) override {
+    void setElapsedTime(long seconds) override {
         ++calls;
         last = seconds;
         MyGame::setElapsedTime(seconds);
     }
     int calls = 0;
-    int last = 0;
+    long last = 0;
 };
 
 class AppDelegateTest : public ::testing::Test {

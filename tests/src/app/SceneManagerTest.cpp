@@ -22,11 +22,16 @@
 #include "scene/PromoGame.h"
 #include "scene/UserGame.h"
 #include "src/support/SceneQuery.h"
+#include "src/support/TestGame.h"
 
 using namespace engine;
 using testsupport::findInRunningScene;
 
 namespace {
+
+// The scene running before each move: a plain layer, as the logo sequence would go on to login by
+// itself.
+class StartLayer : public Layer {};
 
 class SceneManagerTest : public ::testing::Test {
 protected:
@@ -36,9 +41,11 @@ protected:
         GameManager::getInstance()->setGameType(0);
         GameManager::getInstance()->setVisitBuddyId("");
         GameManager::getInstance()->setCurrentGame(nullptr);
-        Director::getInstance()->runWithScene(Logo::createScene());
+        Scene* start = Scene::create();
+        start->addChild(createWithInit<StartLayer>());
+        Director::getInstance()->runWithScene(start);
         TestDriver::step();
-        game = new MyGame();
+        game = new TestGame();
         game->init();
     }
     void TearDown() override {
@@ -81,7 +88,7 @@ TEST_F(SceneManagerTest, LoginShowsThePreLoginLayerForHalfASecondFirst) {
     EXPECT_EQ(GameManager::getInstance()->getCurrentGame(), nullptr);
     TestDriver::step();
     EXPECT_NE(findInRunningScene<PreLoginLayer>(), nullptr);
-    EXPECT_EQ(findInRunningScene<Logo>(), nullptr) << "the old scene is gone before the login is built";
+    EXPECT_EQ(findInRunningScene<StartLayer>(), nullptr) << "the old scene is gone before the login is built";
     TestDriver::advance(0.45f);
     EXPECT_NE(findInRunningScene<PreLoginLayer>(), nullptr) << "the login must wait for the 0.5 s";
     EXPECT_EQ(findInRunningScene<LoginLayer>(), nullptr);

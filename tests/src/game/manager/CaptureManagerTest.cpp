@@ -98,4 +98,29 @@ TEST_F(CaptureManagerTest, AFailedCaptureOrCopyIsReportedAsAFailure) {
     EXPECT_EQ(answers[1].path, "");
 }
 
+TEST_F(CaptureManagerTest, ANameOutsideTheFolderIsRefusedAndNothingIsTouched) {
+    CaptureManager* m = CaptureManager::getInstance();
+    fu()->createDirectory(writableDir() + "screenshot/");
+    fu()->writeStringToFile("keep", writableDir() + "keep.png");
+    const std::string names[] = {"", "../keep.png", "a/b.png", "a\\b.png", "..", std::string("a\0b.png", 7)};
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        answers.clear();
+        m->captureScreen(recorder(), name);
+        ASSERT_EQ(answers.size(), 1u) << "told at once";
+        EXPECT_FALSE(answers[0].ok);
+        EXPECT_EQ(answers[0].path, "");
+        engine::TestDriver::step();
+        EXPECT_EQ(answers.size(), 1u) << "no capture follows";
+    }
+    EXPECT_EQ(fu()->getStringFromFile(writableDir() + "keep.png"), "keep");
+    EXPECT_FALSE(fu()->isFileExist(writableDir() + "screenshot.png"));
+    // A plain name still works.
+    answers.clear();
+    m->captureScreen(recorder(), "share_3.png");
+    engine::TestDriver::step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].ok);
+}
+
 }  // namespace

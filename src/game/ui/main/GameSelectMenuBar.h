@@ -1,0 +1,20 @@
+// Stand-in: GameSelectMenuBar, with only what the game scenes call: create records its call and gives null
+// until the window is built.
+#pragma once
+
+#include <string>
+
+#include "base/util/SeamLog.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/Layer.h"
+
+class GameSelectMenuBar : public engine::Layer {
+public:
+    static GameSelectMenuBar* create(const engine::ccMenuCallback&, const engine::ccMenuCallback&,
+                                     const engine::ccMenuCallback&, const engine::ccMenuCallback&,
+                                     const engine::ccMenuCallback&) {
+        SeamLog::record(std::string("GameSelectMenuBar::create(") + "" + ")");
+        return nullptr;
+    }
+    void setLayerSelectIndex(int) {}
+};

@@ -1,0 +1,18 @@
+// Stand-in: MissionMenu, with only what the game scenes call: create records its call and gives null
+// until the window is built.
+#pragma once
+
+#include <string>
+
+#include "base/util/SeamLog.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/Layer.h"
+
+class MissionMenu : public engine::Layer {
+public:
+    static MissionMenu* create(const engine::ccMenuCallback&, const engine::ccMenuCallback&) {
+        SeamLog::record(std::string("MissionMenu::create(") + "" + ")");
+        return nullptr;
+    }
+    void activeItem(int) {}
+};

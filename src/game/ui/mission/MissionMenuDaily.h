@@ -1,0 +1,17 @@
+// Stand-in: MissionMenuDaily, with only what the game scenes call: create records its call and gives null
+// until the window is built.
+#pragma once
+
+#include <string>
+
+#include "base/util/SeamLog.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/Layer.h"
+
+class MissionMenuDaily : public engine::Layer {
+public:
+    static MissionMenuDaily* create(const engine::ccMenuCallback&, const engine::ccMenuCallback&) {
+        SeamLog::record(std::string("MissionMenuDaily::create(") + "" + ")");
+        return nullptr;
+    }
+};

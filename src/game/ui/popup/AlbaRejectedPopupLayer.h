@@ -1,0 +1,19 @@
+// Stand-in: AlbaRejectedPopupLayer, with only what the game scenes call: create records its call and gives
+// null until the window is built.
+#pragma once
+
+#include <string>
+
+#include "base/util/SeamLog.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/Layer.h"
+
+class AlbaRejectedPopupLayer : public engine::Layer {
+public:
+    static AlbaRejectedPopupLayer* create(const std::string& id, const std::string& nick, int level,
+                                          int objNo, const std::string& msg) {
+        SeamLog::record(std::string("AlbaRejectedPopupLayer::create(") + id + ", " + nick + ", " +
+                        std::to_string(level) + ", " + std::to_string(objNo) + ", " + msg + ")");
+        return nullptr;
+    }
+};

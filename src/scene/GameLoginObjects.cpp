@@ -1,0 +1,206 @@
+#include "scene/GameLoginObjects.h"
+
+#include <cstring>
+
+#include "base/util/JsonValue.h"
+#include "db/ObjectPropertyData.h"
+#include "engine/Log.h"
+#include "game/area/Area.h"
+#include "game/manager/AreaManager.h"
+#include "game/manager/LocalPushManager.h"
+#include "game/manager/ServerManager.h"
+#include "game/object/FixedObject.h"
+#include "game/object/FixedObjectBuildingBatchHarvest.h"
+#include "game/object/FixedObjectCook.h"
+#include "game/object/FixedObjectKeep.h"
+#include "game/object/FixedObjectMaterial.h"
+#include "game/object/FixedObjectSellStand.h"
+
+namespace placedobj {
+namespace {
+
+const int kTouchProducer = 3;
+const int kBatchHarvest = 5;
+const int kSellStandType = 71;
+const int kProducing = 2;
+const int kMaterialField = 1;
+const int kCookStation = 2;
+
+long serverTime(const Json::Value& entry, const char* key) {
+    return ServerManager::getInstance()->getTime(static_cast<long>(replyval::int64Of(entry, key)));
+}
+
+void touchProducer(FixedObject* o, const Record& r) {
+    if (o->getFunctionType() == kTouchProducer) o->setTouchProduce(r.touchTime);
+}
+
+void material(FixedObject* o, const Record& r) {
+    if (auto* field = dynamic_cast<FixedObjectMaterial*>(o)) {
+        field->setProduce(r.objState, r.growStart, r.growEnd, r.helpState, r.helperId, r.helperNick,
+                          r.helpStart, r.helpEnd);
+    }
+}
+
+void farmObject(FixedObject* o, const Record& r) {
+    if (o->getFunctionType() == kTouchProducer) {
+        o->setTouchProduce(r.touchTime);
+    } else if (o->getFunctionType() == kBatchHarvest) {
+        if (auto* batch = dynamic_cast<FixedObjectBuildingBatchHarvest*>(o)) batch->setProduce(r.touchTime);
+    }
+}
+
+void cook(FixedObject* o, const Record& r) {
+    if (auto* station = dynamic_cast<FixedObjectCook*>(o)) {
+        station->setProduce(r.objState, r.cookStart, r.cookEnd, r.albaState, r.albaId, r.albaNick,
+                            r.albaLevel, r.albaKind, r.albaType, r.albaBuddy, r.costumeNo, r.costumeTime);
+    }
+}
+
+void sellStandEmployee(FixedObject* o, const Record& r) {
+    if (o->getType() != kSellStandType) return;
+    if (auto* stand = dynamic_cast<FixedObjectSellStand*>(o)) stand->setEmployee(r.costumeNo, r.costumeTime);
+}
+
+void storeObject(FixedObject* o, const Record& r) {
+    if (o->getType() == kSellStandType) {
+        sellStandEmployee(o, r);
+    } else {
+        touchProducer(o, r);
+    }
+}
+
+void keep(FixedObject* o, const Record& r) {
+    if (r.objState == 0) return;
+    if (auto* k = dynamic_cast<FixedObjectKeep*>(o)) {
+        k->setFood(r.foodNo, r.foodCount);
+        k->setSellFoodCount(r.salesCount);
+        k->setSellTipCount(r.tipCount);
+    }
+}
+
+// List, farm, setState, setEndTime, setters when placed, setters when not placed.
+const ListRule kLists[kListCount] = {
+    {"farm_factory", true, false, true, &material, nullptr},
+    {"farm_object", true, true, true, &farmObject, nullptr},
+    {"farm_tile", true, false, false, nullptr, nullptr},
+    {"store_factory", false, false, true, &cook, nullptr},
+    {"store_object", false, true, true, &storeObject, &sellStandEmployee},
+    {"store_stand", false, true, true, &keep, nullptr},
+    {"store_wall", false, false, false, nullptr, nullptr},
+    {"store_tile", false, false, false, nullptr, nullptr},
+    {"store_wallobj", false, false, true, &touchProducer, nullptr},
+};
+
+// A producing field or station schedules its completion push, placed or not.
+void scheduleCompletion(FixedObject* o, const Record& r) {
+    if (r.objState != kProducing) return;
+    const int function = o->getFunctionType();
+    if (function != kMaterialField && function != kCookStation) return;
+    ObjectPropertyData* property = o->getPropertyData();
+    const std::string name = property ? property->getName() : std::string();
+    LocalPushManager* push = LocalPushManager::getInstance();
+    if (function == kMaterialField) {
+        push->setGrowComplete(o->getLocalPushId(), r.growEnd, name);
+    } else {
+        push->setCookComplete(o->getLocalPushId(), r.cookEnd, name);
+    }
+}
+
+void applyRecord(const ListRule& rule, Area* area, const Record& r, const Hooks& hooks) {
+    FixedObject* object = hooks.createObject ? hooks.createObject(r.objNo) : nullptr;
+    if (!object) return;
+    if (rule.setState) object->setState(r.objState);
+    object->setDirection(r.dir);
+    const engine::Vec2 tile = area->convertToAreaPoint(
+        object->getFixedType(), engine::Vec2(static_cast<float>(r.x), static_cast<float>(r.y)));
+    if (area->isPlaceObjectEnabledWithTileCoord(object, tile)) {
+        area->placeObjectWithTileCoord(object, tile);
+        if (rule.setEndTime) object->setEndTime(r.objTime);
+        if (rule.placed) rule.placed(object, r);
+    } else {
+        object->setTileCoord(tile);
+        object->setTileCoordNet(area->convertToNetPoint(object->getFixedType(), tile));
+        object->setArea(area);
+        if (rule.setEndTime) object->setEndTime(r.objTime);
+        if (rule.unplaced) rule.unplaced(object, r);
+        if (hooks.notPlaced) hooks.notPlaced(object);
+    }
+    scheduleCompletion(object, r);
+}
+
+}  // namespace
+
+Record readRecord(const Json::Value& e) {
+    Record r;
+    r.storeNo = replyval::intOf(e, "store_no");
+    r.x = replyval::intOf(e, "x_no");
+    r.y = replyval::intOf(e, "y_no");
+    r.objNo = replyval::intOf(e, "obj_no");
+    r.dir = replyval::intOf(e, "obj_dir");
+    r.objTime = serverTime(e, "obj_time");
+    r.objState = replyval::intOf(e, "obj_state");
+    r.growStart = serverTime(e, "grow_start");
+    r.growEnd = serverTime(e, "grow_end");
+    r.helpState = replyval::intOf(e, "help_state");
+    r.helperId = replyval::textOf(e, "helper_id");
+    r.helperNick = replyval::textOf(e, "helper_nick");
+    r.helpStart = serverTime(e, "help_start");
+    r.helpEnd = serverTime(e, "help_end");
+    r.touchTime = serverTime(e, "touch_time");
+    r.cookStart = serverTime(e, "cook_start");
+    r.cookEnd = serverTime(e, "cook_end");
+    r.albaState = replyval::intOf(e, "alba_state");
+    r.albaId = replyval::textOf(e, "alba_id");
+    r.albaNick = replyval::textOf(e, "alba_nick");
+    r.albaLevel = replyval::intOf(e, "alba_level");
+    r.albaKind = replyval::intOf(e, "alba_kind");
+    r.albaType = replyval::intOf(e, "alba_type");
+    r.albaBuddy = replyval::textOf(e, "alba_buddy");
+    r.costumeNo = replyval::intOf(e, "costume_no");
+    r.costumeTime = serverTime(e, "costume_time");
+    r.foodNo = replyval::intOf(e, "food_no");
+    r.foodCount = replyval::intOf(e, "food_count");
+    r.salesCount = replyval::intOf(e, "sales_count");
+    r.tipCount = replyval::intOf(e, "tip_count");
+    return r;
+}
+
+const ListRule* lists() {
+    return kLists;
+}
+
+const ListRule* ruleOf(const std::string& key) {
+    for (const ListRule& rule : kLists) {
+        if (key == rule.key) return &rule;
+    }
+    return nullptr;
+}
+
+std::size_t recordCount(const Json::Value& reply) {
+    std::size_t n = 0;
+    for (const ListRule& rule : kLists) {
+        const Json::Value& list = jsonval::member(reply, rule.key);
+        if (list.isArray()) n += list.size();
+    }
+    return n;
+}
+
+void applyList(const ListRule& rule, const Json::Value& records, const Hooks& hooks) {
+    if (!records.isArray()) return;
+    Area* farm = rule.farm ? AreaManager::getInstance()->getArea(1) : nullptr;
+    for (const Json::Value& entry : records) {
+        const Record r = readRecord(entry);
+        Area* area = rule.farm ? farm : AreaManager::getInstance()->getArea(r.storeNo);
+        if (!area && !rule.farm && std::strcmp(rule.key, "store_factory") == 0) {
+            GAME_ASSERT(false, "store_factory record names no store area");
+        }
+        if (area) applyRecord(rule, area, r, hooks);
+        if (hooks.step) hooks.step();
+    }
+}
+
+void applyAll(const Json::Value& reply, const Hooks& hooks) {
+    for (const ListRule& rule : kLists) applyList(rule, jsonval::member(reply, rule.key), hooks);
+}
+
+}  // namespace placedobj
