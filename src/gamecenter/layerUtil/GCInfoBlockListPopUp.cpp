@@ -45,12 +45,7 @@ void GCInfoBlockListPopUp::setImage(engine::Sprite* picture) {
         background->addChild(picture);
     }
     // The close button stands over the picture and under the list, as the frame's table orders it.
-    if (engine::extension::ControlButton* close = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(11, "btn_exit_touch.png"), "",
-            LabelTypeManager::getInstance()->preset(1), this, cccontrol_selector(GCPopUp::clickClose))) {
-        close->setPosition(Vec2(f.width - 30, f.height - 40));
-        background->addChild(close);
-    }
+    addFrameCloseButton(background, this, cccontrol_selector(GCPopUp::clickClose));
     scrollView = makeList(background, Size(1256, 825), Vec2(f.width / 2, 462));
 }
 

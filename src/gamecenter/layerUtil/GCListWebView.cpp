@@ -11,13 +11,13 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "gamecenter/LabelTypeManager.h"
+#include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 
 namespace {
 
-const engine::Size kWindowSize(1314, 1030);
 const engine::Size kPageSize(1282, 827);
 const char* const kArrowSound = "gamecenter/sound/fx_ui_switch_01_arrow.ogg";
 
@@ -113,12 +113,7 @@ bool GCListWebView::init(const std::string& windowTitle, const std::vector<std::
 }
 
 void GCListWebView::setImage() {
-    engine::Scale9Sprite* frame = GCCommonUtil::makeBackgroundPopUpImage(
-        kWindowSize, GCCommonUtil::gcImageFilePath(11, "bg_tab_popup_big.png"), true);
-    background = frame ? static_cast<engine::Node*>(frame) : engine::Node::create();
-    if (!frame) background->setContentSize(kWindowSize);
-    background->setPosition(getContentSize().width / 2, getContentSize().height / 2);
-    addChild(background);
+    background = GCPopUp::makeBigFrame(this, this, nullptr);
     const engine::Size b = background->getContentSize();
 
     engine::Label* caption = engine::Label::createWithTTF(title, "fonts/GodoB.ttf", 48);
@@ -127,13 +122,7 @@ void GCListWebView::setImage() {
     background->addChild(caption);
 
     GCFontDefinition* plain = LabelTypeManager::getInstance()->preset(1);
-    engine::Node* close = GCCommonUtil::makeControlButtonLabelSprite(
-        GCCommonUtil::gcImageFilePath(11, "btn_exit_touch.png"), "", plain, this,
-        cccontrol_selector(GCListWebView::clickClose));
-    if (close) {
-        close->setPosition(b.width - 30, b.height - 40);
-        background->addChild(close);
-    }
+    GCPopUp::addFrameCloseButton(background, this, cccontrol_selector(GCListWebView::clickClose));
     if (!urls.empty()) {
         webView = GCWebView::create(urls[static_cast<size_t>(pageIndex)], kPageSize);
         webView->setPosition(b.width / 2, 470);

@@ -16,16 +16,6 @@ namespace {
 std::string text(int number) {
     return GCTextDb::getInstance()->getGameCenterText(number);
 }
-
-void addCloseButton(engine::Node* frame, engine::Ref* target, engine::extension::Control::Handler close) {
-    const Size f = frame->getContentSize();
-    engine::Node* button = GCCommonUtil::makeControlButtonLabelSprite(
-        GCCommonUtil::gcImageFilePath(11, "btn_exit_touch.png"), "",
-        LabelTypeManager::getInstance()->preset(1), target, close);
-    if (!button) return;
-    button->setPosition(f.width - 30, f.height - 40);
-    frame->addChild(button);
-}
 }  // namespace
 
 void GCPickerBase::choose(int value) {
@@ -69,7 +59,7 @@ void gcBuildFramedPicker(GCPickerBase* picker, engine::Node*& background, const 
         button->setPosition(f.width / 2, option.y);
         list->addChild(button);
     }
-    addCloseButton(background, picker, close);
+    GCPopUp::addFrameCloseButton(background, picker, close);
 }
 
 const GCPickerTable& GCFriendsManagerSortPopUp::table() {
@@ -156,7 +146,7 @@ void GCRecommendButtonListPopUp::setImage() {
         scrollView->addItem(menu);
     }
     scrollView->scrollTop();
-    addCloseButton(background, this, cccontrol_selector(GCPickerBase::clickClose));
+    addFrameCloseButton(background, this, cccontrol_selector(GCPickerBase::clickClose));
 }
 
 void GCRecommendButtonListPopUp::clickSelect(engine::Ref* sender) {

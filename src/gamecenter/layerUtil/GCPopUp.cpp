@@ -228,17 +228,20 @@ engine::Node* GCPopUp::makeBigFrame(engine::Node* owner, engine::Ref* target,
     const Size mine = owner->getContentSize();
     frame->setPosition(Vec2(mine.width / 2, mine.height / 2));
     owner->addChild(frame);
-    if (close) {
-        const Size f = frame->getContentSize();
-        engine::Node* button = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(11, "btn_exit_touch.png"), "",
-            LabelTypeManager::getInstance()->preset(1), target, close);
-        if (button) {
-            button->setPosition(Vec2(f.width - 30, f.height - 40));
-            frame->addChild(button);
-        }
-    }
+    if (close) addFrameCloseButton(frame, target, close);
     return frame;
+}
+
+engine::Node* GCPopUp::addFrameCloseButton(engine::Node* frame, engine::Ref* target,
+                                           engine::extension::Control::Handler close) {
+    const Size f = frame->getContentSize();
+    engine::Node* button = GCCommonUtil::makeControlButtonLabelSprite(
+        GCCommonUtil::gcImageFilePath(11, "btn_exit_touch.png"), "",
+        LabelTypeManager::getInstance()->preset(1), target, close);
+    if (!button) return nullptr;
+    button->setPosition(Vec2(f.width - 30, f.height - 40));
+    frame->addChild(button);
+    return button;
 }
 
 engine::Node* GCPopUp::setBigFrame(bool withCloseButton) {

@@ -72,6 +72,10 @@ public:
     // (W - 30, H - 40) calling it on `target`. Each window places its own title.
     static engine::Node* makeBigFrame(engine::Node* owner, engine::Ref* target,
                                       engine::extension::Control::Handler close);
+    // The close button of a framed window, at (W - 30, H - 40) of `frame`, calling `close` on
+    // `target`; null when its picture is missing.
+    static engine::Node* addFrameCloseButton(engine::Node* frame, engine::Ref* target,
+                                             engine::extension::Control::Handler close);
 
 protected:
     GCPopUp() = default;
