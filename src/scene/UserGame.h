@@ -245,6 +245,20 @@ public:
     void menuBuddyItemCallback(engine::Ref* sender);
     void menuAddBuddyCallback(engine::Ref* sender);
 
+    // ----- Object exchange, installs and store opening -----
+
+    // ----- Growing, harvesting, reward drop and part-timer answers -----
+
+    // ----- Cooking and the cook start popup -----
+
+    // ----- Moving, selling, storing and the sale save -----
+
+    // ----- Staff upgrade, touch and ad rewards; state-bar, enchant and service call-backs -----
+
+    // ----- Object and area taps, placement menus and buy checks -----
+
+    // ----- Mission starts and links, main-screen commands, event bars and bar help -----
+
     // ----- What the HUD build keeps -----
     GameMenuBar* getGameMenuBar() const { return _gameMenuBar; }
     GameAddedMenuBar* getGameAddedMenuBar() const { return _gameAddedMenuBar; }
@@ -289,4 +303,18 @@ protected:
     engine::Node* _warningGuestBlocked = nullptr;
     engine::Vector<FixedObject*> _duplicatedObjects;
     engine::Sprite* _tutorialImage = nullptr;
+
+    // Object exchange, installs and store opening: state
+
+    // Growing, harvesting, reward drop and part-timer answers: state
+
+    // Cooking and the cook start popup: state
+
+    // Moving, selling, storing and the sale save: state
+
+    // Staff upgrade, touch and ad rewards; state-bar, enchant and service call-backs: state
+
+    // Object and area taps, placement menus and buy checks: state
+
+    // Mission starts and links, main-screen commands, event bars and bar help: state
 };

@@ -2,6 +2,12 @@
 // bars that call them and act once the actions on the own shop are built.
 #include "scene/UserGame.h"
 
+// ----- Object exchange -----
+
+void UserGame::areaObjectLateReply(Area*, FixedObject*) {}
+
+// ----- Object and area taps, placement menus -----
+
 void UserGame::areaRefreshed(Area*) {}
 void UserGame::areaScaled(Area*, float) {}
 void UserGame::areaFixedObjectMenuCallback(Area*, FixedObject*, int) {}
@@ -14,7 +20,13 @@ void UserGame::areaInnerWallTouched(Area*) {}
 void UserGame::areaOuterWallTouched(Area*) {}
 void UserGame::areaBackgroundTouched(Area*) {}
 void UserGame::areaCharacterTouched(Area*, Character*) {}
-void UserGame::areaObjectLateReply(Area*, FixedObject*) {}
+void UserGame::shopObjectItemCallback(int, int) {}
+void UserGame::shopInvenCallback() {}
+void UserGame::invenObjectItemCallback(int) {}
+void UserGame::invenShopCallback() {}
+
+// ----- State-bar, enchant and service call-backs -----
+
 void UserGame::objectStateBarEnchantCallback(ObjectStateBar*, FixedObject*) {}
 void UserGame::objectStateBarInstantlyCompleteCallback(ObjectStateBar*, FixedObject*) {}
 void UserGame::objectStateBarInstantlySellFoodCallback(ObjectStateBar*, FixedObject*) {}
@@ -26,18 +38,17 @@ void UserGame::objectStateBarInstantlySellFoodByAdCallback(ObjectStateBar*, Fixe
 void UserGame::farmObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int, int, int64_t, int64_t, int) {}
 void UserGame::storeObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int) {}
 void UserGame::invenObjectEnchantSuccess(ObjectEnchantLayer*, InvenUnit*, int) {}
-void UserGame::levelMissionDescLayerLinkTouched(LevelMissionDescLayer*, int, int) {}
-void UserGame::eventMissionDescLayerLinkTouched(EventMissionDescLayer*, int, int) {}
-void UserGame::jpEventMissionDescLayerLinkTouched(JpEventMissionDescLayer*, int, int) {}
-void UserGame::jpEventMissionDescLayerPointRewarded(JpEventMissionDescLayer*, int) {}
-void UserGame::shopObjectItemCallback(int, int) {}
-void UserGame::shopInvenCallback() {}
-void UserGame::invenObjectItemCallback(int) {}
-void UserGame::invenShopCallback() {}
 void UserGame::batchHarvestCheckPopupLayerHarvest(BatchHarvestCheckPopupLayer*, FixedObject*) {}
 void UserGame::pushData(const Json::Value&) {}
 void UserGame::onPlayerFranchiseUpdate(const std::string&) {}
 void UserGame::adManagerRewardVideoAdRewarded(int, FixedObject*) {}
+
+// ----- Mission links, main-screen commands and bar help -----
+
+void UserGame::levelMissionDescLayerLinkTouched(LevelMissionDescLayer*, int, int) {}
+void UserGame::eventMissionDescLayerLinkTouched(EventMissionDescLayer*, int, int) {}
+void UserGame::jpEventMissionDescLayerLinkTouched(JpEventMissionDescLayer*, int, int) {}
+void UserGame::jpEventMissionDescLayerPointRewarded(JpEventMissionDescLayer*, int) {}
 void UserGame::profileCallback(engine::Ref*) {}
 void UserGame::xpBarCallback(engine::Ref*) {}
 void UserGame::purifyBarCallback(engine::Ref*) {}
