@@ -10,6 +10,7 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
+#include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
 #include "game/area/FarmArea.h"
 #include "game/manager/AreaManager.h"
@@ -22,6 +23,7 @@
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/SceneQuery.h"
 #include "src/support/TestGame.h"
+#include "support/GameServerStub.h"
 
 using namespace engine;
 using scenetest::SceneTest;
@@ -305,6 +307,37 @@ INSTANTIATE_TEST_SUITE_P(Seconds, TimeAway,
                          [](const ::testing::TestParamInfo<AwayCase>& i) {
                              return std::string(i.param.name);
                          });
+
+// A server check answered by the loopback server with "closed" (95), held until the test lets it
+// go: the reply of a scene that was replaced meanwhile reaches nothing; the running scene's shows
+// its row.
+TEST_F(MyGameTest, AReplyArrivingAfterTheSceneWasReplacedReachesNothing) {
+    for (bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "scene replaced" : "scene still running");
+        GameServerStub server;
+        server.setAnswer([](const std::string&, const Json::Value&) {
+            Json::Value reply(Json::objectValue);
+            reply["result"] = "95";
+            return reply;
+        });
+        GCInfo::getInstance()->setLoginServer(server.base());
+        HttpClientHelper::getInstance()->setTestMode(false);
+        login();
+        TestDriver::clearJournal();
+        server.hold();
+        game->sendDataServerStateChcek();
+        if (replaced) {
+            Director::getInstance()->replaceScene(Scene::create());
+            TestDriver::step();
+        }
+        server.release();
+        ASSERT_TRUE(HttpClient::getInstance()->waitForAnswers(10000));
+        TestDriver::step();
+        EXPECT_EQ(server.received().size(), 1u);
+        EXPECT_EQ(popupsShown(95), replaced ? 0 : 1);
+        EXPECT_EQ(HttpClientHelper::getInstance()->getHandlerCount(), 0u);
+    }
+}
 
 TEST_F(MyGameTest, TwoReturnsBeforeAFrameTheLaterWins) {
     login();

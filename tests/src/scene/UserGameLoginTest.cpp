@@ -276,6 +276,35 @@ TEST_F(UserGameLoginTest, AStateBarOpensOnlyForAnObjectInTheRunningScene) {
     EXPECT_EQ(game->getObjectStateBar(), nullptr);
 }
 
+// Frame by frame: the login's frame starts the zoom from the smallest scale with touches off; it
+// rises by 2 a second and ends at 2 with touches on.
+TEST_F(UserGameLoginTest, TheEnteringZoomRisesFromTheSmallestScaleToTwo) {
+    engine::Scene* s = UserGame::createScene();
+    engine::Director::getInstance()->replaceScene(s);
+    game = nullptr;
+    for (int frame = 0; frame < 120 && !(game && game->isLogined()); ++frame) {
+        engine::TestDriver::step();
+        for (engine::Node* child : s->getChildren())
+            if (auto* g = dynamic_cast<UserGame*>(child)) game = g;
+    }
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(game->isLogined());
+    Area* farm = AreaManager::getInstance()->getCurrArea();
+    ASSERT_NE(farm, nullptr);
+    EXPECT_TRUE(farm->getIsEffectEntering());
+    EXPECT_FALSE(farm->isTouchEnabled());
+    const float start = farm->getScale();
+    EXPECT_LE(start, farm->getMinScale() + 0.05f);
+    engine::TestDriver::step(6);
+    EXPECT_GT(farm->getScale(), start) << "rising";
+    EXPECT_LE(farm->getScale(), start + 2.0f * 7 / 60 + 0.001f) << "by 2 a second";
+    EXPECT_TRUE(farm->getIsEffectEntering());
+    engine::TestDriver::advance(2.0f);
+    EXPECT_FALSE(farm->getIsEffectEntering());
+    EXPECT_GE(farm->getScale(), 2.0f);
+    EXPECT_TRUE(farm->isTouchEnabled());
+}
+
 TEST_F(UserGameLoginTest, TheFirstAreaZoomsInASwitchBurstsAndShowsTheAreasBar) {
     ASSERT_NE(enter(), nullptr);
     AreaManager* areas = AreaManager::getInstance();
@@ -290,7 +319,7 @@ TEST_F(UserGameLoginTest, TheFirstAreaZoomsInASwitchBurstsAndShowsTheAreasBar) {
         return n;
     };
     ASSERT_EQ(areas->getCurrArea(), farm);
-    EXPECT_TRUE(farm->getIsEffectEntering() || farm->getScale() >= 2.0f) << "the first area zooms in";
+    EXPECT_TRUE(farm->getIsEffectEntering()) << "the first area is zooming in (see the test above)";
     EXPECT_EQ(bursts(), 0);
     EXPECT_TRUE(game->getPurifyBar()->isVisible()) << "a farm shows its purity";
     EXPECT_FALSE(game->getPopularBar()->isVisible());

@@ -8,6 +8,7 @@
 #include "base/util/Edition.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
@@ -19,6 +20,7 @@
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "scene/UserGame.h"
 #include "src/platform/PlatformTestUtil.h"
+#include "src/support/Pictures.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -100,6 +102,35 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     EXPECT_EQ(seamCalls("GameMenuBar::create()"), 1);
     EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
     EXPECT_EQ(seamCalls("BonusEventsBar::create()"), 1);
+}
+
+// The gold and heart bars stand left of the bars to their right by those bars' widths: a wider ruby
+// bar frame moves both by what it gained.
+TEST_F(UserGameTest, AWiderRubyBarMovesTheGoldAndHeartBarsLeft) {
+    // Held by the test: the own shop's armature clear drops the frames no node uses.
+    Vector<SpriteFrame*> held;
+    auto rubyFrame = [&held](int width) {
+        SpriteFrame* frame = SpriteFrame::createWithTexture(
+            testsupport::makeTexture(width, 70, Color4B::WHITE), Rect(0, 0, static_cast<float>(width), 70));
+        held.pushBack(frame);
+        SpriteFrameCache::getInstance()->addSpriteFrame(frame, "basebar_table_ruby.png");
+    };
+    rubyFrame(200);
+    ASSERT_NE(start(), nullptr);
+    EXPECT_FLOAT_EQ(game->getRubyBar()->getContentSize().width, 200);
+    const float goldX = game->getGoldBar()->getPositionX();
+    PlayerHeartBar* heart = findNode<PlayerHeartBar>(game->getHudLayer());
+    ASSERT_NE(heart, nullptr);
+    const float heartX = heart->getPositionX();
+
+    rubyFrame(320);
+    ASSERT_NE(start(), nullptr);
+    EXPECT_FLOAT_EQ(game->getRubyBar()->getContentSize().width, 320);
+    EXPECT_FLOAT_EQ(game->getRubyBar()->getPositionX(), Director::getInstance()->getWinSize().width - 12);
+    EXPECT_FLOAT_EQ(game->getGoldBar()->getPositionX(), goldX - 120);
+    heart = findNode<PlayerHeartBar>(game->getHudLayer());
+    ASSERT_NE(heart, nullptr);
+    EXPECT_FLOAT_EQ(heart->getPositionX(), heartX - 120);
 }
 
 struct ButtonCase {
@@ -223,6 +254,30 @@ TEST_F(UserGameTest, AStoreWithoutADoorWarnsThatGuestsAreBlockedAFarmDoesNot) {
     EXPECT_EQ(game->getWarningGuestBlocked(), nullptr);
 }
 
+// With a door: its front free and no sell stand, no warning; its way in taken by a blocking
+// object, the warning.
+TEST_F(UserGameTest, AStoreWithADoorWarnsOnlyWhileTheDoorIsBlocked) {
+    ASSERT_NE(start(), nullptr);
+    FarmArea* farm = addFarm();
+    StoreArea* store = addStore();
+    FixedObject* door = FixedObject::create(82, 82, 10, 1, 1, false);
+    door->setDirection(3);
+    store->placeObjectWithTileCoord(door, Vec2(11, 3));
+    store->refreshArea();
+    ASSERT_EQ(store->getDoor(), door);
+    ASSERT_FALSE(door->getIsBlocked());
+    AreaManager::getInstance()->setCurrArea(store);
+    EXPECT_EQ(game->getWarningGuestBlocked(), nullptr) << "a free door and no sell stand";
+
+    AreaManager::getInstance()->setCurrArea(farm);
+    FixedObject* crate = FixedObject::create(31, 31, 8, 1, 1, true);
+    store->placeObjectWithTileCoord(crate, store->getDoorFrontTile1());
+    store->refreshArea();
+    ASSERT_TRUE(door->getIsBlocked());
+    AreaManager::getInstance()->setCurrArea(store);
+    EXPECT_NE(game->getWarningGuestBlocked(), nullptr) << "the door's way in is taken";
+}
+
 TEST_F(UserGameTest, BackKeyFoldsNothingWithoutAPanelAndShowsTheExitBox) {
     ASSERT_NE(start(), nullptr);
     game->hideLoadingLayer();
@@ -321,6 +376,36 @@ TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
     TestDriver::step();
     EXPECT_EQ(popupsShown(1), 1) << "a reply without result is code 1";
     EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
+}
+
+// A finished job whose experience reaches the next level: the level-up popup comes right after the
+// job's notice; a job that reaches none opens no second one.
+TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfterItsNotice) {
+    ASSERT_NE(start(), nullptr);
+    gametest::execDataSql(
+        "INSERT OR REPLACE INTO t_level VALUES (1, 100, 0, 10, 1), (2, 300, 0, 20, 2),"
+        " (3, 600, 0, 30, 3);");
+    PlayerUser* player = PlayerUser::getInstance();
+    player->setMaxLevel(10);
+    player->setLevel(1);
+    player->setXp(95);
+    replies["5_msg_alba.php"] = parse(R"({"result":"0","alba":[
+        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"38002","gold":"0","exp":"7","cut_time":"0"},
+        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"38005","gold":"0","exp":"1","cut_time":"0"}]})");
+    SeamLog::getInstance()->clear();
+    const size_t before = Director::getInstance()->getRunningScene()->getChildrenCount();
+    game->sendDataMsgAlba();
+    EXPECT_EQ(player->getLevel(), 2);
+    EXPECT_EQ(player->getXp(), 3);
+    EXPECT_EQ(seamCalls("AlbaCompletedPopupLayer::create(u3, Three, 4, 38002, 0, 7, 0)"), 1);
+    const auto& children = Director::getInstance()->getRunningScene()->getChildren();
+    std::vector<LevelUpPopupLayer*> popups;
+    for (Node* child : children)
+        if (auto* popup = dynamic_cast<LevelUpPopupLayer*>(child)) popups.push_back(popup);
+    ASSERT_EQ(popups.size(), 1u) << "one level reached, one popup";
+    // The notices are seams (not built yet): the level-up popup is the last window the reply added.
+    EXPECT_GT(Director::getInstance()->getRunningScene()->getChildrenCount(), before);
+    EXPECT_EQ(children.back(), popups.front());
 }
 
 TEST_F(UserGameTest, AreaShopsAreAskedForByAreaType) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <typeindex>
 #include <vector>
 
 #include "db/DataDB.h"
@@ -21,6 +22,20 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/particle/ParticleSystem.h"
+#include "game/object/FixedObjectAdReward.h"
+#include "game/object/FixedObjectBuildingBatchHarvest.h"
+#include "game/object/FixedObjectBuildingNormal.h"
+#include "game/object/FixedObjectBuildingStoreLink.h"
+#include "game/object/FixedObjectChair.h"
+#include "game/object/FixedObjectCook.h"
+#include "game/object/FixedObjectDoor.h"
+#include "game/object/FixedObjectFactory.h"
+#include "game/object/FixedObjectKeep.h"
+#include "game/object/FixedObjectMaterial.h"
+#include "game/object/FixedObjectPlainKinds.h"
+#include "game/object/FixedObjectSellStand.h"
+#include "game/object/FixedObjectStaff.h"
+#include "game/object/FixedObjectTable.h"
 #include "src/db/DataFileFixture.h"
 
 namespace fs = std::filesystem;
@@ -534,3 +549,55 @@ TEST_F(ObjectResourceCheckTest, NoObjectCharacterOrBackgroundIsLeftOnAPlaceholde
 }
 
 }  // namespace
+
+// Every object row of the sample data comes out of the scenes' factory as the class its object
+// type (and, for buildings, its function type) names; a class is matched exactly, not by a base.
+TEST_F(ObjectResourceCheckTest, TheFactoryBuildsEverySampleObjectAsTheClassOfItsType) {
+    using Kind = FixedObjectFactory::Kind;
+    const std::map<Kind, std::type_index> classes = {
+        {Kind::Material, typeid(FixedObjectMaterial)},
+        {Kind::BuildingNormal, typeid(FixedObjectBuildingNormal)},
+        {Kind::BuildingStoreLink, typeid(FixedObjectBuildingStoreLink)},
+        {Kind::BuildingBatchHarvest, typeid(FixedObjectBuildingBatchHarvest)},
+        {Kind::AdReward, typeid(FixedObjectAdReward)},
+        {Kind::BottomDeco, typeid(FixedObjectBottomDeco)},
+        {Kind::BottomTile, typeid(FixedObjectBottomTile)},
+        {Kind::Staff, typeid(FixedObjectStaff)},
+        {Kind::Cook, typeid(FixedObjectCook)},
+        {Kind::Keep, typeid(FixedObjectKeep)},
+        {Kind::SellStand, typeid(FixedObjectSellStand)},
+        {Kind::Table, typeid(FixedObjectTable)},
+        {Kind::Chair, typeid(FixedObjectChair)},
+        {Kind::InnerWallTile, typeid(FixedObjectInnerWallTile)},
+        {Kind::InnerWallDeco, typeid(FixedObjectInnerWallDeco)},
+        {Kind::OuterWallTile, typeid(FixedObjectOuterWallTile)},
+        {Kind::OuterWallDeco, typeid(FixedObjectOuterWallDeco)},
+        {Kind::Door, typeid(FixedObjectDoor)},
+    };
+    DataDB* db = DataDB::getInstance();
+    const auto rows = query("SELECT no, type, function_type FROM t_object_property ORDER BY no");
+    ASSERT_FALSE(rows.empty());
+    std::set<Kind> seen;
+    for (const Row& row : rows) {
+        const int no = std::stoi(row[0]);
+        const int type = std::stoi(row[1]);
+        const int function = std::stoi(row[2]);
+        const Kind kind = FixedObjectFactory::kindOf(type, function);
+        ASSERT_NE(db->getObjectData(no), nullptr) << no;
+        FixedObject* object = FixedObjectFactory::create(no, 1, false, 0);
+        if (kind == Kind::None) {
+            EXPECT_EQ(object, nullptr) << no;
+            continue;
+        }
+        ASSERT_NE(object, nullptr) << "object " << no << " of type " << type;
+        EXPECT_EQ(std::type_index(typeid(*object)), classes.at(kind))
+            << "object " << no << " of type " << type;
+        EXPECT_EQ(object->getNo(), no);
+        seen.insert(kind);
+    }
+    // The sample data holds every class but the preview-only store link.
+    for (const auto& entry : classes)
+        if (entry.first != Kind::BuildingStoreLink) {
+            EXPECT_TRUE(seen.count(entry.first)) << static_cast<int>(entry.first);
+        }
+}
