@@ -724,6 +724,15 @@ const Picture kPictures[] = {
      6,
      20,
      true},
+    // The friend-added notice's level cover.
+    {"download/files/gc/img/friendAdd/userbar_cover_orange.png",
+     200,
+     60,
+     {1.0, 0.62, 0.20},
+     {0.70, 0.35, 0.05},
+     3,
+     24,
+     false},
 };
 
 void makeFolders(const std::string& path) {

@@ -240,26 +240,33 @@ void GCMiniProfilePopUp::createCommentPan() {
     mentionLabel->setVerticalAlignment(engine::TextVAlignment::CENTER);
 }
 
+engine::extension::ControlButton* GCMiniProfilePopUp::addActionButton(
+    int caption, engine::extension::Control::Handler action, const Vec2& at) {
+    return addButton(background, image(0, "btn_basic_normal.png"), caption, 1, this, action, at, true);
+}
+
+void GCMiniProfilePopUp::addButtonSeparator(engine::Node* button) {
+    if (engine::Sprite* line = engine::Sprite::create(image(9, "bg_dashline_popup_big.png"))) {
+        const float buttonHalf = button ? button->getContentSize().height / 2 : 0;
+        line->setPosition(Vec2(background->getContentSize().width / 2,
+                               96 + buttonHalf + line->getContentSize().height / 2 + 20));
+        background->addChild(line);
+    }
+}
+
 void GCMiniProfilePopUp::setButtonImage() {
     setTitle(text(78));
     const float w = background->getContentSize().width;
-    const std::string basic = image(0, "btn_basic_normal.png");
-    auto actionButton = [&](int caption, engine::extension::Control::Handler action, const Vec2& at) {
-        return addButton(background, basic, caption, 1, this, action, at, true);
-    };
-    addFriendButton = actionButton(58, cccontrol_selector(GCMiniProfilePopUp::clickAddFriend), Vec2(278, 96));
+    addFriendButton =
+        addActionButton(58, cccontrol_selector(GCMiniProfilePopUp::clickAddFriend), Vec2(278, 96));
     removeFriendButton =
-        actionButton(79, cccontrol_selector(GCMiniProfilePopUp::clickRemoveFriend), Vec2(278, 96));
+        addActionButton(79, cccontrol_selector(GCMiniProfilePopUp::clickRemoveFriend), Vec2(278, 96));
     removeFollowerButton =
-        actionButton(302, cccontrol_selector(GCMiniProfilePopUp::clickRemoveFollower), Vec2(w / 2, 96));
+        addActionButton(302, cccontrol_selector(GCMiniProfilePopUp::clickRemoveFollower), Vec2(w / 2, 96));
     sendMessageButton =
-        actionButton(80, cccontrol_selector(GCMiniProfilePopUp::clickSendMessage), Vec2(w / 2, 96));
-    visitButton = actionButton(75, cccontrol_selector(GCMiniProfilePopUp::goVisit), kVisitAtRight);
-    if (engine::Sprite* line = engine::Sprite::create(image(9, "bg_dashline_popup_big.png"))) {
-        const float buttonHalf = addFriendButton ? addFriendButton->getContentSize().height / 2 : 0;
-        line->setPosition(Vec2(w / 2, 96 + buttonHalf + line->getContentSize().height / 2 + 20));
-        background->addChild(line);
-    }
+        addActionButton(80, cccontrol_selector(GCMiniProfilePopUp::clickSendMessage), Vec2(w / 2, 96));
+    visitButton = addActionButton(75, cccontrol_selector(GCMiniProfilePopUp::goVisit), kVisitAtRight);
+    addButtonSeparator(addFriendButton);
     refreshButtonImage(4, 0, 0);
     requestProfileInfo();
 }

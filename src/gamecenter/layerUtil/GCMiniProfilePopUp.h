@@ -62,6 +62,11 @@ protected:
     GCMiniProfilePopUp() = default;
     // Plays the negative sound and shows text 550 when the player shown may not be approached.
     bool refused();
+    // A basic captioned button on the frame at `at`, shown; null where it cannot be made.
+    engine::extension::ControlButton* addActionButton(int caption, engine::extension::Control::Handler action,
+                                                      const engine::Vec2& at);
+    // The dashed line 20 above the bottom row of buttons (those of `button`'s height at y 96).
+    void addButtonSeparator(engine::Node* button);
 
     engine::extension::ControlButton* addFriendButton = nullptr;
     engine::extension::ControlButton* removeFriendButton = nullptr;

@@ -21,6 +21,7 @@
 #include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/layerUtil/GCTodayManager.h"
+#include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCSceneTest.h"
@@ -431,6 +432,7 @@ TEST_F(BonusPopUpTest, TodayChain) {
         GCPopUp* top = popups.back();
         if (dynamic_cast<GCCombackBonusPopUp*>(top)) return "comeback";
         if (dynamic_cast<GCDailyBonusPopUp*>(top)) return "daily";
+        if (dynamic_cast<GCTodayRecommendFriendPopUp*>(top)) return "friend";
         if (gctest::hasLabel(top, text(284))) return "284";
         if (gctest::hasLabel(top, "4일째 출석했습니다.")) return "285";
         return "other";
@@ -440,7 +442,12 @@ TEST_F(BonusPopUpTest, TodayChain) {
         TestDriver::step();
         for (int i = 0; i < 8 && shown() != "none"; ++i) {
             seen.push_back(shown());
-            press(Key::KEY_BACK);
+            // The recommended friends wait hidden for their list: an empty one closes them and
+            // ends the chain.
+            if (auto* friends = dynamic_cast<GCTodayRecommendFriendPopUp*>(onScene<GCPopUp>().back()))
+                friends->setData(Json::Value(Json::arrayValue));
+            else
+                press(Key::KEY_BACK);
             TestDriver::step();
         }
         return seen;
@@ -458,19 +465,19 @@ TEST_F(BonusPopUpTest, TodayChain) {
     // Comeback and a daily reward: the note carries the count the daily card showed.
     setDaily(2, 1);
     today->start();
-    EXPECT_EQ(run(), (List{"comeback", "284", "daily", "285"}));
+    EXPECT_EQ(run(), (List{"comeback", "284", "daily", "285", "friend"})) << "the recommended friends last";
     EXPECT_FALSE(today->isRunning());
 
     // Daily data only.
     GCInfo::getInstance()->setComeBackInfo(json("[]"));
     setDaily(3, 2);
     today->start();
-    EXPECT_EQ(run(), (List{"daily", "285"}));
+    EXPECT_EQ(run(), (List{"daily", "285", "friend"}));
 
     // Comeback and no daily data at all.
     setComeBack(2);
     today->start();
-    EXPECT_EQ(run(), (List{"comeback", "284"}));
+    EXPECT_EQ(run(), (List{"comeback", "284", "friend"}));
 
     // Neither: nothing; next after end does nothing.
     GCInfo::getInstance()->setComeBackInfo(json("[]"));

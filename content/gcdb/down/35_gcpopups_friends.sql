@@ -1,0 +1,7 @@
+-- Downloaded framework texts of today's recommended friends and the friend-added notice. 77 is a
+-- format with exactly one %s (the new friend's nickname).
+INSERT INTO gameCenterText (no, text) VALUES
+  (57, '다른 친구'),
+  (59, '오늘의 추천 친구'),
+  (76, '친구 추가 완료'),
+  (77, '%s님과 친구가 되었습니다.');

@@ -1,0 +1,267 @@
+// Today's recommended friends and the friend-added notice: the first request and the hidden wait,
+// the walk through a list with its one-second busy image, a new list after the last, adding the
+// one shown, the close path that ends the day's chain, and the notice's fill and visit.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "GCSceneTest.h"
+#include "engine/Json.h"
+#include "engine/TestDriver.h"
+#include "game/manager/GameManager.h"
+#include "gamecenter/http/GCPacketUtil.h"
+#include "gamecenter/layerUtil/GCCompleteFriend.h"
+#include "gamecenter/layerUtil/GCLevelLayer.h"
+#include "gamecenter/layerUtil/GCModalLayer.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
+#include "gamecenter/layerUtil/GCTodayManager.h"
+#include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
+#include "gamecenter/util/GCTextDb.h"
+
+namespace {
+
+using E = GCPopUp::EventType;
+
+std::string text(int no) {
+    return GCTextDb::getInstance()->getGameCenterText(no);
+}
+
+Json::Value json(const std::string& text) {
+    Json::Value v;
+    EXPECT_TRUE(engine::parseJson(text, &v)) << text;
+    return v;
+}
+
+// A recommendation list of `n` players "p1" ... with nicknames "Nick1" ...; the second has a franchise.
+Json::Value recommendations(int n, const std::string& prefix = "p") {
+    Json::Value list(Json::arrayValue);
+    for (int i = 1; i <= n; ++i) {
+        Json::Value p(Json::objectValue);
+        p["user_id"] = prefix + std::to_string(i);
+        p["nickname"] = "Nick" + prefix + std::to_string(i);
+        p["level"] = std::to_string(10 + i);
+        p["frn_id"] = i == 2 ? "F-22" : "0";
+        list.append(p);
+    }
+    return list;
+}
+
+class GCTodayRecommendFriendPopUpTest : public GCSceneTest {
+protected:
+    GCTodayRecommendFriendPopUp* open() {
+        GCTodayRecommendFriendPopUp* popup = GCTodayRecommendFriendPopUp::create([this] { ++closed; });
+        EXPECT_NE(popup, nullptr);
+        if (popup) scene->addChild(popup);
+        engine::TestDriver::step();
+        return popup;
+    }
+    static size_t requests(const std::string& function) {
+        return GCPacketUtil::getInstance()->requestsOf(function).size();
+    }
+    bool onScene(engine::Node* node) const {
+        for (engine::Node* child : scene->getChildren())
+            if (child == node) return true;
+        return false;
+    }
+    static bool busy() {
+        engine::Scene* s = engine::Director::getInstance()->getRunningScene();
+        return s && s->getChildByTag(GCLoadingManager::kTag) != nullptr;
+    }
+    int closed = 0;
+};
+
+TEST_F(GCTodayRecommendFriendPopUpTest, AsksForTheListAndWaitsHiddenWithItsThreeButtons) {
+    GCTodayRecommendFriendPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(popup->isVisible()) << "hidden until the reply";
+    const auto asked = GCPacketUtil::getInstance()->requestsOf("requestTodayRecommendFriend");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].target, popup);
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 1u);
+    EXPECT_TRUE(gctest::hasLabel(popup, text(59))) << "the title";
+    for (int caption : {40, 57, 58}) EXPECT_TRUE(gctest::hasLabel(popup, text(caption))) << caption;
+    EXPECT_EQ(requests("requestProfile"), 0u) << "no profile of its own";
+}
+
+TEST_F(GCTodayRecommendFriendPopUpTest, AnEmptyListClosesAndEndsTheChain) {
+    GCTodayManager::getInstance()->start();
+    GCTodayRecommendFriendPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->retain();
+    popup->setData(json("[]"));
+    engine::TestDriver::step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(GCTodayManager::getInstance()->isRunning());
+    EXPECT_FALSE(onScene(popup));
+    popup->release();
+}
+
+TEST_F(GCTodayRecommendFriendPopUpTest, WalksTheListAfterABusySecondThenAsksForANewOne) {
+    GCTodayRecommendFriendPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->setData(recommendations(3));
+    EXPECT_TRUE(popup->isVisible());
+    EXPECT_TRUE(gctest::hasLabel(popup, "Nickp1"));
+    EXPECT_EQ(popup->getFranchiseId(), "0");
+    for (int next = 2; next <= 3; ++next) {
+        SCOPED_TRACE(next);
+        popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
+        EXPECT_TRUE(busy());
+        engine::TestDriver::advance(0.9f);
+        EXPECT_FALSE(gctest::hasLabel(popup, "Nickp" + std::to_string(next))) << "not before the second";
+        engine::TestDriver::advance(0.2f);
+        EXPECT_FALSE(busy());
+        EXPECT_TRUE(gctest::hasLabel(popup, "Nickp" + std::to_string(next)));
+    }
+    EXPECT_EQ(popup->getFranchiseId(), "0") << "the third has none";
+    EXPECT_EQ(requests("requestTodayRecommendFriend"), 1u);
+    popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(busy());
+    EXPECT_EQ(requests("requestTodayRecommendFriend"), 2u) << "after the last, a new list";
+    popup->setData(recommendations(2, "q"));
+    EXPECT_EQ(popup->getProfileIndex(), 0);
+    EXPECT_TRUE(gctest::hasLabel(popup, "Nickq1"));
+    popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
+    engine::TestDriver::advance(1.1f);
+    EXPECT_EQ(popup->getFranchiseId(), "F-22") << "the franchise of the one shown";
+}
+
+TEST_F(GCTodayRecommendFriendPopUpTest, AListOfOneAsksAgainOnEveryTap) {
+    GCTodayRecommendFriendPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->setData(recommendations(1));
+    for (size_t tap = 1; tap <= 2; ++tap) {
+        popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
+        EXPECT_EQ(requests("requestTodayRecommendFriend"), 1 + tap);
+        EXPECT_FALSE(busy());
+    }
+}
+
+TEST_F(GCTodayRecommendFriendPopUpTest, AddsTheOneShownAndCloseEndsTheChain) {
+    GCTodayRecommendFriendPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->setData(recommendations(3));
+    popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
+    engine::TestDriver::advance(1.1f);
+    popup->clickAddFriend(nullptr, E::TOUCH_UP_INSIDE);
+    const auto added = GCPacketUtil::getInstance()->requestsOf("requestAddFriend");
+    ASSERT_EQ(added.size(), 1u);
+    EXPECT_EQ(added[0].args, std::vector<std::string>{"p2"});
+    EXPECT_EQ(added[0].target, popup);
+    EXPECT_TRUE(onScene(popup)) << "waits for the reply";
+
+    GCTodayManager::getInstance()->start();
+    popup->retain();
+    popup->clickClose(nullptr, E::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_EQ(closed, 1);
+    EXPECT_FALSE(GCTodayManager::getInstance()->isRunning());
+    EXPECT_FALSE(onScene(popup));
+    popup->release();
+}
+
+TEST_F(GCTodayRecommendFriendPopUpTest, TheBackKeyOnlyClosesTheFrame) {
+    GCTodayRecommendFriendPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->retain();
+    popup->setData(recommendations(2));
+    popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+    engine::TestDriver::step();
+    EXPECT_FALSE(onScene(popup));
+    EXPECT_EQ(closed, 0) << "the close callback is the close button's";
+    popup->release();
+}
+
+// ----- The friend-added notice -----
+
+class GCCompleteFriendTest : public GCSceneTest {};
+
+TEST_F(GCCompleteFriendTest, FillsPictureLevelNicknameAndNotice) {
+    struct Case {
+        const char* buddy;
+        const char* id;
+        int level;
+        const char* nick;
+    } cases[] = {
+        {R"({"id":"b-7","level":"23","nick":"Bee"})", "b-7", 23, "Bee"},
+        {R"({"nick":"NoId"})", "", 0, "NoId"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.buddy);
+        GCCompleteFriend* notice = GCCompleteFriend::create();
+        ASSERT_NE(notice, nullptr);
+        scene->addChild(notice);
+        notice->setData(json(c.buddy));
+        ASSERT_NE(notice->getPictureLayer(), nullptr);
+        EXPECT_EQ(notice->getPictureLayer()->getUserId(), c.id);
+        ASSERT_NE(notice->getLevelLayer(), nullptr);
+        EXPECT_EQ(notice->getLevelLayer()->getLevelLabel()->getString(), std::to_string(c.level));
+        EXPECT_EQ(notice->getNicknameLabel()->getString(), c.nick);
+        EXPECT_EQ(notice->getNoticeLabel()->getString(), std::string(c.nick) + "님과 친구가 되었습니다.");
+        EXPECT_TRUE(gctest::hasLabel(notice, text(75)));
+        EXPECT_TRUE(gctest::hasLabel(notice, text(76)));
+    }
+    GCCompleteFriend* empty = GCCompleteFriend::create();
+    ASSERT_NE(empty, nullptr);
+    empty->setData(json(R"({"id":"b-7","nick":"Bee"})"));
+    empty->setData(json("{}"));
+    EXPECT_EQ(empty->getNicknameLabel()->getString(), "Bee") << "an empty object changes nothing";
+}
+
+TEST_F(GCCompleteFriendTest, VisitAndTheBackKeyGoToTheNewFriendTheCloseButtonOnlyCloses) {
+    struct Case {
+        const char* name;
+        bool viaBack, viaClose;
+        const char* visited;
+    } cases[] = {
+        {"visit", false, false, "b-7"}, {"back key", true, false, "b-7"}, {"close", false, true, ""}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        GameManager::getInstance()->setVisitBuddyId("");
+        GCCompleteFriend* notice = GCCompleteFriend::create();
+        ASSERT_NE(notice, nullptr);
+        scene->addChild(notice);
+        notice->setData(json(R"({"id":"b-7","level":"5","nick":"Bee"})"));
+        if (c.viaBack)
+            notice->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
+        else if (c.viaClose)
+            notice->clickClose(nullptr, E::TOUCH_UP_INSIDE);
+        else
+            notice->clickOk(nullptr, E::TOUCH_UP_INSIDE);
+        EXPECT_EQ(GameManager::getInstance()->getVisitBuddyId(), c.visited);
+        engine::TestDriver::step();
+        engine::Director::getInstance()->runWithScene(scene);
+        engine::TestDriver::step();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// The two windows as a player sees them: the card of the first recommendation, and the notice
+// over the scene; the notice's level cover is drawn (orange) above its picture panel.
+TEST_F(GCTodayRecommendFriendPopUpTest, ScreenshotsOfTheCardAndTheNotice) {
+    GCTodayRecommendFriendPopUp* popup = open();
+    ASSERT_NE(popup, nullptr);
+    popup->setData(recommendations(2));
+    engine::TestDriver::step();
+    engine::Image card;
+    ASSERT_TRUE(shoot("gc_today_friend.png", card));
+    popup->clickClose(nullptr, E::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+
+    GCCompleteFriend* notice = GCCompleteFriend::create();
+    ASSERT_NE(notice, nullptr);
+    scene->addChild(notice);
+    notice->setData(json(R"({"id":"b-7","level":"23","nick":"Bee"})"));
+    engine::TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("gc_complete_friend.png", shot));
+    const engine::Color4B cover = shot.getPixel(960, 1080 - (540 - 383 + 448 - 121 + 226));
+    EXPECT_GT(cover.r, 200) << "the orange level cover";
+    EXPECT_LT(cover.b, 120);
+}
+
+}  // namespace
