@@ -2,6 +2,8 @@
 // mini-profile's close report, and a reply without followers that removes the popup unseen.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 
 #include "GCSceneTest.h"
@@ -22,6 +24,14 @@ Json::Value json(const std::string& text) {
     return v;
 }
 
+// The game-login reply of the fixture with six followers: relations 0, 1, 2, 3, 5 and none.
+Json::Value followers() {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/gamecenter/login_followers.json");
+    std::stringstream text;
+    text << in.rdbuf();
+    return json(text.str());
+}
+
 class GCAddFriendsPopUpTest : public GCSceneTest {
 protected:
     bool onScene(engine::Node* node) const {
@@ -39,14 +49,7 @@ protected:
 };
 
 TEST_F(GCAddFriendsPopUpTest, RowsShowTheButtonOrTheMarkByRelation) {
-    GCAddFriendsPopUp* popup = GCAddFriendsPopUp::create(json(R"({"follower":[
-        {"id":"a","nick":"Ann","level":"7","relation":"0"},
-        {"id":"b","nick":"Bob","level":"8","relation":"1"},
-        {"id":"c","nick":"Cid","level":"9","relation":"2"},
-        {"id":"d","nick":"Dee","level":"10","relation":"3"},
-        {"id":"e","nick":"Eve","level":"11","relation":"5"},
-        {"id":"f","nick":"Fay"}]})"),
-                                                         nullptr);
+    GCAddFriendsPopUp* popup = GCAddFriendsPopUp::create(followers(), nullptr);
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
     engine::TestDriver::step();
@@ -100,6 +103,33 @@ TEST_F(GCAddFriendsPopUpTest, AddingSendsTheRowsIdAndTheProfilesReportSetsTheRow
     EXPECT_TRUE(markShown(r));
 }
 
+// A tap on a row's add button sends; a touch that starts there and drags the list sends nothing.
+TEST_F(GCAddFriendsPopUpTest, ADragFromTheAddButtonSendsNothing) {
+    GCAddFriendsPopUp* popup = GCAddFriendsPopUp::create(followers(), nullptr);
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    engine::TestDriver::step();
+    GCAddFreindsNode* first = row(popup, 0);
+    ASSERT_NE(first, nullptr);
+    engine::MenuItemSprite* button = first->getAddButton();
+    const engine::Vec2 at = button->getParent()->convertToWorldSpace(button->getPosition());
+    engine::TestDriver::touchDown(1, at);
+    engine::TestDriver::step();
+    for (int dy = 20; dy <= 120; dy += 20) {
+        engine::TestDriver::touchMove(1, at + engine::Vec2(0, static_cast<float>(dy)));
+        engine::TestDriver::step();
+    }
+    engine::TestDriver::touchUp(1, at + engine::Vec2(0, 120));
+    engine::TestDriver::step();
+    EXPECT_EQ(GCPacketUtil::getInstance()->requestsOf("requestAddFriend").size(), 0u) << "a drag";
+    const engine::Vec2 now = button->getParent()->convertToWorldSpace(button->getPosition());
+    engine::TestDriver::touchDown(2, now);
+    engine::TestDriver::step();
+    engine::TestDriver::touchUp(2, now);
+    engine::TestDriver::step();
+    EXPECT_EQ(GCPacketUtil::getInstance()->requestsOf("requestAddFriend").size(), 1u) << "a tap";
+}
+
 TEST_F(GCAddFriendsPopUpTest, NoFollowersRemovesThePopupUnseenAndRunsTheCallbackAtOnce) {
     for (const char* reply : {R"({"result":"0"})", R"({"follower":[]})", "[]"}) {
         SCOPED_TRACE(reply);
@@ -125,10 +155,7 @@ namespace {
 
 // The list as a player sees it: the rows' tiny buttons (yellow) and the added marks (green).
 TEST_F(GCAddFriendsPopUpTest, ScreenshotOfTheList) {
-    GCAddFriendsPopUp* popup = GCAddFriendsPopUp::create(json(R"({"follower":[
-        {"id":"a","nick":"Ann","level":"7","relation":"0"},
-        {"id":"b","nick":"Bob","level":"8","relation":"1"}]})"),
-                                                         nullptr);
+    GCAddFriendsPopUp* popup = GCAddFriendsPopUp::create(followers(), nullptr);
     ASSERT_NE(popup, nullptr);
     scene->addChild(popup);
     engine::TestDriver::step();

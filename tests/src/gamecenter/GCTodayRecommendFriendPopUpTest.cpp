@@ -3,6 +3,8 @@
 // one shown, the close path that ends the day's chain, and the notice's fill and visit.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -33,18 +35,21 @@ Json::Value json(const std::string& text) {
     return v;
 }
 
-// A recommendation list of `n` players "p1" ... with nicknames "Nick1" ...; the second has a franchise.
-Json::Value recommendations(int n, const std::string& prefix = "p") {
-    Json::Value list(Json::arrayValue);
-    for (int i = 1; i <= n; ++i) {
-        Json::Value p(Json::objectValue);
-        p["user_id"] = prefix + std::to_string(i);
-        p["nickname"] = "Nick" + prefix + std::to_string(i);
-        p["level"] = std::to_string(10 + i);
-        p["frn_id"] = i == 2 ? "F-22" : "0";
-        list.append(p);
-    }
-    return list;
+// A reply of the fixture as the reply router hands it over: "three", "two", "one", "next" and
+// "empty" recommendation lists (players "p1" ... named "Nickp1" ..., the second with a franchise;
+// "next" has "q1", "q2"), and the add-friend replies "added" and "addedNoId".
+Json::Value reply(const std::string& name) {
+    static const Json::Value all = [] {
+        std::ifstream in(std::string(TEST_DATA_DIR) + "/gamecenter/friend_replies.json");
+        std::stringstream text;
+        text << in.rdbuf();
+        return json(text.str());
+    }();
+    EXPECT_TRUE(all.isMember(name)) << name;
+    return all[name];
+}
+Json::Value recommendations(const std::string& name) {
+    return reply(name)["today_buddy"];
 }
 
 class GCTodayRecommendFriendPopUpTest : public GCSceneTest {
@@ -89,7 +94,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, AnEmptyListClosesAndEndsTheChain) {
     GCTodayRecommendFriendPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
     popup->retain();
-    popup->setData(json("[]"));
+    popup->setData(recommendations("empty"));
     engine::TestDriver::step();
     EXPECT_EQ(closed, 1);
     EXPECT_FALSE(GCTodayManager::getInstance()->isRunning());
@@ -100,7 +105,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, AnEmptyListClosesAndEndsTheChain) {
 TEST_F(GCTodayRecommendFriendPopUpTest, WalksTheListAfterABusySecondThenAsksForANewOne) {
     GCTodayRecommendFriendPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
-    popup->setData(recommendations(3));
+    popup->setData(recommendations("three"));
     EXPECT_TRUE(popup->isVisible());
     EXPECT_TRUE(gctest::hasLabel(popup, "Nickp1"));
     EXPECT_EQ(popup->getFranchiseId(), "0");
@@ -119,7 +124,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, WalksTheListAfterABusySecondThenAsksForA
     popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
     EXPECT_FALSE(busy());
     EXPECT_EQ(requests("requestTodayRecommendFriend"), 2u) << "after the last, a new list";
-    popup->setData(recommendations(2, "q"));
+    popup->setData(recommendations("next"));
     EXPECT_EQ(popup->getProfileIndex(), 0);
     EXPECT_TRUE(gctest::hasLabel(popup, "Nickq1"));
     popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
@@ -130,7 +135,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, WalksTheListAfterABusySecondThenAsksForA
 TEST_F(GCTodayRecommendFriendPopUpTest, AListOfOneAsksAgainOnEveryTap) {
     GCTodayRecommendFriendPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
-    popup->setData(recommendations(1));
+    popup->setData(recommendations("one"));
     for (size_t tap = 1; tap <= 2; ++tap) {
         popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
         EXPECT_EQ(requests("requestTodayRecommendFriend"), 1 + tap);
@@ -141,7 +146,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, AListOfOneAsksAgainOnEveryTap) {
 TEST_F(GCTodayRecommendFriendPopUpTest, AddsTheOneShownAndCloseEndsTheChain) {
     GCTodayRecommendFriendPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
-    popup->setData(recommendations(3));
+    popup->setData(recommendations("three"));
     popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
     engine::TestDriver::advance(1.1f);
     popup->clickAddFriend(nullptr, E::TOUCH_UP_INSIDE);
@@ -165,7 +170,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, TheBackKeyOnlyClosesTheFrame) {
     GCTodayRecommendFriendPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
     popup->retain();
-    popup->setData(recommendations(2));
+    popup->setData(recommendations("two"));
     popup->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
     engine::TestDriver::step();
     EXPECT_FALSE(onScene(popup));
@@ -184,15 +189,15 @@ TEST_F(GCCompleteFriendTest, FillsPictureLevelNicknameAndNotice) {
         int level;
         const char* nick;
     } cases[] = {
-        {R"({"id":"b-7","level":"23","nick":"Bee"})", "b-7", 23, "Bee"},
-        {R"({"nick":"NoId"})", "", 0, "NoId"},
+        {"added", "b-7", 23, "Bee"},
+        {"addedNoId", "", 0, "NoId"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.buddy);
         GCCompleteFriend* notice = GCCompleteFriend::create();
         ASSERT_NE(notice, nullptr);
         scene->addChild(notice);
-        notice->setData(json(c.buddy));
+        notice->setData(reply(c.buddy)["buddy"]);
         ASSERT_NE(notice->getPictureLayer(), nullptr);
         EXPECT_EQ(notice->getPictureLayer()->getUserId(), c.id);
         ASSERT_NE(notice->getLevelLayer(), nullptr);
@@ -204,7 +209,7 @@ TEST_F(GCCompleteFriendTest, FillsPictureLevelNicknameAndNotice) {
     }
     GCCompleteFriend* empty = GCCompleteFriend::create();
     ASSERT_NE(empty, nullptr);
-    empty->setData(json(R"({"id":"b-7","nick":"Bee"})"));
+    empty->setData(reply("added")["buddy"]);
     empty->setData(json("{}"));
     EXPECT_EQ(empty->getNicknameLabel()->getString(), "Bee") << "an empty object changes nothing";
 }
@@ -222,7 +227,7 @@ TEST_F(GCCompleteFriendTest, VisitAndTheBackKeyGoToTheNewFriendTheCloseButtonOnl
         GCCompleteFriend* notice = GCCompleteFriend::create();
         ASSERT_NE(notice, nullptr);
         scene->addChild(notice);
-        notice->setData(json(R"({"id":"b-7","level":"5","nick":"Bee"})"));
+        notice->setData(reply("added")["buddy"]);
         if (c.viaBack)
             notice->onKeyReleased(engine::EventKeyboard::KeyCode::KEY_BACK, nullptr);
         else if (c.viaClose)
@@ -230,8 +235,9 @@ TEST_F(GCCompleteFriendTest, VisitAndTheBackKeyGoToTheNewFriendTheCloseButtonOnl
         else
             notice->clickOk(nullptr, E::TOUCH_UP_INSIDE);
         EXPECT_EQ(GameManager::getInstance()->getVisitBuddyId(), c.visited);
-        engine::TestDriver::step();
-        engine::Director::getInstance()->runWithScene(scene);
+        // A visit replaces the running scene: the next case starts on a new one.
+        scene = engine::Scene::create();
+        engine::Director::getInstance()->replaceScene(scene);
         engine::TestDriver::step();
     }
 }
@@ -245,7 +251,7 @@ namespace {
 TEST_F(GCTodayRecommendFriendPopUpTest, ScreenshotsOfTheCardAndTheNotice) {
     GCTodayRecommendFriendPopUp* popup = open();
     ASSERT_NE(popup, nullptr);
-    popup->setData(recommendations(2));
+    popup->setData(recommendations("two"));
     engine::TestDriver::step();
     engine::Image card;
     ASSERT_TRUE(shoot("gc_today_friend.png", card));
@@ -255,7 +261,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, ScreenshotsOfTheCardAndTheNotice) {
     GCCompleteFriend* notice = GCCompleteFriend::create();
     ASSERT_NE(notice, nullptr);
     scene->addChild(notice);
-    notice->setData(json(R"({"id":"b-7","level":"23","nick":"Bee"})"));
+    notice->setData(reply("added")["buddy"]);
     engine::TestDriver::step();
     engine::Image shot;
     ASSERT_TRUE(shoot("gc_complete_friend.png", shot));
