@@ -71,6 +71,7 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {72, {ArgKind::String}},
         {73, {ArgKind::String}},
         {74, {ArgKind::String}},
+        {77, {ArgKind::String}},
         {81, {ArgKind::String}},
         {88, {ArgKind::String}},
         {104, {ArgKind::Int}},
@@ -163,6 +164,8 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     // The mini-profile.
     for (int no : range(61, 68)) used.push_back(no);
     for (int no : {58, 74, 75, 78, 79, 80, 257, 294, 295, 296, 297, 302, 303, 550, 569}) used.push_back(no);
+    // Today's recommended friends, the friend-added notice and the followers list.
+    for (int no : {57, 59, 76, 77, 271}) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;
