@@ -13,6 +13,7 @@
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/object/FixedObject.h"
+#include "network/GameWire.h"
 
 using Factory = TestHttpResponseDataFactory;
 
@@ -241,8 +242,7 @@ bool addLevelUpFields(Json::Value& reply, int level, int64_t xp, int64_t reward)
 }
 
 std::string frame(const Json::Value& reply) {
-    Json::FastWriter writer;
-    const std::string json = writer.write(reply);
+    const std::string json = gamewire::compactText(reply);
     return "ret=1,size=" + std::to_string(json.size()) + ",data=" + json;
 }
 

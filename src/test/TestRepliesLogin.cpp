@@ -8,6 +8,7 @@
 #include "game/area/Area.h"
 #include "game/object/FixedObject.h"
 #include "game/user/PlayerUser.h"
+#include "network/GameWire.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 using Factory = TestHttpResponseDataFactory;
@@ -173,7 +174,6 @@ bool Factory::saveGameLoginData(const std::vector<FixedObject*>& objects) {
             if (category) document[category].append(objectRecord(category, object, area));
         }
     }
-    Json::FastWriter writer;
     const std::string path = FileManager::getInstance()->getWritablePath() + "save.json";
-    return engine::FileUtils::getInstance()->writeStringToFile(writer.write(document), path);
+    return engine::FileUtils::getInstance()->writeStringToFile(gamewire::compactText(document), path);
 }

@@ -10,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
+#include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "gamecenter/GCInfo.h"
@@ -47,10 +48,6 @@ std::string replyText(engine::HttpRequest* request) {
     std::string text(bytes->begin(), bytes->end());
     delete bytes;
     return text;
-}
-
-std::string compact(const Json::Value& v) {
-    return Json::FastWriter().write(v);
 }
 
 int countLines(const std::string& channel, const std::string& needle) {
@@ -157,8 +154,8 @@ TEST_F(TestServerDispatchTest, SetOptionIsTheUpdateBlockFramed) {
 
 TEST_F(TestServerDispatchTest, SizeCountsBytes) {
     Json::Value reply(Json::objectValue);
-    reply["nick"] = "caf\xc3\xa9";  // five characters, six bytes
-    EXPECT_EQ(testreply::frame(reply), "ret=1,size=16,data={\"nick\":\"caf\xc3\xa9\"}\n");
+    reply["nick"] = "caf\xc3\xa9";  // four characters, five bytes
+    EXPECT_EQ(testreply::frame(reply), "ret=1,size=17,data={\"nick\":\"caf\xc3\xa9\"}\n");
 }
 
 TEST_F(TestServerDispatchTest, RowsAreTheScriptsInOrderOnceEach) {
