@@ -159,7 +159,7 @@ int main(int argc, char** argv) {
         } else if (a == "--writable" && i + 1 < argc) {
             writable = argv[++i];
         } else if (a == "--test-server" || a == "--play") {
-#if GAME_TEST_SERVER
+#ifndef GAME_NO_TEST_SERVER
             if (a == "--play") {
                 std::fprintf(stderr, "gamehost: unknown option %s\n", a.c_str());
                 usage();
@@ -204,7 +204,7 @@ int main(int argc, char** argv) {
         return 2;
     }
 
-#if GAME_TEST_SERVER
+#ifndef GAME_NO_TEST_SERVER
     if (testServer) {
         HttpClientHelper::getInstance()->setTestMode(true);
         HttpClient::getInstance()->setTestMode(true);

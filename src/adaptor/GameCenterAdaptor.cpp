@@ -29,14 +29,14 @@
 #include "platform/FacebookManager.h"
 #include "platform/GameCenterManager.h"
 #include "platform/RidivManager.h"
-#if GAME_TEST_SERVER
+#ifndef GAME_NO_TEST_SERVER
 #include "test/TestLoginScene.h"
 #endif
 
 using namespace engine;
 
 Scene* GameCenterAdaptor::createLoginScene() {
-#if GAME_TEST_SERVER
+#ifndef GAME_NO_TEST_SERVER
     // The framework's login chain has no test mode: test mode signs in the demo player instead.
     if (HttpClientHelper::getInstance()->isTestMode()) return TestLoginScene::create();
 #endif

@@ -7,7 +7,7 @@
 #include "engine/network/HttpClient.h"
 #include "network/GameWire.h"
 #include "network/RequestHandler.h"
-#if GAME_TEST_SERVER
+#ifndef GAME_NO_TEST_SERVER
 #include "test/TestServer.h"
 #endif
 
@@ -34,7 +34,7 @@ void HttpClientHelper::send(const std::string& url, const Json::Value& body,
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setRequestData(form.data(), form.size());
     request->setResponseCallback(onReply);
-#if GAME_TEST_SERVER
+#ifndef GAME_NO_TEST_SERVER
     if (_testMode) {
         TestServer::getInstance()->response(request);
         request->release();

@@ -46,7 +46,7 @@ public:
     size_t getHandlerCount() const { return _handlers.size(); }
 
     // Only a build with the test server has a setter: without one, test mode stays off.
-#if GAME_TEST_SERVER
+#ifndef GAME_NO_TEST_SERVER
     void setTestMode(bool on) {
         _testMode = on;
     }
