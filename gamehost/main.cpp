@@ -18,8 +18,10 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/network/HttpClient.h"
 #include "host/ScriptedHost.h"
 #include "host/Window.h"
+#include "network/HttpClientHelper.h"
 
 using namespace engine;
 
@@ -37,7 +39,9 @@ void usage() {
         "  --writable DIR     the writable folder (default under the user's data folder)\n"
         "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
         "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
-        "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n");
+        "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n"
+        "  --test-server      answer the game server's requests in the process (nothing reaches the "
+        "network)\n");
 }
 
 // Input scripted on the command line, keyed by frame number.
@@ -104,6 +108,7 @@ int main(int argc, char** argv) {
     bool realtime = false;
     bool windowed = false;
     bool framesGiven = false;
+    [[maybe_unused]] bool testServer = false;
     std::string screenshot, writable, hostScript;
     float frameW = 1920, frameH = 1080;
     long backgroundAt = -1, foregroundAt = -1;
@@ -153,6 +158,19 @@ int main(int argc, char** argv) {
             hostScript = argv[++i];
         } else if (a == "--writable" && i + 1 < argc) {
             writable = argv[++i];
+        } else if (a == "--test-server" || a == "--play") {
+#ifndef GAME_NO_TEST_SERVER
+            if (a == "--play") {
+                std::fprintf(stderr, "gamehost: unknown option %s\n", a.c_str());
+                usage();
+                return 2;
+            }
+            testServer = true;
+#else
+            std::fprintf(stderr, "gamehost: %s needs the test server, which this build leaves out\n",
+                         a.c_str());
+            return 2;
+#endif
         } else if (a == "--help" || a == "-h") {
             usage();
             return 0;
@@ -185,6 +203,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gamehost: host script: %s\n", hostError.c_str());
         return 2;
     }
+
+#ifndef GAME_NO_TEST_SERVER
+    if (testServer) {
+        HttpClientHelper::getInstance()->setTestMode(true);
+        HttpClient::getInstance()->setTestMode(true);
+    }
+#endif
 
     // The game's application object: design resolution, random seed, first scene. Destroying it
     // at exit writes the picture cache back.

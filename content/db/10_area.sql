@@ -79,8 +79,8 @@ INSERT INTO t_background VALUES
     (301, '2호점 기본 배경', 3, 1, 1, 0, 0, 0, 'bg_anim/bg_store_top_301.ExportJson',
         'bg_anim/bg_store_bottom_301.ExportJson', 1, 'bg_icon/bg_301.png', 142, 14202, 1);
 
--- Levels 1 to 100 (the demonstration player of the in-app test server is level 88): the experience
--- that fills a level grows with its cube.
+-- Levels 1 to 100 (the demonstration player of the in-app test server is level 88 with 888
+-- experience): the experience that fills a level rises by 10 a level, so level 88 fills at 890.
 CREATE TABLE t_level (
     no INTEGER PRIMARY KEY,
     required_xp INTEGER,               -- 64-bit
@@ -91,7 +91,7 @@ CREATE TABLE t_level (
 WITH RECURSIVE lv(n) AS (SELECT 1 UNION ALL SELECT n + 1 FROM lv WHERE n < 100)
 INSERT INTO t_level
 SELECT n,
-       CAST(100 * n + 20 * n * n + 2 * n * n * n AS INTEGER),
+       10 * n + 10,
        (n - 1) / 5,
        200 * n,
        CASE WHEN n % 5 = 0 THEN 5 + n / 10 ELSE 1 END

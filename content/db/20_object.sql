@@ -88,7 +88,7 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, pu
     is_install_required, function_type, ability_type, ability_value, fixed_type, direction_num,
     direction_image_num, is_standby_anim, is_touch_anim, is_collision, info_desc, info_num_1, sort_level,
     group_no, area_no) VALUES
-    (310010100, '창고', 31, 3, 3, 300, 0, 0, 0, 0, 1, 50, 3, 2, 2, 1, 0, 1, '재료를 더 많이 보관할 수 있습니다.', '+50', 4, 31001, 1),
+    (310010100, '창고', 31, 3, 3, 300, 0, 0, 0, 0, 4, 20000, 3, 2, 2, 1, 0, 1, '재료를 더 많이 보관할 수 있습니다.', '+20000', 4, 31001, 1),
     (310020100, '광고 전광판', 31, 2, 2, 0, 0, 0, 0, 15, 0, 0, 3, 1, 1, 1, 1, 1, '광고를 보고 보상을 받으세요.', '', 1, 31002, 1),
     (320010100, '마트 연결 건물', 32, 3, 3, 0, 0, 0, 0, 0, 0, 0, 4, 1, 1, 1, 1, 1, '매장으로 바로 이동합니다.', '', 1, 32001, 1),
     (330010100, '수확 센터', 33, 3, 3, 1000, 0, 0, 1, 5, 0, 0, 3, 2, 2, 1, 1, 1, '모든 밭을 한 번에 수확합니다.', '', 10, 33001, 1),
@@ -128,6 +128,8 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, po
     (720020100, '원형 테이블', 72, 2, 2, 120, 4, 8, 1, 1, 0, 1, '넓은 원형 테이블입니다.', '+4', 5, 72002, 2),
     (730010100, '나무 의자', 73, 1, 1, 20, 1, 8, 4, 4, 0, 0, '손님이 앉는 의자입니다.', '+1', 1, 73001, 2),
     (730020100, '소파 의자', 73, 1, 1, 60, 3, 8, 4, 4, 0, 0, '푹신한 소파 의자입니다.', '+3', 6, 73002, 2);
+-- Keep stands take the food of a cooker and sell it: their function is the keep's.
+UPDATE t_object_property SET function_type = 7 WHERE type BETWEEN 61 AND 64;
 
 -- Store floor tiles (74), inner wall tiles (75), floor decorations (76; the balloon gives touch
 -- rewards), inner wall decorations (77), outer floor tiles (78), outer wall tiles (79), outer floor

@@ -7,7 +7,9 @@
 #include "engine/network/HttpClient.h"
 #include "network/GameWire.h"
 #include "network/RequestHandler.h"
+#ifndef GAME_NO_TEST_SERVER
 #include "test/TestServer.h"
+#endif
 
 HttpClientHelper::~HttpClientHelper() {
     std::vector<RequestHandler*> handlers;
@@ -32,10 +34,14 @@ void HttpClientHelper::send(const std::string& url, const Json::Value& body,
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setRequestData(form.data(), form.size());
     request->setResponseCallback(onReply);
-    if (_testMode)
+#ifndef GAME_NO_TEST_SERVER
+    if (_testMode) {
         TestServer::getInstance()->response(request);
-    else
-        engine::HttpClient::getInstance()->send(request);
+        request->release();
+        return;
+    }
+#endif
+    engine::HttpClient::getInstance()->send(request);
     request->release();
 }
 

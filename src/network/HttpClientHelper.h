@@ -45,8 +45,15 @@ public:
     void removeHandler(RequestHandler* handler);
     size_t getHandlerCount() const { return _handlers.size(); }
 
-    void setTestMode(bool on) { _testMode = on; }
-    bool isTestMode() const { return _testMode; }
+    // Only a build with the test server has a setter: without one, test mode stays off.
+#ifndef GAME_NO_TEST_SERVER
+    void setTestMode(bool on) {
+        _testMode = on;
+    }
+#endif
+    bool isTestMode() const {
+        return _testMode;
+    }
 
 private:
     bool _testMode = false;
