@@ -5,6 +5,7 @@
 #include "game/area/Area.h"
 #include "game/object/FixedObjectCook.h"
 #include "test/TestHttpResponseDataFactory.h"
+#include "test/TestRepliesKind.h"
 
 using testreply::clockText;
 using testreply::updateBlock;
@@ -15,7 +16,8 @@ namespace {
 // The cook station the request names; null (after the lookup's assertion) when there is none or it
 // is no cook station with a recipe.
 FixedObjectCook* requestedCook(engine::HttpRequest* request, const char* op) {
-    auto* cook = dynamic_cast<FixedObjectCook*>(testreply::placedObject(testreply::requestOf(request), op));
+    auto* cook =
+        testreply::ofKind<FixedObjectCook>(testreply::placedObject(testreply::requestOf(request), op), op);
     return cook && cook->getCookData() ? cook : nullptr;
 }
 

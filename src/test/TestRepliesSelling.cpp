@@ -5,6 +5,7 @@
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "test/TestHttpResponseDataFactory.h"
+#include "test/TestRepliesKind.h"
 
 using testreply::clockText;
 using testreply::updateBlock;
@@ -23,8 +24,8 @@ Json::Value TestHttpResponseDataFactory::create15SellIngredientData(engine::Http
 }
 
 Json::Value TestHttpResponseDataFactory::create15SellFoodData(engine::HttpRequest* request) {
-    auto* keep =
-        dynamic_cast<FixedObjectKeep*>(testreply::placedObject(testreply::requestOf(request), __func__));
+    auto* keep = testreply::ofKind<FixedObjectKeep>(
+        testreply::placedObject(testreply::requestOf(request), __func__), __func__);
     if (!keep) return testreply::failure();
     Json::Value reply = updateBlock();
     reply["cost_cash"] = fmtStr("%d", keep->getInstantlySellFoodCostRuby());
@@ -53,8 +54,8 @@ Json::Value TestHttpResponseDataFactory::create15TouchRewardData(engine::HttpReq
 }
 
 Json::Value TestHttpResponseDataFactory::create16FarmCompleteData(engine::HttpRequest* request) {
-    auto* field =
-        dynamic_cast<FixedObjectMaterial*>(testreply::farmObject(testreply::requestOf(request), __func__));
+    auto* field = testreply::ofKind<FixedObjectMaterial>(
+        testreply::farmObject(testreply::requestOf(request), __func__), __func__);
     if (!field) return testreply::failure();
     Json::Value reply = updateBlock();
     reply["cost_cash"] = fmtStr("%d", field->getInstantlyCompleteCostRuby());
@@ -62,8 +63,8 @@ Json::Value TestHttpResponseDataFactory::create16FarmCompleteData(engine::HttpRe
 }
 
 Json::Value TestHttpResponseDataFactory::create16FarmHarvestData(engine::HttpRequest* request) {
-    auto* field =
-        dynamic_cast<FixedObjectMaterial*>(testreply::farmObject(testreply::requestOf(request), __func__));
+    auto* field = testreply::ofKind<FixedObjectMaterial>(
+        testreply::farmObject(testreply::requestOf(request), __func__), __func__);
     const ObjectIngredientData* ingredient = field ? field->getIngredientData() : nullptr;
     if (!ingredient) return testreply::failure();
     const int count = field->getOutputCount();

@@ -54,6 +54,7 @@ TEST_F(TestRepliesSellingTest, SaleAndPickupAnswerFromTheKeepFound) {
     auto* keep = place<FixedObjectKeep>(store, kFriesKeep, {4, 5});
     ASSERT_NE(keep, nullptr);
     keep->setFood(103, 20);
+    store->refreshArea();  // the guest interval the sale time follows
     const std::string at = fmtStr(R"({"area_no":2,"x_no":4,"y_no":5,"obj_no":%d})", kFriesKeep);
     const int cost = keep->getInstantlySellFoodCostRuby();
     EXPECT_GT(cost, 0);
