@@ -1,43 +1,116 @@
-// Provisional declarations of the test server's reply builders and shared helpers, until the
-// dispatcher's own header lands.
+// The in-app test server's replies: the dispatch table of game-server scripts and one builder per
+// script. A fixed reply is a row of data (update block or not, fixed members, clock members); only
+// replies that read the request, the static data, the player or the areas are code.
 #pragma once
 
 #include <json/json.h>
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace engine {
 class HttpRequest;
 }
 class FixedObject;
 
+// The request JSON behind the first "data=" of a body. A text that does not parse logs an
+// assertion and gives what the reader produced.
 Json::Value getRequestJson(const std::string& text);
 
+// Helpers the builders share.
 namespace testreply {
-// "result" and "award" "0" and the five empty update lists.
+
+// "result" and "award" "0"; "award_list", "level_quest", "daily_quest", "event_quest",
+// "jp_quest" empty lists.
 Json::Value updateBlock();
-// The update block with the members of a JSON object text added (the text parsed by the caller once).
-Json::Value updateBlockWith(const Json::Value& members);
-Json::Value parsedOnce(const char* text);
-// {"result":"1"}: the answer where a record, area or object a builder needs is missing.
-Json::Value failure();
-Json::Value requestOf(const engine::HttpRequest* request);
-// A clock reading plus seconds, as "%ld" text.
-std::string clockText(int64_t secondsAdded = 0);
-// The placed object the request names ("area_no", "x_no", "y_no", "obj_no"); the farm one takes
-// area 1 whatever "area_no" says. A miss logs the assertion naming `op` and gives null.
-FixedObject* placedObject(const Json::Value& request, const char* op);
-FixedObject* farmObject(const Json::Value& request, const char* op);
-// Adds the level-up fields for the player earning `reward`; false (after the assertion naming
-// `op`) when the player's level has no record.
-bool addLevelUpFields(Json::Value& reply, int64_t reward, const char* op);
+// {"result":"1"}: the answer to a URL without a row and to a request whose record is missing.
+Json::Value failureReply();
+// The clock (engine::Clock::now) plus seconds, as "%ld" text.
+std::string clockText(long seconds = 0);
+// An integer as "%d" text.
+std::string intText(long long value);
+// getRequestJson on the request's body bytes.
+Json::Value requestJson(const engine::HttpRequest* request);
+
+// The object numbered "obj_no" on tile ("x_no", "y_no") of area "area_no". Null, with an
+// assertion naming `caller`, when the area or the object is missing.
+FixedObject* findPlacedObject(const engine::HttpRequest* request, const char* caller);
+// The same on the farm (area 1), whatever "area_no" says.
+FixedObject* findFarmObject(const engine::HttpRequest* request, const char* caller);
+
+// Adds "is_level_up", "current_exp", "current_level", "levelup_gold", "levelup_cash" for a
+// player of `level` with experience `xp` who gains `reward` (one level at most, in 64 bits).
+// False, with nothing added, when the level has no record.
+bool addLevelUpFields(Json::Value& reply, int level, int64_t xp, int64_t reward);
+
+// The reply text: "ret=1,size=<bytes>,data=<compact JSON and a line feed>".
+std::string frame(const Json::Value& reply);
+
 }  // namespace testreply
 
 class TestHttpResponseDataFactory {
 public:
+    using Builder = Json::Value (*)(engine::HttpRequest* request);
+
+    // A clock member of a fixed reply: key = the clock plus seconds.
+    struct ClockMember {
+        const char* key;
+        long seconds;
+    };
+    // One row of the dispatch table. A row with a builder answers through it; a row without one
+    // is a fixed reply: the update block or not, the members of one JSON object text and the
+    // clock members.
+    struct Row {
+        const char* script;
+        Builder build;
+        bool updateBlock;
+        const char* members;
+        ClockMember clocks[2];
+    };
+
     TestHttpResponseDataFactory() = delete;
 
+    // The reply text for the request, as bytes without a terminating zero; owned by the caller.
+    static std::vector<char>* create(engine::HttpRequest* request);
+    // The same, as the reply value (the failure reply when no row matches the URL).
+    static Json::Value createValue(engine::HttpRequest* request);
+
+    // The table, in the order the dispatcher tries it.
+    static const Row* rows();
+    static size_t rowCount();
+    // The reply of the fixed row of `script` (the failure reply when there is none).
+    static Json::Value fixedReply(const char* script);
+
+    // Writes the placed objects into "save.json" in the writable folder, headed by the demo
+    // player; false when the file cannot be written (an old file stays whole).
+    static bool saveGameLoginData(const std::vector<FixedObject*>& objects);
+
+    // Login, options, factory info, messages, buddies.
+    static Json::Value create3RechargeData(engine::HttpRequest* request);
+    static Json::Value create4BeforeLoginData(engine::HttpRequest* request);
+    static Json::Value create4GameLoginData(engine::HttpRequest* request);
+    static Json::Value create4SetOptionData(engine::HttpRequest* request);
+    static Json::Value create4FactoryInfoData(engine::HttpRequest* request);
+    static Json::Value create5MsgAlbaData(engine::HttpRequest* request);
+    static Json::Value create7BuddyList(engine::HttpRequest* request);
+    static Json::Value create7BuddyAdd(engine::HttpRequest* request);
+    static Json::Value create7BuddyDel(engine::HttpRequest* request);
+    static Json::Value create7BuddyVisit(engine::HttpRequest* request);
+
+    // Rebuying and limited goods: no row reaches them.
+    static Json::Value create5RebuyObjectData(engine::HttpRequest* request);
+    static Json::Value create5RebuyCostumeData(engine::HttpRequest* request);
+    static Json::Value create5RebuyBgImgData(engine::HttpRequest* request);
+    static Json::Value create5RebuyObjectInvenData(engine::HttpRequest* request);
+    static Json::Value create5RebuyCostumeInvenData(engine::HttpRequest* request);
+    static Json::Value create5RebuyBgImgInvenData(engine::HttpRequest* request);
+    static Json::Value create5RemoveLimitedAllData(engine::HttpRequest* request);
+    static Json::Value create5RemoveLimitedData(engine::HttpRequest* request);
+
+    // ---- Builders of the TestReplies<Group>.cpp files: begin ----
+    // Awards and quests.
     static Json::Value create9AwardData(engine::HttpRequest* request);
     static Json::Value create9AwardRewardData(engine::HttpRequest* request);
     static Json::Value create9LevelQuestData(engine::HttpRequest* request);
@@ -51,6 +124,7 @@ public:
     static Json::Value create9EventQuestData(engine::HttpRequest* request);
     static Json::Value create9EventRewardData(engine::HttpRequest* request);
     static Json::Value create9EventStartData(engine::HttpRequest* request);
+    // Objects and editing.
     static Json::Value create10StoreData(engine::HttpRequest* request);
     static Json::Value create10FactoryData(engine::HttpRequest* request);
     static Json::Value create10ObjectData(engine::HttpRequest* request);
@@ -63,6 +137,7 @@ public:
     static Json::Value create10WallAllData(engine::HttpRequest* request);
     static Json::Value create10CompleteData(engine::HttpRequest* request);
     static Json::Value create11EditData(engine::HttpRequest* request);
+    // Inventories, shop and collection.
     static Json::Value create12InvenObjectData(engine::HttpRequest* request);
     static Json::Value create12InvenCostumeData(engine::HttpRequest* request);
     static Json::Value create12InvenItemData(engine::HttpRequest* request);
@@ -77,6 +152,7 @@ public:
     static Json::Value create13BackgroundSellData(engine::HttpRequest* request);
     static Json::Value create13BackgroundEquipData(engine::HttpRequest* request);
     static Json::Value create13CollectionData(engine::HttpRequest* request);
+    // Selling, farm and help.
     static Json::Value create15SellObjectInvenData(engine::HttpRequest* request);
     static Json::Value create15SellObjectEditData(engine::HttpRequest* request);
     static Json::Value create15SellIngredientData(engine::HttpRequest* request);
@@ -88,6 +164,7 @@ public:
     static Json::Value create16FarmHarvestData(engine::HttpRequest* request);
     static Json::Value create16HelpRequestData(engine::HttpRequest* request);
     static Json::Value create16HelpAcceptData(engine::HttpRequest* request);
+    // Cooking, part-timers, manito and purchases.
     static Json::Value create17CookStart(engine::HttpRequest* request);
     static Json::Value create17CookComplete(engine::HttpRequest* request);
     static Json::Value create17CookHarvest(engine::HttpRequest* request);
@@ -96,8 +173,10 @@ public:
     static Json::Value create17AlbaAccept(engine::HttpRequest* request);
     static Json::Value create17AlbaReject(engine::HttpRequest* request);
     static Json::Value create17AlbaInfo(engine::HttpRequest* request);
-    static Json::Value create17ManitoList(engine::HttpRequest* request);
-    static Json::Value create17ManitoRequest(engine::HttpRequest* request);
     static Json::Value create18ChargeInappData(engine::HttpRequest* request);
     static Json::Value create18GiftInappData(engine::HttpRequest* request);
+    // No row reaches these two.
+    static Json::Value create17ManitoList(engine::HttpRequest* request);
+    static Json::Value create17ManitoRequest(engine::HttpRequest* request);
+    // ---- Builders of the TestReplies<Group>.cpp files: end ----
 };

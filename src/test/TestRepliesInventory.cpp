@@ -1,10 +1,10 @@
-// Test replies of the inventory, shop and collection scripts: one-entry demo lists, the dated ones
-// with clock readings of their own.
+// Test replies of the inventory, shop and collection scripts whose one-entry lists carry clock
+// values (each a reading of its own). The item, ingredient, gift receipt and the eight update-block
+// replies are fixed rows.
 #include "test/TestHttpResponseDataFactory.h"
 
+using Factory = TestHttpResponseDataFactory;
 using testreply::clockText;
-using testreply::updateBlock;
-using testreply::updateBlockWith;
 
 namespace {
 
@@ -20,8 +20,8 @@ Json::Value oneEntry(const char* no, const char* key, const std::string& value) 
 
 }  // namespace
 
-Json::Value TestHttpResponseDataFactory::create12InvenObjectData(engine::HttpRequest*) {
-    Json::Value reply = updateBlock();
+Json::Value Factory::create12InvenObjectData(engine::HttpRequest*) {
+    Json::Value reply = testreply::updateBlock();
     reply["bgimg_date"] = oneEntry("101", "date", clockText(60));
     reply["bgimg"] = oneEntry("101", "count", "1");
     reply["obj_date"] = oneEntry("110010100", "date", clockText(60));
@@ -29,69 +29,59 @@ Json::Value TestHttpResponseDataFactory::create12InvenObjectData(engine::HttpReq
     return reply;
 }
 
-Json::Value TestHttpResponseDataFactory::create12InvenCostumeData(engine::HttpRequest*) {
-    Json::Value reply = updateBlock();
+Json::Value Factory::create12InvenCostumeData(engine::HttpRequest*) {
+    Json::Value reply = testreply::updateBlock();
     reply["date"] = oneEntry("11001", "date", clockText(60));
     reply["list"] = oneEntry("11001", "count", "1");
     return reply;
 }
 
-Json::Value TestHttpResponseDataFactory::create12InvenItemData(engine::HttpRequest*) {
-    Json::Value reply = updateBlock();
-    reply["list"] = oneEntry("1001", "count", "1");
+Json::Value Factory::create12InvenGiftData(engine::HttpRequest*) {
+    Json::Value gift(Json::objectValue);
+    gift["msg_no"] = "1";
+    gift["buddy_id"] = "buddy_Id";
+    gift["nickname"] = "buddy_nick";
+    gift["gift_type"] = "2";
+    gift["gift_no"] = "0";
+    gift["gift_qty"] = "1";
+    gift["msg_data"] = "message...";
+    gift["limit_date"] = clockText(60);
+    gift["date_time"] = clockText(-60);
+    Json::Value reply = testreply::updateBlock();
+    reply["gift"].append(gift);
     return reply;
 }
 
-Json::Value TestHttpResponseDataFactory::create12InvenIngredientData(engine::HttpRequest*) {
-    Json::Value reply = updateBlock();
-    reply["list"] = oneEntry("1", "count", "1");
-    return reply;
+Json::Value Factory::create12InvenItemData(engine::HttpRequest*) {
+    return fixedReply("12_inven_item.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create12InvenGiftData(engine::HttpRequest*) {
-    static const Json::Value members = testreply::parsedOnce(
-        R"({"gift":[{"msg_no":"1","buddy_id":"buddy_Id","nickname":"buddy_nick","gift_type":"2",
-            "gift_no":"0","gift_qty":"1","msg_data":"message..."}]})");
-    Json::Value reply = updateBlockWith(members);
-    reply["gift"][0]["limit_date"] = clockText(60);
-    reply["gift"][0]["date_time"] = clockText(-60);
-    return reply;
+Json::Value Factory::create12InvenIngredientData(engine::HttpRequest*) {
+    return fixedReply("12_inven_ingredient.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create12InvenGiftRcvData(engine::HttpRequest*) {
-    static const Json::Value members =
-        testreply::parsedOnce(R"({"reward":[{"item_type":"2","item_no":"0","item_qty":"1"}]})");
-    return updateBlockWith(members);
+Json::Value Factory::create12InvenGiftRcvData(engine::HttpRequest*) {
+    return fixedReply("12_inven_gift_rcv.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create12InvenObjectPutData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create12InvenObjectPutData(engine::HttpRequest*) {
+    return fixedReply("12_inven_object_put.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create13ProductBuyData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create13ProductBuyData(engine::HttpRequest*) {
+    return fixedReply("13_product_buy.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create13CostumeSellData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create13CostumeSellData(engine::HttpRequest*) {
+    return fixedReply("13_costume_sell.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create13CostumeEquipData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create13CostumeEquipData(engine::HttpRequest*) {
+    return fixedReply("13_costume_equip.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create13BackgroundBuyData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create13BackgroundBuyData(engine::HttpRequest*) {
+    return fixedReply("13_bgimg_buy.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create13BackgroundSellData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create13BackgroundSellData(engine::HttpRequest*) {
+    return fixedReply("13_bgimg_sell.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create13BackgroundEquipData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create13BackgroundEquipData(engine::HttpRequest*) {
+    return fixedReply("13_bgimg_equip.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create13CollectionData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create13CollectionData(engine::HttpRequest*) {
+    return fixedReply("13_collection.php");
 }

@@ -1,11 +1,12 @@
-// Test replies of the placement and editing scripts.
-#include "base/util/StringUtil.h"
+// Test replies of the placement scripts that look the object up in the static data: the new store
+// numbered by its property's ability value, and the installation state of production objects,
+// objects and stands. The decoration, door, tile, wall, complete and edit replies are fixed rows.
+#include "base/util/JsonValue.h"
 #include "db/DataDB.h"
 #include "engine/Log.h"
 #include "test/TestHttpResponseDataFactory.h"
 
-using testreply::updateBlock;
-using testreply::updateBlockWith;
+using Factory = TestHttpResponseDataFactory;
 
 namespace {
 
@@ -13,19 +14,19 @@ namespace {
 // object or its property has no record.
 ObjectPropertyData* requestedProperty(const Json::Value& request) {
     DataDB* db = DataDB::getInstance();
-    ObjectData* object = db->getObjectData(request["obj_no"].asInt());
+    ObjectData* object = db->getObjectData(replyval::intOf(request, "obj_no"));
     return object ? db->getObjectPropertyData(object->getPropertyNo()) : nullptr;
 }
 
-// The update block and "obj_state": "0" while an installation is pending (type 0 and a property
-// that requires one), else "1"; the failure reply when the records are missing.
-Json::Value withObjectState(engine::HttpRequest* request, bool* found) {
-    const Json::Value req = testreply::requestOf(request);
-    const ObjectPropertyData* property = requestedProperty(req);
+// The update block with "obj_state" ("0" while an installation is pending: type 0 and a property
+// that requires one; else "1") and "obj_time"; the failure reply when a record is missing.
+Json::Value installed(engine::HttpRequest* request, bool* found) {
+    const Json::Value json = testreply::requestJson(request);
+    const ObjectPropertyData* property = requestedProperty(json);
     *found = property != nullptr;
-    if (!property) return testreply::failure();
-    const bool pending = req["type"].asInt() == 0 && property->getIsInstallRequired();
-    Json::Value reply = updateBlock();
+    if (!property) return testreply::failureReply();
+    const bool pending = replyval::intOf(json, "type") == 0 && property->getIsInstallRequired();
+    Json::Value reply = testreply::updateBlock();
     reply["obj_state"] = pending ? "0" : "1";
     reply["obj_time"] = "0";
     return reply;
@@ -33,69 +34,65 @@ Json::Value withObjectState(engine::HttpRequest* request, bool* found) {
 
 }  // namespace
 
-Json::Value TestHttpResponseDataFactory::create10StoreData(engine::HttpRequest* request) {
-    const ObjectPropertyData* property = requestedProperty(testreply::requestOf(request));
-    if (!property) return testreply::failure();
+Json::Value Factory::create10StoreData(engine::HttpRequest* request) {
+    const ObjectPropertyData* property = requestedProperty(testreply::requestJson(request));
+    if (!property) return testreply::failureReply();
     GAME_ASSERT(property->getAbilityType() == 5, "");
-    static const Json::Value members = testreply::parsedOnce(
-        R"({"store_factory":[],"store_object":[],"store_stand":[],"store_wall":[],"store_tile":[],
-            "store_wallobj":[],"store_info":[{"level":"1","obj_no":"0","obj_date":"0"}]})");
-    Json::Value reply = updateBlockWith(members);
-    reply["store_info"][0]["no"] = fmtStr("%d", property->getAbilityValue());
+    Json::Value reply = testreply::updateBlock();
+    Json::Value store(Json::objectValue);
+    store["no"] = testreply::intText(property->getAbilityValue());
+    store["level"] = "1";
+    store["obj_no"] = "0";
+    store["obj_date"] = "0";
+    reply["store_info"].append(store);
+    for (const char* list :
+         {"store_factory", "store_object", "store_stand", "store_wall", "store_tile", "store_wallobj"})
+        reply[list] = Json::Value(Json::arrayValue);
     return reply;
 }
 
-Json::Value TestHttpResponseDataFactory::create10FactoryData(engine::HttpRequest* request) {
+Json::Value Factory::create10FactoryData(engine::HttpRequest* request) {
     bool found = false;
-    Json::Value reply = withObjectState(request, &found);
+    Json::Value reply = installed(request, &found);
     if (!found) return reply;
     reply["start"] = testreply::clockText();
     reply["end"] = testreply::clockText(60);
     return reply;
 }
 
-Json::Value TestHttpResponseDataFactory::create10ObjectData(engine::HttpRequest* request) {
+Json::Value Factory::create10ObjectData(engine::HttpRequest* request) {
     bool found = false;
-    Json::Value reply = withObjectState(request, &found);
+    Json::Value reply = installed(request, &found);
     if (found) reply["touch_time"] = "0";
     return reply;
 }
 
-Json::Value TestHttpResponseDataFactory::create10StandData(engine::HttpRequest* request) {
+Json::Value Factory::create10StandData(engine::HttpRequest* request) {
     bool found = false;
-    return withObjectState(request, &found);
+    return installed(request, &found);
 }
 
-Json::Value TestHttpResponseDataFactory::create10WallObjectData(engine::HttpRequest*) {
-    static const Json::Value members = testreply::parsedOnce(R"({"obj_time":"0","touch_time":"0"})");
-    return updateBlockWith(members);
+Json::Value Factory::create10WallObjectData(engine::HttpRequest*) {
+    return fixedReply("10_wallobj.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create10DoorData(engine::HttpRequest*) {
-    static const Json::Value members = testreply::parsedOnce(R"({"obj_time":"0"})");
-    return updateBlockWith(members);
+Json::Value Factory::create10DoorData(engine::HttpRequest*) {
+    return fixedReply("10_gate.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create10TileData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create10TileData(engine::HttpRequest*) {
+    return fixedReply("10_tile.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create10WallData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create10WallData(engine::HttpRequest*) {
+    return fixedReply("10_wall.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create10TileAllData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create10TileAllData(engine::HttpRequest*) {
+    return fixedReply("10_tile_all.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create10WallAllData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create10WallAllData(engine::HttpRequest*) {
+    return fixedReply("10_wall_all.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create10CompleteData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create10CompleteData(engine::HttpRequest*) {
+    return fixedReply("10_complete.php");
 }
-
-Json::Value TestHttpResponseDataFactory::create11EditData(engine::HttpRequest*) {
-    return updateBlock();
+Json::Value Factory::create11EditData(engine::HttpRequest*) {
+    return fixedReply("11_edit.php");
 }

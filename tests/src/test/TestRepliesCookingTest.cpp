@@ -134,7 +134,9 @@ TEST_F(TestRepliesCookingTest, CookLookupMissesGetTheFailureReply) {
     }
     cooked();
     setPlayer(5000, 0);
+    engine::Journal::instance().clear("assert");
     EXPECT_EQ(call(TRF::create17CookHarvest, kFryerAt), failure) << "a level without record";
+    EXPECT_EQ(replytest::assertLines("getLevelData"), 1);
 }
 
 struct Case {

@@ -164,7 +164,7 @@ TEST_F(TestRepliesSellingTest, AHarvestAtALevelWithoutRecordGetsTheFailureReply)
     setPlayer(5000, 0);
     EXPECT_EQ(call(TRF::create16FarmHarvestData, R"({"x_no":2,"y_no":3,"obj_no":120010100})"),
               replytest::parse(R"({"result":"1"})"));
-    EXPECT_GE(replytest::assertLines("create16FarmHarvestData"), 1);
+    EXPECT_EQ(replytest::assertLines("getLevelData"), 1) << "the data's own miss line";
 }
 
 }  // namespace
