@@ -1,27 +1,30 @@
 #include "test/TestServer.h"
 
-#include "engine/Log.h"
+#include <memory>
+
+#include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "test/TestHttpResponseDataFactory.h"
 
 void TestServer::response(engine::HttpRequest* request) {
     if (!request) return;
-    const std::string form(request->getRequestData(), static_cast<size_t>(request->getRequestDataSize()));
-    const size_t data = form.find("&data=");
-    const std::string json = data == std::string::npos ? std::string() : form.substr(data + 6);
-    std::string reply;
+    std::unique_ptr<std::vector<char>> reply;
     if (_answer) {
-        reply = _answer(request->getUrl(), json);
+        const std::string form(request->getRequestData(), static_cast<size_t>(request->getRequestDataSize()));
+        const size_t data = form.find("&data=");
+        const std::string json = data == std::string::npos ? std::string() : form.substr(data + 6);
+        const std::string text = _answer(request->getUrl(), json);
+        const std::string framed = "ret=1,size=" + std::to_string(text.size()) + ",data=" + text;
+        reply.reset(new std::vector<char>(framed.begin(), framed.end()));
     } else {
-        engine::log("TestServer: no answer for %s", request->getUrl());
-        reply = "{\"result\":\"1\"}";
+        reply.reset(TestHttpResponseDataFactory::create(request));
     }
-    const std::string framed = "ret=0,size=" + std::to_string(reply.size()) + ",data=" + reply;
+    const engine::HttpResponseCallback callback = request->getCallback();
     auto* response = new engine::HttpResponse(request);
     response->setSucceed(true);
-    response->setResponseCode(200);
-    std::vector<char> bytes(framed.begin(), framed.end());
-    response->setResponseData(std::move(bytes));
-    if (request->getCallback()) request->getCallback()(nullptr, response);
+    response->setResponseData(std::vector<char>(*reply));
+    reply.reset();
+    if (callback) callback(engine::HttpClient::getInstance(), response);
     response->release();
 }

@@ -1,5 +1,6 @@
-// Stand-in: the in-app test server. In the transport's test mode it answers a prepared request at
-// once, through a function a test installs, framed "ret=0,size=<n>,data=<json>" in plain text.
+// The in-app test server. In the transport's test mode it answers a request at once: the reply
+// text of TestHttpResponseDataFactory, or of an answer a test installs, framed
+// "ret=1,size=<n>,data=<json>" in plain text.
 #pragma once
 
 #include <functional>
@@ -16,10 +17,11 @@ public:
     // Gets the script URL and the request's JSON text; returns the reply JSON text.
     using Answer = std::function<std::string(const std::string& url, const std::string& json)>;
 
+    // An installed answer takes the place of the dispatch table; null gives the table back.
     void setAnswer(Answer answer) { _answer = std::move(answer); }
 
     // Takes the form body "tag=1&size=<n>&data=<json>", marks the response succeeded and calls the
-    // request's callback before it returns. Without an installed answer the reply is result "1".
+    // request's callback, if any, with the engine's HTTP client before it returns.
     void response(engine::HttpRequest* request);
 
 private:

@@ -1,0 +1,3 @@
+#include "test/TestHttpClient.h"
+
+void TestHttpClient::send(engine::HttpRequest*) {}

@@ -1,0 +1,357 @@
+#include "test/TestHttpResponseDataFactory.h"
+
+#include <cstring>
+
+#include "adaptor/GameCenterAdaptor.h"
+#include "base/util/JsonValue.h"
+#include "base/util/StringUtil.h"
+#include "db/DataDB.h"
+#include "engine/Json.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/network/HttpRequest.h"
+#include "game/area/Area.h"
+#include "game/manager/AreaManager.h"
+#include "game/object/FixedObject.h"
+#include "network/GameWire.h"
+
+using Factory = TestHttpResponseDataFactory;
+
+namespace {
+
+// The before-login reply's fixed members: nine pushes and nine empty lists.
+constexpr const char* kBeforeLogin =
+    R"({"result":"0","push":[{"no":"0","state":"1"},{"no":"1","state":"1"},{"no":"2","state":"1"},)"
+    R"({"no":"3","state":"1"},{"no":"4","state":"1"},{"no":"5","state":"1"},{"no":"6","state":"1"},)"
+    R"({"no":"7","state":"1"},{"no":"8","state":"1"}],"promotion":[],"item":[],"ingredient":[],)"
+    R"("costume":[],"costume_date":[],"bgimg":[],"bgimg_date":[],"object":[],"object_date":[]})";
+
+#define BUDDY_ENTRY                                                                           \
+    R"({"id":"buddy_1","nick":"buddynick_1","type":"1","level":"1","point":"1","visit":"1",)" \
+    R"("help":"1","alba":"1"})"
+
+constexpr const char* kBuddyList = R"({"buddy_list":[)" BUDDY_ENTRY "]}";
+constexpr const char* kBuddyAdd = R"({"buddy":[)" BUDDY_ENTRY "]}";
+
+constexpr const char* kBuddyVisit =
+    R"({"result":"0","buddy_type":"1","buddy_nick":"buddynick_1","level":"1","mention":"mention",)"
+    R"("alba":"1","farm_info":[{"level":"3","obj_no":"102","obj_date":"0","purify":"88"}],)"
+    R"("store_info":[{"no":"2","level":"3","obj_no":"202","obj_date":"0","popular":"88",)"
+    R"("cooker":"8","stand":"8"},{"no":"3","level":"3","obj_no":"301","obj_date":"0",)"
+    R"("popular":"88","cooker":"8","stand":"8"}],"farm_factory":[],)"
+    R"("farm_object":[{"x_no":"1","y_no":"1","obj_no":"350330100","obj_dir":"1","obj_time":"0",)"
+    R"("obj_state":"1","touch_time":"0"},{"x_no":"4","y_no":"2","obj_no":"310010100","obj_dir":"1",)"
+    R"("obj_time":"0","obj_state":"0","touch_time":"0"}],"farm_tile":[],"store_factory":[],)"
+    R"("store_object":[],"store_stand":[],"store_wall":[],)"
+    R"("store_tile":[{"store_no":"2","x_no":"1","y_no":"2","obj_no":"710040100","obj_dir":"1",)"
+    R"("obj_time":"0"},{"store_no":"2","x_no":"3","y_no":"2","obj_no":"710040100","obj_dir":"1",)"
+    R"("obj_time":"0"},{"store_no":"2","x_no":"5","y_no":"2","obj_no":"720040100","obj_dir":"1",)"
+    R"("obj_time":"0"},{"store_no":"2","x_no":"5","y_no":"4","obj_no":"730040100","obj_dir":"0",)"
+    R"("obj_time":"0"}],"store_wallobj":[]})";
+
+#undef BUDDY_ENTRY
+
+// The rows, in the order the dispatcher tries them. Code rows name their builder; fixed rows give
+// update block or not, members and clock members.
+const Factory::Row kRows[] = {
+    {"3_recharge.php", nullptr, false, R"({"result":"0"})", {}},
+    {"4_before_login.php", nullptr, false, kBeforeLogin, {{"dbtime", 0}}},
+    {"4_game_login.php", &Factory::create4GameLoginData, false, nullptr, {}},
+    {"4_set_option.php", nullptr, true, nullptr, {}},
+    {"4_factory_info.php", &Factory::create4FactoryInfoData, false, nullptr, {}},
+    {"5_msg_alba.php", &Factory::create5MsgAlbaData, false, nullptr, {}},
+    {"7_buddy_list.php", nullptr, true, kBuddyList, {}},
+    {"7_buddy_add.php", nullptr, true, kBuddyAdd, {}},
+    {"7_buddy_del.php", nullptr, true, nullptr, {}},
+    {"7_buddy_visit.php", nullptr, false, kBuddyVisit, {}},
+    {"9_award.php", &Factory::create9AwardData, false, nullptr, {}},
+    {"9_award_reward.php", &Factory::create9AwardRewardData, false, nullptr, {}},
+    {"9_level_quest.php", &Factory::create9LevelQuestData, false, nullptr, {}},
+    {"9_level_reward.php", &Factory::create9LevelRewardData, false, nullptr, {}},
+    {"9_level_start.php", &Factory::create9LevelStartData, false, nullptr, {}},
+    {"9_level_clear.php", &Factory::create9LevelClearData, false, nullptr, {}},
+    {"9_daily_quest.php", &Factory::create9DailyQuestData, false, nullptr, {}},
+    {"9_daily_reward.php", &Factory::create9DailyRewardData, false, nullptr, {}},
+    {"9_daily_start.php", &Factory::create9DailyStartData, false, nullptr, {}},
+    {"9_daily_sub_reward.php", &Factory::create9DailySubRewardData, false, nullptr, {}},
+    {"9_event_quest.php", &Factory::create9EventQuestData, false, nullptr, {}},
+    {"9_event_reward.php", &Factory::create9EventRewardData, false, nullptr, {}},
+    {"9_event_start.php", &Factory::create9EventStartData, false, nullptr, {}},
+    {"10_store.php", &Factory::create10StoreData, false, nullptr, {}},
+    {"10_factory.php", &Factory::create10FactoryData, false, nullptr, {}},
+    {"10_object.php", &Factory::create10ObjectData, false, nullptr, {}},
+    {"10_stand.php", &Factory::create10StandData, false, nullptr, {}},
+    {"10_wallobj.php", &Factory::create10WallObjectData, false, nullptr, {}},
+    {"10_gate.php", &Factory::create10DoorData, false, nullptr, {}},
+    {"10_tile.php", &Factory::create10TileData, false, nullptr, {}},
+    {"10_wall.php", &Factory::create10WallData, false, nullptr, {}},
+    {"10_tile_all.php", &Factory::create10TileAllData, false, nullptr, {}},
+    {"10_wall_all.php", &Factory::create10WallAllData, false, nullptr, {}},
+    {"10_complete.php", &Factory::create10CompleteData, false, nullptr, {}},
+    {"11_edit.php", &Factory::create11EditData, false, nullptr, {}},
+    {"12_inven_object.php", &Factory::create12InvenObjectData, false, nullptr, {}},
+    {"12_inven_costume.php", &Factory::create12InvenCostumeData, false, nullptr, {}},
+    {"12_inven_item.php", &Factory::create12InvenItemData, false, nullptr, {}},
+    {"12_inven_ingredient.php", &Factory::create12InvenIngredientData, false, nullptr, {}},
+    {"12_inven_gift.php", &Factory::create12InvenGiftData, false, nullptr, {}},
+    {"12_inven_gift_rcv.php", &Factory::create12InvenGiftRcvData, false, nullptr, {}},
+    {"12_inven_object_put.php", &Factory::create12InvenObjectPutData, false, nullptr, {}},
+    {"13_product_buy.php", &Factory::create13ProductBuyData, false, nullptr, {}},
+    {"13_costume_sell.php", &Factory::create13CostumeSellData, false, nullptr, {}},
+    {"13_costume_equip.php", &Factory::create13CostumeEquipData, false, nullptr, {}},
+    {"13_bgimg_buy.php", &Factory::create13BackgroundBuyData, false, nullptr, {}},
+    {"13_bgimg_sell.php", &Factory::create13BackgroundSellData, false, nullptr, {}},
+    {"13_bgimg_equip.php", &Factory::create13BackgroundEquipData, false, nullptr, {}},
+    {"13_collection.php", &Factory::create13CollectionData, false, nullptr, {}},
+    {"15_sell_object_inven.php", &Factory::create15SellObjectInvenData, false, nullptr, {}},
+    {"15_sell_object_edit.php", &Factory::create15SellObjectEditData, false, nullptr, {}},
+    {"15_sell_ingredient.php", &Factory::create15SellIngredientData, false, nullptr, {}},
+    {"15_sell_food.php", &Factory::create15SellFoodData, false, nullptr, {}},
+    {"15_sell_pickup.php", &Factory::create15SellPickupData, false, nullptr, {}},
+    {"15_sell_save.php", &Factory::create15SellSaveData, false, nullptr, {}},
+    {"15_touch_reward.php", &Factory::create15TouchRewardData, false, nullptr, {}},
+    {"16_farm_complete.php", &Factory::create16FarmCompleteData, false, nullptr, {}},
+    {"16_farm_harvest.php", &Factory::create16FarmHarvestData, false, nullptr, {}},
+    {"16_help_request.php", &Factory::create16HelpRequestData, false, nullptr, {}},
+    {"16_help_accept.php", &Factory::create16HelpAcceptData, false, nullptr, {}},
+    {"17_cook_start.php", &Factory::create17CookStart, false, nullptr, {}},
+    {"17_cook_complete.php", &Factory::create17CookComplete, false, nullptr, {}},
+    {"17_cook_harvest.php", &Factory::create17CookHarvest, false, nullptr, {}},
+    {"17_alba_request.php", &Factory::create17AlbaRequest, false, nullptr, {}},
+    {"17_alba_cancel.php", &Factory::create17AlbaCancel, false, nullptr, {}},
+    {"17_alba_accept.php", &Factory::create17AlbaAccept, false, nullptr, {}},
+    {"17_alba_reject.php", &Factory::create17AlbaReject, false, nullptr, {}},
+    {"17_alba_info.php", &Factory::create17AlbaInfo, false, nullptr, {}},
+    {"18_charge_inapp.php", &Factory::create18ChargeInappData, false, nullptr, {}},
+    {"18_gift_inapp.php", &Factory::create18GiftInappData, false, nullptr, {}},
+};
+constexpr size_t kRowCount = sizeof kRows / sizeof kRows[0];
+
+const Factory::Row* rowOf(const char* script) {
+    for (const Factory::Row& row : kRows) {
+        if (std::strcmp(row.script, script) == 0) return &row;
+    }
+    return nullptr;
+}
+
+// The fixed members of every row, parsed once.
+const Json::Value& membersOf(const Factory::Row& row) {
+    static const std::vector<Json::Value> parsed = [] {
+        std::vector<Json::Value> all(kRowCount, Json::Value(Json::objectValue));
+        for (size_t i = 0; i < kRowCount; ++i) {
+            if (!kRows[i].members) continue;
+            const bool ok = engine::parseJson(kRows[i].members, &all[i]);
+            GAME_ASSERT(ok && all[i].isObject(), kRows[i].script);
+        }
+        return all;
+    }();
+    return parsed[static_cast<size_t>(&row - kRows)];
+}
+
+Json::Value fixedReplyOf(const Factory::Row& row) {
+    Json::Value reply = row.updateBlock ? testreply::updateBlock() : Json::Value(Json::objectValue);
+    const Json::Value& members = membersOf(row);
+    for (const std::string& key : members.getMemberNames()) reply[key] = members[key];
+    for (const Factory::ClockMember& clock : row.clocks) {
+        if (clock.key) reply[clock.key] = testreply::clockText(clock.seconds);
+    }
+    return reply;
+}
+
+// The lookups' assertion: an empty message naming the builder that asked.
+void lookupMissed(const char* caller, int line) {
+    engine::assertLog(false, "", engine::sourcePath(__FILE__), caller, line);
+}
+
+FixedObject* findOnArea(int areaNo, const Json::Value& request, const char* caller) {
+    AreaManager* areas = AreaManager::getInstance();
+    Area* area = areas->getArea(areaNo);
+    if (!area) {
+        lookupMissed(caller, __LINE__);
+        return nullptr;
+    }
+    const engine::Vec2 tile(static_cast<float>(replyval::intOf(request, "x_no")),
+                            static_cast<float>(replyval::intOf(request, "y_no")));
+    FixedObject* object = area->findObject(replyval::intOf(request, "obj_no"), tile);
+    if (!object) lookupMissed(caller, __LINE__);
+    return object;
+}
+
+}  // namespace
+
+Json::Value getRequestJson(const std::string& text) {
+    Json::Value value;
+    const size_t data = text.find("data=");
+    const std::string json = data == std::string::npos ? std::string() : text.substr(data + 5);
+    if (!engine::parseJson(json, &value)) GAME_ASSERT(false, "");
+    return value;
+}
+
+namespace testreply {
+
+Json::Value updateBlock() {
+    Json::Value block(Json::objectValue);
+    block["result"] = "0";
+    block["award"] = "0";
+    for (const char* list : {"award_list", "level_quest", "daily_quest", "event_quest", "jp_quest"})
+        block[list] = Json::Value(Json::arrayValue);
+    return block;
+}
+
+Json::Value failureReply() {
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "1";
+    return reply;
+}
+
+std::string clockText(long seconds) {
+    return fmtStr("%ld", static_cast<long>(engine::Clock::now()) + seconds);
+}
+
+std::string intText(long long value) {
+    return fmtStr("%lld", value);
+}
+
+Json::Value requestJson(const engine::HttpRequest* request) {
+    if (!request) return getRequestJson(std::string());
+    return getRequestJson(
+        std::string(request->getRequestData(), static_cast<size_t>(request->getRequestDataSize())));
+}
+
+FixedObject* findPlacedObject(const engine::HttpRequest* request, const char* caller) {
+    const Json::Value json = requestJson(request);
+    return findOnArea(replyval::intOf(json, "area_no"), json, caller);
+}
+
+FixedObject* findFarmObject(const engine::HttpRequest* request, const char* caller) {
+    return findOnArea(1, requestJson(request), caller);
+}
+
+bool addLevelUpFields(Json::Value& reply, int level, int64_t xp, int64_t reward) {
+    LevelData* record = DataDB::getInstance()->getLevelData(level);
+    if (!record) return false;
+    const int64_t required = record->getRequiredXp();
+    const int64_t total = xp + reward;
+    const bool up = total >= required;
+    reply["is_level_up"] = up ? "1" : "0";
+    reply["current_exp"] = intText(up ? total - required : total);
+    reply["current_level"] = intText(up ? level + 1 : level);
+    reply["levelup_gold"] = intText(record->getRewardGold());
+    reply["levelup_cash"] = intText(record->getRewardRuby());
+    return true;
+}
+
+std::string frame(const Json::Value& reply) {
+    const std::string json = gamewire::compactText(reply);
+    return "ret=1,size=" + std::to_string(json.size()) + ",data=" + json;
+}
+
+}  // namespace testreply
+
+const Factory::Row* Factory::rows() {
+    return kRows;
+}
+
+size_t Factory::rowCount() {
+    return kRowCount;
+}
+
+Json::Value Factory::fixedReply(const char* script) {
+    const Row* row = rowOf(script);
+    if (!row || row->build) return testreply::failureReply();
+    return fixedReplyOf(*row);
+}
+
+Json::Value Factory::createValue(engine::HttpRequest* request) {
+    const std::string url = request ? request->getUrl() : "";
+    const std::string base = GameCenterAdaptor::getGameServerUrl();
+    for (const Row& row : kRows) {
+        if (url != base + row.script) continue;
+        engine::Journal::instance().record("testserver", row.script);
+        return row.build ? row.build(request) : fixedReplyOf(row);
+    }
+    GAME_ASSERT(false, "0");
+    engine::logLevel(engine::LogLevel::Error, "TestHttpResponseDataFactory: no reply for %s", url.c_str());
+    engine::Journal::instance().record("testserver", "unanswered " + url);
+    return testreply::failureReply();
+}
+
+std::vector<char>* Factory::create(engine::HttpRequest* request) {
+    const std::string text = testreply::frame(createValue(request));
+    return new std::vector<char>(text.begin(), text.end());
+}
+
+// Fixed rows answered through their names.
+Json::Value Factory::create3RechargeData(engine::HttpRequest*) {
+    return fixedReply("3_recharge.php");
+}
+Json::Value Factory::create4BeforeLoginData(engine::HttpRequest*) {
+    return fixedReply("4_before_login.php");
+}
+Json::Value Factory::create4SetOptionData(engine::HttpRequest*) {
+    return fixedReply("4_set_option.php");
+}
+Json::Value Factory::create7BuddyList(engine::HttpRequest*) {
+    return fixedReply("7_buddy_list.php");
+}
+Json::Value Factory::create7BuddyAdd(engine::HttpRequest*) {
+    return fixedReply("7_buddy_add.php");
+}
+Json::Value Factory::create7BuddyDel(engine::HttpRequest*) {
+    return fixedReply("7_buddy_del.php");
+}
+Json::Value Factory::create7BuddyVisit(engine::HttpRequest*) {
+    return fixedReply("7_buddy_visit.php");
+}
+
+// No row reaches these: each answers the update block.
+Json::Value Factory::create5RebuyObjectData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+Json::Value Factory::create5RebuyCostumeData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+Json::Value Factory::create5RebuyBgImgData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+Json::Value Factory::create5RebuyObjectInvenData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+Json::Value Factory::create5RebuyCostumeInvenData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+Json::Value Factory::create5RebuyBgImgInvenData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+Json::Value Factory::create5RemoveLimitedAllData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+Json::Value Factory::create5RemoveLimitedData(engine::HttpRequest*) {
+    return testreply::updateBlock();
+}
+
+Json::Value Factory::create4FactoryInfoData(engine::HttpRequest* request) {
+    const Json::Value json = testreply::requestJson(request);
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "0";
+    reply["area_no"] = testreply::intText(replyval::intOf(json, "area_no"));
+    reply["farm_factory"] = Json::Value(Json::arrayValue);
+    reply["store_factory"] = Json::Value(Json::arrayValue);
+    return reply;
+}
+
+Json::Value Factory::create5MsgAlbaData(engine::HttpRequest*) {
+    Json::Value reply = testreply::updateBlock();
+    Json::Value message(Json::objectValue);
+    message["type"] = "1";
+    message["msg"] = "message";
+    message["id"] = "buddy_id";
+    message["nick"] = "1";
+    message["level"] = "1";
+    message["date"] = testreply::clockText();
+    message["obj_no"] = "0";
+    message["gold"] = "0";
+    message["exp"] = "0";
+    reply["alba"].append(message);
+    return reply;
+}
