@@ -10,7 +10,7 @@ namespace testreply {
 template <class T>
 T* ofKind(FixedObject* found, const char* op) {
     T* typed = dynamic_cast<T*>(found);
-    if (found && !typed) engine::assertLog(false, "", "src/test/TestHttpResponseDataFactory", op, __LINE__);
+    if (found && !typed) engine::assertLog(false, "", engine::sourcePath(__FILE__), op, __LINE__);
     return typed;
 }
 
