@@ -139,24 +139,18 @@ TEST_F(TestRepliesCookingTest, CookLookupMissesGetTheFailureReply) {
     EXPECT_EQ(replytest::assertLines("getLevelData"), 1);
 }
 
-struct Case {
-    const char* name;
-    replytest::Builder build;
-    const char* request;
-    const char* beyondBlock;
-};
-
 TEST_F(TestRepliesCookingTest, PartTimerManitoAndPurchaseReplies) {
     const char* alba =
         R"({"id":"recv_id","nick":"recv_nick","level":"1","obj_no":"110010100","costume":"11001",
             "end_time":"1700003600"})";
-    const Case cases[] = {
+    const std::string info = fmtStr(R"({"max":"1","cur":"1","snd_alba":[%s],"rcv_alba":[%s]})", alba, alba);
+    replytest::expectReplies({
         {"part-timer request", TRF::create17AlbaRequest, kFryerAt, "{}"},
         {"part-timer cancel", TRF::create17AlbaCancel, kFryerAt, "{}"},
         {"part-timer accept", TRF::create17AlbaAccept, kFryerAt,
          R"({"alba_start":"1700000000","alba_end":"1700000360"})"},
         {"part-timer reject", TRF::create17AlbaReject, kFryerAt, "{}"},
-        {"part-timer overview", TRF::create17AlbaInfo, "{}", nullptr},
+        {"part-timer overview", TRF::create17AlbaInfo, "{}", info.c_str()},
         {"manito list", TRF::create17ManitoList, "{}",
          R"({"manito":[{"id":"id_0","nick":"nick_0","level":"1","state":"0"}]})"},
         {"manito request", TRF::create17ManitoRequest, R"({"id":"id_0"})", "{}"},
@@ -165,15 +159,7 @@ TEST_F(TestRepliesCookingTest, PartTimerManitoAndPurchaseReplies) {
         {"charge of a package", TRF::create18ChargeInappData, R"({"charge_no":8,"user_id":"u"})",
          R"({"product":"150002"})"},
         {"gift of a ruby bonus", TRF::create18GiftInappData, R"({"charge_no":6})", R"({"product":"50011"})"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const std::string beyond =
-            c.beyondBlock ? c.beyondBlock
-                          : fmtStr(R"({"max":"1","cur":"1","snd_alba":[%s],"rcv_alba":[%s]})", alba, alba);
-        const Json::Value reply = call(c.build, c.request);
-        EXPECT_EQ(reply, withBlock(beyond)) << replytest::text(reply);
-    }
+    });
 }
 
 TEST_F(TestRepliesCookingTest, PurchaseMissesGetTheFailureReply) {

@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -57,6 +58,22 @@ inline Json::Value call(Builder build, const std::string& json, const std::strin
     Json::Value reply = build(request);
     request->release();
     return reply;
+}
+
+// A row of a builder table: the request JSON and the members its reply has beyond the update block.
+struct Case {
+    const char* name;
+    Builder build;
+    const char* request;
+    const char* beyondBlock;
+};
+
+inline void expectReplies(std::initializer_list<Case> cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Json::Value reply = call(c.build, c.request);
+        EXPECT_EQ(reply, withBlock(c.beyondBlock)) << c.request << " -> " << text(reply);
+    }
 }
 
 inline int assertLines(const std::string& needle) {

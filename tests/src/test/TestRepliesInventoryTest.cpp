@@ -12,38 +12,33 @@ namespace {
 
 class TestRepliesInventoryTest : public TestRepliesFixture {};
 
-struct Case {
-    const char* name;
-    replytest::Builder build;
-    const char* beyondBlock;
-};
-
 TEST_F(TestRepliesInventoryTest, EachScriptAnswersItsReplyWhateverTheRequest) {
-    const Case cases[] = {
-        {"objects and backgrounds", TRF::create12InvenObjectData,
+    const replytest::Case cases[] = {
+        {"objects and backgrounds", TRF::create12InvenObjectData, nullptr,
          R"({"bgimg_date":[{"obj_no":"101","date":"1700000060"}],"bgimg":[{"obj_no":"101","count":"1"}],
              "obj_date":[{"obj_no":"110010100","date":"1700000060"}],
              "obj":[{"obj_no":"110010100","count":"1"}]})"},
-        {"costumes", TRF::create12InvenCostumeData,
+        {"costumes", TRF::create12InvenCostumeData, nullptr,
          R"({"date":[{"obj_no":"11001","date":"1700000060"}],"list":[{"obj_no":"11001","count":"1"}]})"},
-        {"items", TRF::create12InvenItemData, R"({"list":[{"obj_no":"1001","count":"1"}]})"},
-        {"ingredients", TRF::create12InvenIngredientData, R"({"list":[{"obj_no":"1","count":"1"}]})"},
-        {"gifts", TRF::create12InvenGiftData,
+        {"items", TRF::create12InvenItemData, nullptr, R"({"list":[{"obj_no":"1001","count":"1"}]})"},
+        {"ingredients", TRF::create12InvenIngredientData, nullptr,
+         R"({"list":[{"obj_no":"1","count":"1"}]})"},
+        {"gifts", TRF::create12InvenGiftData, nullptr,
          R"({"gift":[{"msg_no":"1","buddy_id":"buddy_Id","nickname":"buddy_nick","gift_type":"2","gift_no":"0",
                       "gift_qty":"1","msg_data":"message...","limit_date":"1700000060",
                       "date_time":"1699999940"}]})"},
-        {"gift receipt", TRF::create12InvenGiftRcvData,
+        {"gift receipt", TRF::create12InvenGiftRcvData, nullptr,
          R"({"reward":[{"item_type":"2","item_no":"0","item_qty":"1"}]})"},
-        {"object put", TRF::create12InvenObjectPutData, "{}"},
-        {"product buy", TRF::create13ProductBuyData, "{}"},
-        {"costume sell", TRF::create13CostumeSellData, "{}"},
-        {"costume equip", TRF::create13CostumeEquipData, "{}"},
-        {"background buy", TRF::create13BackgroundBuyData, "{}"},
-        {"background sell", TRF::create13BackgroundSellData, "{}"},
-        {"background equip", TRF::create13BackgroundEquipData, "{}"},
-        {"collection", TRF::create13CollectionData, "{}"},
+        {"object put", TRF::create12InvenObjectPutData, nullptr, "{}"},
+        {"product buy", TRF::create13ProductBuyData, nullptr, "{}"},
+        {"costume sell", TRF::create13CostumeSellData, nullptr, "{}"},
+        {"costume equip", TRF::create13CostumeEquipData, nullptr, "{}"},
+        {"background buy", TRF::create13BackgroundBuyData, nullptr, "{}"},
+        {"background sell", TRF::create13BackgroundSellData, nullptr, "{}"},
+        {"background equip", TRF::create13BackgroundEquipData, nullptr, "{}"},
+        {"collection", TRF::create13CollectionData, nullptr, "{}"},
     };
-    for (const Case& c : cases) {
+    for (const replytest::Case& c : cases) {
         SCOPED_TRACE(c.name);
         const Json::Value expected = withBlock(c.beyondBlock);
         for (const char* request : {R"({})", R"({"obj_no":510010100,"count":3,"msg_no":9})"}) {

@@ -12,16 +12,9 @@ namespace {
 
 class TestRepliesObjectsTest : public TestRepliesFixture {};
 
-struct Case {
-    const char* name;
-    replytest::Builder build;
-    const char* request;
-    const char* beyondBlock;
-};
-
 TEST_F(TestRepliesObjectsTest, EachScriptAnswersItsReply) {
     // The clock is fixed at 1700000000: both readings of the production reply fall in one second.
-    const Case cases[] = {
+    replytest::expectReplies({
         {"pizza oven installs first", TRF::create10FactoryData, R"({"obj_no":540010100,"buy_type":1})",
          R"({"obj_state":"0","obj_time":"0","start":"1700000000","end":"1700000060"})"},
         {"pizza oven of type 1", TRF::create10FactoryData, R"({"obj_no":540010100,"type":1})",
@@ -44,12 +37,7 @@ TEST_F(TestRepliesObjectsTest, EachScriptAnswersItsReply) {
         {"all walls", TRF::create10WallAllData, R"({})", "{}"},
         {"complete", TRF::create10CompleteData, R"({"x_no":3})", "{}"},
         {"edit", TRF::create11EditData, R"({"list":[1,2]})", "{}"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Json::Value reply = call(c.build, c.request);
-        EXPECT_EQ(reply, withBlock(c.beyondBlock)) << replytest::text(reply);
-    }
+    });
 }
 
 TEST_F(TestRepliesObjectsTest, TheStoreIsNumberedByTheAbilityValue) {

@@ -11,15 +11,8 @@ namespace {
 
 class TestRepliesQuestsTest : public TestRepliesFixture {};
 
-struct Case {
-    const char* name;
-    replytest::Builder build;
-    const char* request;
-    const char* beyondBlock;  // members beyond the update block
-};
-
 TEST_F(TestRepliesQuestsTest, EachScriptAnswersItsReply) {
-    const Case cases[] = {
+    replytest::expectReplies({
         {"award", TRF::create9AwardData, R"({"user_id":"u"})",
          R"({"award_list":[{"no":"1","level":"1","state":"1","count":"10","target":"10"}]})"},
         {"award reward", TRF::create9AwardRewardData, R"({"award_no":3})",
@@ -45,12 +38,7 @@ TEST_F(TestRepliesQuestsTest, EachScriptAnswersItsReply) {
         {"event reward", TRF::create9EventRewardData, R"({"quest_no":5})", R"({"result":"1"})"},
         {"event start echoes", TRF::create9EventStartData, R"({"quest_no":-4})",
          R"({"quest_no":"-4","rate_no":"10","state":"1"})"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Json::Value reply = call(c.build, c.request);
-        EXPECT_EQ(reply, withBlock(c.beyondBlock)) << replytest::text(reply);
-    }
+    });
 }
 
 TEST_F(TestRepliesQuestsTest, SubQuestsFollowTheShowOrderNotTheirNumbers) {

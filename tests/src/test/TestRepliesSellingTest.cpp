@@ -25,29 +25,20 @@ protected:
     }
 };
 
-struct Case {
-    const char* name;
-    replytest::Builder build;
-    const char* beyondBlock;
-};
-
 TEST_F(TestRepliesSellingTest, TheFixedRepliesCarryTheirMembersAndClockGaps) {
-    const Case cases[] = {
-        {"sell from inventory", TRF::create15SellObjectInvenData, "{}"},
-        {"sell from the shop", TRF::create15SellObjectEditData, "{}"},
-        {"sell ingredients", TRF::create15SellIngredientData, "{}"},
-        {"sales save", TRF::create15SellSaveData, "{}"},
-        {"touch reward", TRF::create15TouchRewardData,
+    const char* const at = R"({"area_no":2,"x_no":1,"y_no":1,"obj_no":620010100})";
+    replytest::expectReplies({
+        {"sell from inventory", TRF::create15SellObjectInvenData, at, "{}"},
+        {"sell from the shop", TRF::create15SellObjectEditData, at, "{}"},
+        {"sell ingredients", TRF::create15SellIngredientData, at, "{}"},
+        {"sales save", TRF::create15SellSaveData, at, "{}"},
+        {"touch reward", TRF::create15TouchRewardData, at,
          R"({"touch_time":"1700000010","reward_type":"2","reward_no":"0","reward_qty":"1"})"},
-        {"help request", TRF::create16HelpRequestData, R"({"drop_type":"2","drop_no":"0","drop_qty":"1"})"},
-        {"help accept", TRF::create16HelpAcceptData,
+        {"help request", TRF::create16HelpRequestData, at,
+         R"({"drop_type":"2","drop_no":"0","drop_qty":"1"})"},
+        {"help accept", TRF::create16HelpAcceptData, at,
          R"({"help_start":"1700000000","help_end":"1700000060"})"},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const Json::Value reply = call(c.build, R"({"area_no":2,"x_no":1,"y_no":1,"obj_no":620010100})");
-        EXPECT_EQ(reply, withBlock(c.beyondBlock)) << replytest::text(reply);
-    }
+    });
 }
 
 TEST_F(TestRepliesSellingTest, SaleAndPickupAnswerFromTheKeepFound) {
