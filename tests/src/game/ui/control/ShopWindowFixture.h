@@ -4,7 +4,6 @@
 #pragma once
 
 #include <json/json.h>
-#include <sqlite3.h>
 
 #include <memory>
 #include <string>
@@ -24,6 +23,7 @@
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "src/support/Pictures.h"
+#include "src/support/SampleDataRows.h"
 #include "support/GameServerStub.h"
 
 class ShopWindowFixture : public UiFixture {
@@ -52,25 +52,7 @@ protected:
 
     // Runs SQL on a downloaded copy of the sample data (the copy taking the packaged file's place)
     // and reloads the static data.
-    static void addDataRows(const std::string& sql) {
-        engine::FileUtils* fu = engine::FileUtils::getInstance();
-        const std::string copy = fu->getWritablePath() + "files/gm/code_fix/data_db/data_db.sqlite";
-        if (!fu->isFileExist(copy)) {
-            const std::string packaged = fu->fullPathForFilename(
-                DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite"));
-            fu->createDirectory(copy.substr(0, copy.rfind('/')));
-            ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(packaged), copy)) << packaged;
-        }
-        sqlite3* db = nullptr;
-        ASSERT_EQ(sqlite3_open(copy.c_str(), &db), SQLITE_OK);
-        char* error = nullptr;
-        const int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
-        const std::string message = error ? error : "";
-        sqlite3_free(error);
-        sqlite3_close(db);
-        ASSERT_EQ(rc, SQLITE_OK) << message;
-        DataDB::destroyInstance();
-    }
+    static void addDataRows(const std::string& sql) { testsupport::addSampleDataRows(sql); }
     // Answers every script with this "result" (a missing member when null).
     void answerResult(const Json::Value& result) {
         server->setAnswer([result](const std::string&, const Json::Value&) {
