@@ -252,6 +252,37 @@ public:
     // ----- Cooking and the cook start popup -----
 
     // ----- Moving, selling, storing and the sale save -----
+    // Move or turn a picked-up object (blocking); `next`, when given, is picked up after a success.
+    void sendDataEditObject(FixedObject* object, FixedObject* next);
+    void onRecvDataEditObject(engine::Ref* request);
+    // Sell or store from edit mode (the object's gauge).
+    void sendDataSellObjectEdit(FixedObject* object);
+    void onObjectRecvDataSellObjectEdit(engine::Ref* object);
+    void sendDataKeepObjectEdit(FixedObject* object);
+    void onObjectRecvDataKeepObjectEdit(engine::Ref* object);
+    // Store every object of one fixed type of an area (blocking).
+    void sendDataKeepObjectEditAll(int areaNo, int fixedType);
+    void onObjectRecvDataKeepObjectEditAll(engine::Ref* request);
+    // The keep-duplicated chain: one plain send per object of the duplicated list, front first.
+    void onObjectRecvDataKeepObjectDuplicated(engine::Ref* request);
+    // Instant sales of a keep stand's food, for ruby or after a rewarded video (blocking).
+    void sendDataInstantlySellFood(FixedObject* object);
+    void onRecvDataInstantlySellFood(engine::Ref* request);
+    void sendDataInstantlySellFoodByAd(FixedObject* object);
+    void onRecvDataInstantlySellFoodByAd(engine::Ref* request);
+    // Collects a keep stand's income (the object's gauge).
+    void sendDataSellPickup(FixedObject* object);
+    void onObjectRecvDataSellPickup(engine::Ref* object);
+    // The sale save: every keep stand of the store areas, every 30 s from the login on.
+    void sellSaveStep(float dt);
+    void sendDataSellSave();
+    void onRecvDataSellSave(engine::Ref* request);
+    // The Facebook logout's answer: the account is no longer connected.
+    static void facebookLogoutCompleted(const Json::Value& result);
+
+    // Schedule key and interval of the sale save.
+    static constexpr const char* kSellSaveKey = "UserGame::sellSaveStep";
+    static constexpr float kSellSaveSeconds = 30.0f;
 
     // ----- Staff upgrade, touch and ad rewards; state-bar, enchant and service call-backs -----
 

@@ -25,24 +25,6 @@ void UserGame::shopInvenCallback() {}
 void UserGame::invenObjectItemCallback(int) {}
 void UserGame::invenShopCallback() {}
 
-// ----- State-bar, enchant and service call-backs -----
-
-void UserGame::objectStateBarEnchantCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarInstantlyCompleteCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarInstantlySellFoodCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarCookFastCallback(ObjectStateBar*, FixedObject*, int) {}
-void UserGame::objectStateBarProfileCallback(ObjectStateBar*, const std::string&) {}
-void UserGame::objectStateBarAlbaTypeCallback(ObjectStateBar*, int, const std::string&) {}
-void UserGame::objectStateBarInstantlyCompleteByAdCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarInstantlySellFoodByAdCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::farmObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int, int, int64_t, int64_t, int) {}
-void UserGame::storeObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int) {}
-void UserGame::invenObjectEnchantSuccess(ObjectEnchantLayer*, InvenUnit*, int) {}
-void UserGame::batchHarvestCheckPopupLayerHarvest(BatchHarvestCheckPopupLayer*, FixedObject*) {}
-void UserGame::pushData(const Json::Value&) {}
-void UserGame::onPlayerFranchiseUpdate(const std::string&) {}
-void UserGame::adManagerRewardVideoAdRewarded(int, FixedObject*) {}
-
 // ----- Mission links, main-screen commands and bar help -----
 
 void UserGame::levelMissionDescLayerLinkTouched(LevelMissionDescLayer*, int, int) {}
