@@ -11,14 +11,11 @@
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/LocalPushManager.h"
 #include "game/object/FixedObject.h"
-#include "game/ui/popup/PopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/PlacementRequests.h"
 #include "scene/UserGame.h"
-#include "scene/UserGameSellRoads.h"
 
 using namespace engine;
-using namespace sellroads;
 
 namespace {
 
@@ -59,18 +56,17 @@ void takeOffArea(FixedObject* object, TakeAway how) {
 // ----- Move or turn -----
 
 void UserGame::sendDataEditObject(FixedObject* object, FixedObject* next) {
-    sendBlocking(EditObjectHandler::create(
-        object, [this](RequestHandler* r) { onRecvDataEditObject(r); }, next));
+    sendBlocking(
+        [object, next](const RequestHandler::Callback& callback) {
+            return EditObjectHandler::create(object, callback, next);
+        },
+        &UserGame::onRecvDataEditObject, object);
 }
 
 void UserGame::onRecvDataEditObject(Ref* request) {
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     auto* handler = static_cast<EditObjectHandler*>(request);
-    const Json::Value& reply = handler->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
     FixedObject* object = handler->getObject();
     FixedObject* next = handler->getNextObject();
     Area* area = object ? object->getArea() : nullptr;
@@ -101,45 +97,38 @@ void UserGame::onRecvDataEditObject(Ref* request) {
 
 void UserGame::sendDataSellObjectEdit(FixedObject* object) {
     object->effectSell();
-    sendOnGauge(
-        object, [this](Node* o) { onObjectRecvDataSellObjectEdit(o); }, nullptr,
-        SellObjectEditHandler::create(object, storeReply(object)));
+    sendObjectExchange<SellObjectEditHandler>(object, &UserGame::onObjectRecvDataSellObjectEdit);
 }
 
-void UserGame::onObjectRecvDataSellObjectEdit(Ref* ref) {
-    auto* object = static_cast<FixedObject*>(ref);
-    if (objectReplyResult(object) != 0) return;
-    takeOffArea(object, TakeAway::Sell);
+void UserGame::onObjectRecvDataSellObjectEdit(Ref* sender) {
+    Json::Value reply;
+    if (FixedObject* object = takeObjectReply(sender, reply)) takeOffArea(object, TakeAway::Sell);
 }
 
 void UserGame::sendDataKeepObjectEdit(FixedObject* object) {
     object->effectKeep();
-    sendOnGauge(
-        object, [this](Node* o) { onObjectRecvDataKeepObjectEdit(o); }, nullptr,
-        InvenObjectPutHandler::create(object, storeReply(object)));
+    sendObjectExchange<InvenObjectPutHandler>(object, &UserGame::onObjectRecvDataKeepObjectEdit);
 }
 
-void UserGame::onObjectRecvDataKeepObjectEdit(Ref* ref) {
-    auto* object = static_cast<FixedObject*>(ref);
-    if (objectReplyResult(object) != 0) return;
-    takeOffArea(object, TakeAway::Store);
+void UserGame::onObjectRecvDataKeepObjectEdit(Ref* sender) {
+    Json::Value reply;
+    if (FixedObject* object = takeObjectReply(sender, reply)) takeOffArea(object, TakeAway::Store);
 }
 
 // ----- Store all of a kind -----
 
 void UserGame::sendDataKeepObjectEditAll(int areaNo, int fixedType) {
-    sendBlocking(InvenObjectPutAllHandler::create(
-        areaNo, fixedType, [this](RequestHandler* r) { onObjectRecvDataKeepObjectEditAll(r); }));
+    sendBlocking(
+        [areaNo, fixedType](const RequestHandler::Callback& callback) {
+            return InvenObjectPutAllHandler::create(areaNo, fixedType, callback);
+        },
+        &UserGame::onObjectRecvDataKeepObjectEditAll);
 }
 
 void UserGame::onObjectRecvDataKeepObjectEditAll(Ref* request) {
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     auto* handler = static_cast<InvenObjectPutAllHandler*>(request);
-    const Json::Value& reply = handler->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
     Area* area = AreaManager::getInstance()->getArea(handler->getAreaNo());
     if (!GAME_ASSERT(area, "store-all reply for an area the player has not")) return;
     const Json::Value& list = jsonval::member(reply, "obj_list");
@@ -158,17 +147,17 @@ void UserGame::onObjectRecvDataKeepObjectEditAll(Ref* request) {
 
 void UserGame::sendDataKeepObjectDuplicated() {
     if (_duplicatedObjects.empty()) return;
-    sendPlain(InvenObjectPutHandler::create(
-        _duplicatedObjects.front(), [this](RequestHandler* r) { onObjectRecvDataKeepObjectDuplicated(r); }));
+    FixedObject* first = _duplicatedObjects.front();
+    sendPlain(
+        [first](const RequestHandler::Callback& callback) {
+            return InvenObjectPutHandler::create(first, callback);
+        },
+        &UserGame::onObjectRecvDataKeepObjectDuplicated, first);
 }
 
 void UserGame::onObjectRecvDataKeepObjectDuplicated(Ref* request) {
-    const Json::Value& reply = static_cast<RequestHandler*>(request)->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     if (!GAME_ASSERT(!_duplicatedObjects.empty(), "duplicated-object reply with an empty list")) return;
     takeAway(_duplicatedObjects.front(), TakeAway::Store);
     _duplicatedObjects.erase(0);

@@ -13,10 +13,8 @@
 #include "network/requests/ShopRequests.h"
 #include "platform/RakutenManager.h"
 #include "scene/UserGame.h"
-#include "scene/UserGameSellRoads.h"
 
 using namespace engine;
-using namespace sellroads;
 
 namespace {
 
@@ -24,14 +22,10 @@ const int kFuncTypeKeep = 7;
 const int kSoundHarvest = 41;
 
 // An instant sale's reply: the ruby it cost (0 after a video), the gold, the stand emptied.
-void applyInstantSale(RequestHandler* handler, bool paidInRuby) {
-    const Json::Value& reply = handler->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
-    auto* keep = dynamic_cast<FixedObjectKeep*>(static_cast<ObjectHandler*>(handler)->getObject());
+void applyInstantSale(Ref* request, bool paidInRuby) {
+    Json::Value reply;
+    if (!UserGame::takeRequestReply(request, reply)) return;
+    auto* keep = dynamic_cast<FixedObjectKeep*>(static_cast<ObjectHandler*>(request)->getObject());
     if (!GAME_ASSERT(keep, "instant sale of an object that is no keep stand")) return;
     PlayerUser* player = PlayerUser::getInstance();
     const int gold = replyval::intOf(reply, "reward_gold");
@@ -41,8 +35,8 @@ void applyInstantSale(RequestHandler* handler, bool paidInRuby) {
     keep->setSellFoodCount(0);
     keep->setSellTipCount(0);
     keep->effectUseRuby();
-    // Joined when dropReward lands: the gold flies from the stand, dropReward(RewardInfo(2, 0, gold), keep,
-    // 0).
+    // Joined when dropReward lands: the gold flies from the stand,
+    // dropReward(RewardInfo(2, 0, gold), keep, 0).
 }
 
 }  // namespace
@@ -50,35 +44,39 @@ void applyInstantSale(RequestHandler* handler, bool paidInRuby) {
 // ----- Instant sales -----
 
 void UserGame::sendDataInstantlySellFood(FixedObject* object) {
-    sendBlocking(InstantlySellFoodHandler::create(
-        object, [this](RequestHandler* r) { onRecvDataInstantlySellFood(r); }));
+    sendBlocking(
+        [object](const RequestHandler::Callback& callback) {
+            return InstantlySellFoodHandler::create(object, callback);
+        },
+        &UserGame::onRecvDataInstantlySellFood, object);
 }
 
 void UserGame::onRecvDataInstantlySellFood(Ref* request) {
-    applyInstantSale(static_cast<RequestHandler*>(request), true);
+    applyInstantSale(request, true);
 }
 
 void UserGame::sendDataInstantlySellFoodByAd(FixedObject* object) {
-    sendBlocking(InstantlySellFoodByAdHandler::create(
-        object, [this](RequestHandler* r) { onRecvDataInstantlySellFoodByAd(r); }));
+    sendBlocking(
+        [object](const RequestHandler::Callback& callback) {
+            return InstantlySellFoodByAdHandler::create(object, callback);
+        },
+        &UserGame::onRecvDataInstantlySellFoodByAd, object);
 }
 
 void UserGame::onRecvDataInstantlySellFoodByAd(Ref* request) {
-    applyInstantSale(static_cast<RequestHandler*>(request), false);
+    applyInstantSale(request, false);
 }
 
 // ----- Income pickup -----
 
 void UserGame::sendDataSellPickup(FixedObject* object) {
-    sendOnGauge(
-        object, [this](Node* o) { onObjectRecvDataSellPickup(o); }, nullptr,
-        SellPickupHandler::create(object, storeReply(object)));
+    sendObjectExchange<SellPickupHandler>(object, &UserGame::onObjectRecvDataSellPickup);
 }
 
-void UserGame::onObjectRecvDataSellPickup(Ref* ref) {
-    auto* object = static_cast<FixedObject*>(ref);
-    const Json::Value reply = object->getRecvData();
-    if (objectReplyResult(object) != 0) return;
+void UserGame::onObjectRecvDataSellPickup(Ref* sender) {
+    Json::Value reply;
+    FixedObject* object = takeObjectReply(sender, reply);
+    if (!object) return;
     auto* keep = dynamic_cast<FixedObjectKeep*>(object);
     if (!GAME_ASSERT(keep, "income pickup of an object that is no keep stand")) return;
     PlayerUser::getInstance()->addGold(replyval::intOf(reply, "reward_gold"));
@@ -104,11 +102,18 @@ void UserGame::sendDataSellSave() {
         if (!area || area->getType() != 2) continue;
         for (FixedObject* keep : area->getObjectListByFuncType(kFuncTypeKeep)) keeps.push_back(keep);
     }
-    sendPlain(SellSaveHandler::create(keeps, [this](RequestHandler* r) { onRecvDataSellSave(r); }));
+    sendPlain(
+        [keeps](const RequestHandler::Callback& callback) {
+            return SellSaveHandler::create(keeps, callback);
+        },
+        &UserGame::onRecvDataSellSave);
 }
 
+// Silent but for code 95, which also stops the saves.
 void UserGame::onRecvDataSellSave(Ref* request) {
-    const int result = replyval::resultOf(static_cast<RequestHandler*>(request)->getResponseData());
+    Json::Value reply;
+    if (takeRequestReply(request, reply, false)) return;
+    const int result = replyResult(reply);
     if (result != 95) return;
     unschedule(kSellSaveKey);
     netFailPopup(result);

@@ -15,7 +15,11 @@
 #include "engine/TestDriver.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
+#include "game/manager/ConfigManager.h"
+#include "game/manager/LocalPushManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectCook.h"
+#include "game/object/FixedObjectMaterial.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
@@ -70,6 +74,22 @@ protected:
             if (auto* g = dynamic_cast<UserGame*>(child)) game = g;
         }
         return game;
+    }
+    // The fixture's producers have finished by the login's server clock: these start a run that ends
+    // `seconds` from now, with the notification the login would have scheduled for it.
+    static void grow(FixedObjectMaterial* field, long seconds) {
+        const long now = logintest::kNow;
+        field->setProduce(2, now - 10, now + seconds, 3, "buddy-7", "Mina", now - 5, now + 100);
+        ConfigManager::getInstance()->setNightMode(false);
+        ConfigManager::getInstance()->setPushMaterialComplete(true);
+        LocalPushManager::getInstance()->setGrowComplete(field->getLocalPushId(), now + seconds, "field");
+    }
+    static void cook(FixedObjectCook* station, long seconds) {
+        const long now = logintest::kNow;
+        station->startProduce(now - 10, now + seconds);
+        ConfigManager::getInstance()->setNightMode(false);
+        ConfigManager::getInstance()->setPushFoodComplete(true);
+        LocalPushManager::getInstance()->setCookComplete(station->getLocalPushId(), now + seconds, "station");
     }
     static Area* area(int no) { return AreaManager::getInstance()->getArea(no); }
     // The placed object of that number on the area, the n-th in list order.

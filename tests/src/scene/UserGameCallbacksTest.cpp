@@ -27,6 +27,7 @@ TEST_F(UserGameCallbacksTest, EnchantingAGrowingFieldKeepsItsGrowthHelperAndNoti
     Area* farm = area(1);
     auto* wheat = dynamic_cast<FixedObjectMaterial*>(placed(farm, 110010100));
     ASSERT_NE(wheat, nullptr);
+    grow(wheat, 300);
     ASSERT_EQ(wheat->getState(), 2);
     const Vec2 tile = wheat->getTileCoord();
     const int id = wheat->getLocalPushId();
@@ -76,8 +77,9 @@ TEST_F(UserGameCallbacksTest, EnchantingAnIdleStationLeavesTheNewOneReadyWithThe
 TEST_F(UserGameCallbacksTest, EnchantingACookingStationGoesOnCookingUnderTheSameNotification) {
     ASSERT_NE(enter(), nullptr);
     Area* store = area(2);
-    FixedObject* grill = placed(store, 510010100);
+    auto* grill = dynamic_cast<FixedObjectCook*>(placed(store, 510010100));
     ASSERT_NE(grill, nullptr);
+    cook(grill, 600);
     ASSERT_EQ(grill->getState(), 2);
     const Vec2 tile = grill->getTileCoord();
     const int64_t end = grill->getProduceEndTime();

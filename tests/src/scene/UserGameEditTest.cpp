@@ -30,11 +30,12 @@ protected:
 TEST_F(UserGameEditTest, MovingACookingStationMovesItsNotificationToTheNewTile) {
     ASSERT_NE(enter(), nullptr);
     Area* store = area(2);
-    FixedObject* grill = placed(store, 510010100);
+    auto* grill = dynamic_cast<FixedObjectCook*>(placed(store, 510010100));
     ASSERT_NE(grill, nullptr);
+    cook(grill, 600);
     ASSERT_EQ(grill->getState(), 2);
     const int oldId = grill->getLocalPushId();
-    ASSERT_TRUE(pushed(oldId)) << "the login scheduled it";
+    ASSERT_TRUE(pushed(oldId));
     const Vec2 oldNet = grill->getTileCoordNet();
     game->setState(UserGame::kStateEdit);
     moveTo(store, grill, Vec2(6, 1));
@@ -177,8 +178,9 @@ INSTANTIATE_TEST_SUITE_P(Replies, SellStand,
 TEST_F(UserGameEditTest, StoringAFieldNeverMovedCancelsTheNotificationOfItsCurrentTile) {
     ASSERT_NE(enter(), nullptr);
     Area* farm = area(1);
-    FixedObject* wheat = placed(farm, 110010100);
+    auto* wheat = dynamic_cast<FixedObjectMaterial*>(placed(farm, 110010100));
     ASSERT_NE(wheat, nullptr);
+    grow(wheat, 300);
     const int id = wheat->getLocalPushId();
     ASSERT_TRUE(pushed(id));
     ASSERT_NE(wheat->getPrevLocalPushId(), id) << "no move began: the previous tile is not this one";

@@ -158,7 +158,10 @@ TEST_F(UserGameSellTest, TheSaleSaveReportsEveryKeepStandOfTheStoresEvery30Secon
     EXPECT_EQ(list[0]["sell_count"].asInt(), 12);
     EXPECT_EQ(list[0]["tip_count"].asInt(), 3);
     EXPECT_EQ(list[1]["obj_no"].asInt(), 630010100);
-    EXPECT_EQ(list[1]["food_no"].asInt(), 105);
+    FixedObject* second = placed(area(2), 630010100);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(list[1]["food_no"].asInt(), second->getFoodNo());
+    EXPECT_EQ(list[1]["food_count"].asInt(), second->getFoodCount());
     TestDriver::advance(30.0f);
     EXPECT_EQ(sentCount("15_sell_save.php"), 2);
     EXPECT_EQ(keep()->getSellFoodCount(), 12) << "the save changes no counter";
