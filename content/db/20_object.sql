@@ -88,7 +88,7 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, pu
     is_install_required, function_type, ability_type, ability_value, fixed_type, direction_num,
     direction_image_num, is_standby_anim, is_touch_anim, is_collision, info_desc, info_num_1, sort_level,
     group_no, area_no) VALUES
-    (310010100, '창고', 31, 3, 3, 300, 0, 0, 0, 0, 4, 20000, 3, 2, 2, 1, 0, 1, '재료를 더 많이 보관할 수 있습니다.', '+20000', 4, 31001, 1),
+    (310010100, '창고', 31, 3, 3, 300, 0, 0, 0, 0, 1, 50, 3, 2, 2, 1, 0, 1, '재료를 더 많이 보관할 수 있습니다.', '+50', 4, 31001, 1),
     (310020100, '광고 전광판', 31, 2, 2, 0, 0, 0, 0, 15, 0, 0, 3, 1, 1, 1, 1, 1, '광고를 보고 보상을 받으세요.', '', 1, 31002, 1),
     (320010100, '마트 연결 건물', 32, 3, 3, 0, 0, 0, 0, 0, 0, 0, 4, 1, 1, 1, 1, 1, '매장으로 바로 이동합니다.', '', 1, 32001, 1),
     (330010100, '수확 센터', 33, 3, 3, 1000, 0, 0, 1, 5, 0, 0, 3, 2, 2, 1, 1, 1, '모든 밭을 한 번에 수확합니다.', '', 10, 33001, 1),
@@ -115,21 +115,20 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, po
     (530020100, '커피 머신', 53, 1, 1, 300, 8, 0, 2, 8, 2, 2, 1, 1, '카페라떼를 만듭니다.', '30개', '2시간', 30, 106, 30, 7200, 50, 3, 1, 3600, 500, 50, 10, 53001, 2),
     (540010100, '피자 오븐', 54, 2, 2, 500, 10, 1, 2, 8, 2, 2, 1, 1, '피자를 굽습니다.', '20개', '4시간', 40, 107, 20, 14400, 90, 4, 1, 7200, 800, 80, 15, 54001, 2);
 
--- Keep stands (61 to 64), the sell stand (71), tables (72) and chairs (73, never colliding).
-INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, popularity, fixed_type,
-    direction_num, direction_image_num, is_standby_anim, is_collision, info_desc, info_num_1, sort_level,
-    group_no, area_no) VALUES
-    (610010100, '버거 보온대', 61, 1, 1, 80, 3, 8, 2, 2, 0, 1, '햄버거를 진열합니다.', '200개', 1, 61001, 2),
-    (620010100, '튀김 진열대', 62, 1, 1, 80, 3, 8, 2, 2, 0, 1, '튀김을 진열합니다.', '300개', 1, 62001, 2),
-    (630010100, '음료 냉장고', 63, 1, 1, 80, 3, 8, 2, 2, 0, 1, '음료를 진열합니다.', '400개', 2, 63001, 2),
-    (640010100, '피자 진열대', 64, 2, 1, 200, 5, 8, 2, 2, 0, 1, '피자를 진열합니다.', '100개', 15, 64001, 2),
-    (710010100, '계산대', 71, 2, 1, 100, 5, 8, 2, 2, 1, 1, '손님이 계산하는 곳입니다.', '', 1, 71001, 2),
-    (720010100, '2인용 테이블', 72, 1, 1, 50, 2, 8, 2, 2, 0, 1, '손님이 식사하는 테이블입니다.', '+2', 1, 72001, 2),
-    (720020100, '원형 테이블', 72, 2, 2, 120, 4, 8, 1, 1, 0, 1, '넓은 원형 테이블입니다.', '+4', 5, 72002, 2),
-    (730010100, '나무 의자', 73, 1, 1, 20, 1, 8, 4, 4, 0, 0, '손님이 앉는 의자입니다.', '+1', 1, 73001, 2),
-    (730020100, '소파 의자', 73, 1, 1, 60, 3, 8, 4, 4, 0, 0, '푹신한 소파 의자입니다.', '+3', 6, 73002, 2);
--- Keep stands take the food of a cooker and sell it: their function is the keep's.
-UPDATE t_object_property SET function_type = 7 WHERE type BETWEEN 61 AND 64;
+-- Keep stands (61 to 64, function type 7), the sell stand (71, function type 8), tables (72) and
+-- chairs (73, never colliding).
+INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, popularity, function_type,
+    fixed_type, direction_num, direction_image_num, is_standby_anim, is_collision, info_desc, info_num_1,
+    sort_level, group_no, area_no) VALUES
+    (610010100, '버거 보온대', 61, 1, 1, 80, 3, 7, 8, 2, 2, 0, 1, '햄버거를 진열합니다.', '200개', 1, 61001, 2),
+    (620010100, '튀김 진열대', 62, 1, 1, 80, 3, 7, 8, 2, 2, 0, 1, '튀김을 진열합니다.', '300개', 1, 62001, 2),
+    (630010100, '음료 냉장고', 63, 1, 1, 80, 3, 7, 8, 2, 2, 0, 1, '음료를 진열합니다.', '400개', 2, 63001, 2),
+    (640010100, '피자 진열대', 64, 2, 1, 200, 5, 7, 8, 2, 2, 0, 1, '피자를 진열합니다.', '100개', 15, 64001, 2),
+    (710010100, '계산대', 71, 2, 1, 100, 5, 8, 8, 2, 2, 1, 1, '손님이 계산하는 곳입니다.', '', 1, 71001, 2),
+    (720010100, '2인용 테이블', 72, 1, 1, 50, 2, 0, 8, 2, 2, 0, 1, '손님이 식사하는 테이블입니다.', '+2', 1, 72001, 2),
+    (720020100, '원형 테이블', 72, 2, 2, 120, 4, 0, 8, 1, 1, 0, 1, '넓은 원형 테이블입니다.', '+4', 5, 72002, 2),
+    (730010100, '나무 의자', 73, 1, 1, 20, 1, 0, 8, 4, 4, 0, 0, '손님이 앉는 의자입니다.', '+1', 1, 73001, 2),
+    (730020100, '소파 의자', 73, 1, 1, 60, 3, 0, 8, 4, 4, 0, 0, '푹신한 소파 의자입니다.', '+3', 6, 73002, 2);
 
 -- Store floor tiles (74), inner wall tiles (75), floor decorations (76; the balloon gives touch
 -- rewards), inner wall decorations (77), outer floor tiles (78), outer wall tiles (79), outer floor

@@ -88,6 +88,7 @@ void UserGame::updateFactoryInfo() {
 
 void UserGame::onLogin() {
     MyGame::onLogin();
+    schedule([this](float dt) { sellSaveStep(dt); }, kSellSaveSeconds, kSellSaveKey);
 }
 
 void UserGame::setKeyboardEnabled(bool enabled) {

@@ -2,10 +2,6 @@
 // bars that call them and act once the actions on the own shop are built.
 #include "scene/UserGame.h"
 
-// ----- Object exchange -----
-
-void UserGame::areaObjectLateReply(Area*, FixedObject*) {}
-
 // ----- Object and area taps, placement menus -----
 
 void UserGame::areaRefreshed(Area*) {}
@@ -24,24 +20,6 @@ void UserGame::shopObjectItemCallback(int, int) {}
 void UserGame::shopInvenCallback() {}
 void UserGame::invenObjectItemCallback(int) {}
 void UserGame::invenShopCallback() {}
-
-// ----- State-bar, enchant and service call-backs -----
-
-void UserGame::objectStateBarEnchantCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarInstantlyCompleteCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarInstantlySellFoodCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarCookFastCallback(ObjectStateBar*, FixedObject*, int) {}
-void UserGame::objectStateBarProfileCallback(ObjectStateBar*, const std::string&) {}
-void UserGame::objectStateBarAlbaTypeCallback(ObjectStateBar*, int, const std::string&) {}
-void UserGame::objectStateBarInstantlyCompleteByAdCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::objectStateBarInstantlySellFoodByAdCallback(ObjectStateBar*, FixedObject*) {}
-void UserGame::farmObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int, int, int64_t, int64_t, int) {}
-void UserGame::storeObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int) {}
-void UserGame::invenObjectEnchantSuccess(ObjectEnchantLayer*, InvenUnit*, int) {}
-void UserGame::batchHarvestCheckPopupLayerHarvest(BatchHarvestCheckPopupLayer*, FixedObject*) {}
-void UserGame::pushData(const Json::Value&) {}
-void UserGame::onPlayerFranchiseUpdate(const std::string&) {}
-void UserGame::adManagerRewardVideoAdRewarded(int, FixedObject*) {}
 
 // ----- Mission links, main-screen commands and bar help -----
 

@@ -1,6 +1,7 @@
 // The own shop's login chain and game-login reply, answered inside the send by the in-app test server.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -160,7 +161,9 @@ TEST_F(UserGameLoginTest, TheFixtureBuildsBothAreasAndEveryObject) {
     EXPECT_EQ(farm->getObjectListByNo(110010100).size(), 1u);
     EXPECT_EQ(store->getObjectListByNo(510010100).size(), 1u);
     EXPECT_EQ(store->getObjectListByNo(710010100).size(), 1u);
-    EXPECT_EQ(game->getDuplicatedObjects().size(), 3u);
+    // The three records that cannot stand where they say were put into storage one by one.
+    EXPECT_EQ(std::count(scripts.begin(), scripts.end(), "12_inven_object_put.php"), 3);
+    EXPECT_TRUE(game->getDuplicatedObjects().empty());
 
     // 17 records + 2 area lists: the steps after the 30 of the send.
     std::vector<int> expected;

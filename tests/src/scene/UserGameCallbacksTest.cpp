@@ -1,0 +1,217 @@
+// The own shop's call-backs: the enchant success, the state bar's windows, rewarded videos, push
+// messages, the batch-harvest storage check and the Facebook logout.
+#include <gtest/gtest.h>
+
+#include "OwnShopActionFixture.h"
+#include "base/util/SeamLog.h"
+#include "game/area/FarmArea.h"
+#include "game/manager/ConfigManager.h"
+#include "game/manager/InvenMaterialManager.h"
+#include "game/object/FixedObjectCook.h"
+#include "game/object/FixedObjectMaterial.h"
+
+using namespace engine;
+using shoptest::OwnShopActionTest;
+
+namespace {
+
+class UserGameCallbacksTest : public OwnShopActionTest {
+protected:
+    static int seamCalls(const std::string& call) { return SeamLog::getInstance()->count(call); }
+};
+
+// ----- Enchant success -----
+
+TEST_F(UserGameCallbacksTest, EnchantingAGrowingFieldKeepsItsGrowthHelperAndNotificationId) {
+    ASSERT_NE(enter(), nullptr);
+    Area* farm = area(1);
+    auto* wheat = dynamic_cast<FixedObjectMaterial*>(placed(farm, 110010100));
+    ASSERT_NE(wheat, nullptr);
+    grow(wheat, 300);
+    ASSERT_EQ(wheat->getState(), 2);
+    const Vec2 tile = wheat->getTileCoord();
+    const int id = wheat->getLocalPushId();
+    const std::string helper = wheat->getHelpUserId();
+    ASSERT_EQ(helper, "buddy-7");
+    const int helpEnd = wheat->getHelpEndTime();
+    const int64_t growStart = logintest::kNow - 10;
+    const int64_t growEnd = logintest::kNow + 500;
+
+    game->farmObjectEnchantSuccess(nullptr, wheat, 120010100, 2, growStart, growEnd, 3);
+    EXPECT_EQ(placed(farm, 110010100), nullptr) << "the old field left the farm";
+    auto* fresh = dynamic_cast<FixedObjectMaterial*>(farm->findObject(120010100, tile));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getState(), 2);
+    EXPECT_EQ(fresh->getProduceEndTime(), growEnd);
+    EXPECT_EQ(fresh->getHelpState(), 3);
+    EXPECT_EQ(fresh->getHelpUserId(), helper);
+    EXPECT_EQ(fresh->getHelpUserNickname(), "Mina");
+    EXPECT_EQ(fresh->getHelpEndTime(), helpEnd);
+    EXPECT_EQ(fresh->getLocalPushId(), id);
+    EXPECT_TRUE(pushed(id));
+    EXPECT_EQ(pushTime(id), growEnd) << "scheduled again with the new end";
+}
+
+TEST_F(UserGameCallbacksTest, EnchantingAnIdleStationLeavesTheNewOneReadyWithTheOldPartTimer) {
+    ASSERT_NE(enter(), nullptr);
+    Area* store = area(2);
+    auto* idle = dynamic_cast<FixedObjectCook*>(game->createObject(520010100, false, 0));
+    ASSERT_NE(idle, nullptr);
+    store->placeObjectWithTileCoord(idle, Vec2(6, 0));
+    idle->updateAlba(3, "buddy-3", "Joon", 12, 1, 2, "buddy-3", 0, 0);
+    ASSERT_NE(idle->getState(), 2);
+
+    game->storeObjectEnchantSuccess(nullptr, idle, 510010100);
+    auto* fresh = dynamic_cast<FixedObjectCook*>(store->findObject(510010100, Vec2(6, 0)));
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(store->findObject(520010100, Vec2(6, 0)), nullptr);
+    EXPECT_EQ(fresh->getState(), 1);
+    EXPECT_EQ(fresh->getAlbaState(), 3);
+    EXPECT_EQ(fresh->getAlbaUserInfo().id, "buddy-3");
+    EXPECT_EQ(fresh->getAlbaUserInfo().nickName, "Joon");
+    EXPECT_EQ(fresh->getAlbaKind(), 1);
+    EXPECT_EQ(fresh->getAlbaTaye(), 2);
+    EXPECT_EQ(fresh->getAlbaReservedUserInfo().id, "buddy-3");
+}
+
+TEST_F(UserGameCallbacksTest, EnchantingACookingStationGoesOnCookingUnderTheSameNotification) {
+    ASSERT_NE(enter(), nullptr);
+    Area* store = area(2);
+    auto* grill = dynamic_cast<FixedObjectCook*>(placed(store, 510010100));
+    ASSERT_NE(grill, nullptr);
+    cook(grill, 600);
+    ASSERT_EQ(grill->getState(), 2);
+    const Vec2 tile = grill->getTileCoord();
+    const int64_t end = grill->getProduceEndTime();
+    const int id = grill->getLocalPushId();
+
+    game->storeObjectEnchantSuccess(nullptr, grill, 520010100);
+    FixedObject* fresh = store->findObject(520010100, tile);
+    ASSERT_NE(fresh, nullptr);
+    EXPECT_EQ(fresh->getState(), 2);
+    EXPECT_EQ(fresh->getProduceEndTime(), end);
+    EXPECT_TRUE(pushed(id));
+    EXPECT_EQ(pushTime(id), end);
+}
+
+// ----- State bar -----
+
+TEST_F(UserGameCallbacksTest, TheEnchantButtonOpensTheWindowForTheObjectsAreaKind) {
+    ASSERT_NE(enter(), nullptr);
+    game->objectStateBarEnchantCallback(nullptr, placed(area(1), 110010100));
+    game->objectStateBarEnchantCallback(nullptr, placed(area(2), 510010100));
+    EXPECT_EQ(seamCalls("ObjectEnchantLayer::createWithFarmObject(110010100)"), 1);
+    EXPECT_EQ(seamCalls("ObjectEnchantLayer::createWithStoreObject(510010100)"), 1);
+}
+
+TEST_F(UserGameCallbacksTest, TheOwnProfileOpensNothingAnotherOpensItsMiniProfile) {
+    ASSERT_NE(enter(), nullptr);
+    Scene* running = Director::getInstance()->getRunningScene();
+    const size_t children = running->getChildrenCount();
+    game->objectStateBarProfileCallback(nullptr, PlayerUser::getInstance()->getID());
+    EXPECT_EQ(running->getChildrenCount(), children);
+    game->objectStateBarProfileCallback(nullptr, "buddy-7");
+    EXPECT_EQ(running->getChildrenCount(), children + 1);
+}
+
+// ----- Rewarded videos -----
+
+struct VideoCase {
+    const char* name;
+    int type;
+    int objectNo;  // 0: no object
+    int instantSales;
+};
+
+class RewardedVideo : public UserGameCallbacksTest, public ::testing::WithParamInterface<VideoCase> {};
+
+TEST_P(RewardedVideo, SendsTheInstantSaleOnlyForAKeepStand) {
+    const VideoCase& c = GetParam();
+    ASSERT_NE(enter(), nullptr);
+    FixedObject* object = c.objectNo ? placed(area(2), c.objectNo) : nullptr;
+    if (c.objectNo) {
+        ASSERT_NE(object, nullptr);
+    }
+    sent.clear();
+    game->adManagerRewardVideoAdRewarded(c.type, object);
+    EXPECT_EQ(sentCount("15_sell_food_ad.php"), c.instantSales);
+    if (c.instantSales == 0) {
+        EXPECT_TRUE(sent.empty()) << "a misfit sends nothing";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, RewardedVideo,
+                         ::testing::Values(VideoCase{"SaleOnAKeepStand", 1, 610010100, 1},
+                                           VideoCase{"SaleOnACookStation", 1, 510010100, 0},
+                                           VideoCase{"SaleWithoutObject", 1, 0, 0},
+                                           VideoCase{"CompleteOnAKeepStand", 0, 610010100, 0},
+                                           VideoCase{"LotteryType", 4, 610010100, 0},
+                                           VideoCase{"UnknownType", 9, 610010100, 0}),
+                         [](const ::testing::TestParamInfo<VideoCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// ----- Push messages -----
+
+struct PushCase {
+    const char* type;
+    const char* line;  // empty: no line
+};
+
+class PushMessage : public UserGameCallbacksTest, public ::testing::WithParamInterface<PushCase> {};
+
+TEST_P(PushMessage, LogsItsKind) {
+    const PushCase& c = GetParam();
+    ASSERT_NE(enter(), nullptr);
+    Json::Value message(Json::objectValue);
+    message["type"] = c.type;
+    Journal::instance().clear("log");
+    game->pushData(message);
+    const int lines = logintest::countJournal("log", "Push - ");
+    if (*c.line) {
+        EXPECT_EQ(lines, 1);
+        EXPECT_EQ(logintest::countJournal("log", c.line), 1);
+    } else {
+        EXPECT_EQ(lines, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Types, PushMessage,
+                         ::testing::Values(PushCase{"1", "Push - gift"}, PushCase{"2", "Push - message"},
+                                           PushCase{"3", "Push - guestbook"}, PushCase{"4", ""}));
+
+// ----- Batch harvest -----
+
+TEST_F(UserGameCallbacksTest, ABatchHarvestOverTheStorageVolumeShowsPopup301) {
+    ASSERT_NE(enter(), nullptr);
+    auto* farm = dynamic_cast<FarmArea*>(area(1));
+    ASSERT_NE(farm, nullptr);
+    FixedObject* wheat = placed(farm, 110010100);
+    ASSERT_NE(wheat, nullptr);
+    const int total = InvenMaterialManager::getInstance()->getSum() + farm->getMaterialOutputTotal();
+    ASSERT_GT(total, 0);
+    PlayerUser* player = PlayerUser::getInstance();
+    // Equal to the volume is allowed, one more is not.
+    player->setMaterialStorageVolume(total);
+    game->batchHarvestCheckPopupLayerHarvest(nullptr, wheat);
+    TestDriver::step();
+    EXPECT_EQ(popupsShown(301), 0);
+    player->setMaterialStorageVolume(total - 1);
+    sent.clear();
+    game->batchHarvestCheckPopupLayerHarvest(nullptr, wheat);
+    TestDriver::step();
+    EXPECT_EQ(popupsShown(301), 1);
+    EXPECT_EQ(sentCount("16_batch_harvest.php"), 0);
+}
+
+// ----- Facebook logout -----
+
+TEST_F(UserGameCallbacksTest, TheFacebookLogoutClearsTheConnection) {
+    ASSERT_NE(enter(), nullptr);
+    ConfigManager::getInstance()->setFacebookConnect(true);
+    game->facebookLogout();
+    TestDriver::step();
+    EXPECT_FALSE(ConfigManager::getInstance()->isFacebookConnect());
+}
+
+}  // namespace
