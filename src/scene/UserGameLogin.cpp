@@ -245,4 +245,3 @@ void UserGame::openGameLoginEntryPopups(const Json::Value& reply) {
 
 void UserGame::facebookLogout() {}
 void UserGame::sendDataKeepObjectDuplicated() {}
-void UserGame::popupEvaluateCallback(engine::Ref*) {}
