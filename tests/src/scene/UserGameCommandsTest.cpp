@@ -2,6 +2,7 @@
 // the review and cafe addresses, the edit-mode controls and the mission icons by state.
 #include <gtest/gtest.h>
 
+#include "../game/object/ObjectKindTestSupport.h"
 #include "UserGameCommandsSupport.h"
 #include "base/util/Edition.h"
 #include "engine/2d/MenuItem.h"
@@ -14,6 +15,7 @@
 #include "game/mission/JpEventMissionManager.h"
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
+#include "game/object/FixedObject.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -253,16 +255,54 @@ TEST_F(CommandsTest, LayerToggleSetsTheEditTypeAndLeavesTheFlatView) {
     }
 }
 
-TEST_F(CommandsTest, ViewToggleKeepsTheEditType) {
+TEST_F(CommandsTest, ViewToggleShowsTheFlatViewOfTheEditType) {
+    gametest::execDataSql(objecttest::schemaSql() + objecttest::rowSql({740, 74, 7}) +
+                          objecttest::rowSql({304, 31, 3, 4}));
+    objecttest::installArmature();
     ASSERT_NE(start(), nullptr);
     addAreas(false);
     Area* farm = AreaManager::getInstance()->getCurrArea();
-    for (unsigned int index : {0u, 1u, 2u}) {
-        farm->setEditType(1);
+    FixedObject* tile = FixedObject::create(740, 1, false, 0);
+    FixedObject* building = FixedObject::create(304, 1, false, 0);
+    ASSERT_NE(tile, nullptr);
+    ASSERT_NE(building, nullptr);
+    farm->placeObjectWithTileCoord(tile, Vec2(2, 2));
+    farm->placeObjectWithTileCoord(building, Vec2(8, 8));
+    ASSERT_TRUE(tile->isTile());
+    ASSERT_FALSE(building->isTile());
+
+    struct Case {
+        int editType;
+        unsigned int index;
+        bool tileShown, tileFlat, buildingShown, buildingFlat;
+    };
+    const Case cases[] = {
+        {0, 1, false, false, true, true},  // edit type 0: the tiles hidden, the rest as footprints
+        {1, 1, true, true, false, false},  // edit type 1: the tiles flat, the rest hidden
+        {0, 0, true, false, true, false},  // index 0 leaves the flat view
+        {1, 2, false, false, true, true},  // any other index changes nothing
+    };
+    for (const Case& c : cases) {
+        farm->hideFlat();
+        if (c.index == 2) farm->showFlat(0);
+        farm->setEditType(c.editType);
         forget();
-        game->selectMenuViewTypeSelectCallback(toggleAt(index));
-        EXPECT_EQ(farm->getEditType(), 1);
+        game->selectMenuViewTypeSelectCallback(toggleAt(c.index));
+        EXPECT_EQ(tile->isVisible(), c.tileShown) << c.editType << "/" << c.index;
+        EXPECT_EQ(tile->isFlatShown(), c.tileFlat) << c.editType << "/" << c.index;
+        EXPECT_EQ(building->isVisible(), c.buildingShown) << c.editType << "/" << c.index;
+        EXPECT_EQ(building->isFlatShown(), c.buildingFlat) << c.editType << "/" << c.index;
+        EXPECT_EQ(farm->getEditType(), c.editType);
         EXPECT_EQ(buttonSounds(), 1);
+    }
+
+    // The layer toggle leaves the flat view for both edit types; another index keeps it.
+    for (unsigned int index : {0u, 1u, 2u}) {
+        farm->showFlat(0);
+        game->selectMenuLayerSelectCallback(toggleAt(index));
+        const bool left = index != 2;
+        EXPECT_EQ(tile->isVisible(), left) << index;
+        EXPECT_EQ(building->isFlatShown(), !left) << index;
     }
 }
 
