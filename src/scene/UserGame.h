@@ -338,10 +338,10 @@ public:
     void sendDataStartDailyMission(int missionNo);
     void sendDataStartEventMission(int missionNo);
     void sendDataStartJpEventMission(int eventNo, int questNo);
-    void onRecvDataStartLevelMission(RequestHandler* sender);
-    void onRecvDataStartDailyMission(RequestHandler* sender);
-    void onRecvDataStartEventMission(RequestHandler* sender);
-    void onRecvDataStartJpEventMission(RequestHandler* sender);
+    void onRecvDataStartLevelMission(engine::Ref* sender);
+    void onRecvDataStartDailyMission(engine::Ref* sender);
+    void onRecvDataStartEventMission(engine::Ref* sender);
+    void onRecvDataStartJpEventMission(engine::Ref* sender);
     // A description window's link: closes `window` (when given) and goes to the linked place.
     void missionDescLayerLinkTouched(engine::Node* window, int linkType, int linkNo);
     // The level mission's description window; also the end of its start story.

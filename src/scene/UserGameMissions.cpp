@@ -54,10 +54,10 @@ struct StartReply {
 };
 
 // False (after the error popup, none for 905) when the reply's result is not 0.
-bool readStartReply(RequestHandler* sender, StartReply& out) {
-    const Json::Value& reply = sender->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
+bool readStartReply(engine::Ref* sender, StartReply& out) {
+    Json::Value reply;
+    if (!UserGame::takeRequestReply(sender, reply, false)) {
+        const int result = UserGame::replyResult(reply);
         if (result != kSilentStartResult) netFailPopup(result);
         return false;
     }
@@ -104,30 +104,38 @@ int currentAreaType() {
 }  // namespace
 
 void UserGame::sendDataStartLevelMission(int missionNo) {
-    if (RequestHandler* request = LevelQuestStartHandler::create(
-            missionNo, [this](RequestHandler* r) { onRecvDataStartLevelMission(r); }))
-        request->requestWithBlock();
+    sendBlocking(
+        [missionNo](const RequestHandler::Callback& done) {
+            return LevelQuestStartHandler::create(missionNo, done);
+        },
+        &UserGame::onRecvDataStartLevelMission);
 }
 
 void UserGame::sendDataStartDailyMission(int missionNo) {
-    if (RequestHandler* request = DailyQuestStartHandler::create(
-            missionNo, [this](RequestHandler* r) { onRecvDataStartDailyMission(r); }))
-        request->requestWithBlock();
+    sendBlocking(
+        [missionNo](const RequestHandler::Callback& done) {
+            return DailyQuestStartHandler::create(missionNo, done);
+        },
+        &UserGame::onRecvDataStartDailyMission);
 }
 
 void UserGame::sendDataStartEventMission(int missionNo) {
-    if (RequestHandler* request = EventQuestStartHandler::create(
-            missionNo, [this](RequestHandler* r) { onRecvDataStartEventMission(r); }))
-        request->requestWithBlock();
+    sendBlocking(
+        [missionNo](const RequestHandler::Callback& done) {
+            return EventQuestStartHandler::create(missionNo, done);
+        },
+        &UserGame::onRecvDataStartEventMission);
 }
 
 void UserGame::sendDataStartJpEventMission(int eventNo, int questNo) {
-    if (RequestHandler* request = JpEventQuestQuestStartHandler::create(
-            eventNo, questNo, [this](RequestHandler* r) { onRecvDataStartJpEventMission(r); }))
-        request->requestWithBlock();
+    sendBlocking(
+        [eventNo, questNo](const RequestHandler::Callback& done) {
+            return JpEventQuestQuestStartHandler::create(eventNo, questNo, done);
+        },
+        &UserGame::onRecvDataStartJpEventMission);
 }
 
-void UserGame::onRecvDataStartLevelMission(RequestHandler* sender) {
+void UserGame::onRecvDataStartLevelMission(engine::Ref* sender) {
     auto* request = dynamic_cast<LevelQuestStartHandler*>(sender);
     StartReply reply;
     if (!request || !readStartReply(sender, reply)) return;
@@ -140,7 +148,7 @@ void UserGame::onRecvDataStartLevelMission(RequestHandler* sender) {
     if (!addToRunningScene(story)) showLevelMission(no);
 }
 
-void UserGame::onRecvDataStartDailyMission(RequestHandler* sender) {
+void UserGame::onRecvDataStartDailyMission(engine::Ref* sender) {
     auto* request = dynamic_cast<DailyQuestStartHandler*>(sender);
     StartReply reply;
     if (!request || !readStartReply(sender, reply)) return;
@@ -155,7 +163,7 @@ void UserGame::onRecvDataStartDailyMission(RequestHandler* sender) {
     addToRunningScene(DailyMissionDescLayer::create(reply.questNo));
 }
 
-void UserGame::onRecvDataStartEventMission(RequestHandler* sender) {
+void UserGame::onRecvDataStartEventMission(engine::Ref* sender) {
     auto* request = dynamic_cast<EventQuestStartHandler*>(sender);
     StartReply reply;
     if (!request || !readStartReply(sender, reply)) return;
@@ -167,7 +175,7 @@ void UserGame::onRecvDataStartEventMission(RequestHandler* sender) {
     if (addToRunningScene(window)) window->startStory();
 }
 
-void UserGame::onRecvDataStartJpEventMission(RequestHandler* sender) {
+void UserGame::onRecvDataStartJpEventMission(engine::Ref* sender) {
     auto* request = dynamic_cast<JpEventQuestQuestStartHandler*>(sender);
     StartReply reply;
     if (!request || !readStartReply(sender, reply)) return;
