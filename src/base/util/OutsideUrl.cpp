@@ -29,7 +29,12 @@ bool open(const std::string& url) {
                          url.c_str());
         return false;
     }
-    return engine::Application::getInstance()->openURL(url);
+    engine::Application* app = engine::Application::getInstance();
+    if (!app) {
+        engine::logLevel(engine::LogLevel::Warn, "%s: no application to open \"%s\"", __func__, url.c_str());
+        return false;
+    }
+    return app->openURL(url);
 }
 
 std::string encodeQueryValue(const std::string& text) {

@@ -209,11 +209,9 @@ TEST_F(BarsTest, BonusEventOpensItsPage) {
 
 // ----- Resource-bar help -----
 
-using Command = void (UserGame::*)(Ref*);
-
 struct HelpCase {
     const char* name;
-    Command command;
+    void (*tap)(UserGame*);
     const char* help;
     float x, y;  // the anchor: x, or W - x when fromRight; H - y
     bool fromRight;
@@ -227,6 +225,7 @@ TEST_P(BarHelp, PointsAtItsBarInPlayState0Only) {
     ASSERT_NE(start(), nullptr);
     addAreas(true);
     AreaManager::getInstance()->setCurrAreaByNo(2);
+    AreaManager::getInstance()->getCurrArea()->refreshArea();
     ASSERT_EQ(AreaManager::getInstance()->getCurrArea()->getGuestNumPerDay(), 47);
     forget();
 
@@ -245,27 +244,32 @@ TEST_P(BarHelp, PointsAtItsBarInPlayState0Only) {
         ASSERT_NE(game->getPopularBar(), nullptr);
         rest = ", " + std::to_string(game->getPopularBar()->getValue()) + ", 1";  // 47 a day: 1 an hour
     }
-    (game->*c.command)(nullptr);
+    c.tap(game);
     EXPECT_EQ(seamTrail(), std::string(c.help) + "::create((" + std::to_string(x) + ", " + std::to_string(y) +
                                ")" + rest + ");");
     EXPECT_EQ(buttonSounds(), 0);
 
     game->setState(UserGame::kStateSelectMenu);
     forget();
-    (game->*c.command)(nullptr);
+    c.tap(game);
     EXPECT_EQ(seamTrail(), "") << "no help outside play state 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Bars, BarHelp,
-    ::testing::Values(
-        HelpCase{"Xp", &UserGame::xpBarCallback, "HelpLayerXp", 363, 82, false, "xp"},
-        HelpCase{"Gold", &UserGame::goldBarCallback, "HelpLayerGold", 409, 82, true, ""},
-        HelpCase{"Ruby", &UserGame::rubyBarCallback, "HelpLayerRuby", 300, 82, true, ", callback"},
-        HelpCase{"Heart", &UserGame::heartBarCallback, "HelpLayerHeart", 701, 82, true, ""},
-        // Purity and popularity share one place.
-        HelpCase{"Purify", &UserGame::purifyBarCallback, "HelpLayerPurify", 363, 152, false, "purify"},
-        HelpCase{"Popular", &UserGame::popularBarCallback, "HelpLayerPopular", 363, 152, false, "popular"}),
+    ::testing::Values(HelpCase{"Xp", [](UserGame* g) { g->xpBarCallback(nullptr); }, "HelpLayerXp", 363, 82,
+                               false, "xp"},
+                      HelpCase{"Gold", [](UserGame* g) { g->goldBarCallback(nullptr); }, "HelpLayerGold", 409,
+                               82, true, ""},
+                      HelpCase{"Ruby", [](UserGame* g) { g->rubyBarCallback(nullptr); }, "HelpLayerRuby", 300,
+                               82, true, ", callback"},
+                      HelpCase{"Heart", [](UserGame* g) { g->heartBarCallback(nullptr); }, "HelpLayerHeart",
+                               701, 82, true, ""},
+                      // Purity and popularity share one place.
+                      HelpCase{"Purify", [](UserGame* g) { g->purifyBarCallback(nullptr); },
+                               "HelpLayerPurify", 363, 152, false, "purify"},
+                      HelpCase{"Popular", [](UserGame* g) { g->popularBarCallback(nullptr); },
+                               "HelpLayerPopular", 363, 152, false, "popular"}),
     [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BarsTest, RubyHelpsBuyButtonOpensTheCashBonusShopInPlayState0) {

@@ -4,6 +4,7 @@
 
 #include "../game/object/ObjectKindTestSupport.h"
 #include "UserGameCommandsSupport.h"
+#include "app/AppDelegate.h"
 #include "base/util/Edition.h"
 #include "engine/2d/MenuItem.h"
 #include "game/manager/ClientAwardManager.h"
@@ -29,7 +30,8 @@ using scenetest::CommandsTest;
 
 namespace {
 
-using Command = void (UserGame::*)(Ref*);
+// A command tapped with no sender.
+using Command = void (*)(UserGame*);
 
 struct AwardCase {
     const char* name;
@@ -45,9 +47,9 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
     ASSERT_NE(start(), nullptr);
     addAreas(false);
 
-    (game->*c.command)(nullptr);
+    c.command(game);
     handleReplies();
-    (game->*c.command)(nullptr);
+    c.command(game);
     handleReplies();
 
     EXPECT_EQ(sentCount("9_award_complete.php"), 1);
@@ -60,14 +62,18 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Awards, AwardCommands,
-    ::testing::Values(
-        AwardCase{"Shop", &UserGame::menuShopCallback, 2022, "AreaShop::create(1)"},
-        AwardCase{"StaffShop", &UserGame::menuCostumeCallback, 2025,
-                  "EmployeeShopLayer::create(delegate, delegate)"},
-        AwardCase{"Collection", &UserGame::menuCollectionCallback, 2021, "ItemAndCollectionLayer::create()"},
-        AwardCase{"GiftMailbox", &UserGame::menuGiftMailboxCallback, 2006, "GiftMailboxLayer::create()"},
-        AwardCase{"FranchiseMap", &UserGame::menuFranchiseMapCallback, 2011, "FranChiseMapLayer::create()"},
-        AwardCase{"ManageInfo", &UserGame::menuManageInfoCallback, 2012, "ManageInfoLayer::create()"}),
+    ::testing::Values(AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022,
+                                "AreaShop::create(1)"},
+                      AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025,
+                                "EmployeeShopLayer::create(delegate, delegate)"},
+                      AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021,
+                                "ItemAndCollectionLayer::create()"},
+                      AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006,
+                                "GiftMailboxLayer::create()"},
+                      AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); },
+                                2011, "FranChiseMapLayer::create()"},
+                      AwardCase{"ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012,
+                                "ManageInfoLayer::create()"}),
     [](const ::testing::TestParamInfo<AwardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, AnAwardAlreadyCompletedIsNotReported) {
@@ -95,7 +101,7 @@ TEST_P(WindowCommands, OpenTheirWindow) {
     addAreas(true);
     AreaManager::getInstance()->setCurrAreaByNo(2);
     forget();
-    (game->*c.command)(nullptr);
+    c.command(game);
     EXPECT_EQ(seamTrail(), c.window);
     EXPECT_EQ(buttonSounds(), c.sounds);
     EXPECT_EQ(sentCount("9_award_complete.php"), 0) << "these report no award";
@@ -103,13 +109,16 @@ TEST_P(WindowCommands, OpenTheirWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowCommands,
-    ::testing::Values(
-        WindowCase{"Inventory", &UserGame::menuInvenCallback, "ObjectInvenLayer::create(delegate, 2);", 0},
-        WindowCase{"Award", &UserGame::menuAwardCallback, "AwardLayer::create();", 0},
-        WindowCase{"SelectShop", &UserGame::selectMenuShopCallback, "AreaShop::create(2);", 1},
-        WindowCase{"SelectInventory", &UserGame::selectMenuInvenCallback,
-                   "ObjectInvenLayer::create(delegate, 2);", 1},
-        WindowCase{"MaterialBar", &UserGame::materialBarCallback, "MaterialInvenLayer::create();", 1}),
+    ::testing::Values(WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
+                                 "ObjectInvenLayer::create(delegate, 2);", 0},
+                      WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); },
+                                 "AwardLayer::create();", 0},
+                      WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); },
+                                 "AreaShop::create(2);", 1},
+                      WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
+                                 "ObjectInvenLayer::create(delegate, 2);", 1},
+                      WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); },
+                                 "MaterialInvenLayer::create();", 1}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 struct NoticeCase {
@@ -183,6 +192,7 @@ struct ReviewCase {
 class ReviewAddress : public CommandsTest, public ::testing::WithParamInterface<ReviewCase> {};
 
 TEST_P(ReviewAddress, EscapesThePlayersIdAsAQueryValue) {
+    AppDelegate app;  // the open-URL service
     ASSERT_NE(start(), nullptr);
     PlayerUser::getInstance()->setID(GetParam().id);
     game->popupEvaluateCallback(nullptr);
@@ -207,6 +217,7 @@ struct CafeCase {
 class CafeAddress : public CommandsTest, public ::testing::WithParamInterface<CafeCase> {};
 
 TEST_P(CafeAddress, OpensOnlyAWebAddress) {
+    AppDelegate app;  // the open-URL service
     const CafeCase& c = GetParam();
     edition::set(edition::KoreaFree);
     writeDictionary({{"krfree_navercafe_url", c.url}});
@@ -224,6 +235,7 @@ INSTANTIATE_TEST_SUITE_P(Addresses, CafeAddress,
                                            CafeCase{"market://details?id=x", false}));
 
 TEST_F(CommandsTest, CafeWithoutADictionaryTextOpensNothing) {
+    AppDelegate app;  // the open-URL service
     ASSERT_NE(start(), nullptr);
     game->naverCafeCallback(nullptr);
     EXPECT_TRUE(gametest::journal("url").empty());
@@ -309,13 +321,14 @@ TEST_F(CommandsTest, ViewToggleShowsTheFlatViewOfTheEditType) {
 TEST_F(CommandsTest, EditCommandAndReturnsMoveThePlayState) {
     ASSERT_NE(start(), nullptr);
     addAreas(false);
-    const Command returns[] = {&UserGame::selectMenuReturnCallback, &UserGame::editMenuReturnCallback,
-                               &UserGame::insertMenuReturnCallback};
+    const Command returns[] = {[](UserGame* g) { g->selectMenuReturnCallback(nullptr); },
+                               [](UserGame* g) { g->editMenuReturnCallback(nullptr); },
+                               [](UserGame* g) { g->insertMenuReturnCallback(nullptr); }};
     for (Command back : returns) {
         game->menuEditCallback(nullptr);
         EXPECT_EQ(game->getState(), UserGame::kStateSelectMenu);
         forget();
-        (game->*back)(nullptr);
+        back(game);
         EXPECT_EQ(game->getState(), UserGame::kStateNormal);
         EXPECT_EQ(buttonSounds(), 1);
     }
@@ -332,7 +345,8 @@ TEST_F(CommandsTest, ProfileOpensThePlayersOwnInfo) {
 
 struct IconCase {
     const char* name;
-    Command command;
+    void (*command)(UserGame*, Ref*);
+    int tag;
     int state;
     const char* script;  // the start request sent, "" for none
     const char* window;  // the window asked for, "" for none
@@ -349,12 +363,11 @@ TEST_P(MissionIcons, StartAMissionNotStartedAndOtherwiseOpenItsWindow) {
     JpEventMissionManager::getInstance()->addMission(
         JpEventMission::create(3, 12, c.state, 0, 0, 1700000500));
     MenuItem* icon = MenuItem::create();
-    icon->setTag(c.command == &UserGame::levelMissionIconCallback   ? 7
-                 : c.command == &UserGame::eventMissionIconCallback ? 8
-                 : c.command == &UserGame::dailyMissionIconCallback ? 9
-                                                                    : 3);
+    icon->setTag(c.tag);
+    // A start refused silently, so only the icon's own effect is seen.
+    if (*c.script) replies[c.script] = parse(R"({"result":"905"})");
 
-    (game->*c.command)(icon);
+    c.command(game, icon);
 
     EXPECT_EQ(buttonSounds(), 1);
     if (*c.script) {
@@ -368,21 +381,25 @@ TEST_P(MissionIcons, StartAMissionNotStartedAndOtherwiseOpenItsWindow) {
 
 INSTANTIATE_TEST_SUITE_P(
     States, MissionIcons,
-    ::testing::Values(IconCase{"LevelNew", &UserGame::levelMissionIconCallback, 0, "9_level_start.php", ""},
-                      IconCase{"LevelStarted", &UserGame::levelMissionIconCallback, 1, "",
-                               "LevelMissionDescLayer::create(delegate, 7);"},
-                      IconCase{"EventNew", &UserGame::eventMissionIconCallback, 0, "9_event_start.php", ""},
-                      IconCase{"EventStarted", &UserGame::eventMissionIconCallback, 2, "",
-                               "EventMissionDescLayer::create(delegate, 8);"},
-                      IconCase{"DailyNew", &UserGame::dailyMissionIconCallback, 0, "9_daily_start.php", ""},
-                      IconCase{"DailyStarted", &UserGame::dailyMissionIconCallback, 1, "",
-                               "DailyMissionDescLayer::create(9);"},
-                      IconCase{"JpNew", &UserGame::jpEventMissionIconCallback, 0, "51_event_quest_start.php",
-                               ""},
-                      IconCase{"JpPassed", &UserGame::jpEventMissionIconCallback, 5, "",
-                               "JpEventMissionPassLayer::create(null, 3, 12, 1700000500);"},
-                      IconCase{"JpStarted", &UserGame::jpEventMissionIconCallback, 2, "",
-                               "JpEventMissionDescLayer::create(delegate, 3, 12);"}),
+    ::testing::Values(
+        IconCase{"LevelNew", [](UserGame* g, Ref* icon) { g->levelMissionIconCallback(icon); }, 7, 0,
+                 "9_level_start.php", ""},
+        IconCase{"LevelStarted", [](UserGame* g, Ref* icon) { g->levelMissionIconCallback(icon); }, 7, 1, "",
+                 "LevelMissionDescLayer::create(delegate, 7);"},
+        IconCase{"EventNew", [](UserGame* g, Ref* icon) { g->eventMissionIconCallback(icon); }, 8, 0,
+                 "9_event_start.php", ""},
+        IconCase{"EventStarted", [](UserGame* g, Ref* icon) { g->eventMissionIconCallback(icon); }, 8, 2, "",
+                 "EventMissionDescLayer::create(delegate, 8);"},
+        IconCase{"DailyNew", [](UserGame* g, Ref* icon) { g->dailyMissionIconCallback(icon); }, 9, 0,
+                 "9_daily_start.php", ""},
+        IconCase{"DailyStarted", [](UserGame* g, Ref* icon) { g->dailyMissionIconCallback(icon); }, 9, 1, "",
+                 "DailyMissionDescLayer::create(9);"},
+        IconCase{"JpNew", [](UserGame* g, Ref* icon) { g->jpEventMissionIconCallback(icon); }, 3, 0,
+                 "51_event_quest_start.php", ""},
+        IconCase{"JpPassed", [](UserGame* g, Ref* icon) { g->jpEventMissionIconCallback(icon); }, 3, 5, "",
+                 "JpEventMissionPassLayer::create(null, 3, 12, 1700000500);"},
+        IconCase{"JpStarted", [](UserGame* g, Ref* icon) { g->jpEventMissionIconCallback(icon); }, 3, 2, "",
+                 "JpEventMissionDescLayer::create(delegate, 3, 12);"}),
     [](const ::testing::TestParamInfo<IconCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, JpQuestIconStartsWithBothNumbers) {

@@ -17,6 +17,7 @@
 #include "game/mission/JpEventMissionManager.h"
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
+#include "game/user/PlayerUser.h"
 #include "scene/UserGame.h"
 #include "src/support/SceneQuery.h"
 
@@ -76,6 +77,7 @@ class MissionStarts : public MissionsTest, public ::testing::WithParamInterface<
 TEST_P(MissionStarts, SendTheBodyAndHandleTheReply) {
     const StartCase& c = GetParam();
     ASSERT_NE(start(), nullptr);
+    PlayerUser::getInstance()->setID("player-1");
     LevelMissionManager::getInstance()->addMission(LevelMission::create(7, 0, 0, 0));
     DailyMissionManager::getInstance()->addMission(DailyMission::create(7, 0, 0, 0));
     EventMissionManager::getInstance()->addMission(EventMission::create(7, 0, 0, 0, 0, "", ""));
@@ -239,35 +241,35 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, MissionLinks,
-    ::testing::Values(LinkCase{"Product", 1, 501, true, true, 2, 0, false, "AreaShop::create(2);"},
-                      LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
-                      LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "AreaShop::create(2);"},
-                      LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
-                      LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false,
-                               "ObjectInvenLayer::create(delegate, 2);"},
-                      // A category of no area: the inventory of the area current before.
-                      LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false,
-                               "ObjectInvenLayer::create(delegate, 1);"},
-                      LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
-                      LinkCase{"Materials", 4, 0, false, true, 1, 0, false, "MaterialInvenLayer::create();"},
-                      LinkCase{"Collection", 5, 0, false, true, 1, 0, false,
-                               "ItemAndCollectionLayer::create();"},
-                      LinkCase{"StaffShop", 6, 3, true, true, 2, 0, false,
-                               "EmployeeShopLayer::create(delegate, delegate);"},
-                      LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
-                      LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
-                      LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, ""},
-                      LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, ""},
-                      // The window has already closed when the store check stops the link.
-                      LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
-                      LinkCase{"StaffInventory", 9, 4, true, true, 2, 0, false,
-                               "EmployeeShopLayer::create(delegate, delegate);"},
-                      LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
-                      LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, "MissionPrLayer::create();"},
-                      LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},
-                      LinkCase{"FocusObject", 11, 801, true, true, 2, 0, false, ""},
-                      LinkCase{"FocusObjectWithoutStore", 11, 801, false, true, 1, 0, true, ""},
-                      LinkCase{"UnknownType", 12, 1, true, false, 1, 0, false, ""}),
+    ::testing::Values(
+        LinkCase{"Product", 1, 501, true, true, 2, 0, false, "AreaShop::create(2);"},
+        LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
+        LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "AreaShop::create(2);"},
+        LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
+        LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false,
+                 "ObjectInvenLayer::create(delegate, 2);"},
+        // A category of no area: the inventory of the area current before.
+        LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false,
+                 "ObjectInvenLayer::create(delegate, 1);"},
+        LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
+        LinkCase{"Materials", 4, 0, false, true, 1, 0, false, "MaterialInvenLayer::create();"},
+        LinkCase{"Collection", 5, 0, false, true, 1, 0, false, "ItemAndCollectionLayer::create();"},
+        LinkCase{"StaffShop", 6, 3, true, true, 2, 0, false,
+                 "EmployeeShopLayer::create(delegate, delegate);"},
+        LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
+        LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
+        LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, "GameSelectMenuBar::create();"},
+        LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, "GameSelectMenuBar::create();"},
+        // The window has already closed when the store check stops the link.
+        LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
+        LinkCase{"StaffInventory", 9, 4, true, true, 2, 0, false,
+                 "EmployeeShopLayer::create(delegate, delegate);"},
+        LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
+        LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, "MissionPrLayer::create();"},
+        LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},
+        LinkCase{"FocusObject", 11, 801, true, true, 2, 0, false, ""},
+        LinkCase{"FocusObjectWithoutStore", 11, 801, false, true, 1, 0, true, ""},
+        LinkCase{"UnknownType", 12, 1, true, false, 1, 0, false, ""}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MissionsTest, EveryWindowKindLinksTheSameWay) {

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "app/AppDelegate.h"
 #include "base/util/OutsideUrl.h"
 #include "engine/Log.h"
 
@@ -16,6 +17,7 @@ struct AddressCase {
 class OutsideUrlOpen : public ::testing::TestWithParam<AddressCase> {};
 
 TEST_P(OutsideUrlOpen, OpensOnlyWebAddresses) {
+    AppDelegate app;  // the open-URL service
     const AddressCase& c = GetParam();
     engine::Journal::instance().clear();
     EXPECT_EQ(outsideurl::isWebAddress(c.url), c.opens);
@@ -42,6 +44,12 @@ INSTANTIATE_TEST_SUITE_P(
                       AddressCase{"intent://scan#Intent;end", false},
                       AddressCase{"ftp://cafe.example", false}, AddressCase{"https", false},
                       AddressCase{"httpx://cafe.example", false}));
+
+TEST(OutsideUrl, NothingOpensWithoutAnApplication) {
+    engine::Journal::instance().clear();
+    EXPECT_FALSE(outsideurl::open("https://cafe.example/"));
+    EXPECT_TRUE(engine::Journal::instance().lines("url").empty());
+}
 
 TEST(OutsideUrl, EncodesQueryValues) {
     const std::pair<std::string, std::string> cases[] = {
