@@ -32,6 +32,7 @@ using namespace engine;
 
 namespace {
 const int kAwardAreaSwitch = 2020;
+const int kButtonSound = 32;
 }  // namespace
 
 Scene* UserGame::createScene() {
@@ -256,12 +257,15 @@ void UserGame::onLogout() {
 
 void UserGame::insertMenuReturnCallback(Ref*) {
     setState(kStateNormal);
+    SoundManager::getInstance()->playSoundByNo(kButtonSound, false);
 }
 
 void UserGame::selectMenuReturnCallback(Ref*) {
     setState(kStateNormal);
+    SoundManager::getInstance()->playSoundByNo(kButtonSound, false);
 }
 
 void UserGame::editMenuReturnCallback(Ref*) {
     setState(kStateNormal);
+    SoundManager::getInstance()->playSoundByNo(kButtonSound, false);
 }

@@ -364,6 +364,23 @@ public:
     // ----- Object and area taps, placement menus and buy checks -----
 
     // ----- Mission starts and links, main-screen commands, event bars and bar help -----
+    // Start requests of a mission not started yet, sent blocking the screen.
+    void sendDataStartLevelMission(int missionNo);
+    void sendDataStartDailyMission(int missionNo);
+    void sendDataStartEventMission(int missionNo);
+    void sendDataStartJpEventMission(int eventNo, int questNo);
+    void onRecvDataStartLevelMission(engine::Ref* sender);
+    void onRecvDataStartDailyMission(engine::Ref* sender);
+    void onRecvDataStartEventMission(engine::Ref* sender);
+    void onRecvDataStartJpEventMission(engine::Ref* sender);
+    // A description window's link: closes `window` (when given) and goes to the linked place.
+    void missionDescLayerLinkTouched(engine::Node* window, int linkType, int linkNo);
+    // The level mission's description window; also the end of its start story.
+    void showLevelMission(int missionNo);
+    // The window of a Japan-edition event by its type; also the end of the event stories.
+    void showJpEvent(int eventNo);
+    // The buy button of the ruby help.
+    void rubyBarLinkCallback(engine::Ref* sender);
 
     // ----- What the HUD build keeps -----
     GameMenuBar* getGameMenuBar() const { return _gameMenuBar; }

@@ -242,5 +242,3 @@ void UserGame::openGameLoginEntryPopups(const Json::Value& reply) {
                                          replyval::intOf(e, "gold"), replyval::intOf(e, "cash")));
     }
 }
-
-void UserGame::popupEvaluateCallback(engine::Ref*) {}

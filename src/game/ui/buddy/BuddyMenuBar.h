@@ -17,4 +17,5 @@ public:
     }
     bool isExpanded() const { return false; }
     void foldSubNoAnim() {}
+    void expandSub() {}
 };

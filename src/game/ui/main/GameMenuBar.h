@@ -19,4 +19,5 @@ public:
         return nullptr;
     }
     void setNewGift(bool) {}
+    void setNewAward(bool) {}
 };

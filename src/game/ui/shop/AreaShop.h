@@ -16,4 +16,5 @@ public:
         return nullptr;
     }
     void focusCategory(int) {}
+    void focusProduct(int) {}
 };

@@ -1,0 +1,16 @@
+// Stand-in: JpEventLayerFranchise of the Japan-edition events, with only what the own shop calls: create
+// records its call and gives null until the window is built.
+#pragma once
+
+#include <string>
+
+#include "base/util/SeamLog.h"
+#include "engine/Layer.h"
+
+class JpEventLayerFranchise : public engine::Layer {
+public:
+    static JpEventLayerFranchise* create(int eventNo) {
+        SeamLog::record(std::string("JpEventLayerFranchise::create(") + std::to_string(eventNo) + ")");
+        return nullptr;
+    }
+};

@@ -1,0 +1,16 @@
+// Stand-in: OptionLayerGl of the settings windows, with only what the own shop calls: create records its call
+// and gives null until the window is built.
+#pragma once
+
+#include <string>
+
+#include "base/util/SeamLog.h"
+#include "engine/Layer.h"
+
+class OptionLayerGl : public engine::Layer {
+public:
+    static OptionLayerGl* create() {
+        SeamLog::record(std::string("OptionLayerGl::create()"));
+        return nullptr;
+    }
+};

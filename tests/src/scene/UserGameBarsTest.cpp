@@ -1,0 +1,286 @@
+// The own shop's event bars and bar help: the shop-event kinds, the level-up offer's keep time, the
+// Japan-edition events and their stories, the bonus event page and the help popups' anchors.
+#include <gtest/gtest.h>
+
+#include "UserGameCommandsSupport.h"
+#include "base/util/Edition.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/UserDefault.h"
+#include "game/manager/LevelUpShopManager.h"
+#include "game/manager/PackageAndLevelUpShopManager.h"
+#include "game/ui/jpevent/JpEvent.h"
+#include "game/ui/jpevent/JpEventManager.h"
+#include "game/ui/main/BonusEventsBarItem.h"
+#include "game/ui/main/GaugeBars.h"
+#include "game/ui/main/PlayerStatusBars.h"
+#include "game/ui/main/ShopEventsBarItem.h"
+#include "game/ui/shop/PackageAndLevelUpShopLayer.h"
+#include "game/ui/shop/PackageShopLayerJpInapp.h"
+#include "game/ui/shop/PackageShopLayerNormal.h"
+#include "gamecenter/GCInfo.h"
+#include "gamecenter/layerUtil/GCListWebView.h"
+#include "miniGame/JpGachaGameLayer.h"
+#include "miniGame/JpStepGachaGameLayer.h"
+
+using namespace engine;
+using scenetest::CommandsTest;
+
+namespace {
+
+// Event info rows: 3 a group event, 4 a dinner event, 11 to 15 one of each type, 16 a type without
+// a window; 47 guests a day (popularity step 0).
+const char* const kBarRowsSql = R"SQL(
+CREATE TABLE t_jpevent_info (no INTEGER, title TEXT, type INTEGER, quest_no INTEGER, new_icon TEXT, run_icon TEXT,
+                             story_icon TEXT, start_banner TEXT, end_banner TEXT, comment_url TEXT, reward_url TEXT,
+                             is_rank INTEGER);
+INSERT INTO t_jpevent_info VALUES (3, 'g', 5, 0, '', '', '', '', '', '', '', 0), (4, 'd', 2, 0, '', '', '', '', '', '', '', 0),
+    (11, 'q', 1, 0, '', '', '', '', '', '', '', 0), (12, 'd', 2, 0, '', '', '', '', '', '', '', 0),
+    (13, 't', 3, 0, '', '', '', '', '', '', '', 0), (14, 'f', 4, 0, '', '', '', '', '', '', '', 0),
+    (15, 'g', 5, 0, '', '', '', '', '', '', '', 0), (16, 'x', 9, 0, '', '', '', '', '', '', '', 0);
+CREATE TABLE t_shop_levelup_keeptime (level INTEGER, keep_time_sec INTEGER);
+INSERT INTO t_shop_levelup_keeptime VALUES (4, 600), (5, 0), (6, -5);
+UPDATE t_popularity SET customer_interval = 1838298 WHERE popularity = 0;
+)SQL";
+
+class BarsTest : public CommandsTest {
+protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        gametest::execDataSql(kBarRowsSql);
+    }
+    void tapShopEvent(int kind) { game->shopEventsBarCallback(ShopEventsBarItem::create(kind)); }
+    void tapJpEvent(int no) {
+        MenuItem* item = MenuItem::create();
+        item->setTag(no);
+        game->jpEventsBarCallback(item);
+    }
+    // An event of the info row `no`, running since 100 s ago.
+    static void addEvent(int no, bool isNew) {
+        JpEvent* event = JpEvent::create(no, 1700000000 - 100, 1700000000 + 3600, 1700000000 + 7200, isNew);
+        ASSERT_NE(event, nullptr);
+        event->update();
+        JpEventManager::getInstance()->addJpEvent(event);
+    }
+};
+
+struct ShopEventCase {
+    const char* name;
+    int kind;
+    int locale;
+    const char* seams;
+    int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha;
+};
+
+class ShopEventKinds : public BarsTest, public ::testing::WithParamInterface<ShopEventCase> {};
+
+TEST_P(ShopEventKinds, OpenTheOffersWindow) {
+    const ShopEventCase& c = GetParam();
+    edition::set(c.locale);
+    ASSERT_NE(start(), nullptr);
+    addAreas(false);
+    Json::Value config(Json::arrayValue);
+    const int rows[][2] = {{14, 1}, {3, 1}, {14, 0}, {14, 2}};
+    for (const auto& r : rows) {
+        Json::Value row(Json::objectValue);
+        row["type"] = std::to_string(r[0]);
+        row["value"] = std::to_string(r[1]);
+        config.append(row);
+    }
+    GCInfo::getInstance()->setCFGGameInfo(config);
+    PackageAndLevelUpShopManager::getInstance()->setLevelWithLevelUpTime(9, 1700000300);
+    forget();
+
+    tapShopEvent(c.kind);
+
+    EXPECT_EQ(buttonSounds(), 1);
+    EXPECT_EQ(seamTrail(), c.seams);
+    EXPECT_EQ(onScene<PackageShopLayerNormal>(), c.normalPackage);
+    EXPECT_EQ(onScene<PackageShopLayerJpInapp>(), c.jpInapp);
+    EXPECT_EQ(onScene<PackageAndLevelUpShopLayer>(), c.packageAndLevelUp);
+    EXPECT_EQ(onScene<JpStepGachaGameLayer>(), c.stepGacha);
+    EXPECT_EQ(onScene<JpGachaGameLayer>(), c.cardGacha);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, ShopEventKinds,
+    ::testing::Values(
+        ShopEventCase{"CashBonus", 1, 1, "AreaShop::create(1);"},
+        ShopEventCase{"HappyEvent", 2, 1, "VipShopLayer::create();"},
+        // Two configuration rows of type 14 with a positive value: two beginner popups.
+        ShopEventCase{"PackageShop", 3, 1,
+                      "PackageShopLayerBeginner::create(0, true);PackageShopLayerBeginner::create(0, true);",
+                      1},
+        ShopEventCase{"GachaJapan", 4, 2, "", 0, 0, 0, 1, 0},
+        ShopEventCase{"GachaKorea", 4, 1, "", 0, 0, 0, 0, 1}, ShopEventCase{"JpInapp", 5, 2, "", 0, 1},
+        ShopEventCase{"PackageAndLevelUp", 7, 1, "", 0, 0, 1},
+        ShopEventCase{"EventShop", 8, 1, "PopupShopLayerEvent::create();"},
+        ShopEventCase{"UnknownKind", 9, 1, ""}),
+    [](const ::testing::TestParamInfo<ShopEventCase>& info) { return std::string(info.param.name); });
+
+struct KeepTimeCase {
+    const char* name;
+    int level;
+    const char* seams;
+    bool errorBox;
+};
+
+class LevelUpOffer : public BarsTest, public ::testing::WithParamInterface<KeepTimeCase> {};
+
+TEST_P(LevelUpOffer, EndsAfterTheKeepTimeOfItsLevel) {
+    const KeepTimeCase& c = GetParam();
+    ASSERT_NE(start(), nullptr);
+    LevelUpShopManager::getInstance()->setLevelWithLevelUpTime(c.level, 1700000000);
+    forget();
+    engine::Journal::instance().clear("msgbox");
+
+    tapShopEvent(6);
+
+    EXPECT_EQ(seamTrail(), c.seams);
+    const std::vector<std::string> boxes = gametest::journal("msgbox");
+    if (c.errorBox) {
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_NE(boxes[0].find("LevelUpShop no time data - level:" + std::to_string(c.level)),
+                  std::string::npos)
+            << boxes[0];
+        EXPECT_NE(boxes[0].find("Error"), std::string::npos) << boxes[0];
+    } else {
+        EXPECT_TRUE(boxes.empty());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    KeepTimes, LevelUpOffer,
+    ::testing::Values(KeepTimeCase{"Positive", 4, "PopupShopLayerLevelUp::create(4, 1700000600);", false},
+                      KeepTimeCase{"Zero", 5, "PopupShopLayerLevelUp::create(5, 0);", false},
+                      KeepTimeCase{"Negative", 6, "PopupShopLayerLevelUp::create(6, 0);", false},
+                      KeepTimeCase{"Missing", 7, "", true}),
+    [](const ::testing::TestParamInfo<KeepTimeCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BarsTest, GroupStoryPlaysOncePerDevice) {
+    ASSERT_NE(start(), nullptr);
+    addEvent(3, false);
+
+    tapJpEvent(3);
+    // No story is built yet, so the window opens at once.
+    EXPECT_EQ(seamTrail(), "JpEventGroupStoryLayer::create(3, callback);JpEventLayerGroup::create(3);");
+    EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("gm_story_played_3", false));
+    EXPECT_EQ(buttonSounds(), 1);
+
+    forget();
+    tapJpEvent(3);
+    EXPECT_EQ(seamTrail(), "JpEventLayerGroup::create(3);");
+    EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("gm_story_played_4", false));
+}
+
+TEST_F(BarsTest, EventStoryWhileNewAndRunning) {
+    ASSERT_NE(start(), nullptr);
+    addEvent(4, true);
+    for (int tap = 0; tap < 2; ++tap) {
+        forget();
+        tapJpEvent(4);
+        EXPECT_EQ(seamTrail(), "JpEventStoryLayer::create(4, callback);JpEventLayerDinner::create(4);")
+            << "the new flag is the window's to clear";
+    }
+    JpEventManager::getInstance()->getJpEvent(4)->setIsNew(false);
+    forget();
+    tapJpEvent(4);
+    EXPECT_EQ(seamTrail(), "JpEventLayerDinner::create(4);");
+}
+
+TEST_F(BarsTest, EventWindowByTheInfoRowsType) {
+    const std::pair<int, const char*> cases[] = {
+        {11, "JpEventLayerQuest::create(11, delegate);"}, {12, "JpEventLayerDinner::create(12);"},
+        {13, "JpEventLayerThema::create(13);"},           {14, "JpEventLayerFranchise::create(14);"},
+        {15, "JpEventLayerGroup::create(15);"},           {16, ""}};
+    ASSERT_NE(start(), nullptr);
+    for (const auto& c : cases) {
+        forget();
+        game->showJpEvent(c.first);
+        EXPECT_EQ(seamTrail(), c.second) << "event " << c.first;
+    }
+}
+
+TEST_F(BarsTest, BonusEventOpensItsPage) {
+    ASSERT_NE(start(), nullptr);
+    game->bonusEventsBarCallback(BonusEventsBarItem::create("http://bonus.test/page"));
+    EXPECT_EQ(onScene<GCBonusEventDescViewLayer>(), 1);
+    EXPECT_EQ(buttonSounds(), 0);
+}
+
+// ----- Resource-bar help -----
+
+struct HelpCase {
+    const char* name;
+    void (*tap)(UserGame*);
+    const char* help;
+    float x, y;  // the anchor: x, or W - x when fromRight; H - y
+    bool fromRight;
+    const char* rest;  // the popup's other arguments
+};
+
+class BarHelp : public BarsTest, public ::testing::WithParamInterface<HelpCase> {};
+
+TEST_P(BarHelp, PointsAtItsBarInPlayState0Only) {
+    const HelpCase& c = GetParam();
+    ASSERT_NE(start(), nullptr);
+    addAreas(true);
+    AreaManager::getInstance()->setCurrAreaByNo(2);
+    AreaManager::getInstance()->getCurrArea()->refreshArea();
+    ASSERT_EQ(AreaManager::getInstance()->getCurrArea()->getGuestNumPerDay(), 47);
+    forget();
+
+    const Size win = Director::getInstance()->getWinSize();
+    const int x = static_cast<int>(c.fromRight ? win.width - c.x : c.x);
+    const int y = static_cast<int>(win.height - c.y);
+    std::string rest = c.rest;
+    if (rest == "xp") {
+        ASSERT_NE(game->getXpBar(), nullptr);
+        rest = ", " + std::to_string(game->getXpBar()->getValue()) + ", " +
+               std::to_string(game->getXpBar()->getMaxValue());
+    } else if (rest == "purify") {
+        ASSERT_NE(game->getPurifyBar(), nullptr);
+        rest = ", " + std::to_string(game->getPurifyBar()->getValue());
+    } else if (rest == "popular") {
+        ASSERT_NE(game->getPopularBar(), nullptr);
+        rest = ", " + std::to_string(game->getPopularBar()->getValue()) + ", 1";  // 47 a day: 1 an hour
+    }
+    c.tap(game);
+    EXPECT_EQ(seamTrail(), std::string(c.help) + "::create((" + std::to_string(x) + ", " + std::to_string(y) +
+                               ")" + rest + ");");
+    EXPECT_EQ(buttonSounds(), 0);
+
+    game->setState(UserGame::kStateSelectMenu);
+    forget();
+    c.tap(game);
+    EXPECT_EQ(seamTrail(), "") << "no help outside play state 0";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bars, BarHelp,
+    ::testing::Values(HelpCase{"Xp", [](UserGame* g) { g->xpBarCallback(nullptr); }, "HelpLayerXp", 363, 82,
+                               false, "xp"},
+                      HelpCase{"Gold", [](UserGame* g) { g->goldBarCallback(nullptr); }, "HelpLayerGold", 409,
+                               82, true, ""},
+                      HelpCase{"Ruby", [](UserGame* g) { g->rubyBarCallback(nullptr); }, "HelpLayerRuby", 300,
+                               82, true, ", callback"},
+                      HelpCase{"Heart", [](UserGame* g) { g->heartBarCallback(nullptr); }, "HelpLayerHeart",
+                               701, 82, true, ""},
+                      // Purity and popularity share one place.
+                      HelpCase{"Purify", [](UserGame* g) { g->purifyBarCallback(nullptr); },
+                               "HelpLayerPurify", 363, 152, false, "purify"},
+                      HelpCase{"Popular", [](UserGame* g) { g->popularBarCallback(nullptr); },
+                               "HelpLayerPopular", 363, 152, false, "popular"}),
+    [](const ::testing::TestParamInfo<HelpCase>& info) { return std::string(info.param.name); });
+
+TEST_F(BarsTest, RubyHelpsBuyButtonOpensTheCashBonusShopInPlayState0) {
+    ASSERT_NE(start(), nullptr);
+    addAreas(false);
+    game->rubyBarLinkCallback(nullptr);
+    EXPECT_EQ(seamTrail(), "AreaShop::create(1);");
+    game->setState(UserGame::kStateSelectMenu);
+    forget();
+    game->rubyBarLinkCallback(nullptr);
+    EXPECT_EQ(seamTrail(), "");
+}
+
+}  // namespace

@@ -1,0 +1,286 @@
+// The own shop's mission starts (the requests' bodies, the replies for every kind, 905 silent, the
+// daily reply naming another mission) and the links of the mission description windows.
+#include <gtest/gtest.h>
+
+#include "../game/object/ObjectKindTestSupport.h"
+#include "UserGameCommandsSupport.h"
+#include "engine/Director.h"
+#include "game/area/FarmArea.h"
+#include "game/area/StoreArea.h"
+#include "game/manager/AreaManager.h"
+#include "game/manager/ShopFilterManager.h"
+#include "game/mission/DailyMission.h"
+#include "game/mission/DailyMissionManager.h"
+#include "game/mission/EventMission.h"
+#include "game/mission/EventMissionManager.h"
+#include "game/mission/JpEventMission.h"
+#include "game/mission/JpEventMissionManager.h"
+#include "game/mission/LevelMission.h"
+#include "game/mission/LevelMissionManager.h"
+#include "game/user/PlayerUser.h"
+#include "scene/UserGame.h"
+#include "src/support/SceneQuery.h"
+
+using namespace engine;
+
+namespace {
+
+// Popup 25 (no store yet); product 501, shop category 601 and inventory category 702 of the store
+// (area 2), inventory category 701 of no area; object 801 of the store.
+std::string linkRowsSql() {
+    std::string sql =
+        "INSERT INTO t_popup VALUES (25, 0, 'Store', 'Open a store first', '', 'ok', '', 7, 0, 0);"
+        "CREATE TABLE t_product_adbrixofferwall (no INTEGER, name TEXT, type INTEGER, purpose INTEGER,"
+        " is_purchase INTEGER, area_no INTEGER, own_limit INTEGER, cost_type INTEGER, cost_no INTEGER,"
+        " cost_count INTEGER, reward_type INTEGER, reward_no INTEGER, reward_count INTEGER, unlock_level"
+        " INTEGER, unlock_extra INTEGER, info_desc TEXT, n1 TEXT, n2 TEXT, n3 TEXT, icon TEXT, badge INTEGER,"
+        " badge_desc TEXT, update_order INTEGER, cost_order INTEGER);"
+        "INSERT INTO t_product_adbrixofferwall VALUES (501, 'p', 1, 0, 1, 2, 0, 1, 0, 10, 0, 0, 0, 1, 0, '',"
+        " '', '', '', '', 0, '', 0, 0);"
+        "CREATE TABLE t_shop_area_category (no INTEGER, name TEXT, category INTEGER, info_type INTEGER,"
+        " is_filter INTEGER, is_sort INTEGER, is_inven INTEGER, area_no INTEGER);"
+        "INSERT INTO t_shop_area_category VALUES (601, 'c', 100, 0, 0, 0, 0, 2);"
+        "CREATE TABLE t_inven_category (no INTEGER, name TEXT, category INTEGER, info_type INTEGER,"
+        " is_sort INTEGER, area_no INTEGER);"
+        "INSERT INTO t_inven_category VALUES (701, 'all', 101, 1, 1, 0), (702, 'store', 101, 1, 1, 2);";
+    objecttest::ObjectRow object{801, 2, 0};
+    sql += objecttest::schemaSql() + objecttest::rowSql(object) +
+           "UPDATE t_object_property SET area_no = 2 WHERE no = 801;";
+    return sql;
+}
+
+class MissionsTest : public scenetest::CommandsTest {
+protected:
+    void SetUp() override {
+        CommandsTest::SetUp();
+        gametest::execDataSql(linkRowsSql());
+    }
+};
+
+// ----- Mission starts -----
+
+struct StartCase {
+    const char* name;
+    int kind;  // 0 level, 1 daily, 2 event, 3 Japan event
+    const char* reply;
+    bool applied;  // the mission took state 3, rate 4, reward 2
+    int errorRow;  // the error popup shown, 0 for none
+    const char* window;
+    bool namesAnother = false;  // a broken-invariant line for another quest
+};
+
+const char* const kScripts[] = {"9_level_start.php", "9_daily_start.php", "9_event_start.php",
+                                "51_event_quest_start.php"};
+
+class MissionStarts : public MissionsTest, public ::testing::WithParamInterface<StartCase> {};
+
+TEST_P(MissionStarts, SendTheBodyAndHandleTheReply) {
+    const StartCase& c = GetParam();
+    ASSERT_NE(start(), nullptr);
+    PlayerUser::getInstance()->setID("player-1");
+    LevelMissionManager::getInstance()->addMission(LevelMission::create(7, 0, 0, 0));
+    DailyMissionManager::getInstance()->addMission(DailyMission::create(7, 0, 0, 0));
+    EventMissionManager::getInstance()->addMission(EventMission::create(7, 0, 0, 0, 0, "", ""));
+    JpEventMissionManager::getInstance()->addMission(JpEventMission::create(3, 7, 0, 0, 0, 0));
+    replies[kScripts[c.kind]] = parse(c.reply);
+    engine::Journal::instance().clear("assert");
+
+    switch (c.kind) {
+        case 0:
+            game->sendDataStartLevelMission(7);
+            break;
+        case 1:
+            game->sendDataStartDailyMission(7);
+            break;
+        case 2:
+            game->sendDataStartEventMission(7);
+            break;
+        default:
+            game->sendDataStartJpEventMission(3, 7);
+            break;
+    }
+    handleReplies();
+
+    const scenetest::Sent* body = lastSent(kScripts[c.kind]);
+    ASSERT_NE(body, nullptr);
+    Json::Value expected(Json::objectValue);
+    expected["user_id"] = "player-1";
+    expected["session"] = "sess-1";
+    if (c.kind == 0 || c.kind == 2) expected["quest_no"] = 7;
+    if (c.kind == 3) {
+        expected["event_no"] = 3;
+        expected["quest_no"] = 7;
+    }
+    EXPECT_EQ(body->body, expected) << Json::FastWriter().write(body->body);
+
+    Mission* mission = nullptr;
+    if (c.kind == 0) mission = LevelMissionManager::getInstance()->getMission(7);
+    if (c.kind == 1) mission = DailyMissionManager::getInstance()->getMission(7);
+    if (c.kind == 2) mission = EventMissionManager::getInstance()->getMission(7);
+    if (c.kind == 3) mission = JpEventMissionManager::getInstance()->getMissionByEventNo(3);
+    ASSERT_NE(mission, nullptr);
+    EXPECT_EQ(mission->getState(), c.applied ? 3 : 0);
+    EXPECT_EQ(mission->getRateNo(), c.applied ? 4 : 0);
+    EXPECT_EQ(mission->getRewardEnableNum(), c.applied ? 2 : 0);
+
+    EXPECT_EQ(popuptest::count("popup", "row "), c.errorRow ? 1 : 0);
+    if (c.errorRow) {
+        EXPECT_EQ(popupsShown(c.errorRow), 1);
+    }
+    EXPECT_EQ(seamTrail(), c.window);
+    EXPECT_EQ(engine::Journal::instance().contains("assert", "names another quest"), c.namesAnother);
+}
+
+const char* const kApplied = R"({"result":"0","quest_no":"7","state":"3","rate_no":"4","reward":"2"})";
+const char* const kNamesAnother = R"({"result":"0","quest_no":"8","state":"3","rate_no":"4","reward":"2"})";
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, MissionStarts,
+    ::testing::Values(
+        // The level story is asked for first; none is built, so the description opens at once.
+        StartCase{"LevelStarted", 0, kApplied, true, 0,
+                  "LevelQuestStoryLayer::create(7, 1, callback);LevelMissionDescLayer::create(delegate, 7);"},
+        StartCase{"LevelNamingAnother", 0, kNamesAnother, true, 0,
+                  "LevelQuestStoryLayer::create(7, 1, callback);LevelMissionDescLayer::create(delegate, 7);",
+                  true},
+        StartCase{"LevelSilent905", 0, R"({"result":"905","quest_no":"7","state":"3"})", false, 0, ""},
+        StartCase{"LevelFailure", 0, R"({"result":"3","quest_no":"7","state":"3"})", false, 3, ""},
+        StartCase{"LevelNoResult", 0, R"({"quest_no":"7","state":"3","rate_no":"4","reward":"2"})", false, 1,
+                  ""},
+        StartCase{"DailyStarted", 1, kApplied, true, 0, "DailyMissionDescLayer::create(7);"},
+        StartCase{"DailySilent905", 1, R"({"result":"905"})", false, 0, ""},
+        StartCase{"DailyFailure", 1, R"({"result":"3"})", false, 3, ""},
+        StartCase{"EventStarted", 2, kApplied, true, 0, "EventMissionDescLayer::create(delegate, 7);"},
+        StartCase{"EventNamingAnother", 2, kNamesAnother, true, 0,
+                  "EventMissionDescLayer::create(delegate, 7);", true},
+        StartCase{"EventSilent905", 2, R"({"result":"905"})", false, 0, ""},
+        StartCase{"JpStarted", 3, kApplied, true, 0, "JpEventMissionDescLayer::create(delegate, 3, 7);"},
+        StartCase{"JpNamingAnother", 3, kNamesAnother, true, 0,
+                  "JpEventMissionDescLayer::create(delegate, 3, 7);", true},
+        StartCase{"JpFailure", 3, R"({"result":"3"})", false, 3, ""}),
+    [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MissionsTest, DailyReplyNamingAnotherMissionReplacesTheFirstAndOpensTheNewOne) {
+    ASSERT_NE(start(), nullptr);
+    DailyMissionManager* daily = DailyMissionManager::getInstance();
+    daily->addMission(DailyMission::create(5, 0, 0, 0));
+    daily->addMission(DailyMission::create(6, 1, 0, 0));
+    replies["9_daily_start.php"] =
+        parse(R"({"result":"0","quest_no":"9","state":"1","rate_no":"2","reward":"1"})");
+
+    game->sendDataStartDailyMission(5);
+    handleReplies();
+
+    ASSERT_EQ(daily->getMissions().size(), 2u);
+    EXPECT_EQ(daily->getMission(5), nullptr) << "the first mission is removed";
+    EXPECT_NE(daily->getMission(6), nullptr);
+    Mission* added = daily->getMission(9);
+    ASSERT_NE(added, nullptr);
+    EXPECT_EQ(added->getState(), 1);
+    EXPECT_EQ(added->getRateNo(), 2);
+    EXPECT_EQ(added->getRewardEnableNum(), 1);
+    // The window reads the mission it is given: the new one, not the removed one.
+    EXPECT_EQ(seamCalls("DailyMissionDescLayer::create(9)"), 1);
+    EXPECT_EQ(seamCalls("DailyMissionDescLayer::create(5)"), 0);
+}
+
+TEST_F(MissionsTest, DailyReplyNamingTheSameMissionUpdatesItInPlace) {
+    ASSERT_NE(start(), nullptr);
+    DailyMissionManager* daily = DailyMissionManager::getInstance();
+    daily->addMission(DailyMission::create(5, 0, 0, 0));
+    daily->addMission(DailyMission::create(6, 0, 0, 0));
+    replies["9_daily_start.php"] =
+        parse(R"({"result":"0","quest_no":"5","state":"1","rate_no":"0","reward":"0"})");
+
+    game->sendDataStartDailyMission(5);
+    handleReplies();
+
+    ASSERT_EQ(daily->getMissions().size(), 2u);
+    EXPECT_EQ(daily->getMissions()[0]->getNo(), 5);
+    EXPECT_EQ(daily->getMission(5)->getState(), 1);
+    EXPECT_FALSE(daily->isRemoved(5));
+}
+
+// ----- Links -----
+
+struct LinkCase {
+    const char* name;
+    int type;
+    int number;
+    bool store;        // the player has a store area
+    bool closed;       // the description window left the screen
+    int areaAfter;     // the current area's number afterwards
+    int stateAfter;    // the play state afterwards
+    bool noStoreRow;   // popup 25 shown
+    const char* seam;  // the window asked for, "" for none
+};
+
+class MissionLinks : public MissionsTest, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(MissionLinks, GoToTheLinkedPlace) {
+    const LinkCase& c = GetParam();
+    ASSERT_NE(start(), nullptr);
+    addAreas(c.store);
+    ShopFilterManager::getInstance()->set(true, false, false, false, false, false, false, false);
+    Node* window = Node::create();
+    Director::getInstance()->getRunningScene()->addChild(window);
+    engine::Journal::instance().clear("assert");
+
+    game->missionDescLayerLinkTouched(window, c.type, c.number);
+
+    EXPECT_EQ(window->getParent() == nullptr, c.closed);
+    ASSERT_NE(AreaManager::getInstance()->getCurrArea(), nullptr);
+    EXPECT_EQ(AreaManager::getInstance()->getCurrArea()->getNo(), c.areaAfter);
+    EXPECT_EQ(game->getState(), c.stateAfter);
+    EXPECT_EQ(popupsShown(25), c.noStoreRow ? 1 : 0);
+    EXPECT_EQ(seamTrail(), c.seam);
+    // Only the product link clears the shop filters.
+    EXPECT_EQ(ShopFilterManager::getInstance()->isAll(), c.type == 1 && !c.noStoreRow);
+    EXPECT_EQ(engine::Journal::instance().contains("assert", "No link type"), c.type < 1 || c.type > 11);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Types, MissionLinks,
+    ::testing::Values(
+        LinkCase{"Product", 1, 501, true, true, 2, 0, false, "AreaShop::create(2);"},
+        LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
+        LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "AreaShop::create(2);"},
+        LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
+        LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false,
+                 "ObjectInvenLayer::create(delegate, 2);"},
+        // A category of no area: the inventory of the area current before.
+        LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false,
+                 "ObjectInvenLayer::create(delegate, 1);"},
+        LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
+        LinkCase{"Materials", 4, 0, false, true, 1, 0, false, "MaterialInvenLayer::create();"},
+        LinkCase{"Collection", 5, 0, false, true, 1, 0, false, "ItemAndCollectionLayer::create();"},
+        LinkCase{"StaffShop", 6, 3, true, true, 2, 0, false,
+                 "EmployeeShopLayer::create(delegate, delegate);"},
+        LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
+        LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
+        LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, "GameSelectMenuBar::create();"},
+        LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, "GameSelectMenuBar::create();"},
+        // The window has already closed when the store check stops the link.
+        LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
+        LinkCase{"StaffInventory", 9, 4, true, true, 2, 0, false,
+                 "EmployeeShopLayer::create(delegate, delegate);"},
+        LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
+        LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, "MissionPrLayer::create();"},
+        LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},
+        LinkCase{"FocusObject", 11, 801, true, true, 2, 0, false, ""},
+        LinkCase{"FocusObjectWithoutStore", 11, 801, false, true, 1, 0, true, ""},
+        LinkCase{"UnknownType", 12, 1, true, false, 1, 0, false, ""}),
+    [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
+
+TEST_F(MissionsTest, EveryWindowKindLinksTheSameWay) {
+    ASSERT_NE(start(), nullptr);
+    addAreas(false);
+    game->eventMissionDescLayerLinkTouched(nullptr, 4, 0);
+    game->jpEventMissionDescLayerLinkTouched(nullptr, 5, 0);
+    game->levelMissionDescLayerLinkTouched(nullptr, 10, 0);
+    EXPECT_EQ(SeamLog::getInstance()->calls(),
+              (std::vector<std::string>{"MaterialInvenLayer::create()", "ItemAndCollectionLayer::create()",
+                                        "MissionPrLayer::create()"}));
+}
+
+}  // namespace
