@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "../game/object/ObjectKindTestSupport.h"
 #include "../game/object/ObjectTestSupport.h"
 #include "SceneTestSupport.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -32,6 +33,8 @@ constexpr int kTable = 720010100;
 constexpr int kTableProduct = 7200101;
 constexpr int kTablePrice = 200;
 constexpr float kFrame = 1.0f / 60;
+// The object kind tests' armature, which every test object shows.
+constexpr const char* kArmature = "obj_anim/hero.ExportJson";
 
 inline std::vector<objecttest::Row> rows() {
     objecttest::Row table;
@@ -84,12 +87,16 @@ public:
 // given object rows and products, and the test server silent for the scripts in `silent`.
 class ShopTest : public scenetest::SceneTest {
 protected:
-    ShopTest(std::vector<objecttest::Row> objects, std::vector<Product> products)
-        : objects(std::move(objects)), products(std::move(products)) {}
+    ShopTest(std::vector<objecttest::Row> objects, std::vector<Product> products, std::string extraSql = "")
+        : objects(std::move(objects)), products(std::move(products)), extraSql(std::move(extraSql)) {}
 
     void SetUp() override {
         SceneTest::SetUp();
-        gametest::execDataSql(objecttest::objectSql(objects) + productSql(products));
+        for (objecttest::Row& r : objects) r.image = kArmature;
+        gametest::execDataSql(objecttest::objectSql(objects) + productSql(products) + extraSql);
+        objecttest::installArmature();
+        objecttest::addFrame("objectprogress_table.png", 80, 80);
+        objecttest::addFrame("objectprogress_gauge.png", 60, 60);
         TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string& json) {
             const std::string script = url.substr(url.find_last_of('/') + 1);
             Json::Value body;
@@ -114,6 +121,7 @@ protected:
         ASSERT_NE(store, nullptr);
         AreaManager::getInstance()->addArea(farm);
         AreaManager::getInstance()->addArea(store);
+        PlayerUser::getInstance()->setID("player-1");
         PlayerUser::getInstance()->setGold(10000);
         PlayerUser::getInstance()->setRuby(100);
         sent.clear();
@@ -136,6 +144,7 @@ protected:
         if (!o) return nullptr;
         o->retain();
         held.push_back(o);
+        o->setEndTime(endTime);
         o->setProductNo(productNo);
         area->insertObject(o, tile, false, false);
         return o;
@@ -150,6 +159,7 @@ protected:
 
     std::vector<objecttest::Row> objects;
     std::vector<Product> products;
+    std::string extraSql;
     std::set<std::string> silent;
     UserGame* game = nullptr;
     FarmArea* farm = nullptr;

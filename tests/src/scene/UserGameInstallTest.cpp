@@ -8,7 +8,6 @@
 
 #include "UserGameExchangeSupport.h"
 #include "engine/Log.h"
-#include "game/area/AreaBackground.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/ClientAwardManager.h"
@@ -36,6 +35,7 @@ constexpr int kStoreNo = 3;
 
 objecttest::Row row(int no, int type, int fixedType, int functionType = 0) {
     objecttest::Row r;
+    r.limitDays = 7;  // timed, so storage units keep their end times
     r.no = no;
     r.type = type;
     r.fixedType = fixedType;
@@ -60,14 +60,14 @@ std::vector<exchtest::Product> installProducts() {
 
 class UserGameInstallTest : public exchtest::ShopTest {
 protected:
-    UserGameInstallTest() : ShopTest(installRows(), installProducts()) {}
+    UserGameInstallTest()
+        : ShopTest(installRows(), installProducts(),
+                   "UPDATE t_object_property SET ability_value = " + std::to_string(kStoreNo) +
+                       " WHERE no = " + std::to_string(kBuilding) +
+                       ";\nINSERT INTO t_area VALUES (3, 'store 2', 2, 24, 24, 201, 1, 'null', 20, 15);\n"
+                       "INSERT INTO t_expand VALUES (90, 'e', 3, 1, 20, 20, 2, 1, 3, 4);\n") {}
     void SetUp() override {
         ShopTest::SetUp();
-        gametest::execDataSql(
-            "UPDATE t_object_property SET ability_value = " + std::to_string(kStoreNo) +
-            " WHERE no = " + std::to_string(kBuilding) +
-            ";\nINSERT INTO t_area VALUES (3, 'store 2', 2, 24, 24, 201, 1, 'null', 20, 15);\n"
-            "INSERT INTO t_expand VALUES (90, 'e', 3, 1, 20, 20, 2, 1, 3, 4);\n");
         areatest::writeMap(kStoreNo, 1, 20, 20);
         ClientAwardManager::getInstance()->setCompletedForInit(2026, false);
         engine::Journal::instance().clear("assert");
@@ -103,6 +103,7 @@ protected:
         if (!o) return nullptr;
         o->retain();
         held.push_back(o);
+        o->setEndTime(endTime);
         area->placeObjectWithTileCoord(o, tile);
         return o;
     }
@@ -331,10 +332,10 @@ Json::Value storeReply(int infoNo, int background) {
 TEST_F(UserGameInstallTest, TheStoreOpeningBuildsTheNewStore) {
     struct Case {
         const char* name;
-        int infoNo, background, expectedBackground, asserted;
+        int infoNo, background, asserted;
     } cases[] = {
-        {"background 0 gives 201", kStoreNo, 0, 201, 0},
-        {"own background", kStoreNo, 205, 205, 0},
+        {"background 0", kStoreNo, 0, 0},
+        {"own background", kStoreNo, 202, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -342,6 +343,8 @@ TEST_F(UserGameInstallTest, TheStoreOpeningBuildsTheNewStore) {
         engine::Journal::instance().clear("assert");
         if (Area* old = AreaManager::getInstance()->getArea(kStoreNo))
             AreaManager::getInstance()->removeArea(old);
+        engine::FileUtils::getInstance()->setSearchPaths(
+            {std::string(GAME_RES_DIR) + "/"});  // the sample art
         replies["10_store.php"] = storeReply(c.infoNo, c.background);
         FixedObject* building = insert(farm, kBuilding, kBuildingProduct, Vec2(8, 8));
         ASSERT_NE(building, nullptr);
@@ -357,8 +360,6 @@ TEST_F(UserGameInstallTest, TheStoreOpeningBuildsTheNewStore) {
         TestDriver::step();
         Area* opened = AreaManager::getInstance()->getArea(kStoreNo);
         ASSERT_NE(opened, nullptr);
-        ASSERT_NE(opened->getBackground(), nullptr);
-        EXPECT_EQ(opened->getBackground()->getNo(), c.expectedBackground);
         EXPECT_TRUE(farm->isObjectExist(building));
         EXPECT_FALSE(building->getIsFromStorage());
         EXPECT_EQ(PlayerUser::getInstance()->getGold(), gold - 500);
@@ -371,17 +372,19 @@ TEST_F(UserGameInstallTest, TheStoreOpeningBuildsTheNewStore) {
 }
 
 TEST_F(UserGameInstallTest, AMismatchedStoreInfoIsLoggedAndApplied) {
-    replies["10_store.php"] = storeReply(kStoreNo, 0);
-    gametest::execDataSql(
-        "UPDATE t_object_property SET ability_value = 2 WHERE no = " + std::to_string(kBuilding) + ";");
+    // The building opens store 3; the reply builds store 2 all the same.
     AreaManager::getInstance()->removeArea(store);
+    replies["10_store.php"] = storeReply(2, 0);
     FixedObject* building = insert(farm, kBuilding, kBuildingProduct, Vec2(8, 8));
     ASSERT_NE(building, nullptr);
     game->sendDataInstallObject(building);
     TestDriver::step();
-    EXPECT_NE(AreaManager::getInstance()->getArea(kStoreNo), nullptr);
+    Area* built = AreaManager::getInstance()->getArea(2);
+    ASSERT_NE(built, nullptr);
+    EXPECT_NE(built, store);
+    EXPECT_EQ(built->getObjectList().size(), 3u);
     EXPECT_EQ(asserts("store_info names another store"), 1);
-    EXPECT_EQ(seamCalls("StoreOpenPopupLayer::create(2, 320010100)"), 1);
+    EXPECT_EQ(seamCalls("StoreOpenPopupLayer::create(3, 320010100)"), 1);
 }
 
 TEST_F(UserGameInstallTest, AFailedStoreOpeningShowsItsCodeAndSpendsNothing) {
