@@ -367,7 +367,7 @@ TEST_F(UserGameInstallTest, TheStoreOpeningBuildsTheNewStore) {
         EXPECT_EQ(game->getState(), UserGame::kStateNormal);
         EXPECT_EQ(AreaManager::getInstance()->getCurrArea(), opened);
         EXPECT_EQ(seamCalls("StoreOpenPopupLayer::create(3, 320010100)"), 1);
-        EXPECT_EQ(asserts("function:"), c.asserted);
+        EXPECT_EQ(asserts("store_info names another store"), c.asserted);
     }
 }
 
