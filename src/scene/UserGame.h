@@ -258,12 +258,16 @@ public:
     // touch block. A null request cancels the gauge at once, so `cancel` gives back what was spent.
     // The object stays retained until the request is released. False when nothing was sent.
     bool sendObjectExchange(FixedObject* object, SceneStep reply, SceneStep cancel, const RequestMaker& make);
-    // The same for a request class whose create takes the object alone.
+    // The maker of a request class whose create takes the object alone.
+    template <class Handler>
+    static RequestMaker makerOf(FixedObject* object) {
+        return [object](const RequestHandler::Callback& callback) {
+            return static_cast<RequestHandler*>(Handler::create(object, callback));
+        };
+    }
     template <class Handler>
     bool sendObjectExchange(FixedObject* object, SceneStep reply, SceneStep cancel = nullptr) {
-        return sendObjectExchange(object, reply, cancel, [object](const RequestHandler::Callback& callback) {
-            return static_cast<RequestHandler*>(Handler::create(object, callback));
-        });
+        return sendObjectExchange(object, reply, cancel, makerOf<Handler>(object));
     }
     // The blocking send (touch block and progress wheel until the reply) and the plain send: the
     // request `make` gives with `reply` bound to the scene as its callback. `keep` (may be null)

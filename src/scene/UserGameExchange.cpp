@@ -26,6 +26,13 @@ std::shared_ptr<Ref> keepAlive(Ref* ref) {
     return std::shared_ptr<Ref>(ref, [](Ref* r) { r->release(); });
 }
 
+// The request `make` gives with `reply` bound to the scene as its callback, `keep` held with it.
+RequestHandler* makeBound(UserGame* scene, const UserGame::RequestMaker& make, UserGame::SceneStep reply,
+                          Ref* keep) {
+    std::shared_ptr<Ref> kept = keepAlive(keep);
+    return make([scene, reply, kept](RequestHandler* r) { (scene->*reply)(r); });
+}
+
 ObjectCookData* cookDataOf(FixedObject* object) {
     auto* cook = dynamic_cast<FixedObjectCook*>(object);
     return cook ? cook->getCookData() : nullptr;
@@ -50,19 +57,15 @@ bool UserGame::sendObjectExchange(FixedObject* object, SceneStep reply, SceneSte
 }
 
 bool UserGame::sendBlocking(const RequestMaker& make, SceneStep reply, Ref* keep) {
-    std::shared_ptr<Ref> kept = keepAlive(keep);
-    RequestHandler* request = make([this, reply, kept](RequestHandler* r) { (this->*reply)(r); });
-    if (!request) return false;
-    request->requestWithBlock();
-    return true;
+    RequestHandler* request = makeBound(this, make, reply, keep);
+    if (request) request->requestWithBlock();
+    return request != nullptr;
 }
 
 bool UserGame::sendPlain(const RequestMaker& make, SceneStep reply, Ref* keep) {
-    std::shared_ptr<Ref> kept = keepAlive(keep);
-    RequestHandler* request = make([this, reply, kept](RequestHandler* r) { (this->*reply)(r); });
-    if (!request) return false;
-    request->request();
-    return true;
+    RequestHandler* request = makeBound(this, make, reply, keep);
+    if (request) request->request();
+    return request != nullptr;
 }
 
 int UserGame::replyResult(const Json::Value& reply) {

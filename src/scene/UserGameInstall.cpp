@@ -102,7 +102,12 @@ void UserGame::unpreInstallObject(FixedObject* object) {
     } else if (const CostInfo* price = installs::productPrice(object)) {
         PlayerUser::getInstance()->restoreCost(*price);
     }
-    if (Area* area = object->getArea()) area->unplaceObject(object);
+    if (Area* area = object->getArea()) {
+        // The area held the last reference; the object's own step is still running.
+        object->retain();
+        area->unplaceObject(object);
+        object->autorelease();
+    }
 }
 
 void UserGame::unpreInstallObjectCallback(Ref* object) {

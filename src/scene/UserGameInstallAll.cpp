@@ -26,20 +26,14 @@ void UserGame::sendDataInstallObjectAll(FixedObject* object) {
 
 void UserGame::sendDataInstallObjectBottomTileAll(FixedObject* object) {
     if (!object) return;
-    sendBlocking(
-        [object](const RequestHandler::Callback& callback) {
-            return static_cast<RequestHandler*>(InstallObjectBottomTileAllHandler::create(object, callback));
-        },
-        &UserGame::onRecvDataInstallObjectBottomTileAll, object);
+    sendBlocking(makerOf<InstallObjectBottomTileAllHandler>(object),
+                 &UserGame::onRecvDataInstallObjectBottomTileAll, object);
 }
 
 void UserGame::sendDataInstallObjectWallTileAll(FixedObject* object) {
     if (!object) return;
-    sendBlocking(
-        [object](const RequestHandler::Callback& callback) {
-            return static_cast<RequestHandler*>(InstallObjectWallTileAllHandler::create(object, callback));
-        },
-        &UserGame::onRecvDataInstallObjectWallTileAll, object);
+    sendBlocking(makerOf<InstallObjectWallTileAllHandler>(object),
+                 &UserGame::onRecvDataInstallObjectWallTileAll, object);
 }
 
 void UserGame::onRecvDataInstallObjectBottomTileAll(Ref* sender) {

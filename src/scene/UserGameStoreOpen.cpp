@@ -24,11 +24,8 @@ const int kStoreBackground = 201;
 
 void UserGame::sendDataInstallObjectStore(FixedObject* building) {
     if (!building) return;
-    sendBlocking(
-        [building](const RequestHandler::Callback& callback) {
-            return static_cast<RequestHandler*>(InstallObjectStoreHandler::create(building, callback));
-        },
-        &UserGame::onRecvDataInstallObjectStore, building);
+    sendBlocking(makerOf<InstallObjectStoreHandler>(building), &UserGame::onRecvDataInstallObjectStore,
+                 building);
 }
 
 void UserGame::onRecvDataInstallObjectStore(Ref* sender) {
