@@ -19,4 +19,6 @@ public:
         return nullptr;
     }
     void setNewGift(bool) {}
+    // Where flying rewards land, in the bar's own space.
+    engine::Vec2 getDropPosition() const { return engine::Vec2::ZERO; }
 };

@@ -1,0 +1,182 @@
+// Growing and harvesting: the instant completions of a field, the single and batch harvests and
+// accepting a buddy's help.
+#include <string>
+
+#include "base/util/JsonValue.h"
+#include "common/RewardInfo.h"
+#include "db/ObjectPropertyData.h"
+#include "engine/Log.h"
+#include "game/area/Area.h"
+#include "game/manager/InvenMaterialManager.h"
+#include "game/manager/LocalPushManager.h"
+#include "game/manager/ServerManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/object/FixedObjectBuildingBatchHarvest.h"
+#include "game/object/FixedObjectMaterial.h"
+#include "game/object/ObjectMenuCheck.h"
+#include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/user/PlayerUser.h"
+#include "network/requests/HelpRequests.h"
+#include "network/requests/SaleRequests.h"
+#include "platform/RakutenManager.h"
+#include "scene/HarvestRoads.h"
+#include "scene/UserGame.h"
+
+using namespace engine;
+using namespace harvestroads;
+
+namespace {
+
+constexpr int kHarvestSound = 41;
+
+long deviceTime(const Json::Value& reply, const char* key) {
+    return ServerManager::getInstance()->getTime(static_cast<long>(replyval::int64Of(reply, key)));
+}
+
+// The blocking road's field: the request's object when it is a material field.
+FixedObjectMaterial* fieldOf(Ref* request) {
+    auto* handler = dynamic_cast<ObjectHandler*>(request);
+    return handler ? dynamic_cast<FixedObjectMaterial*>(handler->getObject()) : nullptr;
+}
+
+}  // namespace
+
+void UserGame::grantReward(const RewardInfo& reward, long endTime) {
+    bool levelUp = false;
+    PlayerUser* player = PlayerUser::getInstance();
+    player->plusReward(reward, endTime, &levelUp);
+    if (levelUp) objmenu::addToRunningScene(LevelUpPopupLayer::create(player->getLevel()));
+}
+
+// ----- Instant completions -----
+
+void UserGame::sendDataInstantlyCompleteGrow(FixedObject* field) {
+    sendBlocking(InstantlyCompleteGrowHandler::create(
+        field, [this](RequestHandler* r) { onRecvDataInstantlyCompleteGrow(r); }));
+}
+
+void UserGame::sendDataInstantlyCompleteGrowByAd(FixedObject* field) {
+    sendBlocking(InstantlyCompleteGrowByAdHandler::create(
+        field, [this](RequestHandler* r) { onRecvDataInstantlyCompleteGrowByAd(r); }));
+}
+
+namespace {
+
+// Both completions: the field grown at once, the ruby effect and no grow-complete notification.
+void completeGrow(FixedObjectMaterial* field) {
+    field->produceCompleteForced();
+    field->effectUseRuby();
+    LocalPushManager::getInstance()->unset(field->getLocalPushId());
+}
+
+}  // namespace
+
+void UserGame::onRecvDataInstantlyCompleteGrow(Ref* request) {
+    const Json::Value& reply = static_cast<RequestHandler*>(request)->getResponseData();
+    const int result = replyval::resultOf(reply);
+    if (result != 0) {
+        netFailPopup(result);
+        return;
+    }
+    PlayerUser::getInstance()->addRuby(-replyval::intOf(reply, "cost_cash"));
+    if (FixedObjectMaterial* field = fieldOf(request)) completeGrow(field);
+}
+
+void UserGame::onRecvDataInstantlyCompleteGrowByAd(Ref* request) {
+    const int result = replyval::resultOf(static_cast<RequestHandler*>(request)->getResponseData());
+    if (result != 0) {
+        netFailPopup(result);
+        return;
+    }
+    if (FixedObjectMaterial* field = fieldOf(request)) completeGrow(field);
+}
+
+// ----- Harvests -----
+
+void UserGame::applyHarvest(FixedObject* object, int ingredient, const Json::Value& entry, bool single) {
+    auto* field = dynamic_cast<FixedObjectMaterial*>(object);
+    if (!GAME_ASSERT(field, "harvested object is no material field")) return;
+    const int count = replyval::intOf(entry, "count");
+    const long start = deviceTime(entry, "start_time");
+    const long end = deviceTime(entry, "end_time");
+    const int experience = static_cast<int>(replyval::int64Of(entry, "reward_exp"));
+
+    InvenMaterialManager::getInstance()->addNum(ingredient, 0, count);
+    dropReward(RewardInfo(8, ingredient, count), field, 0);
+    dropReward(RewardInfo(1, 0, experience), field, 0.8f);
+    field->effectHarvest();
+    field->endProduceBalloon();
+    field->resetProduce(start, end);
+    field->setHelpState(replyval::intOf(entry, "help_state"));
+    const ObjectPropertyData* property = field->getPropertyData();
+    LocalPushManager::getInstance()->setGrowComplete(field->getLocalPushId(), end,
+                                                     property ? property->getName() : std::string());
+    if (single) SoundManager::getInstance()->playSoundByNo(kHarvestSound, false);
+    RakutenManager::getInstance()->action("ingredient_" + std::to_string(ingredient) + "_harvest");
+    grantReward(RewardInfo(1, 0, experience), 0);
+}
+
+void UserGame::sendDataHarvestMaterial(FixedObject* field) {
+    sendOnGauge(
+        field, [this](Node* o) { onObjectRecvDataHarvestMaterial(o); }, nullptr,
+        [field](const RequestHandler::Callback& cb) { return HarvestMaterialHandler::create(field, cb); });
+}
+
+void UserGame::onObjectRecvDataHarvestMaterial(Ref* object) {
+    auto* field = static_cast<FixedObject*>(object);
+    Json::Value reply;
+    if (!takeGaugeReply(field, &reply)) return;
+    applyHarvest(field, replyval::intOf(reply, "obj_no"), reply, true);
+}
+
+void UserGame::sendDataHarvestMaterialAll(FixedObject* building) {
+    sendBlocking(HarvestMaterialAllHandler::create(
+        building, [this](RequestHandler* r) { onObjectRecvDataHarvestMaterialAll(r); }));
+}
+
+void UserGame::onObjectRecvDataHarvestMaterialAll(Ref* request) {
+    auto* handler = static_cast<HarvestMaterialAllHandler*>(request);
+    const Json::Value& reply = handler->getResponseData();
+    const int result = replyval::resultOf(reply);
+    if (result != 0) {
+        netFailPopup(result);
+        return;
+    }
+    FixedObject* building = handler->getObject();
+    Area* area = building ? building->getArea() : nullptr;
+    if (!GAME_ASSERT(area, "batch-harvest building on no area")) return;
+    const long touchTime = deviceTime(reply, "touch_time");
+    const Json::Value& list = jsonval::member(reply, "list");
+    for (Json::ArrayIndex i = 0; list.isArray() && i < list.size(); ++i) {
+        const Json::Value& entry = list[i];
+        const Vec2 net(static_cast<float>(replyval::intOf(entry, "x_no")),
+                       static_cast<float>(replyval::intOf(entry, "y_no")));
+        FixedObject* field =
+            area->findObject(replyval::intOf(entry, "obj_no"), area->convertToAreaPoint(3, net));
+        // The server harvested a field this area does not show: nothing to apply it to.
+        if (!GAME_ASSERT(dynamic_cast<FixedObjectMaterial*>(field), "batch-harvest entry names no field"))
+            continue;
+        applyHarvest(field, replyval::intOf(entry, "no"), entry, false);
+    }
+    if (auto* batch = dynamic_cast<FixedObjectBuildingBatchHarvest*>(building)) batch->setProduce(touchTime);
+    SoundManager::getInstance()->playSoundByNo(kHarvestSound, false);
+}
+
+// ----- Help -----
+
+void UserGame::sendDataHelpAccept(FixedObject* field) {
+    sendOnGauge(
+        field, [this](Node* o) { onObjectRecvDataHelpAccept(o); }, nullptr,
+        [field](const RequestHandler::Callback& cb) { return HelpAcceptHandler::create(field, cb); });
+}
+
+void UserGame::onObjectRecvDataHelpAccept(Ref* object) {
+    auto* field = dynamic_cast<FixedObjectMaterial*>(static_cast<FixedObject*>(object));
+    Json::Value reply;
+    if (!takeGaugeReply(static_cast<FixedObject*>(object), &reply)) {
+        // The offer is gone: the field may ask for help again.
+        if (field) field->setHelpState(1);
+        return;
+    }
+    if (field) field->startHelp(deviceTime(reply, "help_start"), deviceTime(reply, "help_end"));
+}
