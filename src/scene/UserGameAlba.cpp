@@ -9,22 +9,18 @@
 #include "game/manager/ServerManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "network/requests/HelpRequests.h"
-#include "scene/HarvestRoads.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
-using namespace harvestroads;
 
 void UserGame::sendDataAlbaAccept(FixedObject* station) {
-    sendOnGauge(
-        station, [this](Node* o) { onObjectRecvDataAlbaAccept(o); }, nullptr,
-        [station](const RequestHandler::Callback& cb) { return AlbaAcceptHandler::create(station, cb); });
+    sendObjectExchange<AlbaAcceptHandler>(station, &UserGame::onObjectRecvDataAlbaAccept);
 }
 
 void UserGame::onObjectRecvDataAlbaAccept(Ref* object) {
-    auto* station = static_cast<FixedObject*>(object);
     Json::Value reply;
-    if (!takeGaugeReply(station, &reply)) return;
+    FixedObject* station = takeObjectReply(object, reply);
+    if (!station) return;
     ServerManager* server = ServerManager::getInstance();
     const long start = server->getTime(static_cast<long>(replyval::int64Of(reply, "alba_start")));
     const long end = server->getTime(static_cast<long>(replyval::int64Of(reply, "alba_end")));
@@ -38,17 +34,16 @@ void UserGame::onObjectRecvDataAlbaAccept(Ref* object) {
 }
 
 void UserGame::sendDataAlbaReject(FixedObject* station, const std::string& message) {
-    sendOnGauge(
-        station, [this](Node* o) { onObjectRecvDataAlbaReject(o); }, nullptr,
-        [station, message](const RequestHandler::Callback& cb) {
-            return AlbaRejectHandler::create(station, message, cb);
-        });
+    sendObjectExchange(station, &UserGame::onObjectRecvDataAlbaReject, nullptr,
+                       [station, message](const RequestHandler::Callback& cb) {
+                           return AlbaRejectHandler::create(station, message, cb);
+                       });
 }
 
 void UserGame::onObjectRecvDataAlbaReject(Ref* object) {
-    auto* station = static_cast<FixedObject*>(object);
     Json::Value reply;
-    if (!takeGaugeReply(station, &reply)) return;
+    FixedObject* station = takeObjectReply(object, reply);
+    if (!station) return;
     auto* cook = dynamic_cast<FixedObjectCook*>(station);
     if (!GAME_ASSERT(cook, "part-timer answer for no cook station")) return;
     cook->albaReject();

@@ -19,11 +19,9 @@
 #include "network/requests/HelpRequests.h"
 #include "network/requests/SaleRequests.h"
 #include "platform/RakutenManager.h"
-#include "scene/HarvestRoads.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
-using namespace harvestroads;
 
 namespace {
 
@@ -51,13 +49,19 @@ void UserGame::grantReward(const RewardInfo& reward, long endTime) {
 // ----- Instant completions -----
 
 void UserGame::sendDataInstantlyCompleteGrow(FixedObject* field) {
-    sendBlocking(InstantlyCompleteGrowHandler::create(
-        field, [this](RequestHandler* r) { onRecvDataInstantlyCompleteGrow(r); }));
+    sendBlocking(
+        [field](const RequestHandler::Callback& cb) {
+            return InstantlyCompleteGrowHandler::create(field, cb);
+        },
+        &UserGame::onRecvDataInstantlyCompleteGrow, field);
 }
 
 void UserGame::sendDataInstantlyCompleteGrowByAd(FixedObject* field) {
-    sendBlocking(InstantlyCompleteGrowByAdHandler::create(
-        field, [this](RequestHandler* r) { onRecvDataInstantlyCompleteGrowByAd(r); }));
+    sendBlocking(
+        [field](const RequestHandler::Callback& cb) {
+            return InstantlyCompleteGrowByAdHandler::create(field, cb);
+        },
+        &UserGame::onRecvDataInstantlyCompleteGrowByAd, field);
 }
 
 namespace {
@@ -72,22 +76,15 @@ void completeGrow(FixedObjectMaterial* field) {
 }  // namespace
 
 void UserGame::onRecvDataInstantlyCompleteGrow(Ref* request) {
-    const Json::Value& reply = static_cast<RequestHandler*>(request)->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     PlayerUser::getInstance()->addRuby(-replyval::intOf(reply, "cost_cash"));
     if (FixedObjectMaterial* field = fieldOf(request)) completeGrow(field);
 }
 
 void UserGame::onRecvDataInstantlyCompleteGrowByAd(Ref* request) {
-    const int result = replyval::resultOf(static_cast<RequestHandler*>(request)->getResponseData());
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     if (FixedObjectMaterial* field = fieldOf(request)) completeGrow(field);
 }
 
@@ -117,32 +114,28 @@ void UserGame::applyHarvest(FixedObject* object, int ingredient, const Json::Val
 }
 
 void UserGame::sendDataHarvestMaterial(FixedObject* field) {
-    sendOnGauge(
-        field, [this](Node* o) { onObjectRecvDataHarvestMaterial(o); }, nullptr,
-        [field](const RequestHandler::Callback& cb) { return HarvestMaterialHandler::create(field, cb); });
+    sendObjectExchange<HarvestMaterialHandler>(field, &UserGame::onObjectRecvDataHarvestMaterial);
 }
 
 void UserGame::onObjectRecvDataHarvestMaterial(Ref* object) {
-    auto* field = static_cast<FixedObject*>(object);
     Json::Value reply;
-    if (!takeGaugeReply(field, &reply)) return;
+    FixedObject* field = takeObjectReply(object, reply);
+    if (!field) return;
     applyHarvest(field, replyval::intOf(reply, "obj_no"), reply, true);
 }
 
 void UserGame::sendDataHarvestMaterialAll(FixedObject* building) {
-    sendBlocking(HarvestMaterialAllHandler::create(
-        building, [this](RequestHandler* r) { onObjectRecvDataHarvestMaterialAll(r); }));
+    sendBlocking(
+        [building](const RequestHandler::Callback& cb) {
+            return HarvestMaterialAllHandler::create(building, cb);
+        },
+        &UserGame::onObjectRecvDataHarvestMaterialAll, building);
 }
 
 void UserGame::onObjectRecvDataHarvestMaterialAll(Ref* request) {
-    auto* handler = static_cast<HarvestMaterialAllHandler*>(request);
-    const Json::Value& reply = handler->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
-    FixedObject* building = handler->getObject();
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
+    FixedObject* building = static_cast<HarvestMaterialAllHandler*>(request)->getObject();
     Area* area = building ? building->getArea() : nullptr;
     if (!GAME_ASSERT(area, "batch-harvest building on no area")) return;
     const long touchTime = deviceTime(reply, "touch_time");
@@ -165,15 +158,13 @@ void UserGame::onObjectRecvDataHarvestMaterialAll(Ref* request) {
 // ----- Help -----
 
 void UserGame::sendDataHelpAccept(FixedObject* field) {
-    sendOnGauge(
-        field, [this](Node* o) { onObjectRecvDataHelpAccept(o); }, nullptr,
-        [field](const RequestHandler::Callback& cb) { return HelpAcceptHandler::create(field, cb); });
+    sendObjectExchange<HelpAcceptHandler>(field, &UserGame::onObjectRecvDataHelpAccept);
 }
 
 void UserGame::onObjectRecvDataHelpAccept(Ref* object) {
-    auto* field = dynamic_cast<FixedObjectMaterial*>(static_cast<FixedObject*>(object));
+    auto* field = dynamic_cast<FixedObjectMaterial*>(object);
     Json::Value reply;
-    if (!takeGaugeReply(static_cast<FixedObject*>(object), &reply)) {
+    if (!takeObjectReply(object, reply)) {
         // The offer is gone: the field may ask for help again.
         if (field) field->setHelpState(1);
         return;

@@ -19,11 +19,9 @@
 #include "network/requests/SocialRequests.h"
 #include "platform/AdjustManager.h"
 #include "platform/IgawManager.h"
-#include "scene/HarvestRoads.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
-using namespace harvestroads;
 
 namespace {
 
@@ -39,18 +37,17 @@ constexpr int kCookItemAdRow = 6002;
 // ----- Staff upgrade -----
 
 void UserGame::sendDataStaffUpgrade(FixedObject* staff, int costIndex) {
-    sendBlocking(StaffUpgradeHandler::create(staff, costIndex,
-                                             [this](RequestHandler* r) { onObjectRecvDataStaffUpgrade(r); }));
+    sendBlocking(
+        [staff, costIndex](const RequestHandler::Callback& cb) {
+            return StaffUpgradeHandler::create(staff, costIndex, cb);
+        },
+        &UserGame::onObjectRecvDataStaffUpgrade, staff);
 }
 
 void UserGame::onObjectRecvDataStaffUpgrade(Ref* request) {
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     auto* handler = static_cast<StaffUpgradeHandler*>(request);
-    const Json::Value& reply = handler->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
     FixedObject* old = handler->getObject();
     Area* area = old ? old->getArea() : nullptr;
     if (!GAME_ASSERT(area, "upgraded staff on no area")) return;
@@ -82,15 +79,13 @@ void UserGame::onObjectRecvDataStaffUpgrade(Ref* request) {
 // ----- Touch reward -----
 
 void UserGame::sendDataTouchReward(FixedObject* object) {
-    sendOnGauge(
-        object, [this](Node* o) { onObjectRecvDataTouchReward(o); }, nullptr,
-        [object](const RequestHandler::Callback& cb) { return TouchRewardHandler::create(object, cb); });
+    sendObjectExchange<TouchRewardHandler>(object, &UserGame::onObjectRecvDataTouchReward);
 }
 
 void UserGame::onObjectRecvDataTouchReward(Ref* ref) {
-    auto* object = static_cast<FixedObject*>(ref);
     Json::Value reply;
-    if (!takeGaugeReply(object, &reply)) return;
+    FixedObject* object = takeObjectReply(ref, reply);
+    if (!object) return;
     const long touchTime = deviceTime(reply, "touch_time");
     const long rewardTime = deviceTime(reply, "reward_time");
     const RewardInfo reward(replyval::intOf(reply, "reward_type"), replyval::intOf(reply, "reward_no"),
@@ -104,17 +99,14 @@ void UserGame::onObjectRecvDataTouchReward(Ref* ref) {
 // ----- Rewarded videos -----
 
 void UserGame::sendDataAdRewardObjectReward() {
-    sendPlain(AdVideoHandler::create(ObjectAdManager::getInstance()->getAdNo(),
-                                     [this](RequestHandler* r) { onRecvDataAdRewardObjectReward(r); }));
+    const int adNo = ObjectAdManager::getInstance()->getAdNo();
+    sendPlain([adNo](const RequestHandler::Callback& cb) { return AdVideoHandler::create(adNo, cb); },
+              &UserGame::onRecvDataAdRewardObjectReward);
 }
 
 void UserGame::onRecvDataAdRewardObjectReward(Ref* request) {
-    const Json::Value& reply = static_cast<RequestHandler*>(request)->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     ObjectAdManager* ads = ObjectAdManager::getInstance();
     const int playNo = replyval::intOf(reply, "play_no");
     if (ads->getAdNo() != playNo) log("object ad reward: offer %d, reply for %d", ads->getAdNo(), playNo);
@@ -127,17 +119,14 @@ void UserGame::onRecvDataAdRewardObjectReward(Ref* request) {
 }
 
 void UserGame::sendDataAdRewardCookItemReward() {
-    sendPlain(AdMainHandler::create(CoolTimeAdCookItemManager::getInstance()->getAdNo(),
-                                    [this](RequestHandler* r) { onRecvDataAdRewardCookItemReward(r); }));
+    const int adNo = CoolTimeAdCookItemManager::getInstance()->getAdNo();
+    sendPlain([adNo](const RequestHandler::Callback& cb) { return AdMainHandler::create(adNo, cb); },
+              &UserGame::onRecvDataAdRewardCookItemReward);
 }
 
 void UserGame::onRecvDataAdRewardCookItemReward(Ref* request) {
-    const Json::Value& reply = static_cast<RequestHandler*>(request)->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
+    Json::Value reply;
+    if (!takeRequestReply(request, reply)) return;
     CoolTimeAdCookItemManager* ads = CoolTimeAdCookItemManager::getInstance();
     const int playNo = replyval::intOf(reply, "play_no");
     if (ads->getAdNo() != playNo) log("cook-item ad reward: offer %d, reply for %d", ads->getAdNo(), playNo);
