@@ -6,12 +6,13 @@
 #include "engine/Log.h"
 #include "game/area/Area.h"
 #include "game/manager/LocalPushManager.h"
-#include "game/manager/ServerManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "network/requests/HelpRequests.h"
+#include "scene/LoginReplies.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
+using loginreply::deviceTimeOf;
 
 void UserGame::sendDataAlbaAccept(FixedObject* station) {
     sendObjectExchange<AlbaAcceptHandler>(station, &UserGame::onObjectRecvDataAlbaAccept);
@@ -21,9 +22,8 @@ void UserGame::onObjectRecvDataAlbaAccept(Ref* object) {
     Json::Value reply;
     FixedObject* station = takeObjectReply(object, reply);
     if (!station) return;
-    ServerManager* server = ServerManager::getInstance();
-    const long start = server->getTime(static_cast<long>(replyval::int64Of(reply, "alba_start")));
-    const long end = server->getTime(static_cast<long>(replyval::int64Of(reply, "alba_end")));
+    const long start = deviceTimeOf(reply, "alba_start");
+    const long end = deviceTimeOf(reply, "alba_end");
     auto* cook = dynamic_cast<FixedObjectCook*>(station);
     if (!GAME_ASSERT(cook, "part-timer answer for no cook station")) return;
     cook->albaStart(start, end);

@@ -9,7 +9,6 @@
 #include "game/area/Area.h"
 #include "game/manager/InvenMaterialManager.h"
 #include "game/manager/LocalPushManager.h"
-#include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObjectBuildingBatchHarvest.h"
 #include "game/object/FixedObjectMaterial.h"
@@ -19,17 +18,15 @@
 #include "network/requests/HelpRequests.h"
 #include "network/requests/SaleRequests.h"
 #include "platform/RakutenManager.h"
+#include "scene/LoginReplies.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
+using loginreply::deviceTimeOf;
 
 namespace {
 
 constexpr int kHarvestSound = 41;
-
-long deviceTime(const Json::Value& reply, const char* key) {
-    return ServerManager::getInstance()->getTime(static_cast<long>(replyval::int64Of(reply, key)));
-}
 
 // The blocking road's field: the request's object when it is a material field.
 FixedObjectMaterial* fieldOf(Ref* request) {
@@ -94,8 +91,8 @@ void UserGame::applyHarvest(FixedObject* object, int ingredient, const Json::Val
     auto* field = dynamic_cast<FixedObjectMaterial*>(object);
     if (!GAME_ASSERT(field, "harvested object is no material field")) return;
     const int count = replyval::intOf(entry, "count");
-    const long start = deviceTime(entry, "start_time");
-    const long end = deviceTime(entry, "end_time");
+    const long start = deviceTimeOf(entry, "start_time");
+    const long end = deviceTimeOf(entry, "end_time");
     const int experience = static_cast<int>(replyval::int64Of(entry, "reward_exp"));
 
     InvenMaterialManager::getInstance()->addNum(ingredient, 0, count);
@@ -138,7 +135,7 @@ void UserGame::onObjectRecvDataHarvestMaterialAll(Ref* request) {
     FixedObject* building = static_cast<HarvestMaterialAllHandler*>(request)->getObject();
     Area* area = building ? building->getArea() : nullptr;
     if (!GAME_ASSERT(area, "batch-harvest building on no area")) return;
-    const long touchTime = deviceTime(reply, "touch_time");
+    const long touchTime = deviceTimeOf(reply, "touch_time");
     const Json::Value& list = jsonval::member(reply, "list");
     for (Json::ArrayIndex i = 0; list.isArray() && i < list.size(); ++i) {
         const Json::Value& entry = list[i];
@@ -169,5 +166,5 @@ void UserGame::onObjectRecvDataHelpAccept(Ref* object) {
         if (field) field->setHelpState(1);
         return;
     }
-    if (field) field->startHelp(deviceTime(reply, "help_start"), deviceTime(reply, "help_end"));
+    if (field) field->startHelp(deviceTimeOf(reply, "help_start"), deviceTimeOf(reply, "help_end"));
 }

@@ -8,7 +8,6 @@
 #include "game/area/Area.h"
 #include "game/manager/CoolTimeAdCookItemManager.h"
 #include "game/manager/ObjectAdManager.h"
-#include "game/manager/ServerManager.h"
 #include "game/object/ObjectMenuCheck.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/PopupLayer.h"
@@ -19,15 +18,13 @@
 #include "network/requests/SocialRequests.h"
 #include "platform/AdjustManager.h"
 #include "platform/IgawManager.h"
+#include "scene/LoginReplies.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
+using loginreply::deviceTimeOf;
 
 namespace {
-
-long deviceTime(const Json::Value& reply, const char* key) {
-    return ServerManager::getInstance()->getTime(static_cast<long>(replyval::int64Of(reply, key)));
-}
 
 // The message box of a rewarded-video reply.
 constexpr int kCookItemAdRow = 6002;
@@ -86,8 +83,8 @@ void UserGame::onObjectRecvDataTouchReward(Ref* ref) {
     Json::Value reply;
     FixedObject* object = takeObjectReply(ref, reply);
     if (!object) return;
-    const long touchTime = deviceTime(reply, "touch_time");
-    const long rewardTime = deviceTime(reply, "reward_time");
+    const long touchTime = deviceTimeOf(reply, "touch_time");
+    const long rewardTime = deviceTimeOf(reply, "reward_time");
     const RewardInfo reward(replyval::intOf(reply, "reward_type"), replyval::intOf(reply, "reward_no"),
                             replyval::intOf(reply, "reward_qty"));
     dropReward(reward, object, 0);
@@ -112,10 +109,10 @@ void UserGame::onRecvDataAdRewardObjectReward(Ref* request) {
     if (ads->getAdNo() != playNo) log("object ad reward: offer %d, reply for %d", ads->getAdNo(), playNo);
     const RewardInfo reward(replyval::intOf(reply, "reward_type"), replyval::intOf(reply, "reward_no"),
                             replyval::intOf(reply, "reward_qty"));
-    const long rewardTime = deviceTime(reply, "reward_time");
+    const long rewardTime = deviceTimeOf(reply, "reward_time");
     objmenu::addToRunningScene(RewardAchievePopupLayer::create(reward, rewardTime));
     grantReward(reward, rewardTime);
-    ads->setAd(replyval::intOf(reply, "next_no"), deviceTime(reply, "next_time"));
+    ads->setAd(replyval::intOf(reply, "next_no"), deviceTimeOf(reply, "next_time"));
 }
 
 void UserGame::sendDataAdRewardCookItemReward() {
@@ -131,5 +128,5 @@ void UserGame::onRecvDataAdRewardCookItemReward(Ref* request) {
     const int playNo = replyval::intOf(reply, "play_no");
     if (ads->getAdNo() != playNo) log("cook-item ad reward: offer %d, reply for %d", ads->getAdNo(), playNo);
     objmenu::addToRunningScene(BasePopupLayer::createWithDB(kCookItemAdRow));
-    ads->setAd(replyval::intOf(reply, "next_no"), deviceTime(reply, "next_time"));
+    ads->setAd(replyval::intOf(reply, "next_no"), deviceTimeOf(reply, "next_time"));
 }

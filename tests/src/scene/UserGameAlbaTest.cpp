@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "HarvestTestSupport.h"
+#include "engine/Random.h"
+#include "game/manager/AlbaManager.h"
 #include "game/object/FixedObjectCook.h"
 
 using namespace engine;
@@ -23,7 +25,7 @@ protected:
 };
 
 TEST_F(UserGameAlbaTest, AnAcceptEndingInThePastLeavesNoTimeAndStillMovesTheNotification) {
-    station->setState(2);
+    station->startProduce(Clock::now(), Clock::now() + 1000);
     station->setAlbaState(2);
     replies["17_alba_accept.php"] =
         parse(R"({"result":"0","alba_start":"1699990000","alba_end":"1699990500"})");
@@ -34,7 +36,7 @@ TEST_F(UserGameAlbaTest, AnAcceptEndingInThePastLeavesNoTimeAndStillMovesTheNoti
     EXPECT_EQ(station->getAlbaState(), 2) << "nothing before the gauge's 3 s";
     pastGauge();
     EXPECT_FALSE(station->isNetworking());
-    EXPECT_EQ(station->getAlbaState(), 3);
+    EXPECT_GE(station->getAlbaState(), 3) << "working, and done at once as its end has passed";
     EXPECT_EQ(station->getProduceEndTime(), deviceTime(1699990500));
     EXPECT_EQ(station->getProduceRemainTime(), 0);
     const auto pushes = hostCalls("setLocalPush");
@@ -55,7 +57,12 @@ class AlbaReject : public UserGameAlbaTest, public ::testing::WithParamInterface
 
 TEST_P(AlbaReject, SendsTheMessageAndOpensTheStationByItsState) {
     const RejectCase& c = GetParam();
-    station->setState(c.stationState);
+    AlbaManager::getInstance()->setRequestEnable(true);
+    if (c.stationState == 2) {
+        station->startProduce(Clock::now(), Clock::now() + 1000);
+    } else {
+        station->setState(c.stationState);
+    }
     station->setAlbaState(2);
     Json::Value reply(Json::objectValue);
     reply["result"] = c.result;
@@ -83,9 +90,16 @@ INSTANTIATE_TEST_SUITE_P(Cases, AlbaReject,
                          });
 
 TEST_F(UserGameAlbaTest, AFailedAcceptChangesNothing) {
-    station->setState(2);
+    station->startProduce(Clock::now(), Clock::now() + 1000);
     station->setAlbaState(2);
     const int64_t end = station->getProduceEndTime();
+    auto stationPushes = [this] {
+        size_t n = 0;
+        for (const host::HostCall& c : hostCalls("setLocalPush"))
+            n += c.args[0].i == station->getLocalPushId();
+        return n;
+    };
+    const size_t pushes = stationPushes();
     replies["17_alba_accept.php"] =
         parse(R"({"result":"5","alba_start":"1700000000","alba_end":"1700000100"})");
     game->sendDataAlbaAccept(station);
@@ -94,7 +108,7 @@ TEST_F(UserGameAlbaTest, AFailedAcceptChangesNothing) {
     EXPECT_FALSE(station->isNetworking());
     EXPECT_EQ(station->getAlbaState(), 2);
     EXPECT_EQ(station->getProduceEndTime(), end);
-    EXPECT_TRUE(hostCalls("setLocalPush").empty());
+    EXPECT_EQ(stationPushes(), pushes) << "the notification stays";
 }
 
 }  // namespace

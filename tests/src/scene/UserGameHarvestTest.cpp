@@ -47,6 +47,8 @@ class SingleHarvest : public UserGameHarvestTest, public ::testing::WithParamInt
 
 TEST_P(SingleHarvest, StoresTheCropRestartsTheFieldAndGrantsTheExperience) {
     const HarvestCase& c = GetParam();
+    PlayerUser::getInstance()->setLevel(3);
+    PlayerUser::getInstance()->setXp(0);
     const int before = stock(1);
     const int level = PlayerUser::getInstance()->getLevel();
     const int64_t xp = PlayerUser::getInstance()->getXp();
@@ -116,7 +118,10 @@ TEST_F(UserGameHarvestTest, AFailedHarvestDrainsTheGaugeAndKeepsTheCrop) {
 TEST_F(UserGameHarvestTest, BatchHarvestAppliesEachFieldSkipsAnUnknownOneAndPlaysTheSoundOnce) {
     FixedObject* building = placed(kBatchHouse);
     ASSERT_NE(building, nullptr);
-    const int level = PlayerUser::getInstance()->getLevel();
+    PlayerUser::getInstance()->setLevel(3);
+    PlayerUser::getInstance()->setXp(0);
+    ASSERT_GT(PlayerUser::getInstance()->getMaxLevel(), 5);
+    const int level = 3;
     const int64_t first = xpToNextLevel();
     const int64_t second = requiredXp(level + 1);
     const Vec2 net = field->getTileCoordNet();
@@ -149,7 +154,7 @@ TEST_F(UserGameHarvestTest, BatchHarvestAppliesEachFieldSkipsAnUnknownOneAndPlay
     EXPECT_TRUE(TestDriver::journalContains("assert", "batch-harvest entry names no field"));
     EXPECT_TRUE(TestDriver::journalContains("assert", "function:onObjectRecvDataHarvestMaterialAll"));
     EXPECT_EQ(sounds(41), 1);
-    EXPECT_EQ(PlayerUser::getInstance()->getLevel(), level + 2);
+    EXPECT_EQ(PlayerUser::getInstance()->getLevel(), level + 2) << "gains " << first << ", " << second;
     EXPECT_EQ(levelUpPopups(), 2);
     EXPECT_EQ(field->getProduceEndTime(), deviceTime(1700000900));
     EXPECT_EQ(building->getProduceEndTime(), deviceTime(1700009000));
@@ -187,6 +192,13 @@ TEST_P(InstantComplete, TakesTheRepliedRubyAndGrowsTheField) {
     replies[script] = reply;
     PlayerUser::getInstance()->setRuby(100);
     const int state = field->getState();
+    auto unsets = [this] {
+        size_t n = 0;
+        for (const host::HostCall& h : hostCalls("unsetLocalPush"))
+            n += h.args[0].i == field->getLocalPushId();
+        return n;
+    };
+    const size_t unsetBefore = unsets();
     if (c.byAd) {
         game->sendDataInstantlyCompleteGrowByAd(field);
     } else {
@@ -198,7 +210,7 @@ TEST_P(InstantComplete, TakesTheRepliedRubyAndGrowsTheField) {
     TestDriver::step();
     EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 100 - c.rubyTaken);
     EXPECT_EQ(field->getState(), c.grown ? 3 : state);
-    EXPECT_EQ(hostCalls("unsetLocalPush").size(), c.grown ? 1u : 0u);
+    EXPECT_EQ(unsets() - unsetBefore, c.grown ? 1u : 0u);
     EXPECT_EQ(popupsShown(std::atoi(c.result)), c.grown ? 0 : 1);
 }
 
@@ -213,15 +225,15 @@ INSTANTIATE_TEST_SUITE_P(Cases, InstantComplete,
 
 TEST_F(UserGameHarvestTest, HelpAcceptStartsTheHelpAFailureOpensTheFieldAgain) {
     replies["16_help_accept.php"] =
-        parse(R"({"result":"0","help_start":"1700000010","help_end":"1700000310"})");
+        parse(R"({"result":"0","help_start":"1700000700","help_end":"1700009000"})");
     game->sendDataHelpAccept(field);
     const harvesttest::Sent* s = lastSent("16_help_accept.php");
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->body, objectBody(field));
     pastGauge();
     EXPECT_EQ(field->getHelpState(), 3);
-    EXPECT_EQ(field->getHelpStartTime(), deviceTime(1700000010));
-    EXPECT_EQ(field->getHelpEndTime(), deviceTime(1700000310));
+    EXPECT_EQ(field->getHelpStartTime(), deviceTime(1700000700));
+    EXPECT_EQ(field->getHelpEndTime(), deviceTime(1700009000));
 
     field->setHelpState(2);
     replies["16_help_accept.php"] = parse(R"({"result":"2"})");

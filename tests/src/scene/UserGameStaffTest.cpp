@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "HarvestTestSupport.h"
+#include "base/util/Edition.h"
 #include "engine/text/Label.h"
 #include "game/manager/CoolTimeAdCookItemManager.h"
 #include "game/manager/ObjectAdManager.h"
@@ -105,14 +106,14 @@ TEST_P(TouchReward, GrantsAndDropsTheRewardAndRestartsTheTimer) {
     ASSERT_NE(s, nullptr);
     EXPECT_EQ(s->body, objectBody(balloon));
     pastGauge();
-    pastDrain();
-    EXPECT_FALSE(balloon->isNetworking());
-    EXPECT_EQ(gold(), 50000 + c.goldGained);
-    EXPECT_EQ(balloon->getProduceEndTime(), c.restarted ? deviceTime(1700003600) : 1700000000);
     std::string shown;
     for (Node* child : game->getChildren())
         if (auto* l = dynamic_cast<Label*>(child)) shown = l->getString();
     EXPECT_EQ(shown, c.label);
+    pastDrain();
+    EXPECT_FALSE(balloon->isNetworking());
+    EXPECT_EQ(gold(), 50000 + c.goldGained);
+    EXPECT_EQ(balloon->getProduceEndTime(), c.restarted ? deviceTime(1700003600) : 1700000000);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -128,7 +129,16 @@ INSTANTIATE_TEST_SUITE_P(
                                 0, "", false}),
     [](const ::testing::TestParamInfo<TouchCase>& i) { return std::string(i.param.name); });
 
-TEST_F(UserGameStaffTest, ObjectAdRewardGrantsAnnouncesAndInstallsTheNextOffer) {
+// The offer managers run in the edition that shows rewarded videos.
+class UserGameAdRewardTest : public UserGameStaffTest {
+protected:
+    void SetUp() override {
+        edition::set(edition::KoreaFree);
+        UserGameStaffTest::SetUp();
+    }
+};
+
+TEST_F(UserGameAdRewardTest, ObjectAdRewardGrantsAnnouncesAndInstallsTheNextOffer) {
     ObjectAdManager::getInstance()->setAd(4, 0);
     // No "reward_no" nor "reward_time", and an offer number the client does not hold.
     replies["6_ad_video.php"] =
@@ -161,7 +171,7 @@ TEST_F(UserGameStaffTest, ObjectAdRewardGrantsAnnouncesAndInstallsTheNextOffer) 
     EXPECT_EQ(ObjectAdManager::getInstance()->getAdNo(), 6) << "the offer stays";
 }
 
-TEST_F(UserGameStaffTest, CookItemAdRewardShowsItsBoxAndTheNextOfferOnly) {
+TEST_F(UserGameAdRewardTest, CookItemAdRewardShowsItsBoxAndTheNextOfferOnly) {
     CoolTimeAdCookItemManager::getInstance()->setAd(2, 0);
     replies["6_ad_main.php"] =
         parse(R"({"result":"0","play_no":"2","next_no":"3","next_time":"1700001800"})");
