@@ -4,7 +4,7 @@
 Writes the bitmap fonts "bmfonticon_b43.fnt" (dark) and "bmfonticon_w43.fnt" (white) with their
 pictures under code_fix/font/, and the interface icons gold, ruby, experience, cash and inventory
 under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
-G, E, X and P are drawn on coloured discs. Run from the repository root:
+G, E, X, P, V, N and T are drawn on coloured discs. Run from the repository root:
     python3 content/tools/make_icon_font.py
 """
 import os
@@ -41,9 +41,21 @@ GLYPHS = {
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
     "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
     "P": ["11110", "10001", "10001", "11110", "10000", "10000", "10000"],
+    "V": ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
+    "N": ["10001", "11001", "10101", "10101", "10011", "10001", "10001"],
+    "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
 }
 # The icon letters sit on discs of their currency's colour.
-DISCS = {"G": (240, 190, 40), "E": (220, 40, 90), "X": (60, 160, 230), "P": (90, 180, 90)}
+# V ingredients, N the kind-9 rewards, T cooking time.
+DISCS = {
+    "G": (240, 190, 40),
+    "E": (220, 40, 90),
+    "X": (60, 160, 230),
+    "P": (90, 180, 90),
+    "V": (120, 170, 50),
+    "N": (160, 90, 200),
+    "T": (230, 120, 40),
+}
 
 SCALE = 5
 CELL_W, CELL_H = 36, 43

@@ -34,6 +34,7 @@ class PlayerProfileBar;
 class PlayerPurifyBar;
 class PlayerRubyBar;
 class PlayerXpBar;
+class RewardInfo;
 class ShopEventsBar;
 
 namespace engine {
@@ -327,6 +328,28 @@ public:
     void onRecvDataInstallObjectWallTileAll(engine::Ref* request);
 
     // ----- Growing, harvesting, reward drop and part-timer answers -----
+    void sendDataInstantlyCompleteGrow(FixedObject* field);
+    void onRecvDataInstantlyCompleteGrow(engine::Ref* request);
+    void sendDataInstantlyCompleteGrowByAd(FixedObject* field);
+    void onRecvDataInstantlyCompleteGrowByAd(engine::Ref* request);
+    void sendDataHarvestMaterial(FixedObject* field);
+    void onObjectRecvDataHarvestMaterial(engine::Ref* object);
+    void sendDataHarvestMaterialAll(FixedObject* building);
+    void onObjectRecvDataHarvestMaterialAll(engine::Ref* request);
+    void sendDataHelpAccept(FixedObject* field);
+    void onObjectRecvDataHelpAccept(engine::Ref* object);
+    // The one visual of a reward granted on a placed object: icons fly to the HUD element that
+    // counts the kind and the amount rises after `labelDelay` seconds. It changes no value.
+    void dropReward(const RewardInfo& reward, FixedObject* object, float labelDelay);
+    // Icons one drop flies: the fourth root of the count, rounded up, for experience, currencies
+    // and ingredients; one per unit for the other kinds; none for kind 0.
+    static int dropIconCount(const RewardInfo& reward);
+    void sendDataAlbaAccept(FixedObject* station);
+    void onObjectRecvDataAlbaAccept(engine::Ref* object);
+    void sendDataAlbaReject(FixedObject* station, const std::string& message);
+    void onObjectRecvDataAlbaReject(engine::Ref* object);
+    // Grants a reward from a reply; a level reached opens the level-up popup.
+    void grantReward(const RewardInfo& reward, long endTime);
 
     // ----- Cooking and the cook start popup -----
 
@@ -364,6 +387,14 @@ public:
     static constexpr float kSellSaveSeconds = 30.0f;
 
     // ----- Staff upgrade, touch and ad rewards; state-bar, enchant and service call-backs -----
+    void sendDataStaffUpgrade(FixedObject* staff, int costIndex);
+    void onObjectRecvDataStaffUpgrade(engine::Ref* request);
+    void sendDataTouchReward(FixedObject* object);
+    void onObjectRecvDataTouchReward(engine::Ref* object);
+    void sendDataAdRewardObjectReward();
+    void onRecvDataAdRewardObjectReward(engine::Ref* request);
+    void sendDataAdRewardCookItemReward();
+    void onRecvDataAdRewardCookItemReward(engine::Ref* request);
 
     // ----- Object and area taps, placement menus and buy checks -----
 
@@ -434,6 +465,11 @@ protected:
     // Object exchange, installs and store opening: state
 
     // Growing, harvesting, reward drop and part-timer answers: state
+    // The HUD element a drop of that kind flies to and its drop position; null while not built.
+    engine::Node* dropTarget(int kind, engine::Vec2* dropPosition) const;
+    // One harvested field: storage, drops, the field's next growth and its notification, the
+    // rewards-service action and the experience.
+    void applyHarvest(FixedObject* field, int ingredient, const Json::Value& entry, bool single);
 
     // Cooking and the cook start popup: state
 

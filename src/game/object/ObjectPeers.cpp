@@ -173,6 +173,9 @@ void showParticle(engine::Node* object, engine::Node*& slot, int no) {
     if (no == 0) return;
     engine::ParticleSystemQuad* particle = ParticleFactory::create(no);
     if (!particle) return;
+    // The slot keeps a plain pointer: a particle that took itself off when done would leave it
+    // dangling for the next state change.
+    particle->setAutoRemoveOnFinish(false);
     particle->setPosition(object->getAnchorPointInPoints());
     object->addChild(particle);
     slot = particle;

@@ -20,4 +20,6 @@ public:
     }
     void setNewGift(bool) {}
     void setNewAward(bool) {}
+    // Where flying rewards land, in the bar's own space.
+    engine::Vec2 getDropPosition() const { return engine::Vec2::ZERO; }
 };

@@ -15,4 +15,6 @@ public:
                         (list ? "true" : "false") + ")");
         return nullptr;
     }
+    // Where flying rewards land, in the bar's own space.
+    engine::Vec2 getDropPosition() const { return engine::Vec2::ZERO; }
 };
