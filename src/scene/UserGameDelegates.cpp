@@ -6,25 +6,6 @@
 
 void UserGame::areaObjectLateReply(Area*, FixedObject*) {}
 
-// ----- Object and area taps, placement menus -----
-
-void UserGame::areaRefreshed(Area*) {}
-void UserGame::areaScaled(Area*, float) {}
-void UserGame::areaFixedObjectMenuCallback(Area*, FixedObject*, int) {}
-void UserGame::areaObjectTouched(Area*, FixedObject*) {}
-void UserGame::areaObjectTouchedLongPressed(Area*, FixedObject*) {}
-void UserGame::areaObjectPlaced(Area*, FixedObject*) {}
-void UserGame::areaObjectUnplaced(Area*, FixedObject*) {}
-void UserGame::areaInnerBottomTouched(Area*) {}
-void UserGame::areaInnerWallTouched(Area*) {}
-void UserGame::areaOuterWallTouched(Area*) {}
-void UserGame::areaBackgroundTouched(Area*) {}
-void UserGame::areaCharacterTouched(Area*, Character*) {}
-void UserGame::shopObjectItemCallback(int, int) {}
-void UserGame::shopInvenCallback() {}
-void UserGame::invenObjectItemCallback(int) {}
-void UserGame::invenShopCallback() {}
-
 // ----- State-bar, enchant and service call-backs -----
 
 void UserGame::objectStateBarEnchantCallback(ObjectStateBar*, FixedObject*) {}
