@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "TapsFixture.h"
+#include "game/character/Guest.h"
+#include "game/character/Passerby.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/InvenMaterialManager.h"
 #include "game/object/FixedObjectCook.h"
@@ -456,6 +458,31 @@ TEST_F(UserGameTapsTest, KeepIncomeIsPickedUp) {
 }
 
 // ----- Walkers and the area -----
+
+TEST_F(UserGameTapsTest, WalkersReactAndReportTheirAwardsOnce) {
+    Guest* guest = Guest::create(nullptr, 101);
+    StorePasserby* passer = StorePasserby::create(201);
+    FarmPasserby* farmer = FarmPasserby::create(nullptr, 301);
+    ASSERT_NE(guest, nullptr);
+    ASSERT_NE(passer, nullptr);
+    ASSERT_NE(farmer, nullptr);
+    ASSERT_EQ(guest->getType(), 3);
+    ASSERT_EQ(passer->getType(), 4);
+    ASSERT_EQ(farmer->getType(), 5);
+    game->setState(UserGame::kStateEdit);  // not consulted
+    store->showOuterWall();
+    game->areaCharacterTouched(store, guest);
+    engine::TestDriver::advance(2.0f);
+    EXPECT_FALSE(store->isOuterWallVisible()) << "a guest shows the room";
+    EXPECT_EQ(sentCount("9_award_complete.php"), 1);
+    game->areaCharacterTouched(store, passer);
+    engine::TestDriver::advance(2.0f);
+    EXPECT_TRUE(store->isOuterWallVisible()) << "a passer-by shows the street";
+    game->areaCharacterTouched(farm, farmer);
+    EXPECT_EQ(sentCount("9_award_complete.php"), 3);
+    game->areaCharacterTouched(store, guest);
+    EXPECT_EQ(sentCount("9_award_complete.php"), 3) << "completed awards are not sent again";
+}
 
 TEST_F(UserGameTapsTest, WallAndBackgroundTapsFollowThePlayState) {
     struct Case {
