@@ -100,8 +100,7 @@ void UserGame::areaFixedObjectMenuCallback(Area* area, FixedObject* object, int 
                     object, have, static_cast<int>(spots.size()) - have,
                     [this](ObjectBatchBuyLayer* window) { objectBatchBuyFromObjectInsertCallback(window); }));
             } else {
-                pendingAction("sendDataInstallObjectAll(" + objectArg(object) +
-                              ")");  // Joined when sendDataInstallObjectAll lands
+                sendDataInstallObjectAll(object);
             }
             break;
         }
@@ -156,15 +155,19 @@ void UserGame::placeInserted(Area* area, FixedObject* object) {
     switch (checkFixedObjectBuyEnable(object)) {
         case 0: {
             const int owned = ObjectManager::getInstance()->getObjectNumByGroupNo(object->getGroupNo());
-            pendingAction("sendDataInstallObject(" + objectArg(object) +
-                          ")");  // Joined when sendDataInstallObject lands
-            if (object->getType() == 32) return;
+            // The install may take the object off the map at once (a request refused before sending).
+            object->retain();
+            sendDataInstallObject(object);
             ProductData* product = DataDB::getInstance()->getProductData(object->getProductNo());
             const int limit = product ? product->getOwnLimit() : 0;
-            if (isOwnLimitReached(object->getIsFromStorage(), limit, owned))
+            if (object->getType() == 32) {
+                // Nothing more: no continuation object.
+            } else if (isOwnLimitReached(object->getIsFromStorage(), limit, owned)) {
                 setState(kStateSelectMenu);
-            else
+            } else {
                 insertNextObject(area, object);
+            }
+            object->release();
             break;
         }
         case 2: {
@@ -264,8 +267,7 @@ void UserGame::objectBuyFromObjectEditCallback(ObjectBuyLayer* window) {
 
 void UserGame::objectBatchBuyFromObjectInsertCallback(ObjectBatchBuyLayer* window) {
     if (!window || !window->getObject()) return;
-    pendingAction("sendDataInstallObjectAll(" + objectArg(window->getObject()) +
-                  ")");  // Joined when sendDataInstallObjectAll lands
+    sendDataInstallObjectAll(window->getObject());
 }
 
 void UserGame::objectBatchBuyFromObjectEditCallback(ObjectBatchBuyLayer* window) {

@@ -23,6 +23,7 @@ namespace {
 constexpr int kTable = 720010100;
 constexpr int kGrill = 510010100;
 constexpr int kKeep = 610010100;
+constexpr int kFloorTile = 740010100;
 constexpr int kScarecrow = 340010100;
 constexpr int kStorehouse = 310010100;  // type 31, own limit 1
 constexpr int kMartLink = 320010100;    // type 32
@@ -37,6 +38,12 @@ protected:
     }
     // The sample's object products are numbered after their objects.
     static int productOf(int objectNo) { return objectNo / 100; }
+    // Install requests sent, of any kind.
+    int installsSent() const {
+        int n = 0;
+        for (const std::string& s : scripts) n += s.rfind("10_", 0) == 0;
+        return n;
+    }
     BasePopupLayer* shownBox() const {
         return testsupport::findNode<BasePopupLayer>(engine::Director::getInstance()->getRunningScene());
     }
@@ -170,7 +177,7 @@ TEST_F(UserGameMenusTest, PlaceOffersAnotherOfTheSameProduct) {
     ASSERT_NE(held, nullptr);
     held->setPlaceEnabled(true);
     game->areaFixedObjectMenuCallback(store, held, 0);
-    EXPECT_EQ(seam("UserGame::sendDataInstallObject(" + no(held) + ")"), 1);
+    EXPECT_EQ(sentCount("10_object.php"), 1);
     FixedObject* next = store->getInsertedObject();
     ASSERT_NE(next, nullptr);
     EXPECT_NE(next, held);
@@ -205,7 +212,7 @@ TEST_P(OwnLimit, EndsOrGoesOnPlacing) {
     held->setPlaceEnabled(true);
     const int owned = ObjectManager::getInstance()->getObjectNumByGroupNo(held->getGroupNo());
     game->areaFixedObjectMenuCallback(farm, held, 0);
-    EXPECT_EQ(seam("UserGame::sendDataInstallObject(" + no(held) + ")"), 1);
+    EXPECT_EQ(installsSent(), 1);
     FixedObject* next = farm->getInsertedObject();
     EXPECT_EQ(next != nullptr && next != held, c.continued) << "owned before: " << owned;
     EXPECT_EQ(game->getState(), c.state);
@@ -240,7 +247,7 @@ TEST_F(UserGameMenusTest, PriceLackingShowsTheCostBox) {
     ASSERT_NE(held, nullptr);
     held->setPlaceEnabled(true);
     game->areaFixedObjectMenuCallback(store, held, 0);
-    EXPECT_EQ(seamsNamed("UserGame::sendDataInstallObject"), 0);
+    EXPECT_EQ(installsSent(), 0);
     EXPECT_EQ(anyPopups(), 1);
 }
 
@@ -275,22 +282,25 @@ class PlaceAll : public UserGameMenusTest, public ::testing::WithParamInterface<
 
 TEST_P(PlaceAll, FromStorageOrThroughTheBatchBuyWindow) {
     const PlaceAllCase& c = GetParam();
-    FixedObject* held = pick(store, kTable);
+    FixedObject* held = pick(store, kFloorTile, productOf(kFloorTile));
     ASSERT_NE(held, nullptr);
     const int spots = static_cast<int>(store->findBatchInfoList(held).size());
     ASSERT_GT(spots, 0);
-    InvenObjectManager::getInstance()->setNum(kTable, 0, c.stored < 0 ? spots : c.stored);
-    if (c.sameUnder) {
-        FixedObject* under = game->createObject(kTable, false, 0);
-        store->placeObjectWithTileCoord(under, held->getTileCoord());
+    const int have = c.stored < 0 ? spots : c.stored;
+    InvenObjectManager::getInstance()->setNum(kFloorTile, 0, have);
+    FixedObject* under = store->findUnderObject(held);
+    if (c.sameUnder && !(under && under->getNo() == kFloorTile)) {
+        FixedObject* tile = game->createObject(kFloorTile, false, 0);
+        store->placeObjectWithTileCoord(tile, held->getTileCoord());
+    } else if (!c.sameUnder && under && under->getNo() == kFloorTile) {
+        GTEST_SKIP() << "the fixture's floor lies under the insert place";
     }
     clearRecords();
     game->areaFixedObjectMenuCallback(store, held, 3);
-    const int have = c.stored < 0 ? spots : c.stored;
     EXPECT_EQ(seam("ObjectBatchBuyLayer::create(" + no(held) + ", " + std::to_string(have) + ", " +
                    std::to_string(spots - have) + ")"),
               c.buyWindowBuy < 0 ? 0 : 1);
-    EXPECT_EQ(seam("UserGame::sendDataInstallObjectAll(" + no(held) + ")"), c.installAll ? 1 : 0);
+    EXPECT_EQ(sentCount("10_tile_all.php"), c.installAll ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, PlaceAll,
