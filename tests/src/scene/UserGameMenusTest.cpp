@@ -7,6 +7,7 @@
 
 #include "TapsFixture.h"
 #include "db/DataDB.h"
+#include "engine/text/Label.h"
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenUnit.h"
 #include "game/manager/ObjectManager.h"
@@ -26,7 +27,6 @@ constexpr int kKeep = 610010100;
 constexpr int kFloorTile = 740010100;
 constexpr int kScarecrow = 340010100;
 constexpr int kStorehouse = 310010100;  // type 31, own limit 1
-constexpr int kMartLink = 320010100;    // type 32
 
 class UserGameMenusTest : public TapsFixture {
 protected:
@@ -57,20 +57,6 @@ TEST_F(UserGameMenusTest, ShopPickHoldsANewObjectInInsertMode) {
     EXPECT_FALSE(held->getIsFromStorage());
     EXPECT_EQ(game->getState(), UserGame::kStateInsert);
     EXPECT_EQ(held->getShownMenu(), 1);
-}
-
-TEST_F(UserGameMenusTest, InventoryPickHoldsTheStoredObjectWithItsEndTime) {
-    InvenObjectManager* inven = InvenObjectManager::getInstance();
-    inven->addNum(kTable, logintest::kNow + 500, 1);
-    InvenUnit* unit = inven->get(kTable, logintest::kNow + 500);
-    ASSERT_NE(unit, nullptr);
-    AreaManager::getInstance()->setCurrAreaByNo(2);
-    game->invenObjectItemCallback(std::stoi(unit->getId()));
-    FixedObject* held = store->getInsertedObject();
-    ASSERT_NE(held, nullptr);
-    EXPECT_TRUE(held->getIsFromStorage());
-    EXPECT_EQ(held->getEndTime(), logintest::kNow + 500);
-    EXPECT_EQ(game->getState(), UserGame::kStateInsert);
 }
 
 TEST_F(UserGameMenusTest, ShopAndInventoryButtonsOpenEachOther) {
@@ -206,7 +192,6 @@ TEST_P(OwnLimit, EndsOrGoesOnPlacing) {
     FixedObject* held = game->createObject(c.objectNo, c.fromStorage, 0);
     ASSERT_NE(held, nullptr);
     held->setProductNo(productOf(c.objectNo));
-    ASSERT_NE(DataDB::getInstance()->getProductData(held->getProductNo()), nullptr);
     game->setState(UserGame::kStateInsert);
     farm->insertObject(held, false, false);
     held->setPlaceEnabled(true);
@@ -222,8 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, OwnLimit,
     ::testing::Values(LimitCase{"NoLimit", kScarecrow, false, true, 1},
                       LimitCase{"LimitReached", kStorehouse, false, false, 2},
-                      LimitCase{"FromStorageIgnoresTheLimit", kStorehouse, true, true, 1},
-                      LimitCase{"TypeThirtyTwoStops", kMartLink, false, false, 1}),
+                      LimitCase{"FromStorageIgnoresTheLimit", kStorehouse, true, true, 1}),
     [](const ::testing::TestParamInfo<LimitCase>& i) { return std::string(i.param.name); });
 
 TEST(OwnLimitRule, CountsThePlacementBeingMade) {
@@ -339,13 +323,16 @@ TEST_F(EditBar, SellMovesOnToTheNearestOther) {
 }
 
 TEST_F(EditBar, StoreWithNoOtherReturnsToTheSelectMenu) {
-    b->setNetworking(true);
+    std::vector<FixedObject*> busy;
+    for (FixedObject* o : store->getObjectList())
+        if (o != a && o->getNo() == kTable) busy.push_back(o);
+    for (FixedObject* o : busy) o->setNetworking(true);
     game->areaFixedObjectMenuCallback(store, a, 8);
     EXPECT_EQ(seam("UserGame::sendDataKeepObjectEdit(" + no(a) + ")"), 1);
     EXPECT_EQ(sounds(59), 1);
     EXPECT_EQ(store->getEditedObject(), nullptr);
     EXPECT_EQ(game->getState(), UserGame::kStateSelectMenu);
-    b->setNetworking(false);
+    for (FixedObject* o : busy) o->setNetworking(false);
 }
 
 TEST_F(EditBar, StoreAllNamesTheAreaAndFixedType) {

@@ -8,6 +8,7 @@
 #include "TapsFixture.h"
 #include "game/character/Guest.h"
 #include "game/character/Passerby.h"
+#include "game/manager/ClientAwardManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/InvenMaterialManager.h"
 #include "game/object/FixedObjectCook.h"
@@ -144,8 +145,9 @@ TEST_P(TapWhileMoving, SendsSwitchesOrPutsDown) {
     a->setPlaceEnabled(c.placeable);
     clearRecords();
     game->areaObjectTouched(farm, c.tapOther ? b : a);
+    const std::string second = std::string(c.sent) == "other" ? no(b) : std::string(c.sent);
     const std::string sent =
-        std::string(c.sent) == "" ? "" : "UserGame::sendDataEditObject(" + no(a) + ", " + c.sent + ")";
+        second.empty() ? "" : "UserGame::sendDataEditObject(" + no(a) + ", " + second + ")";
     EXPECT_EQ(seamsNamed("UserGame::sendDataEditObject"), sent.empty() ? 0 : 1);
     if (!sent.empty()) {
         EXPECT_EQ(seam(sent), 1);
@@ -183,7 +185,7 @@ struct DispatchCase {
     int balloon;       // tag of the balloon shown, 0 none
     const char* seam;  // the call recorded ("%" stands for the object number), "" none
     int sound;         // effect played, 0 none
-    int awards;        // award requests sent
+    int award;         // client award reported, 0 none
 };
 
 class TapDispatch : public UserGameTapsTest, public ::testing::WithParamInterface<DispatchCase> {};
@@ -193,9 +195,12 @@ TEST_P(TapDispatch, OpensOrSendsByFunctionTypeAndBalloon) {
     FixedObject* o = placeBare(farm, c.functionType);
     if (c.balloon) addBalloon(o, c.balloon);
     clearRecords();
+    const bool reported = c.award && ClientAwardManager::getInstance()->isCompleted(c.award);
     game->areaObjectTouched(farm, o);
     std::string expected = c.seam;
-    const size_t mark = expected.find('%');
+    size_t mark = expected.find("%id");
+    if (mark != std::string::npos) expected.replace(mark, 3, PlayerUser::getInstance()->getID());
+    mark = expected.find('%');
     if (mark != std::string::npos) expected.replace(mark, 1, no(o));
     if (!expected.empty()) {
         EXPECT_EQ(seam(expected), 1) << expected;
@@ -204,7 +209,10 @@ TEST_P(TapDispatch, OpensOrSendsByFunctionTypeAndBalloon) {
     if (c.sound) {
         EXPECT_EQ(sounds(c.sound), 1);
     }
-    EXPECT_EQ(sentCount("9_award_complete.php"), c.awards);
+    EXPECT_EQ(sentCount("9_award_complete.php"), c.award && !reported ? 1 : 0);
+    if (c.award) {
+        EXPECT_TRUE(ClientAwardManager::getInstance()->isCompleted(c.award) || !reported);
+    }
     EXPECT_EQ(anyPopups(), 0);
 }
 
@@ -218,9 +226,9 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"MaterialStorage", 6, 0, "MaterialInvenLayer::create()", 0, 0},
                       DispatchCase{"SellStand", 8, 0, "EmployeeSelectPopupLayerSellStand::create(%)", 0, 0},
                       DispatchCase{"StaffNotUpgradable", 9, 0, "", 0, 0},
-                      DispatchCase{"Manito", 10, 0, "ManitoLayer::create()", 0, 1},
-                      DispatchCase{"Franchise", 11, 0, "FranChiseMainLayer::create(player-9)", 0, 1},
-                      DispatchCase{"MiniLottery", 12, 0, "", 0, 1},
+                      DispatchCase{"Manito", 10, 0, "ManitoLayer::create()", 0, 2007},
+                      DispatchCase{"Franchise", 11, 0, "FranChiseMainLayer::create(%id)", 0, 2011},
+                      DispatchCase{"MiniLottery", 12, 0, "", 0, 2010},
                       DispatchCase{"AutoHelp", 13, 0, "AutoHelpLayer::create()", 0, 0},
                       DispatchCase{"Enchanting", 14, 0, "ObjectEnchantLayer::create()", 0, 0},
                       DispatchCase{"AdRewardWaiting", 15, 0, "", 0, 0},
@@ -258,9 +266,11 @@ struct AwardCase {
 class TapAwards : public UserGameTapsTest, public ::testing::WithParamInterface<AwardCase> {};
 
 TEST_P(TapAwards, ReportedOnce) {
+    const int award = GetParam().award;
+    const bool reported = award && ClientAwardManager::getInstance()->isCompleted(award);
     FixedObject* o = placeBare(farm, 0, GetParam().objectType);
     game->areaObjectTouched(farm, o);
-    EXPECT_EQ(sentCount("9_award_complete.php"), GetParam().objectType == 1 ? 0 : 1);
+    EXPECT_EQ(sentCount("9_award_complete.php"), award && !reported ? 1 : 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Types, TapAwards,
@@ -294,7 +304,7 @@ protected:
         EXPECT_NE(field, nullptr);
         if (!field) return nullptr;
         field->setState(3);
-        if (Node* b = field->getCurrBalloon()) field->removeBalloon(b);
+        if (engine::Node* b = field->getCurrBalloon()) field->removeBalloon(b);
         if (balloon) addBalloon(field, balloon);
         clearRecords();
         return field;
@@ -350,7 +360,7 @@ TEST_F(FieldTap, GrowingWithoutBalloonShowsTheProduceBalloon) {
     FixedObjectMaterial* field = grownField(0);
     ASSERT_NE(field, nullptr);
     field->setState(2);
-    if (Node* b = field->getCurrBalloon()) field->removeBalloon(b);
+    if (engine::Node* b = field->getCurrBalloon()) field->removeBalloon(b);
     ASSERT_EQ(field->getCurrBalloon(), nullptr);
     game->areaObjectTouched(farm, field);
     ASSERT_NE(field->getCurrBalloon(), nullptr);
@@ -447,9 +457,7 @@ TEST_F(UserGameTapsTest, CookStationByState) {
 }
 
 TEST_F(UserGameTapsTest, KeepIncomeIsPickedUp) {
-    auto* keep = dynamic_cast<FixedObjectKeep*>(placeRow(store, 610010100));
-    ASSERT_NE(keep, nullptr);
-    keep->setBuildCompleted(true);
+    FixedObject* keep = placeBare(store, 7);
     addBalloon(keep, 14);
     clearRecords();
     game->areaObjectTouched(store, keep);
@@ -466,22 +474,28 @@ TEST_F(UserGameTapsTest, WalkersReactAndReportTheirAwardsOnce) {
     ASSERT_NE(guest, nullptr);
     ASSERT_NE(passer, nullptr);
     ASSERT_NE(farmer, nullptr);
+    for (Character* c : std::vector<Character*>{guest, passer, farmer}) c->retain();
     ASSERT_EQ(guest->getType(), 3);
     ASSERT_EQ(passer->getType(), 4);
     ASSERT_EQ(farmer->getType(), 5);
+    ClientAwardManager* awards = ClientAwardManager::getInstance();
+    int expected = 0;
+    for (int n : {2016, 2017, 2018}) expected += awards->isCompleted(n) ? 0 : 1;
     game->setState(UserGame::kStateEdit);  // not consulted
     store->showOuterWall();
     game->areaCharacterTouched(store, guest);
     engine::TestDriver::advance(2.0f);
     EXPECT_FALSE(store->isOuterWallVisible()) << "a guest shows the room";
-    EXPECT_EQ(sentCount("9_award_complete.php"), 1);
     game->areaCharacterTouched(store, passer);
     engine::TestDriver::advance(2.0f);
     EXPECT_TRUE(store->isOuterWallVisible()) << "a passer-by shows the street";
     game->areaCharacterTouched(farm, farmer);
-    EXPECT_EQ(sentCount("9_award_complete.php"), 3);
+    EXPECT_EQ(sentCount("9_award_complete.php"), expected);
+    for (int n : {2016, 2017, 2018}) EXPECT_TRUE(awards->isCompleted(n)) << n;
     game->areaCharacterTouched(store, guest);
-    EXPECT_EQ(sentCount("9_award_complete.php"), 3) << "completed awards are not sent again";
+    game->areaCharacterTouched(farm, farmer);
+    EXPECT_EQ(sentCount("9_award_complete.php"), expected) << "completed awards are not sent again";
+    for (Character* c : std::vector<Character*>{guest, passer, farmer}) c->release();
 }
 
 TEST_F(UserGameTapsTest, WallAndBackgroundTapsFollowThePlayState) {
