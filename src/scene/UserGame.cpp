@@ -196,13 +196,7 @@ void UserGame::setCurrArea(Area* area) {
             _popularBar->setVisible(true);
             _popularBar->setValue(area->getPopular());
         }
-        FixedObject* door = area->getDoor();
-        const bool blocked = (area->getSellStandNum() > 0 && area->getSellStandNumNonBlocked() == 0) ||
-                             !door || door->getIsBlocked();
-        if (blocked)
-            showWarningGuestBlocked();
-        else
-            hideWarningGuestBlocked();
+        refreshGuestBlockedWarning(area);
     }
     sendDataFactoryInfo(PlayerUser::getInstance()->getID(), area);
 }

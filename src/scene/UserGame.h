@@ -397,7 +397,43 @@ public:
     void onRecvDataAdRewardCookItemReward(engine::Ref* request);
 
     // ----- Object and area taps, placement menus and buy checks -----
+    // The buy-enable check of an inserted object: 0 it may be bought and placed; 1 it may not stand
+    // there, 2 the price is lacking, 3 none in storage, 4 too little purity, 5 and 6 cook or keep
+    // stands full.
+    int checkFixedObjectBuyEnable(FixedObject* object);
+    void popupInvenObjectLackBuyCallback(engine::Ref* sender);
+    void objectBuyFromObjectInsertCallback(class ObjectBuyLayer* window);
+    void objectBuyFromObjectEditCallback(class ObjectBuyLayer* window);
+    void objectBatchBuyFromObjectInsertCallback(class ObjectBatchBuyLayer* window);
+    void objectBatchBuyFromObjectEditCallback(class ObjectBatchBuyLayer* window);
+    // The store's guests-blocked warning: shown when its sell stands are all unreachable, it has no
+    // door or the door is blocked.
+    void refreshGuestBlockedWarning(Area* area);
+    // After a placement of a product with this own limit (0 or less: none), `owned` counted before it.
+    static bool isOwnLimitReached(bool fromStorage, int ownLimit, int owned) {
+        return !fromStorage && ownLimit > 0 && owned + 1 >= ownLimit;
+    }
+    // An action of another family that a tap or menu starts, recorded at the seam until it joins.
+    static void pendingAction(const std::string& call);
+    static std::string objectArg(FixedObject* object);
 
+protected:
+    // The guards of a tap and a long press, in order: key input off, a request in flight, and in
+    // normal play an object out of time or not yet built (each opens its popup).
+    bool isObjectTapRefused(FixedObject* object);
+    void tapObjectInPlay(Area* area, FixedObject* object);
+    void tapObjectWhileMoving(Area* area, FixedObject* object);
+    void harvestMaterialChecked(FixedObject* object);
+    void harvestFoodChecked(Area* area, FixedObject* station);
+    // The OK button of the insert bar.
+    void placeInserted(Area* area, FixedObject* object);
+    // The continuation object after a placement, when the own limit allows another.
+    void insertNextObject(Area* area, FixedObject* placed);
+    // Replaces the held object by a new one of the chosen product (the buy windows' answer).
+    void replaceHeldObject(Area* area, FixedObject* held, int productNo);
+    void moveOnAfterSellOrStore(Area* area, FixedObject* object);
+
+public:
     // ----- Mission starts and links, main-screen commands, event bars and bar help -----
     // Start requests of a mission not started yet, sent blocking the screen.
     void sendDataStartLevelMission(int missionNo);

@@ -110,13 +110,13 @@ TEST_P(WindowCommands, OpenTheirWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowCommands,
     ::testing::Values(WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
-                                 "ObjectInvenLayer::create(delegate, 2);", 0},
+                                 "ObjectInvenLayer::create(2);", 0},
                       WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); },
                                  "AwardLayer::create();", 0},
                       WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); },
                                  "AreaShop::create(2);", 1},
                       WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
-                                 "ObjectInvenLayer::create(delegate, 2);", 1},
+                                 "ObjectInvenLayer::create(2);", 1},
                       WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); },
                                  "MaterialInvenLayer::create();", 1}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });

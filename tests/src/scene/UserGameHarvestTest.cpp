@@ -249,7 +249,7 @@ TEST_F(UserGameHarvestTest, TheBatchConfirmationHarvestsAtOnceOnlyWhileMuted) {
     ASSERT_NE(building, nullptr);
     BatchHarvestCheckPopupLayer* popup = BatchHarvestCheckPopupLayer::create(game, building);
     EXPECT_EQ(popup, nullptr) << "not built yet";
-    EXPECT_EQ(SeamLog::getInstance()->count("BatchHarvestCheckPopupLayer::create 330010100"), 1);
+    EXPECT_EQ(SeamLog::getInstance()->count("BatchHarvestCheckPopupLayer::create(330010100)"), 1);
     EXPECT_FALSE(BatchHarvestCheckPopupLayer::harvestsAtOnce(popup)) << "unmuted: nothing happens";
     ConfigManager::getInstance()->setNotSeeAgain(1, true);
     EXPECT_TRUE(BatchHarvestCheckPopupLayer::harvestsAtOnce(popup));

@@ -1,5 +1,6 @@
-// Stand-in: ObjectEnchantLayer, with only what the game scenes call: the creates record their call and
-// give null until the window is built.
+// Stand-in: ObjectEnchantLayer, the enchant window, with only what the game scenes call: the creates
+// (for a farm object, a store object, or with no object) record their call and give null until the
+// window is built.
 #pragma once
 
 #include <string>
@@ -12,6 +13,10 @@ class ObjectEnchantDelegate;
 
 class ObjectEnchantLayer : public engine::Layer {
 public:
+    static ObjectEnchantLayer* create() {
+        SeamLog::record("ObjectEnchantLayer::create()");
+        return nullptr;
+    }
     static ObjectEnchantLayer* createWithFarmObject(ObjectEnchantDelegate*, FixedObject* object) {
         SeamLog::record("ObjectEnchantLayer::createWithFarmObject(" + number(object) + ")");
         return nullptr;

@@ -1,5 +1,5 @@
-// Stand-in: ObjectInvenLayer of the inventories, with only what the own shop calls: create records its call
-// and gives null until the window is built.
+// Stand-in: ObjectInvenLayer, the object inventory, with only what the game scenes call: create
+// records its call (the area type) and gives null until the window is built.
 #pragma once
 
 #include <string>
@@ -11,10 +11,8 @@ class InvenDelegate;
 
 class ObjectInvenLayer : public engine::Layer {
 public:
-    static ObjectInvenLayer* create(InvenDelegate* delegate, int areaType) {
-        SeamLog::record(std::string("ObjectInvenLayer::create(") + (delegate ? "delegate" : "null") + ", " +
-                        std::to_string(areaType) + ")");
+    static ObjectInvenLayer* create(InvenDelegate*, int areaType) {
+        SeamLog::record("ObjectInvenLayer::create(" + std::to_string(areaType) + ")");
         return nullptr;
     }
-    void focusCategory(int) {}
 };
