@@ -250,6 +250,23 @@ public:
     // ----- Growing, harvesting, reward drop and part-timer answers -----
 
     // ----- Cooking and the cook start popup -----
+    // Cook start: the recipe's five costs paid at once, the station's gauge, then the timer.
+    void sendDataCookStart(FixedObject* object);
+    void onObjectRecvDataCookStart(engine::Ref* object);
+    void preCookStart(FixedObject* object);
+    void unpreCookStart(FixedObject* object);
+    void unpreCookStartCallback(engine::Ref* object);
+    // Instant completion for ruby (the price from the reply) and after a rewarded video.
+    void sendDataInstantlyCompleteCook(FixedObject* object);
+    void onRecvDataInstantlyCompleteCook(engine::Ref* request);
+    void sendDataInstantlyCompleteCookByAd(FixedObject* object);
+    void onRecvDataInstantlyCompleteCookByAd(engine::Ref* request);
+    // One item of that number shortens the cooking; spent only on success.
+    void sendDataCookFast(FixedObject* object, int itemNo);
+    void onRecvDataCookFast(engine::Ref* request);
+    // The done food into the keep stand the reply names, with the experience and the extra drop.
+    void sendDataHarvestFood(FixedObject* object);
+    void onObjectRecvHarvestFood(engine::Ref* object);
 
     // ----- Moving, selling, storing and the sale save -----
 
