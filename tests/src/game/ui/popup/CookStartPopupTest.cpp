@@ -7,9 +7,12 @@
 #include <vector>
 
 #include "base/util/SeamLog.h"
+#include "common/DownDic.h"
 #include "engine/2d/Sprite.h"
+#include "engine/text/Label.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
+#include "game/manager/BuddyManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/manager/InvenMaterialManager.h"
 #include "game/object/FixedObjectCook.h"
@@ -18,13 +21,15 @@
 #include "src/game/area/AreaTestSupport.h"
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 
 namespace {
 
 // Stations: 5101 part-timers and enchanting, costs ingredient 1 x2, ingredient 3 x1, item 7001 x1;
-// 5102 neither, one cost; 5104 part-timers, five costs; 1401 an object that links to enchanting.
+// 5102 neither, one cost; 5104 part-timers, five costs; 5105 a gold cost, which no recipe should have;
+// 1401 an object that links to enchanting.
 const char* kCookSql = R"SQL(
 CREATE TABLE t_object_food (property_no INTEGER PRIMARY KEY, food_no INTEGER, output INTEGER, produce_time INTEGER,
     reward_xp INTEGER, is_alba INTEGER, alba_produce_time INTEGER, alba_reward_gold INTEGER, alba_reward_xp INTEGER,
@@ -39,7 +44,8 @@ CREATE TABLE t_object_enchant (no INTEGER PRIMARY KEY, c1, c2, c3, c4, c5, c6, c
 INSERT INTO t_object_food VALUES
     (5101, 101, 20, 600, 10, 1, 300, 100, 10, 1, 8, 1, 2, 8, 3, 1, 10, 7001, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
     (5102, 101, 20, 600, 10, 0, 300, 100, 10, 1, 8, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
-    (5104, 101, 20, 600, 10, 1, 300, 100, 10, 1, 8, 1, 2, 8, 3, 1, 8, 4, 1, 10, 7001, 1, 8, 2, 1, 0, 0, 0, 0);
+    (5104, 101, 20, 600, 10, 1, 300, 100, 10, 1, 8, 1, 2, 8, 3, 1, 8, 4, 1, 10, 7001, 1, 8, 2, 1, 0, 0, 0, 0),
+    (5105, 101, 20, 600, 10, 0, 300, 100, 10, 1, 2, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO t_food VALUES
     (101, 'burger', 1, 61, 12, 'food_icon/food_101.png', 'food_keep/keep_101.png', 'food_keep/keep_empty.png', 0);
 INSERT INTO t_object_enchant VALUES (5101, 'grill', 0, 2, 0, 5000, 4, 0, 20, 7, 5104, 1, 80, 'done', 'a', 'b',
@@ -47,9 +53,10 @@ INSERT INTO t_object_enchant VALUES (5101, 'grill', 0, 2, 0, 5000, 4, 0, 20, 7, 
 INSERT INTO t_object VALUES (5101, 5101, 'icon.png', 'obj_anim/none.ExportJson', 'null', 0, 0),
     (5102, 5102, 'icon.png', 'obj_anim/none.ExportJson', 'null', 0, 0),
     (5104, 5104, 'icon.png', 'obj_anim/none.ExportJson', 'null', 0, 0),
+    (5105, 5105, 'icon.png', 'obj_anim/none.ExportJson', 'null', 0, 0),
     (1401, 1401, 'icon.png', 'obj_anim/none.ExportJson', 'null', 0, 0);
 INSERT INTO t_object_property (no, name, type, function_type, fixed_type, is_alba) VALUES
-    (5101, 'grill', 51, 2, 8, 1), (5102, 'fryer', 52, 2, 8, 0), (5104, 'oven', 54, 2, 8, 1),
+    (5101, 'grill', 51, 2, 8, 1), (5102, 'fryer', 52, 2, 8, 0), (5104, 'oven', 54, 2, 8, 1), (5105, 'gold', 53, 2, 8, 0),
     (1401, 'enchanter', 76, 14, 8, 0);
 )SQL";
 
@@ -153,6 +160,15 @@ TEST_F(CookStartPopupTest, FiveCostsFillEverySlot) {
         EXPECT_EQ(red(popup->getSlotBackground(i)), i == 4) << "only ingredient 2 is lacking, slot " << i;
     }
     EXPECT_FALSE(popup->getCookButton()->isEnabled());
+}
+
+// A cost that is neither an ingredient nor an item is a data fault: logged, and the popup still opens.
+TEST_F(CookStartPopupTest, AnOddCostKindIsLoggedWithoutFailing) {
+    CookStartPopupLayer* popup = open(station(5105));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popuptest::count("assert", "neither an ingredient nor an item"), 1);
+    EXPECT_NE(popup->getStockBalloon(0), nullptr);
+    EXPECT_EQ(popup->getButtons().size(), 1u);
 }
 
 // The balloon shows the stock exactly while the finger rests on its slot.
@@ -264,6 +280,22 @@ TEST_F(CookStartPopupTest, PartTimerMarkOfEachType) {
         EXPECT_EQ(mark->getPosition(), Vec2(127, 0));
         EXPECT_EQ(mark->getContentSize().width, 201 + c.type) << "the type's own frame";
         EXPECT_EQ(childrenOf(mark), c.markChildren);
+    }
+    // The reserved part-timer's nickname: empty for someone who is no buddy, cut to five characters.
+    BuddyManager::getInstance()->addBuddy(
+        BuddyInfo::create("buddy-3", "Jonathan", 1, 3, 10, false, true, false, "", 0, 0, 0, false));
+    const struct {
+        const char* id;
+        std::string nick;
+    } nicks[] = {{"buddy-unknown", ""},
+                 {"buddy-3", std::string("Jona") + DownDic::getInstance()->get("text_ellipsis")}};
+    for (const auto& n : nicks) {
+        SCOPED_TRACE(n.id);
+        popup->assignAlba(2, n.id);
+        ASSERT_EQ(childrenOf(panel), 1);
+        Label* label = testsupport::findNode<Label>(panel);
+        ASSERT_NE(label, nullptr);
+        EXPECT_EQ(label->getString(), n.nick);
     }
     // The change button opens the type select popup over this one, with the station's assignment.
     grill->assignAlba(2, "buddy-3");
