@@ -38,6 +38,15 @@ protected:
         for (int no : kIngredients) counts.push_back(InvenMaterialManager::getInstance()->getNum(no, 0));
         return counts;
     }
+    // Message boxes shown of one popup-table row.
+    static int rowsShown(int row) {
+        const std::string tail = " row " + std::to_string(row);
+        int n = 0;
+        for (const std::string& line : Journal::instance().lines("popup"))
+            n +=
+                line.size() >= tail.size() && line.compare(line.size() - tail.size(), tail.size(), tail) == 0;
+        return n;
+    }
     static int items(int no) { return InvenItemManager::getInstance()->getNum(no, 0); }
     // The grill cooking from now for 600 s.
     void cooking() {
@@ -213,7 +222,7 @@ TEST_F(UserGameCookTest, FailedBlockingRepliesChangeNothingAndShowTheirRow) {
         const int64_t end = grill->getProduceEndTime();
         const int ruby = PlayerUser::getInstance()->getRuby();
         replies[scripts[i]] =
-            i == 1 ? reply(R"({"cost_cash":"7"})") : reply(R"({"result":"12","cost_cash":"7"})");
+            i == 1 ? reply(R"({"cost_cash":"7"})") : reply(R"({"result":"8","cost_cash":"7"})");
         Journal::instance().clear("popup");
         if (i == 0) game->sendDataInstantlyCompleteCook(grill);
         if (i == 1) game->sendDataInstantlyCompleteCookByAd(grill);
@@ -224,7 +233,7 @@ TEST_F(UserGameCookTest, FailedBlockingRepliesChangeNothingAndShowTheirRow) {
         EXPECT_EQ(grill->getProduceEndTime(), end);
         EXPECT_EQ(PlayerUser::getInstance()->getRuby(), ruby);
         EXPECT_EQ(items(5006), 2) << "no item used";
-        EXPECT_EQ(logintest::countJournal("popup", i == 1 ? " row 1" : " row 12"), 1);
+        EXPECT_EQ(rowsShown(i == 1 ? 1 : 8), 1) << "the failure code's row";
         grill->resetProduce();
     }
 }
