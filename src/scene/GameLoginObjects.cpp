@@ -113,6 +113,12 @@ void applyRecord(const ListRule& rule, Area* area, const Record& r, const Hooks&
     object->setDirection(r.dir);
     const engine::Vec2 tile = area->convertToAreaPoint(
         object->getFixedType(), engine::Vec2(static_cast<float>(r.x), static_cast<float>(r.y)));
+    if (hooks.storeOpening) {
+        area->placeObjectWithTileCoord(object, tile);
+        if (rule.setEndTime) object->setEndTime(r.objTime);
+        if (rule.placed) rule.placed(object, r);
+        return;
+    }
     if (area->isPlaceObjectEnabledWithTileCoord(object, tile)) {
         area->placeObjectWithTileCoord(object, tile);
         if (rule.setEndTime) object->setEndTime(r.objTime);
@@ -191,7 +197,7 @@ void applyList(const ListRule& rule, const Json::Value& records, const Hooks& ho
     for (const Json::Value& entry : records) {
         const Record r = readRecord(entry);
         Area* area = rule.farm ? farm : AreaManager::getInstance()->getArea(r.storeNo);
-        if (!area && !rule.farm && std::strcmp(rule.key, "store_factory") == 0) {
+        if (!area && !rule.farm && !hooks.storeOpening && std::strcmp(rule.key, "store_factory") == 0) {
             GAME_ASSERT(false, "store_factory record names no store area");
         }
         if (area) applyRecord(rule, area, r, hooks);

@@ -77,6 +77,9 @@ struct Hooks {
     std::function<void(FixedObject* object)> notPlaced;
     // After every record, skipped or not.
     std::function<void()> step;
+    // A new store's contents: every object placed without a placeability test, no completion
+    // notification scheduled, a record of a missing store skipped without a log line.
+    bool storeOpening = false;
 };
 
 // Applies one list of records by its rule; records of a store naming no area, and farm records

@@ -6,12 +6,14 @@
 #include <json/json.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 
 #include "engine/Singleton.h"
 #include "game/area/AreaDelegate.h"
 #include "game/manager/LogoutManager.h"
+#include "network/RequestHandler.h"
 #include "platform/AdManagerRewardVideoAdDelegate.h"
 #include "platform/PushDelegate.h"
 #include "scene/MyGame.h"
@@ -246,6 +248,79 @@ public:
     void menuAddBuddyCallback(engine::Ref* sender);
 
     // ----- Object exchange, installs and store opening -----
+    // A scene member handed the object (gauge road) or the request (blocking and plain sends).
+    using SceneStep = void (UserGame::*)(engine::Ref*);
+    // Makes an action's request around the callback it is given; may give null.
+    using RequestMaker = std::function<RequestHandler*(const RequestHandler::Callback&)>;
+
+    // The gauge road: starts the object's gauge with `reply` and `cancel` (or none) bound to the
+    // scene, then posts the request `make` gives with onRecvDataObject as its callback, without a
+    // touch block. A null request cancels the gauge at once, so `cancel` gives back what was spent.
+    // The object stays retained until the request is released. False when nothing was sent.
+    bool sendObjectExchange(FixedObject* object, SceneStep reply, SceneStep cancel, const RequestMaker& make);
+    // The same for a request class whose create takes the object alone.
+    template <class Handler>
+    bool sendObjectExchange(FixedObject* object, SceneStep reply, SceneStep cancel = nullptr) {
+        return sendObjectExchange(object, reply, cancel, [object](const RequestHandler::Callback& callback) {
+            return static_cast<RequestHandler*>(Handler::create(object, callback));
+        });
+    }
+    // The blocking send (touch block and progress wheel until the reply) and the plain send: the
+    // request `make` gives with `reply` bound to the scene as its callback. `keep` (may be null)
+    // stays retained until the request is released. A null request sends nothing; false then.
+    bool sendBlocking(const RequestMaker& make, SceneStep reply, engine::Ref* keep = nullptr);
+    bool sendPlain(const RequestMaker& make, SceneStep reply, engine::Ref* keep = nullptr);
+
+    // A reply's "result", a missing one reading as "1".
+    static int replyResult(const Json::Value& reply);
+    // The gauge road's reply skeleton, for the reply member handed `sender` (the object): copies
+    // the object's stored reply into `reply`. Result not 0: cancels the gauge (the cancel member
+    // gives back what was spent) and gives null. Result 0: ends the gauge and gives the object.
+    FixedObject* takeObjectReply(engine::Ref* sender, Json::Value& reply);
+    // The blocking and plain sends' reply skeleton, for the reply member handed `sender` (the
+    // request): copies its reply into `reply`; true on result 0, else (with `failPopup`) shows the
+    // popup of the code.
+    static bool takeRequestReply(engine::Ref* sender, Json::Value& reply, bool failPopup = true);
+
+    // The gauge road's request callback: stores the reply on the object while an area holds it;
+    // a success for an object already off its area shows the refresh bar.
+    void onRecvDataObject(engine::Ref* request);
+
+    // Spending before an install or a cook start, and giving it back on the cancel road.
+    void preInstallObject(FixedObject* object);
+    void unpreInstallObject(FixedObject* object);
+    void unpreInstallObjectCallback(engine::Ref* object);
+    void preCookStart(FixedObject* object);
+    void unpreCookStart(FixedObject* object);
+    void unpreCookStartCallback(engine::Ref* object);
+
+    // Installs: the dispatcher by property type, then one send and one reply member per kind.
+    void sendDataInstallObject(FixedObject* object);
+    void sendDataInstallObjectMaterial(FixedObject* object);
+    void onObjectRecvDataInstallObjectMaterial(engine::Ref* object);
+    void sendDataInstallObjectCook(FixedObject* object);
+    void onObjectRecvDataInstallObjectCook(engine::Ref* object);
+    void sendDataInstallObjectKeep(FixedObject* object);
+    void onObjectRecvDataInstallObjectKeep(engine::Ref* object);
+    void sendDataInstallObjectWallDeco(FixedObject* object);
+    void onObjectRecvDataInstallObjectWallDeco(engine::Ref* object);
+    void sendDataInstallObjectDoor(FixedObject* object);
+    void onObjectRecvDataInstallObjectDoor(engine::Ref* object);
+    void sendDataInstallObjectBottomTile(FixedObject* object);
+    void onObjectRecvDataInstallObjectBottomTile(engine::Ref* object);
+    void sendDataInstallObjectWallTile(FixedObject* object);
+    void onObjectRecvDataInstallObjectWallTile(engine::Ref* object);
+    void sendDataInstallObjectNormal(FixedObject* object);
+    void onObjectRecvDataInstallObjectNormal(engine::Ref* object);
+    // The store building: a blocking install whose reply opens the new store.
+    void sendDataInstallObjectStore(FixedObject* building);
+    void onRecvDataInstallObjectStore(engine::Ref* request);
+    // Batch installs of the inserted floor or wall tile on every spot the area offers.
+    void sendDataInstallObjectAll(FixedObject* object);
+    void sendDataInstallObjectBottomTileAll(FixedObject* object);
+    void onRecvDataInstallObjectBottomTileAll(engine::Ref* request);
+    void sendDataInstallObjectWallTileAll(FixedObject* object);
+    void onRecvDataInstallObjectWallTileAll(engine::Ref* request);
 
     // ----- Growing, harvesting, reward drop and part-timer answers -----
 

@@ -2,10 +2,6 @@
 // bars that call them and act once the actions on the own shop are built.
 #include "scene/UserGame.h"
 
-// ----- Object exchange -----
-
-void UserGame::areaObjectLateReply(Area*, FixedObject*) {}
-
 // ----- Object and area taps, placement menus -----
 
 void UserGame::areaRefreshed(Area*) {}

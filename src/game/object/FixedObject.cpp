@@ -718,7 +718,7 @@ void FixedObject::cancelProgressBar() {
 }
 
 void FixedObject::netRecvStep(float) {
-    if (!_recvData.isNull()) {
+    if (!_recvData.empty()) {
         NodeCallback recv = _recvCallback;
         if (recv) recv(this);
         return;
@@ -729,7 +729,7 @@ void FixedObject::netRecvStep(float) {
 
 void FixedObject::netWaitStep(float dt) {
     _netWaitTime += dt;
-    if (!_recvData.isNull()) {
+    if (!_recvData.empty()) {
         unschedule(kWaitStep);
         NodeCallback recv = _recvCallback;
         if (recv) recv(this);
