@@ -325,12 +325,10 @@ public:
     // ----- Growing, harvesting, reward drop and part-timer answers -----
 
     // ----- Cooking and the cook start popup -----
-    // Cook start: the recipe's five costs paid at once, the station's gauge, then the timer.
+    // Cook start: the recipe's five costs paid at once (preCookStart), the station's gauge, then
+    // the timer.
     void sendDataCookStart(FixedObject* object);
     void onObjectRecvDataCookStart(engine::Ref* object);
-    void preCookStart(FixedObject* object);
-    void unpreCookStart(FixedObject* object);
-    void unpreCookStartCallback(engine::Ref* object);
     // Instant completion for ruby (the price from the reply) and after a rewarded video.
     void sendDataInstantlyCompleteCook(FixedObject* object);
     void onRecvDataInstantlyCompleteCook(engine::Ref* request);

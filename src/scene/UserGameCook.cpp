@@ -11,7 +11,6 @@
 #include "db/ObjectPropertyData.h"
 #include "engine/Log.h"
 #include "game/area/Area.h"
-#include "game/manager/AreaManager.h"
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/LocalPushManager.h"
 #include "game/manager/ServerManager.h"
@@ -44,10 +43,6 @@ struct AlbaAward {
 };
 constexpr AlbaAward kAlbaAwards[] = {{1, 2002}, {2, 2003}};
 
-ObjectCookData* recipeOf(FixedObject* object) {
-    return object ? DataDB::getInstance()->getObjectCookData(object->getPropertyNo()) : nullptr;
-}
-
 long deviceTime(const Json::Value& reply, const char* key) {
     return ServerManager::getInstance()->getTime(static_cast<long>(replyval::int64Of(reply, key)));
 }
@@ -74,26 +69,10 @@ void completeForced(FixedObject* object) {
     LocalPushManager::getInstance()->unset(station->getLocalPushId());
 }
 
-// The reply of a blocking object request; false (with the failure popup) when it failed.
-bool blockingReply(Ref* request, Json::Value& reply, FixedObject*& object) {
+// The object a blocking request is about.
+FixedObject* objectOf(Ref* request) {
     auto* handler = dynamic_cast<ObjectHandler*>(request);
-    if (!handler) return false;
-    reply = handler->getResponseData();
-    object = handler->getObject();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return false;
-    }
-    return object != nullptr;
-}
-
-// TEMPORARY until the exchange road lands: stores the reply on the object while an area holds it.
-void storeReplyForNow(RequestHandler* request) {
-    auto* handler = dynamic_cast<ObjectHandler*>(request);
-    FixedObject* object = handler ? handler->getObject() : nullptr;
-    if (object && AreaManager::getInstance()->isObjectExist(object))
-        object->setRecvData(request->getResponseData());
+    return handler ? handler->getObject() : nullptr;
 }
 
 }  // namespace
@@ -102,14 +81,9 @@ void UserGame::sendDataCookStart(FixedObject* object) {
     auto* station = dynamic_cast<FixedObjectCook*>(object);
     if (!station) return;
     preCookStart(station);
-    station->startProgressBar([this](Node* o) { onObjectRecvDataCookStart(o); },
-                              [this](Node* o) { unpreCookStartCallback(o); });
-    CookStartHandler* request = CookStartHandler::create(station, storeReplyForNow);
-    if (!request) {
-        station->cancelProgressBar();
+    if (!sendObjectExchange<CookStartHandler>(station, &UserGame::onObjectRecvDataCookStart,
+                                              &UserGame::unpreCookStartCallback))
         return;
-    }
-    request->request();
     ClientAwardManager* awards = ClientAwardManager::getInstance();
     for (const AlbaAward& a : kAlbaAwards)
         if (station->getAlbaTaye() == a.albaType && !awards->isCompleted(a.award))
@@ -117,64 +91,40 @@ void UserGame::sendDataCookStart(FixedObject* object) {
 }
 
 void UserGame::sendDataHarvestFood(FixedObject* object) {
-    auto* station = dynamic_cast<FixedObjectCook*>(object);
-    if (!station) return;
-    station->startProgressBar([this](Node* o) { onObjectRecvHarvestFood(o); }, FixedObject::NodeCallback());
-    CookHarvestHandler* request = CookHarvestHandler::create(station, storeReplyForNow);
-    if (!request) {
-        station->cancelProgressBar();
-        return;
-    }
-    request->request();
+    if (auto* station = dynamic_cast<FixedObjectCook*>(object))
+        sendObjectExchange<CookHarvestHandler>(station, &UserGame::onObjectRecvHarvestFood);
 }
 
 void UserGame::sendDataInstantlyCompleteCook(FixedObject* object) {
-    if (auto* r = InstantlyCompleteCookHandler::create(
-            object, [this](RequestHandler* h) { onRecvDataInstantlyCompleteCook(h); }))
-        r->requestWithBlock();
+    sendBlocking(
+        [object](const RequestHandler::Callback& c) {
+            return InstantlyCompleteCookHandler::create(object, c);
+        },
+        &UserGame::onRecvDataInstantlyCompleteCook, object);
 }
 
 void UserGame::sendDataInstantlyCompleteCookByAd(FixedObject* object) {
-    if (auto* r = InstantlyCompleteCookByAdHandler::create(
-            object, [this](RequestHandler* h) { onRecvDataInstantlyCompleteCookByAd(h); }))
-        r->requestWithBlock();
+    sendBlocking(
+        [object](const RequestHandler::Callback& c) {
+            return InstantlyCompleteCookByAdHandler::create(object, c);
+        },
+        &UserGame::onRecvDataInstantlyCompleteCookByAd, object);
 }
 
 void UserGame::sendDataCookFast(FixedObject* object, int itemNo) {
-    if (auto* r =
-            CookItemHandler::create(object, itemNo, [this](RequestHandler* h) { onRecvDataCookFast(h); }))
-        r->requestWithBlock();
-}
-
-void UserGame::preCookStart(FixedObject* object) {
-    ObjectCookData* recipe = recipeOf(object);
-    if (!recipe) return;
-    PlayerUser* player = PlayerUser::getInstance();
-    for (int i = 0; i < 5; ++i) player->minusCost(recipe->getCostInfo(i));
-}
-
-void UserGame::unpreCookStart(FixedObject* object) {
-    ObjectCookData* recipe = recipeOf(object);
-    if (!recipe) return;
-    PlayerUser* player = PlayerUser::getInstance();
-    for (int i = 0; i < 5; ++i) player->restoreCost(recipe->getCostInfo(i));
-}
-
-void UserGame::unpreCookStartCallback(Ref* object) {
-    unpreCookStart(dynamic_cast<FixedObject*>(object));
+    sendBlocking(
+        [object, itemNo](const RequestHandler::Callback& c) {
+            return CookItemHandler::create(object, itemNo, c);
+        },
+        &UserGame::onRecvDataCookFast, object);
 }
 
 void UserGame::onObjectRecvDataCookStart(Ref* object) {
-    auto* station = dynamic_cast<FixedObjectCook*>(object);
+    Json::Value reply;
+    auto* station = dynamic_cast<FixedObjectCook*>(takeObjectReply(object, reply));
     if (!station) return;
-    const Json::Value reply = station->getRecvData();
-    if (replyval::resultOf(reply) != 0) {
-        station->cancelProgressBar();
-        return;
-    }
     const long start = deviceTime(reply, "start_time");
     const long end = deviceTime(reply, "end_time");
-    station->endProgressBar();
     station->startProduce(start, end);
     LocalPushManager::getInstance()->setCookComplete(station->getLocalPushId(), end, stationName(station));
     if (FoodData* food = DataDB::getInstance()->getFoodData(station->getFoodNo()))
@@ -183,24 +133,22 @@ void UserGame::onObjectRecvDataCookStart(Ref* object) {
 
 void UserGame::onRecvDataInstantlyCompleteCook(Ref* request) {
     Json::Value reply;
-    FixedObject* object = nullptr;
-    if (!blockingReply(request, reply, object)) return;
+    if (!takeRequestReply(request, reply)) return;
+    FixedObject* object = objectOf(request);
+    if (!object) return;
     PlayerUser::getInstance()->addRuby(-replyval::intOf(reply, "cost_cash"));
     completeForced(object);
 }
 
 void UserGame::onRecvDataInstantlyCompleteCookByAd(Ref* request) {
     Json::Value reply;
-    FixedObject* object = nullptr;
-    if (!blockingReply(request, reply, object)) return;
-    completeForced(object);
+    if (takeRequestReply(request, reply)) completeForced(objectOf(request));
 }
 
 void UserGame::onRecvDataCookFast(Ref* request) {
     Json::Value reply;
-    FixedObject* object = nullptr;
-    if (!blockingReply(request, reply, object)) return;
-    auto* station = dynamic_cast<FixedObjectCook*>(object);
+    if (!takeRequestReply(request, reply)) return;
+    auto* station = dynamic_cast<FixedObjectCook*>(objectOf(request));
     auto* handler = dynamic_cast<CookItemHandler*>(request);
     if (!station || !handler) return;
     const long end = deviceTime(reply, "cook_end");
@@ -211,14 +159,9 @@ void UserGame::onRecvDataCookFast(Ref* request) {
 }
 
 void UserGame::onObjectRecvHarvestFood(Ref* object) {
-    auto* station = dynamic_cast<FixedObjectCook*>(object);
+    Json::Value reply;
+    auto* station = dynamic_cast<FixedObjectCook*>(takeObjectReply(object, reply));
     if (!station) return;
-    const Json::Value reply = station->getRecvData();
-    if (replyval::resultOf(reply) != 0) {
-        station->cancelProgressBar();
-        return;
-    }
-    station->endProgressBar();
     const int foodNo = replyval::intOf(reply, "food_no");
     const int foodQty = replyval::intOf(reply, "food_qty");
     const RewardInfo exp(kKindExp, 0, replyval::intOf(reply, "reward_exp"));
