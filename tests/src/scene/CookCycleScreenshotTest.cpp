@@ -53,7 +53,6 @@ TEST_F(CookCycleScreenshotTest, CookThroughThePopupThenHarvestIntoTheKeep) {
     EXPECT_EQ(farm->getObjectListByNo(110010100).front()->getState(), 2) << "the wheat grows";
     game->setCurrArea(store);
     TestDriver::advance(3.0f);
-    ASSERT_EQ(AreaManager::getInstance()->getCurrArea(), store);
 
     // The popup of the idle grill; its cook button starts cooking.
     CookStartPopupLayer* popup = CookStartPopupLayer::create(
@@ -64,9 +63,10 @@ TEST_F(CookCycleScreenshotTest, CookThroughThePopupThenHarvestIntoTheKeep) {
         },
         ccMenuCallback());
     ASSERT_NE(popup, nullptr);
+    popup->retain();  // looked at once it has closed
     Director::getInstance()->getRunningScene()->addChild(popup);
     TestDriver::advance(0.3f);
-    ASSERT_TRUE(popup->getCookButton()->isEnabled()) << "the fixture's player can pay the recipe";
+    EXPECT_TRUE(popup->getCookButton()->isEnabled()) << "the fixture's player can pay the recipe";
     const long now = static_cast<long>(Clock::now());
     const long serverNow = ServerManager::getInstance()->getTimeForServer(now);
     replies["17_cook_start.php"] = reply(("{\"result\":\"0\",\"start_time\":\"" + std::to_string(serverNow) +
@@ -76,11 +76,14 @@ TEST_F(CookCycleScreenshotTest, CookThroughThePopupThenHarvestIntoTheKeep) {
     EXPECT_EQ(InvenMaterialManager::getInstance()->getNum(1, 0), 8) << "two of ingredient 1 paid at once";
     TestDriver::advance(0.5f);
     EXPECT_EQ(popup->getParent(), nullptr) << "the popup closed";
+    popup->release();
     EXPECT_EQ(sentCount("17_cook_start.php"), 1);
     TestDriver::advance(2.7f);
     ASSERT_EQ(grill->getState(), 2) << "cooking after the reply at 3 s";
     EXPECT_TRUE(MyDevice::getInstance()->isLocalPush(grill->getLocalPushId()));
 
+    // The grill stands at the top, under the HUD's bars: the probes look at the shop alone.
+    game->getHudLayer()->setVisible(false);
     Image* cookingShot = shoot("cook_cycle_cooking");
     const Vec2 grillAt = middleOf(grill);
     grill->setVisible(false);

@@ -63,8 +63,10 @@ protected:
 TEST_F(UserGameCookTest, CookStartPaysTheRecipeAndStartsTheTimerOnSuccess) {
     EXPECT_EQ(grill->getState(), 1);
     EXPECT_EQ(stock(), (std::vector<int>{10, 5, 5, 5}));
-    replies["17_cook_start.php"] =
-        reply(R"({"result":"0","start_time":"1700000000","end_time":"1700000600"})");
+    const long serverNow = ServerManager::getInstance()->getTimeForServer(static_cast<long>(Clock::now()));
+    replies["17_cook_start.php"] = reply(("{\"result\":\"0\",\"start_time\":\"" + std::to_string(serverNow) +
+                                          "\",\"end_time\":\"" + std::to_string(serverNow + 600) + "\"}")
+                                             .c_str());
     game->sendDataCookStart(grill);
     EXPECT_EQ(stock(), (std::vector<int>{8, 4, 4, 4})) << "paid before any reply";
     EXPECT_TRUE(grill->isNetworking());
@@ -75,9 +77,8 @@ TEST_F(UserGameCookTest, CookStartPaysTheRecipeAndStartsTheTimerOnSuccess) {
     TestDriver::advance(2.1f);
     EXPECT_FALSE(grill->isNetworking());
     EXPECT_EQ(grill->getState(), 2);
-    const long device = ServerManager::getInstance()->getTime(1700000600);
-    EXPECT_EQ(grill->getProduceEndTime(), device);
-    EXPECT_EQ(grill->getProduceStartTime(), ServerManager::getInstance()->getTime(1700000000));
+    EXPECT_EQ(grill->getProduceEndTime(), ServerManager::getInstance()->getTime(serverNow + 600));
+    EXPECT_EQ(grill->getProduceStartTime(), ServerManager::getInstance()->getTime(serverNow));
     EXPECT_TRUE(MyDevice::getInstance()->isLocalPush(grill->getLocalPushId()));
     EXPECT_TRUE(TestDriver::journalContains("log", "food_type_1_start"))
         << "the rewards action of food type 1";
@@ -153,8 +154,8 @@ TEST_F(UserGameCookTest, PartTimerAwardsFollowTheSendWhateverTheReply) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE("type " + std::to_string(c.albaType) + " result " + c.result);
-        ClientAwardManager::getInstance()->setCompleted(2002, c.completed);
-        ClientAwardManager::getInstance()->setCompleted(2003, c.completed);
+        ClientAwardManager::getInstance()->setCompletedForInit(2002, c.completed);
+        ClientAwardManager::getInstance()->setCompletedForInit(2003, c.completed);
         grill->assignAlba(c.albaType, c.albaType == 2 ? "buddy-3" : "");
         replies["17_cook_start.php"] = reply((std::string(R"({"result":")") + c.result +
                                               R"(","start_time":"1700000000","end_time":"1700000600"})")
@@ -240,7 +241,11 @@ TEST_F(UserGameCookTest, FailedBlockingRepliesChangeNothingAndShowTheirRow) {
 
 TEST_F(UserGameCookTest, CookFastUsesOneItemOfTheNumberSentOnSuccess) {
     cooking();
-    replies["17_cook_item.php"] = reply(R"({"result":"0","cook_end":"1700000100","item_count":"9"})");
+    const long serverEnd =
+        ServerManager::getInstance()->getTimeForServer(static_cast<long>(Clock::now())) + 100;
+    replies["17_cook_item.php"] =
+        reply(("{\"result\":\"0\",\"cook_end\":\"" + std::to_string(serverEnd) + "\",\"item_count\":\"9\"}")
+                  .c_str());
     game->sendDataCookFast(grill, 5006);
     TestDriver::advance(0.2f);
     ASSERT_EQ(sentCount("17_cook_item.php"), 1);
@@ -249,7 +254,7 @@ TEST_F(UserGameCookTest, CookFastUsesOneItemOfTheNumberSentOnSuccess) {
     EXPECT_EQ(lastSent("17_cook_item.php")->body, body);
     EXPECT_EQ(items(5006), 1) << "exactly one, whatever the reply counts";
     EXPECT_EQ(grill->getState(), 2);
-    EXPECT_EQ(grill->getProduceEndTime(), ServerManager::getInstance()->getTime(1700000100));
+    EXPECT_EQ(grill->getProduceEndTime(), ServerManager::getInstance()->getTime(serverEnd));
     EXPECT_TRUE(MyDevice::getInstance()->isLocalPush(grill->getLocalPushId()));
 }
 

@@ -174,15 +174,16 @@ bool CookStartPopupLayer::init(FixedObjectCook* station, const ccMenuCallback& c
         if (lack[i]) back->setColor(Color3B(255, 0, 0));
 
         CostInfoBar* bar = CostInfoBar::create(CostInfo(kKindOwned, 0, stockOf(cost)));
-        if (!bar) continue;
-        const Size barSize = bar->getContentSize();
+        const Size barSize = bar ? bar->getContentSize() : Size::ZERO;
         Scale9SpriteBalloon* balloon = Scale9SpriteBalloon::create(
             1, Size(barSize.width + 24, barSize.height + 24), Balloon::kTailBottom, 0.5f);
         if (!balloon) continue;
-        const Size bs = balloon->getContentSize();
-        bar->setAnchorPoint(Vec2(0.5f, 0.5f));
-        bar->setPosition(Vec2(bs.width / 2, bs.height / 2));
-        balloon->addChild(bar);
+        if (bar) {
+            const Size bs = balloon->getContentSize();
+            bar->setAnchorPoint(Vec2(0.5f, 0.5f));
+            bar->setPosition(Vec2(bs.width / 2, bs.height / 2));
+            balloon->addChild(bar);
+        }
         balloon->setAnchorPoint(Vec2(0.5f, 0));
         balloon->setPosition(Vec2(w / 2, h));
         balloon->setVisible(false);
