@@ -352,6 +352,21 @@ public:
     void grantReward(const RewardInfo& reward, long endTime);
 
     // ----- Cooking and the cook start popup -----
+    // Cook start: the recipe's five costs paid at once (preCookStart), the station's gauge, then
+    // the timer.
+    void sendDataCookStart(FixedObject* object);
+    void onObjectRecvDataCookStart(engine::Ref* object);
+    // Instant completion for ruby (the price from the reply) and after a rewarded video.
+    void sendDataInstantlyCompleteCook(FixedObject* object);
+    void onRecvDataInstantlyCompleteCook(engine::Ref* request);
+    void sendDataInstantlyCompleteCookByAd(FixedObject* object);
+    void onRecvDataInstantlyCompleteCookByAd(engine::Ref* request);
+    // One item of that number shortens the cooking; spent only on success.
+    void sendDataCookFast(FixedObject* object, int itemNo);
+    void onRecvDataCookFast(engine::Ref* request);
+    // The done food into the keep stand the reply names, with the experience and the extra drop.
+    void sendDataHarvestFood(FixedObject* object);
+    void onObjectRecvHarvestFood(engine::Ref* object);
 
     // ----- Moving, selling, storing and the sale save -----
     // Move or turn a picked-up object (blocking); `next`, when given, is picked up after a success.

@@ -1,5 +1,7 @@
-// Stand-in: AlbaTypeSelectPopupLayer, with only what the game scenes call: create records its call and
-// gives null until the window is built.
+// Stand-in: AlbaTypeSelectPopupLayer, the part-timer type select popup, with only what the game scenes
+// and the cook start popup call, and the interface through which it reports an assignment. `create`
+// records its call ("delegate" or "none", the station's number, the type, the reserved id) and gives
+// null until the window is built.
 #pragma once
 
 #include <string>
@@ -8,22 +10,20 @@
 #include "engine/Layer.h"
 #include "game/object/FixedObjectCook.h"
 
-// A successful part-timer assignment, reported once after the station took it over.
+// Told once, after the station has taken over a new part-timer type (and reserved id for type 2).
 class AlbaTypeSelectDelegate {
 public:
+    virtual ~AlbaTypeSelectDelegate() = default;
     virtual void onAlbaTypeSelected(FixedObjectCook* station, int type, const std::string& userId) = 0;
-
-protected:
-    ~AlbaTypeSelectDelegate() = default;
 };
 
 class AlbaTypeSelectPopupLayer : public engine::Layer {
 public:
-    static AlbaTypeSelectPopupLayer* create(AlbaTypeSelectDelegate*, FixedObjectCook* station, int type,
-                                            const std::string& userId) {
-        SeamLog::record("AlbaTypeSelectPopupLayer::create(" +
-                        (station ? std::to_string(station->getNo()) : "") + ", " + std::to_string(type) +
-                        ", " + userId + ")");
+    static AlbaTypeSelectPopupLayer* create(AlbaTypeSelectDelegate* delegate, FixedObjectCook* station,
+                                            int type, const std::string& userId) {
+        SeamLog::record(std::string("AlbaTypeSelectPopupLayer::create(") + (delegate ? "delegate" : "none") +
+                        ", " + (station ? std::to_string(station->getNo()) : "") + ", " +
+                        std::to_string(type) + ", " + userId + ")");
         return nullptr;
     }
 };

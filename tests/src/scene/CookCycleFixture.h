@@ -1,0 +1,120 @@
+// The own shop logged in from the cooking-cycle shop of tests/data/login: an idle burger grill with
+// a part-timer slot, an empty burger keep, a sell stand, a table and chair, the door and a growing
+// wheat field. Every request's body is recorded; replies are set per script.
+#pragma once
+
+#include <json/json.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "app/SceneManager.h"
+#include "engine/Director.h"
+#include "engine/TestDriver.h"
+#include "game/area/Area.h"
+#include "game/manager/AreaManager.h"
+#include "game/manager/GameManager.h"
+#include "game/object/FixedObjectCook.h"
+#include "game/object/FixedObjectKeep.h"
+#include "gamecenter/GCInfo.h"
+#include "network/HttpClientHelper.h"
+#include "scene/UserGame.h"
+#include "src/scene/LoginFixture.h"
+#include "test/TestServer.h"
+
+namespace cooktest {
+
+struct Sent {
+    std::string script;
+    Json::Value body;
+};
+
+// The grill and the keep of the fixture, by their server tiles.
+constexpr int kGrillNo = 510010100;
+constexpr int kKeepNo = 610010100;
+constexpr int kStoreNo = 2;
+
+class CookCycleFixture : public LoginFixture {
+protected:
+    void SetUp() override {
+        LoginFixture::SetUp();
+        GCInfo::getInstance()->setSession("sess-1");
+        GCInfo::getInstance()->setUserId("gc-user-9");
+        HttpClientHelper::getInstance()->setTestMode(true);
+        replies["4_before_login.php"] = logintest::readReply("before_login.json");
+        replies["4_game_login.php"] = logintest::readReply("cook_cycle.json");
+        TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string& json) {
+            const std::string script = url.substr(url.rfind('/') + 1);
+            Json::Value body;
+            Json::Reader().parse(json, body);
+            sent.push_back({script, body});
+            auto it = replies.find(script);
+            Json::StreamWriterBuilder w;
+            w["indentation"] = "";
+            if (it == replies.end()) return std::string("{\"result\":\"0\"}");
+            return Json::writeString(w, it->second);
+        });
+    }
+    void TearDown() override {
+        engine::Director::getInstance()->replaceScene(engine::Scene::create());
+        engine::TestDriver::step();
+        LoginFixture::TearDown();
+    }
+
+    // The own shop through the scene manager, stepped until the login reply has built it.
+    UserGame* comeUp() {
+        SceneManager::getInstance()->goUserGame();
+        for (int i = 0; i < 40 && !game; ++i) {
+            engine::TestDriver::advance(0.1f);
+            game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
+        }
+        engine::TestDriver::advance(3.0f);
+        if (game) {
+            store = AreaManager::getInstance()->getArea(kStoreNo);
+            if (store) {
+                auto grills = store->getObjectListByNo(kGrillNo);
+                auto keeps = store->getObjectListByNo(kKeepNo);
+                grill = grills.empty() ? nullptr : dynamic_cast<FixedObjectCook*>(grills.front());
+                keep = keeps.empty() ? nullptr : dynamic_cast<FixedObjectKeep*>(keeps.front());
+            }
+        }
+        sent.clear();
+        return game;
+    }
+    int sentCount(const std::string& script) const {
+        int n = 0;
+        for (const Sent& s : sent) n += s.script == script;
+        return n;
+    }
+    const Sent* lastSent(const std::string& script) const {
+        for (auto it = sent.rbegin(); it != sent.rend(); ++it)
+            if (it->script == script) return &*it;
+        return nullptr;
+    }
+    // The body every request about the grill carries.
+    Json::Value grillBody() const {
+        Json::Value body(Json::objectValue);
+        body["user_id"] = "player-1";
+        body["session"] = "sess-1";
+        body["area_no"] = kStoreNo;
+        body["x_no"] = 1;
+        body["y_no"] = 0;
+        body["obj_no"] = kGrillNo;
+        return body;
+    }
+    static Json::Value reply(const char* json) {
+        Json::Value v;
+        Json::Reader().parse(json, v);
+        return v;
+    }
+
+    std::map<std::string, Json::Value> replies;
+    std::vector<Sent> sent;
+    UserGame* game = nullptr;
+    Area* store = nullptr;
+    FixedObjectCook* grill = nullptr;
+    FixedObjectKeep* keep = nullptr;
+};
+
+}  // namespace cooktest
