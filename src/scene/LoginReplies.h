@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "game/ui/popup/TimeOverListPopupLayer.h"
+
 namespace loginreply {
 
 // The before-login reply: server clock, level cap, notification options, object and package
@@ -20,12 +22,8 @@ void applyPlayer(const Json::Value& reply);
 // Items and ingredients.
 void applyItems(const Json::Value& reply);
 
-// One expired time-limited piece: kind 12 costume, 11 background; expiry in device time.
-struct TimeOverInfo {
-    int kind;
-    int objectNo;
-    long time;
-};
+// One expired time-limited piece (the time-over list popup's record).
+using TimeOverInfo = ::TimeOverInfo;
 // Costumes first, then backgrounds.
 std::vector<TimeOverInfo> timeOverList(const Json::Value& reply);
 

@@ -17,7 +17,7 @@
 #include "platform/AdManagerRewardVideoAdDelegate.h"
 #include "platform/PushDelegate.h"
 #include "scene/MyGame.h"
-#include "scene/SceneDelegates.h"
+#include "game/ui/SceneDelegates.h"
 
 class AreaShop;
 class BonusEventsBar;

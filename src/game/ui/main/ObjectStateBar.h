@@ -11,7 +11,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Node.h"
-#include "scene/SceneDelegates.h"
+#include "game/ui/SceneDelegates.h"
 
 class FixedObject;
 class GaugeBar;

@@ -7,12 +7,18 @@
 
 #include "base/util/SeamLog.h"
 #include "engine/Layer.h"
-#include "scene/LoginReplies.h"
+
+// One expired time-limited piece: kind 12 costume, 11 background; expiry in device time.
+struct TimeOverInfo {
+    int kind;
+    int objectNo;
+    long time;
+};
 
 class TimeOverListPopupLayer : public engine::Layer {
 public:
     // Each piece as "kind:object:time;".
-    static TimeOverListPopupLayer* create(const std::vector<loginreply::TimeOverInfo>& list) {
+    static TimeOverListPopupLayer* create(const std::vector<TimeOverInfo>& list) {
         std::string pieces;
         for (const auto& info : list) {
             pieces += std::to_string(info.kind) + ":" + std::to_string(info.objectNo) + ":" +
