@@ -118,17 +118,16 @@ TEST_F(UserGameActionPopupsTest, RejectConfirmSendsTheTypedMessage) {
 
 // Each command reads its own popup kind: anything else, or nothing, does nothing.
 TEST_F(UserGameActionPopupsTest, ASenderOfAnotherKindDoesNothing) {
-    using Command = void (UserGame::*)(Ref*);
-    const Command commands[] = {
-        &UserGame::menuCookSatrtPopupCookCallback, &UserGame::menuCookSatrtPopupEnchantCallback,
-        &UserGame::popupStaffUpgradeCallback1,     &UserGame::popupStaffUpgradeCallback2,
-        &UserGame::popupAlbaAcceptAcceptCallback,  &UserGame::popupAlbaAcceptRejectCallback,
-        &UserGame::popupAlbaRejectYesCallback};
     Node* other = Node::create();
     sent.clear();
-    for (Command command : commands) {
-        (game->*command)(nullptr);
-        (game->*command)(other);
+    for (Ref* sender : {static_cast<Ref*>(nullptr), static_cast<Ref*>(other)}) {
+        game->menuCookSatrtPopupCookCallback(sender);
+        game->menuCookSatrtPopupEnchantCallback(sender);
+        game->popupStaffUpgradeCallback1(sender);
+        game->popupStaffUpgradeCallback2(sender);
+        game->popupAlbaAcceptAcceptCallback(sender);
+        game->popupAlbaAcceptRejectCallback(sender);
+        game->popupAlbaRejectYesCallback(sender);
     }
     EXPECT_TRUE(sent.empty());
     EXPECT_TRUE(SeamLog::getInstance()->calls().empty());

@@ -125,9 +125,10 @@ struct CompleteCase {
     const char* script;
 };
 
-class InstantComplete : public UserGameCallbacksTest, public ::testing::WithParamInterface<CompleteCase> {};
+class StateBarInstantComplete : public UserGameCallbacksTest,
+                                public ::testing::WithParamInterface<CompleteCase> {};
 
-TEST_P(InstantComplete, SendsTheRequestOfTheObjectsKind) {
+TEST_P(StateBarInstantComplete, SendsTheRequestOfTheObjectsKind) {
     const CompleteCase& c = GetParam();
     ASSERT_NE(enter(), nullptr);
     FixedObject* object = placed(area(c.areaNo), c.objectNo);
@@ -144,7 +145,7 @@ TEST_P(InstantComplete, SendsTheRequestOfTheObjectsKind) {
     EXPECT_EQ(body["y_no"].asInt(), static_cast<int>(object->getTileCoordNet().y));
 }
 
-INSTANTIATE_TEST_SUITE_P(Kinds, InstantComplete,
+INSTANTIATE_TEST_SUITE_P(Kinds, StateBarInstantComplete,
                          ::testing::Values(CompleteCase{"Field", 1, 110010100, "16_farm_complete.php"},
                                            CompleteCase{"CookStation", 2, 510010100, "17_cook_complete.php"}),
                          [](const ::testing::TestParamInfo<CompleteCase>& i) {

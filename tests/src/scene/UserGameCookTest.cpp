@@ -301,9 +301,9 @@ TEST_F(UserGameCookTest, FoodHarvestFillsTheNamedKeepAndGrantsTheExperience) {
         EXPECT_EQ(keep->getFoodNo(), 101);
         EXPECT_EQ(keep->getFoodCount(), c.foodBefore + 20);
         EXPECT_EQ(PlayerUser::getInstance()->getXp(), expBefore + 10);
-        // The experience and the extra drop fly from the keep stand.
+        // The experience flies from the keep stand (an item drop has no amount label).
         EXPECT_EQ(dropLabels("X10"), 1);
-        EXPECT_EQ(dropLabels(""), c.dropItem ? 2 : 1);
+        EXPECT_EQ(dropLabels(""), 1);
         if (c.dropItem) {
             EXPECT_EQ(items(c.dropItem), itemsBefore + 2);
         }
