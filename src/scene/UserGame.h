@@ -248,6 +248,15 @@ public:
     void menuBuddyItemCallback(engine::Ref* sender);
     void menuAddBuddyCallback(engine::Ref* sender);
 
+    // ----- Action popups of a tapped object (each is handed the popup) -----
+    void menuCookSatrtPopupCookCallback(engine::Ref* sender);
+    void menuCookSatrtPopupEnchantCallback(engine::Ref* sender);
+    void popupStaffUpgradeCallback1(engine::Ref* sender);
+    void popupStaffUpgradeCallback2(engine::Ref* sender);
+    void popupAlbaAcceptAcceptCallback(engine::Ref* sender);
+    void popupAlbaAcceptRejectCallback(engine::Ref* sender);
+    void popupAlbaRejectYesCallback(engine::Ref* sender);
+
     // ----- Object exchange, installs and store opening -----
     // A scene member handed the object (gauge road) or the request (blocking and plain sends).
     using SceneStep = void (UserGame::*)(engine::Ref*);

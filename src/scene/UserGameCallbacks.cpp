@@ -72,9 +72,9 @@ void UserGame::objectStateBarInstantlyCompleteCallback(ObjectStateBar*, FixedObj
     endObjectStateBar();
     const int function = object ? object->getFunctionType() : 0;
     if (function == kFuncTypeMaterial) {
-        // Joined when sendDataInstantlyCompleteGrow lands.
+        sendDataInstantlyCompleteGrow(object);
     } else if (function == kFuncTypeCook) {
-        // Joined when sendDataInstantlyCompleteCook lands.
+        sendDataInstantlyCompleteCook(object);
     } else {
         GAME_ASSERT(false, "instant completion of an object that is neither field nor cook station");
     }
@@ -85,11 +85,9 @@ void UserGame::objectStateBarInstantlySellFoodCallback(ObjectStateBar*, FixedObj
     if (isKeepStand(object)) sendDataInstantlySellFood(object);
 }
 
-void UserGame::objectStateBarCookFastCallback(ObjectStateBar*, FixedObject* object, int) {
+void UserGame::objectStateBarCookFastCallback(ObjectStateBar*, FixedObject* object, int itemNo) {
     endObjectStateBar();
-    if (object && object->getState() == kStateProducing) {
-        // Joined when sendDataCookFast lands: sendDataCookFast(object, itemNo).
-    }
+    if (object && object->getState() == kStateProducing) sendDataCookFast(object, itemNo);
 }
 
 void UserGame::objectStateBarProfileCallback(ObjectStateBar*, const std::string& userId) {
@@ -213,7 +211,7 @@ void UserGame::batchHarvestCheckPopupLayerHarvest(BatchHarvestCheckPopupLayer*, 
         popup(kPopupStorageFull);
         return;
     }
-    // Joined when sendDataHarvestMaterialAll lands: sendDataHarvestMaterialAll(object).
+    sendDataHarvestMaterialAll(object);
     retention("harvest_run");
     SoundManager::getInstance()->playSoundByNo(kSoundHarvest, false);
 }
@@ -225,19 +223,19 @@ void UserGame::adManagerRewardVideoAdRewarded(int type, FixedObject* object) {
     switch (type) {
         case AdManager::INSTANT_COMPLETE:
             if (function == kFuncTypeMaterial) {
-                // Joined when sendDataInstantlyCompleteGrowByAd lands.
+                sendDataInstantlyCompleteGrowByAd(object);
             } else if (function == kFuncTypeCook) {
-                // Joined when sendDataInstantlyCompleteCookByAd lands.
+                sendDataInstantlyCompleteCookByAd(object);
             }
             break;
         case AdManager::INSTANT_SALE:
             if (isKeepStand(object)) sendDataInstantlySellFoodByAd(object);
             break;
         case AdManager::AD_REWARD_OBJECT:
-            // Joined when sendDataAdRewardObjectReward lands.
+            sendDataAdRewardObjectReward();
             break;
         case AdManager::COOK_ITEM:
-            // Joined when sendDataAdRewardCookItemReward lands.
+            sendDataAdRewardCookItemReward();
             break;
         default:
             break;

@@ -1,5 +1,6 @@
 // The own shop's main-screen commands: the game menus, the edit-mode bars, the buddy panel, the
-// profile and material bars, the free-standing buttons, the mission icons and the store-review link.
+// profile and material bars, the free-standing buttons, the action popups of a tapped object, the
+// mission icons and the store-review link.
 #include "adaptor/GameCenterAdaptor.h"
 #include "app/SceneManager.h"
 #include "base/util/Edition.h"
@@ -22,6 +23,7 @@
 #include "game/ui/buddy/BuddyMenuItem.h"
 #include "game/ui/inven/ItemAndCollectionLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
+#include "game/ui/inven/ObjectEnchantLayer.h"
 #include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/mailbox/GiftMailboxLayer.h"
 #include "game/ui/main/GameAddedMenuBar.h"
@@ -37,11 +39,17 @@
 #include "game/ui/option/OptionLayerGl.h"
 #include "game/ui/option/OptionLayerJp.h"
 #include "game/ui/option/OptionLayerKrFree.h"
+#include "game/ui/popup/AlbaAcceptPopupLayer.h"
+#include "game/ui/popup/AlbaRejectPopupLayer.h"
+#include "game/ui/popup/CookStartPopupLayer.h"
+#include "game/ui/popup/StaffUpgradePopupLayer.h"
 #include "game/ui/shop/AreaShop.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "platform/AdManager.h"
+#include "platform/AdjustManager.h"
+#include "platform/IgawManager.h"
 #include "platform/RakutenManager.h"
 #include "platform/ToastManager.h"
 #include "scene/UserGame.h"
@@ -262,6 +270,54 @@ void UserGame::popupEvaluateCallback(engine::Ref*) {
     const std::string id = outsideurl::encodeQueryValue(PlayerUser::getInstance()->getID());
     outsideurl::open(fmtStr("%s%s?user_id=%s&store_no=%d", GameCenterAdaptor::getGameServerUrl().c_str(),
                             kEvaluateScript, id.c_str(), GCInfo::getInstance()->getMarketId()));
+}
+
+// ----- Action popups of a tapped object -----
+
+void UserGame::menuCookSatrtPopupCookCallback(engine::Ref* sender) {
+    auto* popup = dynamic_cast<CookStartPopupLayer*>(sender);
+    if (!popup) return;
+    FixedObject* station = popup->getCookObject();
+    buttonSound();
+    sendDataCookStart(station);
+}
+
+void UserGame::menuCookSatrtPopupEnchantCallback(engine::Ref* sender) {
+    auto* popup = dynamic_cast<CookStartPopupLayer*>(sender);
+    if (!popup) return;
+    FixedObject* station = popup->getCookObject();
+    buttonSound();
+    addToRunningScene(ObjectEnchantLayer::createWithStoreObject(this, station));
+}
+
+void UserGame::popupStaffUpgradeCallback1(engine::Ref* sender) {
+    if (auto* popup = dynamic_cast<StaffUpgradePopupLayer*>(sender))
+        sendDataStaffUpgrade(popup->getObject(), 1);
+}
+
+void UserGame::popupStaffUpgradeCallback2(engine::Ref* sender) {
+    if (auto* popup = dynamic_cast<StaffUpgradePopupLayer*>(sender))
+        sendDataStaffUpgrade(popup->getObject(), 2);
+}
+
+void UserGame::popupAlbaAcceptAcceptCallback(engine::Ref* sender) {
+    auto* popup = dynamic_cast<AlbaAcceptPopupLayer*>(sender);
+    if (!popup) return;
+    sendDataAlbaAccept(popup->getObject());
+    AdjustManager::getInstance()->retention("alba_accept");
+    IgawManager::getInstance()->retention("alba_accept");
+}
+
+void UserGame::popupAlbaAcceptRejectCallback(engine::Ref* sender) {
+    auto* popup = dynamic_cast<AlbaAcceptPopupLayer*>(sender);
+    if (!popup) return;
+    addToRunningScene(AlbaRejectPopupLayer::create(
+        popup->getObject(), [this](engine::Ref* reject) { popupAlbaRejectYesCallback(reject); }));
+}
+
+void UserGame::popupAlbaRejectYesCallback(engine::Ref* sender) {
+    if (auto* popup = dynamic_cast<AlbaRejectPopupLayer*>(sender))
+        sendDataAlbaReject(popup->getObject(), popup->getMessage());
 }
 
 // ----- Mission icons -----

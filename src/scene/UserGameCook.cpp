@@ -18,7 +18,6 @@
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/ObjectMenuCheck.h"
-#include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "network/RequestHandler.h"
@@ -27,7 +26,6 @@
 #include "scene/UserGame.h"
 
 using namespace engine;
-using objmenu::addToRunningScene;
 
 namespace {
 
@@ -50,14 +48,6 @@ long deviceTime(const Json::Value& reply, const char* key) {
 std::string stationName(FixedObject* object) {
     ObjectPropertyData* property = object->getPropertyData();
     return property ? property->getName() : std::string();
-}
-
-// Grants one reward that does not expire; a level reached opens the level-up popup.
-void grant(const RewardInfo& reward) {
-    PlayerUser* player = PlayerUser::getInstance();
-    bool leveledUp = false;
-    player->plusReward(reward, 0, &leveledUp);
-    if (leveledUp) addToRunningScene(LevelUpPopupLayer::create(player->getLevel()));
 }
 
 // The station finished at once: done, the ruby effect and no cooking-done notification.
@@ -177,14 +167,14 @@ void UserGame::onObjectRecvHarvestFood(Ref* object) {
     GAME_ASSERT(keep != nullptr, "the food harvest names no keep stand on the station's area");
     if (keep) {
         keep->addFood(foodNo, foodQty);
-        // Joined when dropReward lands: the experience at the keep at once, the extra drop 0.8 s later.
-        (void)kSecondDropDelay;
+        dropReward(exp, keep, 0);
+        dropReward(drop, keep, kSecondDropDelay);
     }
 
     station->effectHarvest();
     station->resetProduce();
     LocalPushManager::getInstance()->unset(station->getLocalPushId());
     SoundManager::getInstance()->playSoundByNo(kSoundFoodHarvest, false);
-    grant(exp);
-    grant(drop);
+    grantReward(exp, 0);
+    grantReward(drop, 0);
 }

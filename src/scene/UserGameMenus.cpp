@@ -106,9 +106,7 @@ void UserGame::areaFixedObjectMenuCallback(Area* area, FixedObject* object, int 
         }
         case 4:
             if (object->isModifiedByEdit()) {
-                if (object->isPlaceEnabled())
-                    pendingAction("sendDataEditObject(" + objectArg(object) +
-                                  ", null)");  // Joined when sendDataEditObject lands
+                if (object->isPlaceEnabled()) sendDataEditObject(object, nullptr);
             } else {
                 area->placeEditedObject();
                 setState(kStateSelectMenu);
@@ -120,23 +118,19 @@ void UserGame::areaFixedObjectMenuCallback(Area* area, FixedObject* object, int 
             break;
         case 7:
             area->uneditObject();
-            pendingAction("sendDataSellObjectEdit(" + objectArg(object) +
-                          ")");  // Joined when sendDataSellObjectEdit lands
+            sendDataSellObjectEdit(object);
             sound(kSoundSell);
             moveOnAfterSellOrStore(area, object);
             break;
         case 8:
             area->uneditObject();
-            pendingAction("sendDataKeepObjectEdit(" + objectArg(object) +
-                          ")");  // Joined when sendDataKeepObjectEdit lands
+            sendDataKeepObjectEdit(object);
             sound(kSoundStore);
             moveOnAfterSellOrStore(area, object);
             break;
         case 9:
             area->uneditObject();
-            // Joined when sendDataKeepObjectEditAll lands.
-            pendingAction("sendDataKeepObjectEditAll(" + std::to_string(area->getNo()) + ", " +
-                          std::to_string(object->getFixedType()) + ")");
+            sendDataKeepObjectEditAll(area->getNo(), object->getFixedType());
             sound(kSoundStore);
             setState(kStateSelectMenu);
             break;

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "base/util/JsonValue.h"
+#include "common/RewardInfo.h"
 #include "engine/Log.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
@@ -19,10 +20,11 @@ using namespace engine;
 namespace {
 
 const int kFuncTypeKeep = 7;
+const int kKindGold = 2;
 const int kSoundHarvest = 41;
 
 // An instant sale's reply: the ruby it cost (0 after a video), the gold, the stand emptied.
-void applyInstantSale(Ref* request, bool paidInRuby) {
+void applyInstantSale(UserGame* game, Ref* request, bool paidInRuby) {
     Json::Value reply;
     if (!UserGame::takeRequestReply(request, reply)) return;
     auto* keep = dynamic_cast<FixedObjectKeep*>(static_cast<ObjectHandler*>(request)->getObject());
@@ -35,8 +37,7 @@ void applyInstantSale(Ref* request, bool paidInRuby) {
     keep->setSellFoodCount(0);
     keep->setSellTipCount(0);
     keep->effectUseRuby();
-    // Joined when dropReward lands: the gold flies from the stand,
-    // dropReward(RewardInfo(2, 0, gold), keep, 0).
+    game->dropReward(RewardInfo(kKindGold, 0, gold), keep, 0);
 }
 
 }  // namespace
@@ -52,7 +53,7 @@ void UserGame::sendDataInstantlySellFood(FixedObject* object) {
 }
 
 void UserGame::onRecvDataInstantlySellFood(Ref* request) {
-    applyInstantSale(request, true);
+    applyInstantSale(this, request, true);
 }
 
 void UserGame::sendDataInstantlySellFoodByAd(FixedObject* object) {
@@ -64,7 +65,7 @@ void UserGame::sendDataInstantlySellFoodByAd(FixedObject* object) {
 }
 
 void UserGame::onRecvDataInstantlySellFoodByAd(Ref* request) {
-    applyInstantSale(request, false);
+    applyInstantSale(this, request, false);
 }
 
 // ----- Income pickup -----

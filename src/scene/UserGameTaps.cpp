@@ -146,8 +146,7 @@ void UserGame::tapObjectInPlay(Area* area, FixedObject* object) {
             } else if (tag == kBalloonGrowing || tag == kBalloonGrown) {
                 harvestMaterialChecked(object);
             } else if (tag == kBalloonHelp) {
-                pendingAction("sendDataHelpAccept(" + objectArg(object) +
-                              ")");  // Joined when sendDataHelpAccept lands
+                sendDataHelpAccept(object);
                 AdjustManager::getInstance()->retention("help_accept");
                 IgawManager::getInstance()->retention("help_accept");
             } else {
@@ -161,10 +160,11 @@ void UserGame::tapObjectInPlay(Area* area, FixedObject* object) {
                 pendingAction("openCookStartPopup(" + objectArg(object) + ")");
             } else if (state == 2 && tag == kBalloonAlba) {
                 AreaData* data = area ? area->getData() : nullptr;
-                // Joined when popupAlbaAcceptRejectCallback and popupAlbaAcceptAcceptCallback land.
                 objmenu::addToRunningScene(AlbaAcceptPopupLayer::create(
                     object, data ? data->getAlbaReduceTimeRateView() : 0,
-                    data ? data->getAlbaReduceTimeRateReal() : 0, nullptr, nullptr));
+                    data ? data->getAlbaReduceTimeRateReal() : 0,
+                    [this](Ref* popup) { popupAlbaAcceptRejectCallback(popup); },
+                    [this](Ref* popup) { popupAlbaAcceptAcceptCallback(popup); }));
             } else if (state == 2) {
                 stateBar = true;
             } else if (state == 3) {
@@ -175,8 +175,7 @@ void UserGame::tapObjectInPlay(Area* area, FixedObject* object) {
             break;
         case 3:
             if (tag == kBalloonTouchReward) {
-                pendingAction("sendDataTouchReward(" + objectArg(object) +
-                              ")");  // Joined when sendDataTouchReward lands
+                sendDataTouchReward(object);
                 sound(kSoundCollect);
             } else {
                 stateBar = true;
@@ -215,8 +214,9 @@ void UserGame::tapObjectInPlay(Area* area, FixedObject* object) {
         case 9: {
             auto* staff = dynamic_cast<FixedObjectStaff*>(object);
             if (staff && staff->isUpgradeObject())
-                // Joined when popupStaffUpgradeCallback1 and popupStaffUpgradeCallback2 land.
-                objmenu::addToRunningScene(StaffUpgradePopupLayer::create(object, nullptr, nullptr));
+                objmenu::addToRunningScene(StaffUpgradePopupLayer::create(
+                    object, [this](Ref* popup) { popupStaffUpgradeCallback1(popup); },
+                    [this](Ref* popup) { popupStaffUpgradeCallback2(popup); }));
             else
                 stateBar = true;
             break;
@@ -283,8 +283,7 @@ void UserGame::harvestMaterialChecked(FixedObject* object) {
         popup(301);
         return;
     }
-    pendingAction("sendDataHarvestMaterial(" + objectArg(object) +
-                  ")");  // Joined when sendDataHarvestMaterial lands
+    sendDataHarvestMaterial(object);
     sound(kSoundHarvest);
 }
 
@@ -315,8 +314,7 @@ void UserGame::tapObjectWhileMoving(Area* area, FixedObject* object) {
     FixedObject* edited = area->getEditedObject();
     if (edited != object) {
         if (edited && edited->isModifiedByEdit() && edited->isPlaceEnabled()) {
-            // Joined when sendDataEditObject lands.
-            pendingAction("sendDataEditObject(" + objectArg(edited) + ", " + objectArg(object) + ")");
+            sendDataEditObject(edited, object);
         } else {
             area->uneditObject();
             area->editObject(object);
@@ -324,9 +322,7 @@ void UserGame::tapObjectWhileMoving(Area* area, FixedObject* object) {
         return;
     }
     if (edited->isModifiedByEdit()) {
-        if (edited->isPlaceEnabled())
-            pendingAction("sendDataEditObject(" + objectArg(edited) +
-                          ", null)");  // Joined when sendDataEditObject lands
+        if (edited->isPlaceEnabled()) sendDataEditObject(edited, nullptr);
         return;
     }
     area->uneditObject();

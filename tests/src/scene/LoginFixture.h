@@ -43,21 +43,24 @@ inline int countJournal(const std::string& channel, const std::string& needle) {
 // `replies` (result "0" when none), the fixture replies of both logins set first; `onSend` sees each
 // script before it is answered.
 inline void answerWithFixtures(std::map<std::string, Json::Value>& replies,
-                               std::function<void(const std::string&)> onSend = {}) {
+                               std::function<void(const std::string&)> onSend = {},
+                               std::function<void(const std::string&, const std::string&)> onBody = {}) {
     GCInfo::getInstance()->setSession("sess-1");
     GCInfo::getInstance()->setUserId("gc-user-9");
     HttpClientHelper::getInstance()->setTestMode(true);
     replies["4_before_login.php"] = readReply("before_login.json");
     replies["4_game_login.php"] = readReply("game_login.json");
-    TestServer::getInstance()->setAnswer([&replies, onSend](const std::string& url, const std::string&) {
-        const std::string script = url.substr(url.rfind('/') + 1);
-        if (onSend) onSend(script);
-        auto it = replies.find(script);
-        if (it == replies.end()) return std::string("{\"result\":\"0\"}");
-        Json::StreamWriterBuilder w;
-        w["indentation"] = "";
-        return Json::writeString(w, it->second);
-    });
+    TestServer::getInstance()->setAnswer(
+        [&replies, onSend, onBody](const std::string& url, const std::string& body) {
+            const std::string script = url.substr(url.rfind('/') + 1);
+            if (onSend) onSend(script);
+            if (onBody) onBody(script, body);
+            auto it = replies.find(script);
+            if (it == replies.end()) return std::string("{\"result\":\"0\"}");
+            Json::StreamWriterBuilder w;
+            w["indentation"] = "";
+            return Json::writeString(w, it->second);
+        });
 }
 
 }  // namespace logintest

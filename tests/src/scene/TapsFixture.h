@@ -18,6 +18,7 @@
 #include "game/manager/AreaManager.h"
 #include "game/manager/GMKeyBackManager.h"
 #include "game/object/FixedObject.h"
+#include "game/user/PlayerUser.h"
 #include "scene/UserGame.h"
 #include "src/scene/LoginFixture.h"
 
@@ -25,8 +26,13 @@ class TapsFixture : public LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
-        logintest::answerWithFixtures(replies,
-                                      [this](const std::string& script) { scripts.push_back(script); });
+        logintest::answerWithFixtures(
+            replies, [this](const std::string& script) { scripts.push_back(script); },
+            [this](const std::string& script, const std::string& text) {
+                Json::Value body;
+                Json::Reader().parse(text, body);
+                bodies[script] = body;
+            });
         engine::Scene* s = UserGame::createScene();
         engine::Director::getInstance()->replaceScene(s);
         engine::TestDriver::advance(1.0f);
@@ -54,6 +60,7 @@ protected:
         SeamLog::getInstance()->clear();
         engine::Journal::instance().clear();
         scripts.clear();
+        bodies.clear();
     }
     // A placed object of a sample row on a free tile of `area`.
     FixedObject* placeRow(Area* area, int objectNo) {
@@ -101,9 +108,25 @@ protected:
         return n;
     }
     static std::string no(FixedObject* o) { return std::to_string(o->getNo()); }
+    // The body of the last request of that script; null when none was sent.
+    Json::Value body(const std::string& script) const {
+        auto it = bodies.find(script);
+        return it == bodies.end() ? Json::Value() : it->second;
+    }
+    // A body naming the player, the session and the object by its area, tile and number.
+    static void expectObjectBody(const Json::Value& body, FixedObject* o) {
+        EXPECT_EQ(body["user_id"].asString(), PlayerUser::getInstance()->getID());
+        EXPECT_EQ(body["session"].asString(), "sess-1");
+        ASSERT_NE(o->getArea(), nullptr);
+        EXPECT_EQ(body["area_no"].asInt(), o->getArea()->getNo());
+        EXPECT_EQ(body["x_no"].asInt(), static_cast<int>(o->getTileCoordNet().x));
+        EXPECT_EQ(body["y_no"].asInt(), static_cast<int>(o->getTileCoordNet().y));
+        EXPECT_EQ(body["obj_no"].asInt(), o->getNo());
+    }
 
     std::map<std::string, Json::Value> replies;
     std::vector<std::string> scripts;
+    std::map<std::string, Json::Value> bodies;
     UserGame* game = nullptr;
     Area* farm = nullptr;
     Area* store = nullptr;

@@ -6,7 +6,9 @@
 #include "base/util/SeamLog.h"
 #include "game/area/FarmArea.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/CoolTimeAdCookItemManager.h"
 #include "game/manager/InvenMaterialManager.h"
+#include "game/manager/ObjectAdManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectMaterial.h"
 
@@ -114,42 +116,106 @@ TEST_F(UserGameCallbacksTest, TheOwnProfileOpensNothingAnotherOpensItsMiniProfil
     EXPECT_EQ(running->getChildrenCount(), children + 1);
 }
 
+// ----- State bar: instant completion and cook fast -----
+
+struct CompleteCase {
+    const char* name;
+    int areaNo;
+    int objectNo;
+    const char* script;
+};
+
+class StateBarInstantComplete : public UserGameCallbacksTest,
+                                public ::testing::WithParamInterface<CompleteCase> {};
+
+TEST_P(StateBarInstantComplete, SendsTheRequestOfTheObjectsKind) {
+    const CompleteCase& c = GetParam();
+    ASSERT_NE(enter(), nullptr);
+    FixedObject* object = placed(area(c.areaNo), c.objectNo);
+    ASSERT_NE(object, nullptr);
+    sent.clear();
+    game->objectStateBarInstantlyCompleteCallback(nullptr, object);
+    ASSERT_EQ(sent.size(), 1u);
+    ASSERT_EQ(sentCount(c.script), 1);
+    const Json::Value body = lastBody(c.script);
+    expectPlayerAndSession(body);
+    EXPECT_EQ(body["area_no"].asInt(), c.areaNo);
+    EXPECT_EQ(body["obj_no"].asInt(), c.objectNo);
+    EXPECT_EQ(body["x_no"].asInt(), static_cast<int>(object->getTileCoordNet().x));
+    EXPECT_EQ(body["y_no"].asInt(), static_cast<int>(object->getTileCoordNet().y));
+}
+
+INSTANTIATE_TEST_SUITE_P(Kinds, StateBarInstantComplete,
+                         ::testing::Values(CompleteCase{"Field", 1, 110010100, "16_farm_complete.php"},
+                                           CompleteCase{"CookStation", 2, 510010100, "17_cook_complete.php"}),
+                         [](const ::testing::TestParamInfo<CompleteCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+TEST_F(UserGameCallbacksTest, CookFastSendsTheItemOnlyWhileCooking) {
+    ASSERT_NE(enter(), nullptr);
+    auto* grill = dynamic_cast<FixedObjectCook*>(placed(area(2), 510010100));
+    ASSERT_NE(grill, nullptr);
+    grill->resetProduce();
+    sent.clear();
+    game->objectStateBarCookFastCallback(nullptr, grill, 1001);
+    EXPECT_TRUE(sent.empty()) << "an idle station sends nothing";
+    cook(grill, 600);
+    game->objectStateBarCookFastCallback(nullptr, grill, 1001);
+    ASSERT_EQ(sentCount("17_cook_item.php"), 1);
+    const Json::Value body = lastBody("17_cook_item.php");
+    expectPlayerAndSession(body);
+    EXPECT_EQ(body["obj_no"].asInt(), 510010100);
+    EXPECT_EQ(body["item_no"].asInt(), 1001);
+}
+
 // ----- Rewarded videos -----
 
 struct VideoCase {
     const char* name;
     int type;
-    int objectNo;  // 0: no object
-    int instantSales;
+    int areaNo;
+    int objectNo;        // 0: no object
+    const char* script;  // the request sent, "" none
 };
 
 class RewardedVideo : public UserGameCallbacksTest, public ::testing::WithParamInterface<VideoCase> {};
 
-TEST_P(RewardedVideo, SendsTheInstantSaleOnlyForAKeepStand) {
+TEST_P(RewardedVideo, SendsTheRequestOfTheRewardAndObject) {
     const VideoCase& c = GetParam();
     ASSERT_NE(enter(), nullptr);
-    FixedObject* object = c.objectNo ? placed(area(2), c.objectNo) : nullptr;
+    FixedObject* object = c.objectNo ? placed(area(c.areaNo), c.objectNo) : nullptr;
     if (c.objectNo) {
         ASSERT_NE(object, nullptr);
     }
+    ObjectAdManager::getInstance()->setAd(4, 0);
+    CoolTimeAdCookItemManager::getInstance()->setAd(2, 0);
     sent.clear();
     game->adManagerRewardVideoAdRewarded(c.type, object);
-    EXPECT_EQ(sentCount("15_sell_food_ad.php"), c.instantSales);
-    if (c.instantSales == 0) {
+    if (*c.script) {
+        ASSERT_EQ(sent.size(), 1u);
+        EXPECT_EQ(sent.front().script, c.script);
+        expectPlayerAndSession(sent.front().body);
+        if (object) {
+            EXPECT_EQ(sent.front().body["obj_no"].asInt(), c.objectNo);
+        }
+    } else {
         EXPECT_TRUE(sent.empty()) << "a misfit sends nothing";
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, RewardedVideo,
-                         ::testing::Values(VideoCase{"SaleOnAKeepStand", 1, 610010100, 1},
-                                           VideoCase{"SaleOnACookStation", 1, 510010100, 0},
-                                           VideoCase{"SaleWithoutObject", 1, 0, 0},
-                                           VideoCase{"CompleteOnAKeepStand", 0, 610010100, 0},
-                                           VideoCase{"LotteryType", 4, 610010100, 0},
-                                           VideoCase{"UnknownType", 9, 610010100, 0}),
-                         [](const ::testing::TestParamInfo<VideoCase>& i) {
-                             return std::string(i.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    Types, RewardedVideo,
+    ::testing::Values(
+        VideoCase{"SaleOnAKeepStand", 1, 2, 610010100, "15_sell_food_ad.php"},
+        VideoCase{"SaleOnACookStation", 1, 2, 510010100, ""}, VideoCase{"SaleWithoutObject", 1, 2, 0, ""},
+        VideoCase{"CompleteOnAKeepStand", 0, 2, 610010100, ""},
+        VideoCase{"CompleteOnAField", 0, 1, 110010100, "16_farm_complete_ad.php"},
+        VideoCase{"CompleteOnACookStation", 0, 2, 510010100, "17_cook_complete_ad.php"},
+        VideoCase{"CompleteWithoutObject", 0, 2, 0, ""}, VideoCase{"ObjectReward", 2, 2, 0, "6_ad_video.php"},
+        VideoCase{"CookItemReward", 3, 2, 0, "6_ad_main.php"}, VideoCase{"LotteryType", 4, 2, 610010100, ""},
+        VideoCase{"UnknownType", 9, 2, 610010100, ""}),
+    [](const ::testing::TestParamInfo<VideoCase>& i) { return std::string(i.param.name); });
 
 // ----- Push messages -----
 
@@ -182,7 +248,7 @@ INSTANTIATE_TEST_SUITE_P(Types, PushMessage,
 
 // ----- Batch harvest -----
 
-TEST_F(UserGameCallbacksTest, ABatchHarvestOverTheStorageVolumeShowsPopup301) {
+TEST_F(UserGameCallbacksTest, ABatchHarvestUpToTheStorageVolumeIsSentOverItShowsPopup301) {
     ASSERT_NE(enter(), nullptr);
     auto* farm = dynamic_cast<FarmArea*>(area(1));
     ASSERT_NE(farm, nullptr);
@@ -193,9 +259,15 @@ TEST_F(UserGameCallbacksTest, ABatchHarvestOverTheStorageVolumeShowsPopup301) {
     PlayerUser* player = PlayerUser::getInstance();
     // Equal to the volume is allowed, one more is not.
     player->setMaterialStorageVolume(total);
+    sent.clear();
     game->batchHarvestCheckPopupLayerHarvest(nullptr, wheat);
     TestDriver::step();
     EXPECT_EQ(popupsShown(301), 0);
+    ASSERT_EQ(sentCount("16_batch_harvest.php"), 1);
+    const Json::Value body = lastBody("16_batch_harvest.php");
+    expectPlayerAndSession(body);
+    EXPECT_EQ(body["area_no"].asInt(), 1);
+    EXPECT_EQ(body["obj_no"].asInt(), 110010100);
     player->setMaterialStorageVolume(total - 1);
     sent.clear();
     game->batchHarvestCheckPopupLayerHarvest(nullptr, wheat);

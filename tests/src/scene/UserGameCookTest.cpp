@@ -7,6 +7,7 @@
 
 #include "CookCycleFixture.h"
 #include "engine/Log.h"
+#include "engine/text/Label.h"
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/manager/InvenMaterialManager.h"
@@ -26,6 +27,15 @@ namespace {
 const int kIngredients[] = {1, 11, 4, 3};
 
 class UserGameCookTest : public CookCycleFixture {
+protected:
+    // Reward-drop amount labels on the scene with that text ("" any).
+    int dropLabels(const std::string& text) const {
+        int n = 0;
+        for (Node* child : game->getChildren())
+            if (auto* l = dynamic_cast<Label*>(child)) n += text.empty() || l->getString() == text;
+        return n;
+    }
+
 protected:
     void SetUp() override {
         CookCycleFixture::SetUp();
@@ -291,6 +301,9 @@ TEST_F(UserGameCookTest, FoodHarvestFillsTheNamedKeepAndGrantsTheExperience) {
         EXPECT_EQ(keep->getFoodNo(), 101);
         EXPECT_EQ(keep->getFoodCount(), c.foodBefore + 20);
         EXPECT_EQ(PlayerUser::getInstance()->getXp(), expBefore + 10);
+        // The experience flies from the keep stand (an item drop has no amount label).
+        EXPECT_EQ(dropLabels("X10"), 1);
+        EXPECT_EQ(dropLabels(""), 1);
         if (c.dropItem) {
             EXPECT_EQ(items(c.dropItem), itemsBefore + 2);
         }
@@ -318,6 +331,7 @@ TEST_F(UserGameCookTest, FoodHarvestNamingNoKeepIsLoggedAndTheRestApplied) {
     game->sendDataHarvestFood(grill);
     TestDriver::advance(3.2f);
     EXPECT_TRUE(TestDriver::journalContains("log", "onObjectRecvHarvestFood"));
+    EXPECT_EQ(dropLabels(""), 0) << "no keep stand to drop from";
     EXPECT_EQ(keep->getFoodCount(), 0);
     EXPECT_EQ(grill->getState(), 1);
     EXPECT_EQ(PlayerUser::getInstance()->getLevel(), levelBefore);

@@ -316,7 +316,10 @@ protected:
 
 TEST_F(EditBar, SellMovesOnToTheNearestOther) {
     game->areaFixedObjectMenuCallback(store, a, 7);
-    EXPECT_EQ(seam("UserGame::sendDataSellObjectEdit(" + no(a) + ")"), 1);
+    ASSERT_EQ(sentCount("15_sell_object_edit.php"), 1);
+    expectObjectBody(body("15_sell_object_edit.php"), a);
+    EXPECT_EQ(body("15_sell_object_edit.php")["obj_dir"].asInt(), a->getDirection());
+    EXPECT_TRUE(a->isNetworking()) << "sold on its gauge";
     EXPECT_EQ(sounds(56), 1);
     EXPECT_EQ(store->getEditedObject(), b);
     EXPECT_EQ(game->getState(), UserGame::kStateEdit);
@@ -328,7 +331,9 @@ TEST_F(EditBar, StoreWithNoOtherReturnsToTheSelectMenu) {
         if (o != a && o->getNo() == kTable) busy.push_back(o);
     for (FixedObject* o : busy) o->setNetworking(true);
     game->areaFixedObjectMenuCallback(store, a, 8);
-    EXPECT_EQ(seam("UserGame::sendDataKeepObjectEdit(" + no(a) + ")"), 1);
+    ASSERT_EQ(sentCount("12_inven_object_put.php"), 1);
+    expectObjectBody(body("12_inven_object_put.php"), a);
+    EXPECT_TRUE(a->isNetworking()) << "stored on its gauge";
     EXPECT_EQ(sounds(59), 1);
     EXPECT_EQ(store->getEditedObject(), nullptr);
     EXPECT_EQ(game->getState(), UserGame::kStateSelectMenu);
@@ -337,7 +342,9 @@ TEST_F(EditBar, StoreWithNoOtherReturnsToTheSelectMenu) {
 
 TEST_F(EditBar, StoreAllNamesTheAreaAndFixedType) {
     game->areaFixedObjectMenuCallback(store, a, 9);
-    EXPECT_EQ(seam("UserGame::sendDataKeepObjectEditAll(2, " + std::to_string(a->getFixedType()) + ")"), 1);
+    ASSERT_EQ(sentCount("12_inven_object_put_all.php"), 1);
+    EXPECT_EQ(body("12_inven_object_put_all.php")["area_no"].asInt(), 2);
+    EXPECT_EQ(body("12_inven_object_put_all.php")["fixed_type"].asInt(), a->getFixedType());
     EXPECT_EQ(game->getState(), UserGame::kStateSelectMenu);
 }
 
@@ -350,10 +357,18 @@ TEST_F(EditBar, CommitAndCancel) {
     a->setDirection(a->getDirection() == 1 ? 3 : 1);
     a->setPlaceEnabled(true);
     game->areaFixedObjectMenuCallback(store, a, 4);
-    EXPECT_EQ(seam("UserGame::sendDataEditObject(" + no(a) + ", null)"), 1);
+    ASSERT_EQ(sentCount("11_edit.php"), 1);
+    EXPECT_EQ(body("11_edit.php")["obj_no"].asInt(), kTable);
+    EXPECT_EQ(body("11_edit.php")["new_dir"].asInt(), a->getDirection());
+    engine::TestDriver::step();
+    EXPECT_EQ(store->getEditedObject(), nullptr) << "moved: put down";
+    EXPECT_EQ(game->getState(), UserGame::kStateSelectMenu);
+
+    store->editObject(a);
+    a->setDirection(a->getDirection() == 1 ? 3 : 1);
     a->setPlaceEnabled(false);
     game->areaFixedObjectMenuCallback(store, a, 4);
-    EXPECT_EQ(seamsNamed("UserGame::sendDataEditObject"), 1) << "not placeable: nothing";
+    EXPECT_EQ(sentCount("11_edit.php"), 1) << "not placeable: nothing";
 
     game->areaFixedObjectMenuCallback(store, a, 5);
     EXPECT_EQ(store->getEditedObject(), nullptr);

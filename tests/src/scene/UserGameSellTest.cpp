@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "OwnShopActionFixture.h"
+#include "engine/text/Label.h"
 #include "game/object/FixedObjectKeep.h"
 
 using namespace engine;
@@ -11,6 +12,15 @@ using shoptest::OwnShopActionTest;
 namespace {
 
 class UserGameSellTest : public OwnShopActionTest {
+protected:
+    // Reward-drop amount labels on the scene with that text ("" any).
+    int dropLabels(const std::string& text) const {
+        int n = 0;
+        for (engine::Node* child : game->getChildren())
+            if (auto* l = dynamic_cast<engine::Label*>(child)) n += text.empty() || l->getString() == text;
+        return n;
+    }
+
 protected:
     // The fixture's first keep stand: food 101, 40 portions, 12 sold, 3 tips, at (0, 3) of store 2.
     FixedObjectKeep* keep() { return dynamic_cast<FixedObjectKeep*>(placed(area(2), 610010100)); }
@@ -62,7 +72,10 @@ TEST_P(InstantSale, TakesExactlyTheReplysRubyAndGold) {
         EXPECT_EQ(stand->getSellFoodCount(), 0);
         EXPECT_EQ(stand->getSellTipCount(), 0);
         EXPECT_EQ(popupsShown(3), 0);
+        EXPECT_EQ(dropLabels("G345"), 1) << "the gold flies from the stand";
+        EXPECT_EQ(dropLabels(""), 1);
     } else {
+        EXPECT_EQ(dropLabels(""), 0);
         EXPECT_EQ(player->getRuby(), 100);
         EXPECT_EQ(player->getGold(), 1000);
         EXPECT_EQ(stand->getFoodCount(), 40);

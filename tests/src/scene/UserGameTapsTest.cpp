@@ -128,8 +128,8 @@ struct MoveCase {
     bool tapOther;     // tap another object than the moved one
     bool modified;     // the move changed the moved object
     bool placeable;    // it may stand where it is
-    const char* sent;  // the move request, "" none
-    bool otherEdited;  // the tapped other object is now the moved one
+    const char* sent;  // the move request and what it picks up next ("other" or "null"), "" none
+    bool otherEdited;  // the tapped other object is now the moved one (after the move's answer)
     int state;
 };
 
@@ -145,12 +145,13 @@ TEST_P(TapWhileMoving, SendsSwitchesOrPutsDown) {
     a->setPlaceEnabled(c.placeable);
     clearRecords();
     game->areaObjectTouched(farm, c.tapOther ? b : a);
-    const std::string second = std::string(c.sent) == "other" ? no(b) : std::string(c.sent);
-    const std::string sent =
-        second.empty() ? "" : "UserGame::sendDataEditObject(" + no(a) + ", " + second + ")";
-    EXPECT_EQ(seamsNamed("UserGame::sendDataEditObject"), sent.empty() ? 0 : 1);
-    if (!sent.empty()) {
-        EXPECT_EQ(seam(sent), 1);
+    const bool sent = std::string(c.sent) != "";
+    ASSERT_EQ(sentCount("11_edit.php"), sent ? 1 : 0);
+    if (sent) {
+        EXPECT_EQ(body("11_edit.php")["obj_no"].asInt(), a->getNo());
+        EXPECT_EQ(body("11_edit.php")["area_no"].asInt(), farm->getNo());
+        EXPECT_EQ(body("11_edit.php")["new_dir"].asInt(), a->getDirection());
+        EXPECT_TRUE(farm->isObjectExist(a)) << "the move's success puts it down";
     }
     EXPECT_EQ(farm->getEditedObject() == b, c.otherEdited);
     EXPECT_EQ(game->getState(), c.state);
@@ -158,10 +159,10 @@ TEST_P(TapWhileMoving, SendsSwitchesOrPutsDown) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapWhileMoving,
-    ::testing::Values(MoveCase{"OtherAfterAChange", true, true, true, "other", false, 3},
+    ::testing::Values(MoveCase{"OtherAfterAChange", true, true, true, "other", true, 3},
                       MoveCase{"OtherUnchanged", true, false, true, "", true, 3},
                       MoveCase{"OtherWhileNotPlaceable", true, true, false, "", true, 3},
-                      MoveCase{"SelfChanged", false, true, true, "null", false, 3},
+                      MoveCase{"SelfChanged", false, true, true, "null", false, 2},
                       MoveCase{"SelfChangedNotPlaceable", false, true, false, "", false, 3},
                       MoveCase{"SelfUnchanged", false, false, true, "", false, 2}),
     [](const ::testing::TestParamInfo<MoveCase>& i) { return std::string(i.param.name); });
@@ -218,8 +219,7 @@ TEST_P(TapDispatch, OpensOrSendsByFunctionTypeAndBalloon) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapDispatch,
-    ::testing::Values(DispatchCase{"TouchRewardReady", 3, 15, "UserGame::sendDataTouchReward(%)", 58, 0},
-                      DispatchCase{"TouchRewardWaiting", 3, 0, "", 0, 0},
+    ::testing::Values(DispatchCase{"TouchRewardWaiting", 3, 0, "", 0, 0},
                       DispatchCase{"BatchHarvestReady", 5, 17, "BatchHarvestCheckPopupLayer::create(%)", 0,
                                    0},
                       DispatchCase{"BatchHarvestIdle", 5, 0, "", 0, 0},
@@ -235,6 +235,18 @@ INSTANTIATE_TEST_SUITE_P(
                       DispatchCase{"Plain", 0, 0, "", 0, 0}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) { return std::string(i.param.name); });
 
+TEST_F(UserGameTapsTest, TouchRewardBalloonSendsTheTouchReward) {
+    FixedObject* o = placeBare(farm, 3);
+    addBalloon(o, 15);
+    clearRecords();
+    game->areaObjectTouched(farm, o);
+    ASSERT_EQ(sentCount("15_touch_reward.php"), 1);
+    expectObjectBody(body("15_touch_reward.php"), o);
+    EXPECT_TRUE(o->isNetworking()) << "its gauge runs until the answer";
+    EXPECT_EQ(sounds(58), 1);
+    EXPECT_EQ(seamsNamed(""), 0);
+}
+
 TEST_F(UserGameTapsTest, MiniLotteryOpensTheGame) {
     FixedObject* o = placeBare(farm, 12);
     game->areaObjectTouched(farm, o);
@@ -248,7 +260,6 @@ TEST_F(UserGameTapsTest, BatchHarvestMutedHarvestsWithoutThePopup) {
     ConfigManager::getInstance()->setNotSeeAgain(1, true);
     game->areaObjectTouched(farm, o);
     EXPECT_EQ(seam("BatchHarvestCheckPopupLayer::create(" + no(o) + ")"), 1);
-    // Joined when batchHarvestCheckPopupLayerHarvest lands: the harvest's request is its own test.
 }
 
 TEST_F(UserGameTapsTest, AreaGateMovesToItsArea) {
@@ -327,7 +338,11 @@ TEST_P(StorageBoundary, EqualAllowedOneMoreRefused) {
     const int stock = InvenMaterialManager::getInstance()->getSum();
     PlayerUser::getInstance()->setMaterialStorageVolume(stock + n + GetParam().spare);
     game->areaObjectTouched(farm, field);
-    EXPECT_EQ(seam("UserGame::sendDataHarvestMaterial(" + no(field) + ")"), GetParam().harvested ? 1 : 0);
+    ASSERT_EQ(sentCount("16_farm_harvest.php"), GetParam().harvested ? 1 : 0);
+    if (GetParam().harvested) {
+        expectObjectBody(body("16_farm_harvest.php"), field);
+        EXPECT_TRUE(field->isNetworking());
+    }
     EXPECT_EQ(sounds(41), GetParam().harvested ? 1 : 0);
     EXPECT_EQ(popups(301), GetParam().harvested ? 0 : 1);
 }
@@ -343,8 +358,9 @@ TEST_F(FieldTap, HelpBalloonAcceptsTheHelp) {
     FixedObjectMaterial* field = grownField(4);
     ASSERT_NE(field, nullptr);
     game->areaObjectTouched(farm, field);
-    EXPECT_EQ(seam("UserGame::sendDataHelpAccept(" + no(field) + ")"), 1);
-    EXPECT_EQ(seamsNamed("UserGame::sendDataHarvestMaterial"), 0);
+    ASSERT_EQ(sentCount("16_help_accept.php"), 1);
+    expectObjectBody(body("16_help_accept.php"), field);
+    EXPECT_EQ(sentCount("16_farm_harvest.php"), 0);
 }
 
 TEST_F(FieldTap, UnknownBalloonIsLoggedAndChangesNothing) {
