@@ -214,7 +214,14 @@ void PlayRunner::finish(long frames) {
     s["result"] = _failed ? "failed" : "done";
     if (_failed) s["failure"] = _failure;
     s["steps"] = static_cast<Json::UInt64>(_steps.size());
-    s["step_reached"] = _index < _steps.size() ? _steps[_index].line : 0;
+    // The line of the step reached: the failed or unfinished one, else the last.
+    int reached = 0;
+    if (_index < _steps.size()) {
+        reached = _steps[_index].line;
+    } else if (!_steps.empty()) {
+        reached = _steps.back().line;
+    }
+    s["step_reached"] = reached;
     s["frames"] = static_cast<Json::Int64>(frames);
     s["virtual_seconds"] = _virtual;
     s["wall_seconds"] = wallSince(_start);
