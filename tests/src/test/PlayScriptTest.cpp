@@ -16,7 +16,7 @@ struct LineCase {
     StepKind kind;
     bool optional;
     double seconds;
-    const char* name;
+    const char* name = "";
     int number;
     int x, y;
 };
