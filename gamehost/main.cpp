@@ -6,6 +6,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -17,11 +20,16 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/network/HttpClient.h"
 #include "host/ScriptedHost.h"
 #include "host/Window.h"
 #include "network/HttpClientHelper.h"
+#ifndef GAME_NO_TEST_SERVER
+#include "Play.h"
+#include "test/PlayScript.h"
+#endif
 
 using namespace engine;
 
@@ -41,7 +49,11 @@ void usage() {
         "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
         "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n"
         "  --test-server      answer the game server's requests in the process (nothing reaches the "
-        "network)\n");
+        "network)\n"
+        "  --play [FILE]      play a script on the test server (default the packaged play/main_road.txt);\n"
+        "                     headless on a clock moved only by the frames, in a new temporary writable\n"
+        "                     folder unless --writable is given\n"
+        "  --shots DIR        with --play: the screenshots and summary.json go into DIR\n");
 }
 
 // Input scripted on the command line, keyed by frame number.
@@ -109,7 +121,8 @@ int main(int argc, char** argv) {
     bool windowed = false;
     bool framesGiven = false;
     [[maybe_unused]] bool testServer = false;
-    std::string screenshot, writable, hostScript;
+    [[maybe_unused]] bool playing = false;
+    std::string screenshot, writable, hostScript, playFile, shotsDir;
     float frameW = 1920, frameH = 1080;
     long backgroundAt = -1, foregroundAt = -1;
     ScriptedInput input;
@@ -156,14 +169,15 @@ int main(int argc, char** argv) {
             screenshot = argv[++i];
         } else if (a == "--host-script" && i + 1 < argc) {
             hostScript = argv[++i];
+        } else if (a == "--shots" && i + 1 < argc) {
+            shotsDir = argv[++i];
         } else if (a == "--writable" && i + 1 < argc) {
             writable = argv[++i];
         } else if (a == "--test-server" || a == "--play") {
 #ifndef GAME_NO_TEST_SERVER
             if (a == "--play") {
-                std::fprintf(stderr, "gamehost: unknown option %s\n", a.c_str());
-                usage();
-                return 2;
+                playing = true;
+                if (i + 1 < argc && std::strncmp(argv[i + 1], "--", 2) != 0) playFile = argv[++i];
             }
             testServer = true;
 #else
@@ -180,6 +194,62 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+#ifndef GAME_NO_TEST_SERVER
+    // The script is read whole before anything starts: a bad line ends the run here.
+    std::unique_ptr<PlayRunner> play;
+    std::string tempWritable;
+    if (playing) {
+        if (playFile.empty()) playFile = std::string(GAME_RES_DIR) + "/play/main_road.txt";
+        std::ifstream in(playFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "gamehost: cannot read the play script %s\n", playFile.c_str());
+            return 2;
+        }
+        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::vector<play::Step> steps;
+        std::string error;
+        if (!play::parseScript(text, &steps, &error)) {
+            std::fprintf(stderr, "gamehost: %s: %s\n", playFile.c_str(), error.c_str());
+            return 2;
+        }
+        std::error_code ec;
+        if (!shotsDir.empty() && (std::filesystem::create_directories(shotsDir, ec), ec)) {
+            std::fprintf(stderr, "gamehost: cannot make %s\n", shotsDir.c_str());
+            return 2;
+        }
+        if (writable.empty()) {
+            // Every play without --writable is a first launch in a folder of its own.
+            std::string pattern =
+                (std::filesystem::temp_directory_path(ec) / "gamehost-play-XXXXXX").string();
+            std::vector<char> buf(pattern.begin(), pattern.end());
+            buf.push_back('\0');
+            if (!mkdtemp(buf.data())) {
+                std::fprintf(stderr, "gamehost: cannot make a temporary writable folder\n");
+                return 1;
+            }
+            tempWritable = buf.data();
+            writable = tempWritable + "/";
+        }
+        Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
+        play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
+    } else if (!shotsDir.empty()) {
+        std::fprintf(stderr, "gamehost: --shots goes with --play\n");
+        return 2;
+    }
+    // Removes the temporary writable folder however main returns.
+    struct TempFolder {
+        std::string path;
+        ~TempFolder() {
+            std::error_code ec;
+            if (!path.empty()) std::filesystem::remove_all(path, ec);
+        }
+    } tempFolder{tempWritable};
+#else
+    if (!shotsDir.empty()) {
+        std::fprintf(stderr, "gamehost: --shots needs the test server, which this build leaves out\n");
+        return 2;
+    }
+#endif
     auto* fu = FileUtils::getInstance();
     if (!writable.empty()) fu->setWritablePath(writable);
     fu->createDirectory(fu->getWritablePath());
@@ -226,9 +296,21 @@ int main(int argc, char** argv) {
         }
         if (!framesGiven) frames = 0;
     }
-    if (frames <= 0 && !realtime) frames = 120;
+    bool played = false;
+#ifndef GAME_NO_TEST_SERVER
+    // A play runs until its last step (then, in a window, until the window closes).
+    played = play != nullptr;
+    if (played && !framesGiven) frames = 0;
+#endif
+    if (frames <= 0 && !realtime && !played) frames = 120;
     auto next = std::chrono::steady_clock::now();
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
+#ifndef GAME_NO_TEST_SERVER
+        if (play) {
+            play->frame(i, director->getAnimationInterval());
+            if (play->isDone() && !windowed) break;
+        }
+#endif
         input.apply(i);
         if (i == backgroundAt) app->enterBackground();
         if (i == foregroundAt) app->enterForeground();
@@ -242,6 +324,18 @@ int main(int argc, char** argv) {
         if (windowed) window.present();
     }
     log("gamehost: ran %ld frames", static_cast<long>(director->getTotalFrames()));
+#ifndef GAME_NO_TEST_SERVER
+    if (play) {
+        play->finish(static_cast<long>(director->getTotalFrames()));
+        int code = play->exitCode();
+        if (code == 0 && !play->isDone()) {
+            std::fprintf(stderr, "gamehost: the play ended before its last step\n");
+            code = 1;
+        }
+        app.reset();
+        return code;
+    }
+#endif
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
         std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
         return 1;

@@ -14,13 +14,18 @@ Sprite* frame(const std::string& name) {
 }
 }  // namespace
 
+// Buttons are named after their frame, so a play script can tap them by name.
 MenuItemSprite* SpriteMenuItem(const std::string& name, const ccMenuCallback& callback) {
-    return MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"), callback);
+    MenuItemSprite* item = MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"), callback);
+    if (item) item->setName(name);
+    return item;
 }
 
 MenuItemSprite* SpriteMenuItemWithDisabled(const std::string& name, const ccMenuCallback& callback) {
-    return MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"), frame(name + "_d.png"),
-                                  callback);
+    MenuItemSprite* item = MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"),
+                                                  frame(name + "_d.png"), callback);
+    if (item) item->setName(name);
+    return item;
 }
 
 MenuItemToggle* ToggleMenuItem(const std::string& first, const std::string& second,

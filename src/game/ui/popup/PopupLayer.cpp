@@ -52,6 +52,7 @@ MenuItemSprite* closeItem(const Rect& table, const ccMenuCallback& callback) {
     MenuItemSprite* item =
         MenuItemSprite::create(frameSprite("btn_close.png", kClosePlaceholder),
                                frameSprite("btn_close_p.png", kClosePlaceholder), callback);
+    item->setName("btn_close");
     item->setAnchorPoint(Vec2(1, 1));
     item->setPosition(Vec2(table.origin.x + table.size.width + kCloseOffset,
                            table.origin.y + table.size.height + kCloseOffset));
@@ -80,9 +81,13 @@ std::string pressedFrameName(const std::string& frame) {
     return frame.substr(0, frame.find(".png")) + "_p.png";
 }
 
+// Named after its frame without ".png", as the other buttons are.
 MenuItemSprite* frameButton(const std::string& frame, const ccMenuCallback& callback) {
-    return MenuItemSprite::create(frameSprite(frame, kButtonPlaceholder),
-                                  frameSprite(pressedFrameName(frame), kButtonPlaceholder), callback);
+    MenuItemSprite* item =
+        MenuItemSprite::create(frameSprite(frame, kButtonPlaceholder),
+                               frameSprite(pressedFrameName(frame), kButtonPlaceholder), callback);
+    if (item) item->setName(frame.substr(0, frame.rfind(".png")));
+    return item;
 }
 
 void journalShown(const Node* popup, int row) {

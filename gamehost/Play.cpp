@@ -1,0 +1,261 @@
+#include "Play.h"
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <utility>
+
+#include "db/DataDB.h"
+#include "engine/Director.h"
+#include "engine/Log.h"
+#include "engine/Node.h"
+#include "game/area/Area.h"
+#include "game/manager/AreaManager.h"
+#include "game/manager/GameManager.h"
+#include "game/object/FixedObject.h"
+#include "game/user/PlayerUser.h"
+#include "network/HttpClientHelper.h"
+#include "scene/UserGame.h"
+
+using namespace engine;
+
+namespace {
+
+// A tap, buy or move waits this long in virtual seconds for its target.
+constexpr double kTargetWait = 30;
+
+bool shownOnScreen(const Node* node) {
+    for (const Node* n = node; n; n = n->getParent()) {
+        if (!n->isVisible()) return false;
+    }
+    return node->isRunning();
+}
+
+// The first visible running node of that name, depth first.
+Node* findShown(Node* node, const std::string& name) {
+    if (!node || !node->isVisible()) return nullptr;
+    if (node->getName() == name && node->isRunning()) return node;
+    for (Node* child : node->getChildren()) {
+        if (Node* found = findShown(child, name)) return found;
+    }
+    return nullptr;
+}
+
+Vec2 worldCenter(const Node* node) {
+    const Size& size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+UserGame* shop() {
+    auto* game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
+    return game && game->isLogined() ? game : nullptr;
+}
+
+bool requestInFlight() {
+    return HttpClientHelper::getInstance()->getHandlerCount() > 0;
+}
+
+double wallSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+Json::Value lines(const std::vector<std::string>& list) {
+    Json::Value out(Json::arrayValue);
+    for (const auto& l : list) out.append(l);
+    return out;
+}
+
+}  // namespace
+
+PlayRunner::PlayRunner(std::vector<play::Step> steps, std::string shotsDir)
+    : _steps(std::move(steps)), _shotsDir(std::move(shotsDir)) {}
+
+Json::Value PlayRunner::player() const {
+    Json::Value p(Json::objectValue);
+    auto* user = PlayerUser::getInstance();
+    p["level"] = user->getLevel();
+    p["xp"] = static_cast<Json::Int64>(user->getXp());
+    p["gold"] = user->getGold();
+    p["ruby"] = user->getRuby();
+    return p;
+}
+
+bool PlayRunner::screenshot(const std::string& name) {
+    if (_shotsDir.empty()) return true;
+    char prefix[16];
+    std::snprintf(prefix, sizeof prefix, "%02zu-", _shots.size() + 1);
+    std::string path = _shotsDir + "/" + prefix + name + ".png";
+    if (!Director::getInstance()->saveScreenshot(path)) return false;
+    _shots.push_back(path);
+    return true;
+}
+
+void PlayRunner::fail(const play::Step& step, const std::string& why) {
+    _failed = true;
+    _done = true;
+    _failure = "line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+    std::fprintf(stderr, "gamehost: play failed at %s\n", _failure.c_str());
+    screenshot("failed");
+}
+
+// True when the step is over; false while it waits (why says for what).
+bool PlayRunner::runStep(const play::Step& step, std::string* why) {
+    auto* director = Director::getInstance();
+    switch (step.kind) {
+        case play::StepKind::Wait:
+            return _virtual - _stepStart >= step.seconds;
+        case play::StepKind::Screenshot:
+            if (!screenshot(step.name)) *why = "cannot write the screenshot";
+            return true;
+        case play::StepKind::Tap:
+        case play::StepKind::TapObject: {
+            if (_touchState == 1) {
+                director->queueTouch(EventTouch::EventCode::ENDED, 0, _touchPoint);
+                _touchState = 0;
+                return true;
+            }
+            Node* target = nullptr;
+            if (step.kind == play::StepKind::Tap) {
+                target = findShown(director->getRunningScene(), step.name);
+                if (!target) *why = "no visible node \"" + step.name + "\"";
+            } else {
+                Area* area = shop() ? AreaManager::getInstance()->getCurrArea() : nullptr;
+                if (area) {
+                    auto list = area->getObjectListByNo(step.number);
+                    if (!list.empty() && shownOnScreen(list.front())) target = list.front();
+                }
+                if (!target)
+                    *why = "no placed object " + std::to_string(step.number) + " on the current area";
+            }
+            if (!target) return false;
+            if (requestInFlight()) {
+                *why = "a request is still in flight";
+                return false;
+            }
+            _touchPoint = worldCenter(target);
+            director->queueTouch(EventTouch::EventCode::BEGAN, 0, _touchPoint);
+            _touchState = 1;
+            return false;
+        }
+        case play::StepKind::Buy: {
+            UserGame* game = shop();
+            if (!game || requestInFlight()) {
+                *why = game ? "a request is still in flight" : "the shop is not ready";
+                return false;
+            }
+            ProductData* product = DataDB::getInstance()->getProductData(step.number);
+            if (!product) {
+                *why = "no product " + std::to_string(step.number);
+                _stepStart = _virtual - kTargetWait;
+                return false;
+            }
+            game->shopObjectItemCallback(step.number, product->getRewardInfo().no);
+            return true;
+        }
+        case play::StepKind::Area: {
+            if (!shop()) {
+                *why = "the shop is not ready";
+                return false;
+            }
+            AreaManager::getInstance()->setCurrAreaByNo(step.number);
+            Area* area = AreaManager::getInstance()->getCurrArea();
+            if (!area || area->getNo() != step.number) *why = "no area " + std::to_string(step.number);
+            return true;
+        }
+        case play::StepKind::Move:
+            *why = "dragging the floating object is not built yet";
+            _stepStart = _virtual - kTargetWait;
+            return false;
+    }
+    return true;
+}
+
+void PlayRunner::frame(long frame, double dt) {
+    if (_readyFrame < 0 && shop()) {
+        _readyFrame = frame;
+        _readyWall = wallSince(_start);
+        _readyPlayer = player();
+    }
+    if (_done) return;
+    _virtual += dt;
+    while (_index < _steps.size()) {
+        const play::Step& step = _steps[_index];
+        if (!_stepBegun) {
+            _stepBegun = true;
+            _stepStart = _virtual;
+        }
+        std::string why;
+        bool over = runStep(step, &why);
+        if (over && !why.empty()) {
+            fail(step, why);
+            return;
+        }
+        if (!over) {
+            bool waits = step.kind != play::StepKind::Wait && _touchState == 0;
+            if (waits && _virtual - _stepStart >= kTargetWait) {
+                if (step.optional) {
+                    log("gamehost: play line %d skipped: %s", step.line, why.c_str());
+                } else {
+                    fail(step, why + " after " + std::to_string(static_cast<int>(kTargetWait)) + " s");
+                    return;
+                }
+            } else {
+                return;
+            }
+        }
+        ++_index;
+        _stepBegun = false;
+    }
+    _done = true;
+}
+
+void PlayRunner::finish(long frames) {
+    Json::Value s(Json::objectValue);
+    s["result"] = _failed ? "failed" : "done";
+    if (_failed) s["failure"] = _failure;
+    s["steps"] = static_cast<Json::UInt64>(_steps.size());
+    // The line of the step reached: the failed or unfinished one, else the last.
+    int reached = 0;
+    if (_index < _steps.size()) {
+        reached = _steps[_index].line;
+    } else if (!_steps.empty()) {
+        reached = _steps.back().line;
+    }
+    s["step_reached"] = reached;
+    s["frames"] = static_cast<Json::Int64>(frames);
+    s["virtual_seconds"] = _virtual;
+    s["wall_seconds"] = wallSince(_start);
+    s["shop_ready_frame"] = static_cast<Json::Int64>(_readyFrame);
+    s["shop_ready_wall_seconds"] = _readyWall;
+    struct rusage usage {};
+    getrusage(RUSAGE_SELF, &usage);
+    s["peak_resident_kb"] = static_cast<Json::Int64>(usage.ru_maxrss);
+    s["player_at_shop_ready"] = _readyPlayer;
+    s["player_at_end"] = _readyFrame >= 0 ? player() : Json::Value();
+    Json::Value answered(Json::arrayValue), unanswered(Json::arrayValue);
+    const std::string mark = "unanswered ";
+    for (const auto& line : Journal::instance().lines("testserver")) {
+        if (line.rfind(mark, 0) == 0) {
+            unanswered.append(line.substr(mark.size()));
+        } else {
+            answered.append(line);
+        }
+    }
+    s["requests"] = answered;
+    s["unanswered"] = unanswered;
+    s["popups"] = lines(Journal::instance().lines("popup"));
+    s["screenshots"] = lines(_shots);
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    std::string text = Json::writeString(builder, s);
+    std::printf("%s\n", text.c_str());
+    if (!_shotsDir.empty()) {
+        std::string path = _shotsDir + "/summary.json";
+        if (FILE* f = std::fopen(path.c_str(), "w")) {
+            std::fprintf(f, "%s\n", text.c_str());
+            std::fclose(f);
+        } else {
+            std::fprintf(stderr, "gamehost: cannot write %s\n", path.c_str());
+        }
+    }
+}

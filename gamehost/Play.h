@@ -1,0 +1,48 @@
+// The play runner: runs a script's steps against the running game, one call a frame, and writes the
+// summary of the play.
+#pragma once
+
+#include <json/json.h>
+
+#include <chrono>
+#include <string>
+#include <vector>
+
+#include "engine/Types.h"
+#include "test/PlayScript.h"
+
+class PlayRunner {
+public:
+    PlayRunner(std::vector<play::Step> steps, std::string shotsDir);
+
+    // Called before each frame the director runs (frame is its number, dt its virtual seconds).
+    void frame(long frame, double dt);
+    bool isDone() const { return _done; }
+    // 0 when every step ran, 1 when one failed.
+    int exitCode() const { return _failed ? 1 : 0; }
+    // Prints the summary and writes summary.json into the shots folder (when one is given).
+    void finish(long frames);
+
+private:
+    bool runStep(const play::Step& step, std::string* why);
+    void fail(const play::Step& step, const std::string& why);
+    bool screenshot(const std::string& name);
+    Json::Value player() const;
+
+    std::vector<play::Step> _steps;
+    std::string _shotsDir;
+    size_t _index = 0;
+    double _virtual = 0;
+    double _stepStart = 0;
+    bool _stepBegun = false;
+    int _touchState = 0;
+    engine::Vec2 _touchPoint;
+    bool _done = false;
+    bool _failed = false;
+    std::string _failure;
+    long _readyFrame = -1;
+    double _readyWall = -1;
+    Json::Value _readyPlayer;
+    std::vector<std::string> _shots;
+    std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
+};

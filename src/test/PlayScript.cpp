@@ -1,0 +1,143 @@
+#include "test/PlayScript.h"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+namespace play {
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t b = s.find_first_not_of(" \t\r");
+    if (b == std::string::npos) return "";
+    size_t e = s.find_last_not_of(" \t\r");
+    return s.substr(b, e - b + 1);
+}
+
+// A whole number, optionally signed, and nothing else.
+bool parseInt(const std::string& text, int* out, bool allowNegative) {
+    if (text.empty()) return false;
+    errno = 0;
+    char* end = nullptr;
+    long v = std::strtol(text.c_str(), &end, 10);
+    if (end == text.c_str() || *end != '\0' || errno == ERANGE) return false;
+    if (v > 2147483647L || v < -2147483647L - 1 || (!allowNegative && v < 0)) return false;
+    *out = static_cast<int>(v);
+    return true;
+}
+
+bool parseSeconds(const std::string& text, double* out) {
+    if (text.empty()) return false;
+    char* end = nullptr;
+    double v = std::strtod(text.c_str(), &end);
+    if (end == text.c_str() || *end != '\0' || !std::isfinite(v) || v < 0) return false;
+    *out = v;
+    return true;
+}
+
+// A screenshot name becomes part of a file name: letters, digits, '-' and '_' only.
+bool isFileName(const std::string& s) {
+    if (s.empty()) return false;
+    for (char c : s) {
+        bool ok = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '-' ||
+                  c == '_';
+        if (!ok) return false;
+    }
+    return true;
+}
+
+// Reads one step from a line without comment and without '?'; false with why.
+bool parseStep(const std::string& body, Step* step, std::string* why) {
+    std::istringstream in(body);
+    std::string verb;
+    in >> verb;
+    std::string rest;
+    std::getline(in, rest);
+    rest = trim(rest);
+    if (verb == "wait") {
+        step->kind = StepKind::Wait;
+        if (!parseSeconds(rest, &step->seconds)) {
+            *why = "wait wants virtual seconds >= 0";
+            return false;
+        }
+    } else if (verb == "tap") {
+        if (rest.rfind("object", 0) == 0 && (rest.size() == 6 || rest[6] == ' ' || rest[6] == '\t')) {
+            step->kind = StepKind::TapObject;
+            if (!parseInt(trim(rest.substr(6)), &step->number, false)) {
+                *why = "tap object wants an object number";
+                return false;
+            }
+        } else {
+            step->kind = StepKind::Tap;
+            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) {
+                *why = "tap wants one node name";
+                return false;
+            }
+            step->name = rest;
+        }
+    } else if (verb == "buy") {
+        step->kind = StepKind::Buy;
+        if (!parseInt(rest, &step->number, false)) {
+            *why = "buy wants a product number";
+            return false;
+        }
+    } else if (verb == "move") {
+        step->kind = StepKind::Move;
+        size_t comma = rest.find(',');
+        if (comma == std::string::npos || !parseInt(trim(rest.substr(0, comma)), &step->x, true) ||
+            !parseInt(trim(rest.substr(comma + 1)), &step->y, true)) {
+            *why = "move wants a tile X,Y";
+            return false;
+        }
+    } else if (verb == "area") {
+        step->kind = StepKind::Area;
+        if (!parseInt(rest, &step->number, false)) {
+            *why = "area wants an area number";
+            return false;
+        }
+    } else if (verb == "screenshot") {
+        step->kind = StepKind::Screenshot;
+        if (!isFileName(rest)) {
+            *why = "screenshot wants a name of letters, digits, - and _";
+            return false;
+        }
+        step->name = rest;
+    } else {
+        *why = "unknown step \"" + verb + "\"";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool parseScript(const std::string& text, std::vector<Step>* steps, std::string* error) {
+    steps->clear();
+    std::istringstream in(text);
+    std::string raw;
+    int line = 0;
+    while (std::getline(in, raw)) {
+        ++line;
+        std::string body = trim(raw.substr(0, raw.find('#')));
+        if (body.empty()) continue;
+        Step step;
+        step.line = line;
+        if (body[0] == '?') {
+            step.optional = true;
+            body = trim(body.substr(1));
+        }
+        step.text = body;
+        std::string why;
+        if (body.empty()) why = "\"?\" without a step";
+        if (!why.empty() || !parseStep(body, &step, &why)) {
+            if (error) *error = "line " + std::to_string(line) + ": " + why;
+            steps->clear();
+            return false;
+        }
+        steps->push_back(step);
+    }
+    return true;
+}
+
+}  // namespace play

@@ -1,0 +1,25 @@
+// The play script: one step a line, read before the game starts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace play {
+
+enum class StepKind { Wait, Tap, TapObject, Buy, Move, Area, Screenshot };
+
+struct Step {
+    StepKind kind = StepKind::Wait;
+    int line = 0;           // 1-based line in the script
+    bool optional = false;  // "?": skipped when its target does not come
+    double seconds = 0;     // wait
+    std::string name;       // tap NAME, screenshot NAME
+    int number = 0;         // tap object N, buy P, area N
+    int x = 0, y = 0;       // move X,Y
+    std::string text;       // the line as written, without the comment
+};
+
+// The steps of text, or false with "line N: why" in error.
+bool parseScript(const std::string& text, std::vector<Step>* steps, std::string* error);
+
+}  // namespace play

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# A script line that does not parse exits 2 before the game starts, naming its line; a tap on a
+# button that never shows exits 1 naming its line, with a screenshot and the summary.
+set -u
+host=$1 data=$2 out=$3
+rm -rf "$out" && mkdir -p "$out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+
+err=$("$host" --play "$data/bad_line.txt" --shots "$out/bad" 2>&1 >/dev/null); rc=$?
+[ "$rc" = 2 ] || fail "bad line: exit $rc, want 2"
+grep -q 'line 3: unknown step "jump"' <<<"$err" || fail "bad line: message $err"
+[ ! -e "$out/bad/summary.json" ] || fail "bad line: the game started"
+
+"$host" --play "$data/missing_button.txt" --shots "$out/missing" >"$out/missing.log" 2>&1; rc=$?
+[ "$rc" = 1 ] || fail "missing button: exit $rc, want 1"
+grep -q 'play failed at line 4 (tap no_such_button): no visible node "no_such_button" after 30 s' \
+    "$out/missing.log" || fail "missing button: no failure line"
+grep -q '"step_reached" : 4' "$out/missing/summary.json" || fail "missing button: step reached"
+grep -q '"result" : "failed"' "$out/missing/summary.json" || fail "missing button: result"
+[ -s "$out/missing/01-failed.png" ] || fail "missing button: no screenshot of the failure"
+grep -q '"4_game_login.php"' "$out/missing/summary.json" || fail "missing button: shop never logged in"
+echo "play failures end as they should"

@@ -1,0 +1,109 @@
+// The play script reader: each line form to its step, and each fault to its line number.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "test/PlayScript.h"
+
+namespace {
+
+using play::Step;
+using play::StepKind;
+
+struct LineCase {
+    const char* line;
+    StepKind kind;
+    bool optional;
+    double seconds;
+    const char* name = "";
+    int number;
+    int x, y;
+};
+
+const LineCase kLines[] = {
+    {"wait 5", StepKind::Wait, false, 5},
+    {"wait 0.5", StepKind::Wait, false, 0.5},
+    {"  wait   300  # the fries", StepKind::Wait, false, 300},
+    {"tap share_btn_skip", StepKind::Tap, false, 0, "share_btn_skip"},
+    {"?tap share_btn_skip", StepKind::Tap, true, 0, "share_btn_skip"},
+    {"? tap popup_close", StepKind::Tap, true, 0, "popup_close"},
+    {"tap object 520010100", StepKind::TapObject, false, 0, "", 520010100},
+    {"tap objective", StepKind::Tap, false, 0, "objective"},
+    {"buy 310010100", StepKind::Buy, false, 0, "", 310010100},
+    {"move 12,7", StepKind::Move, false, 0, "", 0, 12, 7},
+    {"move -3 , 4", StepKind::Move, false, 0, "", 0, -3, 4},
+    {"area 2", StepKind::Area, false, 0, "", 2},
+    {"screenshot shop", StepKind::Screenshot, false, 0, "shop"},
+    {"?screenshot level-up_2", StepKind::Screenshot, true, 0, "level-up_2"},
+};
+
+TEST(PlayScript, EachLineFormGivesItsStep) {
+    for (const auto& c : kLines) {
+        SCOPED_TRACE(c.line);
+        std::vector<Step> steps;
+        std::string error;
+        ASSERT_TRUE(play::parseScript(std::string("# head\n\n") + c.line + "\n", &steps, &error)) << error;
+        ASSERT_EQ(steps.size(), 1u);
+        const Step& s = steps[0];
+        EXPECT_EQ(s.line, 3);
+        EXPECT_EQ(s.kind, c.kind);
+        EXPECT_EQ(s.optional, c.optional);
+        EXPECT_DOUBLE_EQ(s.seconds, c.seconds);
+        EXPECT_EQ(s.name, c.name);
+        EXPECT_EQ(s.number, c.number);
+        EXPECT_EQ(s.x, c.x);
+        EXPECT_EQ(s.y, c.y);
+    }
+}
+
+TEST(PlayScript, StepsKeepTheirOrderAndLines) {
+    std::vector<Step> steps;
+    std::string error;
+    ASSERT_TRUE(play::parseScript("wait 1\r\n# note\n   \narea 2\nscreenshot a", &steps, &error)) << error;
+    ASSERT_EQ(steps.size(), 3u);
+    EXPECT_EQ(steps[0].line, 1);
+    EXPECT_EQ(steps[1].line, 4);
+    EXPECT_EQ(steps[1].text, "area 2");
+    EXPECT_EQ(steps[2].line, 5);
+    EXPECT_TRUE(play::parseScript("# only comments\n\n", &steps, &error));
+    EXPECT_TRUE(steps.empty());
+}
+
+struct BadCase {
+    const char* script;
+    const char* error;
+};
+
+const BadCase kBad[] = {
+    {"jump 3", "line 1: unknown step \"jump\""},
+    {"wait 1\nwait", "line 2: wait wants virtual seconds >= 0"},
+    {"wait -1", "line 1: wait wants virtual seconds >= 0"},
+    {"wait 5s", "line 1: wait wants virtual seconds >= 0"},
+    {"wait nan", "line 1: wait wants virtual seconds >= 0"},
+    {"# a\ntap", "line 2: tap wants one node name"},
+    {"tap two words", "line 1: tap wants one node name"},
+    {"tap object", "line 1: tap object wants an object number"},
+    {"tap object x1", "line 1: tap object wants an object number"},
+    {"buy", "line 1: buy wants a product number"},
+    {"buy 99999999999", "line 1: buy wants a product number"},
+    {"move 3", "line 1: move wants a tile X,Y"},
+    {"move 3,", "line 1: move wants a tile X,Y"},
+    {"area two", "line 1: area wants an area number"},
+    {"wait 1\n\n\nscreenshot ../x", "line 4: screenshot wants a name of letters, digits, - and _"},
+    {"screenshot", "line 1: screenshot wants a name of letters, digits, - and _"},
+    {"?", "line 1: \"?\" without a step"},
+};
+
+TEST(PlayScript, ABadLineIsNamedByItsNumber) {
+    for (const auto& c : kBad) {
+        SCOPED_TRACE(c.script);
+        std::vector<Step> steps{Step{}};
+        std::string error;
+        EXPECT_FALSE(play::parseScript(c.script, &steps, &error));
+        EXPECT_EQ(error, c.error);
+        EXPECT_TRUE(steps.empty());
+    }
+}
+
+}  // namespace
