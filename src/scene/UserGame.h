@@ -13,11 +13,11 @@
 #include "engine/Singleton.h"
 #include "game/area/AreaDelegate.h"
 #include "game/manager/LogoutManager.h"
+#include "game/ui/SceneDelegates.h"
 #include "network/RequestHandler.h"
 #include "platform/AdManagerRewardVideoAdDelegate.h"
 #include "platform/PushDelegate.h"
 #include "scene/MyGame.h"
-#include "game/ui/SceneDelegates.h"
 
 class AreaShop;
 class BonusEventsBar;
