@@ -247,6 +247,9 @@ public:
     void bonusEventsBarCallback(engine::Ref* sender);
     void menuBuddyItemCallback(engine::Ref* sender);
     void menuAddBuddyCallback(engine::Ref* sender);
+    // The cook start popup's buttons; the sender is the popup.
+    void menuCookSatrtPopupCookCallback(engine::Ref* sender);
+    void menuCookSatrtPopupEnchantCallback(engine::Ref* sender);
 
     // ----- Object exchange, installs and store opening -----
     // A scene member handed the object (gauge road) or the request (blocking and plain sends).
