@@ -15,4 +15,5 @@ public:
         SeamLog::record("ObjectInvenLayer::create(" + std::to_string(areaType) + ")");
         return nullptr;
     }
+    void focusCategory(int) {}
 };
