@@ -246,11 +246,9 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
         LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "AreaShop::create(2);"},
         LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
-        LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false,
-                 "ObjectInvenLayer::create(2);"},
+        LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false, "ObjectInvenLayer::create(2);"},
         // A category of no area: the inventory of the area current before.
-        LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false,
-                 "ObjectInvenLayer::create(1);"},
+        LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false, "ObjectInvenLayer::create(1);"},
         LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
         LinkCase{"Materials", 4, 0, false, true, 1, 0, false, "MaterialInvenLayer::create();"},
         LinkCase{"Collection", 5, 0, false, true, 1, 0, false, "ItemAndCollectionLayer::create();"},

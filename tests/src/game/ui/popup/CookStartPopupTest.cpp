@@ -328,7 +328,8 @@ TEST_F(CookStartPopupTest, PartTimerMarkOfEachType) {
     // The change button opens the type select popup over this one, with the station's assignment.
     grill->assignAlba(2, "buddy-3");
     popup->getButtons()[0]->activate();
-    EXPECT_EQ(SeamLog::getInstance()->count("AlbaTypeSelectPopupLayer::create(delegate, 5101, 2, buddy-3)"), 1);
+    EXPECT_EQ(SeamLog::getInstance()->count("AlbaTypeSelectPopupLayer::create(delegate, 5101, 2, buddy-3)"),
+              1);
     EXPECT_EQ(popup->getParent(), scene) << "stays open";
 }
 
