@@ -51,12 +51,18 @@ protected:
             Json::Value body;
             Json::Reader().parse(json, body);
             sent.push_back({script, body});
-            auto it = replies.find(script);
             Json::StreamWriterBuilder w;
             w["indentation"] = "";
-            if (it == replies.end()) return std::string("{\"result\":\"0\"}");
-            return Json::writeString(w, it->second);
+            return Json::writeString(w, answerFor(script, body));
         });
+    }
+    // The reply to one request: the one set for its script, result "0" when none.
+    virtual Json::Value answerFor(const std::string& script, const Json::Value& /*body*/) {
+        auto it = replies.find(script);
+        if (it != replies.end()) return it->second;
+        Json::Value ok(Json::objectValue);
+        ok["result"] = "0";
+        return ok;
     }
     void TearDown() override {
         engine::Director::getInstance()->replaceScene(engine::Scene::create());

@@ -17,7 +17,6 @@
 #include "game/user/PlayerUser.h"
 #include "platform/MyDevice.h"
 #include "src/support/SceneQuery.h"
-#include "test/TestServer.h"
 
 using namespace engine;
 using cooktest::CookCycleFixture;
@@ -33,23 +32,9 @@ constexpr int kTagIncome = 14;
 
 class CookingCycleTest : public CookCycleFixture {
 protected:
-    void SetUp() override {
-        CookCycleFixture::SetUp();
-        // The server's side of the cycle, worked out from each request; every other script answers
-        // as the fixture does.
-        TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string& json) {
-            const std::string script = url.substr(url.rfind('/') + 1);
-            Json::Value body;
-            Json::Reader().parse(json, body);
-            sent.push_back({script, body});
-            Json::Value answer = answerFor(script, body);
-            Json::StreamWriterBuilder w;
-            w["indentation"] = "";
-            return Json::writeString(w, answer);
-        });
-    }
-
-    Json::Value answerFor(const std::string& script, const Json::Value& body) {
+    // The server's side of the cycle, worked out from each request; every other script answers as
+    // the fixture does.
+    Json::Value answerFor(const std::string& script, const Json::Value& body) override {
         Json::Value r(Json::objectValue);
         r["result"] = "0";
         const long serverNow =
@@ -78,8 +63,8 @@ protected:
             r["stand_no"] = std::to_string(into->getNo());
         } else if (script == "15_sell_pickup.php") {
             r["reward_gold"] = std::to_string(body["sales"].asInt() * kGoldPerPortion + body["tip"].asInt());
-        } else if (auto it = replies.find(script); it != replies.end()) {
-            r = it->second;
+        } else {
+            return CookCycleFixture::answerFor(script, body);
         }
         return r;
     }
@@ -172,7 +157,8 @@ TEST_F(CookingCycleTest, CookHarvestSellAndPickUpThroughTheTaps) {
     EXPECT_EQ(keep->getFoodCount(), kPortions);
     EXPECT_FALSE(MyDevice::getInstance()->isLocalPush(grill->getLocalPushId()));
     EXPECT_EQ(player->getLevel(), 4) << "the harvest's experience reached a level";
-    EXPECT_EQ(player->getGold(), gold + kDropGold) << "the drop granted";
+    EXPECT_EQ(player->getGold(), gold + kDropGold + levelRow->getRewardGold())
+        << "the drop granted, with the level's reward";
     auto* levelUp = testsupport::findInRunningScene<LevelUpPopupLayer>();
     EXPECT_NE(levelUp, nullptr) << "the level reached is announced";
     if (levelUp) levelUp->removeFromParent();
