@@ -14,6 +14,7 @@
 #include "game/manager/InvenMaterialManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "game/object/FixedObjectStaff.h"
@@ -26,6 +27,7 @@
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
 #include "game/ui/popup/BuildCompletePopupLayer.h"
+#include "game/ui/popup/CookStartPopupLayer.h"
 #include "game/ui/popup/EmployeeSelectPopupLayerSellStand.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "game/ui/popup/StaffUpgradePopupLayer.h"
@@ -155,9 +157,10 @@ void UserGame::tapObjectInPlay(Area* area, FixedObject* object) {
             break;
         case 2:
             if (state == 1) {
-                // Joined when CookStartPopupLayer lands, with menuCookSatrtPopupCookCallback and
-                // menuCookSatrtPopupEnchantCallback.
-                pendingAction("openCookStartPopup(" + objectArg(object) + ")");
+                objmenu::addToRunningScene(CookStartPopupLayer::create(
+                    dynamic_cast<FixedObjectCook*>(object),
+                    [this](Ref* sender) { menuCookSatrtPopupCookCallback(sender); },
+                    [this](Ref* sender) { menuCookSatrtPopupEnchantCallback(sender); }));
             } else if (state == 2 && tag == kBalloonAlba) {
                 AreaData* data = area ? area->getData() : nullptr;
                 objmenu::addToRunningScene(AlbaAcceptPopupLayer::create(
@@ -200,8 +203,7 @@ void UserGame::tapObjectInPlay(Area* area, FixedObject* object) {
             break;
         case 7:
             if (tag == kBalloonIncome) {
-                pendingAction("sendDataSellPickup(" + objectArg(object) +
-                              ")");  // Joined when sendDataSellPickup lands
+                sendDataSellPickup(object);
                 sound(kSoundCollect);
             } else {
                 if (auto* keep = dynamic_cast<FixedObjectKeep*>(object)) keep->startIncomeBalloonForce();
@@ -304,8 +306,7 @@ void UserGame::harvestFoodChecked(Area* area, FixedObject* station) {
         popup(503);
         return;
     }
-    pendingAction("sendDataHarvestFood(" + objectArg(station) +
-                  ")");  // Joined when sendDataHarvestFood lands
+    sendDataHarvestFood(station);
     sound(kSoundHarvest);
 }
 

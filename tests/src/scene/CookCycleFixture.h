@@ -3,6 +3,7 @@
 // wheat field. Every request's body is recorded; replies are set per script.
 #pragma once
 
+#include <gtest/gtest.h>
 #include <json/json.h>
 
 #include <map>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "app/SceneManager.h"
+#include "engine/2d/Image.h"
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "game/area/Area.h"
@@ -49,12 +51,18 @@ protected:
             Json::Value body;
             Json::Reader().parse(json, body);
             sent.push_back({script, body});
-            auto it = replies.find(script);
             Json::StreamWriterBuilder w;
             w["indentation"] = "";
-            if (it == replies.end()) return std::string("{\"result\":\"0\"}");
-            return Json::writeString(w, it->second);
+            return Json::writeString(w, answerFor(script, body));
         });
+    }
+    // The reply to one request: the one set for its script, result "0" when none.
+    virtual Json::Value answerFor(const std::string& script, const Json::Value& /*body*/) {
+        auto it = replies.find(script);
+        if (it != replies.end()) return it->second;
+        Json::Value ok(Json::objectValue);
+        ok["result"] = "0";
+        return ok;
     }
     void TearDown() override {
         engine::Director::getInstance()->replaceScene(engine::Scene::create());
@@ -102,6 +110,19 @@ protected:
         body["y_no"] = 0;
         body["obj_no"] = kGrillNo;
         return body;
+    }
+    // A screenshot of the running scene, loaded back; the caller releases it.
+    engine::Image* shoot(const std::string& name) {
+        screenshot(name);
+        auto* shot = new engine::Image();
+        EXPECT_TRUE(shot->initWithImageFile(screenshotPath(name))) << name;
+        return shot;
+    }
+    // The colour of a shot at a point of the world.
+    static engine::Color3B pixel(engine::Image* shot, const engine::Vec2& world) {
+        const engine::Color4B c =
+            shot->getPixel(static_cast<int>(world.x), shot->getHeight() - 1 - static_cast<int>(world.y));
+        return engine::Color3B(c.r, c.g, c.b);
     }
     static Json::Value reply(const char* json) {
         Json::Value v;

@@ -22,17 +22,6 @@ namespace {
 
 class CookCycleScreenshotTest : public CookCycleFixture {
 protected:
-    Image* shoot(const std::string& name) {
-        screenshot(name);
-        auto* shot = new Image();
-        EXPECT_TRUE(shot->initWithImageFile(screenshotPath(name))) << name;
-        return shot;
-    }
-    static Color3B pixel(Image* shot, const Vec2& world) {
-        const Color4B c =
-            shot->getPixel(static_cast<int>(world.x), shot->getHeight() - 1 - static_cast<int>(world.y));
-        return Color3B(c.r, c.g, c.b);
-    }
     static Vec2 middleOf(Node* node) {
         const Size s = node->getContentSize();
         return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));

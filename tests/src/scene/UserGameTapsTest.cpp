@@ -14,6 +14,7 @@
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
+#include "game/ui/popup/CookStartPopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "miniGame/LotteryGame.h"
 #include "src/support/SceneQuery.h"
@@ -410,7 +411,8 @@ TEST_P(NoKeepStand, NamesTheMissingKeepType) {
     game->areaObjectTouched(store, cook);
     EXPECT_EQ(popups(GetParam().row), 1);
     EXPECT_EQ(anyPopups(), 1);
-    EXPECT_EQ(seamsNamed("UserGame::sendDataHarvestFood"), 0);
+    engine::TestDriver::advance(0.1f);
+    EXPECT_EQ(sentCount("17_cook_harvest.php"), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(KeepTypes, NoKeepStand,
@@ -441,7 +443,9 @@ TEST_P(KeepStandCheck, HarvestsOnlyIntoAReadyStand) {
     if (c.row) {
         EXPECT_EQ(popups(c.row), 1);
     }
-    EXPECT_EQ(seam("UserGame::sendDataHarvestFood(" + no(cook) + ")"), c.row ? 0 : 1);
+    EXPECT_EQ(cook->isNetworking(), c.row == 0) << "the harvest exchange has begun";
+    engine::TestDriver::advance(0.1f);
+    EXPECT_EQ(sentCount("17_cook_harvest.php"), c.row ? 0 : 1);
     EXPECT_EQ(sounds(41), c.row ? 0 : 1);
     keep->setNetworking(false);
 }
@@ -458,7 +462,10 @@ TEST_F(UserGameTapsTest, CookStationByState) {
     cook->setState(1);
     clearRecords();
     game->areaObjectTouched(store, cook);
-    EXPECT_EQ(seam("UserGame::openCookStartPopup(" + no(cook) + ")"), 1);
+    auto* popup = testsupport::findInRunningScene<CookStartPopupLayer>();
+    ASSERT_NE(popup, nullptr) << "the cook start popup of the idle station";
+    EXPECT_EQ(popup->getCookObject(), cook);
+    popup->removeFromParent();
 
     cook->setState(2);
     addBalloon(cook, 11);
@@ -472,12 +479,53 @@ TEST_F(UserGameTapsTest, CookStationByState) {
               1);
 }
 
+// The popup's cook and enchant buttons reach the scene's commands with the popup's station.
+TEST_F(UserGameTapsTest, CookStartPopupButtonsActOnItsStation) {
+    auto* cook = dynamic_cast<FixedObjectCook*>(placeRow(store, 510010100));
+    ASSERT_NE(cook, nullptr);
+    cook->setBuildCompleted(true);
+    cook->setState(1);
+    game->areaObjectTouched(store, cook);
+    auto* popup = testsupport::findInRunningScene<CookStartPopupLayer>();
+    ASSERT_NE(popup, nullptr);
+    popup->retain();
+    clearRecords();
+    popup->menuEnchantCallback(nullptr);
+    EXPECT_EQ(seam("ObjectEnchantLayer::createWithStoreObject(" + no(cook) + ")"), 1);
+    EXPECT_EQ(sounds(32), 2) << "the popup's button sound and the command's";
+    EXPECT_FALSE(cook->isNetworking()) << "enchanting starts no cooking";
+
+    clearRecords();
+    popup->menuCookStartCallback(nullptr);
+    EXPECT_TRUE(cook->isNetworking()) << "the cook start exchange has begun";
+    engine::TestDriver::advance(0.1f);
+    EXPECT_EQ(sentCount("17_cook_start.php"), 1);
+    EXPECT_EQ(seamsNamed("ObjectEnchantLayer::"), 0);
+    popup->removeFromParent();
+    popup->release();
+}
+
+// A sender that is no cook start popup names no station: both commands do nothing but the sound.
+TEST_F(UserGameTapsTest, CookStartCommandsWithoutAPopupDoNothing) {
+    engine::Node* other = engine::Node::create();
+    game->menuCookSatrtPopupCookCallback(other);
+    game->menuCookSatrtPopupEnchantCallback(nullptr);
+    engine::TestDriver::advance(0.1f);
+    EXPECT_TRUE(scripts.empty());
+    EXPECT_EQ(seamsNamed("ObjectEnchantLayer::"), 0);
+    EXPECT_EQ(sounds(32), 2);
+}
+
 TEST_F(UserGameTapsTest, KeepIncomeIsPickedUp) {
-    FixedObject* keep = placeBare(store, 7);
+    FixedObject* keep = placeRow(store, 610010100);
+    ASSERT_NE(keep, nullptr);
+    keep->setBuildCompleted(true);
     addBalloon(keep, 14);
     clearRecords();
     game->areaObjectTouched(store, keep);
-    EXPECT_EQ(seam("UserGame::sendDataSellPickup(" + no(keep) + ")"), 1);
+    EXPECT_TRUE(keep->isNetworking()) << "the pickup exchange has begun";
+    engine::TestDriver::advance(0.1f);
+    EXPECT_EQ(sentCount("15_sell_pickup.php"), 1);
     EXPECT_EQ(sounds(58), 1);
 }
 
