@@ -247,9 +247,6 @@ public:
     void bonusEventsBarCallback(engine::Ref* sender);
     void menuBuddyItemCallback(engine::Ref* sender);
     void menuAddBuddyCallback(engine::Ref* sender);
-    // The cook start popup's buttons; the sender is the popup.
-    void menuCookSatrtPopupCookCallback(engine::Ref* sender);
-    void menuCookSatrtPopupEnchantCallback(engine::Ref* sender);
 
     // ----- Action popups of a tapped object (each is handed the popup) -----
     void menuCookSatrtPopupCookCallback(engine::Ref* sender);

@@ -505,7 +505,7 @@ TEST_F(UserGameTapsTest, CookStartPopupButtonsActOnItsStation) {
     popup->release();
 }
 
-// A sender that is no cook start popup names no station: both commands do nothing but the sound.
+// A sender that is no cook start popup names no station: both commands do nothing, not even the sound.
 TEST_F(UserGameTapsTest, CookStartCommandsWithoutAPopupDoNothing) {
     engine::Node* other = engine::Node::create();
     game->menuCookSatrtPopupCookCallback(other);
@@ -513,7 +513,7 @@ TEST_F(UserGameTapsTest, CookStartCommandsWithoutAPopupDoNothing) {
     engine::TestDriver::advance(0.1f);
     EXPECT_TRUE(scripts.empty());
     EXPECT_EQ(seamsNamed("ObjectEnchantLayer::"), 0);
-    EXPECT_EQ(sounds(32), 2);
+    EXPECT_EQ(sounds(32), 0);
 }
 
 TEST_F(UserGameTapsTest, KeepIncomeIsPickedUp) {
