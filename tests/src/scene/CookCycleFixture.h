@@ -41,28 +41,15 @@ class CookCycleFixture : public LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
-        GCInfo::getInstance()->setSession("sess-1");
-        GCInfo::getInstance()->setUserId("gc-user-9");
-        HttpClientHelper::getInstance()->setTestMode(true);
-        replies["4_before_login.php"] = logintest::readReply("before_login.json");
-        replies["4_game_login.php"] = logintest::readReply("cook_cycle.json");
-        TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string& json) {
-            const std::string script = url.substr(url.rfind('/') + 1);
-            Json::Value body;
-            Json::Reader().parse(json, body);
+        logintest::signIn(replies, "cook_cycle.json");
+        logintest::answerWith([this](const std::string& script, const Json::Value& body) {
             sent.push_back({script, body});
-            Json::StreamWriterBuilder w;
-            w["indentation"] = "";
-            return Json::writeString(w, answerFor(script, body));
+            return answerFor(script, body);
         });
     }
     // The reply to one request: the one set for its script, result "0" when none.
     virtual Json::Value answerFor(const std::string& script, const Json::Value& /*body*/) {
-        auto it = replies.find(script);
-        if (it != replies.end()) return it->second;
-        Json::Value ok(Json::objectValue);
-        ok["result"] = "0";
-        return ok;
+        return logintest::replyFor(replies, script);
     }
     void TearDown() override {
         engine::Director::getInstance()->replaceScene(engine::Scene::create());

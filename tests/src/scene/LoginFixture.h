@@ -39,27 +39,54 @@ inline int countJournal(const std::string& channel, const std::string& needle) {
     return n;
 }
 
-// Signs a session in and has the in-app test server answer each script with its entry in
-// `replies` (result "0" when none), the fixture replies of both logins set first; `onSend` sees each
-// script before it is answered.
-inline void answerWithFixtures(std::map<std::string, Json::Value>& replies,
-                               std::function<void(const std::string&)> onSend = {},
-                               std::function<void(const std::string&, const std::string&)> onBody = {}) {
+// Signs the fixtures' session in, puts the transport in test mode and sets the fixture replies of
+// both logins in `replies` (the game login from `gameLogin`).
+inline void signIn(std::map<std::string, Json::Value>& replies,
+                   const std::string& gameLogin = "game_login.json") {
     GCInfo::getInstance()->setSession("sess-1");
     GCInfo::getInstance()->setUserId("gc-user-9");
     HttpClientHelper::getInstance()->setTestMode(true);
     replies["4_before_login.php"] = readReply("before_login.json");
-    replies["4_game_login.php"] = readReply("game_login.json");
+    replies["4_game_login.php"] = readReply(gameLogin);
+}
+
+// Has the in-app test server answer each script, given its parsed body, with what `answer` gives.
+using Answer = std::function<Json::Value(const std::string& script, const Json::Value& body)>;
+inline void answerWith(const Answer& answer) {
+    TestServer::getInstance()->setAnswer([answer](const std::string& url, const std::string& json) {
+        const std::string script = url.substr(url.rfind('/') + 1);
+        Json::Value body;
+        Json::Reader().parse(json, body);
+        Json::StreamWriterBuilder w;
+        w["indentation"] = "";
+        return Json::writeString(w, answer(script, body));
+    });
+}
+
+// The entry of `replies` for a script, result "0" when none.
+inline Json::Value replyFor(const std::map<std::string, Json::Value>& replies, const std::string& script) {
+    auto it = replies.find(script);
+    if (it != replies.end()) return it->second;
+    Json::Value ok(Json::objectValue);
+    ok["result"] = "0";
+    return ok;
+}
+
+// Signs a session in and has the in-app test server answer each script with its entry in
+// `replies` (result "0" when none), the fixture replies of both logins set first; `onSend` sees each
+// script before it is answered, `onBody` its body text.
+inline void answerWithFixtures(std::map<std::string, Json::Value>& replies,
+                               std::function<void(const std::string&)> onSend = {},
+                               std::function<void(const std::string&, const std::string&)> onBody = {}) {
+    signIn(replies);
     TestServer::getInstance()->setAnswer(
         [&replies, onSend, onBody](const std::string& url, const std::string& body) {
             const std::string script = url.substr(url.rfind('/') + 1);
             if (onSend) onSend(script);
             if (onBody) onBody(script, body);
-            auto it = replies.find(script);
-            if (it == replies.end()) return std::string("{\"result\":\"0\"}");
             Json::StreamWriterBuilder w;
             w["indentation"] = "";
-            return Json::writeString(w, it->second);
+            return Json::writeString(w, replyFor(replies, script));
         });
 }
 

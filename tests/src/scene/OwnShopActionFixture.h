@@ -40,22 +40,11 @@ class OwnShopActionTest : public LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
-        GCInfo::getInstance()->setSession("sess-1");
-        GCInfo::getInstance()->setUserId("gc-user-9");
-        HttpClientHelper::getInstance()->setTestMode(true);
-        replies["4_before_login.php"] = logintest::readReply("before_login.json");
-        replies["4_game_login.php"] = logintest::readReply("game_login.json");
-        TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string& json) {
-            const std::string script = url.substr(url.rfind('/') + 1);
-            Json::Value body;
-            Json::Reader().parse(json, body);
+        logintest::signIn(replies);
+        logintest::answerWith([this](const std::string& script, const Json::Value& body) {
             sent.push_back({script, body});
             if (onSend) onSend(script);
-            Json::Value reply(Json::objectValue);
-            reply["result"] = "0";
-            auto found = replies.find(script);
-            if (found != replies.end()) reply = found->second;
-            return Json::FastWriter().write(reply);
+            return logintest::replyFor(replies, script);
         });
     }
     void TearDown() override {
