@@ -8,17 +8,10 @@
 #include <vector>
 
 #include "Assets.h"
+#include "SheetFrames.h"
 
 namespace assets {
 namespace {
-
-struct FrameRow {
-    const char* name;  // without ".png"
-    int w, h;
-    bool pressed;           // also "<name>_p.png"
-    bool disabled;          // also "<name>_d.png"
-    DrawFn draw = nullptr;  // the flat default when unset
-};
 
 // The placement grid of one floor tile: a translucent diamond outline filling the 128 x 64 frame.
 void drawTileGrid(cairo_t* cr, double w, double h) {
@@ -242,10 +235,17 @@ const std::vector<SheetRow>& sheets() {
 // The object state bar, its info widgets and the level-up popup, by sheet: the bar's table and
 // buttons, the gauge, the user and part-timer panels, the food-kind badges, the enchant marks, the
 // cook-fast item table and the level-up product tile.
-struct SheetFrame {
-    const char* sheet;
-    FrameRow frame;
-};
+}  // namespace
+
+const std::vector<const std::vector<SheetFrame>*>& frameFamilies() {
+    static const std::vector<const std::vector<SheetFrame>*> kFamilies = {
+#define FRAME_FAMILY(fn) &fn(),
+#include "SheetFrames.def"
+#undef FRAME_FAMILY
+    };
+    return kFamilies;
+}
+
 const std::vector<SheetFrame>& stateBarFrames() {
     static const std::vector<SheetFrame> kFrames = {
         {"ui_main", {"objectstatebar_table", 927, 132, false, false}},
@@ -276,6 +276,8 @@ const std::vector<SheetFrame>& stateBarFrames() {
     };
     return kFrames;
 }
+
+namespace {
 
 bool startsWith(const std::string& s, const char* prefix) {
     return s.compare(0, std::strlen(prefix), prefix) == 0;
@@ -493,8 +495,9 @@ bool makeUiSheets(const Output& out) {
     for (const SheetRow& row : sheets()) {
         Sheet sheet;
         for (const FrameRow& f : row.frames) addRow(sheet, f);
-        for (const SheetFrame& extra : stateBarFrames())
-            if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, extra.frame);
+        for (const std::vector<SheetFrame>* family : frameFamilies())
+            for (const SheetFrame& extra : *family)
+                if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, extra.frame);
         if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base)) return false;
     }
     return true;

@@ -1,0 +1,10 @@
+#include "SheetFrames.h"
+
+namespace assets {
+
+const std::vector<SheetFrame>& hudMenuFrames() {
+    static const std::vector<SheetFrame> kFrames = {};
+    return kFrames;
+}
+
+}  // namespace assets
