@@ -164,7 +164,12 @@ public:
     // FixedObjectDelegate
     void fixedObjectMenuCallback(FixedObject* object, int tag) override;
     void fixedObjectNetworkStart() override { ++objectNumNetworking; }
-    void fixedObjectNetworkEnd() override { --objectNumNetworking; }
+    // The recount leaves out objects waiting for the server (a door among them), so the end of a
+    // wait is a change: without it a door placed with no other change after it stayed unknown.
+    void fixedObjectNetworkEnd() override {
+        --objectNumNetworking;
+        isRefreshNeeded = true;
+    }
     void fixedObjectLateReply(FixedObject* object) override;
 
     // Grids and tile coordinates.
