@@ -159,7 +159,7 @@ public:
     // ----- Shops and inventory -----
     void shopObjectItemCallback(int productNo, int objectNo) override;
     void shopInvenCallback() override;
-    void invenObjectItemCallback(int unitId) override;
+    void invenObjectItemCallback(const std::string& unitId) override;
     void invenShopCallback() override;
 
     void batchHarvestCheckPopupLayerHarvest(BatchHarvestCheckPopupLayer* popup, FixedObject* object) override;

@@ -279,9 +279,9 @@ void UserGame::shopObjectItemCallback(int productNo, int objectNo) {
     setState(kStateInsert);
 }
 
-void UserGame::invenObjectItemCallback(int unitId) {
+void UserGame::invenObjectItemCallback(const std::string& unitId) {
     Area* area = AreaManager::getInstance()->getCurrArea();
-    InvenUnit* unit = InvenObjectManager::getInstance()->getById(std::to_string(unitId));
+    InvenUnit* unit = InvenObjectManager::getInstance()->getById(unitId);
     if (!area || !unit) return;
     FixedObject* object = createObject(unit->getNo(), true, 0);
     if (!object) return;

@@ -58,8 +58,8 @@ protected:
 
 class InvenDelegate {
 public:
-    // The place button of an inventory row.
-    virtual void invenObjectItemCallback(int unitId) = 0;
+    // The place button of an inventory row, with the stored unit's id ("number:end time").
+    virtual void invenObjectItemCallback(const std::string& unitId) = 0;
     // The inventory's shop button.
     virtual void invenShopCallback() = 0;
 
