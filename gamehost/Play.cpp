@@ -3,16 +3,23 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <typeinfo>
 #include <utility>
 
+#include "base/ui/TouchBlockLayer.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/tilemap/TileMap.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/InvenMaterialManager.h"
+#include "game/manager/InvenUnit.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectKeep.h"
 #include "game/user/PlayerUser.h"
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
@@ -46,9 +53,37 @@ Vec2 worldCenter(const Node* node) {
     return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
 }
 
+// Where a finger takes hold of a floating object: its picture, or the ring of its menu bar when
+// that is shown (the ring's hole and its buttons do not drag). Searched straight down from the
+// object's centre, below the buttons; a little into the ring so the point is not on its rim.
+bool grabPoint(FixedObject* object, Vec2* point) {
+    const Vec2 centre = object->getParent()->convertToWorldSpace(object->getPosition());
+    Touch probe;
+    const auto holds = [&](const Vec2& p) {
+        probe.setTouchInfo(0, p);
+        return object->containsTouch(&probe);
+    };
+    constexpr float kStep = 4, kReach = 800, kInto = 12;
+    for (float d = 0; d <= kReach; d += kStep) {
+        const Vec2 p = centre + Vec2(0, -d);
+        if (!holds(p)) continue;
+        const Vec2 deeper = p + Vec2(0, -kInto);
+        *point = holds(deeper) ? deeper : p;
+        return true;
+    }
+    return false;
+}
+
 UserGame* shop() {
     auto* game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
     return game && game->isLogined() ? game : nullptr;
+}
+
+// The object held over the current area: being inserted or moved.
+FixedObject* heldObject() {
+    Area* area = shop() ? AreaManager::getInstance()->getCurrArea() : nullptr;
+    if (!area) return nullptr;
+    return area->getInsertedObject() ? area->getInsertedObject() : area->getEditedObject();
 }
 
 bool requestInFlight() {
@@ -57,6 +92,15 @@ bool requestInFlight() {
 
 double wallSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
+
+// The touch blocks of blocking requests still up under the node (scenes and popups derive from
+// the same layer class; a request's block is the class itself).
+int touchBlocks(const Node* node) {
+    if (!node) return 0;
+    int n = typeid(*node) == typeid(TouchBlockLayer) ? 1 : 0;
+    for (const Node* child : node->getChildren()) n += touchBlocks(child);
+    return n;
 }
 
 Json::Value lines(const std::vector<std::string>& list) {
@@ -77,7 +121,37 @@ Json::Value PlayRunner::player() const {
     p["xp"] = static_cast<Json::Int64>(user->getXp());
     p["gold"] = user->getGold();
     p["ruby"] = user->getRuby();
+    // The ingredient stock by number, the ones held at all.
+    Json::Value stock(Json::objectValue);
+    for (const InvenUnit* unit : InvenMaterialManager::getInstance()->getList())
+        if (unit->getNum() > 0) stock[std::to_string(unit->getNo())] = unit->getNum();
+    p["ingredients"] = stock;
     return p;
+}
+
+// Every placed object of every area: number, server tile, direction and state, with what a keep
+// holds and has sold.
+Json::Value PlayRunner::areas() const {
+    Json::Value out(Json::objectValue);
+    for (Area* area : AreaManager::getInstance()->getList()) {
+        Json::Value list(Json::arrayValue);
+        for (FixedObject* o : area->getObjectList()) {
+            Json::Value e(Json::objectValue);
+            e["no"] = o->getNo();
+            e["x"] = static_cast<int>(o->getTileCoordNet().x);
+            e["y"] = static_cast<int>(o->getTileCoordNet().y);
+            e["dir"] = o->getDirection();
+            e["state"] = o->getState();
+            if (auto* keep = dynamic_cast<FixedObjectKeep*>(o)) {
+                e["food_no"] = keep->getFoodNo();
+                e["food_count"] = keep->getFoodCount();
+                e["sold"] = keep->getSellFoodCount();
+            }
+            list.append(e);
+        }
+        out[std::to_string(area->getNo())] = list;
+    }
+    return out;
 }
 
 bool PlayRunner::screenshot(const std::string& name) {
@@ -98,6 +172,67 @@ void PlayRunner::fail(const play::Step& step, const std::string& why) {
     screenshot("failed");
 }
 
+// The move step, over four frames: the touch begins on the floating object, moves so that the
+// object's point lands on the target tile's centre, ends, and the next frame checks the tile.
+bool PlayRunner::drag(const play::Step& step, std::string* why) {
+    auto* director = Director::getInstance();
+    Area* area = shop() ? AreaManager::getInstance()->getCurrArea() : nullptr;
+    FixedObject* floating = heldObject();
+    if (_touchState == 0) {
+        if (!floating) {
+            *why = "no floating object on the current area";
+            return false;
+        }
+        if (requestInFlight()) {
+            *why = "a request is still in flight";
+            return false;
+        }
+        const Vec2 tile = area->convertToAreaPoint(
+            floating->getFixedType(), Vec2(static_cast<float>(step.x), static_cast<float>(step.y)));
+        TileLayer* layer = area->getTileLayer();
+        Node* parent = floating->getParent();
+        if (!layer || !parent) {
+            *why = "the current area has no tile layer";
+            return true;
+        }
+        const Size& t = layer->getMapTileSize();
+        const Vec2 aim =
+            layer->convertToWorldSpace(layer->getPositionAt(tile) + Vec2(t.width / 2, t.height / 2));
+        const Vec2 from = parent->convertToWorldSpace(floating->getPosition());
+        if (!grabPoint(floating, &_touchPoint)) {
+            *why = "no point of the floating object takes a touch";
+            return true;
+        }
+        _dragEnd = _touchPoint + (aim - from);
+        director->queueTouch(EventTouch::EventCode::BEGAN, 0, _touchPoint);
+        _touchState = 1;
+        return false;
+    }
+    if (_touchState == 1) {
+        director->queueTouch(EventTouch::EventCode::MOVED, 0, _dragEnd);
+        _touchState = 2;
+        return false;
+    }
+    if (_touchState == 2) {
+        director->queueTouch(EventTouch::EventCode::ENDED, 0, _dragEnd);
+        _touchState = 3;
+        return false;
+    }
+    _touchState = 0;
+    if (!floating) {
+        *why = "the floating object went away during the drag";
+        return true;
+    }
+    const Vec2 net = floating->getTileCoordNet();
+    if (static_cast<int>(net.x) != step.x || static_cast<int>(net.y) != step.y) {
+        char text[96];
+        std::snprintf(text, sizeof text, "the drag left the object at %d,%d", static_cast<int>(net.x),
+                      static_cast<int>(net.y));
+        *why = text;
+    }
+    return true;
+}
+
 // True when the step is over; false while it waits (why says for what).
 bool PlayRunner::runStep(const play::Step& step, std::string* why) {
     auto* director = Director::getInstance();
@@ -109,10 +244,16 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             return true;
         case play::StepKind::Tap:
         case play::StepKind::TapObject: {
-            if (_touchState == 1) {
-                director->queueTouch(EventTouch::EventCode::ENDED, 0, _touchPoint);
+            // The director dispatches a queued touch in the frame after it is queued, so the step
+            // ends a frame after its touch ends: the next step sees what the tap did.
+            if (_touchState == 2) {
                 _touchState = 0;
                 return true;
+            }
+            if (_touchState == 1) {
+                director->queueTouch(EventTouch::EventCode::ENDED, 0, _touchPoint);
+                _touchState = 2;
+                return false;
             }
             Node* target = nullptr;
             if (step.kind == play::StepKind::Tap) {
@@ -128,8 +269,10 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
                     *why = "no placed object " + std::to_string(step.number) + " on the current area";
             }
             if (!target) return false;
-            if (requestInFlight()) {
-                *why = "a request is still in flight";
+            auto* object = dynamic_cast<FixedObject*>(target);
+            if (requestInFlight() || (object && object->isNetworking())) {
+                *why = object && object->isNetworking() ? "the object's exchange is still on its gauge"
+                                                        : "a request is still in flight";
                 return false;
             }
             _touchPoint = worldCenter(target);
@@ -141,6 +284,11 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             UserGame* game = shop();
             if (!game || requestInFlight()) {
                 *why = game ? "a request is still in flight" : "the shop is not ready";
+                return false;
+            }
+            // The shop opens only while nothing is held: a held object is placed or put back first.
+            if (heldObject()) {
+                *why = "an object is still held over the area";
                 return false;
             }
             ProductData* product = DataDB::getInstance()->getProductData(step.number);
@@ -163,9 +311,7 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             return true;
         }
         case play::StepKind::Move:
-            *why = "dragging the floating object is not built yet";
-            _stepStart = _virtual - kTargetWait;
-            return false;
+            return drag(step, why);
     }
     return true;
 }
@@ -244,6 +390,8 @@ void PlayRunner::finish(long frames) {
     s["requests"] = answered;
     s["unanswered"] = unanswered;
     s["popups"] = lines(Journal::instance().lines("popup"));
+    if (_readyFrame >= 0) s["areas"] = areas();
+    s["touch_blocks"] = touchBlocks(Director::getInstance()->getRunningScene());
     s["screenshots"] = lines(_shots);
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";

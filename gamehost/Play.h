@@ -25,9 +25,11 @@ public:
 
 private:
     bool runStep(const play::Step& step, std::string* why);
+    bool drag(const play::Step& step, std::string* why);
     void fail(const play::Step& step, const std::string& why);
     bool screenshot(const std::string& name);
     Json::Value player() const;
+    Json::Value areas() const;
 
     std::vector<play::Step> _steps;
     std::string _shotsDir;
@@ -37,6 +39,7 @@ private:
     bool _stepBegun = false;
     int _touchState = 0;
     engine::Vec2 _touchPoint;
+    engine::Vec2 _dragEnd;
     bool _done = false;
     bool _failed = false;
     std::string _failure;

@@ -19,6 +19,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Renderer.h"
@@ -304,6 +305,10 @@ int main(int argc, char** argv) {
 #endif
     if (frames <= 0 && !realtime && !played) frames = 120;
     auto next = std::chrono::steady_clock::now();
+    // Without a window no frame is drawn, but what nodes do before they are drawn (an area
+    // recounting its objects and finding its door, a list laying out its rows) must still happen
+    // every frame, as on a device: the scene is visited onto a one-pixel image.
+    Renderer unseen(1, 1, AffineTransform::IDENTITY);
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
 #ifndef GAME_NO_TEST_SERVER
         if (play) {
@@ -321,7 +326,11 @@ int main(int argc, char** argv) {
             next += std::chrono::microseconds(static_cast<long>(interval * 1e6));
             std::this_thread::sleep_until(next);
         }
-        if (windowed) window.present();
+        if (windowed) {
+            window.present();
+        } else if (Scene* scene = director->getRunningScene()) {
+            unseen.drawNode(scene, AffineTransform::IDENTITY);
+        }
     }
     log("gamehost: ran %ld frames", static_cast<long>(director->getTotalFrames()));
 #ifndef GAME_NO_TEST_SERVER

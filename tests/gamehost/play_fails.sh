@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # A script line that does not parse exits 2 before the game starts, naming its line; a tap on a
-# button that never shows exits 1 naming its line, with a screenshot and the summary.
+# button that never shows exits 1 naming its line, with a screenshot and the summary; a drag that
+# cannot reach its tile exits 1 naming where the object stayed.
 set -u
 host=$1 data=$2 out=$3
 rm -rf "$out" && mkdir -p "$out"
@@ -19,4 +20,8 @@ grep -q '"step_reached" : 4' "$out/missing/summary.json" || fail "missing button
 grep -q '"result" : "failed"' "$out/missing/summary.json" || fail "missing button: result"
 [ -s "$out/missing/01-failed.png" ] || fail "missing button: no screenshot of the failure"
 grep -q '"4_game_login.php"' "$out/missing/summary.json" || fail "missing button: shop never logged in"
+"$host" --play "$data/move_off_map.txt" --shots "$out/move" >"$out/move.log" 2>&1; rc=$?
+[ "$rc" = 1 ] || fail "move off the map: exit $rc, want 1"
+grep -qE 'play failed at line 6 \(move 99,99\): the drag left the object at [0-9]+,[0-9]+$' "$out/move.log" ||
+    fail "move off the map: no failure line"
 echo "play failures end as they should"

@@ -1,23 +1,76 @@
 #!/usr/bin/env bash
-# The main road's prefix end to end: exits 0, and summary.json shows the demo player at shop ready,
-# the warehouse install sent, every request answered but the service check, no error popup (row 1)
-# and the two screenshots written.
+# The default play (the packaged main road) end to end: exits 0, and summary.json shows the demo
+# player at shop ready and, at the end, what the sample data's prices, rewards, recipe and harvest
+# make of it; every request answered but the service check; the cook start and level-up popups and
+# no error popup (row 1); the placed objects where the road put them, the keep holding fries with at
+# least one sold, the fryer idle, the field growing again and no touch block left; and screenshots
+# of the shop (grass on the farm, the floor in the store), not of the logo.
 set -u
-host=$1 script=$2 out=$3
+host=$1 probe=$2 out=$3
 rm -rf "$out" && mkdir -p "$(dirname "$out")"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-"$host" --play "$script" --shots "$out" >"$out.log" 2>&1 || fail "exit $? (see $out.log)"
+"$host" --play --shots "$out" >"$out.log" 2>&1 || fail "exit $? (see $out.log)"
 s=$out/summary.json
 [ -f "$s" ] || fail "no summary"
 flat=$(tr -d ' \n' <"$s")
 has() { grep -qF -- "$1" <<<"$flat" || fail "summary lacks $1"; }
 has '"result":"done"'
-has '"player_at_shop_ready":{"gold":888888,"level":88,"ruby":888,"xp":888}'
+
+# The demo player: level 88, 888 experience, 888,888 gold, 888 ruby, ingredient n at 1000 + n.
+stock='"1":1001,"10":1010,"11":1011,"12":1012,"2":1002,"3":1003,"4":1004,"5":1005,"6":1006,"7":1007,"8":1008,"9":1009'
+has '"player_at_shop_ready":{"gold":888888,"ingredients":{'"$stock"'},"level":88,"ruby":888,"xp":888}'
+# At the end (sample data): gold 888,888 - 2,920 for the eight objects (warehouse 1,200, field 200,
+# door 100, counter 400, fryer 400, keep 320, table 200, chair 100) + 17,600 for leaving level 88;
+# ruby + 1 for it; level 89 (888 + 6 from the fries + 10 from the potatoes passes 890, leaving 14);
+# potatoes (2) 1,002 - 3 for the fries + 10 harvested.
+stock_end=${stock/\"2\":1002/\"2\":1009}
+has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"ruby":889,"xp":14}'
+
 # Nothing unanswered but the service check (sent every 30 s, absent from the server's table).
 unanswered=$(sed 's/.*"unanswered":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' | grep -v '^"chk_service.php"$' | grep -v '^$')
 [ -z "$unanswered" ] || fail "unanswered: $unanswered"
 has '"4_before_login.php","4_game_login.php"'
-[ "$(grep -c '"10_object.php"' "$s")" -ge 1 ] || fail "the warehouse install was not sent"
+for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_start.php 17_cook_harvest.php \
+    15_sell_save.php 16_farm_harvest.php; do
+    grep -qF "\"$script\"" "$s" || fail "$script was not sent"
+done
+# Exactly once each: the road logs in once (no refresh of an out-of-step shop).
+[ "$(grep -c '"4_game_login.php"' "$s")" = 1 ] || fail "the game login was sent more than once"
+
+has '"CookStartPopupLayerrow0"'
+has '"LevelUpPopupLayerrow0"'
 grep -q 'row 1"' "$s" && fail "an error popup (row 1) came up"
-[ -s "$out/01-shop.png" ] && [ -s "$out/02-farm.png" ] || fail "screenshots missing"
-echo "the road's prefix played"
+
+# The placed objects, by the server's tiles; the fryer idle (1), the field growing (2).
+has '{"dir":1,"no":310010100,"state":1,"x":4,"y":4}'
+has '{"dir":1,"no":120010100,"state":2,"x":8,"y":4}'
+has '{"dir":1,"no":820010100,"state":1,"x":2,"y":2}'
+has '{"dir":1,"no":710010100,"state":1,"x":6,"y":6}'
+has '{"dir":1,"no":520010100,"state":1,"x":3,"y":6}'
+has '{"dir":1,"no":720010100,"state":1,"x":9,"y":9}'
+has '{"dir":1,"no":730010100,"state":1,"x":9,"y":8}'
+keep=$(grep -oE '\{"dir":1,"food_count":[0-9]+,"food_no":103,"no":620010100,"sold":[0-9]+,"state":1,"x":3,"y":8\}' <<<"$flat")
+[ -n "$keep" ] || fail "the keep does not hold fries at 3,8"
+sold=$(sed 's/.*"sold":\([0-9]*\).*/\1/' <<<"$keep")
+count=$(sed 's/.*"food_count":\([0-9]*\).*/\1/' <<<"$keep")
+[ "$sold" -ge 1 ] || fail "no fries sold"
+[ $((sold + count)) = 30 ] || fail "fries sold $sold and left $count, not the 30 cooked"
+has '"touch_blocks":0'
+
+# The shots: grass on the farm, the floor in the store (the logo is yellow and dark blue).
+grassy() { [ "$2" -gt $(($1 + 20)) ] && [ "$2" -gt $(($3 + 20)) ]; }
+floor() { [ "$1" -gt 180 ] && [ "$2" -gt 150 ] && [ "$3" -gt 110 ] && [ "$1" -gt $(($3 + 30)) ]; }
+looks() {
+    local kind=$1 file=$out/$2 hits=0
+    [ -s "$file" ] || fail "screenshot $2 missing"
+    while read -r r g b; do
+        $kind "$r" "$g" "$b" && hits=$((hits + 1))
+    done < <("$probe" "$file" 0.05,0.55 0.1,0.8 0.9,0.55 0.95,0.7)
+    [ "$hits" -ge 3 ] || fail "$2 does not show the $kind shop ($hits of 4 probes)"
+}
+looks grassy 01-shop.png
+looks grassy 02-farm.png
+looks floor 03-store.png
+looks floor 06-guests.png
+looks grassy 07-harvest.png
+echo "the main road played"
