@@ -4,9 +4,12 @@
 Writes the bitmap fonts "bmfonticon_b43.fnt" (dark) and "bmfonticon_w43.fnt" (white) with their
 pictures under code_fix/font/, and the interface icons gold, ruby, experience, cash and inventory
 under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
-G, E, X, P, V, N and T are drawn on coloured discs. Run from the repository root:
+G, E, X, P, V, N and T are drawn smaller, inside coloured discs, so that they read as badges and not
+as boxes. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
+close button. Run from the repository root:
     python3 content/tools/make_icon_font.py
 """
+import math
 import os
 import struct
 import zlib
@@ -57,7 +60,26 @@ DISCS = {
     "T": (230, 120, 40),
 }
 
+# What the disc letters show when it is not the letter itself.
+BADGES = {
+    "X": [
+        "000010000",
+        "000010000",
+        "000111000",
+        "111111111",
+        "011111110",
+        "001111100",
+        "011111110",
+        "011000110",
+        "110000011",
+    ],
+}
+
 SCALE = 5
+# Disc letters: the 5 x 7 pattern 4 times larger, a badge 3 times larger, inside a disc of radius 18
+# about the cell's middle.
+DISC_SCALE, BADGE_SCALE = 4, 3
+DISC_CX, DISC_CY, DISC_R = 18, 4 + 35 / 2, 18
 CELL_W, CELL_H = 36, 43
 LINE, BASE = 43, 38
 
@@ -81,6 +103,33 @@ def disc(cx, cy, r, x, y):
     return (x - cx) ** 2 + (y - cy) ** 2 <= r * r
 
 
+def rimmed(colour, cx, cy, r, x, y):
+    """A disc's pixel: its colour, darker on a 2-pixel rim so the disc shows on any ground."""
+    if disc(cx, cy, r - 2, x, y):
+        return colour + (255,)
+    return tuple(c * 3 // 5 for c in colour) + (255,)
+
+
+def stamp(pixels, pattern, scale, cx, cy, ox, colour):
+    """Draws the pattern's set cells scale times larger, centred on (cx, cy) of a cell at ox."""
+    left = math.floor(cx - len(pattern[0]) * scale / 2)
+    top = math.floor(cy - len(pattern) * scale / 2)
+    for gy, row in enumerate(pattern):
+        for gx, bit in enumerate(row):
+            if bit != "1":
+                continue
+            for y in range(scale):
+                for x in range(scale):
+                    pixels[top + gy * scale + y][ox + left + gx * scale + x] = colour + (255,)
+
+
+def badge(letter):
+    """The pattern and scale a disc shows for a letter."""
+    if letter in BADGES:
+        return BADGES[letter], BADGE_SCALE
+    return GLYPHS[letter], DISC_SCALE
+
+
 def font(name, ink):
     chars = list(GLYPHS)
     width, height = CELL_W * len(chars), CELL_H
@@ -91,17 +140,12 @@ def font(name, ink):
         if ch in DISCS:
             for y in range(CELL_H):
                 for x in range(CELL_W):
-                    if disc(CELL_W / 2, 4 + 35 / 2, 18, x + 0.5, y + 0.5):
-                        pixels[y][ox + x] = DISCS[ch] + (255,)
-        colour = (255, 255, 255) if ch in DISCS else ink
-        left = (CELL_W - 5 * SCALE) // 2
-        for gy, row in enumerate(GLYPHS[ch]):
-            for gx, bit in enumerate(row):
-                if bit != "1":
-                    continue
-                for y in range(SCALE):
-                    for x in range(SCALE):
-                        pixels[4 + gy * SCALE + y][ox + left + gx * SCALE + x] = colour + (255,)
+                    if disc(DISC_CX, DISC_CY, DISC_R, x + 0.5, y + 0.5):
+                        pixels[y][ox + x] = rimmed(DISCS[ch], DISC_CX, DISC_CY, DISC_R, x + 0.5, y + 0.5)
+            pattern, scale = badge(ch)
+            stamp(pixels, pattern, scale, DISC_CX, DISC_CY, ox, (255, 255, 255))
+        else:
+            stamp(pixels, GLYPHS[ch], SCALE, CELL_W / 2, 4 + 7 * SCALE / 2, ox, ink)
         advance = CELL_W if ch in DISCS else 28
         xoff = 0 if ch in DISCS else -((CELL_W - 28) // 2)
         lines.append(
@@ -126,15 +170,9 @@ def icon(name, colour, letter):
     for y in range(size):
         for x in range(size):
             if disc(size / 2, size / 2, 30, x + 0.5, y + 0.5):
-                pixels[y][x] = colour + (255,)
-    scale = 6
-    left, top = (size - 5 * scale) // 2, (size - 7 * scale) // 2
-    for gy, row in enumerate(GLYPHS[letter]):
-        for gx, bit in enumerate(row):
-            if bit == "1":
-                for y in range(scale):
-                    for x in range(scale):
-                        pixels[top + gy * scale + y][left + gx * scale + x] = (255, 255, 255, 255)
+                pixels[y][x] = rimmed(colour, size / 2, size / 2, 30, x + 0.5, y + 0.5)
+    pattern, scale = (BADGES[letter], 5) if letter in BADGES else (GLYPHS[letter], 6)
+    stamp(pixels, pattern, scale, size / 2, size / 2, 0, (255, 255, 255))
     png(os.path.join(ROOT, "ui", "ui_icon", name), size, size, pixels)
 
 
