@@ -27,7 +27,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
             e->removed = false;
             e->paused = paused;
         } else {
-            e = _pool.create(target, std::vector<Slot>(), paused, false);
+            e = _pool.create(target, paused);
             _elements.push_back(e);
             _byTarget[target] = e;
         }
@@ -141,9 +141,7 @@ void ActionManager::purge() {
     _pendingRemovals = 0;
     for (Element* e : _elements) {
         if (e->removed) continue;  // holds no action: dropped below
-        e->actions.erase(std::remove_if(e->actions.begin(), e->actions.end(),
-                                        [](const Slot& s) { return s.action == nullptr; }),
-                         e->actions.end());
+        e->actions.dropEmpty();
         if (e->actions.empty()) e->removed = true;
     }
     auto it = std::remove_if(_elements.begin(), _elements.end(), [this](Element* e) {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/Pool.h"
 #include "engine/Ref.h"
 #include "engine/Types.h"
 
@@ -16,6 +17,7 @@ class Node;
 class Action : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+    ENGINE_POOLED_ALLOCATION
     virtual void startWithTarget(Node* target);
     virtual void stop();
     virtual bool isDone() const { return true; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Pool.h"
 #include "engine/Ref.h"
 #include "engine/Scheduler.h"
 #include "engine/Types.h"
@@ -22,6 +23,7 @@ class Scene;
 class Node : public Ref {
 public:
     static constexpr int INVALID_TAG = -1;
+    ENGINE_POOLED_ALLOCATION
 
     static Node* create();
     virtual bool init();
@@ -195,15 +197,19 @@ protected:
     void moveChild(Node* child, int z);
     bool isCascadingParent() const;
 
+    // What lifecycle walks, teardown and sibling searches read comes first, so that in a
+    // line-aligned node (see Pool.h) it shares the first cache line with the reference count.
+    bool _running = false;
+    bool _updateScheduled = false;
+    int _localZOrder = 0;
+    int _tag = INVALID_TAG;
     Vector<Node*> _children;
     Node* _parent = nullptr;
-    int _tag = INVALID_TAG;
-    std::string _name;
-    void* _userData = nullptr;
     Ref* _userObject = nullptr;
-    int _localZOrder = 0;
-    float _globalZOrder = 0;
+    std::string _name;
     uint64_t _orderOfArrival = 0;
+    void* _userData = nullptr;
+    float _globalZOrder = 0;
 
     Vec2 _position;
     Vec2 _anchorPoint;
@@ -216,9 +222,6 @@ protected:
     uint8_t _realOpacity = 255, _displayedOpacity = 255;
     Color3B _realColor = Color3B::WHITE, _displayedColor = Color3B::WHITE;
     bool _cascadeOpacity = false, _cascadeColor = false;
-
-    bool _running = false;
-    bool _updateScheduled = false;
 };
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <new>
 #include <utility>
@@ -77,5 +78,114 @@ private:
     Cell* _free = nullptr;
     size_t _live = 0;
 };
+
+// Memory for the scene's many small objects of varying type (nodes, actions), by size class: a
+// dropped block goes on its class's free list and is handed to the next object of that size, so
+// tearing down a large area writes one pointer per object instead of giving it back to the heap
+// (whose merging of freed blocks walks memory the teardown no longer needs). Blocks up to one
+// cache line come in 16-byte steps, larger ones in whole lines, and slabs start on a line, so a
+// block never shares a line with a neighbour it does not need to. Sizes above kLargest go to the
+// heap. Not thread-safe: for objects made and dropped on the game thread.
+class SizeClassPool {
+public:
+    static constexpr size_t kLine = 64;
+    static constexpr size_t kLargest = 1024;
+    static constexpr size_t kSlabBytes = 32 * 1024;
+
+    SizeClassPool() = default;
+    SizeClassPool(const SizeClassPool&) = delete;
+    SizeClassPool& operator=(const SizeClassPool&) = delete;
+    // Blocks still handed out then are lost with their slabs.
+    ~SizeClassPool() {
+        for (void* slab : _slabs) {
+            ENGINE_POOL_UNPOISON(slab, kSlabBytes);
+            ::operator delete(slab, std::align_val_t(kLine));
+        }
+    }
+
+    void* allocate(size_t size) {
+        if (size > kLargest) return ::operator new(size);
+        const size_t c = classOf(size);
+        void* p;
+        if (Block* b = _free[c]) {
+            ENGINE_POOL_UNPOISON(b, blockBytesOfClass(c));
+            _free[c] = b->next;
+            p = b;
+        } else {
+            const size_t bytes = blockBytesOfClass(c);
+            if (static_cast<size_t>(_bumpEnd[c] - _bump[c]) < bytes) {
+                _slabs.reserve(_slabs.size() + 1);
+                _slabs.push_back(::operator new(kSlabBytes, std::align_val_t(kLine)));
+                _bump[c] = static_cast<unsigned char*>(_slabs.back());
+                _bumpEnd[c] = _bump[c] + kSlabBytes / bytes * bytes;
+            }
+            p = _bump[c];
+            _bump[c] += bytes;
+        }
+        ++_live;
+        return p;
+    }
+
+    // `size` is the size given to allocate.
+    void deallocate(void* p, size_t size) {
+        if (!p) return;
+        if (size > kLargest) {
+            ::operator delete(p);
+            return;
+        }
+        const size_t c = classOf(size);
+        // Most recently dropped is reused first: its memory is the likeliest to be in cache.
+        Block* b = static_cast<Block*>(p);
+        b->next = _free[c];
+        _free[c] = b;
+        ENGINE_POOL_POISON(b, blockBytesOfClass(c));
+        --_live;
+    }
+
+    size_t live() const { return _live; }
+    size_t slabCount() const { return _slabs.size(); }
+    // The bytes a block for `size` takes (sizes up to kLargest).
+    static size_t blockBytes(size_t size) { return blockBytesOfClass(classOf(size)); }
+
+private:
+    struct Block {
+        Block* next;
+    };
+    // Classes 0-3: 16, 32, 48, 64 bytes; then one class per further line.
+    static constexpr size_t kClasses = 4 + (kLargest - kLine) / kLine;
+    static size_t classOf(size_t size) {
+        if (size <= kLine) return size == 0 ? 0 : (size - 1) / 16;
+        return 3 + (size - 1) / kLine;
+    }
+    static size_t blockBytesOfClass(size_t c) { return c < 4 ? (c + 1) * 16 : (c - 2) * kLine; }
+
+    Block* _free[kClasses] = {};
+    unsigned char* _bump[kClasses] = {};
+    unsigned char* _bumpEnd[kClasses] = {};
+    std::vector<void*> _slabs;
+    size_t _live = 0;
+};
+
+// Class-wide allocation from one SizeClassPool: ENGINE_POOLED_ALLOCATION in a class with a virtual
+// destructor serves it and every class derived from it (delete passes the real size). Under
+// AddressSanitizer the heap serves them instead, so its use-after-free and leak checks still see
+// each object.
+SizeClassPool& scenePool();
+void* scenePoolAllocate(size_t size, const std::nothrow_t&) noexcept;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define ENGINE_POOLED_ALLOCATION
+#else
+#define ENGINE_POOLED_ALLOCATION                                                \
+    static void* operator new(size_t size) {                                    \
+        return ::engine::scenePool().allocate(size);                            \
+    }                                                                           \
+    static void* operator new(size_t size, const std::nothrow_t& nt) noexcept { \
+        return ::engine::scenePoolAllocate(size, nt);                           \
+    }                                                                           \
+    static void operator delete(void* p, size_t size) {                         \
+        ::engine::scenePool().deallocate(p, size);                              \
+    }
+#endif
 
 }  // namespace engine

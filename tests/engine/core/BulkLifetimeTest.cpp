@@ -184,6 +184,47 @@ TEST_F(BulkLifetimeTest, ActionsStepRightWhileElementsComeAndGo) {
     for (Node* n : nodes) n->release();
 }
 
+// One target with many actions: they step in the order they were added while the list grows,
+// including an action added by another's step (it starts the next frame), and keep that order when
+// ones in the middle stop and are dropped.
+TEST_F(BulkLifetimeTest, ATargetsManyActionsStepInOrderThroughGrowthAndRemovals) {
+    Node* n = Node::create();
+    _scene->addChild(n);
+    std::vector<int> ran;
+    std::vector<Action*> repeats;
+    for (int i = 0; i < 5; ++i) {
+        auto* a = RepeatForever::create(Sequence::create(
+            DelayTime::create(1.0f / 60), CallFunc::create([&ran, i] { ran.push_back(i); }), nullptr));
+        a->setTag(i);
+        repeats.push_back(n->runAction(a));
+    }
+    n->runAction(CallFunc::create([&] {
+        n->runAction(RepeatForever::create(Sequence::create(
+            DelayTime::create(1.0f / 60), CallFunc::create([&ran] { ran.push_back(9); }), nullptr)));
+    }));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 6u);
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4}));
+    EXPECT_EQ(n->getNumberOfRunningActions(), 6u);  // the call is done, the one it added runs
+    ran.clear();
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<int>{0, 1, 2, 3, 4, 9}));
+    n->stopActionByTag(1);
+    n->stopAction(repeats[3]);
+    TestDriver::step();  // the frame's end drops the stopped ones
+    ran.clear();
+    TestDriver::step();
+    EXPECT_EQ(ran, (std::vector<int>{0, 2, 4, 9}));
+    EXPECT_EQ(n->getActionByTag(2), repeats[2]);
+    EXPECT_EQ(n->getActionByTag(3), nullptr);
+    EXPECT_EQ(n->getNumberOfRunningActions(), 4u);
+    n->stopAllActions();
+    EXPECT_EQ(n->getNumberOfRunningActions(), 0u);
+    ran.clear();
+    TestDriver::step();
+    EXPECT_TRUE(ran.empty());
+}
+
 TEST_F(BulkLifetimeTest, LifecycleWalksVisitTheChildrenAsTheyWereWhenTheyBegan) {
     std::vector<std::string> log;
     Node* parent = Node::create();
