@@ -7,8 +7,8 @@ namespace assets {
 const std::vector<SheetFrame>& hudMenuFrames() {
     static const std::vector<SheetFrame> kFrames = {
         {"ui_main", {"baricon_material", 48, 48, false, false}},
-        {"ui_main", {"materialbar2_table", 300, 64, false, false}},
-        {"ui_main", {"materialbar2_gauge", 300, 64, false, false}},
+        {"ui_main", {"materialbar2_table", 250, 64, false, false}},
+        {"ui_main", {"materialbar2_gauge", 250, 64, false, false}},
         {"ui_main", {"materialinfobar_table", 340, 416, false, false}},
         {"ui_main", {"materialicon_1", 76, 76, false, false}},
         {"ui_main", {"materialicon_2", 76, 76, false, false}},
