@@ -45,7 +45,7 @@ AreaMenuBar::AreaMenuBar() {
 }
 
 AreaMenuBar::~AreaMenuBar() {
-    AreaManager::getInstance()->detach(this);
+    if (AreaManager::hasInstance()) AreaManager::getInstance()->detach(this);
     if (_singleMainMenu) _singleMainMenu->release();
     for (Menu* menu : _mainMenus)
         if (menu) menu->release();

@@ -18,8 +18,9 @@ FoldOutControl::FoldOutControl(IControlObserver* observer, Node* self) : _observ
     GameManager::getInstance()->attachControl(_observer);
 }
 
+// A subject already destroyed is not made again just to detach from it (the bars do the same).
 FoldOutControl::~FoldOutControl() {
-    GameManager::getInstance()->detachControl(_observer);
+    if (GameManager::hasInstance()) GameManager::getInstance()->detachControl(_observer);
 }
 
 void FoldOutControl::takeControl() const {

@@ -47,7 +47,7 @@ GameMenuBar::GameMenuBar() {
 }
 
 GameMenuBar::~GameMenuBar() {
-    AwardManager::getInstance()->detach(this);
+    if (AwardManager::hasInstance()) AwardManager::getInstance()->detach(this);
     if (_subMenu) _subMenu->release();
     if (_foldedMenu) _foldedMenu->release();
 }
@@ -217,7 +217,7 @@ GameMenuBarMenuItemCoolTimeAdCookItem::GameMenuBarMenuItemCoolTimeAdCookItem() {
 }
 
 GameMenuBarMenuItemCoolTimeAdCookItem::~GameMenuBarMenuItemCoolTimeAdCookItem() {
-    CoolTimeAdCookItemManager::getInstance()->detach(this);
+    if (CoolTimeAdCookItemManager::hasInstance()) CoolTimeAdCookItemManager::getInstance()->detach(this);
 }
 
 bool GameMenuBarMenuItemCoolTimeAdCookItem::init(const ccMenuCallback& callback) {

@@ -70,7 +70,7 @@ MaterialInfoUnit::MaterialInfoUnit() {
 }
 
 MaterialInfoUnit::~MaterialInfoUnit() {
-    InvenMaterialManager::getInstance()->detach(this);
+    if (InvenMaterialManager::hasInstance()) InvenMaterialManager::getInstance()->detach(this);
 }
 
 bool MaterialInfoUnit::init(int ingredientNo) {
@@ -124,7 +124,7 @@ MaterialInfoBar::MaterialInfoBar() {
 }
 
 MaterialInfoBar::~MaterialInfoBar() {
-    PlayerUser::getInstance()->detachLevel(this);
+    if (PlayerUser::hasInstance()) PlayerUser::getInstance()->detachLevel(this);
 }
 
 bool MaterialInfoBar::init() {
@@ -195,8 +195,8 @@ PlayerMaterialBar::PlayerMaterialBar() {
 }
 
 PlayerMaterialBar::~PlayerMaterialBar() {
-    InvenMaterialManager::getInstance()->detach(this);
-    PlayerUser::getInstance()->detachMaterialStorage(this);
+    if (InvenMaterialManager::hasInstance()) InvenMaterialManager::getInstance()->detach(this);
+    if (PlayerUser::hasInstance()) PlayerUser::getInstance()->detachMaterialStorage(this);
     if (_panel) _panel->release();
 }
 

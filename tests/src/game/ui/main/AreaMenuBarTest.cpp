@@ -11,34 +11,17 @@
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/ui/main/AreaMenuBar.h"
-#include "src/base/ui/UiFixture.h"
+#include "src/game/ui/main/HudTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-// An area of the list that only says its type (1 farm, 2 store).
-class TypedArea : public Area {
-public:
-    static TypedArea* create(int type) {
-        auto* area = new TypedArea(type);
-        area->autorelease();
-        return area;
-    }
-    int getType() override { return _type; }
-    int getOuterTileCount() override { return 0; }
-    void resetPasserby() override {}
-
-private:
-    explicit TypedArea(int type) : _type(type) { Layer::init(); }
-    int _type;
-};
-
-class AreaMenuBarTest : public UiFixture {
+class AreaMenuBarTest : public HudFixture {
 protected:
     void SetUp() override {
-        UiFixture::SetUp();
-        held.pushBack(TypedArea::create(1));
+        HudFixture::SetUp();
+        held.pushBack(TypedArea::create(1, 1));
         AreaManager::getInstance()->addArea(held.back());
     }
     AreaMenuBar* onScene() {
@@ -48,7 +31,7 @@ protected:
         return bar;
     }
     Area* addStore() {
-        held.pushBack(TypedArea::create(2));
+        held.pushBack(TypedArea::create(static_cast<int>(held.size()) + 1, 2));
         AreaManager::getInstance()->addArea(held.back());
         return held.back();
     }

@@ -12,7 +12,7 @@
 #include "game/ui/main/AreaMenuBar.h"
 #include "game/ui/main/GameMenuBar.h"
 #include "game/ui/main/PlayerMaterialBar.h"
-#include "src/base/ui/UiFixture.h"
+#include "src/game/ui/main/HudTestSupport.h"
 
 using namespace engine;
 
@@ -93,7 +93,7 @@ const std::vector<FoldOutKind>& kFoldOuts() {
     return kinds;
 }
 
-class FoldOutsTest : public UiFixture {
+class FoldOutsTest : public HudFixture {
 protected:
     std::vector<Node*> makeAll() {
         std::vector<Node*> out;

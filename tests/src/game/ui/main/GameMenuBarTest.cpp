@@ -13,13 +13,13 @@
 #include "game/manager/CoolTimeAdCookItemManager.h"
 #include "game/ui/main/GameAddedMenuBar.h"
 #include "game/ui/main/GameMenuBar.h"
-#include "src/base/ui/UiFixture.h"
+#include "src/game/ui/main/HudTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-class GameMenuBarTest : public UiFixture {
+class GameMenuBarTest : public HudFixture {
 protected:
     GameMenuBar* onScene() {
         std::vector<ccMenuCallback> cb;

@@ -7,22 +7,14 @@
 #include "engine/TestDriver.h"
 #include "game/mission/LevelMissionTutorialManager.h"
 #include "game/ui/main/GameSelectMenuBar.h"
-#include "src/base/ui/UiFixture.h"
+#include "src/game/ui/main/HudTestSupport.h"
 
 using namespace engine;
 
 namespace {
 
-class GameSelectMenuBarTest : public UiFixture {
+class GameSelectMenuBarTest : public HudFixture {
 protected:
-    void SetUp() override {
-        UiFixture::SetUp();
-        loadLangSheet();
-    }
-    static void loadLangSheet() {
-        ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-            DownFileUtils::getInstance()->getUiPath("ui_image/ui_main_lang.plist")));
-    }
     GameSelectMenuBar* onScene(bool withCallbacks = true) {
         auto record = [this](const char* what) {
             return [this, what](Ref* sender) { calls.push_back({what, sender}); };

@@ -12,14 +12,14 @@
 #include "game/manager/InvenMaterialManager.h"
 #include "game/ui/main/PlayerMaterialBar.h"
 #include "game/user/PlayerUser.h"
-#include "src/base/ui/UiFixture.h"
+#include "src/game/ui/main/HudTestSupport.h"
 #include "src/support/SampleDataRows.h"
 
 using namespace engine;
 
 namespace {
 
-class PlayerMaterialBarTest : public UiFixture {
+class PlayerMaterialBarTest : public HudFixture {
 protected:
     static int plusEffects(Node* bar) {
         int n = 0;
