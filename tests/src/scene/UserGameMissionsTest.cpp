@@ -236,7 +236,7 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(popupsShown(25), c.noStoreRow ? 1 : 0);
     EXPECT_EQ(seamTrail(), c.seam);
     // The edit links bring the edit bar, its layer switch at the current area's edit type.
-    GameSelectMenuBar* editBar = findNode<GameSelectMenuBar>(Director::getInstance()->getRunningScene());
+    GameSelectMenuBar* editBar = testsupport::findInRunningScene<GameSelectMenuBar>();
     EXPECT_EQ(editBar != nullptr, c.type == 8 && c.stateAfter == 2);
     if (editBar) {
         EXPECT_EQ(static_cast<int>(editBar->getLayerSwitch()->getSelectedIndex()),

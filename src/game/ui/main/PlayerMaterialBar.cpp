@@ -1,5 +1,6 @@
 #include "game/ui/main/PlayerMaterialBar.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "base/util/DownFileUtils.h"
@@ -128,10 +129,11 @@ MaterialInfoBar::~MaterialInfoBar() {
 }
 
 bool MaterialInfoBar::init() {
+    // A missing frame leaves an empty panel; the log names it.
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName("materialinfobar_table.png");
     GAME_ASSERT(frame, "material panel frame missing");
-    if (!frame || !Sprite::init()) return false;
-    setSpriteFrame(frame);
+    if (!Sprite::init()) return false;
+    if (frame) setSpriteFrame(frame);
     const Size size = getContentSize();
 
     const std::vector<int> ingredients = DataDB::getInstance()->getDataNoList(
@@ -139,7 +141,8 @@ bool MaterialInfoBar::init() {
     const int n = static_cast<int>(ingredients.size());
     const int rows = n / 2 + n % 2;
     Node* content = Node::create();
-    content->setContentSize(Size(size.width - 2 * kInset, kCell * static_cast<float>(rows) - 4));
+    content->setContentSize(
+        Size(std::max(0.f, size.width - 2 * kInset), std::max(0.f, kCell * static_cast<float>(rows) - 4)));
     const float columnWidth = content->getContentSize().width / 2;
     const float top = std::trunc(content->getContentSize().height - 38);
     for (int i = 0; i < n; ++i) {
@@ -154,8 +157,8 @@ bool MaterialInfoBar::init() {
         _slots.push_back(slot);
     }
 
-    ScrollView* scroll =
-        ScrollView::create(Size(content->getContentSize().width, size.height - 2 * kInset), content);
+    ScrollView* scroll = ScrollView::create(
+        Size(content->getContentSize().width, std::max(0.f, size.height - 2 * kInset)), content);
     if (!scroll) return false;
     scroll->setDirection(ScrollView::Direction::VERTICAL);
     scroll->setBounceable(true);
