@@ -231,7 +231,8 @@ TEST_P(PlayStates, SetTheControlsOfTheState) {
 INSTANTIATE_TEST_SUITE_P(States, PlayStates,
                          ::testing::Values(StateCase{0, true, 0, false, true},
                                            StateCase{1, false, 1, true, false},
-                                           StateCase{2, false, 1, true, false},
+                                           // The edit menu bar and its description bar.
+                                           StateCase{2, false, 2, true, false},
                                            StateCase{3, false, 1, true, false},
                                            StateCase{7, false, 0, true, false}));
 
