@@ -16,6 +16,8 @@
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/LogoutManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/main/GameMenuBar.h"
+#include "game/ui/main/PlayerMaterialBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "scene/UserGame.h"
@@ -98,8 +100,17 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     EXPECT_FALSE(game->getPopularBar()->isVisible());
     // The windows of later issues are asked for with the scene's arguments.
     EXPECT_EQ(seamCalls("PlayerProfileBar::createWithCallback(gc-user, , 0)"), 1);
-    EXPECT_EQ(seamCalls("PlayerMaterialBar::createWithCallback(true)"), 1);
-    EXPECT_EQ(seamCalls("GameMenuBar::create()"), 1);
+    // The material bar stands left of the heart bar with its panel; the game menu over the window.
+    PlayerMaterialBar* material = game->getMaterialBar();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->getParent(), game->getHudLayer());
+    EXPECT_EQ(material->getAnchorPoint(), Vec2::ANCHOR_MIDDLE_RIGHT);
+    EXPECT_FLOAT_EQ(material->getPositionX(), heart->getPositionX() - (heart->getContentSize().width + 58));
+    EXPECT_FLOAT_EQ(material->getPositionY(), win.height - 41);
+    EXPECT_NE(material->getPanel(), nullptr);
+    ASSERT_NE(game->getGameMenuBar(), nullptr);
+    EXPECT_EQ(game->getGameMenuBar()->getParent(), game->getMainMenuLayer());
+    EXPECT_EQ(game->getGameMenuBar()->getPosition(), Vec2::ZERO);
     EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
     EXPECT_EQ(seamCalls("BonusEventsBar::create()"), 1);
 }
@@ -220,7 +231,8 @@ TEST_P(PlayStates, SetTheControlsOfTheState) {
 INSTANTIATE_TEST_SUITE_P(States, PlayStates,
                          ::testing::Values(StateCase{0, true, 0, false, true},
                                            StateCase{1, false, 1, true, false},
-                                           StateCase{2, false, 1, true, false},
+                                           // The edit menu bar and its description bar.
+                                           StateCase{2, false, 2, true, false},
                                            StateCase{3, false, 1, true, false},
                                            StateCase{7, false, 0, true, false}));
 
