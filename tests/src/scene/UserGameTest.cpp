@@ -9,6 +9,7 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
@@ -16,6 +17,8 @@
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/LogoutManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/buddy/BuddyMenuBar.h"
+#include "game/ui/main/PlayerProfileBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "scene/UserGame.h"
@@ -97,7 +100,15 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     EXPECT_TRUE(game->getPurifyBar()->isVisible());
     EXPECT_FALSE(game->getPopularBar()->isVisible());
     // The windows of later issues are asked for with the scene's arguments.
-    EXPECT_EQ(seamCalls("PlayerProfileBar::createWithCallback(gc-user, , 0)"), 1);
+    // The profile card hangs from the top-left corner with an empty nickname and "L0" until the
+    // player model reports.
+    PlayerProfileBar* profile = game->getProfileBar();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getParent(), game->getHudLayer());
+    EXPECT_EQ(profile->getAnchorPoint(), Vec2::ANCHOR_TOP_LEFT);
+    EXPECT_EQ(profile->getPosition(), Vec2(-13, win.height + 47));
+    EXPECT_EQ(profile->getNickNameLabel()->getString(), "");
+    EXPECT_EQ(profile->getLevelLabel()->getString(), "L0");
     EXPECT_EQ(seamCalls("PlayerMaterialBar::createWithCallback(true)"), 1);
     EXPECT_EQ(seamCalls("GameMenuBar::create()"), 1);
     EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
@@ -176,18 +187,24 @@ TEST_F(UserGameTest, TheFirstBuildClearsThePlayerALaterOneKeepsItAndALogoutStart
     PlayerUser::getInstance()->setID("player-1");
     ASSERT_NE(start(), nullptr);
     EXPECT_TRUE(UserGameFlags::getInstance()->beforeLogin) << "the before-login request went out";
-    EXPECT_EQ(seamCalls("BuddyMenuBar::create()"), 1) << "the player model was cleared: no id yet";
+    ASSERT_NE(game->getBuddyMenuBar(), nullptr);
+    EXPECT_EQ(game->getBuddyMenuBar()->getListLayer()->getId(), "")
+        << "the player model was cleared: no id yet";
 
     PlayerUser::getInstance()->setID("player-1");
     ASSERT_NE(start(), nullptr);
-    EXPECT_EQ(seamCalls("BuddyMenuBar::create(player-1)"), 1) << "a second scene keeps the player";
+    ASSERT_NE(game->getBuddyMenuBar(), nullptr);
+    EXPECT_EQ(game->getBuddyMenuBar()->getListLayer()->getId(), "player-1")
+        << "a second scene keeps the player";
 
     UserGameFlags::getInstance()->firstEntry = true;
     LogoutManager::getInstance()->notifyLogout();
     EXPECT_FALSE(UserGameFlags::getInstance()->beforeLogin);
     EXPECT_FALSE(UserGameFlags::getInstance()->firstEntry);
     ASSERT_NE(start(), nullptr);
-    EXPECT_EQ(seamCalls("BuddyMenuBar::create()"), 2) << "after a logout the player is cleared again";
+    ASSERT_NE(game->getBuddyMenuBar(), nullptr);
+    EXPECT_EQ(game->getBuddyMenuBar()->getListLayer()->getId(), "")
+        << "after a logout the player is cleared again";
 }
 
 struct StateCase {
