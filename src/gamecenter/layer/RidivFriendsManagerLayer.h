@@ -1,17 +1,14 @@
-// Stand-in: RidivFriendsManagerLayer, with only what the game scenes call: create records its call and gives
-// null until the window is built.
+// Stand-in: RidivFriendsManagerLayer, the Ridiv friends window (invite and gift tabs), with only what
+// the buddy list calls: create records its call and gives an empty layer for the caller to add.
 #pragma once
 
-#include <string>
-
 #include "base/util/SeamLog.h"
-#include "engine/2d/MenuItem.h"
 #include "engine/Layer.h"
 
 class RidivFriendsManagerLayer : public engine::Layer {
 public:
     static RidivFriendsManagerLayer* create() {
-        SeamLog::record(std::string("RidivFriendsManagerLayer::create(") + "" + ")");
-        return nullptr;
+        SeamLog::record("RidivFriendsManagerLayer::create()");
+        return engine::createWithInit<RidivFriendsManagerLayer>();
     }
 };
