@@ -28,9 +28,7 @@ BuddyMenuBar* BuddyMenuBar::create(const std::string& id, const ccMenuCallback& 
     return createWithInit<BuddyMenuBar>(id, buddyItemCallback, addCallback);
 }
 
-BuddyMenuBar::BuddyMenuBar() {
-    GameManager::getInstance()->attachControl(this);
-}
+BuddyMenuBar::BuddyMenuBar() = default;
 
 BuddyMenuBar::~BuddyMenuBar() {
     if (_listLayer) {
@@ -38,7 +36,6 @@ BuddyMenuBar::~BuddyMenuBar() {
         _listLayer->release();
     }
     if (_nextMenu) _nextMenu->release();
-    GameManager::getInstance()->detachControl(this);
 }
 
 bool BuddyMenuBar::init(const std::string& id, const ccMenuCallback& buddyItemCallback,
@@ -61,6 +58,8 @@ bool BuddyMenuBar::init(const std::string& id, const ccMenuCallback& buddyItemCa
     if (!_listLayer) return false;
     _listLayer->retain();
     _listLayer->setPosition(Vec2::ZERO);
+    // The list reports its scrolling with itself: not a reason to fold.
+    _control.addOwnNode(_listLayer);
 
     _nextMenu = Menu::create();
     _nextMenu->retain();
@@ -76,7 +75,7 @@ void BuddyMenuBar::switchSub(Ref* sender) {
         ClientAwardManager* awards = ClientAwardManager::getInstance();
         if (!awards->isCompleted(kAwardNo)) awards->sendDataAwardComplete(kAwardNo);
     }
-    GameManager::getInstance()->notifyControl(this);
+    _control.takeControl();
     auto* toggle = dynamic_cast<MenuItemToggle*>(sender);
     if (!toggle) toggle = _toggle;
     if (toggle->getSelectedIndex() == 0) {
@@ -135,8 +134,7 @@ void BuddyMenuBar::foldSubNoAnim() {
 }
 
 void BuddyMenuBar::onControlUpdate(Node* source) {
-    if (source == this || source == _listLayer) return;
-    foldSubNoAnim();
+    if (_control.foldsOn(source)) foldSubNoAnim();
 }
 
 void BuddyMenuBar::buddyMenuLayerNextBuddyUpdated(BuddyInfo* next) {

@@ -10,6 +10,7 @@
 #include "engine/Layer.h"
 #include "game/manager/GameManager.h"
 #include "game/ui/buddy/BuddyMenuLayer.h"
+#include "game/ui/main/FoldOut.h"
 
 namespace engine {
 class Menu;
@@ -51,6 +52,7 @@ private:
     // Stops a slide still running; a pending removal goes with it.
     void stopSlide();
 
+    FoldOutControl _control{this, this};
     bool _expanded = false;
     engine::MenuItemToggle* _toggle = nullptr;
     engine::Menu* _toggleMenu = nullptr;

@@ -9,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/manager/BuddyInfo.h"
+#include "game/ui/main/NewMark.h"
 
 using namespace engine;
 
@@ -18,6 +19,9 @@ constexpr int kNameStyle = 35;
 constexpr int kNameChars = 7;
 constexpr int kPromotionType = 8;
 constexpr float kIconRise = 21;
+// The new mark shares the top-right corner with the rank mark.
+const NewMark::Style kNewMark{"newmark_btn.png", BuddyMenuItem::kTagNew, BuddyMenuItem::kTagNew,
+                              engine::Vec2::ANCHOR_TOP_RIGHT, engine::Vec2(-4, kIconRise)};
 
 bool hasSpecialCover(int userType) {
     return userType == 8 || userType == 9;
@@ -177,7 +181,7 @@ void BuddyMenuItem::setRank(int rank) {
 
 void BuddyMenuItem::setNew(bool isNew) {
     _new = isNew;
-    placeIcon(kTagNew, "newmark_btn.png", Vec2::ANCHOR_TOP_RIGHT, getContentSize().width - 4, isNew);
+    NewMark::set(this, isNew, kNewMark);
 }
 
 // ----- orders -----

@@ -7,6 +7,7 @@
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/ui/balloon/Balloon.h"
+#include "game/ui/main/NewMark.h"
 #include "game/user/PlayerUser.h"
 
 using namespace engine;
@@ -57,8 +58,14 @@ bool ProfileBar::init(const std::string& userId, const std::string& nickname, in
         _level->setPosition(Vec2(w / 2, 265));
         addChild(_level);
     }
-    _newMark = addFrame(this, "share_mark_new.png", Vec2::ANCHOR_BOTTOM_RIGHT, Vec2(w - 23, 65));
-    if (_newMark) _newMark->setVisible(false);
+    // Kept hidden at the picture's lower-right corner, (w - 23, 65).
+    const NewMark::Style mark{"share_mark_new.png", 0, 0, Vec2::ANCHOR_BOTTOM_RIGHT,
+                              Vec2(-23, 65 - size.height)};
+    _newMark = NewMark::createMark(mark, size);
+    if (_newMark) {
+        _newMark->setVisible(false);
+        addChild(_newMark);
+    }
     return true;
 }
 

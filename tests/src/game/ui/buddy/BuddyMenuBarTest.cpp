@@ -15,10 +15,29 @@
 #include "game/manager/NextBuddyManager.h"
 #include "game/ui/buddy/BuddyMenuBar.h"
 #include "game/ui/buddy/BuddyMenuItem.h"
+#include "game/ui/main/FoldOut.h"
 
 using namespace engine;
 
 namespace {
+
+// Another fold-out of the screen on the shared switch (as the material panel and the store fan).
+class SwitchFoldOut : public Node, public IControlObserver {
+public:
+    static SwitchFoldOut* create() { return createWithInit<SwitchFoldOut>(); }
+    bool init() override {
+        static const char* const kFrames[3] = {"ctrlicon_bottom.png", "ctrlicon_top.png", "ctrlicon_fix.png"};
+        if (!Node::init() || !fan.init(&control, kFrames, Vec2::ZERO, Vec2::ZERO, FoldOutSwitch::Hooks{}))
+            return false;
+        addChild(fan.getMenu());
+        return true;
+    }
+    void onControlUpdate(Node* node) override { fan.onControl(node); }
+    void open() { fan.getToggle()->activate(); }  // folded → open
+
+    FoldOutControl control{this, this};
+    FoldOutSwitch fan;
+};
 
 class BuddyMenuBarTest : public ShopWindowFixture {
 protected:
@@ -145,6 +164,64 @@ TEST_F(BuddyMenuBarTest, OtherControlsFoldItAtOnceItsOwnNoticesDoNot) {
     GameManager::getInstance()->detachControl(&spy);
     EXPECT_EQ(spy.sources, std::vector<Node*>{bar});
     EXPECT_TRUE(bar->isExpanded());
+}
+
+// The buddy panel's rows of the fold-out table: who folds (at once) and who stays.
+TEST_F(BuddyMenuBarTest, FoldOutTableRowsOfTheBuddyPanel) {
+    enum Event { PanelOpens, OtherOpens, MapTouched, ListScrolls };
+    struct Case {
+        const char* name;
+        bool panelOpen;  // before the event
+        int other;       // 0 folded, 1 open, 2 pinned, before the event
+        Event event;
+        bool panelAfter, otherOpenAfter;
+    };
+    const Case cases[] = {
+        {"panel opens over an open fold-out", false, 1, PanelOpens, true, false},
+        {"panel opens over a pinned fold-out", false, 2, PanelOpens, true, true},
+        {"another opens over the open panel", true, 0, OtherOpens, false, true},
+        {"a map touch folds the panel", true, 0, MapTouched, false, false},
+        {"a map touch keeps a pinned one", true, 2, MapTouched, false, true},
+        {"the list's scrolling folds the others", true, 1, ListScrolls, true, false},
+        {"the list's scrolling keeps a pinned one", true, 2, ListScrolls, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        BuddyMenuBar* bar = open("player-1");
+        SwitchFoldOut* other = SwitchFoldOut::create();
+        ASSERT_TRUE(bar && other);
+        scene->addChild(other);
+        // The other first (its notice finds the panel folded), then the panel without a notice.
+        if (c.other >= 1) other->open();
+        if (c.other == 2) other->open();
+        if (c.panelOpen) {
+            bar->expandSub();
+            TestDriver::advance(0.25f);
+        }
+        ASSERT_EQ(bar->isExpanded(), c.panelOpen);
+        ASSERT_EQ(other->fan.isOpen(), c.other != 0);
+        ASSERT_EQ(other->fan.isPinned(), c.other == 2);
+        switch (c.event) {
+            case PanelOpens:
+                bar->getToggle()->activate();
+                break;
+            case OtherOpens:
+                other->open();
+                break;
+            case MapTouched:
+                GameManager::getInstance()->notifyControl(Node::create());
+                break;
+            case ListScrolls:
+                bar->getListLayer()->scrollViewDidScroll(bar->getListLayer()->getGrid());
+                break;
+        }
+        EXPECT_EQ(bar->isExpanded(), c.panelAfter);
+        EXPECT_EQ(attached(bar), c.panelAfter ? 1 : 0) << "a fold is at once";
+        EXPECT_EQ(other->fan.isOpen(), c.otherOpenAfter);
+        bar->removeFromParent();
+        other->removeFromParent();
+        TestDriver::step();
+    }
 }
 
 TEST_F(BuddyMenuBarTest, TheBackKeyFoldsWithoutTheSlide) {
