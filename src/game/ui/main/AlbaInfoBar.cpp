@@ -70,7 +70,7 @@ Sprite* addTable(Node* parent, const Vec2& anchor, const Vec2& position, int sty
 // ----- AlbaInfoBar -----
 
 AlbaInfoBar* AlbaInfoBar::create() {
-    return createWithInit<AlbaInfoBar>();
+    return createWithInit<AlbaInfoBar>("albainfo_bar.png");
 }
 
 AlbaInfoBar::AlbaInfoBar() {
@@ -81,8 +81,8 @@ AlbaInfoBar::~AlbaInfoBar() {
     detachBoth(this, this);
 }
 
-bool AlbaInfoBar::init() {
-    if (!initWithSpriteFrameName("albainfo_bar.png")) return false;
+bool AlbaInfoBar::init(const char* frame) {
+    if (!initWithSpriteFrameName(frame)) return false;
     PlayerUser* player = PlayerUser::getInstance();
     _maxAlba = player->getMaxAlba();
     const float midY = getContentSize().height / 2;

@@ -17,7 +17,9 @@ public:
     static AlbaInfoBar* create();
     AlbaInfoBar();
     ~AlbaInfoBar() override;
-    bool init() override;
+    // The strip's frame; the sprite's own init() stays the engine's (its frame init calls it).
+    bool init(const char* frame);
+    using engine::Sprite::init;
 
     // The count against the maximum last told.
     void setAlbaNum(int alba);

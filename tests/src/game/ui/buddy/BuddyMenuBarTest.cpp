@@ -112,6 +112,7 @@ TEST_F(BuddyMenuBarTest, TheToggleSlidesTheListUpAndDown) {
 }
 
 TEST_F(BuddyMenuBarTest, AwardIsReportedOnceFromTheOwnShopNeverFromAVisit) {
+    ClientAwardManager::getInstance()->setCompletedForInit(2023, false);  // as the login leaves it
     BuddyMenuBar* own = open("player-1");
     ASSERT_NE(own, nullptr);
     tap(own->getToggle());
@@ -125,7 +126,7 @@ TEST_F(BuddyMenuBarTest, AwardIsReportedOnceFromTheOwnShopNeverFromAVisit) {
     EXPECT_EQ(sent[0]["award_no"].asInt(), 2023);
     EXPECT_TRUE(ClientAwardManager::getInstance()->isCompleted(2023));
 
-    ClientAwardManager::getInstance()->clear();
+    ClientAwardManager::getInstance()->setCompletedForInit(2023, false);
     GameManager::getInstance()->setGameType(2);
     BuddyMenuBar* visit = open("buddy-1");
     ASSERT_NE(visit, nullptr);

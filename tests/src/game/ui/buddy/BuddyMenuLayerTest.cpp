@@ -94,6 +94,13 @@ protected:
         for (Node* child : scene->getChildren()) n += dynamic_cast<GCMiniProfilePopUp*>(child) != nullptr;
         return n;
     }
+    // The profile windows lie over the panel; the next touches are for the panel.
+    void closeMiniProfiles() {
+        std::vector<Node*> open;
+        for (Node* child : scene->getChildren())
+            if (dynamic_cast<GCMiniProfilePopUp*>(child)) open.push_back(child);
+        for (Node* node : open) node->removeFromParent();
+    }
     // The entry of the buddy list reply for an ordinary buddy.
     static Json::Value entry(const std::string& id, int relation, int point, int visit, long loginTime = 0) {
         Json::Value e(Json::objectValue);
@@ -260,12 +267,13 @@ TEST_F(BuddyMenuLayerTest, AHeldFingerOpensTheMiniProfileAndAQuickTapVisits) {
     EXPECT_TRUE(visits.empty()) << "lifting after the long press does not visit";
     TestDriver::advance(1);
     EXPECT_EQ(miniProfiles(), 1) << "one profile per press";
+    closeMiniProfiles();
 
     TestDriver::clearJournal();
     TestDriver::tap(a);
     EXPECT_EQ(visits, std::vector<std::string>{"a"});
     EXPECT_EQ(sounds(32), 1);
-    EXPECT_EQ(miniProfiles(), 1);
+    EXPECT_EQ(miniProfiles(), 0);
 
     // Scrolling while holding cancels the long press.
     TestDriver::touchDown(0, a);
@@ -274,7 +282,7 @@ TEST_F(BuddyMenuLayerTest, AHeldFingerOpensTheMiniProfileAndAQuickTapVisits) {
     TestDriver::advance(1);
     TestDriver::touchUp(0, a + Vec2(0, 120));
     TestDriver::step();
-    EXPECT_EQ(miniProfiles(), 1);
+    EXPECT_EQ(miniProfiles(), 0);
     EXPECT_EQ(visits.size(), 1u);
 }
 
