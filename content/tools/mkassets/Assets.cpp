@@ -369,24 +369,40 @@ void Sheet::addFlat(const std::string& name, int w, int h) {
 }
 
 bool Sheet::write(const Output& out, const std::string& dir, const std::string& base) const {
-    constexpr int kWidth = 1024, kGap = 2;
+    constexpr int kMaxSide = 4096, kGap = 2;
     struct Placed {
         int x, y;
     };
-    std::vector<Placed> at;
-    int x = 0, y = 0, rowHeight = 0;
-    for (const Frame& f : _frames) {
-        if (f.w > kWidth) {
-            std::fprintf(stderr, "mkassets: frame %s wider than a sheet\n", f.name.c_str());
+    // Rows are filled tallest frame first, so short frames share rows instead of each row taking the
+    // height of whichever tall frame came first; the frame list keeps its order.
+    std::vector<size_t> order(_frames.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(),
+                     [this](size_t a, size_t b) { return _frames[a].h > _frames[b].h; });
+    std::vector<Placed> at(_frames.size());
+    // 1024 wide, or twice as wide while the rows would stand higher than a texture may be.
+    int width = 1024, height = 0;
+    for (;; width *= 2) {
+        int x = 0, y = 0, rowHeight = 0;
+        for (size_t i : order) {
+            const Frame& f = _frames[i];
+            if (f.w > kMaxSide) {
+                std::fprintf(stderr, "mkassets: frame %s wider than a sheet\n", f.name.c_str());
+                return false;
+            }
+            if (x + f.w > width) x = 0, y += rowHeight + kGap, rowHeight = 0;
+            at[i] = {x, y};
+            x += f.w + kGap;
+            rowHeight = std::max(rowHeight, f.h);
+        }
+        height = std::max(1, y + rowHeight);
+        if (height <= kMaxSide) break;
+        if (width >= kMaxSide) {
+            std::fprintf(stderr, "mkassets: sheet %s does not fit one texture\n", base.c_str());
             return false;
         }
-        if (x + f.w > kWidth) x = 0, y += rowHeight + kGap, rowHeight = 0;
-        at.push_back({x, y});
-        x += f.w + kGap;
-        rowHeight = std::max(rowHeight, f.h);
     }
-    const int height = std::max(1, y + rowHeight);
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, height);
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
     cairo_t* cr = cairo_create(surface);
     std::string plist =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "

@@ -2,8 +2,30 @@
 
 namespace assets {
 
+// The profile card, the part-timer counters and the buddy panel: its toggle, header buttons, list
+// frames and the cards' state icons and rank marks.
 const std::vector<SheetFrame>& hudBuddyFrames() {
-    static const std::vector<SheetFrame> kFrames = {};
+    static const std::vector<SheetFrame> kFrames = {
+        {"ui_main", {"profilebar_table", 230, 300, false, false}},
+        {"ui_main", {"profilebar_cover", 205, 40, false, false}},
+        {"ui_main", {"albainfo_bar", 640, 64, false, false}},
+        {"ui_main", {"buddymenu_btn", 220, 150, true, false}},
+        {"ui_main", {"buddymenuexpand_btn_add", 170, 90, true, false}},
+        {"ui_main", {"buddymenuexpand_btn_refresh", 90, 90, true, false}},
+        {"ui_main", {"buddymenuexpand_btn_ridiv", 170, 90, true, false}},
+        {"ui_main", {"buddymenuexpand_btn_share", 170, 90, true, false}},
+        {"ui_main", {"buddymenuexpand_btn_social_invite", 170, 90, true, false}},
+        {"ui_share", {"share_listtable9", 90, 90, false, false}},
+        {"ui_share", {"share_listtableinner9", 60, 60, false, false}},
+        {"ui_share", {"buddyitem_stateicon_help", 60, 60, false, false}},
+        {"ui_share", {"buddyitem_stateicon_promohelp", 60, 60, false, false}},
+        {"ui_share", {"buddyitem_stateicon_alba", 60, 60, false, false}},
+        {"ui_share", {"buddyitem_stateicon_promoalba", 60, 60, false, false}},
+        {"ui_share", {"buddyitem_stateicon_minigame", 60, 60, false, false}},
+        {"ui_share", {"buddyitem_rankmark_1", 70, 70, false, false}},
+        {"ui_share", {"buddyitem_rankmark_2", 70, 70, false, false}},
+        {"ui_share", {"buddyitem_rankmark_3", 70, 70, false, false}},
+    };
     return kFrames;
 }
 

@@ -199,7 +199,7 @@ const std::vector<SheetRow>& sheets() {
           {"share_tutoarrow_u", 60, 60, false, false},
           {"share_tutoarrow_r", 60, 60, false, false},
           {"share_tutoarrow_l", 60, 60, false, false},
-          {"userbar_table", 400, 120, false, false},
+          {"userbar_table", 259, 332, false, false},
           {"userbar_nametable", 240, 50, false, false},
           {"userbar_cover_none", 120, 120, false, false},
           {"userbar_cover_following", 120, 120, false, false},

@@ -9,6 +9,7 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
@@ -16,8 +17,10 @@
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/LogoutManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/buddy/BuddyMenuBar.h"
 #include "game/ui/main/GameMenuBar.h"
 #include "game/ui/main/PlayerMaterialBar.h"
+#include "game/ui/main/PlayerProfileBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "scene/UserGame.h"
@@ -48,6 +51,24 @@ protected:
     static T* findNode(Node* parent) {
         return testsupport::findNode<T>(parent);
     }
+    // Flat frames for the profile card and the buddy panel's toggle (these tests load no sheets),
+    // held by the test: the own shop's armature clear drops the frames no node uses.
+    void addCardAndPanelFrames() {
+        const struct {
+            const char* name;
+            int w, h;
+        } frames[] = {{"profilebar_table.png", 230, 300},
+                      {"buddymenu_btn.png", 220, 150},
+                      {"buddymenu_btn_p.png", 220, 150}};
+        for (const auto& f : frames) {
+            SpriteFrame* frame =
+                SpriteFrame::createWithTexture(testsupport::makeTexture(f.w, f.h, Color4B::WHITE),
+                                               Rect(0, 0, static_cast<float>(f.w), static_cast<float>(f.h)));
+            heldFrames.pushBack(frame);
+            SpriteFrameCache::getInstance()->addSpriteFrame(frame, f.name);
+        }
+    }
+    Vector<SpriteFrame*> heldFrames;
     Node* freeButton(const std::string& name) const {
         for (Node* child : game->getMainMenuLayer()->getChildren())
             if (dynamic_cast<Menu*>(child))
@@ -69,6 +90,7 @@ protected:
 };
 
 TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
+    addCardAndPanelFrames();
     ASSERT_NE(start(), nullptr);
     ASSERT_NE(game->getLoadingLayer(), nullptr);
     EXPECT_EQ(game->getLoadingLayer()->getLocalZOrder(), 10000);
@@ -99,7 +121,6 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     EXPECT_TRUE(game->getPurifyBar()->isVisible());
     EXPECT_FALSE(game->getPopularBar()->isVisible());
     // The windows of later issues are asked for with the scene's arguments.
-    EXPECT_EQ(seamCalls("PlayerProfileBar::createWithCallback(gc-user, , 0)"), 1);
     // The material bar stands left of the heart bar with its panel; the game menu over the window.
     PlayerMaterialBar* material = game->getMaterialBar();
     ASSERT_NE(material, nullptr);
@@ -111,6 +132,19 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     ASSERT_NE(game->getGameMenuBar(), nullptr);
     EXPECT_EQ(game->getGameMenuBar()->getParent(), game->getMainMenuLayer());
     EXPECT_EQ(game->getGameMenuBar()->getPosition(), Vec2::ZERO);
+    // The profile card hangs from the top-left corner with an empty nickname and "L0" until the
+    // player model reports.
+    PlayerProfileBar* profile = game->getProfileBar();
+    ASSERT_NE(profile, nullptr);
+    EXPECT_EQ(profile->getParent(), game->getHudLayer());
+    EXPECT_EQ(profile->getAnchorPoint(), Vec2::ANCHOR_TOP_LEFT);
+    EXPECT_EQ(profile->getPosition(), Vec2(-13, win.height + 47));
+    ASSERT_NE(profile->getNickNameLabel(), nullptr);
+    EXPECT_EQ(profile->getNickNameLabel()->getString(), "");
+    // The level's bitmap font is not in this test's tree; the card's own tests read "L0".
+    if (profile->getLevelLabel()) {
+        EXPECT_EQ(profile->getLevelLabel()->getString(), "L0");
+    }
     EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
     EXPECT_EQ(seamCalls("BonusEventsBar::create()"), 1);
 }
@@ -184,21 +218,28 @@ INSTANTIATE_TEST_SUITE_P(Editions, FreeButtons,
                          });
 
 TEST_F(UserGameTest, TheFirstBuildClearsThePlayerALaterOneKeepsItAndALogoutStartsOver) {
+    addCardAndPanelFrames();
     PlayerUser::getInstance()->setID("player-1");
     ASSERT_NE(start(), nullptr);
     EXPECT_TRUE(UserGameFlags::getInstance()->beforeLogin) << "the before-login request went out";
-    EXPECT_EQ(seamCalls("BuddyMenuBar::create()"), 1) << "the player model was cleared: no id yet";
+    ASSERT_NE(game->getBuddyMenuBar(), nullptr);
+    EXPECT_EQ(game->getBuddyMenuBar()->getListLayer()->getId(), "")
+        << "the player model was cleared: no id yet";
 
     PlayerUser::getInstance()->setID("player-1");
     ASSERT_NE(start(), nullptr);
-    EXPECT_EQ(seamCalls("BuddyMenuBar::create(player-1)"), 1) << "a second scene keeps the player";
+    ASSERT_NE(game->getBuddyMenuBar(), nullptr);
+    EXPECT_EQ(game->getBuddyMenuBar()->getListLayer()->getId(), "player-1")
+        << "a second scene keeps the player";
 
     UserGameFlags::getInstance()->firstEntry = true;
     LogoutManager::getInstance()->notifyLogout();
     EXPECT_FALSE(UserGameFlags::getInstance()->beforeLogin);
     EXPECT_FALSE(UserGameFlags::getInstance()->firstEntry);
     ASSERT_NE(start(), nullptr);
-    EXPECT_EQ(seamCalls("BuddyMenuBar::create()"), 2) << "after a logout the player is cleared again";
+    ASSERT_NE(game->getBuddyMenuBar(), nullptr);
+    EXPECT_EQ(game->getBuddyMenuBar()->getListLayer()->getId(), "")
+        << "after a logout the player is cleared again";
 }
 
 struct StateCase {

@@ -170,7 +170,7 @@ TEST_F(UserPhotoTest, ScreenshotShowsTheCardWithItsCoverOnTop) {
     bar->setPosition(Vec2(960, 540));
     scene->addChild(bar);
     screenshot("player_card");
-    const Rect box = bar->getBoundingBox();  // 400 x 120 centred at (960, 540)
+    const Rect box = bar->getBoundingBox();  // 259 x 332 centred at (960, 540)
     Sprite* cover = dynamic_cast<Sprite*>(bar->getCoverHolder()->getChildren().at(0));
     ASSERT_NE(cover, nullptr);
     // The cover frame (120 x 120, top edge 10 above the card) is drawn over the card's middle.
