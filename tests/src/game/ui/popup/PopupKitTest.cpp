@@ -23,6 +23,11 @@ namespace {
 
 class PopupKitTest : public popuptest::PopupFixture {
 protected:
+    void SetUp() override {
+        PopupFixture::SetUp();
+        popuptest::addFrame("btn_check.png", Color4B(120, 120, 120, 255), 64, 64);
+        popuptest::addFrame("btn_check_p.png", Color4B(0, 170, 0, 255), 64, 64);
+    }
     int boxes() {
         int n = 0;
         for (Node* c : scene->getChildren()) n += dynamic_cast<BasePopupLayer*>(c) ? 1 : 0;
