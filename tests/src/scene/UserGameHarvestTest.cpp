@@ -244,15 +244,19 @@ TEST_F(UserGameHarvestTest, HelpAcceptStartsTheHelpAFailureOpensTheFieldAgain) {
     EXPECT_FALSE(field->isNetworking());
 }
 
-TEST_F(UserGameHarvestTest, TheBatchConfirmationHarvestsAtOnceOnlyWhileMuted) {
+TEST_F(UserGameHarvestTest, TheBatchConfirmationHandsTheBuildingToTheScene) {
+    gametest::execDataSql(
+        "INSERT INTO t_popup VALUES (5801, 0, 'Harvest', 'Harvest every field?', '', 'ok', '', 0, 0, 0);");
     FixedObject* building = placed(kBatchHouse);
     ASSERT_NE(building, nullptr);
     BatchHarvestCheckPopupLayer* popup = BatchHarvestCheckPopupLayer::create(game, building);
-    EXPECT_EQ(popup, nullptr) << "not built yet";
-    EXPECT_EQ(SeamLog::getInstance()->count("BatchHarvestCheckPopupLayer::create(330010100)"), 1);
-    EXPECT_FALSE(BatchHarvestCheckPopupLayer::harvestsAtOnce(popup)) << "unmuted: nothing happens";
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getObject(), building);
+    engine::Director::getInstance()->getRunningScene()->addChild(popup);
+    popup->menuOkCallback(popup->getOkItem());
+    EXPECT_EQ(sentCount("16_batch_harvest.php"), 1) << "the scene harvests the building's farm";
     ConfigManager::getInstance()->setNotSeeAgain(1, true);
-    EXPECT_TRUE(BatchHarvestCheckPopupLayer::harvestsAtOnce(popup));
+    EXPECT_EQ(BatchHarvestCheckPopupLayer::create(game, building), nullptr) << "muted: not built";
 }
 
 }  // namespace

@@ -71,6 +71,10 @@ Label* addRowFrame(PopupLayer* popup, PopupData& row, const RowFrameStyle& style
     return message;
 }
 
+Label* iconFontLabel(const std::string& text) {
+    return Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"), text);
+}
+
 // ---- the mute line ----
 
 bool MuteLine::isMuted(int notice) {

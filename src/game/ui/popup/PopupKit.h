@@ -47,6 +47,9 @@ struct RowFrameStyle {
 };
 engine::Label* addRowFrame(PopupLayer* popup, PopupData& row, const RowFrameStyle& style);
 
+// A label in the icon font "bmfonticon_b43.fnt" (its "*", "G", "X" ... draw icons); null without the font.
+engine::Label* iconFontLabel(const std::string& text);
+
 // ---- the mute line ----
 
 // When a mutable confirmation writes its notice.
