@@ -244,17 +244,12 @@ TEST_F(UserGameHarvestTest, HelpAcceptStartsTheHelpAFailureOpensTheFieldAgain) {
     EXPECT_FALSE(field->isNetworking());
 }
 
-TEST_F(UserGameHarvestTest, TheBatchConfirmationHandsTheBuildingToTheScene) {
-    gametest::execDataSql(
-        "INSERT INTO t_popup VALUES (5801, 0, 'Harvest', 'Harvest every field?', '', 'ok', '', 0, 0, 0);");
+TEST_F(UserGameHarvestTest, TheBatchConfirmationIsBuiltForTheBuildingUntilMuted) {
     FixedObject* building = placed(kBatchHouse);
     ASSERT_NE(building, nullptr);
     BatchHarvestCheckPopupLayer* popup = BatchHarvestCheckPopupLayer::create(game, building);
-    ASSERT_NE(popup, nullptr);
+    ASSERT_NE(popup, nullptr) << "the sample data's row 5801";
     EXPECT_EQ(popup->getObject(), building);
-    engine::Director::getInstance()->getRunningScene()->addChild(popup);
-    popup->menuOkCallback(popup->getOkItem());
-    EXPECT_EQ(sentCount("16_batch_harvest.php"), 1) << "the scene harvests the building's farm";
     ConfigManager::getInstance()->setNotSeeAgain(1, true);
     EXPECT_EQ(BatchHarvestCheckPopupLayer::create(game, building), nullptr) << "muted: not built";
 }

@@ -1,6 +1,7 @@
 #include "game/ui/popup/CookStartPopupLayer.h"
 
 #include "base/ui/UserPhoto.h"
+#include "base/util/DownFileUtils.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "common/CostInfoWidgets.h"
@@ -21,7 +22,6 @@
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/ui/balloon/Balloon.h"
-#include "game/ui/popup/PopupKit.h"
 #include "game/user/PlayerUser.h"
 
 using namespace engine;
@@ -32,6 +32,7 @@ const Size kPopupSize(1000, 766);
 const Size kSlotSize(164, 209);
 const Size kAlbaPanelSize(254, 184);
 constexpr const char* kTable9 = "popup_listtable9.png";
+constexpr const char* kIconFont = "bmfonticon_b43.fnt";
 constexpr int kKindIngredient = 8;
 constexpr int kKindItem = 10;
 constexpr int kKindOwned = 9999;
@@ -62,7 +63,7 @@ Scale9Sprite* table9(const Size& size) {
 }
 
 Label* iconLabel(const std::string& text, float scale) {
-    Label* l = popupkit::iconFontLabel(text);
+    Label* l = Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath(kIconFont), text);
     if (l) l->setScale(scale);
     return l;
 }

@@ -72,7 +72,11 @@ Label* addRowFrame(PopupLayer* popup, PopupData& row, const RowFrameStyle& style
 }
 
 Label* iconFontLabel(const std::string& text) {
-    return Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"), text);
+    if (Label* l =
+            Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"), text))
+        return l;
+    // Without the font the text still shows, on the plain font.
+    return LabelFactory::create(0, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
 }
 
 // ---- the mute line ----

@@ -47,7 +47,7 @@ struct RowFrameStyle {
 };
 engine::Label* addRowFrame(PopupLayer* popup, PopupData& row, const RowFrameStyle& style);
 
-// A label in the icon font "bmfonticon_b43.fnt" (its "*", "G", "X" ... draw icons); null without the font.
+// A label in the icon font "bmfonticon_b43.fnt" (its "*", "G", "X" ... draw icons); a plain label without it.
 engine::Label* iconFontLabel(const std::string& text);
 
 // ---- the mute line ----

@@ -17,7 +17,6 @@
 #include "game/object/FixedObjectMaterial.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/CookFastPopupLayer.h"
-#include "src/game/GameTestSupport.h"
 #include "src/game/ui/main/StateBarTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/SceneQuery.h"
@@ -412,8 +411,6 @@ TEST_F(ObjectStateBarTest, CookFastByEdition) {
         {"stand-alone, muted", edition::KoreaFree, 1, true, false, false, "cookfast 5006"},
         {"stand-alone, none held", edition::KoreaFree, 0, true, false, true, ""},
     };
-    gametest::execDataSql(
-        "INSERT INTO t_popup VALUES (5802, 0, 'Cook fast', 'Finish now?', '', 'ok', '', 0, 0, 0);");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         useEdition(c.edition);
@@ -437,8 +434,6 @@ TEST_F(ObjectStateBarTest, CookFastByEdition) {
 }
 
 TEST_F(ObjectStateBarTest, ItemChoiceEditionsAskForTheItemThenConfirmOutsideEdition2) {
-    gametest::execDataSql(
-        "INSERT INTO t_popup VALUES (5802, 0, 'Cook fast', 'Finish now?', '', 'ok', '', 0, 0, 0);");
     const struct {
         const char* name;
         edition::Type edition;

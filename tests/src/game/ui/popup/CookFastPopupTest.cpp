@@ -112,11 +112,11 @@ TEST_F(CookFastPopupTest, ATapChoosesAnEnabledEntryAndADragNothing) {
     TestDriver::step();
     EXPECT_TRUE(chosen.empty()) << "a drag never chooses";
     // A plain tap hands the entry over and removes the popup at once, without sound.
-    CookFastItemSelectItem* first = entry(p, 0);
-    TestDriver::tap(centreOf(first));
+    CookFastItemSelectItem* fourth = entry(p, 3);
+    TestDriver::tap(centreOf(fourth));
     ASSERT_EQ(chosen.size(), 1u);
-    EXPECT_EQ(chosen[0], first);
-    EXPECT_EQ(static_cast<Node*>(chosen[0])->getTag(), 1001);
+    EXPECT_EQ(chosen[0], fourth);
+    EXPECT_EQ(static_cast<Node*>(chosen[0])->getTag(), 1004);
     EXPECT_EQ(p->getParent(), nullptr) << "removed at once";
     EXPECT_EQ(popuptest::count("audio", ".ogg"), 0);
     p->release();
@@ -187,6 +187,7 @@ TEST_F(CookFastPopupTest, TheConfirmationStoresNotice4AtEveryToggle) {
         int okCalls = 0;
         CookFastPopupLayer* p = show(CookFastPopupLayer::create([&okCalls](Ref*) { ++okCalls; }));
         ASSERT_NE(p, nullptr);
+        p->retain();
         EXPECT_EQ(p->getPopupNo(), 5802);
         EXPECT_FALSE(p->getCloseItem()->isVisible()) << "no close button";
         MenuItemToggle* toggle = testsupport::findNode<MenuItemToggle>(p);
@@ -203,6 +204,7 @@ TEST_F(CookFastPopupTest, TheConfirmationStoresNotice4AtEveryToggle) {
         EXPECT_EQ(p->getParent(), nullptr);
         EXPECT_EQ(okCalls, c.okCalls);
         EXPECT_EQ(CookFastPopupLayer::IsNotSeeAgain(), c.stored);
+        p->release();
     }
 }
 

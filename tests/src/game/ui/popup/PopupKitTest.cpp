@@ -83,7 +83,8 @@ TEST_F(PopupKitTest, RowFrameTitleIconAndMessageAlignedByEdition) {
         EXPECT_FLOAT_EQ(message->getDimensions().width, t.size.width - 140);
         EXPECT_FLOAT_EQ(message->getPosition().x, t.origin.x + t.size.width / 2);
         EXPECT_FLOAT_EQ(message->getPosition().y, t.origin.y + 400);
-        EXPECT_GT(message->getContentSize().height, 60) << "wrapped over more than one line";
+        const float oneLine = popupkit::wrappedLabel(32, "A", t, 140)->getContentSize().height;
+        EXPECT_GT(message->getContentSize().height, 1.5f * oneLine) << "wrapped over more than one line";
     }
 }
 

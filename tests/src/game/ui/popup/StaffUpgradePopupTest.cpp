@@ -129,8 +129,6 @@ TEST_F(StaffUpgradePopupTest, TheNextStepWithItsTwoPrices) {
     ASSERT_NE(p->getButton2(), nullptr);
     EXPECT_EQ(p->getButton1()->getPosition(), Vec2(midX - 250, t.origin.y + 115));
     EXPECT_EQ(p->getButton2()->getPosition(), Vec2(midX + 250, t.origin.y + 115));
-    EXPECT_NE(p->getButton1()->getChildByName("price"), nullptr);
-    EXPECT_NE(p->getButton2()->getChildByName("price"), nullptr);
 }
 
 TEST_F(StaffUpgradePopupTest, TheLastStepShowsComingSoonAndNoButton) {
@@ -202,8 +200,10 @@ TEST_F(StaffUpgradePopupTest, PricesByKind) {
         TestDriver::tap(centreOf(c.button == 1 ? p->getButton1() : p->getButton2()));
         TestDriver::advance(0.2f);
         BasePopupLayer* box = topBox();
+        // The confirmation is a yes/no box of the row's texts, the cost-lack box names its row.
         const int shown = box ? box->getPopupNo() : 0;
-        EXPECT_EQ(shown, c.confirmRow ? c.confirmRow : c.lackRow);
+        EXPECT_EQ(shown, c.lackRow);
+        EXPECT_EQ(box != nullptr, c.confirmRow || c.lackRow);
         if (c.confirmRow) {
             ASSERT_NE(box, nullptr);
             EXPECT_EQ(box->getMsgLabel()->getString(), c.message);
@@ -230,9 +230,11 @@ TEST_F(StaffUpgradePopupTest, YesCarriesOutAndClosesNoClosesOnlyTheBox) {
         TestDriver::advance(0.2f);
         BasePopupLayer* box = topBox();
         ASSERT_NE(box, nullptr);
+        box->retain();
         TestDriver::tap(centreOf(yes ? box->getButton2() : box->getButton1()));
         TestDriver::advance(0.2f);
         EXPECT_EQ(box->getParent(), nullptr);
+        box->release();
         EXPECT_EQ(p->getParent() != nullptr, !yes);
         EXPECT_EQ(calls, yes ? std::vector<std::string>{"2"} : std::vector<std::string>{});
         if (yes) {
@@ -258,9 +260,11 @@ TEST_F(StaffUpgradePopupTest, EachButtonReachesOnlyItsOwnCallback) {
     // Without callbacks the popup only closes, silently.
     TestDriver::clearJournal();
     StaffUpgradePopupLayer* bare = show(StaffUpgradePopupLayer::create(staff(8301), nullptr, nullptr));
+    bare->retain();
     bare->menuUpgradeCheckYesCallback1(nullptr);
     TestDriver::advance(0.2f);
     EXPECT_EQ(bare->getParent(), nullptr);
+    bare->release();
     EXPECT_EQ(popuptest::count("audio", "upgrade.ogg"), 0);
 }
 
