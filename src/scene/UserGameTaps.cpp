@@ -189,11 +189,10 @@ void UserGame::tapObjectInPlay(Area* area, FixedObject* object) {
             break;
         case 5:
             if (tag == kBalloonBatchHarvest) {
-                BatchHarvestCheckPopupLayer* popup = BatchHarvestCheckPopupLayer::create(this, object);
-                if (popup)
-                    objmenu::addToRunningScene(popup);
-                else if (BatchHarvestCheckPopupLayer::IsNotSeeAgain())
+                if (BatchHarvestCheckPopupLayer::IsNotSeeAgain())
                     batchHarvestCheckPopupLayerHarvest(nullptr, object);
+                else if (!objmenu::addToRunningScene(BatchHarvestCheckPopupLayer::create(this, object)))
+                    log("%s: no batch-harvest confirmation could be shown; nothing is harvested", __func__);
             } else {
                 stateBar = true;
             }

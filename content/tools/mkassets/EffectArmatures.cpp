@@ -1,8 +1,9 @@
 // Effect armatures under code_fix/ui/effect_anim/: "obj_enchant" (a ring of stars, movements
-// "rank1" to "rank5", one more star and a richer colour per rank) and "object-place2" (one looping
-// dust puff that swells and fades). And the resource check's placeholders under code_fix/quest/:
-// the armature "icon_quest_progress" (movements "0" to "99", a gauge filled to that rate) and the
-// picture "quest_icon/lmsicon_0.png", so that a record whose file is missing still shows.
+// "rank1" to "rank5", one more star and a richer colour per rank), "object-place2" (one looping
+// dust puff that swells and fades) and "Manager_Effect" (the staff upgrade's pulsing glow). And the
+// resource check's placeholders under code_fix/quest/: the armature "icon_quest_progress" (movements
+// "0" to "99", a gauge filled to that rate) and the picture "quest_icon/lmsicon_0.png", so that a
+// record whose file is missing still shows.
 #include <cmath>
 #include <string>
 
@@ -62,6 +63,28 @@ bool makePlaceDust(const Output& out) {
     return writeArmature(out, "download/files/gm/code_fix/ui/effect_anim", arm, sheet);
 }
 
+// "Manager_Effect": a glow that pulses behind the next step of a staff upgrade, one looping movement.
+bool makeManagerEffect(const Output& out) {
+    Sheet sheet;
+    sheet.add("Manager_Effect_glow.png", 260, 260, [](cairo_t* cr, double w, double h) {
+        for (int i = 0; i < 12; ++i) {
+            const double a = i * M_PI / 6;
+            cairo_move_to(cr, w / 2, h / 2);
+            cairo_arc(cr, w / 2, h / 2, w / 2 - 4, a, a + M_PI / 14);
+            cairo_close_path(cr);
+        }
+        cairo_set_source_rgba(cr, 1.0, 0.88, 0.35, 0.75);
+        cairo_fill(cr);
+    });
+    ArmatureFile arm{"Manager_Effect", {{"glow", "", 0, 0, 0, {"Manager_Effect_glow.png"}}}, {}};
+    ArmMovement m{"play", 40, true, {}};
+    m.tracks.push_back(
+        {"glow",
+         {{0, 0, 0, 0.9, 0.9, 0, 200}, {20, 0, 0, 1.05, 1.05, 0, 255}, {40, 0, 0, 0.9, 0.9, 0, 200}}});
+    arm.movements.push_back(m);
+    return writeArmature(out, "download/files/gm/code_fix/ui/effect_anim", arm, sheet);
+}
+
 bool makePlaceholders(const Output& out) {
     const std::string quest = "download/files/gm/code_fix/quest/";
     const Rgb mark{0.85, 0.2, 0.6};
@@ -95,7 +118,7 @@ bool makePlaceholders(const Output& out) {
 }  // namespace
 
 bool makeEffectArmatures(const Output& out) {
-    return makeEnchant(out) && makePlaceDust(out) && makePlaceholders(out);
+    return makeEnchant(out) && makePlaceDust(out) && makeManagerEffect(out) && makePlaceholders(out);
 }
 
 }  // namespace assets

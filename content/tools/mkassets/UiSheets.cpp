@@ -190,6 +190,8 @@ const std::vector<SheetRow>& sheets() {
           {"popup_btn_enchant", 240, 90, true, false},
           {"popup_btn_cook", 240, 90, true, false}}},
         {"ui_popupetc_lang", {}},
+        // Loaded by the reward information popup while it exists.
+        {"ui_rewardinfo", {}},
         {"ui_share",
          {{"btn_close", 80, 80, true, false},
           {"btn_filter", 120, 70, true, false},

@@ -72,7 +72,8 @@ TEST_F(UserGameActionPopupsTest, EachStaffPriceSendsItsCostNumber) {
         SCOPED_TRACE(price);
         FixedObject* staff = place(2, kCook1, Vec2(10, 10 + 2 * price));
         ASSERT_NE(staff, nullptr);
-        auto* window = popup<StaffUpgradePopupLayer>(staff);
+        StaffUpgradePopupLayer* window = StaffUpgradePopupLayer::create(staff, nullptr, nullptr);
+        ASSERT_NE(window, nullptr);
         sent.clear();
         if (price == 1)
             game->popupStaffUpgradeCallback1(window);

@@ -244,15 +244,14 @@ TEST_F(UserGameHarvestTest, HelpAcceptStartsTheHelpAFailureOpensTheFieldAgain) {
     EXPECT_FALSE(field->isNetworking());
 }
 
-TEST_F(UserGameHarvestTest, TheBatchConfirmationHarvestsAtOnceOnlyWhileMuted) {
+TEST_F(UserGameHarvestTest, TheBatchConfirmationIsBuiltForTheBuildingUntilMuted) {
     FixedObject* building = placed(kBatchHouse);
     ASSERT_NE(building, nullptr);
     BatchHarvestCheckPopupLayer* popup = BatchHarvestCheckPopupLayer::create(game, building);
-    EXPECT_EQ(popup, nullptr) << "not built yet";
-    EXPECT_EQ(SeamLog::getInstance()->count("BatchHarvestCheckPopupLayer::create(330010100)"), 1);
-    EXPECT_FALSE(BatchHarvestCheckPopupLayer::harvestsAtOnce(popup)) << "unmuted: nothing happens";
+    ASSERT_NE(popup, nullptr) << "the sample data's row 5801";
+    EXPECT_EQ(popup->getObject(), building);
     ConfigManager::getInstance()->setNotSeeAgain(1, true);
-    EXPECT_TRUE(BatchHarvestCheckPopupLayer::harvestsAtOnce(popup));
+    EXPECT_EQ(BatchHarvestCheckPopupLayer::create(game, building), nullptr) << "muted: not built";
 }
 
 }  // namespace

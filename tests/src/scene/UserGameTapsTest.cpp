@@ -14,6 +14,7 @@
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
+#include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
 #include "game/ui/popup/CookStartPopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "miniGame/LotteryGame.h"
@@ -221,8 +222,6 @@ TEST_P(TapDispatch, OpensOrSendsByFunctionTypeAndBalloon) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapDispatch,
     ::testing::Values(DispatchCase{"TouchRewardWaiting", 3, 0, "", 0, 0},
-                      DispatchCase{"BatchHarvestReady", 5, 17, "BatchHarvestCheckPopupLayer::create(%)", 0,
-                                   0},
                       DispatchCase{"BatchHarvestIdle", 5, 0, "", 0, 0},
                       DispatchCase{"MaterialStorage", 6, 0, "MaterialInvenLayer::create()", 0, 0},
                       DispatchCase{"SellStand", 8, 0, "EmployeeSelectPopupLayerSellStand::create(%)", 0, 0},
@@ -255,12 +254,21 @@ TEST_F(UserGameTapsTest, MiniLotteryOpensTheGame) {
               nullptr);
 }
 
-TEST_F(UserGameTapsTest, BatchHarvestMutedHarvestsWithoutThePopup) {
+TEST_F(UserGameTapsTest, BatchHarvestAsksFirstUnlessMuted) {
     FixedObject* o = placeBare(farm, 5);
     addBalloon(o, 17);
-    ConfigManager::getInstance()->setNotSeeAgain(1, true);
+    clearRecords();
     game->areaObjectTouched(farm, o);
-    EXPECT_EQ(seam("BatchHarvestCheckPopupLayer::create(" + no(o) + ")"), 1);
+    EXPECT_NE(testsupport::findInRunningScene<BatchHarvestCheckPopupLayer>(), nullptr);
+    EXPECT_EQ(sentCount("16_batch_harvest.php"), 0) << "nothing before the player confirms";
+
+    if (auto* shown = testsupport::findInRunningScene<BatchHarvestCheckPopupLayer>())
+        shown->removeFromParent();
+    ConfigManager::getInstance()->setNotSeeAgain(1, true);
+    clearRecords();
+    game->areaObjectTouched(farm, o);
+    EXPECT_FALSE(engine::TestDriver::journalContains("popup", "BatchHarvestCheckPopupLayer"))
+        << "muted: no confirmation, the scene goes on with its storage check";
 }
 
 TEST_F(UserGameTapsTest, AreaGateMovesToItsArea) {

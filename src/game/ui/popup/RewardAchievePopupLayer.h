@@ -1,13 +1,24 @@
-// Stand-in: RewardAchievePopupLayer of the game popups, with only what the landed code calls.
+// A reward just obtained: its icon and count over an OK button; sound 37 when it opens.
 #pragma once
 
 #include "common/RewardInfo.h"
-#include "engine/Layer.h"
+#include "game/ui/popup/PopupLayer.h"
 
-class RewardAchievePopupLayer : public engine::Layer {
+class RewardAchievePopupLayer : public PopupLayer {
 public:
-    static RewardAchievePopupLayer* create(const RewardInfo& reward, long time) {
-        return engine::createWithInit<RewardAchievePopupLayer>(reward, time);
-    }
-    bool init(const RewardInfo&, long) { return engine::Layer::init(); }
+    // The time is accepted and not used.
+    static RewardAchievePopupLayer* create(const RewardInfo& reward, long time);
+
+    void onEnter() override;
+    // Sound 32, then the closing animation.
+    virtual void menuOkCallback(engine::Ref* sender);
+    using PopupLayer::init;
+    virtual bool init(const RewardInfo& reward, long time);
+
+    engine::MenuItem* getOkItem() const { return _okItem; }
+    engine::Label* getCountLabel() const { return _countLabel; }
+
+private:
+    engine::MenuItem* _okItem = nullptr;
+    engine::Label* _countLabel = nullptr;
 };

@@ -3,24 +3,32 @@
 #include <new>
 
 #include "db/DataDB.h"
-#include "engine/Log.h"
-#include "game/manager/ConfigManager.h"
-
-template <int NoticeNo, int PopupNo>
-bool SellWarningPopupLayer<NoticeNo, PopupNo>::IsNotSeeAgain() {
-    return ConfigManager::getInstance()->isNotSeeAgain(NoticeNo);
-}
+#include "engine/text/Label.h"
 
 template <int NoticeNo, int PopupNo>
 bool SellWarningPopupLayer<NoticeNo, PopupNo>::build(const engine::ccMenuCallback& yesCallback) {
-    PopupData* row = DataDB::getInstance()->getPopupData(PopupNo);
-    if (!row) {
-        engine::log("SellWarningPopupLayer: no popup row %d", PopupNo);
-        return false;
-    }
+    PopupData* row = popupkit::rowOf(PopupNo, __func__);
+    if (!row) return false;
     if (!initWithYesNo(row->getTitle(), row->getMsg(), row->getIconFullPath(), yesCallback, nullptr))
         return false;
-    return !IsNotSeeAgain();
+    if (IsNotSeeAgain()) return false;
+    _popupNo = PopupNo;
+    const engine::Rect t = getTableRect();
+    _msgLabel->setPosition(
+        engine::Vec2(t.origin.x + t.size.width / 2, t.origin.y + popupkit::MuteLine::kMessageY));
+    _mute.add(this, t, [this](engine::Ref* sender) { menuCheckCallback(sender); });
+    return true;
+}
+
+template <int NoticeNo, int PopupNo>
+void SellWarningPopupLayer<NoticeNo, PopupNo>::menuCheckCallback(engine::Ref* sender) {
+    _mute.toggled(sender);
+}
+
+template <int NoticeNo, int PopupNo>
+void SellWarningPopupLayer<NoticeNo, PopupNo>::menuCallback2(engine::Ref* sender) {
+    _mute.confirmed();
+    BasePopupLayer::menuCallback2(sender);
 }
 
 namespace {

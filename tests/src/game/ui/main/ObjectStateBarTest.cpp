@@ -16,8 +16,10 @@
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/popup/CookFastPopupLayer.h"
 #include "src/game/ui/main/StateBarTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 using namespace statebartest;
@@ -64,11 +66,6 @@ protected:
         for (Node* c : scene->getChildren())
             if (auto* b = dynamic_cast<BasePopupLayer*>(c)) found = b;
         return found;
-    }
-    static int seamCalls(const std::string& needle) {
-        int n = 0;
-        for (const std::string& l : SeamLog::getInstance()->calls()) n += l.find(needle) != std::string::npos;
-        return n;
     }
 };
 
@@ -403,17 +400,16 @@ TEST_F(ObjectStateBarTest, CookFastByEdition) {
         edition::Type edition;
         int held;
         bool muted;
-        const char* seam;  // the window asked for, "" none
+        bool confirmation;  // the confirmation opened
         bool costLack;
         const char* call;  // the delegate call, "" none
     };
     const Case cases[] = {
-        {"none held", edition::Korea, 0, false, "", true, ""},
-        {"held, confirmation not built yet", edition::Korea, 2, false, "CookFastPopupLayer::create", false,
-         ""},
-        {"held and muted", edition::Korea, 2, true, "", false, "cookfast 5006"},
-        {"stand-alone, muted", edition::KoreaFree, 1, true, "", false, "cookfast 5006"},
-        {"stand-alone, none held", edition::KoreaFree, 0, true, "", true, ""},
+        {"none held", edition::Korea, 0, false, false, true, ""},
+        {"held, asks first", edition::Korea, 2, false, true, false, ""},
+        {"held and muted", edition::Korea, 2, true, false, false, "cookfast 5006"},
+        {"stand-alone, muted", edition::KoreaFree, 1, true, false, false, "cookfast 5006"},
+        {"stand-alone, none held", edition::KoreaFree, 0, true, false, true, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -427,7 +423,7 @@ TEST_F(ObjectStateBarTest, CookFastByEdition) {
         bar->menuCookFastCallback(bar->getCookFastItem());
         TestDriver::step();
         EXPECT_EQ(bar->getCookFastItemNo(), 5006);
-        EXPECT_EQ(seamCalls("CookFastPopupLayer::create"), *c.seam ? 1 : 0);
+        EXPECT_EQ(TestDriver::journalContains("popup", "CookFastPopupLayer row 5802"), c.confirmation);
         EXPECT_EQ(TestDriver::journalContains("popup", "row 5901"), c.costLack);
         EXPECT_EQ(delegate.calls.empty() ? std::string() : delegate.calls[0],
                   *c.call ? std::string(c.call) + " " + std::to_string(kGrill) : std::string());
@@ -437,23 +433,51 @@ TEST_F(ObjectStateBarTest, CookFastByEdition) {
     }
 }
 
-TEST_F(ObjectStateBarTest, JapaneseCookFastAsksForTheItemAndNeedsNoConfirmation) {
-    useEdition(edition::Japan);
-    FixedObjectCook* cook = cooking(540);
-    ObjectStateBar* bar = show(cook);
-    bar->menuCookFastCallback(bar->getCookFastItem());
-    EXPECT_EQ(seamCalls(fmtStr("CookFastItemSelectPopupLayerJp::create %d %ld %d", kGrill,
-                               static_cast<long>(cook->getProduceRemainTime()), cook->getProduceTotalTime())),
-              1);
-    // The chosen item comes back as the tag of the tapped node.
-    Node* chosen = Node::create();
-    chosen->setTag(5007);
-    InvenItemManager::getInstance()->setNum(5007, 0, 1);
-    ConfigManager::getInstance()->setNotSeeAgain(4, false);
-    bar->cookFastItemSelectCallback(chosen);
-    EXPECT_EQ(bar->getCookFastItemNo(), 5007);
-    EXPECT_EQ(seamCalls("CookFastPopupLayer::create"), 0);
-    EXPECT_EQ(delegate.calls, std::vector<std::string>{"cookfast 5007 " + std::to_string(kGrill)});
+TEST_F(ObjectStateBarTest, ItemChoiceEditionsAskForTheItemThenConfirmOutsideEdition2) {
+    const struct {
+        const char* name;
+        edition::Type edition;
+        bool muted;
+        bool confirmation;
+    } cases[] = {
+        {"edition 2", edition::Japan, false, false},
+        {"edition 2, muted", edition::Japan, true, false},
+        {"edition 3", edition::Global, false, true},
+        {"edition 3, muted", edition::Global, true, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        useEdition(c.edition);
+        delegate.calls.clear();
+        FixedObjectCook* cook = cooking(540);
+        ObjectStateBar* bar = show(cook);
+        bar->menuCookFastCallback(bar->getCookFastItem());
+        auto* choice = testsupport::findInRunningScene<CookFastItemSelectPopupLayerJp>();
+        ASSERT_NE(choice, nullptr);
+        EXPECT_EQ(choice->getRemainTime(),
+                  static_cast<double>(static_cast<long>(cook->getProduceRemainTime())));
+        if (GaugeBar* gauge = choice->getGauge()) {
+            EXPECT_EQ(gauge->getMaxValue(), cook->getProduceTotalTime());
+        }
+        choice->removeFromParent();
+        // The chosen item comes back as the tag of the tapped node.
+        Node* chosen = Node::create();
+        chosen->setTag(5007);
+        InvenItemManager::getInstance()->setNum(5007, 0, 1);
+        ConfigManager::getInstance()->setNotSeeAgain(4, c.muted);
+        bar->cookFastItemSelectCallback(chosen);
+        EXPECT_EQ(bar->getCookFastItemNo(), 5007);
+        CookFastPopupLayer* box = testsupport::findInRunningScene<CookFastPopupLayer>();
+        EXPECT_EQ(box != nullptr, c.confirmation);
+        const std::vector<std::string> straight{"cookfast 5007 " + std::to_string(kGrill)};
+        EXPECT_EQ(delegate.calls, c.confirmation ? std::vector<std::string>{} : straight);
+        if (box) {
+            box->menuCallback1(box->getButton1());
+            EXPECT_EQ(delegate.calls, straight) << "OK spends the chosen item";
+            TestDriver::advance(0.2f);
+        }
+        bar->removeFromParent();
+    }
 }
 
 TEST_F(ObjectStateBarTest, UserPanelsOfHelpersAndPartTimers) {

@@ -66,7 +66,7 @@ protected:
         PopupFixture::SetUp();
         gametest::execDataSql(objecttest::objectTablesSql() + areatest::areaSql({{2, 1, 20, 20}}) + kCookSql);
         areatest::writeMap(2, 1, 20, 20);
-        writeArmature();
+        popuptest::writeObjectArmature();
         // The stock balloon's bubble and tails.
         for (const char* f : {"share_balloontable9_1.png", "share_balloontable9_1_tail_t.png",
                               "share_balloontable9_1_tail_b.png", "share_balloontable9_1_tail_l.png",
@@ -83,18 +83,6 @@ protected:
     void TearDown() override {
         for (Ref* r : held) r->release();
         PopupFixture::TearDown();
-    }
-    // The stations' armature: one body bone and every movement the objects play.
-    static void writeArmature() {
-        std::string json =
-            "{\"armature_data\": [{\"name\": \"obj_cook\", \"bone_data\": [{\"name\": \"body\", "
-            "\"x\": 0, \"y\": 40, \"z\": 0, \"display_data\": [{\"name\": \"obj_cook.png\"}]}]}], "
-            "\"animation_data\": [{\"name\": \"obj_cook\", \"mov_data\": [";
-        const std::vector<std::string>& names = objecttest::movements();
-        for (size_t i = 0; i < names.size(); ++i)
-            json += std::string(i ? "," : "") + "{\"name\": \"" + names[i] +
-                    "\", \"dr\": 20, \"lp\": true, \"to\": 0, \"mov_bone_data\": []}";
-        objecttest::writeDownload("obj_anim/obj_cook.ExportJson", json + "]}]}");
     }
     FixedObjectCook* station(int no) {
         auto* s = dynamic_cast<FixedObjectCook*>(FixedObjectFactory::create(no, 1, false, 0));

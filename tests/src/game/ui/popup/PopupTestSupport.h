@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/util/Edition.h"
 #include "engine/2d/SpriteFrame.h"
@@ -14,6 +15,7 @@
 #include "engine/TestDriver.h"
 #include "game/manager/GMKeyBackManager.h"
 #include "src/game/GameTestSupport.h"
+#include "src/game/object/ObjectTestSupport.h"
 #include "src/support/Pictures.h"
 
 namespace popuptest {
@@ -45,6 +47,28 @@ inline void addFrame(const std::string& name, engine::Color4B color, int w, int 
     engine::Texture2D* texture = testsupport::makeTexture(w, h, color);
     engine::SpriteFrameCache::getInstance()->addSpriteFrame(
         engine::SpriteFrame::createWithTexture(texture, engine::Rect(0, 0, w, h)), name);
+}
+
+// The check toggle of the mute lines: grey unticked, green ticked.
+inline const engine::Color4B kUncheckedColor(120, 120, 120, 255);
+inline const engine::Color4B kCheckedColor(0, 170, 0, 255);
+inline void addCheckFrames() {
+    addFrame("btn_check.png", kUncheckedColor, 64, 64);
+    addFrame("btn_check_p.png", kCheckedColor, 64, 64);
+}
+
+// The objects' armature "obj_anim/obj_cook.ExportJson": one body bone and every movement the objects
+// play.
+inline void writeObjectArmature() {
+    std::string json =
+        "{\"armature_data\": [{\"name\": \"obj_cook\", \"bone_data\": [{\"name\": \"body\", "
+        "\"x\": 0, \"y\": 40, \"z\": 0, \"display_data\": [{\"name\": \"obj_cook.png\"}]}]}], "
+        "\"animation_data\": [{\"name\": \"obj_cook\", \"mov_data\": [";
+    const std::vector<std::string>& names = objecttest::movements();
+    for (size_t i = 0; i < names.size(); ++i)
+        json += std::string(i ? "," : "") + "{\"name\": \"" + names[i] +
+                "\", \"dr\": 20, \"lp\": true, \"to\": 0, \"mov_bone_data\": []}";
+    objecttest::writeDownload("obj_anim/obj_cook.ExportJson", json + "]}]}");
 }
 
 inline int count(const std::string& channel, const std::string& needle) {
