@@ -1,24 +1,36 @@
 #include "game/ui/popup/AlbaRejectPopupLayer.h"
 
-#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/text/Label.h"
-#include "factory/LabelFactory.h"
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/SoundManager.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/user/PlayerUser.h"
 
 using namespace engine;
 
 namespace {
 
+using popupkit::Placement;
+namespace anchor = popupkit::anchor;
+
 const Size kPopupSize(1000, 766);
-constexpr int kTextStyle = 41;
 constexpr float kTextMargin = 168;
 constexpr int kEditTag = 0;
+
+// The texts are wrapped at the table width less the margin; the buttons are named after their frames.
+const Placement kMessage{"message", 41, anchor::kCentre, popupkit::fromTopMid(0, 237)};
+const Placement kExplanation{"explanation", 41, anchor::kCentre, popupkit::fromTopMid(0, 521)};
+const Placement kEdit{"popup_btn_msgedit", 0, anchor::kCentre, popupkit::fromTopMid(0, 379)};
+const Placement kNo{"popup_btn_no", 0, anchor::kMidBottom, popupkit::fromMid(-250, 26)};
+const Placement kYes{"popup_btn_yes", 0, anchor::kMidBottom, popupkit::fromMid(250, 26)};
+
+MenuItem* button(Menu* menu, const Rect& table, const Placement& p, const ccMenuCallback& callback) {
+    return static_cast<MenuItem*>(popupkit::place(menu, table, p, SpriteMenuItem(p.element, callback)));
+}
 
 }  // namespace
 
@@ -34,35 +46,17 @@ bool AlbaRejectPopupLayer::init(FixedObject* station, const ccMenuCallback& yesC
     _message = fmtChecked(dic->get("alba_reject_msg_send"), PlayerUser::getInstance()->getNickName().c_str());
 
     const Rect r = getTableRect();
-    const float midX = r.origin.x + r.size.width / 2;
-    const float top = r.origin.y + r.size.height;
-    const TextHAlignment align = edition::is(edition::Japan) ? TextHAlignment::LEFT : TextHAlignment::CENTER;
-    auto text = [&](const std::string& s, float y) {
-        Label* l = LabelFactory::create(kTextStyle, s, Size(r.size.width - kTextMargin, 0), align,
-                                        TextVAlignment::CENTER);
-        if (l) {
-            l->setAnchorPoint(Vec2(0.5f, 0.5f));
-            l->setPosition(Vec2(midX, y));
-            addChild(l);
-        }
-        return l;
-    };
-    _messageLabel = text(_message, top - 237);
-    _explanationLabel = text(dic->get("alba_reject_msg"), top - 521);
+    _messageLabel = popupkit::placeLabel(this, r, kMessage, _message, r.size.width - kTextMargin);
+    _explanationLabel =
+        popupkit::placeLabel(this, r, kExplanation, dic->get("alba_reject_msg"), r.size.width - kTextMargin);
 
-    _editButton = SpriteMenuItem("popup_btn_msgedit", [this](Ref* s) { menuChangeMsgCallback(s); });
-    _noButton = SpriteMenuItem("popup_btn_no", [this](Ref* s) { menuNoCallback(s); });
-    _yesButton = SpriteMenuItem("popup_btn_yes", [this](Ref* s) { menuYesCallback(s); });
-    if (!_editButton || !_noButton || !_yesButton) return false;
-    _editButton->setPosition(Vec2(midX, top - 379));
-    _noButton->setAnchorPoint(Vec2(0.5f, 0));
-    _noButton->setPosition(Vec2(midX - 250, r.origin.y + 26));
-    _yesButton->setAnchorPoint(Vec2(0.5f, 0));
-    _yesButton->setPosition(Vec2(midX + 250, r.origin.y + 26));
-    Menu* menu = Menu::create(_editButton, _noButton, _yesButton, nullptr);
+    Menu* menu = Menu::create();
     menu->setPosition(Vec2::ZERO);
     addChild(menu);
-    return true;
+    _editButton = button(menu, r, kEdit, [this](Ref* s) { menuChangeMsgCallback(s); });
+    _noButton = button(menu, r, kNo, [this](Ref* s) { menuNoCallback(s); });
+    _yesButton = button(menu, r, kYes, [this](Ref* s) { menuYesCallback(s); });
+    return _editButton && _noButton && _yesButton;
 }
 
 void AlbaRejectPopupLayer::onEnter() {

@@ -13,7 +13,9 @@
 #include "game/manager/ConstValueManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObjectCook.h"
+#include "game/ui/control/ControlRows.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/HelpRequests.h"
 
@@ -25,6 +27,12 @@ const Size kPopupSize(1000, 766);
 constexpr int kKindRuby = 4;
 constexpr int kSoundAssigned = 32;
 constexpr float kColumnGap = 17;
+
+// The Japanese edition's two-by-two grid of toggle centres, the other editions' column centre, and OK.
+const popupkit::Spot kGridSpots[] = {popupkit::fromMid(-238, 509), popupkit::fromMid(238, 509),
+                                     popupkit::fromMid(-238, 341), popupkit::fromMid(238, 341)};
+const popupkit::Spot kColumnSpot = popupkit::fromMid(0, 400);
+const popupkit::Placement kOk{"popup_btn_ok", 0, popupkit::anchor::kMidBottom, popupkit::fromMid(0, 26)};
 
 void addToRunningScene(Node* node) {
     if (!node) return;
@@ -53,7 +61,6 @@ bool AlbaTypeSelectPopupLayer::init(AlbaTypeSelectDelegate* delegate, FixedObjec
     _type = type;
     _userId = userId;
     const Rect r = getTableRect();
-    const float midX = r.origin.x + r.size.width / 2;
 
     const bool grid = edition::is(edition::Japan);
     const char* family = grid ? "popup_checkbtn_albaselect2_" : "popup_checkbtn_albaselect_";
@@ -70,26 +77,21 @@ bool AlbaTypeSelectPopupLayer::init(AlbaTypeSelectDelegate* delegate, FixedObjec
     // The menu gives each toggle its position as z-order: that is the toggle's type.
     _toggleMenu = Menu::createWithArray(items);
     if (grid) {
-        const Vec2 centres[] = {{midX - 238, r.origin.y + 509},
-                                {midX + 238, r.origin.y + 509},
-                                {midX - 238, r.origin.y + 341},
-                                {midX + 238, r.origin.y + 341}};
         _toggleMenu->setPosition(Vec2::ZERO);
-        for (int i = 0; i < count; ++i) _toggles[i]->setPosition(centres[i]);
+        for (int i = 0; i < count; ++i) _toggles[i]->setPosition(kGridSpots[i].in(r));
     } else {
         _toggleMenu->alignItemsVerticallyWithPadding(kColumnGap);
-        _toggleMenu->setPosition(Vec2(midX, r.origin.y + 400));
+        _toggleMenu->setPosition(kColumnSpot.in(r));
     }
     for (MenuItemToggle* toggle : _toggles) toggle->setSelectedIndex(0);
     addChild(_toggleMenu);
 
-    _okButton = SpriteMenuItem("popup_btn_ok", [this](Ref* s) { menuOkCallback(s); });
-    if (!_okButton) return false;
-    _okButton->setAnchorPoint(Vec2(0.5f, 0));
-    _okButton->setPosition(Vec2(midX, r.origin.y + 26));
-    Menu* okMenu = Menu::createWithItem(_okButton);
+    Menu* okMenu = Menu::create();
     okMenu->setPosition(Vec2::ZERO);
     addChild(okMenu);
+    _okButton = static_cast<MenuItem*>(
+        popupkit::place(okMenu, r, kOk, SpriteMenuItem(kOk.element, [this](Ref* s) { menuOkCallback(s); })));
+    if (!_okButton) return false;
 
     selectType(_type);
     return true;
@@ -155,23 +157,17 @@ void AlbaTypeSelectPopupLayer::menuOkCallback(Ref*) {
 
 void AlbaTypeSelectPopupLayer::sendDataAlbaAssign(FixedObjectCook* station, int type,
                                                   const std::string& userId) {
-    retain();
-    if (auto* handler = AlbaAssignHandler::create(station, type, userId, [this](RequestHandler* h) {
-            if (auto* assign = dynamic_cast<AlbaAssignHandler*>(h)) onObjectRecvDataAlbaAssign(assign);
-            release();
-        }))
+    // The reply keeps the popup alive until it is handled.
+    if (auto* handler = AlbaAssignHandler::create(
+            station, type, userId,
+            controlrow::replyTo(this, &AlbaTypeSelectPopupLayer::onObjectRecvDataAlbaAssign)))
         handler->requestWithBlock();
-    else
-        release();
 }
 
 void AlbaTypeSelectPopupLayer::onObjectRecvDataAlbaAssign(AlbaAssignHandler* request) {
+    // A refusal leaves the popup open with its choice.
+    if (!popupkit::replyAccepted(request, this)) return;
     const Json::Value& reply = request->getResponseData();
-    const int result = replyval::resultOf(reply);
-    if (result != 0) {
-        netFailPopup(result);
-        return;
-    }
     auto* station = dynamic_cast<FixedObjectCook*>(request->getObject());
     const int type = request->getAssignType();
     const std::string userId = request->getAssignId();

@@ -8,13 +8,17 @@
 #include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "factory/LabelFactory.h"
 #include "game/manager/BuddyInfo.h"
 #include "game/manager/BuddyManager.h"
+#include "game/ui/popup/PopupKit.h"
 
 using namespace engine;
 
 namespace {
+
+using popupkit::Placement;
+using popupkit::Spot;
+namespace anchor = popupkit::anchor;
 
 const Size kPopupSize(1314, 1029);
 const Size kRowSize(1191, BuddySelectListItem::kHeight);
@@ -22,19 +26,23 @@ const Size kPhotoSize(124, 124);
 constexpr float kRowGap = 16;
 constexpr float kListHeight = 703;
 constexpr float kViewHeight = 640;
-constexpr int kRowLabelStyle = 20;
 constexpr int kNicknameChars = 7;
 
-Label* rowLabel(const std::string& text, Node* row, float x) {
-    Label* l =
-        LabelFactory::create(kRowLabelStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::CENTER);
-    if (l) {
-        l->setAnchorPoint(Vec2(0, 0.5f));
-        l->setPosition(Vec2(x, BuddySelectListItem::kHeight / 2));
-        row->addChild(l);
-    }
-    return l;
+// A row's elements, against the row's own rectangle, at half its height.
+Spot rowSpot(float x) {
+    return {Vec2(0, 0.5f), Vec2(x, 0)};
 }
+const Placement kRowToggle{"check", 0, anchor::kCentre, rowSpot(72)};
+const Placement kRowLevel{"level", 20, anchor::kMidLeft, rowSpot(171)};
+const Placement kRowPicture{"picture", 0, anchor::kCentre, rowSpot(373)};
+const Placement kRowNickname{"nickname", 20, anchor::kMidLeft, rowSpot(482)};
+const Placement kRowCloseness{"closeness", 20, anchor::kMidLeft, rowSpot(814)};
+
+// The popup's, against its table rectangle.
+const Placement kListBackground{"list_background", 0, anchor::kBottomLeft, popupkit::fromOrigin(30, 191)};
+const Placement kList{"list", 0, anchor::kBottomLeft, popupkit::fromOrigin(63, 225)};
+const Placement kCancel{"popup_btn_cancel", 0, anchor::kCentre, popupkit::fromMid(-260, 92)};
+const Placement kComplete{"popup_btn_complete", 0, anchor::kCentre, popupkit::fromMid(260, 92)};
 
 }  // namespace
 
@@ -50,26 +58,24 @@ bool BuddySelectListItem::init(BuddyInfo* buddy, const ccMenuCallback& callback)
     if (!initWithSpriteFrameName("share_itemtable9.png") && !Scale9Sprite::init()) return false;
     setContentSize(kRowSize);
     setAnchorPoint(Vec2(0.5f, 0.5f));
-    const float midY = kHeight / 2;
+    const Rect row(Vec2::ZERO, kRowSize);
 
     _toggle = ToggleMenuItem("popup_checkbtn", "popup_checkbtn_p", callback);
     if (!_toggle) return false;
-    _toggle->setName(buddy->getId());
-    _toggle->setPosition(Vec2(72, midY));
-    Menu* menu = Menu::createWithItem(_toggle);
+    Menu* menu = Menu::create();
     menu->setPosition(Vec2::ZERO);
     addChild(menu);
+    popupkit::place(menu, row, kRowToggle, _toggle);
+    // The toggle carries the buddy's id.
+    _toggle->setName(buddy->getId());
 
-    rowLabel(fmtStr("Lv %s", commifyStr(buddy->getLevel()).c_str()), this, 171);
-    if (UserPhoto* photo = UserPhoto::create(buddy->getId(), kPhotoSize, nullptr, false)) {
-        photo->setAnchorPoint(Vec2(0.5f, 0.5f));
-        photo->setPosition(Vec2(373, midY));
-        addChild(photo);
-    }
-    rowLabel(cc_utf8_ellipsis(buddy->getNickName().c_str(), kNicknameChars), this, 482);
-    rowLabel(fmtStr("%s : %s", DownDic::getInstance()->get("closeness"),
-                    commifyStr(buddy->getCloseness()).c_str()),
-             this, 814);
+    popupkit::placeLabel(this, row, kRowLevel, fmtStr("Lv %s", commifyStr(buddy->getLevel()).c_str()));
+    popupkit::place(this, row, kRowPicture, UserPhoto::create(buddy->getId(), kPhotoSize, nullptr, false));
+    popupkit::placeLabel(this, row, kRowNickname,
+                         cc_utf8_ellipsis(buddy->getNickName().c_str(), kNicknameChars));
+    popupkit::placeLabel(this, row, kRowCloseness,
+                         fmtStr("%s : %s", DownDic::getInstance()->get("closeness"),
+                                commifyStr(buddy->getCloseness()).c_str()));
     return true;
 }
 
@@ -84,17 +90,11 @@ bool BuddySelectPopupLayer::init(BuddySelectDelegate* delegate, int relationType
         return false;
     _delegate = delegate;
     const Rect r = getTableRect();
-    const float midX = r.origin.x + r.size.width / 2;
 
     Scale9Sprite* back = Scale9Sprite::createWithSpriteFrameName("popup_listtable9.png");
     if (!back) back = Scale9Sprite::createOrPlaceholder("popup_listtable9.png");
-    if (back) {
-        back->setContentSize(Size(r.size.width - 60, kListHeight));
-        back->setAnchorPoint(Vec2::ZERO);
-        back->setPosition(Vec2(r.origin.x + 30, r.origin.y + 191));
-        addChild(back);
-        _listBackground = back;
-    }
+    if (back) back->setContentSize(Size(r.size.width - 60, kListHeight));
+    _listBackground = popupkit::place(this, r, kListBackground, back);
 
     // A copy: the manager's list may change while the rows are made.
     const std::vector<BuddyInfo*> buddies = BuddyManager::getInstance()->getList();
@@ -123,21 +123,18 @@ bool BuddySelectPopupLayer::init(BuddySelectDelegate* delegate, int relationType
     _scrollView->setDirection(extension::ScrollView::Direction::VERTICAL);
     _scrollView->setBounceable(true);
     _scrollView->setIgnoreAnchorPointForPosition(false);
-    _scrollView->setAnchorPoint(Vec2::ZERO);
-    _scrollView->setPosition(Vec2(r.origin.x + 63, r.origin.y + 225));
+    popupkit::place(this, r, kList, _scrollView);
     _scrollView->setContentOffset(_scrollView->minContainerOffset(), false);
-    addChild(_scrollView);
 
-    _cancelButton = SpriteMenuItem("popup_btn_cancel", [this](Ref* s) { menuCancelCallback(s); });
-    _completeButton =
-        SpriteMenuItemWithDisabled("popup_btn_complete", [this](Ref* s) { menuCompleteCallback(s); });
-    if (!_cancelButton || !_completeButton) return false;
-    _cancelButton->setPosition(Vec2(midX - 260, r.origin.y + 92));
-    _completeButton->setPosition(Vec2(midX + 260, r.origin.y + 92));
-    Menu* buttons = Menu::create(_cancelButton, _completeButton, nullptr);
+    Menu* buttons = Menu::create();
     buttons->setPosition(Vec2::ZERO);
     addChild(buttons);
-    return true;
+    _cancelButton = static_cast<MenuItem*>(popupkit::place(
+        buttons, r, kCancel, SpriteMenuItem(kCancel.element, [this](Ref* s) { menuCancelCallback(s); })));
+    _completeButton = static_cast<MenuItem*>(popupkit::place(
+        buttons, r, kComplete,
+        SpriteMenuItemWithDisabled(kComplete.element, [this](Ref* s) { menuCompleteCallback(s); })));
+    return _cancelButton && _completeButton;
 }
 
 void BuddySelectPopupLayer::listToggleCallback(Ref* sender) {

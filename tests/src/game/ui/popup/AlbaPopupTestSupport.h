@@ -5,8 +5,10 @@
 
 #include <json/json.h>
 
+#include <memory>
 #include <string>
 
+#include "engine/2d/Image.h"
 #include "engine/2d/MenuItem.h"
 #include "game/manager/BuddyInfo.h"
 #include "game/manager/BuddyManager.h"
@@ -37,12 +39,17 @@ protected:
         BuddyManager::getInstance()->addBuddy(
             BuddyInfo::create(id, nick, 1, relation, level, false, true, false, "", closeness, 0, 0, false));
     }
+    // Adds the popup and lets its opening zoom end.
+    template <class P>
+    P* showPopup(P* popup) {
+        return ShopWindowFixture::show(popup);
+    }
     // The top-most popup of type T on the scene, or null.
     template <class T>
     T* top() const {
         const auto& children = scene->getChildren();
-        for (auto it = children.rbegin(); it != children.rend(); ++it)
-            if (auto* hit = dynamic_cast<T*>(*it)) return hit;
+        for (size_t i = children.size(); i > 0; --i)
+            if (auto* hit = dynamic_cast<T*>(children.at(i - 1))) return hit;
         return nullptr;
     }
     // How many popups of type T lie on the scene.
@@ -59,10 +66,29 @@ protected:
             if (b && b->getName() == frame) return b;
         return nullptr;
     }
+    // Renders the scene into the build tree and keeps the image for probing.
+    void shoot(const std::string& name) {
+        screenshot(name);
+        shot.reset(new engine::Image(), [](engine::Image* i) { i->release(); });
+        ASSERT_TRUE(shot->initWithImageFile(screenshotPath(name))) << name;
+    }
+    // The colour of the last screenshot under a world point.
+    engine::Color3B shotAt(const engine::Vec2& w) const {
+        const engine::Color4B c =
+            shot->getPixel(static_cast<int>(w.x), shot->getHeight() - 1 - static_cast<int>(w.y));
+        return engine::Color3B(c.r, c.g, c.b);
+    }
+    // The colour of one node drawn alone under a world point (its centre by default).
+    static engine::Color3B alone(engine::Node* node, const engine::Vec2& w) {
+        const engine::Color4B c = engine::TestDriver::nodePixelAt(node, w);
+        return engine::Color3B(c.r, c.g, c.b);
+    }
+    static engine::Color3B alone(engine::Node* node) { return alone(node, centreOf(node)); }
     // Lets closing zooms end.
     static void settle() { engine::TestDriver::advance(0.5f); }
 
     FixedObjectCook* station = nullptr;
+    std::shared_ptr<engine::Image> shot;
 };
 
 }  // namespace albapopuptest

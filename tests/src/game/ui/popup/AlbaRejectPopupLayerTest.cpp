@@ -9,7 +9,6 @@
 
 #include "base/util/Edition.h"
 #include "common/DownDic.h"
-#include "engine/2d/Image.h"
 #include "engine/FileUtils.h"
 #include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
@@ -40,7 +39,7 @@ protected:
         AlbaPopupFixture::TearDown();
     }
     AlbaRejectPopupLayer* open(const ccMenuCallback& yes = nullptr) {
-        return show(AlbaRejectPopupLayer::create(station, yes));
+        return showPopup(AlbaRejectPopupLayer::create(station, yes));
     }
     // Opens the entry layer with the edit button, types the text and confirms or abandons it.
     void edit(AlbaRejectPopupLayer* p, const std::string& text, bool confirm) {
@@ -199,25 +198,13 @@ TEST_F(AlbaRejectPopupLayerTest, LayoutAlignmentByEditionAndTheOpeningSound) {
 TEST_F(AlbaRejectPopupLayerTest, Screenshot) {
     AlbaRejectPopupLayer* p = open();
     ASSERT_NE(p, nullptr);
-    screenshot("alba_reject");
-    auto* image = new Image();
-    ASSERT_TRUE(image->initWithImageFile(screenshotPath("alba_reject")));
-    auto pixel = [&](const Vec2& w) {
-        const Color4B c =
-            image->getPixel(static_cast<int>(w.x), image->getHeight() - 1 - static_cast<int>(w.y));
-        return Color3B(c.r, c.g, c.b);
-    };
-    auto alone = [&](Node* n) {
-        const Color4B c = TestDriver::nodePixelAt(n, centreOf(n));
-        return Color3B(c.r, c.g, c.b);
-    };
-    EXPECT_EQ(pixel(centreOf(p->getYesButton())), alone(p->getYesButton())) << "the yes button";
-    EXPECT_EQ(pixel(centreOf(p->getEditButton())), alone(p->getEditButton())) << "the edit button";
-    EXPECT_NE(pixel(centreOf(p->getYesButton())), pixel(centreOf(p->getNoButton())));
+    shoot("alba_reject");
+    EXPECT_EQ(shotAt(centreOf(p->getYesButton())), alone(p->getYesButton())) << "the yes button";
+    EXPECT_EQ(shotAt(centreOf(p->getEditButton())), alone(p->getEditButton())) << "the edit button";
+    EXPECT_NE(shotAt(centreOf(p->getYesButton())), shotAt(centreOf(p->getNoButton())));
     const Rect r = p->getTableRect();
-    EXPECT_NE(pixel(Vec2(r.origin.x + 20, r.getMidY())), pixel(Vec2(r.origin.x - 20, r.getMidY())))
+    EXPECT_NE(shotAt(Vec2(r.origin.x + 20, r.getMidY())), shotAt(Vec2(r.origin.x - 20, r.getMidY())))
         << "the table against the dimmed backdrop";
-    image->release();
 }
 
 }  // namespace

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/util/Edition.h"
-#include "engine/2d/Image.h"
 #include "engine/Log.h"
 #include "game/manager/ConstValueManager.h"
 #include "game/ui/popup/AlbaTypeSelectPopupLayer.h"
@@ -45,8 +44,8 @@ protected:
         });
     }
     AlbaTypeSelectPopupLayer* open(AlbaTypeSelectDelegate* delegate = nullptr) {
-        return show(AlbaTypeSelectPopupLayer::create(delegate, station, station->getAlbaTaye(),
-                                                     station->getAlbaReservedUserInfo().id));
+        return showPopup(AlbaTypeSelectPopupLayer::create(delegate, station, station->getAlbaTaye(),
+                                                          station->getAlbaReservedUserInfo().id));
     }
     // Runs one step of a tap sequence.
     void run(AlbaTypeSelectPopupLayer* p, const std::string& step) {
@@ -327,24 +326,13 @@ TEST_F(AlbaTypeSelectPopupLayerTest, Screenshots) {
         AlbaTypeSelectPopupLayer* p = open();
         ASSERT_NE(p, nullptr);
         const std::string name = e == edition::Japan ? "alba_type_select_grid" : "alba_type_select_column";
-        screenshot(name);
-        auto* image = new Image();
-        ASSERT_TRUE(image->initWithImageFile(screenshotPath(name)));
-        auto pixel = [&](Node* n) {
-            const Vec2 w = centreOf(n);
-            const Color4B c =
-                image->getPixel(static_cast<int>(w.x), image->getHeight() - 1 - static_cast<int>(w.y));
-            return Color3B(c.r, c.g, c.b);
-        };
+        shoot(name);
         MenuItemToggle* on = p->getToggles()[1];
         MenuItemToggle* off = p->getToggles()[0];
-        const Color4B selected = TestDriver::nodePixelAt(on->getSelectedItem(), centreOf(on));
-        EXPECT_EQ(pixel(on), Color3B(selected.r, selected.g, selected.b))
+        EXPECT_EQ(shotAt(centreOf(on)), alone(on->getSelectedItem(), centreOf(on)))
             << "the selected toggle shows its _p frame";
-        EXPECT_NE(pixel(on), pixel(off));
-        const Color4B okColour = TestDriver::nodePixelAt(p->getOkButton(), centreOf(p->getOkButton()));
-        EXPECT_EQ(pixel(p->getOkButton()), Color3B(okColour.r, okColour.g, okColour.b)) << "the OK button";
-        image->release();
+        EXPECT_NE(shotAt(centreOf(on)), shotAt(centreOf(off)));
+        EXPECT_EQ(shotAt(centreOf(p->getOkButton())), alone(p->getOkButton())) << "the OK button";
         p->removeFromParent();
     }
 }

@@ -9,7 +9,6 @@
 
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
-#include "engine/2d/Image.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/ui/popup/BuddySelectPopupLayer.h"
@@ -35,7 +34,7 @@ protected:
         addBuddy("b-each-3", "Clara", 3);
     }
     BuddySelectPopupLayer* open(int relation = 3) {
-        return show(BuddySelectPopupLayer::create(&owner, relation));
+        return showPopup(BuddySelectPopupLayer::create(&owner, relation));
     }
     static std::vector<std::string> ids(BuddySelectPopupLayer* p) {
         std::vector<std::string> out;
@@ -173,30 +172,17 @@ TEST_F(BuddySelectPopupLayerTest, Screenshot) {
     BuddySelectPopupLayer* p = open();
     ASSERT_NE(p, nullptr);
     tap(p->getRows()[1]->getToggle());
-    screenshot("buddy_select");
-    auto* image = new Image();
-    ASSERT_TRUE(image->initWithImageFile(screenshotPath("buddy_select")));
-    auto pixel = [&](const Vec2& w) {
-        const Color4B c =
-            image->getPixel(static_cast<int>(w.x), image->getHeight() - 1 - static_cast<int>(w.y));
-        return Color3B(c.r, c.g, c.b);
-    };
-    auto alone = [&](Node* n, const Vec2& w) {
-        const Color4B c = TestDriver::nodePixelAt(n, w);
-        return Color3B(c.r, c.g, c.b);
-    };
+    shoot("buddy_select");
     MenuItemToggle* on = p->getRows()[1]->getToggle();
     MenuItemToggle* off = p->getRows()[0]->getToggle();
-    EXPECT_EQ(pixel(centreOf(on)), alone(on->getSelectedItem(), centreOf(on))) << "the checked mark";
-    EXPECT_NE(pixel(centreOf(on)), pixel(centreOf(off)));
+    EXPECT_EQ(shotAt(centreOf(on)), alone(on->getSelectedItem(), centreOf(on))) << "the checked mark";
+    EXPECT_NE(shotAt(centreOf(on)), shotAt(centreOf(off)));
     // Beside the rows, inside the list background.
     const Rect r = p->getTableRect();
     const Vec2 list(r.origin.x + 45, r.origin.y + 191 + 350);
-    EXPECT_EQ(pixel(list), alone(p->getListBackground(), list)) << "the list background";
-    EXPECT_EQ(pixel(centreOf(p->getCompleteButton())),
-              alone(p->getCompleteButton(), centreOf(p->getCompleteButton())))
+    EXPECT_EQ(shotAt(list), alone(p->getListBackground(), list)) << "the list background";
+    EXPECT_EQ(shotAt(centreOf(p->getCompleteButton())), alone(p->getCompleteButton()))
         << "the complete button";
-    image->release();
 }
 
 }  // namespace
