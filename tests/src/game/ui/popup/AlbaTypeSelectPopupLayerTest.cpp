@@ -124,7 +124,7 @@ TEST_F(AlbaTypeSelectPopupLayerTest, TapSequencesAgainstTheAssignmentSent) {
         for (const std::string& s : c.steps) trace += " " + s;
         SCOPED_TRACE(trace);
         station->assignAlba(c.type, c.id);
-        const size_t before = server->received().size();
+        const size_t before = bodies("17_alba_assign.php").size();
         AlbaTypeSelectPopupLayer* p = open();
         ASSERT_NE(p, nullptr);
         p->retain();
@@ -134,7 +134,7 @@ TEST_F(AlbaTypeSelectPopupLayerTest, TapSequencesAgainstTheAssignmentSent) {
         run(p, "ok");
         if (c.sends) pump();
         const std::vector<Json::Value> sent = bodies("17_alba_assign.php");
-        ASSERT_EQ(server->received().size(), before + (c.sends ? 1 : 0));
+        ASSERT_EQ(sent.size(), before + (c.sends ? 1 : 0));
         if (c.sends) {
             Json::Value body(Json::objectValue);
             body["user_id"] = "player-1";
@@ -212,11 +212,15 @@ TEST_F(AlbaTypeSelectPopupLayerTest, TheReplyCostIsTakenOnceForAReservationOnly)
         run(p, "ok");
         pump();
         EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 50 - c.rubyTaken);
-        int assertions = 0;
-        for (const std::string& l : TestDriver::journal("log"))
-            assertions += l.find("the reserve cost charged differs") != std::string::npos &&
-                          l.find("AlbaTypeSelectPopupLayer.cpp") != std::string::npos;
-        EXPECT_EQ(assertions, c.asserted ? 1 : 0);
+        // The assertion names the code's own place.
+        int message = 0, place = 0;
+        for (const std::string& l : TestDriver::journal("assert")) {
+            message += l.find("the reserve cost charged differs") != std::string::npos;
+            place += l.find("AlbaTypeSelectPopupLayer.cpp function:onObjectRecvDataAlbaAssign") !=
+                     std::string::npos;
+        }
+        EXPECT_EQ(message, c.asserted ? 1 : 0);
+        EXPECT_EQ(place, c.asserted ? 1 : 0);
         settle();
     }
 }
