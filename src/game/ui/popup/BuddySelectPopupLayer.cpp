@@ -119,7 +119,10 @@ bool BuddySelectPopupLayer::init(BuddySelectDelegate* delegate, int relationType
     container->setContentSize(Size(width, _rows.empty() ? 0 : y - kRowGap));
     container->setPosition(Vec2::ZERO);
 
+    const Size rowsSize = container->getContentSize();
     _scrollView = extension::ScrollView::create(Size(width, kViewHeight), container);
+    // The view takes its content size from the container: set it again once the view holds it.
+    _scrollView->setContentSize(rowsSize);
     _scrollView->setDirection(extension::ScrollView::Direction::VERTICAL);
     _scrollView->setBounceable(true);
     _scrollView->setIgnoreAnchorPointForPosition(false);

@@ -177,6 +177,7 @@ TEST_F(AlbaTypeSelectPopupLayerTest, TheCostQuestionNamesTheReserveCostAndAShort
     EXPECT_EQ(top<BuddySelectPopupLayer>(), nullptr);
     EXPECT_EQ(selectedType(p), 0);
     EXPECT_EQ(PlayerUser::getInstance()->getRuby(), cost - 1) << "nothing taken while asking";
+    top<BasePopupLayer>()->removeFromParent();
     // With enough ruby the buddy popup opens over this one; still nothing taken.
     PlayerUser::getInstance()->setRuby(cost);
     run(p, "2");
