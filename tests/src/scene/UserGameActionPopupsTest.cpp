@@ -10,6 +10,7 @@
 #include "game/ui/popup/CookStartPopupLayer.h"
 #include "game/ui/popup/StaffUpgradePopupLayer.h"
 #include "host/ScriptedHost.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 
@@ -102,14 +103,18 @@ TEST_F(UserGameActionPopupsTest, AcceptSendsTheAcceptAndReportsIt) {
 TEST_F(UserGameActionPopupsTest, RejectOpensTheRejectPopupAndSendsNothing) {
     sent.clear();
     game->popupAlbaAcceptRejectCallback(popup<AlbaAcceptPopupLayer>(station));
-    EXPECT_EQ(SeamLog::getInstance()->count("AlbaRejectPopupLayer::create(" + std::to_string(kGrill) + ")"),
-              1);
+    auto* reject = testsupport::findInRunningScene<AlbaRejectPopupLayer>();
+    ASSERT_NE(reject, nullptr);
+    EXPECT_EQ(reject->getObject(), station);
     EXPECT_TRUE(sent.empty());
 }
 
 TEST_F(UserGameActionPopupsTest, RejectConfirmSendsTheTypedMessage) {
     station->setAlbaState(2);
-    game->popupAlbaRejectYesCallback(popup<AlbaRejectPopupLayer>(station, std::string("busy today")));
+    AlbaRejectPopupLayer* reject = AlbaRejectPopupLayer::create(station, nullptr);
+    ASSERT_NE(reject, nullptr);
+    reject->complete(0, "busy today");
+    game->popupAlbaRejectYesCallback(reject);
     const harvesttest::Sent* s = lastSent("17_alba_reject.php");
     ASSERT_NE(s, nullptr);
     Json::Value body = objectBody(station);

@@ -316,8 +316,12 @@ TEST_F(CookStartPopupTest, PartTimerMarkOfEachType) {
     // The change button opens the type select popup over this one, with the station's assignment.
     grill->assignAlba(2, "buddy-3");
     popup->getButtons()[0]->activate();
-    EXPECT_EQ(SeamLog::getInstance()->count("AlbaTypeSelectPopupLayer::create(delegate, 5101, 2, buddy-3)"),
-              1);
+    auto* select = testsupport::findNode<AlbaTypeSelectPopupLayer>(scene);
+    ASSERT_NE(select, nullptr);
+    EXPECT_EQ(select->getStation(), grill);
+    EXPECT_EQ(select->getType(), 2);
+    EXPECT_EQ(select->getUserId(), "buddy-3");
+    EXPECT_EQ(select->getDelegate(), static_cast<AlbaTypeSelectDelegate*>(popup));
     EXPECT_EQ(popup->getParent(), scene) << "stays open";
 }
 
