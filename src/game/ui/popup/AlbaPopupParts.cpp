@@ -1,0 +1,154 @@
+#include "game/ui/popup/AlbaPopupParts.h"
+
+#include "base/ui/ScrollMenu.h"
+#include "base/util/DownFileUtils.h"
+#include "base/util/Edition.h"
+#include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
+#include "base/util/StringUtil.h"
+#include "common/DownDic.h"
+#include "db/DataDB.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/2d/Sprite.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/text/Label.h"
+#include "game/manager/BuddyManager.h"
+#include "game/ui/popup/PopupLayer.h"
+
+using namespace engine;
+
+namespace albapopup {
+
+namespace {
+
+constexpr const char* kFont = "fonts/NanumGothic.ttf";
+constexpr float kBonusFontSize = 30;
+const Size kBonusSize(257, 168);
+constexpr float kBonusNameWidth = 87;
+constexpr float kBonusIconScale = 0.3f;
+constexpr int kUserTypeOther = 1;
+constexpr int kRelationFollower = 2;
+constexpr int kCostumeTypeStaff = 2;
+
+struct BonusRow {
+    const char* key;
+    const char* icon;
+    int (CostumeData::*rate)() const;
+};
+const BonusRow kBonusRows[BonusTable::kRows] = {
+    {"alba", "ui_icon/icon_ui_xp.png", &CostumeData::getAlbaXpRate},
+    {"alba", "ui_icon/icon_ui_gold.png", &CostumeData::getAlbaGoldRate},
+    {"cook", "ui_icon/icon_ui_xp.png", &CostumeData::getFoodHarvestXpRate},
+};
+
+}  // namespace
+
+Sprite* frameSprite(const std::string& frame, const Size& placeholder) {
+    if (Sprite* s = Sprite::createWithSpriteFrameName(frame)) return s;
+    return Sprite::createOrPlaceholder(frame, placeholder);
+}
+
+Scale9Sprite* table9(const std::string& frame, const Size& size) {
+    Scale9Sprite* s = Scale9Sprite::createWithSpriteFrameName(frame);
+    if (!s) s = Scale9Sprite::createOrPlaceholder(frame);
+    if (s) s->setContentSize(size);
+    return s;
+}
+
+bool addToRunningScene(Node* popup) {
+    if (!popup) return false;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (!scene) return false;
+    scene->addChild(popup);
+    return true;
+}
+
+TextHAlignment longTextAlignment() {
+    return edition::is(edition::Japan) ? TextHAlignment::LEFT : TextHAlignment::CENTER;
+}
+
+Layer* cardRow(const Vector<MenuItem*>& items, const Size& cell) {
+    float x = 0;
+    for (MenuItem* item : items) {
+        item->setAnchorPoint(Vec2::ZERO);
+        item->setPosition(Vec2(x, 0));
+        x += cell.width;
+    }
+    Layer* container = Layer::create();
+    container->setContentSize(Size(x, cell.height));
+    container->setPosition(Vec2::ZERO);
+    if (ScrollMenu* menu = ScrollMenu::createWithArray(items)) {
+        menu->setPosition(Vec2::ZERO);
+        container->addChild(menu);
+    }
+    return container;
+}
+
+UserInfo otherPlayer(const std::string& id, const std::string& nickname, int level) {
+    UserInfo info(id, nickname, kUserTypeOther, kRelationFollower, level);
+    if (BuddyInfo* buddy = BuddyManager::getInstance()->getBuddy(id))
+        info.setUserInfo(id, nickname, buddy->getUserType(), buddy->getRelationType(), level);
+    return info;
+}
+
+Label* ttfLabel(const std::string& text, float size, const Color3B& color) {
+    Label* label = Label::createWithTTF(text, kFont, size);
+    if (label) label->setColor(color);
+    return label;
+}
+
+bool BonusTable::shows(CostumeData* costume) {
+    if (!costume || costume->getType() != kCostumeTypeStaff) return false;
+    for (const BonusRow& row : kBonusRows)
+        if ((costume->*row.rate)() > 0) return true;
+    return false;
+}
+
+void BonusTable::build(Node* parent, const Vec2& at, CostumeData* costume) {
+    Scale9Sprite* panel = table9("popup_table9.png", kBonusSize);
+    if (!panel || !parent) return;
+    panel->setAnchorPoint(Vec2::ZERO);
+    panel->setPosition(at);
+    parent->addChild(panel);
+    _panel = panel;
+    for (int i = 0; i < kRows; ++i) {
+        const float y = 122 - 40.0f * i;
+        if (Label* name =
+                ttfLabel(DownDic::getInstance()->get(kBonusRows[i].key), kBonusFontSize, Color3B::BLACK)) {
+            name->setAnchorPoint(Vec2(0, 0.5f));
+            name->setPosition(Vec2(22, y));
+            if (name->getContentSize().width > kBonusNameWidth) FitNodeByWidth(name, kBonusNameWidth);
+            panel->addChild(name);
+        }
+        if (Sprite* icon =
+                Sprite::createOrPlaceholder(DownFileUtils::getInstance()->getUiPath(kBonusRows[i].icon))) {
+            icon->setScale(kBonusIconScale);
+            icon->setPosition(Vec2(129, y));
+            panel->addChild(icon);
+        }
+        _values[i] = ttfLabel("", kBonusFontSize, Color3B::BLACK);
+        if (_values[i]) {
+            _values[i]->setAnchorPoint(Vec2(0, 0.5f));
+            _values[i]->setPosition(Vec2(157, y));
+            panel->addChild(_values[i]);
+        }
+    }
+    show(costume);
+}
+
+void BonusTable::show(CostumeData* costume) {
+    for (int i = 0; i < kRows; ++i) {
+        if (!_values[i]) continue;
+        _values[i]->setString(fmtStr("+%d%%", costume ? (costume->*kBonusRows[i].rate)() : 0));
+    }
+    if (_panel) _panel->setVisible(shows(costume));
+}
+
+bool accepted(RequestHandler* handler) {
+    const int code = handler ? replyval::resultOf(handler->getResponseData()) : 1;
+    if (code != 0) netFailPopup(code);
+    return code == 0;
+}
+
+}  // namespace albapopup
