@@ -9,6 +9,7 @@
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/text/Label.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
@@ -17,6 +18,9 @@
 #include "game/manager/LogoutManager.h"
 #include "game/object/FixedObject.h"
 #include "game/ui/main/PlayerStatusBars.h"
+#include "game/ui/popup/AlbaCanceledPopupLayer.h"
+#include "game/ui/popup/AlbaCompletedPopupLayer.h"
+#include "game/ui/popup/AlbaRejectedPopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "scene/UserGame.h"
 #include "src/platform/PlatformTestUtil.h"
@@ -351,22 +355,27 @@ TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
     PlayerUser::getInstance()->setGold(100);
     const int64_t xp = PlayerUser::getInstance()->getXp();
     replies["5_msg_alba.php"] = parse(R"({"result":"0","alba":[
-        {"type":"2","msg":"busy","id":"u2","nick":"Two","level":"3","date":"1700000000","obj_no":"38001"},
-        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"38002","gold":"50","exp":"7","cut_time":"60"},
+        {"type":"2","msg":"busy","id":"u2","nick":"Two","level":"3","date":"1700000000","obj_no":"510010200"},
+        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"510010200","gold":"50","exp":"7","cut_time":"60"},
         {"type":"1","id":"u1","nick":"One","gold":"999"},
-        {"type":"4","id":"u4","nick":"Four","level":"5","obj_no":"38004"},
-        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"38005","gold":"25","exp":"3","cut_time":"0"}]})");
+        {"type":"4","id":"u4","nick":"Four","level":"5","obj_no":"510010200"},
+        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"510010200","gold":"25","exp":"3","cut_time":"0"}]})");
     game->sendDataMsgAlba();
-    const std::vector<std::string> expected = {
-        "AlbaRejectedPopupLayer::create(u2, Two, 3, 38001, busy)",
-        "AlbaCompletedPopupLayer::create(u3, Three, 4, 38002, 50, 7, 60)",
-        "AlbaCanceledPopupLayer::create(u4, Four, 5, 38004)",
-        "AlbaCompletedPopupLayer::create(u5, Five, 6, 38005, 25, 3, 0)",
-    };
-    std::vector<std::string> alba;
-    for (const std::string& call : SeamLog::getInstance()->calls())
-        if (call.rfind("Alba", 0) == 0) alba.push_back(call);
-    EXPECT_EQ(alba, expected);
+    // One notice per known type, in list order, each over the one before.
+    std::vector<std::string> notices;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
+        if (auto* n = dynamic_cast<AlbaRejectedPopupLayer*>(child))
+            notices.push_back("rejected " + n->getUserId());
+        if (auto* n = dynamic_cast<AlbaCompletedPopupLayer*>(child))
+            notices.push_back("completed " + n->getUserId());
+        if (auto* n = dynamic_cast<AlbaCanceledPopupLayer*>(child))
+            notices.push_back("canceled " + n->getUserId());
+    }
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{"rejected u2", "completed u3", "canceled u4", "completed u5"}));
+    auto* rejected = testsupport::findInRunningScene<AlbaRejectedPopupLayer>();
+    ASSERT_NE(rejected, nullptr);
+    EXPECT_EQ(rejected->getMessageLabel()->getString(), "busy");
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 175) << "both jobs paid, the type-1 row not";
     EXPECT_EQ(PlayerUser::getInstance()->getXp(), xp + 10) << "and their experience";
 
@@ -390,20 +399,23 @@ TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfte
     player->setLevel(1);
     player->setXp(95);
     replies["5_msg_alba.php"] = parse(R"({"result":"0","alba":[
-        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"38002","gold":"0","exp":"7","cut_time":"0"},
-        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"38005","gold":"0","exp":"1","cut_time":"0"}]})");
+        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"510010200","gold":"0","exp":"7","cut_time":"0"},
+        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"510010200","gold":"0","exp":"1","cut_time":"0"}]})");
     SeamLog::getInstance()->clear();
     const size_t before = Director::getInstance()->getRunningScene()->getChildrenCount();
     game->sendDataMsgAlba();
     EXPECT_EQ(player->getLevel(), 2);
     EXPECT_EQ(player->getXp(), 3);
-    EXPECT_EQ(seamCalls("AlbaCompletedPopupLayer::create(u3, Three, 4, 38002, 0, 7, 0)"), 1);
     const auto& children = Director::getInstance()->getRunningScene()->getChildren();
     std::vector<LevelUpPopupLayer*> popups;
     for (Node* child : children)
         if (auto* popup = dynamic_cast<LevelUpPopupLayer*>(child)) popups.push_back(popup);
     ASSERT_EQ(popups.size(), 1u) << "one level reached, one popup";
-    // The notices are seams (not built yet): the level-up popup is the last window the reply added.
+    std::vector<std::string> completed;
+    for (Node* child : children)
+        if (auto* n = dynamic_cast<AlbaCompletedPopupLayer*>(child)) completed.push_back(n->getUserId());
+    EXPECT_EQ(completed, (std::vector<std::string>{"u3", "u5"}));
+    // The level-up popup is the last window the reply added, over both notices.
     EXPECT_GT(Director::getInstance()->getRunningScene()->getChildrenCount(), before);
     EXPECT_EQ(children.back(), popups.front());
 }

@@ -18,6 +18,7 @@
 #include "game/ui/popup/AlbaRequestPopupLayer.h"
 
 using namespace engine;
+using albapopup::place;
 
 namespace {
 
@@ -30,14 +31,6 @@ constexpr float kCostumeScale = 3.0f;
 constexpr float kMarkFontSize = 30;
 constexpr int kSoundDeny = 28;
 constexpr int kSoundAccept = 32;
-
-void place(Node* parent, Node* node, const char* name, const Vec2& anchor, const Vec2& at) {
-    if (!node) return;
-    node->setName(name);
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node);
-}
 
 Label* styled(int style, const std::string& text) {
     return LabelFactory::create(style, text, Size::ZERO, TextHAlignment::CENTER, TextVAlignment::CENTER);

@@ -34,13 +34,24 @@ constexpr int kCostumeTypeStaff = 2;
 struct BonusRow {
     const char* key;
     const char* icon;
-    int (CostumeData::*rate)() const;
 };
 const BonusRow kBonusRows[BonusTable::kRows] = {
-    {"alba", "ui_icon/icon_ui_xp.png", &CostumeData::getAlbaXpRate},
-    {"alba", "ui_icon/icon_ui_gold.png", &CostumeData::getAlbaGoldRate},
-    {"cook", "ui_icon/icon_ui_xp.png", &CostumeData::getFoodHarvestXpRate},
+    {"alba", "ui_icon/icon_ui_xp.png"},
+    {"alba", "ui_icon/icon_ui_gold.png"},
+    {"cook", "ui_icon/icon_ui_xp.png"},
 };
+
+// Row 0 the part-timer experience, 1 the part-timer gold, 2 the cooking experience rate.
+int rateOf(const CostumeData& costume, int row) {
+    switch (row) {
+        case 0:
+            return costume.getAlbaXpRate();
+        case 1:
+            return costume.getAlbaGoldRate();
+        default:
+            return costume.getFoodHarvestXpRate();
+    }
+}
 
 }  // namespace
 
@@ -62,6 +73,14 @@ bool addToRunningScene(Node* popup) {
     if (!scene) return false;
     scene->addChild(popup);
     return true;
+}
+
+void place(Node* parent, Node* node, const char* name, const Vec2& anchor, const Vec2& at) {
+    if (!node || !parent) return;
+    node->setName(name);
+    node->setAnchorPoint(anchor);
+    node->setPosition(at);
+    parent->addChild(node);
 }
 
 TextHAlignment longTextAlignment() {
@@ -100,8 +119,8 @@ Label* ttfLabel(const std::string& text, float size, const Color3B& color) {
 
 bool BonusTable::shows(CostumeData* costume) {
     if (!costume || costume->getType() != kCostumeTypeStaff) return false;
-    for (const BonusRow& row : kBonusRows)
-        if ((costume->*row.rate)() > 0) return true;
+    for (int i = 0; i < kRows; ++i)
+        if (rateOf(*costume, i) > 0) return true;
     return false;
 }
 
@@ -140,7 +159,7 @@ void BonusTable::build(Node* parent, const Vec2& at, CostumeData* costume) {
 void BonusTable::show(CostumeData* costume) {
     for (int i = 0; i < kRows; ++i) {
         if (!_values[i]) continue;
-        _values[i]->setString(fmtStr("+%d%%", costume ? (costume->*kBonusRows[i].rate)() : 0));
+        _values[i]->setString(fmtStr("+%d%%", costume ? rateOf(*costume, i) : 0));
     }
     if (_panel) _panel->setVisible(shows(costume));
 }

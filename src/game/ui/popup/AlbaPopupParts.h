@@ -29,6 +29,9 @@ engine::Sprite* frameSprite(const std::string& frame, const engine::Size& placeh
 engine::Scale9Sprite* table9(const std::string& frame, const engine::Size& size);
 // Adds a popup to the running scene; false (nothing added) for null.
 bool addToRunningScene(engine::Node* popup);
+// Adds the node to the parent under a name, anchored at `anchor`, at `at`; nothing for null.
+void place(engine::Node* parent, engine::Node* node, const char* name, const engine::Vec2& anchor,
+           const engine::Vec2& at);
 // Left in edition 2, centred in the others.
 engine::TextHAlignment longTextAlignment();
 

@@ -30,6 +30,7 @@
 #include "scene/BuddyGame.h"
 
 using namespace engine;
+using albapopup::place;
 
 namespace {
 
@@ -45,15 +46,6 @@ constexpr const char* kRetention = "alba_request";
 
 Label* styled(const std::string& text) {
     return LabelFactory::create(kStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::CENTER);
-}
-
-// Adds the node under a name, anchored at `anchor`, at `at`.
-void place(Node* parent, Node* node, const char* name, const Vec2& anchor, const Vec2& at) {
-    if (!node) return;
-    node->setName(name);
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node);
 }
 
 const Vec2 kCentre(0.5f, 0.5f);

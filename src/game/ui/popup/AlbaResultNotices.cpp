@@ -20,6 +20,7 @@
 #include "game/ui/popup/AlbaResultNotice.h"
 
 using namespace engine;
+using albapopup::place;
 
 namespace {
 
@@ -31,14 +32,6 @@ constexpr float kPictureScale = 1.5f;
 constexpr int kRewardGold = 2;
 constexpr int kRewardXp = 1;
 constexpr float kMarkFontSize = 24;
-
-void place(Node* parent, Node* node, const char* name, const Vec2& anchor, const Vec2& at) {
-    if (!node) return;
-    node->setName(name);
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node);
-}
 
 const Vec2 kCentre(0.5f, 0.5f);
 
