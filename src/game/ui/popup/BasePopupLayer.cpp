@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/manager/SoundManager.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/ui/shop/CashShopLayer.h"
 #include "platform/ToastManager.h"
 
@@ -27,7 +28,6 @@ constexpr int kMsgLabelStyle = 32;
 constexpr float kMsgMargin = 140;
 constexpr float kButtonsFromBottom = 86;
 constexpr float kButtonSpread = 200;
-constexpr float kIconFromTop = 61;
 constexpr int kOutputBox = 0;
 constexpr int kOutputToast = 1;
 constexpr int kFuncExit = 1;
@@ -141,18 +141,9 @@ bool BasePopupLayer::init(const std::string& title, const std::string& message, 
     _callback1 = callback1;
     _callback2 = callback2;
 
-    if (!icon.empty()) {
-        if (Sprite* picture = Sprite::create(icon)) {
-            picture->setAnchorPoint(Vec2(1, 0.5f));
-            picture->setPosition(Vec2(t.origin.x + t.size.width, t.origin.y + t.size.height - kIconFromTop));
-            addChild(picture);
-        }
-    }
+    popupkit::addRowIcon(this, t, icon);
 
-    TextHAlignment align = edition::is(edition::Japan) ? TextHAlignment::LEFT : TextHAlignment::CENTER;
-    _msgLabel = LabelFactory::create(kMsgLabelStyle, message, Size(t.size.width - kMsgMargin, 0), align,
-                                     TextVAlignment::CENTER);
-    _msgLabel->setAnchorPoint(Vec2(0.5f, 0.5f));
+    _msgLabel = popupkit::wrappedLabel(kMsgLabelStyle, message, t, kMsgMargin);
     _msgLabel->setPosition(Vec2(c.x, t.origin.y + t.size.height / 2));
     addChild(_msgLabel);
 
@@ -286,29 +277,14 @@ CheckPopupLayer* CheckPopupLayer::createWithDB(int number) {
 bool CheckPopupLayer::initWithDB(int number) {
     if (!BasePopupLayer::initWithDB(number)) return false;
     const Rect t = getTableRect();
-    const float midX = t.origin.x + t.size.width * 0.5f;
-    _msgLabel->setPosition(Vec2(midX, t.origin.y + 460));
-
-    const char* text = DownDic::getInstance()->get("not_see_again");
-    Label* notAgain =
-        LabelFactory::create(41, text ? text : "", Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);
-    notAgain->setAnchorPoint(Vec2(0.5f, 0.5f));
-    notAgain->setPosition(Vec2(midX, t.origin.y + 242));
-    addChild(notAgain);
-
-    MenuItemToggle* toggle =
-        ToggleMenuItem("btn_check", "btn_check_p", [this](Ref* sender) { menuCheckCallback(sender); });
-    toggle->setAnchorPoint(Vec2(1, 0.5f));
-    toggle->setPosition(Vec2(midX - (notAgain->getContentSize().width * 0.5f + 16), t.origin.y + 242));
-    Menu* menu = Menu::createWithItem(toggle);
-    menu->setPosition(Vec2::ZERO);
-    addChild(menu);
+    _msgLabel->setPosition(
+        Vec2(t.origin.x + t.size.width * 0.5f, t.origin.y + popupkit::MuteLine::kMessageY));
+    _mute.add(this, t, [this](Ref* sender) { menuCheckCallback(sender); });
     return true;
 }
 
 void CheckPopupLayer::menuCheckCallback(Ref* sender) {
-    auto* toggle = dynamic_cast<MenuItemToggle*>(sender);
-    _checked = toggle && toggle->getSelectedIndex() != 0;
+    _mute.toggled(sender);
 }
 
 // ---- shown by number ----

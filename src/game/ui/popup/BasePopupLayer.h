@@ -7,6 +7,7 @@
 
 #include "common/CostInfo.h"
 #include "engine/2d/MenuItem.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/ui/popup/PopupLayer.h"
 
 class BasePopupLayer : public PopupLayer {
@@ -97,8 +98,8 @@ public:
     // The flag follows the toggle: true when its selected index is not 0.
     virtual void menuCheckCallback(engine::Ref* sender);
 
-    bool isChecked() const { return _checked; }
+    bool isChecked() const { return _mute.isChecked(); }
 
 private:
-    bool _checked = false;
+    popupkit::MuteLine _mute{0, popupkit::MuteStore::None};
 };
