@@ -16,9 +16,9 @@
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/ui/popup/AlbaRequestPopupLayer.h"
+#include "game/ui/popup/PopupKit.h"
 
 using namespace engine;
-using albapopup::place;
 
 namespace {
 
@@ -31,12 +31,6 @@ constexpr float kCostumeScale = 3.0f;
 constexpr float kMarkFontSize = 30;
 constexpr int kSoundDeny = 28;
 constexpr int kSoundAccept = 32;
-
-Label* styled(int style, const std::string& text) {
-    return LabelFactory::create(style, text, Size::ZERO, TextHAlignment::CENTER, TextVAlignment::CENTER);
-}
-
-const Vec2 kCentre(0.5f, 0.5f);
 
 }  // namespace
 
@@ -70,58 +64,56 @@ bool AlbaAcceptPopupLayer::init(FixedObject* station, int rateView, int rateReal
     _denyCallback = denyCallback;
     _acceptCallback = acceptCallback;
     const Rect r = getTableRect();
-    const float x = r.origin.x, y = r.origin.y, midX = x + r.size.width / 2;
+    using namespace popupkit;
+    using namespace popupkit::anchor;
 
-    place(this, albapopup::table9("popup_listtable9.png", Size(394, 275)), "station_panel", kCentre,
-          Vec2(x + 246, y + 488));
-    place(this, styled(kNameStyle, property->getName()), "station_name", kCentre, Vec2(x + 246, y + 597));
-    if (Sprite* icon = Sprite::createOrPlaceholder(data->getIconFullPath())) {
+    place(this, r, {"station_panel", 0, kCentre, fromOrigin(246, 488)},
+          albapopup::table9("popup_listtable9.png", Size(394, 275)));
+    placeLabel(this, r, {"station_name", kNameStyle, kCentre, fromOrigin(246, 597)}, property->getName());
+    if (Node* icon = placeFile(this, r, {"station_picture", 0, kCentre, fromOrigin(246, 467)},
+                               data->getIconFullPath(), Size(100, 100)))
         icon->setScale(kStationScale);
-        place(this, icon, "station_picture", kCentre, Vec2(x + 246, y + 467));
-    }
     const UserInfo& alba = cook->getAlbaUserInfo();
     _userBar = UserBar::create(albapopup::otherPlayer(alba.id, alba.nickName, alba.level), ccMenuCallback());
-    place(this, _userBar, "user_bar", kCentre, Vec2(x + 570, y + 488));
-    if (Sprite* picture = Sprite::createOrPlaceholder(costume->getIconFullPath())) {
+    place(this, r, {"user_bar", 0, kCentre, fromOrigin(570, 488)}, _userBar);
+    if (Node* picture = placeFile(this, r, {"costume_picture", 0, kMidBottom, fromOrigin(838, 229)},
+                                  costume->getIconFullPath(), Size(64, 64)))
         picture->setScale(kCostumeScale);
-        place(this, picture, "costume_picture", Vec2(0.5f, 0), Vec2(x + 838, y + 229));
-    }
-    _bonus.build(this, Vec2(x + 920, y + 292), costume);
+    _bonus.build(this, fromOrigin(920, 292).in(r), costume);
     if (Node* panel = _bonus.getPanel()) panel->setName("bonus_panel");
 
     const long remain = static_cast<long>(cook->getProduceRemainTime());
     const long withAlba = timeWithAlba(remain, property->getAlbaProduceTime(), rateReal);
-    place(this, styled(kTimeStyle, dic->get("albarequest_popup_remaintime")), "time_now_title", kCentre,
-          Vec2(x + 246, y + 318));
-    place(this, styled(kTimeStyle, timeStr(remain)), "time_now", kCentre, Vec2(x + 246, y + 275));
-    Label* heading = styled(kTimeStyle, dic->get("alba_accept_remaintime"));
-    place(this, heading, "time_alba_title", kCentre, Vec2(x + 570, y + 318));
-    place(this, styled(kTimeStyle, timeStr(withAlba)), "time_alba", kCentre, Vec2(x + 570, y + 275));
+    placeLabel(this, r, {"time_now_title", kTimeStyle, kCentre, fromOrigin(246, 318)},
+               dic->get("albarequest_popup_remaintime"));
+    placeLabel(this, r, {"time_now", kTimeStyle, kCentre, fromOrigin(246, 275)}, timeStr(remain));
+    Label* heading = placeLabel(this, r, {"time_alba_title", kTimeStyle, kCentre, fromOrigin(570, 318)},
+                                dic->get("alba_accept_remaintime"));
+    placeLabel(this, r, {"time_alba", kTimeStyle, kCentre, fromOrigin(570, 275)}, timeStr(withAlba));
     if (rateView > 0) {
-        if (Sprite* mark = albapopup::frameSprite("popup_mark_time_reduce.png", Size(108, 108))) {
-            if (Label* rate = albapopup::ttfLabel(fmtStr("-%d%%", rateView), kMarkFontSize, Color3B::BLACK)) {
-                rate->setName("rate");
-                rate->setPosition(Vec2(54, 54));
-                mark->addChild(rate);
-            }
-            const float headingHalf = heading ? heading->getContentSize().width / 2 : 0;
-            place(this, mark, "time_reduce_mark", kCentre, Vec2(x + 570 + headingHalf + 64, y + 296));
+        const float headingHalf = heading ? heading->getContentSize().width / 2 : 0;
+        Node* mark =
+            placeFrame(this, r, {"time_reduce_mark", 0, kCentre, fromOrigin(570 + headingHalf + 64, 296)},
+                       "popup_mark_time_reduce.png", Size(108, 108));
+        if (Label* rate = mark ? albapopup::ttfLabel(fmtStr("-%d%%", rateView), kMarkFontSize, Color3B::BLACK)
+                               : nullptr) {
+            rate->setName("rate");
+            rate->setPosition(Vec2(54, 54));
+            mark->addChild(rate);
         }
     }
     const std::string closeness = dic->get("closeness");
-    place(this, styled(kClosenessStyle, closeness + " " + commifyStr(property->getAlbaClosenessReject())),
-          "closeness_lost", kCentre, Vec2(midX - 250, y + 176));
-    place(this, styled(kClosenessStyle, closeness + " " + commifyStr(property->getAlbaClosenessAccept())),
-          "closeness_gained", kCentre, Vec2(midX + 250, y + 176));
+    placeLabel(this, r, {"closeness_lost", kClosenessStyle, kCentre, fromMid(-250, 176)},
+               closeness + " " + commifyStr(property->getAlbaClosenessReject()));
+    placeLabel(this, r, {"closeness_gained", kClosenessStyle, kCentre, fromMid(250, 176)},
+               closeness + " " + commifyStr(property->getAlbaClosenessAccept()));
 
     MenuItem* deny =
         popupart::frameButton("popup_btn_alba_deny.png", [this](Ref* s) { menuRejectCallback(s); });
-    deny->setAnchorPoint(Vec2(0.5f, 0));
-    deny->setPosition(Vec2(midX - 250, y + 26));
+    place(nullptr, r, {"popup_btn_alba_deny", 0, kMidBottom, fromMid(-250, 26)}, deny);
     MenuItem* accept =
         popupart::frameButton("popup_btn_alba_accept.png", [this](Ref* s) { menuAcceptCallback(s); });
-    accept->setAnchorPoint(Vec2(0.5f, 0));
-    accept->setPosition(Vec2(midX + 250, y + 26));
+    place(nullptr, r, {"popup_btn_alba_accept", 0, kMidBottom, fromMid(250, 26)}, accept);
     Menu* menu = Menu::create(deny, accept, nullptr);
     menu->setPosition(Vec2::ZERO);
     addChild(menu);

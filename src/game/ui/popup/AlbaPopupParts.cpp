@@ -1,9 +1,6 @@
 #include "game/ui/popup/AlbaPopupParts.h"
 
-#include "base/ui/ScrollMenu.h"
 #include "base/util/DownFileUtils.h"
-#include "base/util/Edition.h"
-#include "base/util/JsonValue.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
@@ -14,7 +11,6 @@
 #include "engine/Layer.h"
 #include "engine/text/Label.h"
 #include "game/manager/BuddyManager.h"
-#include "game/ui/popup/PopupLayer.h"
 
 using namespace engine;
 
@@ -75,35 +71,6 @@ bool addToRunningScene(Node* popup) {
     return true;
 }
 
-void place(Node* parent, Node* node, const char* name, const Vec2& anchor, const Vec2& at) {
-    if (!node || !parent) return;
-    node->setName(name);
-    node->setAnchorPoint(anchor);
-    node->setPosition(at);
-    parent->addChild(node);
-}
-
-TextHAlignment longTextAlignment() {
-    return edition::is(edition::Japan) ? TextHAlignment::LEFT : TextHAlignment::CENTER;
-}
-
-Layer* cardRow(const Vector<MenuItem*>& items, const Size& cell) {
-    float x = 0;
-    for (MenuItem* item : items) {
-        item->setAnchorPoint(Vec2::ZERO);
-        item->setPosition(Vec2(x, 0));
-        x += cell.width;
-    }
-    Layer* container = Layer::create();
-    container->setContentSize(Size(x, cell.height));
-    container->setPosition(Vec2::ZERO);
-    if (ScrollMenu* menu = ScrollMenu::createWithArray(items)) {
-        menu->setPosition(Vec2::ZERO);
-        container->addChild(menu);
-    }
-    return container;
-}
-
 UserInfo otherPlayer(const std::string& id, const std::string& nickname, int level) {
     UserInfo info(id, nickname, kUserTypeOther, kRelationFollower, level);
     if (BuddyInfo* buddy = BuddyManager::getInstance()->getBuddy(id))
@@ -162,12 +129,6 @@ void BonusTable::show(CostumeData* costume) {
         _values[i]->setString(fmtStr("+%d%%", costume ? rateOf(*costume, i) : 0));
     }
     if (_panel) _panel->setVisible(shows(costume));
-}
-
-bool accepted(RequestHandler* handler) {
-    const int code = handler ? replyval::resultOf(handler->getResponseData()) : 1;
-    if (code != 0) netFailPopup(code);
-    return code == 0;
 }
 
 }  // namespace albapopup

@@ -1,6 +1,6 @@
 // Pieces shared by the part-timer popups: sheet pictures with a placeholder, the costume bonus table of
 // the request and accept popups, the other player's record of the accept popup and the result notices,
-// the horizontal row of cards in a scroll menu, and the reply guard of the popups' own requests.
+// and the request callback that keeps a popup alive until its reply.
 #pragma once
 
 #include <functional>
@@ -29,15 +29,6 @@ engine::Sprite* frameSprite(const std::string& frame, const engine::Size& placeh
 engine::Scale9Sprite* table9(const std::string& frame, const engine::Size& size);
 // Adds a popup to the running scene; false (nothing added) for null.
 bool addToRunningScene(engine::Node* popup);
-// Adds the node to the parent under a name, anchored at `anchor`, at `at`; nothing for null.
-void place(engine::Node* parent, engine::Node* node, const char* name, const engine::Vec2& anchor,
-           const engine::Vec2& at);
-// Left in edition 2, centred in the others.
-engine::TextHAlignment longTextAlignment();
-
-// The items side by side from x 0, each cell wide, in a scroll menu on a layer of their total size.
-engine::Layer* cardRow(const engine::Vector<engine::MenuItem*>& items, const engine::Size& cell);
-
 // The player a part-timer record names: user type 1 and relation 2 unless the buddy list knows them.
 UserInfo otherPlayer(const std::string& id, const std::string& nickname, int level);
 
@@ -62,9 +53,6 @@ private:
 
 // A TTF label of the part-timer popups' font.
 engine::Label* ttfLabel(const std::string& text, float size, const engine::Color3B& color);
-
-// The reply's "result": 0 is true; any other code shows its popup-table row and is false.
-bool accepted(RequestHandler* handler);
 
 // A request callback that keeps the popup alive until its reply has been handled.
 template <class Popup>

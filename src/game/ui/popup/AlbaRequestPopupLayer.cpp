@@ -23,6 +23,7 @@
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/HelpRequests.h"
 #include "platform/AdjustManager.h"
@@ -30,7 +31,6 @@
 #include "scene/BuddyGame.h"
 
 using namespace engine;
-using albapopup::place;
 
 namespace {
 
@@ -43,14 +43,6 @@ constexpr float kEmployeeScale = 3.0f;
 constexpr float kMarkFontSize = 30;
 constexpr int kSoundBuy = 32;
 constexpr const char* kRetention = "alba_request";
-
-Label* styled(const std::string& text) {
-    return LabelFactory::create(kStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::CENTER);
-}
-
-const Vec2 kCentre(0.5f, 0.5f);
-const Vec2 kMiddleLeft(0, 0.5f);
-const Vec2 kMiddleBottom(0.5f, 0);
 
 void retainRequest() {
     AdjustManager::getInstance()->retention(kRetention);
@@ -89,76 +81,66 @@ bool AlbaRequestPopupLayer::init(const std::string& buddyId, FixedObject* statio
     _buddyId = buddyId;
     _station = cook;
     const Rect r = getTableRect();
-    const float x = r.origin.x, y = r.origin.y, midX = x + r.size.width / 2;
     DownDic* dic = DownDic::getInstance();
     DataDB* db = DataDB::getInstance();
+    using namespace popupkit;
+    using namespace popupkit::anchor;
 
     const int work = workTime(property->getAlbaProduceTime(), rateReal);
-    place(this,
-          LabelFactory::create(kStyle, dic->get("albarequest_popup_rewardtitle"), Size::ZERO,
-                               TextHAlignment::CENTER, TextVAlignment::CENTER),
-          "reward_title", kCentre, Vec2(midX, y + 566));
-    place(this, albapopup::table9("popup_listtable9.png", Size(670, 104)), "reward_box", Vec2::ZERO,
-          Vec2(x + 55, y + 430));
+    placeLabel(this, r, {"reward_title", kStyle, kCentre, fromMid(0, 566)},
+               dic->get("albarequest_popup_rewardtitle"));
+    place(this, r, {"reward_box", 0, kBottomLeft, fromOrigin(55, 430)},
+          albapopup::table9("popup_listtable9.png", Size(670, 104)));
     if (property->getAlbaRewardGold() > 0)
-        place(this, RewardInfoBar::create(RewardInfo(kRewardGold, -1, property->getAlbaRewardGold())),
-              "reward_gold", kMiddleLeft, Vec2(x + 90, y + 481));
+        place(this, r, {"reward_gold", 0, kMidLeft, fromOrigin(90, 481)},
+              RewardInfoBar::create(RewardInfo(kRewardGold, -1, property->getAlbaRewardGold())));
     if (property->getAlbaRewardXp() > 0)
-        place(this, RewardInfoBar::create(RewardInfo(kRewardXp, -1, property->getAlbaRewardXp())),
-              "reward_xp", kMiddleLeft, Vec2(x + 434, y + 481));
-    if (Sprite* icon = Sprite::createOrPlaceholder(data->getIconFullPath())) {
+        place(this, r, {"reward_xp", 0, kMidLeft, fromOrigin(434, 481)},
+              RewardInfoBar::create(RewardInfo(kRewardXp, -1, property->getAlbaRewardXp())));
+    if (Node* icon = placeFile(this, r, {"station_icon", 0, kCentre, fromOrigin(142, 302)},
+                               data->getIconFullPath(), Size(100, 100)))
         icon->setScale(kStationScale);
-        place(this, icon, "station_icon", kCentre, Vec2(x + 142, y + 302));
-    }
     FoodData* food = db->getFoodData(cook->getFoodNo());
-    if (food) {
-        place(this,
-              albapopup::frameSprite(fmtStr("objectstatebar_foodtype_%d.png", food->getType()), Size(44, 44)),
-              "food_type", kCentre, Vec2(x + 236, y + 374));
-    }
-    place(this, styled(food ? food->getName() : std::string()), "food_name", kMiddleLeft,
-          Vec2(x + 288, y + 345));
-    place(this,
-          styled(std::string(dic->get("albarequest_popup_remaintime")) + " : " +
-                 timeStr(static_cast<long>(cook->getProduceRemainTime()))),
-          "cooking_left", kMiddleLeft, Vec2(x + 288, y + 302));
-    Label* workLabel = styled(std::string(dic->get("albarequest_popup_albatime")) + " : " + timeStr(work));
-    place(this, workLabel, "work_time", kMiddleLeft, Vec2(x + 288, y + 259));
+    if (food)
+        placeFrame(this, r, {"food_type", 0, kCentre, fromOrigin(236, 374)},
+                   fmtStr("objectstatebar_foodtype_%d.png", food->getType()), Size(44, 44));
+    placeLabel(this, r, {"food_name", kStyle, kMidLeft, fromOrigin(288, 345)}, food ? food->getName() : "");
+    placeLabel(this, r, {"cooking_left", kStyle, kMidLeft, fromOrigin(288, 302)},
+               std::string(dic->get("albarequest_popup_remaintime")) + " : " +
+                   timeStr(static_cast<long>(cook->getProduceRemainTime())));
+    Label* workLabel =
+        placeLabel(this, r, {"work_time", kStyle, kMidLeft, fromOrigin(288, 259)},
+                   std::string(dic->get("albarequest_popup_albatime")) + " : " + timeStr(work));
     if (rateView > 0) {
-        Sprite* mark = albapopup::frameSprite("popup_mark_time_reduce.png", Size(108, 108));
-        if (mark) {
-            if (Label* rate = albapopup::ttfLabel(fmtStr("-%d%%", rateView), kMarkFontSize, Color3B::BLACK)) {
-                rate->setName("rate");
-                rate->setPosition(Vec2(54, 54));
-                mark->addChild(rate);
-            }
-            const float workRight =
-                workLabel ? workLabel->getPositionX() + workLabel->getContentSize().width : x + 288;
-            place(this, mark, "time_reduce_mark", kCentre, Vec2(workRight + 68, y + 263));
+        const float workRight = 288 + (workLabel ? workLabel->getContentSize().width : 0);
+        Node* mark = placeFrame(this, r, {"time_reduce_mark", 0, kCentre, fromOrigin(workRight + 68, 263)},
+                                "popup_mark_time_reduce.png", Size(108, 108));
+        if (Label* rate = mark ? albapopup::ttfLabel(fmtStr("-%d%%", rateView), kMarkFontSize, Color3B::BLACK)
+                               : nullptr) {
+            rate->setName("rate");
+            rate->setPosition(Vec2(54, 54));
+            mark->addChild(rate);
         }
     }
     if (ObjectEnchantData* enchant = cook->getEnchantData()) {
         if (enchant->getLevel() > 0)
-            place(this, styled(fmtStr("%s : %d", dic->get("enchant_level"), enchant->getLevel())),
-                  "enchant_level", kMiddleLeft, Vec2(x + 288, y + 216));
+            placeLabel(this, r, {"enchant_level", kStyle, kMidLeft, fromOrigin(288, 216)},
+                       fmtStr("%s : %d", dic->get("enchant_level"), enchant->getLevel()));
     }
 
     CostumeData* costume = db->getCostumeData(_employeeNo);
-    _employeePicture = Sprite::createOrPlaceholder(costume ? costume->getIconFullPath() : std::string());
-    if (_employeePicture) {
-        _employeePicture->setScale(kEmployeeScale);
-        place(this, _employeePicture, "employee_picture", kMiddleBottom, Vec2(x + 838, y + 229));
-    }
-    _bonus.build(this, Vec2(x + 920, y + 292), costume);
+    _employeePicture =
+        dynamic_cast<Sprite*>(placeFile(this, r, {"employee_picture", 0, kMidBottom, fromOrigin(838, 229)},
+                                        costume ? costume->getIconFullPath() : std::string(), Size(64, 64)));
+    if (_employeePicture) _employeePicture->setScale(kEmployeeScale);
+    _bonus.build(this, fromOrigin(920, 292).in(r), costume);
     if (Node* panel = _bonus.getPanel()) panel->setName("bonus_panel");
 
     _requestItem = popupart::frameButton("popup_btn_request.png", [this](Ref* s) { menuRequestCallback(s); });
-    _requestItem->setAnchorPoint(kMiddleBottom);
-    _requestItem->setPosition(Vec2(midX - 198, y + 26));
+    place(nullptr, r, {"popup_btn_request", 0, kMidBottom, fromMid(-198, 26)}, _requestItem);
     _employeeItem = popupart::frameButton("popup_btn_employeeselect.png",
                                           [this](Ref* s) { menuEmployeeSelectCallback(s); });
-    _employeeItem->setAnchorPoint(kMiddleBottom);
-    _employeeItem->setPosition(Vec2(midX + 198, y + 26));
+    place(nullptr, r, {"popup_btn_employeeselect", 0, kMidBottom, fromMid(198, 26)}, _employeeItem);
     Menu* menu = Menu::create(_requestItem, _employeeItem, nullptr);
     menu->setPosition(Vec2::ZERO);
     addChild(menu);
@@ -178,11 +160,14 @@ void AlbaRequestPopupLayer::setEmployee(int no, long endTime) {
     _employeeEndTime = endTime;
     CostumeData* costume = DataDB::getInstance()->getCostumeData(no);
     // The new picture takes the old one's place, anchor and scale.
-    Sprite* next = Sprite::createOrPlaceholder(costume ? costume->getIconFullPath() : std::string());
+    Sprite* next =
+        Sprite::createOrPlaceholder(costume ? costume->getIconFullPath() : std::string(), Size(64, 64));
     if (_employeePicture && next) {
+        next->setName(_employeePicture->getName());
         next->setScale(_employeePicture->getScale());
-        place(this, next, "employee_picture", _employeePicture->getAnchorPoint(),
-              _employeePicture->getPosition());
+        next->setAnchorPoint(_employeePicture->getAnchorPoint());
+        next->setPosition(_employeePicture->getPosition());
+        addChild(next);
         _employeePicture->removeFromParent();
         _employeePicture = next;
     }
@@ -236,13 +221,8 @@ void AlbaRequestPopupLayer::onRecvDataAlbaRequest(RequestHandler* request) {
         closeWithAnim();
         return;
     }
-    if (result == kResultReread) {
-        if (visit) visit->updateFactoryInfo();
-        netFailPopup(result);
-        closeWithAnim();
-        return;
-    }
-    if (!albapopup::accepted(handler)) return;
+    if (result == kResultReread && visit) visit->updateFactoryInfo();
+    if (!popupkit::replyAccepted(handler, this, {kResultReread})) return;
 
     PlayerUser* player = PlayerUser::getInstance();
     if (handler->getAlbaType() == kTypeSlot)
@@ -268,24 +248,19 @@ AlbaRequestOverPopupLayer* AlbaRequestOverPopupLayer::create(const ccMenuCallbac
 }
 
 bool AlbaRequestOverPopupLayer::init(const ccMenuCallback& callback) {
-    PopupData* row = DataDB::getInstance()->getPopupData(kRow);
-    if (!row) {
-        GAME_ASSERT(false, "the part-timer limit row is missing");
-        return false;
-    }
+    PopupData* row = popupkit::rowOf(kRow, __func__);
+    if (!row) return false;
     if (!PopupLayer::init(kPopupSize, row->getTitle(), true)) return false;
     _popupNo = kRow;
     _callback = callback;
     const Rect r = getTableRect();
-    const float midX = r.origin.x + r.size.width / 2;
-    _message = LabelFactory::create(32, row->getMsg(), Size(r.size.width - 140, 0),
-                                    albapopup::longTextAlignment(), TextVAlignment::CENTER);
-    if (_message) {
-        _message->setPosition(Vec2(midX, r.origin.y + r.size.height / 2));
-        addChild(_message);
-    }
+    // The message at the table's centre.
+    popupkit::RowFrameStyle style;
+    style.messageY = r.size.height / 2;
+    _message = popupkit::addRowFrame(this, *row, style);
     _buyItem = popupart::frameButton("popup_btn_buy.png", [this](Ref* s) { menuOkCallback(s); });
-    _buyItem->setPosition(Vec2(midX, r.origin.y + 86));
+    popupkit::place(nullptr, r, {"popup_btn_buy", 0, popupkit::anchor::kCentre, popupkit::fromMid(0, 86)},
+                    _buyItem);
     Menu* menu = Menu::createWithItem(_buyItem);
     menu->setPosition(Vec2::ZERO);
     addChild(menu);

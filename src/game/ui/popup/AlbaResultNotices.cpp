@@ -18,9 +18,9 @@
 #include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/AlbaRejectedPopupLayer.h"
 #include "game/ui/popup/AlbaResultNotice.h"
+#include "game/ui/popup/PopupKit.h"
 
 using namespace engine;
-using albapopup::place;
 
 namespace {
 
@@ -32,8 +32,6 @@ constexpr float kPictureScale = 1.5f;
 constexpr int kRewardGold = 2;
 constexpr int kRewardXp = 1;
 constexpr float kMarkFontSize = 24;
-
-const Vec2 kCentre(0.5f, 0.5f);
 
 }  // namespace
 
@@ -48,26 +46,23 @@ bool build(PopupLayer* notice, const std::string& titleKey, const std::string& u
     if (!object || !property) return false;
     if (!notice->init(kNoticeSize, DownDic::getInstance()->get(titleKey), false)) return false;
     const Rect r = notice->getTableRect();
-    const float x = r.origin.x, top = r.origin.y + r.size.height, midX = x + r.size.width / 2;
+    using namespace popupkit;
+    using namespace popupkit::anchor;
+    const Vec2 fromTopLeft(0, 1);
 
-    place(notice, UserBar::create(albapopup::otherPlayer(userId, nickname, level), ccMenuCallback()),
-          "user_bar", kCentre, Vec2(x + 273, top - 277));
-    place(notice, albapopup::table9("popup_listtable9.png", Size(394, 275)), "object_panel", kCentre,
-          Vec2(x + 656, top - 277));
-    place(notice,
-          LabelFactory::create(kNameStyle, property->getName(), Size::ZERO, TextHAlignment::CENTER,
-                               TextVAlignment::CENTER),
-          "object_name", kCentre, Vec2(x + 656, top - 168));
-    if (Sprite* picture = Sprite::createOrPlaceholder(object->getIconFullPath())) {
+    place(notice, r, {"user_bar", 0, kCentre, {fromTopLeft, Vec2(273, -277)}},
+          UserBar::create(albapopup::otherPlayer(userId, nickname, level), ccMenuCallback()));
+    place(notice, r, {"object_panel", 0, kCentre, {fromTopLeft, Vec2(656, -277)}},
+          albapopup::table9("popup_listtable9.png", Size(394, 275)));
+    placeLabel(notice, r, {"object_name", kNameStyle, kCentre, {fromTopLeft, Vec2(656, -168)}},
+               property->getName());
+    if (Node* picture = placeFile(notice, r, {"object_picture", 0, kCentre, {fromTopLeft, Vec2(656, -298)}},
+                                  object->getIconFullPath(), Size(100, 100)))
         picture->setScale(kPictureScale);
-        place(notice, picture, "object_picture", kCentre, Vec2(x + 656, top - 298));
-    }
     MenuItem* visit = popupart::frameButton("popup_btn_visit_yellow.png", visitCallback);
-    visit->setAnchorPoint(Vec2(0.5f, 0));
-    visit->setPosition(Vec2(midX - 250, r.origin.y + 26));
+    place(nullptr, r, {"popup_btn_visit_yellow", 0, kMidBottom, fromMid(-250, 26)}, visit);
     MenuItem* ok = popupart::frameButton("popup_btn_ok.png", okCallback);
-    ok->setAnchorPoint(Vec2(0.5f, 0));
-    ok->setPosition(Vec2(midX + 250, r.origin.y + 26));
+    place(nullptr, r, {"popup_btn_ok", 0, kMidBottom, fromMid(250, 26)}, ok);
     Menu* menu = Menu::create(visit, ok, nullptr);
     menu->setPosition(Vec2::ZERO);
     notice->addChild(menu);
@@ -76,11 +71,9 @@ bool build(PopupLayer* notice, const std::string& titleKey, const std::string& u
 
 Label* addText(PopupLayer* notice, const std::string& text) {
     const Rect r = notice->getTableRect();
-    Label* label = LabelFactory::create(kTextStyle, text, Size(r.size.width - 168, 0),
-                                        albapopup::longTextAlignment(), TextVAlignment::CENTER);
-    place(notice, label, "message", kCentre,
-          Vec2(r.origin.x + r.size.width / 2, r.origin.y + r.size.height - 504));
-    return label;
+    return popupkit::placeLabel(
+        notice, r, {"message", kTextStyle, popupkit::anchor::kCentre, popupkit::fromTopMid(0, 504)}, text,
+        r.size.width - 168);
 }
 
 void visit(PopupLayer* notice, const std::string& userId) {
@@ -179,30 +172,28 @@ bool AlbaCompletedPopupLayer::init(const std::string& userId, const std::string&
         return false;
     _userId = userId;
     const Rect r = getTableRect();
-    const float midX = r.origin.x + r.size.width / 2, y = r.origin.y;
     DownDic* dic = DownDic::getInstance();
-    place(this,
-          LabelFactory::create(kHeadingStyle, dic->get("albarequest_popup_rewardtitle"), Size::ZERO,
-                               TextHAlignment::CENTER, TextVAlignment::CENTER),
-          "reward_title", kCentre, Vec2(midX, y + 318));
-    place(this, albapopup::table9("popup_listtable9.png", Size(891, 104)), "reward_panel", kCentre,
-          Vec2(midX, y + 234));
+    using namespace popupkit;
+    using namespace popupkit::anchor;
+    placeLabel(this, r, {"reward_title", kHeadingStyle, kCentre, fromMid(0, 318)},
+               dic->get("albarequest_popup_rewardtitle"));
+    place(this, r, {"reward_panel", 0, kCentre, fromMid(0, 234)},
+          albapopup::table9("popup_listtable9.png", Size(891, 104)));
     if (gold > 0)
-        place(this, RewardInfoBar::create(RewardInfo(kRewardGold, -1, gold)), "reward_gold", kCentre,
-              Vec2(midX - 229, y + 234));
+        place(this, r, {"reward_gold", 0, kCentre, fromMid(-229, 234)},
+              RewardInfoBar::create(RewardInfo(kRewardGold, -1, gold)));
     if (experience > 0)
-        place(this, RewardInfoBar::create(RewardInfo(kRewardXp, -1, experience)), "reward_xp", kCentre,
-              Vec2(midX + 229, y + 234));
+        place(this, r, {"reward_xp", 0, kCentre, fromMid(229, 234)},
+              RewardInfoBar::create(RewardInfo(kRewardXp, -1, experience)));
     if (cutTime > 0) {
-        if (Sprite* mark = albapopup::frameSprite("popup_mark_timereduce.png", Size(380, 86))) {
-            const std::string text =
-                fmtStr("%s %s", timeStr_simple(cutTime).c_str(), dic->get("shorten_with_exclamation_mark"));
-            if (Label* label = albapopup::ttfLabel(text, kMarkFontSize, Color3B(255, 0, 0))) {
-                label->setName("text");
-                label->setPosition(Vec2(189, 43));
-                mark->addChild(label);
-            }
-            place(this, mark, "time_mark", Vec2(1, 0.5f), Vec2(r.origin.x + 949, y + 329));
+        Node* mark = placeFrame(this, r, {"time_mark", 0, kMidRight, fromOrigin(949, 329)},
+                                "popup_mark_timereduce.png", Size(380, 86));
+        const std::string text =
+            fmtStr("%s %s", timeStr_simple(cutTime).c_str(), dic->get("shorten_with_exclamation_mark"));
+        if (Label* label = mark ? albapopup::ttfLabel(text, kMarkFontSize, Color3B(255, 0, 0)) : nullptr) {
+            label->setName("text");
+            label->setPosition(Vec2(189, 43));
+            mark->addChild(label);
         }
     }
     return true;

@@ -24,6 +24,7 @@
 #include "game/object/FixedObjectSellStand.h"
 #include "game/ui/inven/GoodsInfoLayer.h"
 #include "game/ui/popup/AlbaPopupParts.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "network/requests/ShopRequests.h"
 
@@ -87,48 +88,30 @@ bool EmployeeSelectPopupLayer::init() {
     if (!PopupLayer::init(kPopupSize, DownDic::getInstance()->get("employee_select_title"), true))
         return false;
     const Rect r = getTableRect();
+    using namespace popupkit;
+    using namespace popupkit::anchor;
 
     InvenEmployeeManager* employees = InvenEmployeeManager::getInstance();
     const int free = employees->getSum();
     const int total = free + employees->getWorkNum();
-    const std::string count = DownDic::getInstance()->get("employee_select_infotitle") +
-                              fmtStr(" : %s / %s", commifyStr(free).c_str(), commifyStr(total).c_str());
-    _countLabel =
-        LabelFactory::create(kCountStyle, count, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::CENTER);
-    if (_countLabel) {
-        _countLabel->setAnchorPoint(Vec2(0, 0.5f));
-        _countLabel->setPosition(Vec2(r.origin.x + 30, r.origin.y + 725));
-        addChild(_countLabel);
-    }
+    _countLabel = placeLabel(this, r, {"count_line", kCountStyle, kMidLeft, fromOrigin(30, 725)},
+                             DownDic::getInstance()->get("employee_select_infotitle") +
+                                 fmtStr(" : %s / %s", commifyStr(free).c_str(), commifyStr(total).c_str()));
 
     const Size listSize(r.size.width - 60, 609);
-    if (Scale9Sprite* back = albapopup::table9("popup_listtable9.png", listSize)) {
-        back->setAnchorPoint(Vec2::ZERO);
-        back->setPosition(Vec2(r.origin.x + 30, r.origin.y + 56));
-        addChild(back);
-        _listBackground = back;
-    }
-    const std::string backIcon =
-        DownFileUtils::getInstance()->getUiPath("listback_icon/icon_listback_employee_select.png");
-    if (Sprite* icon = Sprite::createOrPlaceholder(backIcon)) {
-        icon->setPosition(Vec2(r.origin.x + 30 + listSize.width / 2, r.origin.y + 56 + listSize.height / 2));
-        addChild(icon);
-    }
+    _listBackground = place(this, r, {"list_background", 0, kBottomLeft, fromOrigin(30, 56)},
+                            albapopup::table9("popup_listtable9.png", listSize));
+    placeFile(
+        this, r,
+        {"list_background_icon", 0, kCentre, fromOrigin(30 + listSize.width / 2, 56 + listSize.height / 2)},
+        DownFileUtils::getInstance()->getUiPath("listback_icon/icon_listback_employee_select.png"),
+        Size(400, 300));
 
-    Node* container = createContainer();
-    extension::ScrollView* scroll = extension::ScrollView::create(
-        Size(r.size.width - 140, InvenListItemLarge::GetSize().height), container);
-    scroll->setDirection(extension::ScrollView::Direction::HORIZONTAL);
-    scroll->setBounceable(true);
-    scroll->setAnchorPoint(Vec2::ZERO);
-    scroll->setPosition(Vec2(r.origin.x + 70, r.origin.y + 89));
-    scroll->setContentOffset(Vec2::ZERO);
-    addChild(scroll);
+    place(this, r, {"list", 0, kBottomLeft, fromOrigin(70, 89)}, createContainer());
 
     _buyItem =
         popupart::frameButton("popup_btn_employee_buy.png", [this](Ref* s) { menuEmployeeBuyCallback(s); });
-    _buyItem->setAnchorPoint(Vec2(1, 0.5f));
-    _buyItem->setPosition(Vec2(r.origin.x + r.size.width - 30, r.origin.y + 725));
+    place(nullptr, r, {"popup_btn_employee_buy", 0, kMidRight, {Vec2(1, 0), Vec2(-30, 725)}}, _buyItem);
     Menu* menu = Menu::createWithItem(_buyItem);
     menu->setPosition(Vec2::ZERO);
     addChild(menu);
@@ -148,7 +131,11 @@ Node* EmployeeSelectPopupLayer::createContainer() {
             EmployeeSelectListItem::create(employee, [this](Ref* r) { menuListItemCallback(r); });
         if (row) _rows.pushBack(row);
     }
-    return albapopup::cardRow(_rows, InvenListItemLarge::GetSize());
+    const Rect r = getTableRect();
+    extension::ScrollView* scroll =
+        popupkit::cardRow(Size(r.size.width - 140, InvenListItemLarge::GetSize().height), _rows, 0);
+    scroll->setBounceable(true);
+    return scroll;
 }
 
 void EmployeeSelectPopupLayer::menuEmployeeBuyCallback(Ref*) {
@@ -208,7 +195,7 @@ void EmployeeSelectPopupLayerSellStand::sendDataCostumeEquip(int no, long endTim
 
 void EmployeeSelectPopupLayerSellStand::onRecvDataCostumeEquip(RequestHandler* request) {
     auto* handler = dynamic_cast<InvenEmployeeEquipHandler*>(request);
-    if (!handler || !albapopup::accepted(handler)) return;
+    if (!handler || !popupkit::replyAccepted(handler, this)) return;
     FixedObjectSellStand* stand = handler->getObject();
     GAME_ASSERT(stand == _stand, "the equip reply names another stand");
     if (!stand) return;
