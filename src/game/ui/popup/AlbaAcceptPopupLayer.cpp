@@ -28,7 +28,6 @@ constexpr int kTimeStyle = 13;
 constexpr int kClosenessStyle = 16;
 constexpr float kStationScale = 1.5f;
 constexpr float kCostumeScale = 3.0f;
-constexpr float kMarkFontSize = 30;
 constexpr int kSoundDeny = 28;
 constexpr int kSoundAccept = 32;
 
@@ -92,15 +91,7 @@ bool AlbaAcceptPopupLayer::init(FixedObject* station, int rateView, int rateReal
     placeLabel(this, r, {"time_alba", kTimeStyle, kCentre, fromOrigin(570, 275)}, timeStr(withAlba));
     if (rateView > 0) {
         const float headingHalf = heading ? heading->getContentSize().width / 2 : 0;
-        Node* mark =
-            placeFrame(this, r, {"time_reduce_mark", 0, kCentre, fromOrigin(570 + headingHalf + 64, 296)},
-                       "popup_mark_time_reduce.png", Size(108, 108));
-        if (Label* rate = mark ? albapopup::ttfLabel(fmtStr("-%d%%", rateView), kMarkFontSize, Color3B::BLACK)
-                               : nullptr) {
-            rate->setName("rate");
-            rate->setPosition(Vec2(54, 54));
-            mark->addChild(rate);
-        }
+        albapopup::placeTimeReduceMark(this, r, Vec2(570 + headingHalf + 64, 296), rateView);
     }
     const std::string closeness = dic->get("closeness");
     placeLabel(this, r, {"closeness_lost", kClosenessStyle, kCentre, fromMid(-250, 176)},

@@ -21,6 +21,7 @@ namespace {
 constexpr const char* kFont = "fonts/NanumGothic.ttf";
 constexpr float kBonusFontSize = 30;
 const Size kBonusSize(257, 168);
+const Size kMarkSize(108, 108);
 constexpr float kBonusNameWidth = 87;
 constexpr float kBonusIconScale = 0.3f;
 constexpr int kUserTypeOther = 1;
@@ -76,6 +77,18 @@ UserInfo otherPlayer(const std::string& id, const std::string& nickname, int lev
     if (BuddyInfo* buddy = BuddyManager::getInstance()->getBuddy(id))
         info.setUserInfo(id, nickname, buddy->getUserType(), buddy->getRelationType(), level);
     return info;
+}
+
+Node* placeTimeReduceMark(Node* popup, const Rect& table, const Vec2& at, int rate) {
+    Node* mark = popupkit::placeFrame(
+        popup, table, {"time_reduce_mark", 0, popupkit::anchor::kCentre, popupkit::fromOrigin(at.x, at.y)},
+        "popup_mark_time_reduce.png", kMarkSize);
+    if (Label* text = mark ? ttfLabel(fmtStr("-%d%%", rate), kBonusFontSize, Color3B::BLACK) : nullptr) {
+        text->setName("rate");
+        text->setPosition(Vec2(kMarkSize.width / 2, kMarkSize.height / 2));
+        mark->addChild(text);
+    }
+    return mark;
 }
 
 Label* ttfLabel(const std::string& text, float size, const Color3B& color) {

@@ -11,6 +11,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/Types.h"
 #include "engine/text/TextLayout.h"
+#include "game/ui/popup/PopupKit.h"
 #include "network/RequestHandler.h"
 
 namespace engine {
@@ -50,6 +51,10 @@ private:
     engine::Node* _panel = nullptr;
     engine::Label* _values[kRows] = {};
 };
+
+// The time-reduction mark of the area's shown rate ("-n%" inside), placed on the popup.
+engine::Node* placeTimeReduceMark(engine::Node* popup, const engine::Rect& table, const engine::Vec2& at,
+                                  int rate);
 
 // A TTF label of the part-timer popups' font.
 engine::Label* ttfLabel(const std::string& text, float size, const engine::Color3B& color);

@@ -40,7 +40,6 @@ constexpr int kRewardGold = 2;
 constexpr int kRewardXp = 1;
 constexpr float kStationScale = 1.5f;
 constexpr float kEmployeeScale = 3.0f;
-constexpr float kMarkFontSize = 30;
 constexpr int kSoundBuy = 32;
 constexpr const char* kRetention = "alba_request";
 
@@ -113,14 +112,7 @@ bool AlbaRequestPopupLayer::init(const std::string& buddyId, FixedObject* statio
                    std::string(dic->get("albarequest_popup_albatime")) + " : " + timeStr(work));
     if (rateView > 0) {
         const float workRight = 288 + (workLabel ? workLabel->getContentSize().width : 0);
-        Node* mark = placeFrame(this, r, {"time_reduce_mark", 0, kCentre, fromOrigin(workRight + 68, 263)},
-                                "popup_mark_time_reduce.png", Size(108, 108));
-        if (Label* rate = mark ? albapopup::ttfLabel(fmtStr("-%d%%", rateView), kMarkFontSize, Color3B::BLACK)
-                               : nullptr) {
-            rate->setName("rate");
-            rate->setPosition(Vec2(54, 54));
-            mark->addChild(rate);
-        }
+        albapopup::placeTimeReduceMark(this, r, Vec2(workRight + 68, 263), rateView);
     }
     if (ObjectEnchantData* enchant = cook->getEnchantData()) {
         if (enchant->getLevel() > 0)

@@ -60,6 +60,7 @@ TEST_F(EmployeeSelectPopupLayerTest, ListsTheUnitsNotExpiredWithTheCountLine) {
 TEST_F(EmployeeSelectPopupLayerTest, AnEmptyListStillShowsTheCountLine) {
     holdEmployees({});
     InvenEmployeeManager::getInstance()->remove(InvenEmployeeManager::getInstance()->get(0, 0));
+    InvenEmployeeManager::getInstance()->setWorkNum(0);
     auto* popup = open(EmployeeSelectPopupLayerAlba::create(nullptr));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(popup->getRows().empty());
