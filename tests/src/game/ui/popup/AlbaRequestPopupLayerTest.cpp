@@ -174,11 +174,14 @@ TEST_P(AlbaRequestSend, UsesASlotElseATicketAndSpendsItOnSuccess) {
     settle();
     BasePopupLayer* box = confirmation();
     EXPECT_EQ(box != nullptr, c.confirm);
-    EXPECT_EQ(popups(AlbaRequestPopupLayer::kRowTicketConfirm), c.confirm ? 1 : 0);
     if (box) {
+        ASSERT_NE(box->getMsgLabel(), nullptr);
+        EXPECT_EQ(box->getMsgLabel()->getString(),
+                  DataDB::getInstance()->getPopupData(AlbaRequestPopupLayer::kRowTicketConfirm)->getMsg());
         EXPECT_EQ(sentCount("17_alba_request.php"), 0) << "nothing before the answer";
-        popup->popupAlbaRequstByItemYesCallback(nullptr);
-        box->removeFromParent();
+        ASSERT_NE(box->getButton1(), nullptr);
+        box->menuCallback1(box->getButton1());
+        settle();
     }
     engine::TestDriver::step(2);
     ASSERT_EQ(sentCount("17_alba_request.php"), 1);
