@@ -133,13 +133,13 @@ TEST_F(AlbaAcceptPopupLayerTest, EachButtonCallsItsOwnCallbackWithItsSoundThenCl
     EXPECT_FALSE(onScene(deny));
 
     auto* accept = openOn(cook, 0, 0);
+    EXPECT_EQ(accept->getObject(), cook);
     clearRecords();
     accept->menuAcceptCallback(nullptr);
     settle();
     EXPECT_EQ(accepted, (std::vector<engine::Ref*>{accept}));
     EXPECT_EQ(denied.size(), 1u);
     EXPECT_EQ(sounds(32), 1);
-    EXPECT_EQ(accept->getObject(), cook);
 
     for (bool denyButton : {true, false}) {
         auto* silent = open(AlbaAcceptPopupLayer::create(cook, 0, 0, nullptr, nullptr));

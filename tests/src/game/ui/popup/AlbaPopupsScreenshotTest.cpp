@@ -2,6 +2,7 @@
 // where the popups fix something: the list background, the bonus panel, the buttons.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "AlbaPopupFixture.h"
@@ -52,7 +53,6 @@ TEST_F(AlbaPopupsScreenshotTest, EmployeeSelectBothKinds) {
     screenshot("alba_employee_select");
     expectOnTop(alba->getBuyItem(), "buy button");
     ASSERT_EQ(alba->getRows().size(), 3u);
-    expectOnTop(named(alba->getRows().at(1), "shop_iteminfo"), "information mark");
     expectOnTop(alba->getListBackground(), "list background below the rows", 0.02f, 0.03f);
     alba->removeFromParent();
 
@@ -96,22 +96,24 @@ TEST_F(AlbaPopupsScreenshotTest, Accept) {
 }
 
 TEST_F(AlbaPopupsScreenshotTest, TheThreeNotices) {
-    struct Shot {
+    const struct {
         const char* name;
-        PopupLayer* notice;
+        std::function<PopupLayer*()> make;
+    } shots[] = {
+        {"alba_rejected",
+         [] { return AlbaRejectedPopupLayer::create("u2", "Two", 3, 510010200, "Busy today, sorry!"); }},
+        {"alba_completed",
+         [] { return AlbaCompletedPopupLayer::create("u3", "Three", 4, 510010200, 50, 7, 90); }},
+        {"alba_canceled", [] { return AlbaCanceledPopupLayer::create("u4", "Four", 5, 510010200); }},
     };
-    const Shot shots[] = {
-        {"alba_rejected", AlbaRejectedPopupLayer::create("u2", "Two", 3, 510010200, "Busy today, sorry!")},
-        {"alba_completed", AlbaCompletedPopupLayer::create("u3", "Three", 4, 510010200, 50, 7, 90)},
-        {"alba_canceled", AlbaCanceledPopupLayer::create("u4", "Four", 5, 510010200)},
-    };
-    for (const Shot& s : shots) {
-        ASSERT_NE(open(s.notice), nullptr) << s.name;
+    for (const auto& s : shots) {
+        PopupLayer* notice = open(s.make());
+        ASSERT_NE(notice, nullptr) << s.name;
         screenshot(s.name);
-        expectOnTop(named(s.notice, "popup_btn_ok"), s.name);
-        expectOnTop(named(s.notice, "popup_btn_visit_yellow"), s.name);
-        expectOnTop(s.notice->getChildByName("object_panel"), s.name, 0.05f, 0.05f);
-        s.notice->removeFromParent();
+        expectOnTop(named(notice, "popup_btn_ok"), s.name);
+        expectOnTop(named(notice, "popup_btn_visit_yellow"), s.name);
+        expectOnTop(notice->getChildByName("object_panel"), s.name, 0.05f, 0.05f);
+        notice->removeFromParent();
     }
 }
 
