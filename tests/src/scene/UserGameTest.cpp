@@ -23,6 +23,7 @@
 #include "game/ui/popup/AlbaRejectedPopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "scene/UserGame.h"
+#include "src/game/object/ObjectTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/Pictures.h"
 #include "src/support/SceneQuery.h"
@@ -351,6 +352,12 @@ TEST_F(UserGameTest, FactoryInfoShowsTheRefreshBarForAnObjectNotOnTheArea) {
 }
 
 TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
+    // The station object the notices show.
+    gametest::execDataSql(
+        objecttest::objectTablesSql() +
+        "INSERT INTO t_object VALUES (510010200, 510010200, 'icon.png', 'obj_anim/obj.ExportJson', "
+        "'null', 0, 0); INSERT INTO t_object_property (no, name, type, fixed_type) VALUES "
+        "(510010200, 'grill', 51, 8);");
     ASSERT_NE(start(), nullptr);
     PlayerUser::getInstance()->setGold(100);
     const int64_t xp = PlayerUser::getInstance()->getXp();
@@ -390,6 +397,12 @@ TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
 // A finished job whose experience reaches the next level: the level-up popup comes right after the
 // job's notice; a job that reaches none opens no second one.
 TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfterItsNotice) {
+    // The station object the notices show.
+    gametest::execDataSql(
+        objecttest::objectTablesSql() +
+        "INSERT INTO t_object VALUES (510010200, 510010200, 'icon.png', 'obj_anim/obj.ExportJson', "
+        "'null', 0, 0); INSERT INTO t_object_property (no, name, type, fixed_type) VALUES "
+        "(510010200, 'grill', 51, 8);");
     ASSERT_NE(start(), nullptr);
     gametest::execDataSql(
         "INSERT OR REPLACE INTO t_level VALUES (1, 100, 0, 10, 1), (2, 300, 0, 20, 2),"
@@ -411,13 +424,14 @@ TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfte
     for (Node* child : children)
         if (auto* popup = dynamic_cast<LevelUpPopupLayer*>(child)) popups.push_back(popup);
     ASSERT_EQ(popups.size(), 1u) << "one level reached, one popup";
-    std::vector<std::string> completed;
-    for (Node* child : children)
-        if (auto* n = dynamic_cast<AlbaCompletedPopupLayer*>(child)) completed.push_back(n->getUserId());
-    EXPECT_EQ(completed, (std::vector<std::string>{"u3", "u5"}));
-    // The level-up popup is the last window the reply added, over both notices.
+    // In order: the first job's notice, the level-up popup its experience raised, the second notice.
+    std::vector<std::string> order;
+    for (Node* child : children) {
+        if (auto* n = dynamic_cast<AlbaCompletedPopupLayer*>(child)) order.push_back(n->getUserId());
+        if (child == popups.front()) order.push_back("level-up");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"u3", "level-up", "u5"}));
     EXPECT_GT(Director::getInstance()->getRunningScene()->getChildrenCount(), before);
-    EXPECT_EQ(children.back(), popups.front());
 }
 
 TEST_F(UserGameTest, AreaShopsAreAskedForByAreaType) {
