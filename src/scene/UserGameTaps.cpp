@@ -28,7 +28,7 @@
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
 #include "game/ui/popup/BuildCompletePopupLayer.h"
 #include "game/ui/popup/CookStartPopupLayer.h"
-#include "game/ui/popup/EmployeeSelectPopupLayerSellStand.h"
+#include "game/ui/popup/EmployeeSelectPopupLayer.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "game/ui/popup/StaffUpgradePopupLayer.h"
 #include "game/ui/popup/TimeOverRebuyObjectPopupLayer.h"

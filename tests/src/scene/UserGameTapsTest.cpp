@@ -14,8 +14,11 @@
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
+#include "game/object/FixedObjectSellStand.h"
+#include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
 #include "game/ui/popup/CookStartPopupLayer.h"
+#include "game/ui/popup/EmployeeSelectPopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "miniGame/LotteryGame.h"
 #include "src/support/SceneQuery.h"
@@ -224,7 +227,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DispatchCase{"TouchRewardWaiting", 3, 0, "", 0, 0},
                       DispatchCase{"BatchHarvestIdle", 5, 0, "", 0, 0},
                       DispatchCase{"MaterialStorage", 6, 0, "MaterialInvenLayer::create()", 0, 0},
-                      DispatchCase{"SellStand", 8, 0, "EmployeeSelectPopupLayerSellStand::create(%)", 0, 0},
+                      // A bare object of the sell-stand function is no stand: no employee popup.
+                      DispatchCase{"SellStandFunctionOnly", 8, 0, "", 0, 0},
                       DispatchCase{"StaffNotUpgradable", 9, 0, "", 0, 0},
                       DispatchCase{"Manito", 10, 0, "ManitoLayer::create()", 0, 2007},
                       DispatchCase{"Franchise", 11, 0, "FranChiseMainLayer::create(%id)", 0, 2011},
@@ -476,15 +480,28 @@ TEST_F(UserGameTapsTest, CookStationByState) {
     popup->removeFromParent();
 
     cook->setState(2);
+    cook->updateAlba(2, "alba-1", "Helper", 3, 0, 0, "", 11001, 0);
     addBalloon(cook, 11);
     clearRecords();
     game->areaObjectTouched(store, cook);
-    AreaData* data = store->getData();
-    ASSERT_NE(data, nullptr);
-    EXPECT_EQ(seam("AlbaAcceptPopupLayer::create(" + no(cook) + ", " +
-                   std::to_string(data->getAlbaReduceTimeRateView()) + ", " +
-                   std::to_string(data->getAlbaReduceTimeRateReal()) + ")"),
-              1);
+    auto* offer = testsupport::findInRunningScene<AlbaAcceptPopupLayer>();
+    ASSERT_NE(offer, nullptr) << "the part-timer's offer on the cooking station";
+    EXPECT_EQ(offer->getObject(), cook);
+    ASSERT_NE(store->getData(), nullptr);
+    EXPECT_EQ(offer->getNamed("time_reduce_mark") != nullptr,
+              store->getData()->getAlbaReduceTimeRateView() > 0)
+        << "the area's shown rate";
+}
+
+TEST_F(UserGameTapsTest, SellStandOpensTheEmployeeSelect) {
+    FixedObject* stand = placeRow(store, 710010100);
+    ASSERT_NE(stand, nullptr);
+    stand->setBuildCompleted(true);
+    clearRecords();
+    game->areaObjectTouched(store, stand);
+    auto* popup = testsupport::findInRunningScene<EmployeeSelectPopupLayerSellStand>();
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(static_cast<FixedObject*>(popup->getStand()), stand);
 }
 
 // The popup's cook and enchant buttons reach the scene's commands with the popup's station.

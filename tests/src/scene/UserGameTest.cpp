@@ -22,8 +22,12 @@
 #include "game/ui/main/PlayerMaterialBar.h"
 #include "game/ui/main/PlayerProfileBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
+#include "game/ui/popup/AlbaCanceledPopupLayer.h"
+#include "game/ui/popup/AlbaCompletedPopupLayer.h"
+#include "game/ui/popup/AlbaRejectedPopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "scene/UserGame.h"
+#include "src/game/object/ObjectTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/Pictures.h"
 #include "src/support/SceneQuery.h"
@@ -400,26 +404,37 @@ TEST_F(UserGameTest, FactoryInfoShowsTheRefreshBarForAnObjectNotOnTheArea) {
 }
 
 TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
+    // The station object the notices show.
+    gametest::execDataSql(
+        objecttest::objectTablesSql() +
+        "INSERT INTO t_object VALUES (510010200, 510010200, 'icon.png', 'obj_anim/obj.ExportJson', "
+        "'null', 0, 0); INSERT INTO t_object_property (no, name, type, fixed_type) VALUES "
+        "(510010200, 'grill', 51, 8);");
     ASSERT_NE(start(), nullptr);
     PlayerUser::getInstance()->setGold(100);
     const int64_t xp = PlayerUser::getInstance()->getXp();
     replies["5_msg_alba.php"] = parse(R"({"result":"0","alba":[
-        {"type":"2","msg":"busy","id":"u2","nick":"Two","level":"3","date":"1700000000","obj_no":"38001"},
-        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"38002","gold":"50","exp":"7","cut_time":"60"},
+        {"type":"2","msg":"busy","id":"u2","nick":"Two","level":"3","date":"1700000000","obj_no":"510010200"},
+        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"510010200","gold":"50","exp":"7","cut_time":"60"},
         {"type":"1","id":"u1","nick":"One","gold":"999"},
-        {"type":"4","id":"u4","nick":"Four","level":"5","obj_no":"38004"},
-        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"38005","gold":"25","exp":"3","cut_time":"0"}]})");
+        {"type":"4","id":"u4","nick":"Four","level":"5","obj_no":"510010200"},
+        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"510010200","gold":"25","exp":"3","cut_time":"0"}]})");
     game->sendDataMsgAlba();
-    const std::vector<std::string> expected = {
-        "AlbaRejectedPopupLayer::create(u2, Two, 3, 38001, busy)",
-        "AlbaCompletedPopupLayer::create(u3, Three, 4, 38002, 50, 7, 60)",
-        "AlbaCanceledPopupLayer::create(u4, Four, 5, 38004)",
-        "AlbaCompletedPopupLayer::create(u5, Five, 6, 38005, 25, 3, 0)",
-    };
-    std::vector<std::string> alba;
-    for (const std::string& call : SeamLog::getInstance()->calls())
-        if (call.rfind("Alba", 0) == 0) alba.push_back(call);
-    EXPECT_EQ(alba, expected);
+    // One notice per known type, in list order, each over the one before.
+    std::vector<std::string> notices;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
+        if (auto* n = dynamic_cast<AlbaRejectedPopupLayer*>(child))
+            notices.push_back("rejected " + n->getUserId());
+        if (auto* n = dynamic_cast<AlbaCompletedPopupLayer*>(child))
+            notices.push_back("completed " + n->getUserId());
+        if (auto* n = dynamic_cast<AlbaCanceledPopupLayer*>(child))
+            notices.push_back("canceled " + n->getUserId());
+    }
+    EXPECT_EQ(notices,
+              (std::vector<std::string>{"rejected u2", "completed u3", "canceled u4", "completed u5"}));
+    auto* rejected = testsupport::findInRunningScene<AlbaRejectedPopupLayer>();
+    ASSERT_NE(rejected, nullptr);
+    EXPECT_EQ(rejected->getMessageLabel()->getString(), "busy");
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 175) << "both jobs paid, the type-1 row not";
     EXPECT_EQ(PlayerUser::getInstance()->getXp(), xp + 10) << "and their experience";
 
@@ -434,6 +449,12 @@ TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
 // A finished job whose experience reaches the next level: the level-up popup comes right after the
 // job's notice; a job that reaches none opens no second one.
 TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfterItsNotice) {
+    // The station object the notices show.
+    gametest::execDataSql(
+        objecttest::objectTablesSql() +
+        "INSERT INTO t_object VALUES (510010200, 510010200, 'icon.png', 'obj_anim/obj.ExportJson', "
+        "'null', 0, 0); INSERT INTO t_object_property (no, name, type, fixed_type) VALUES "
+        "(510010200, 'grill', 51, 8);");
     ASSERT_NE(start(), nullptr);
     gametest::execDataSql(
         "INSERT OR REPLACE INTO t_level VALUES (1, 100, 0, 10, 1), (2, 300, 0, 20, 2),"
@@ -443,22 +464,26 @@ TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfte
     player->setLevel(1);
     player->setXp(95);
     replies["5_msg_alba.php"] = parse(R"({"result":"0","alba":[
-        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"38002","gold":"0","exp":"7","cut_time":"0"},
-        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"38005","gold":"0","exp":"1","cut_time":"0"}]})");
+        {"type":"3","id":"u3","nick":"Three","level":"4","obj_no":"510010200","gold":"0","exp":"7","cut_time":"0"},
+        {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"510010200","gold":"0","exp":"1","cut_time":"0"}]})");
     SeamLog::getInstance()->clear();
     const size_t before = Director::getInstance()->getRunningScene()->getChildrenCount();
     game->sendDataMsgAlba();
     EXPECT_EQ(player->getLevel(), 2);
     EXPECT_EQ(player->getXp(), 3);
-    EXPECT_EQ(seamCalls("AlbaCompletedPopupLayer::create(u3, Three, 4, 38002, 0, 7, 0)"), 1);
     const auto& children = Director::getInstance()->getRunningScene()->getChildren();
     std::vector<LevelUpPopupLayer*> popups;
     for (Node* child : children)
         if (auto* popup = dynamic_cast<LevelUpPopupLayer*>(child)) popups.push_back(popup);
     ASSERT_EQ(popups.size(), 1u) << "one level reached, one popup";
-    // The notices are seams (not built yet): the level-up popup is the last window the reply added.
+    // In order: the first job's notice, the level-up popup its experience raised, the second notice.
+    std::vector<std::string> order;
+    for (Node* child : children) {
+        if (auto* n = dynamic_cast<AlbaCompletedPopupLayer*>(child)) order.push_back(n->getUserId());
+        if (child == popups.front()) order.push_back("level-up");
+    }
+    EXPECT_EQ(order, (std::vector<std::string>{"u3", "level-up", "u5"}));
     EXPECT_GT(Director::getInstance()->getRunningScene()->getChildrenCount(), before);
-    EXPECT_EQ(children.back(), popups.front());
 }
 
 TEST_F(UserGameTest, AreaShopsAreAskedForByAreaType) {

@@ -1,19 +1,26 @@
-// Stand-in: AlbaCanceledPopupLayer, with only what the game scenes call: create records its call and gives
-// null until the window is built.
+// The notice that the player's part-timer work at another player's station was cancelled.
 #pragma once
 
 #include <string>
 
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
+#include "game/ui/popup/PopupLayer.h"
 
-class AlbaCanceledPopupLayer : public engine::Layer {
+class AlbaCanceledPopupLayer : public PopupLayer {
 public:
-    static AlbaCanceledPopupLayer* create(const std::string& id, const std::string& nick, int level,
-                                          int objNo) {
-        SeamLog::record(std::string("AlbaCanceledPopupLayer::create(") + id + ", " + nick + ", " +
-                        std::to_string(level) + ", " + std::to_string(objNo) + ")");
-        return nullptr;
-    }
+    static AlbaCanceledPopupLayer* create(const std::string& userId, const std::string& nickname, int level,
+                                          int objectNo);
+
+    virtual void menuVisitCallback(engine::Ref* sender);
+    virtual void menuOkCallback(engine::Ref* sender);
+    using PopupLayer::init;
+    virtual bool init(const std::string& userId, const std::string& nickname, int level, int objectNo);
+    void onEnter() override;
+
+    const std::string& getUserId() const { return _userId; }
+    engine::Label* getMessageLabel() const { return _message; }
+
+private:
+    std::string _userId;
+    engine::Label* _message = nullptr;
 };

@@ -1,20 +1,27 @@
-// Stand-in: AlbaCompletedPopupLayer, with only what the game scenes call: create records its call and gives
-// null until the window is built.
+// The notice that the player's part-timer work is done: the gold and experience earned (the scene
+// grants them) and the cooking time the work saved the other player.
 #pragma once
 
 #include <string>
 
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
+#include "game/ui/popup/PopupLayer.h"
 
-class AlbaCompletedPopupLayer : public engine::Layer {
+class AlbaCompletedPopupLayer : public PopupLayer {
 public:
-    static AlbaCompletedPopupLayer* create(const std::string& id, const std::string& nick, int level,
-                                           int objNo, int gold, int exp, int cutTime) {
-        SeamLog::record(std::string("AlbaCompletedPopupLayer::create(") + id + ", " + nick + ", " +
-                        std::to_string(level) + ", " + std::to_string(objNo) + ", " + std::to_string(gold) +
-                        ", " + std::to_string(exp) + ", " + std::to_string(cutTime) + ")");
-        return nullptr;
-    }
+    static AlbaCompletedPopupLayer* create(const std::string& userId, const std::string& nickname, int level,
+                                           int objectNo, int gold, int experience, int cutTime);
+
+    virtual void menuVisitCallback(engine::Ref* sender);
+    virtual void menuOkCallback(engine::Ref* sender);
+    using PopupLayer::init;
+    virtual bool init(const std::string& userId, const std::string& nickname, int level, int objectNo,
+                      int gold, int experience, int cutTime);
+    void onEnter() override;
+
+    const std::string& getUserId() const { return _userId; }
+    engine::Node* getNamed(const std::string& name) const { return getChildByName(name); }
+
+private:
+    std::string _userId;
 };

@@ -1,19 +1,28 @@
-// Stand-in: AlbaRejectedPopupLayer, with only what the game scenes call: create records its call and gives
-// null until the window is built.
+// The notice that another player rejected the player's part-timer offer, with the message that player
+// wrote, shown as received.
 #pragma once
 
 #include <string>
 
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
+#include "game/ui/popup/PopupLayer.h"
 
-class AlbaRejectedPopupLayer : public engine::Layer {
+class AlbaRejectedPopupLayer : public PopupLayer {
 public:
-    static AlbaRejectedPopupLayer* create(const std::string& id, const std::string& nick, int level,
-                                          int objNo, const std::string& msg) {
-        SeamLog::record(std::string("AlbaRejectedPopupLayer::create(") + id + ", " + nick + ", " +
-                        std::to_string(level) + ", " + std::to_string(objNo) + ", " + msg + ")");
-        return nullptr;
-    }
+    static AlbaRejectedPopupLayer* create(const std::string& userId, const std::string& nickname, int level,
+                                          int objectNo, const std::string& message);
+
+    virtual void menuVisitCallback(engine::Ref* sender);
+    virtual void menuOkCallback(engine::Ref* sender);
+    using PopupLayer::init;
+    virtual bool init(const std::string& userId, const std::string& nickname, int level, int objectNo,
+                      const std::string& message);
+    void onEnter() override;
+
+    const std::string& getUserId() const { return _userId; }
+    engine::Label* getMessageLabel() const { return _message; }
+
+private:
+    std::string _userId;
+    engine::Label* _message = nullptr;
 };
