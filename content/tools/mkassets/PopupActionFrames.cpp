@@ -14,8 +14,8 @@ const std::vector<SheetFrame>& popupActionFrames() {
         {"ui_popup", {"share_itemtable9", 60, 60, false, false}},
         {"ui_popupetc", {"popup_arrow_upgrade", 120, 100, false, false}},
         {"ui_popupetc", {"popup_mark_commingsoon", 200, 246, false, false}},
-        {"ui_shop", {"shop_itemtable", 219, 264, false, false}},
-        {"ui_shop", {"shop_itemtable_small", 219, 264, false, false}},
+        {"ui_shop", {"shop_itemtable", 340, 535, false, false}},
+        {"ui_shop", {"shop_itemtable_small", 300, 356, false, false}},
         {"ui_rewardinfo", {"rewardinfo_desctable", 120, 120, false, false}},
     };
     return kFrames;

@@ -17,7 +17,6 @@ const std::vector<SheetFrame>& popupAlbaFrames() {
         {"ui_popup", {"popup_btn_visit_yellow", 240, 90, true, false}},
         {"ui_popupetc", {"popup_mark_time_reduce", 108, 108, false, false}},
         {"ui_popupetc", {"popup_mark_timereduce", 380, 86, false, false}},
-        {"ui_popupetc", {"shop_itemtable", 90, 90, false, false}},
         {"ui_popupetc", {"shop_iteminfo", 48, 48, false, false}},
         {"ui_popupetc", {"shop_itemstatemark_timeover", 240, 90, false, false}},
     };

@@ -16,7 +16,6 @@ const std::vector<SheetFrame>& popupChoiceFrames() {
         {"ui_popup", {"popup_checkbtn", 70, 70, true, false}},
         {"ui_popup", {"popup_btn_complete", 200, 80, true, true}},
         {"ui_popup", {"popup_btn_msgedit", 300, 90, true, false}},
-        {"ui_popup", {"share_itemtable9", 90, 90, false, false}},
     };
     return kFrames;
 }

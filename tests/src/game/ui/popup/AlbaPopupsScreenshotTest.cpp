@@ -26,6 +26,9 @@ protected:
         AlbaPopupFixture::SetUp();
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
             DownFileUtils::getInstance()->getUiPath("ui_image/ui_popupetc.plist")));
+        // The inventory cards' table.
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+            DownFileUtils::getInstance()->getUiPath("ui_image/ui_shop.plist")));
     }
     // The node shows on top at its centre: the scene's pixel there is the node's own.
     // At a fraction of the node's own box (the middle by default).
