@@ -6,6 +6,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/Random.h"
 #include "game/manager/GameManager.h"
+#include "game/ui/main/NewMark.h"
 
 using namespace engine;
 
@@ -13,7 +14,9 @@ namespace {
 const char* const kStepKey = "EventsBarItem::step";
 const char* const kNextKey = "EventsBar::nextStep";
 const float kTurnSeconds = 3.0f;
-const int kNewMarkZ = 1;
+const float kStepSlack = 0.001f;
+// Kept by the item and only shown or hidden: top right at the item's top-right corner.
+const NewMark::Style kItemMark{"share_mark_new.png", 1000, 1, Vec2(1, 1), Vec2(0, 0)};
 }  // namespace
 
 namespace eventsbar {
@@ -53,11 +56,9 @@ bool EventsBarItem::init(Node* normalImage, const ccMenuCallback& callback, long
         _remaining = left > 0 ? static_cast<float>(left) : 0.0f;
         schedule([this](float dt) { step(dt); }, 1.0f, kStepKey);
     }
-    if (Sprite* mark = Sprite::createWithSpriteFrameName("share_mark_new.png")) {
-        mark->setAnchorPoint(Vec2::ANCHOR_TOP_RIGHT);
-        mark->setPosition(Vec2(getContentSize().width, getContentSize().height));
+    if (Sprite* mark = NewMark::createMark(kItemMark, getContentSize())) {
         mark->setVisible(false);
-        addChild(mark, kNewMarkZ);
+        addChild(mark, kItemMark.z, kItemMark.tag);
         _newMark = mark;
     }
     return true;
@@ -65,7 +66,8 @@ bool EventsBarItem::init(Node* normalImage, const ccMenuCallback& callback, long
 
 void EventsBarItem::step(float dt) {
     _remaining -= dt;
-    if (_remaining > 0) return;
+    // The scheduler fires a hair before the whole second; that hair does not keep the item a step longer.
+    if (_remaining > kStepSlack) return;
     unschedule(kStepKey);
     if (!_delegate) return;
     // The bar drops the item from its list; the pool keeps it until this step has returned.

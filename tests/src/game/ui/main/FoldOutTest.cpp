@@ -126,7 +126,7 @@ TEST_F(FoldOutTest, ALinkIsDetachedWhenItsFoldOutGoes) {
 
 TEST_F(FoldOutTest, NewMarkIsAddedOnceAndRemovedByStyle) {
     MenuItemSprite* button =
-        MenuItemSprite::create(Sprite::createWithSpriteFrameName("gamemenu_subbtn5.png"), nullptr);
+        MenuItemSprite::create(Sprite::createWithSpriteFrameName("ctrlicon_fix.png"), nullptr);
     ASSERT_NE(button, nullptr);
     scene->addChild(button);
     const Size size = button->getContentSize();

@@ -3,23 +3,17 @@
 // screenshot folder and probed at the points the bars are fixed to.
 #include <gtest/gtest.h>
 
-#include <map>
 #include <string>
 
-#include "app/SceneManager.h"
 #include "base/util/DownFileUtils.h"
-#include "engine/2d/Image.h"
-#include "engine/Director.h"
-#include "engine/TestDriver.h"
-#include "game/manager/GameManager.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "game/ui/main/BonusEventsBar.h"
 #include "game/ui/main/BonusEventsBarItem.h"
 #include "game/ui/main/JpEventsBar.h"
 #include "game/ui/main/ShopEventsBar.h"
 #include "game/ui/main/ShopEventsBarItem.h"
 #include "gamecenter/GCInfo.h"
-#include "scene/UserGame.h"
-#include "src/scene/LoginFixture.h"
+#include "src/scene/OwnShopShotFixture.h"
 #include "src/support/SceneQuery.h"
 #include "test/TestHttpResponseDataFactory.h"
 
@@ -27,51 +21,20 @@ using namespace engine;
 
 namespace {
 
-class HudScreenshotTest : public LoginFixture {
+class HudScreenshotTest : public OwnShopShotFixture {
 protected:
     void SetUp() override {
-        LoginFixture::SetUp();
+        OwnShopShotFixture::SetUp();
         ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
             DownFileUtils::getInstance()->getUiPath("ui_image/ui_jpevent.plist")));
-        logintest::answerWithFixtures(replies);
         // What the stand-in login stores from the app login.
         const Json::Value appLogin = TestHttpResponseDataFactory::createAppLoginData();
         GCInfo::getInstance()->setCFGDateInfo(appLogin["cfg_date"]);
         GCInfo::getInstance()->setCFGServerDateInfo(appLogin["cfg_svr_date"]);
     }
-    void TearDown() override {
-        for (Image* shot : shots) shot->release();
-        Director::getInstance()->replaceScene(Scene::create());
-        TestDriver::step();
-        LoginFixture::TearDown();
-    }
-
-    UserGame* comeUp() {
-        SceneManager::getInstance()->goUserGame();
-        for (int i = 0; i < 40 && !game; ++i) {
-            TestDriver::advance(0.1f);
-            game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
-        }
-        TestDriver::advance(3.0f);
-        return game;
-    }
-    Image* shoot(const std::string& name) {
-        screenshot(name);
-        auto* shot = new Image();
-        EXPECT_TRUE(shot->initWithImageFile(screenshotPath(name))) << name;
-        shots.push_back(shot);
-        return shot;
-    }
-    static Color3B pixel(Image* image, const Vec2& p) {
-        const Color4B c =
-            image->getPixel(static_cast<int>(p.x), image->getHeight() - 1 - static_cast<int>(p.y));
-        return Color3B(c.r, c.g, c.b);
-    }
     // A pixel of a picture file of the resource tree, `fromTop` rows below its top, in the middle.
     Color3B picturePixel(const std::string& path, int fromTop) {
-        auto* picture = new Image();
-        EXPECT_TRUE(picture->initWithImageFile(DownFileUtils::getInstance()->getFullPath(path))) << path;
-        shots.push_back(picture);
+        Image* picture = read(DownFileUtils::getInstance()->getFullPath(path));
         const Color4B c = picture->getPixel(picture->getWidth() / 2, fromTop);
         return Color3B(c.r, c.g, c.b);
     }
@@ -79,10 +42,6 @@ protected:
     T* onHud() const {
         return testsupport::findNode<T>(game->getMainMenuLayer());
     }
-
-    std::map<std::string, Json::Value> replies;
-    UserGame* game = nullptr;
-    std::vector<Image*> shots;
 };
 
 TEST_F(HudScreenshotTest, TheEventBarsStandInTheirColumnWithTheConfiguredOffers) {
