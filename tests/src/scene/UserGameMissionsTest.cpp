@@ -17,6 +17,7 @@
 #include "game/mission/JpEventMissionManager.h"
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
+#include "game/ui/main/GameSelectMenuBar.h"
 #include "game/user/PlayerUser.h"
 #include "scene/UserGame.h"
 #include "src/support/SceneQuery.h"
@@ -234,6 +235,13 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(game->getState(), c.stateAfter);
     EXPECT_EQ(popupsShown(25), c.noStoreRow ? 1 : 0);
     EXPECT_EQ(seamTrail(), c.seam);
+    // The edit links bring the edit bar, its layer switch at the current area's edit type.
+    GameSelectMenuBar* editBar = testsupport::findInRunningScene<GameSelectMenuBar>();
+    EXPECT_EQ(editBar != nullptr, c.type == 8 && c.stateAfter == 2);
+    if (editBar) {
+        EXPECT_EQ(static_cast<int>(editBar->getLayerSwitch()->getSelectedIndex()),
+                  AreaManager::getInstance()->getCurrArea()->getEditType());
+    }
     // Only the product link clears the shop filters.
     EXPECT_EQ(ShopFilterManager::getInstance()->isAll(), c.type == 1 && !c.noStoreRow);
     EXPECT_EQ(engine::Journal::instance().contains("assert", "No link type"), c.type < 1 || c.type > 11);
@@ -256,8 +264,8 @@ INSTANTIATE_TEST_SUITE_P(
                  "EmployeeShopLayer::create(delegate, delegate);"},
         LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
         LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
-        LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, "GameSelectMenuBar::create();"},
-        LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, "GameSelectMenuBar::create();"},
+        LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, ""},
+        LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, ""},
         // The window has already closed when the store check stops the link.
         LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
         LinkCase{"StaffInventory", 9, 4, true, true, 2, 0, false,

@@ -1,11 +1,14 @@
 // The reward drop: icons by kind and count, the amount label, their delays on the virtual clock, and
-// the kinds whose HUD element is not built yet (label only).
+// where they land: ingredients at the material bar's icon, the kinds without a bar of their own at
+// the game menu's main button.
 #include <gtest/gtest.h>
 
 #include "HarvestTestSupport.h"
 #include "common/RewardInfo.h"
 #include "engine/text/Label.h"
 #include "game/object/DropObject.h"
+#include "game/ui/main/GameMenuBar.h"
+#include "game/ui/main/PlayerMaterialBar.h"
 
 using namespace engine;
 
@@ -78,11 +81,45 @@ INSTANTIATE_TEST_SUITE_P(
     Kinds, DropTable,
     ::testing::Values(DropCase{"Nothing", 0, 5, 0, ""}, DropCase{"ExperienceZero", 1, 0, 0, "X0"},
                       DropCase{"Gold16", 2, 16, 2, "G16"}, DropCase{"Gold17", 3, 17, 3, "G17"},
-                      DropCase{"Ruby5", 4, 5, 2, ""},
-                      // The material bar and the game menu bar are not built yet: no target, no icon.
-                      DropCase{"Ingredient1234", 8, 1234, 0, "V1,234"}, DropCase{"Object3", 7, 3, 0, ""},
-                      DropCase{"KindNine", 9, 2, 0, "N2"}),
+                      DropCase{"Ruby5", 4, 5, 2, ""}, DropCase{"Ingredient1234", 8, 1234, 6, "V1,234"},
+                      DropCase{"Object3", 7, 3, 3, ""}, DropCase{"KindNine", 9, 2, 2, "N2"}),
     [](const ::testing::TestParamInfo<DropCase>& i) { return std::string(i.param.name); });
+
+// Each icon ends its flight on the drop position of its kind's HUD element.
+TEST_F(UserGameRewardDropTest, IngredientsLandOnTheMaterialBarAndOtherKindsOnTheGameMenu) {
+    PlayerMaterialBar* material = game->getMaterialBar();
+    GameMenuBar* menu = game->getGameMenuBar();
+    ASSERT_TRUE(material && menu);
+    // The material bar's drop position is the middle of its icon; the game menu's the top middle of
+    // its main button.
+    ASSERT_NE(material->getIcon(), nullptr);
+    EXPECT_EQ(material->getDropPosition(), material->getIcon()->getPosition());
+    const Rect main = menu->getMainButton()->getBoundingBox();
+    EXPECT_EQ(menu->getDropPosition(), Vec2(main.getMidX(), main.getMaxY()));
+    struct Case {
+        int kind, count;
+        Node* target;
+        Vec2 drop;
+    };
+    const Case cases[] = {{8, 16, material, material->getDropPosition()},
+                          {7, 2, menu, menu->getDropPosition()},
+                          {9, 1, menu, menu->getDropPosition()}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        game->dropReward(RewardInfo(c.kind, 1, c.count), field, 0);
+        std::vector<DropObjectReward*> flying = icons();
+        ASSERT_FALSE(flying.empty());
+        for (DropObjectReward* icon : flying) icon->retain();
+        TestDriver::advance(3.0f);
+        EXPECT_TRUE(icons().empty()) << "each icon leaves when it lands";
+        const Vec2 end = game->convertToNodeSpace(c.target->convertToWorldSpace(c.drop));
+        for (DropObjectReward* icon : flying) {
+            EXPECT_NEAR(icon->getPositionX(), end.x, 0.01f);
+            EXPECT_NEAR(icon->getPositionY(), end.y, 0.01f);
+            icon->release();
+        }
+    }
+}
 
 TEST_F(UserGameRewardDropTest, IconCountIsTheFourthRootRoundedUpForCountedKinds) {
     const struct {

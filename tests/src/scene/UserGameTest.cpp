@@ -17,7 +17,9 @@
 #include "game/manager/LogoutManager.h"
 #include "game/object/FixedObject.h"
 #include "game/ui/main/BonusEventsBar.h"
+#include "game/ui/main/GameMenuBar.h"
 #include "game/ui/main/JpEventsBar.h"
+#include "game/ui/main/PlayerMaterialBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/main/ShopEventsBar.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
@@ -101,8 +103,17 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     EXPECT_FALSE(game->getPopularBar()->isVisible());
     // The windows of later issues are asked for with the scene's arguments.
     EXPECT_EQ(seamCalls("PlayerProfileBar::createWithCallback(gc-user, , 0)"), 1);
-    EXPECT_EQ(seamCalls("PlayerMaterialBar::createWithCallback(true)"), 1);
-    EXPECT_EQ(seamCalls("GameMenuBar::create()"), 1);
+    // The material bar stands left of the heart bar with its panel; the game menu over the window.
+    PlayerMaterialBar* material = game->getMaterialBar();
+    ASSERT_NE(material, nullptr);
+    EXPECT_EQ(material->getParent(), game->getHudLayer());
+    EXPECT_EQ(material->getAnchorPoint(), Vec2::ANCHOR_MIDDLE_RIGHT);
+    EXPECT_FLOAT_EQ(material->getPositionX(), heart->getPositionX() - (heart->getContentSize().width + 58));
+    EXPECT_FLOAT_EQ(material->getPositionY(), win.height - 41);
+    EXPECT_NE(material->getPanel(), nullptr);
+    ASSERT_NE(game->getGameMenuBar(), nullptr);
+    EXPECT_EQ(game->getGameMenuBar()->getParent(), game->getMainMenuLayer());
+    EXPECT_EQ(game->getGameMenuBar()->getPosition(), Vec2::ZERO);
     EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
     // The event bars stand in a column 131 left of the right edge, 456, 611 and 766 below the top.
     const std::pair<Node*, float> eventBars[] = {{findNode<ShopEventsBar>(game->getMainMenuLayer()), 456},

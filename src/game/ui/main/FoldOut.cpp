@@ -18,8 +18,9 @@ FoldOutControl::FoldOutControl(IControlObserver* observer, Node* self) : _observ
     GameManager::getInstance()->attachControl(_observer);
 }
 
+// A subject already destroyed is not made again just to detach from it (the bars do the same).
 FoldOutControl::~FoldOutControl() {
-    GameManager::getInstance()->detachControl(_observer);
+    if (GameManager::hasInstance()) GameManager::getInstance()->detachControl(_observer);
 }
 
 void FoldOutControl::takeControl() const {
@@ -44,9 +45,10 @@ bool FoldOutSwitch::init(const FoldOutControl* control, const char* const frames
     if (_toggle) return false;
     Vector<MenuItem*> items;
     for (int i = 0; i < 3; ++i) {
+        // A missing frame leaves an empty state picture rather than no switch; the log names it.
         Sprite* sprite = Sprite::createWithSpriteFrameName(frames[i]);
         GAME_ASSERT(sprite, "fold-out switch frame missing");
-        MenuItemSprite* item = sprite ? MenuItemSprite::create(sprite, nullptr) : nullptr;
+        MenuItemSprite* item = MenuItemSprite::create(sprite ? sprite : Sprite::create(), nullptr);
         if (!item) return false;
         items.pushBack(item);
     }

@@ -61,7 +61,7 @@ public:
     FoldOutSwitch& operator=(const FoldOutSwitch&) = delete;
 
     // frames: index 0 folded, 1 open, 2 pinned. The menu holding the toggle stands at `folded`.
-    // False (nothing built) when a frame is missing.
+    // A missing frame is logged and shows nothing. False only when built already.
     bool init(const FoldOutControl* control, const char* const frames[3], const engine::Vec2& folded,
               const engine::Vec2& open, Hooks hooks);
     bool isBuilt() const { return _toggle != nullptr; }

@@ -1,20 +1,46 @@
-// Stand-in: GameSelectMenuBar, with only what the game scenes call: create records its call and gives null
-// until the window is built.
+// The edit mode's bar along the bottom-right edge: return to play, shop, inventory, the layer switch
+// (floor tiles or objects) and the view switch (normal or flat), the last offered only while the
+// layer switch stands at tiles.
 #pragma once
 
-#include <string>
-
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/Layer.h"
 
+namespace engine {
+class Sprite;
+}
+
 class GameSelectMenuBar : public engine::Layer {
 public:
-    static GameSelectMenuBar* create(const engine::ccMenuCallback&, const engine::ccMenuCallback&,
-                                     const engine::ccMenuCallback&, const engine::ccMenuCallback&,
-                                     const engine::ccMenuCallback&) {
-        SeamLog::record(std::string("GameSelectMenuBar::create(") + "" + ")");
-        return nullptr;
-    }
-    void setLayerSelectIndex(int) {}
+    // Null when init fails. Every callback may be empty.
+    static GameSelectMenuBar* create(const engine::ccMenuCallback& returnCallback,
+                                     const engine::ccMenuCallback& shop, const engine::ccMenuCallback& inven,
+                                     const engine::ccMenuCallback& layerSelect,
+                                     const engine::ccMenuCallback& viewTypeSelect);
+    using engine::Layer::init;
+    bool init(const engine::ccMenuCallback& returnCallback, const engine::ccMenuCallback& shop,
+              const engine::ccMenuCallback& inven, const engine::ccMenuCallback& layerSelect,
+              const engine::ccMenuCallback& viewTypeSelect);
+
+    // The layer switch at index (the current area's edit type), then refresh.
+    void setLayerSelectIndex(int index);
+    // Tiles: the view switch shows, back at normal; objects: hidden; another index changes nothing.
+    void refresh();
+    void menuReturnCallback(engine::Ref* sender);
+    void menuLayerSelectCallback(engine::Ref* sender);
+    void focusReturn();
+    void unfocusReturn();
+
+    engine::MenuItem* getReturnButton() const { return _returnButton; }
+    engine::MenuItemToggle* getLayerSwitch() const { return _layerSwitch; }
+    engine::MenuItemToggle* getViewSwitch() const { return _viewSwitch; }
+    engine::Sprite* getFocusArrow() const { return _focusArrow; }
+
+private:
+    engine::ccMenuCallback _returnCallback;
+    engine::ccMenuCallback _layerSelectCallback;
+    engine::MenuItemToggle* _layerSwitch = nullptr;
+    engine::MenuItemToggle* _viewSwitch = nullptr;
+    engine::MenuItem* _returnButton = nullptr;
+    engine::Sprite* _focusArrow = nullptr;
 };
