@@ -7,9 +7,12 @@
 
 #include "base/util/DownFileUtils.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "game/ui/main/AreaMenuBar.h"
 #include "game/ui/main/BonusEventsBar.h"
 #include "game/ui/main/BonusEventsBarItem.h"
+#include "game/ui/main/GameMenuBar.h"
 #include "game/ui/main/JpEventsBar.h"
+#include "game/ui/main/PlayerMaterialBar.h"
 #include "game/ui/main/ShopEventsBar.h"
 #include "game/ui/main/ShopEventsBarItem.h"
 #include "gamecenter/GCInfo.h"
@@ -81,6 +84,39 @@ TEST_F(HudScreenshotTest, TheEventBarsStandInTheirColumnWithTheConfiguredOffers)
         const Color3B frame = pixel(shot, middle + Vec2(-90, 0));
         EXPECT_EQ(pixel(shot, middle + Vec2(90, 0)), frame) << "the frame on both sides of the icon";
         EXPECT_NE(frame, pixel(shot, middle + Vec2(0, 38)));
+    }
+}
+
+// The menu bars: each drawn where it is fixed, seen by hiding it and shooting again.
+TEST_F(HudScreenshotTest, TheMenuBarsAreDrawnAtTheirPlaces) {
+    ASSERT_NE(comeUp(), nullptr);
+    const Size win = Director::getInstance()->getWinSize();
+    GameMenuBar* menu = game->getGameMenuBar();
+    PlayerMaterialBar* material = game->getMaterialBar();
+    AreaMenuBar* area = onHud<AreaMenuBar>();
+    ASSERT_TRUE(menu && material && area);
+    ASSERT_NE(menu->getMainButton(), nullptr);
+    const Vec2 menuButton = middleOf(menu->getMainButton());
+    EXPECT_GT(menuButton.x, win.width - 200) << "the game menu's main button in the bottom-right corner";
+    EXPECT_LT(menuButton.y, 200);
+    const Vec2 materialBar = middleOf(material);
+    const Vec2 areaToggle(win.width - 130, win.height - 233);
+
+    Image* whole = shoot("hud_menus");
+    struct Probe {
+        const char* name;
+        Node* node;
+        Vec2 point;
+    };
+    const Probe probes[] = {{"game menu", menu, menuButton},
+                            {"material bar", material, materialBar},
+                            {"area toggle", area, areaToggle}};
+    for (const Probe& p : probes) {
+        SCOPED_TRACE(p.name);
+        p.node->setVisible(false);
+        Image* without = shoot(std::string("hud_menus_without_") + std::to_string(&p - probes));
+        p.node->setVisible(true);
+        EXPECT_NE(pixel(whole, p.point), pixel(without, p.point)) << p.point.x << "," << p.point.y;
     }
 }
 
