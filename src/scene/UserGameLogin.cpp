@@ -203,7 +203,7 @@ void UserGame::applyGameLoginEvents(const Json::Value& reply) {
 void UserGame::applyGameLoginOffers(const Json::Value& reply) {
     loginreply::ConfigTargets targets;
     targets.shopEvent = [this](int type, long endTime) {
-        if (_shopEventsBar) _shopEventsBar->addData(type, endTime);
+        if (_shopEventsBar) _shopEventsBar->addData(ShopEventData(type, endTime));
     };
     targets.review = [this](int ruby) {
         addToRunningScene(

@@ -87,6 +87,11 @@ public:
     // player; false when the file cannot be written (an old file stays whole).
     static bool saveGameLoginData(const std::vector<FixedObject*>& objects);
 
+    // The framework's app login as test mode's login step stores it: the dated configuration rows
+    // ("cfg_date": one shop offer of type 25) and the server rows ("cfg_svr_date": one bonus event
+    // of type 91), each running from an hour ago.
+    static Json::Value createAppLoginData();
+
     // Login, options, factory info, messages, buddies.
     static Json::Value create3RechargeData(engine::HttpRequest* request);
     static Json::Value create4BeforeLoginData(engine::HttpRequest* request);

@@ -1,7 +1,10 @@
 #include "test/TestLoginScene.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/FileManager.h"
+#include "engine/FileUtils.h"
 #include "gamecenter/GCInfo.h"
+#include "test/TestHttpResponseDataFactory.h"
 
 bool TestLoginScene::init() {
     if (!engine::Scene::init()) return false;
@@ -9,9 +12,22 @@ bool TestLoginScene::init() {
     return true;
 }
 
+bool TestLoginScene::copyFrameworkTexts() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
+    const std::string copy = folder + "GCDownDb";
+    if (files->isFileExist(copy)) return true;
+    files->createDirectory(folder);
+    return FileManager::getInstance()->copyFile("download/files/gc/db/GCDownDb", copy);
+}
+
 void TestLoginScene::signIn() {
+    copyFrameworkTexts();
     GCInfo* info = GCInfo::getInstance();
     info->setUserId(kUserId);
     info->setSession(kSession);
+    const Json::Value login = TestHttpResponseDataFactory::createAppLoginData();
+    info->setCFGDateInfo(login["cfg_date"]);
+    info->setCFGServerDateInfo(login["cfg_svr_date"]);
     GameAdaptor::GoGame();
 }

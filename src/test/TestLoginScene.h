@@ -1,5 +1,6 @@
 // Test mode's login step: on its first frame it leaves in GCInfo what the framework's login chain
-// would (a demo user id and a session) and goes on into the game.
+// would (a demo user id, a session and the app login's configuration rows), puts the packaged
+// framework texts where the framework's first run copies them, and goes on into the game.
 #pragma once
 
 #include "engine/Layer.h"
@@ -11,6 +12,10 @@ public:
 
     static TestLoginScene* create() { return engine::createWithInit<TestLoginScene>(); }
     bool init() override;
+
+    // "download/files/gc/db/GCDownDb" to "files/gc/db/" of the writable folder, unless a copy is
+    // there already; false when it is missing and cannot be copied.
+    static bool copyFrameworkTexts();
 
 private:
     void signIn();

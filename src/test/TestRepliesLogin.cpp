@@ -147,6 +147,18 @@ Json::Value objectRecord(const char* category, FixedObject* object, Area* area) 
 
 }  // namespace
 
+Json::Value Factory::createAppLoginData() {
+    Json::Value reply(Json::objectValue);
+    reply["cfg_date"].append(record({{"type", "25"}, {"value", "1"}}));
+    reply["cfg_date"][0]["start"] = testreply::clockText(-3600);
+    reply["cfg_date"][0]["end"] = testreply::clockText(7 * 86400);
+    reply["cfg_svr_date"].append(
+        record({{"type", "91"}, {"value", "20"}, {"url", "https://content.example.com/bonus/91"}}));
+    reply["cfg_svr_date"][0]["start"] = testreply::clockText(-3600);
+    reply["cfg_svr_date"][0]["end"] = testreply::clockText(3 * 86400);
+    return reply;
+}
+
 Json::Value Factory::create4GameLoginData(engine::HttpRequest* request) {
     const Json::Value json = testreply::requestJson(request);
     Json::Value reply = demoHead();

@@ -19,63 +19,19 @@
 #include "gamecenter/GCInfo.h"
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
-#include "src/scene/LoginFixture.h"
+#include "src/scene/OwnShopShotFixture.h"
 #include "test/TestServer.h"
 
 using namespace engine;
 
 namespace {
 
-class OwnShopScreenshotTest : public LoginFixture {
+class OwnShopScreenshotTest : public OwnShopShotFixture {
 protected:
-    void SetUp() override {
-        LoginFixture::SetUp();
-        logintest::answerWithFixtures(replies);
-    }
-    void TearDown() override {
-        if (image) image->release();
-        Director::getInstance()->replaceScene(Scene::create());
-        TestDriver::step();
-        LoginFixture::TearDown();
-    }
-
-    // The own shop through the scene manager, stepped until the login reply has built it and the
-    // entering zoom has ended.
-    UserGame* comeUp() {
-        SceneManager::getInstance()->goUserGame();
-        for (int i = 0; i < 40 && !game; ++i) {
-            TestDriver::advance(0.1f);
-            game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
-        }
-        TestDriver::advance(3.0f);
-        return game;
-    }
-    // A screenshot of the running scene, read back.
-    Image* shoot(const std::string& name) {
-        screenshot(name);
-        auto* shot = new Image();
-        EXPECT_TRUE(shot->initWithImageFile(screenshotPath(name))) << name;
-        return shot;
-    }
-    static Color3B pixel(Image* shot, const Vec2& world) {
-        const int x = static_cast<int>(world.x);
-        const int y = shot->getHeight() - 1 - static_cast<int>(world.y);
-        const Color4B c = shot->getPixel(x, y);
-        return Color3B(c.r, c.g, c.b);
-    }
     static bool onScreen(const Vec2& world) {
         const Size win = Director::getInstance()->getWinSize();
         return world.x >= 0 && world.y >= 0 && world.x < win.width && world.y < win.height;
     }
-    // The middle of a node's drawn box, in window coordinates.
-    static Vec2 middleOf(Node* node) {
-        const Size s = node->getContentSize();
-        return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-    }
-
-    std::map<std::string, Json::Value> replies;
-    UserGame* game = nullptr;
-    Image* image = nullptr;
 };
 
 TEST_F(OwnShopScreenshotTest, TheFarmComesUpWithItsObjectsAndTheHud) {
@@ -87,7 +43,7 @@ TEST_F(OwnShopScreenshotTest, TheFarmComesUpWithItsObjectsAndTheHud) {
     EXPECT_EQ(farm->getType(), 1) << "the farm first";
     EXPECT_FALSE(farm->getIsEffectEntering()) << "the entering zoom has ended";
 
-    image = shoot("own_shop");
+    Image* image = shoot("own_shop");
     const Size win = Director::getInstance()->getWinSize();
     ASSERT_EQ(image->getWidth(), static_cast<int>(win.width));
     ASSERT_EQ(image->getHeight(), static_cast<int>(win.height));
@@ -136,7 +92,6 @@ TEST_F(OwnShopScreenshotTest, TheFarmComesUpWithItsObjectsAndTheHud) {
     for (const Vec2& p : hudPoints) {
         EXPECT_NE(pixel(image, p), pixel(bare, p)) << "a HUD bar drawn at " << p.x << "," << p.y;
     }
-    bare->release();
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ protected:
         CommandsTest::SetUp();
         gametest::execDataSql(kBarRowsSql);
     }
-    void tapShopEvent(int kind) { game->shopEventsBarCallback(ShopEventsBarItem::create(kind)); }
+    void tapShopEvent(int kind) { game->shopEventsBarCallback(ShopEventsBarItem::create(kind, 0, nullptr)); }
     void tapJpEvent(int no) {
         MenuItem* item = MenuItem::create();
         item->setTag(no);
@@ -202,7 +202,7 @@ TEST_F(BarsTest, EventWindowByTheInfoRowsType) {
 
 TEST_F(BarsTest, BonusEventOpensItsPage) {
     ASSERT_NE(start(), nullptr);
-    game->bonusEventsBarCallback(BonusEventsBarItem::create("http://bonus.test/page"));
+    game->bonusEventsBarCallback(BonusEventsBarItem::create(91, 10, "http://bonus.test/page", 0, 0, nullptr));
     EXPECT_EQ(onScene<GCBonusEventDescViewLayer>(), 1);
     EXPECT_EQ(buttonSounds(), 0);
 }

@@ -18,10 +18,13 @@
 #include "game/manager/LogoutManager.h"
 #include "game/object/FixedObject.h"
 #include "game/ui/buddy/BuddyMenuBar.h"
+#include "game/ui/main/BonusEventsBar.h"
 #include "game/ui/main/GameMenuBar.h"
+#include "game/ui/main/JpEventsBar.h"
 #include "game/ui/main/PlayerMaterialBar.h"
 #include "game/ui/main/PlayerProfileBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
+#include "game/ui/main/ShopEventsBar.h"
 #include "game/ui/popup/AlbaCanceledPopupLayer.h"
 #include "game/ui/popup/AlbaCompletedPopupLayer.h"
 #include "game/ui/popup/AlbaRejectedPopupLayer.h"
@@ -150,7 +153,15 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
         EXPECT_EQ(profile->getLevelLabel()->getString(), "L0");
     }
     EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
-    EXPECT_EQ(seamCalls("BonusEventsBar::create()"), 1);
+    // The event bars stand in a column 131 left of the right edge, 456, 611 and 766 below the top.
+    const std::pair<Node*, float> eventBars[] = {{findNode<ShopEventsBar>(game->getMainMenuLayer()), 456},
+                                                 {findNode<JpEventsBar>(game->getMainMenuLayer()), 611},
+                                                 {findNode<BonusEventsBar>(game->getMainMenuLayer()), 766}};
+    for (const auto& bar : eventBars) {
+        ASSERT_NE(bar.first, nullptr) << bar.second;
+        EXPECT_EQ(bar.first->getPosition(), Vec2(win.width - 131, win.height - bar.second));
+        EXPECT_EQ(bar.first->getAnchorPoint(), Vec2::ANCHOR_MIDDLE);
+    }
 }
 
 // The gold and heart bars stand left of the bars to their right by those bars' widths: a wider ruby

@@ -99,6 +99,17 @@ TEST_F(TestRepliesLoginTest, BeforeLoginHasNinePushesNineEmptyListsAndTheClock) 
     EXPECT_EQ(replyTo(&Factory::create4BeforeLoginData, "{}")["dbtime"], std::to_string(kNow + 5));
 }
 
+// The stand-in login stores these through GCInfo, as the framework's app login would.
+TEST_F(TestRepliesLoginTest, AppLoginGivesOneShopOfferAndOneBonusEventRunningFromAnHourAgo) {
+    const Json::Value reply = Factory::createAppLoginData();
+    const std::string hourAgo = std::to_string(kNow - 3600);
+    EXPECT_EQ(reply["cfg_date"], parse(R"([{"type":"25","value":"1","start":")" + hourAgo + R"(","end":")" +
+                                       std::to_string(kNow + 7 * 86400) + R"("}])"));
+    EXPECT_EQ(reply["cfg_svr_date"],
+              parse(R"([{"type":"91","value":"20","url":"https://content.example.com/bonus/91","start":")" +
+                    hourAgo + R"(","end":")" + std::to_string(kNow + 3 * 86400) + R"("}])"));
+}
+
 TEST_F(TestRepliesLoginTest, GameLoginIsTheDemoPlayerWithTheRequestsUserId) {
     struct Case {
         const char* json;

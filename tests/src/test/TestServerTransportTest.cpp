@@ -2,13 +2,16 @@
 #include <gtest/gtest.h>
 
 #include "adaptor/GameCenterAdaptor.h"
+#include "base/util/FileManager.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "game/manager/GameManager.h"
+#include "gamecenter/GCInfoData.h"
 #include "gamecenter/layer/LoginLayer.h"
+#include "gamecenter/util/GCTextDb.h"
 #include "network/requests/HelpRequests.h"
 #include "network/requests/LoginRequests.h"
 #include "scene/Intro.h"
@@ -90,6 +93,13 @@ TEST_F(TestLoginSceneTest, TestModeSignsInTheDemoPlayerAndGoesIntoTheGame) {
     engine::TestDriver::step(2);
     EXPECT_EQ(GCInfo::getInstance()->getUserId(), TestLoginScene::kUserId);
     EXPECT_EQ(GCInfo::getInstance()->getSession(), TestLoginScene::kSession);
+    // The app login's configuration rows of the test server: the own shop's event bars show them.
+    ASSERT_EQ(GCInfo::getInstance()->getCFGDateInfo().size(), 1u);
+    EXPECT_EQ(GCInfo::getInstance()->getCFGDateInfo()[0].type, 25);
+    ASSERT_EQ(GCInfo::getInstance()->getCFGServerDateInfo().size(), 1u);
+    EXPECT_EQ(GCInfo::getInstance()->getCFGServerDateInfo()[0].type, 91);
+    // The framework texts are where the framework reads them.
+    EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(243), "%d초");
     engine::TestDriver::step();
     EXPECT_NE(testsupport::findInRunningScene<Intro>(), nullptr) << "a fresh folder plays the intro";
 
@@ -97,6 +107,21 @@ TEST_F(TestLoginSceneTest, TestModeSignsInTheDemoPlayerAndGoesIntoTheGame) {
     engine::Director::getInstance()->replaceScene(GameCenterAdaptor::createLoginScene());
     engine::TestDriver::step(2);
     EXPECT_EQ(GameManager::getInstance()->getGameType(), 1) << "on to the own shop";
+}
+
+// A copy already in the writable folder (a download's) is left as it is.
+TEST_F(TestLoginSceneTest, TheFrameworkTextsAreCopiedOnlyWhenMissing) {
+    const std::string copy = FileManager::getInstance()->getWritablePath() + "files/gc/db/GCDownDb";
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    ASSERT_FALSE(files->isFileExist(copy));
+    ASSERT_TRUE(TestLoginScene::copyFrameworkTexts());
+    const engine::Data packaged = files->getDataFromFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb");
+    ASSERT_FALSE(packaged.empty());
+    EXPECT_TRUE(files->getDataFromFile(copy) == packaged);
+
+    ASSERT_TRUE(files->writeStringToFile("downloaded", copy));
+    EXPECT_TRUE(TestLoginScene::copyFrameworkTexts());
+    EXPECT_EQ(files->getStringFromFile(copy), "downloaded");
 }
 
 }  // namespace

@@ -1,21 +1,23 @@
-// Stand-in: BonusEventsBar, with only what the game scenes call: create records its call and gives null
-// until the window is built.
+// The own shop's bonus events bar: one item per bonus event of the server's configuration, each
+// counting down to its end.
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "base/util/SeamLog.h"
-#include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
+#include "game/ui/main/EventsBar.h"
 
 class BonusEventData;
 
-class BonusEventsBar : public engine::Layer {
+class BonusEventsBar : public EventsBar {
 public:
-    static BonusEventsBar* create(const engine::ccMenuCallback&) {
-        SeamLog::record(std::string("BonusEventsBar::create(") + "" + ")");
-        return nullptr;
-    }
-    void setData(const std::vector<BonusEventData>&) {}
+    // Null on failure.
+    static BonusEventsBar* create(const engine::ccMenuCallback& callback);
+    // One item per record, in order, then the list; no record changes nothing.
+    void setData(const std::vector<BonusEventData>& data);
+
+    using EventsBar::init;
+    bool init(const engine::ccMenuCallback& callback);
+
+private:
+    engine::ccMenuCallback _callback;
 };
