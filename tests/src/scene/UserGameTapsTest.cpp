@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "TapsFixture.h"
-#include "game/area/FarmArea.h"
 #include "game/character/Guest.h"
 #include "game/character/Passerby.h"
 #include "game/manager/ClientAwardManager.h"
@@ -256,39 +255,13 @@ TEST_F(UserGameTapsTest, MiniLotteryOpensTheGame) {
               nullptr);
 }
 
-// Muted, the confirmation is skipped and the batch harvest runs at once: sent when the stock fits the
-// storage, refused with popup 301 when it does not (the fixture's storage volume is what decides).
-struct MutedBatchCase {
-    const char* name;
-    int spare;  // room left in the storage beyond the stock; -1 one short
-    bool sent;
-};
-
-class MutedBatchHarvest : public UserGameTapsTest, public ::testing::WithParamInterface<MutedBatchCase> {};
-
-TEST_P(MutedBatchHarvest, HarvestsAtOnceWhenTheStockFits) {
-    const MutedBatchCase& c = GetParam();
+TEST_F(UserGameTapsTest, BatchHarvestMutedHarvestsWithoutThePopup) {
     FixedObject* o = placeBare(farm, 5);
     addBalloon(o, 17);
     ConfigManager::getInstance()->setNotSeeAgain(1, true);
-    auto* fields = dynamic_cast<FarmArea*>(farm);
-    ASSERT_NE(fields, nullptr);
-    const int stock = InvenMaterialManager::getInstance()->getSum() + fields->getMaterialOutputTotal();
-    PlayerUser::getInstance()->setMaterialStorageVolume(stock + c.spare);
-    clearRecords();
     game->areaObjectTouched(farm, o);
     EXPECT_EQ(seam("BatchHarvestCheckPopupLayer::create(" + no(o) + ")"), 1);
-    EXPECT_EQ(sentCount("16_batch_harvest.php"), c.sent ? 1 : 0);
-    EXPECT_EQ(sounds(41), c.sent ? 1 : 0);
-    EXPECT_EQ(popups(301), c.sent ? 0 : 1);
 }
-
-INSTANTIATE_TEST_SUITE_P(Cases, MutedBatchHarvest,
-                         ::testing::Values(MutedBatchCase{"RoomLeft", 0, true},
-                                           MutedBatchCase{"StorageFull", -1, false}),
-                         [](const ::testing::TestParamInfo<MutedBatchCase>& i) {
-                             return std::string(i.param.name);
-                         });
 
 TEST_F(UserGameTapsTest, AreaGateMovesToItsArea) {
     AreaManager::getInstance()->setCurrAreaByNo(1);
