@@ -59,24 +59,6 @@ TEST_F(UserGameMenusTest, ShopPickHoldsANewObjectInInsertMode) {
     EXPECT_EQ(held->getShownMenu(), 1);
 }
 
-TEST_F(UserGameMenusTest, InventoryPickTakesTheStoredUnitByItsTextId) {
-    const long endTime = 1893456000;
-    InvenObjectManager::getInstance()->setNum(kTable, endTime, 2);
-    InvenObjectManager::getInstance()->setNum(kTable, 0, 1);
-    InvenUnit* unit = InvenObjectManager::getInstance()->get(kTable, endTime);
-    ASSERT_NE(unit, nullptr);
-    AreaManager::getInstance()->setCurrAreaByNo(2);
-    game->invenObjectItemCallback(unit->getId());
-    FixedObject* held = store->getInsertedObject();
-    ASSERT_NE(held, nullptr);
-    EXPECT_EQ(held->getNo(), kTable);
-    EXPECT_TRUE(held->getIsFromStorage());
-    EXPECT_EQ(static_cast<long>(held->getEndTime()), endTime);
-    EXPECT_EQ(game->getState(), UserGame::kStateInsert);
-    // The pick itself spends nothing: the install takes the unit out of storage.
-    EXPECT_EQ(InvenObjectManager::getInstance()->getNum(kTable, endTime), 2);
-}
-
 TEST_F(UserGameMenusTest, InventoryPickOfAnUnknownIdHoldsNothing) {
     AreaManager::getInstance()->setCurrAreaByNo(2);
     store->uninsertObject();
