@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
+#include "engine/Renderer.h"
 #include "engine/TestDriver.h"
 #include "game/manager/BuddyManager.h"
 #include "game/ui/buddy/BuddyMenuBar.h"
@@ -70,7 +72,15 @@ void frames(benchmark::State& state, int n) {
         state.SkipWithError("no buddy panel in the own shop");
         return;
     }
-    for (auto _ : state) engine::TestDriver::step();
+    // A step alone draws nothing: each frame is stepped and then drawn, as the render benchmarks do.
+    engine::Color4B probe;
+    for (auto _ : state) {
+        engine::TestDriver::step();
+        std::unique_ptr<engine::Renderer> frame(engine::Director::getInstance()->renderScene());
+        probe = frame->pixelAtPoint(engine::Vec2(960, 540));
+        benchmark::DoNotOptimize(probe);
+    }
+    if (probe.a != 255) state.SkipWithError("nothing drawn at the window centre");
     state.counters["cards"] = static_cast<double>(bar->getListLayer()->getShownCards().size());
 }
 
