@@ -117,6 +117,9 @@ bool BuddySelectPopupLayer::init(BuddySelectDelegate* delegate, int relationType
         y += row->getContentSize().height + kRowGap;
     }
     container->setContentSize(Size(width, _rows.empty() ? 0 : y - kRowGap));
+    // Scrolled from its lower-left corner: the view's offsets read the container's anchor.
+    container->setIgnoreAnchorPointForPosition(false);
+    container->setAnchorPoint(Vec2::ZERO);
     container->setPosition(Vec2::ZERO);
 
     const Size rowsSize = container->getContentSize();

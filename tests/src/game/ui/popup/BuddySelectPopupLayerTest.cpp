@@ -156,6 +156,13 @@ TEST_F(BuddySelectPopupLayerTest, ALongListScrollsAndStartsAtItsTopRow) {
     EXPECT_EQ(view->getViewSize().height, 640);
     EXPECT_GT(view->getContainer()->getContentSize().height, 640);
     EXPECT_EQ(view->getContentOffset(), view->minContainerOffset());
+    // The first row stands at the view's left edge with its top at the view's top.
+    const Vec2 viewCorner = view->convertToWorldSpace(Vec2::ZERO);
+    BuddySelectListItem* first = p->getRows()[0];
+    const Vec2 firstCorner = first->convertToWorldSpace(Vec2::ZERO);
+    EXPECT_FLOAT_EQ(firstCorner.x, viewCorner.x);
+    EXPECT_FLOAT_EQ(firstCorner.y + first->getContentSize().height,
+                    viewCorner.y + view->getViewSize().height);
 }
 
 // At 1920 x 1080, probed at the list background, a checked toggle against an unchecked one, and the
