@@ -27,17 +27,9 @@ bool hasSpecialCover(int userType) {
     return userType == 8 || userType == 9;
 }
 
+// The relation's cover, as the user bar draws it for an ordinary player (user type 1).
 const char* relationCover(int relation) {
-    switch (relation) {
-        case 1:
-            return "userbar_cover_following.png";
-        case 2:
-            return "userbar_cover_follower.png";
-        case 3:
-            return "userbar_cover_each.png";
-        default:
-            return "userbar_cover_none.png";
-    }
+    return UserBar::coverFrameName(1, relation);
 }
 }  // namespace
 
