@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "OwnShopBenchSetup.h"
 #include "base/util/DownFileUtils.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -26,18 +27,8 @@
 namespace {
 
 void setUp() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::setLogToStdout(false);
-    engine::TestDriver::reset();
-    engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-    DownFileUtils::getInstance()->init();
-    engine::Clock::setFixed(1700000000);
-    HttpClientHelper::getInstance()->setTestMode(true);
     // The scene's own requests fail: the shop stays as the bench builds it.
-    TestServer::getInstance()->setAnswer(
-        [](const std::string&, const std::string&) { return std::string("{\"result\":\"1\"}"); });
+    benchshop::setUpOnce();
 }
 
 // n buddies of mixed relations, visits and closeness.

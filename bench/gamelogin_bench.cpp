@@ -9,6 +9,7 @@
 #include <sstream>
 #include <string>
 
+#include "OwnShopBenchSetup.h"
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
@@ -78,18 +79,8 @@ std::string text(const Json::Value& v) {
 }
 
 void setUp() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    engine::setLogToStdout(false);
-    engine::TestDriver::reset();
-    engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-    DownFileUtils::getInstance()->init();
-    engine::Clock::setFixed(1700000000);
-    HttpClientHelper::getInstance()->setTestMode(true);
     // The scene's own login request fails, so only the reply given below is applied.
-    TestServer::getInstance()->setAnswer(
-        [](const std::string&, const std::string&) { return std::string("{\"result\":\"1\"}"); });
+    benchshop::setUpOnce();
 }
 
 // A fresh own shop past its deferred setup, logged in from no reply yet.
