@@ -59,12 +59,7 @@ protected:
 
     // The own shop through the scene manager, stepped until the login reply has built it.
     UserGame* comeUp() {
-        SceneManager::getInstance()->goUserGame();
-        for (int i = 0; i < 40 && !game; ++i) {
-            engine::TestDriver::advance(0.1f);
-            game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
-        }
-        engine::TestDriver::advance(3.0f);
+        game = logintest::comeUpOwnShop();
         if (game) {
             store = AreaManager::getInstance()->getArea(kStoreNo);
             if (store) {

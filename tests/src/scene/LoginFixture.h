@@ -10,9 +10,13 @@
 #include <sstream>
 #include <string>
 
+#include "app/SceneManager.h"
 #include "engine/Random.h"
+#include "engine/TestDriver.h"
+#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "network/HttpClientHelper.h"
+#include "scene/UserGame.h"
 #include "src/base/ui/UiFixture.h"
 #include "test/TestServer.h"
 
@@ -88,6 +92,19 @@ inline void answerWithFixtures(std::map<std::string, Json::Value>& replies,
             w["indentation"] = "";
             return Json::writeString(w, replyFor(replies, script));
         });
+}
+
+// The own shop through the scene manager, stepped until the login reply has built it and the
+// entering zoom has ended; null when it never came.
+inline UserGame* comeUpOwnShop() {
+    SceneManager::getInstance()->goUserGame();
+    UserGame* game = nullptr;
+    for (int i = 0; i < 40 && !game; ++i) {
+        engine::TestDriver::advance(0.1f);
+        game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
+    }
+    engine::TestDriver::advance(3.0f);
+    return game;
 }
 
 }  // namespace logintest
