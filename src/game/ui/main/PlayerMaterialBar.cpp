@@ -58,6 +58,11 @@ void MaterialBar::refreshLabel() {
     if (!_label) return;
     _label->setString(fmtStr("%s/%s", commifyStr(static_cast<long long>(getValue())).c_str(),
                              commifyStr(static_cast<long long>(getMaxValue())).c_str()));
+    // The numbers stay on the frame, clear of the icon over its left end: a text wider than that
+    // room is drawn smaller, still centred, instead of running over the bars beside it.
+    const float room = getContentSize().width - (_icon ? _icon->getContentSize().width : 0);
+    const float width = _label->getContentSize().width;
+    _label->setScale(width > room && room > 0 ? room / width : 1);
 }
 
 // MaterialInfoUnit

@@ -16,7 +16,8 @@ namespace engine {
 class Label;
 }  // namespace engine
 
-// Its label stands at the bar's centre and reads "<value>/<maximum>" with thousands separators.
+// Its label stands at the bar's centre and reads "<value>/<maximum>" with thousands separators,
+// drawn smaller when it is wider than the frame less the icon.
 class MaterialBar : public GaugeBar {
 public:
     void setValue(int64_t value) override;

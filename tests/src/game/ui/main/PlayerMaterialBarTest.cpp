@@ -76,6 +76,45 @@ TEST_F(PlayerMaterialBarTest, UsingIngredientsRewritesBothNumbersAndOnlyARisePla
     EXPECT_EQ(bar->getMaxValue(), 1000);
 }
 
+// The numbers keep to the frame right of the icon: a short text at its own size, a long one drawn
+// smaller, centred either way, and full size again when it becomes short.
+TEST_F(PlayerMaterialBarTest, TheNumbersStayOnTheFrameClearOfTheIcon) {
+    InvenMaterialManager* materials = InvenMaterialManager::getInstance();
+    PlayerMaterialBar* bar = onScene(false);
+    ASSERT_NE(bar, nullptr);
+    ASSERT_TRUE(bar->getLabel() && bar->getIcon());
+    Label* label = bar->getLabel();
+    const float width = bar->getContentSize().width;
+    const float room = width - bar->getIcon()->getContentSize().width;
+    struct Case {
+        int held, volume;
+        const char* text;
+        bool smaller;
+    };
+    const Case cases[] = {{30, 100, "30/100", false},
+                          {12078, 20000, "12,078/20,000", true},
+                          {1234567, 2000000, "1,234,567/2,000,000", true},
+                          {5, 10, "5/10", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        materials->setNum(1, 0, c.held);
+        PlayerUser::getInstance()->setMaterialStorageVolume(c.volume);
+        ASSERT_EQ(label->getString(), c.text);
+        const float drawn = label->getContentSize().width * label->getScaleX();
+        EXPECT_LE(drawn, room + 0.01f);
+        EXPECT_EQ(label->getScaleX(), label->getScaleY());
+        if (c.smaller) {
+            EXPECT_LT(label->getScaleX(), 1.f);
+            EXPECT_NEAR(drawn, room, 0.01f) << "as large as the room allows";
+        } else {
+            EXPECT_EQ(label->getScaleX(), 1.f);
+        }
+        const Rect box = label->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.getMidX(), width / 2);
+        EXPECT_GE(box.getMinX(), bar->getIcon()->getContentSize().width / 2 - 0.01f) << "clear of the icon";
+    }
+}
+
 TEST_F(PlayerMaterialBarTest, ABarWithoutPanelHasNoSwitchAndIgnoresEverything) {
     PlayerMaterialBar* bar = onScene(false);
     ASSERT_NE(bar, nullptr);
