@@ -6,7 +6,9 @@ namespace assets {
 // frames and the cards' state icons and rank marks.
 const std::vector<SheetFrame>& hudBuddyFrames() {
     static const std::vector<SheetFrame> kFrames = {
-        {"ui_main", {"profilebar_table", 230, 300, false, false}},
+        // Tall enough that the level over the cover (265 above the bottom) stands below the
+        // window's top when the card hangs 47 above it.
+        {"ui_main", {"profilebar_table", 230, 360, false, false}},
         {"ui_main", {"profilebar_cover", 205, 40, false, false}},
         {"ui_main", {"albainfo_bar", 640, 64, false, false}},
         {"ui_main", {"buddymenu_btn", 220, 150, true, false}},
