@@ -1,20 +1,29 @@
 // The whole HUD over the own shop at 1920 x 1080: the shop brought up from the fixture game-login
 // reply with the app login's configuration rows of the test server, written to the build tree's
-// screenshot folder and probed at the points the bars are fixed to.
+// screenshot folder and probed at the points the bars are fixed to. Every sheet frame has a flat
+// colour of its own, so a probe names the frame it expects; the points are worked out from the
+// layout the bars are built to, not read back from the bars.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 
 #include "base/util/DownFileUtils.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/UserDefault.h"
+#include "game/manager/BuddyManager.h"
+#include "game/manager/InvenMaterialManager.h"
+#include "game/ui/buddy/BuddyMenuBar.h"
 #include "game/ui/main/AreaMenuBar.h"
 #include "game/ui/main/BonusEventsBar.h"
 #include "game/ui/main/BonusEventsBarItem.h"
-#include "game/ui/main/GameMenuBar.h"
 #include "game/ui/main/JpEventsBar.h"
-#include "game/ui/main/PlayerMaterialBar.h"
 #include "game/ui/main/ShopEventsBar.h"
 #include "game/ui/main/ShopEventsBarItem.h"
+#include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "src/scene/OwnShopShotFixture.h"
 #include "src/support/SceneQuery.h"
@@ -23,6 +32,10 @@
 using namespace engine;
 
 namespace {
+
+// The top row: the ruby bar 12 from the right edge, each next bar 58 left of the one before, all
+// standing in the row whose middle is 41 below the top.
+constexpr float kRowRight = 12, kRowGap = 58, kRowBelowTop = 41;
 
 class HudScreenshotTest : public OwnShopShotFixture {
 protected:
@@ -41,10 +54,42 @@ protected:
         const Color4B c = picture->getPixel(picture->getWidth() / 2, fromTop);
         return Color3B(c.r, c.g, c.b);
     }
+    // A sheet frame's own colour: the middle of its rectangle on its sheet picture.
+    Color3B frameColour(const std::string& name) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        EXPECT_NE(frame, nullptr) << name;
+        if (!frame) return Color3B();
+        const std::string& path = frame->getTexture()->getPath();
+        auto it = _sheets.find(path);
+        if (it == _sheets.end()) it = _sheets.emplace(path, read(path)).first;
+        const Rect& r = frame->getRect();
+        const Color4B c = it->second->getPixel(static_cast<int>(r.getMidX()), static_cast<int>(r.getMidY()));
+        return Color3B(c.r, c.g, c.b);
+    }
+    static Size frameSize(const std::string& name) {
+        SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+        EXPECT_NE(frame, nullptr) << name;
+        return frame ? frame->getOriginalSize() : Size();
+    }
     template <class T>
     T* onHud() const {
         return testsupport::findNode<T>(game->getMainMenuLayer());
     }
+
+    struct Probe {
+        const char* what;
+        Vec2 at;
+        std::string frame;
+    };
+    void expectFrames(Image* shot, const std::vector<Probe>& probes) {
+        for (const Probe& p : probes) {
+            SCOPED_TRACE(p.what);
+            EXPECT_EQ(pixel(shot, p.at), frameColour(p.frame))
+                << p.frame << " at " << p.at.x << "," << p.at.y;
+        }
+    }
+
+    std::map<std::string, Image*> _sheets;
 };
 
 TEST_F(HudScreenshotTest, TheEventBarsStandInTheirColumnWithTheConfiguredOffers) {
@@ -69,15 +114,15 @@ TEST_F(HudScreenshotTest, TheEventBarsStandInTheirColumnWithTheConfiguredOffers)
     const float x = win.width - 131;
     // Each bar's icon, 38 points above the bar's middle (12 rows below the icon's top), and the item
     // frame beside the icon.
-    struct Probe {
+    struct EventProbe {
         const char* name;
         float belowTop;
         std::string icon;
     };
-    const Probe probes[] = {{"shop offer", 456, "code_fix/ui/shopevent_icon/icon_shopevent_event.png"},
-                            {"Japan event", 611, "jpevent_image/event_1_new.png"},
-                            {"bonus event", 766, "code_fix/ui/bonusevent_icon/icon_bonusevent_91.png"}};
-    for (const Probe& p : probes) {
+    const EventProbe probes[] = {{"shop offer", 456, "code_fix/ui/shopevent_icon/icon_shopevent_event.png"},
+                                 {"Japan event", 611, "jpevent_image/event_1_new.png"},
+                                 {"bonus event", 766, "code_fix/ui/bonusevent_icon/icon_bonusevent_91.png"}};
+    for (const EventProbe& p : probes) {
         SCOPED_TRACE(p.name);
         const Vec2 middle(x, win.height - p.belowTop);
         EXPECT_EQ(pixel(shot, middle + Vec2(0, 38)), picturePixel(p.icon, 12));
@@ -87,37 +132,99 @@ TEST_F(HudScreenshotTest, TheEventBarsStandInTheirColumnWithTheConfiguredOffers)
     }
 }
 
-// The menu bars: each drawn where it is fixed, seen by hiding it and shooting again.
-TEST_F(HudScreenshotTest, TheMenuBarsAreDrawnAtTheirPlaces) {
+// A second store: the area bar shows the numbered toggle and, with the pin remembered, the pinned
+// fan; every bar of the HUD is probed at its place.
+TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
+    Json::Value store(Json::objectValue);
+    store["no"] = "3";
+    store["level"] = "1";
+    store["obj_no"] = "0";
+    store["obj_date"] = "0";
+    replies["4_game_login.php"]["store_info"].append(store);
+    UserDefault::getInstance()->setBoolForKey("gm_areamenu_fix", true);
     ASSERT_NE(comeUp(), nullptr);
     const Size win = Director::getInstance()->getWinSize();
-    GameMenuBar* menu = game->getGameMenuBar();
-    PlayerMaterialBar* material = game->getMaterialBar();
+    const float W = win.width, H = win.height;
+    ASSERT_EQ(win, Size(1920, 1080));
     AreaMenuBar* area = onHud<AreaMenuBar>();
-    ASSERT_TRUE(menu && material && area);
-    ASSERT_NE(menu->getMainButton(), nullptr);
-    const Vec2 menuButton = middleOf(menu->getMainButton());
-    EXPECT_GT(menuButton.x, win.width - 200) << "the game menu's main button in the bottom-right corner";
-    EXPECT_LT(menuButton.y, 200);
-    const Vec2 materialBar = middleOf(material);
-    const Vec2 areaToggle(win.width - 130, win.height - 233);
+    ASSERT_NE(area, nullptr);
+    ASSERT_EQ(area->getStoreNum(), 2);
+    ASSERT_TRUE(area->isPinned());
 
-    Image* whole = shoot("hud_menus");
-    struct Probe {
-        const char* name;
-        Node* node;
-        Vec2 point;
-    };
-    const Probe probes[] = {{"game menu", menu, menuButton},
-                            {"material bar", material, materialBar},
-                            {"area toggle", area, areaToggle}};
-    for (const Probe& p : probes) {
-        SCOPED_TRACE(p.name);
-        p.node->setVisible(false);
-        Image* without = shoot(std::string("hud_menus_without_") + std::to_string(&p - probes));
-        p.node->setVisible(true);
-        EXPECT_NE(pixel(whole, p.point), pixel(without, p.point)) << p.point.x << "," << p.point.y;
-    }
+    // The material bar's gauge: the held ingredients against the storage volume, filled to two
+    // fifths by more of ingredient 1.
+    InvenMaterialManager* materials = InvenMaterialManager::getInstance();
+    const int64_t volume = PlayerUser::getInstance()->getMaterialStorageVolume();
+    ASSERT_GT(volume, 0);
+    const int64_t more = volume * 2 / 5 - materials->getSum();
+    if (more > 0) materials->setNum(1, 0, materials->getNum(1, 0) + static_cast<int>(more));
+    const int64_t held = materials->getSum();
+    const float ratio = static_cast<float>(held * 100 / volume) / 100;
+    ASSERT_GT(ratio, 0.2f) << held << "/" << volume;
+    ASSERT_LT(ratio, 0.8f) << held << "/" << volume;
+    float right = W - kRowRight;
+    for (const char* bar : {"basebar_table_ruby.png", "basebar_table_gold.png", "basebar_table_heart.png"})
+        right -= frameSize(bar).width + kRowGap;
+    const Size material = frameSize("materialbar2_table.png");
+    const float materialLeft = right - material.width;
+    const float materialBottom = H - kRowBelowTop - material.height / 2;
+    // 6 rows above the bottom: under the icon and the numbers.
+    const float gaugeY = materialBottom + 6;
+    const float filled = material.width * ratio;
+
+    const Size menu = frameSize("gamemenu_btn.png");
+    const Size buddy = frameSize("buddymenu_btn.png");
+    const Size profile = frameSize("profilebar_table.png");
+    // The profile card hangs from (-13, H + 47); beside its picture (189 wide, centred) at the right.
+    const Vec2 profileLowerLeft(-13, H + 47 - profile.height);
+    const Vec2 areaMain(W - 130, H - 233);
+
+    Image* shot = shoot("hud_fan_pinned");
+    expectFrames(
+        shot,
+        {{"the game menu's main button in the bottom-right corner", Vec2(W - menu.width / 2, menu.height / 2),
+          "gamemenu_btn.png"},
+         {"the area toggle, showing store 0 over the farm", areaMain, "areamenu_mainbtn2_store0.png"},
+         {"the fan's first button: store 1", areaMain + Vec2(-179, 55), "areamenu_subbtn_store1.png"},
+         {"the fan's switch, pinned at its open place", Vec2(W - 408, H - 254), "ctrlicon_fix.png"},
+         {"the material gauge within its fill", Vec2(materialLeft + filled / 2, gaugeY),
+          "materialbar2_gauge.png"},
+         {"the material bar beyond the fill", Vec2(materialLeft + (filled + material.width) / 2, gaugeY),
+          "materialbar2_table.png"},
+         {"the material panel's folded switch under the bar",
+          Vec2(materialLeft + material.width / 2 - 16, materialBottom - 47), "ctrlicon_bottom.png"},
+         {"the profile frame at the top left",
+          profileLowerLeft + Vec2((profile.width + 189) / 2 + 6, profile.height / 2), "profilebar_table.png"},
+         {"the buddy toggle in the bottom-left corner", Vec2(buddy.width / 2, buddy.height / 2),
+          "buddymenu_btn.png"}});
+}
+
+// The buddy panel slid up over the shop: the test server's demo buddy is the first card of the grid.
+TEST_F(HudScreenshotTest, TheBuddyPanelOpenWithItsFirstCard) {
+    replies["7_buddy_list.php"] = TestHttpResponseDataFactory::create7BuddyList(nullptr);
+    ASSERT_NE(comeUp(), nullptr);
+    const Size win = Director::getInstance()->getWinSize();
+    const float W = win.width;
+    ASSERT_EQ(BuddyManager::getInstance()->getList().size(), 1u);
+    BuddyMenuBar* bar = game->getBuddyMenuBar();
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->getToggle(), nullptr);
+    bar->getToggle()->activate();
+    TestDriver::advance(0.3f);
+    ASSERT_TRUE(bar->isExpanded());
+
+    // The grid: 7 columns (and one more per 259 of additional width) of 259 x 332 cells, two rows
+    // high, centred in the panel's inner table (45, 36, W - 90, 857 - 164), filled from the top: the
+    // first cell's lower left corner is the middle's height at the grid's left edge.
+    const int columns = 7 + static_cast<int>(GCInfo::getInstance()->getAdditionalWidth() / 259);
+    const Vec2 innerMiddle(45 + (W - 90) / 2, 36 + (857 - 164) / 2.f);
+    const Vec2 firstCell(innerMiddle.x - static_cast<float>(columns) * 259 / 2, innerMiddle.y);
+    // The card's frame left of its picture (237 wide, centred), halfway up.
+    const Size card = frameSize("userbar_table.png");
+    const Vec2 besidePicture((card.width - 237) / 4, card.height / 2);
+
+    Image* shot = shoot("hud_buddy_panel");
+    expectFrames(shot, {{"the first card of the grid", firstCell + besidePicture, "userbar_table.png"}});
 }
 
 }  // namespace
