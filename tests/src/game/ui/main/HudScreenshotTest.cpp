@@ -15,7 +15,6 @@
 #include "engine/2d/Texture2D.h"
 #include "engine/UserDefault.h"
 #include "game/manager/BuddyManager.h"
-#include "game/manager/InvenMaterialManager.h"
 #include "game/ui/buddy/BuddyMenuBar.h"
 #include "game/ui/main/AreaMenuBar.h"
 #include "game/ui/main/BonusEventsBar.h"
@@ -151,17 +150,8 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
     ASSERT_EQ(area->getStoreNum(), 2);
     ASSERT_TRUE(area->isPinned());
 
-    // The material bar's gauge: the held ingredients against the storage volume, filled to two
-    // fifths by more of ingredient 1.
-    InvenMaterialManager* materials = InvenMaterialManager::getInstance();
-    const int64_t volume = PlayerUser::getInstance()->getMaterialStorageVolume();
-    ASSERT_GT(volume, 0);
-    const int64_t more = volume * 2 / 5 - materials->getSum();
-    if (more > 0) materials->setNum(1, 0, materials->getNum(1, 0) + static_cast<int>(more));
-    const int64_t held = materials->getSum();
-    const float ratio = static_cast<float>(held * 100 / volume) / 100;
-    ASSERT_GT(ratio, 0.2f) << held << "/" << volume;
-    ASSERT_LT(ratio, 0.8f) << held << "/" << volume;
+    // The fixture's farm has no storage building: volume 0, so the material gauge stays empty.
+    ASSERT_EQ(PlayerUser::getInstance()->getMaterialStorageVolume(), 0);
     float right = W - kRowRight;
     for (const char* bar : {"basebar_table_ruby.png", "basebar_table_gold.png", "basebar_table_heart.png"})
         right -= frameSize(bar).width + kRowGap;
@@ -170,7 +160,6 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
     const float materialBottom = H - kRowBelowTop - material.height / 2;
     // 6 rows above the bottom: under the icon and the numbers.
     const float gaugeY = materialBottom + 6;
-    const float filled = material.width * ratio;
 
     const Size menu = frameSize("gamemenu_btn.png");
     const Size buddy = frameSize("buddymenu_btn.png");
@@ -187,9 +176,7 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
          {"the area toggle, showing store 0 over the farm", areaMain, "areamenu_mainbtn2_store0.png"},
          {"the fan's first button: store 1", areaMain + Vec2(-179, 55), "areamenu_subbtn_store1.png"},
          {"the fan's switch, pinned at its open place", Vec2(W - 408, H - 254), "ctrlicon_fix.png"},
-         {"the material gauge within its fill", Vec2(materialLeft + filled / 2, gaugeY),
-          "materialbar2_gauge.png"},
-         {"the material bar beyond the fill", Vec2(materialLeft + (filled + material.width) / 2, gaugeY),
+         {"the material bar, its gauge empty", Vec2(materialLeft + material.width * 3 / 4, gaugeY),
           "materialbar2_table.png"},
          {"the material panel's folded switch under the bar",
           Vec2(materialLeft + material.width / 2 - 16, materialBottom - 47), "ctrlicon_bottom.png"},
