@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "FlatPng.h"
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -92,8 +94,8 @@ void writeTilesPicture(const fs::path& path) {
 void writeSurface(cairo_surface_t* s, const fs::path& path) {
     fs::create_directories(path.parent_path());
     const fs::path tmp = path.string() + ".tmp";
-    const cairo_status_t st = cairo_surface_write_to_png(s, tmp.c_str());
-    if (st != CAIRO_STATUS_SUCCESS) fail("cannot write " + tmp.string());
+    std::string error;
+    if (!flatpng::write(s, tmp.string(), &error)) fail("cannot write " + tmp.string() + ": " + error);
     commit(tmp, path);
 }
 
