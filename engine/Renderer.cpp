@@ -1,5 +1,6 @@
 #include "engine/Renderer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -78,6 +79,25 @@ std::vector<Renderer*>& currentStack() {
     static std::vector<Renderer*> stack;
     return stack;
 }
+
+// Whether the quad (0, 0, w, h) under this user-to-pixel matrix can reach a pixel of a target of
+// width x height pixels.
+bool touchesTarget(const cairo_matrix_t& m, double w, double h, int width, int height) {
+    double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    const double corners[4][2] = {{0, 0}, {w, 0}, {0, h}, {w, h}};
+    for (int i = 0; i < 4; ++i) {
+        double x = corners[i][0], y = corners[i][1];
+        cairo_matrix_transform_point(&m, &x, &y);
+        x0 = i ? std::min(x0, x) : x;
+        y0 = i ? std::min(y0, y) : y;
+        x1 = i ? std::max(x1, x) : x;
+        y1 = i ? std::max(y1, y) : y;
+    }
+    // A painted quad fades out over up to one magnified source pixel beyond its corners.
+    const double margin = Renderer::kMaxPaintScale + 1;
+    return x1 > -margin && y1 > -margin && x0 < width + margin && y0 < height + margin;
+}
+
 }  // namespace
 
 Renderer* Renderer::getCurrent() {
@@ -121,10 +141,22 @@ void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* 
         cairo_translate(_cr, 0, h);
         cairo_scale(_cr, 1, -1);
     }
+    cairo_matrix_t ctm;
+    cairo_get_matrix(_cr, &ctm);
+    if (!touchesTarget(ctm, w, h, _width, _height)) {
+        cairo_restore(_cr);
+        return;
+    }
     // The source rectangle as a surface of its own, so that edge pixels repeat outwards instead
-    // of blending with the neighbouring picture when scaled.
-    cairo_surface_t* part = cairo_surface_create_for_rectangle(surface, src.origin.x, src.origin.y,
-                                                               rotated ? h : w, rotated ? w : h);
+    // of blending with the neighbouring picture when scaled. A whole picture is its own source:
+    // cairo copies a part's pixels for every draw.
+    const double partW = rotated ? h : w, partH = rotated ? w : h;
+    const bool whole = src.origin.x == 0 && src.origin.y == 0 &&
+                       partW == cairo_image_surface_get_width(surface) &&
+                       partH == cairo_image_surface_get_height(surface);
+    cairo_surface_t* part =
+        whole ? cairo_surface_reference(surface)
+              : cairo_surface_create_for_rectangle(surface, src.origin.x, src.origin.y, partW, partH);
     cairo_pattern_t* p = cairo_pattern_create_for_surface(part);
     cairo_matrix_t m;
     if (rotated)
@@ -133,8 +165,6 @@ void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* 
         cairo_matrix_init_identity(&m);
     cairo_pattern_set_matrix(p, &m);
     cairo_pattern_set_filter(p, smooth ? CAIRO_FILTER_BILINEAR : CAIRO_FILTER_NEAREST);
-    cairo_matrix_t ctm;
-    cairo_get_matrix(_cr, &ctm);
     if (paintsWithoutMask(ctm)) {
         // Turned quads: painting the part on its own (transparent outside) gives the edge the same
         // one-pixel fade a filled rectangle has, without cairo rasterising a mask per quad.

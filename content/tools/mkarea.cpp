@@ -9,6 +9,8 @@
 #include <cairo.h>
 #include <sqlite3.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -16,6 +18,8 @@
 #include <sstream>
 #include <string>
 #include <vector>
+
+#include "FlatPng.h"
 
 namespace fs = std::filesystem;
 
@@ -90,51 +94,108 @@ void writeTilesPicture(const fs::path& path) {
 void writeSurface(cairo_surface_t* s, const fs::path& path) {
     fs::create_directories(path.parent_path());
     const fs::path tmp = path.string() + ".tmp";
-    const cairo_status_t st = cairo_surface_write_to_png(s, tmp.c_str());
-    if (st != CAIRO_STATUS_SUCCESS) fail("cannot write " + tmp.string());
+    std::string error;
+    if (!flatpng::write(s, tmp.string(), &error)) fail("cannot write " + tmp.string() + ": " + error);
     commit(tmp, path);
 }
 
 using Painter = void (*)(cairo_t*, int w, int h, const double* rgb);
 
-// An armature file named `name` at `jsonPath` with one bone showing one frame of w x h points,
-// drawn by `paint` and centred `raise` points above the armature's origin, and one looping movement
-// "play" of one frame; its sheet <name>.plist and <name>.png lie beside it.
-void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int h, Painter paint,
-                   const double* rgb, double raise = 0) {
+// One bone of an armature: a picture of w x h pixels drawn by `paint`, shown stretched to
+// shownW x shownH points and centred `raise` points above the armature's origin. A flat or
+// one-way picture stretched along its flat direction looks as it would drawn at full size, at a
+// fraction of the pixels.
+struct Piece {
+    int w, h;
+    Painter paint;
+    const double* rgb;
+    double shownW, shownH;
+    double raise;
+};
+
+// Copies the outermost pixels of the w x h block at (x, y) one pixel outwards, so that a stretched
+// frame sampled at its edge meets its own colour, not its neighbour's.
+void extrude(cairo_surface_t* s, int x, int y, int w, int h) {
+    cairo_surface_flush(s);
+    unsigned char* data = cairo_image_surface_get_data(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    auto px = [&](int cx, int cy) { return reinterpret_cast<uint32_t*>(data + cy * stride) + cx; };
+    for (int cy = y; cy < y + h; ++cy) {
+        *px(x - 1, cy) = *px(x, cy);
+        *px(x + w, cy) = *px(x + w - 1, cy);
+    }
+    for (int cx = x - 1; cx <= x + w; ++cx) {
+        *px(cx, y - 1) = *px(cx, y);
+        *px(cx, y + h) = *px(cx, y + h - 1);
+    }
+    cairo_surface_mark_dirty(s);
+}
+
+// An armature file named `name` at `jsonPath` with one bone per piece, later pieces drawn over
+// earlier ones, and one looping movement "play" of one frame; piece i shows frame <name>_<i>.png
+// of the sheet <name>.plist and <name>.png beside the file (frames side by side, each with a
+// one-pixel border of its own edge colour).
+void writeArmature(const fs::path& jsonPath, const std::string& name, const std::vector<Piece>& pieces) {
     const fs::path dir = jsonPath.parent_path();
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(s);
-    paint(cr, w, h, rgb);
-    cairo_destroy(cr);
+    int sheetW = 0, sheetH = 0;
+    for (const Piece& p : pieces) {
+        sheetW += p.w + 2;
+        sheetH = std::max(sheetH, p.h + 2);
+    }
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, sheetW, sheetH);
+    std::ostringstream frames, bones, moves, textures;
+    bones.precision(12);  // stretch factors of large plates, written in full
+    int x = 1;
+    for (size_t i = 0; i < pieces.size(); ++i) {
+        const Piece& p = pieces[i];
+        cairo_t* cr = cairo_create(s);
+        cairo_translate(cr, x, 1);
+        cairo_rectangle(cr, 0, 0, p.w, p.h);
+        cairo_clip(cr);
+        p.paint(cr, p.w, p.h, p.rgb);
+        cairo_destroy(cr);
+        extrude(s, x, 1, p.w, p.h);
+
+        const std::string frame = name + "_" + std::to_string(i);
+        const std::string bone = "layer" + std::to_string(i + 1);
+        const char* sep = i ? ", " : "";
+        frames << "<key>" << frame << ".png</key><dict><key>frame</key><string>{{" << x << ",1},{" << p.w
+               << "," << p.h << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
+               << "<key>sourceSize</key><string>{" << p.w << "," << p.h << "}</string></dict>";
+        bones << sep << "{\"name\": \"" << bone << "\", \"parent\": \"\", \"x\": 0, \"y\": 0, \"z\": " << i
+              << ", \"display_data\": [{\"name\": \"" << frame
+              << ".png\", \"displayType\": 0, \"skin_data\": "
+              << "[{\"x\": 0, \"y\": " << p.raise << ", \"cX\": " << p.shownW / p.w
+              << ", \"cY\": " << p.shownH / p.h << "}]}]}";
+        moves << sep << "{\"name\": \"" << bone << "\", \"frame_data\": [{\"fi\": 0, \"dI\": 0}]}";
+        textures << sep << "{\"name\": \"" << frame << "\", \"width\": " << p.w << ", \"height\": " << p.h
+                 << "}";
+        x += p.w + 2;
+    }
     writeSurface(s, dir / (name + ".png"));
     cairo_surface_destroy(s);
 
-    const std::string frame = name + "_0.png";
     std::ostringstream plist;
     plist << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
-             "version=\"1.0\"><dict><key>frames</key><dict><key>"
-          << frame << "</key><dict><key>frame</key><string>{{0,0},{" << w << "," << h
-          << "}}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</"
-             "key><string>{"
-          << w << "," << h
-          << "}</string></dict></dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
+             "version=\"1.0\"><dict><key>frames</key><dict>"
+          << frames.str() << "</dict><key>metadata</key><dict><key>format</key><integer>2</integer>"
           << "<key>textureFileName</key><string>" << name << ".png</string></dict></dict></plist>\n";
     writeText(dir / (name + ".plist"), plist.str());
 
     std::ostringstream j;
-    j << "{\n \"armature_data\": [{\"name\": \"" << name
-      << "\", \"bone_data\": [{\"name\": \"layer1\", \"parent\": \"\", "
-      << "\"x\": 0, \"y\": 0, \"z\": 0, \"display_data\": [{\"name\": \"" << frame
-      << "\", \"displayType\": 0, \"skin_data\": [{\"x\": 0, \"y\": " << raise << "}]}]}]}],\n"
+    j << "{\n \"armature_data\": [{\"name\": \"" << name << "\", \"bone_data\": [" << bones.str() << "]}],\n"
       << " \"animation_data\": [{\"name\": \"" << name
       << "\", \"mov_data\": [{\"name\": \"play\", \"dr\": 1, \"lp\": true, "
-      << "\"to\": 0, \"sc\": 1, \"mov_bone_data\": [{\"name\": \"layer1\", \"frame_data\": [{\"fi\": 0, "
-         "\"dI\": 0}]}]}]}],\n"
-      << " \"texture_data\": [{\"name\": \"" << name << "_0\", \"width\": " << w << ", \"height\": " << h
-      << "}],\n"
+      << "\"to\": 0, \"sc\": 1, \"mov_bone_data\": [" << moves.str() << "]}]}],\n"
+      << " \"texture_data\": [" << textures.str() << "],\n"
       << " \"config_file_path\": [\"" << name << ".plist\"],\n \"content_scale\": 1\n}\n";
     writeText(jsonPath, j.str());
+}
+
+// An armature of one piece shown at its own size.
+void writeArmature(const fs::path& jsonPath, const std::string& name, int w, int h, Painter paint,
+                   const double* rgb, double raise = 0) {
+    writeArmature(jsonPath, name, {{w, h, paint, rgb, double(w), double(h), raise}});
 }
 
 // One wall panel along one tile edge: a parallelogram rising from the edge. Unmirrored it stands on
@@ -157,18 +218,15 @@ void paintWallPanel(cairo_t* cr, int w, int h, const double* rgb) {
     cairo_stroke(cr);
 }
 
-// A ground plate: a flat field in the area's colour with a darker rim.
-void paintPlate(cairo_t* cr, int w, int h, const double* rgb) {
+// A flat field in one colour.
+void paintFlat(cairo_t* cr, int w, int h, const double* rgb) {
     cairo_rectangle(cr, 0, 0, w, h);
     cairo_set_source_rgb(cr, rgb[0], rgb[1], rgb[2]);
     cairo_fill(cr);
-    cairo_rectangle(cr, 4, 4, w - 8, h - 8);
-    cairo_set_source_rgb(cr, rgb[0] * 0.8, rgb[1] * 0.8, rgb[2] * 0.8);
-    cairo_set_line_width(cr, 8);
-    cairo_stroke(cr);
 }
 
-// A band above the field: the area's sky fading into its colour.
+// A band above the field: the area's sky fading into its colour, from top to bottom (the same in
+// every column).
 void paintBand(cairo_t* cr, int w, int h, const double* rgb) {
     cairo_pattern_t* g = cairo_pattern_create_linear(0, 0, 0, h);
     cairo_pattern_add_color_stop_rgb(g, 0, 0.55, 0.78, 0.95);
@@ -310,16 +368,24 @@ int main(int argc, char** argv) {
                   brick, raise);
     writeArmature(animDir / "grid.ExportJson", "grid", panelW, panelH, paintWallPanel, nullptr, raise);
 
-    // Backgrounds: the bottom a ground plate wider than the largest map of the area, the top a band.
+    // Backgrounds: the bottom a ground plate wider than the largest map of the area, a flat field in
+    // the area's colour with a darker rim, the top a band. Both are a few pixels stretched to size
+    // (full-size sheets cost an area tens of megabytes of pixels to decode and hold).
     static const double farm[] = {0.47, 0.66, 0.33}, store[] = {0.58, 0.56, 0.54};
+    static const double farmRim[] = {farm[0] * 0.8, farm[1] * 0.8, farm[2] * 0.8};
+    static const double storeRim[] = {store[0] * 0.8, store[1] * 0.8, store[2] * 0.8};
+    const int flat = 4, rim = 8, bandH = 360;
     const fs::path gm = fs::path(outDir) / "download/files/gm";
     for (const BackgroundRow& b : backgrounds) {
         if (b.top.empty() || b.bottom.empty())
             fail("background " + std::to_string(b.no) + " names no armature");
-        const double* rgb = b.areaType == 1 ? farm : store;
-        const int plateW = b.maxWidth * kTileWidth + 640, plateH = b.maxHeight * kTileHeight + 480;
-        writeArmature(gm / b.bottom, stem(b.bottom), plateW, plateH, paintPlate, rgb);
-        writeArmature(gm / b.top, stem(b.top), plateW, 360, paintBand, rgb);
+        const bool isFarm = b.areaType == 1;
+        const double* rgb = isFarm ? farm : store;
+        const double plateW = b.maxWidth * kTileWidth + 640, plateH = b.maxHeight * kTileHeight + 480;
+        writeArmature(gm / b.bottom, stem(b.bottom),
+                      {{flat, flat, paintFlat, isFarm ? farmRim : storeRim, plateW, plateH, 0},
+                       {flat, flat, paintFlat, rgb, plateW - 2 * rim, plateH - 2 * rim, 0}});
+        writeArmature(gm / b.top, stem(b.top), {{flat, bandH, paintBand, rgb, plateW, double(bandH), 0}});
     }
 
     if (!benchDir.empty()) {

@@ -9,6 +9,8 @@
 #include <cstdio>
 #include <string>
 
+#include "FlatPng.h"
+
 namespace {
 
 struct Rgb {
@@ -821,9 +823,10 @@ bool draw(const Picture& p, const std::string& root) {
         cairo_fill(cr);
     }
     cairo_destroy(cr);
-    const bool ok = cairo_surface_write_to_png(s, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    std::string error;
+    const bool ok = flatpng::write(s, path, &error);
     cairo_surface_destroy(s);
-    if (!ok) std::fprintf(stderr, "mkgcpictures: cannot write %s\n", path.c_str());
+    if (!ok) std::fprintf(stderr, "mkgcpictures: cannot write %s: %s\n", path.c_str(), error.c_str());
     return ok;
 }
 

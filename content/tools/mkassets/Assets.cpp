@@ -9,6 +9,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../FlatPng.h"
+
 namespace assets {
 
 Rgb colourFor(const std::string& name) {
@@ -243,10 +245,9 @@ bool writeFile(const std::string& path, const std::string& bytes) {
 bool writePng(const std::string& path, cairo_surface_t* surface) {
     if (!makeParent(path)) return false;
     const std::string tmp = path + ".tmp";
-    cairo_surface_flush(surface);
-    cairo_status_t st = cairo_surface_write_to_png(surface, tmp.c_str());
-    if (st != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "mkassets: cannot write %s: %s\n", tmp.c_str(), cairo_status_to_string(st));
+    std::string error;
+    if (!flatpng::write(surface, tmp, &error)) {
+        std::fprintf(stderr, "mkassets: cannot write %s: %s\n", tmp.c_str(), error.c_str());
         return false;
     }
     return commit(tmp, path);

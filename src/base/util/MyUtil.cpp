@@ -53,16 +53,19 @@ struct SavedTransform {
     float rotation, scaleX, scaleY;
 };
 
-// Draws `node` with its content's lower-left corner on the origin of a target of its content size,
-// reads the pixel at `readPoint` of that target, and restores the node's transform.
+// Draws `node` with its content's lower-left corner on the origin, into a one-pixel target that
+// holds only the pixel at `readPoint` (whole pixels), reads it and restores the node's transform.
+// A target of the content's size would cost a large node megabytes per touch test.
 unsigned char renderAndRead(engine::Node* node, const engine::Vec2& readPoint, uint32_t visitFlags) {
     using namespace engine;
     const Size size = node->getContentSize();
-    RenderTexture* target =
-        RenderTexture::create(static_cast<int>(size.width), static_cast<int>(size.height));
+    if (static_cast<int>(size.width) <= 0 || static_cast<int>(size.height) <= 0) return 0;
+    RenderTexture* target = RenderTexture::create(1, 1);
     if (!target) return 0;
+    const int px = static_cast<int>(readPoint.x), py = static_cast<int>(readPoint.y);
+    const AffineTransform shift = AffineTransform::translation(-px, -py);
     const SavedTransform saved(node);
-    PixelReadNode* reader = PixelReadNode::create(readPoint);
+    PixelReadNode* reader = PixelReadNode::create(Vec2(0, 0));
     if (!reader) return 0;
 
     target->begin();
@@ -70,7 +73,7 @@ unsigned char renderAndRead(engine::Node* node, const engine::Vec2& readPoint, u
     node->setAnchorPoint(Vec2(0, 0));
     node->setRotation(0);
     node->setScale(1, 1);
-    node->visit(target->getRenderer(), AffineTransform::IDENTITY, visitFlags);
+    node->visit(target->getRenderer(), shift, visitFlags);
     // Queued after all of the node's drawing.
     reader->visit(target->getRenderer(), AffineTransform::IDENTITY, 0);
     target->end();

@@ -189,3 +189,98 @@ TEST(TurnedQuadTest, PaintedQuadsMatchTheFilledDrawing) {
     cairo_surface_destroy(sheet);
     cairo_surface_destroy(otherSheet);
 }
+
+namespace {
+
+// The 20 x 30 picture of the sheet at (8, 6) as a surface of its own.
+cairo_surface_t* copyPicture(cairo_surface_t* sheet) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 20, 30);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_surface(cr, sheet, -8, -6);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    return s;
+}
+
+}  // namespace
+
+// Quads at or past the target's edge: what a small target shows equals the same window of a large
+// target that holds the whole quad, so skipping quads that cannot reach the target loses nothing
+// (quads wholly outside leave the small target empty).
+TEST(TurnedQuadTest, QuadsBesideTheTargetLeaveWhatALargerTargetShows) {
+    cairo_surface_t* sheet = makeSheet(1, 0, 1);
+    const int side = 60, pad = 100;
+    struct Case {
+        const char* name;
+        double x, y, degrees, scale;
+        bool drawsInside;
+        int tolerance;  // cairo rounds a painted quad's fade slightly differently where a target cuts it
+    } cases[] = {
+        {"inside", 30, 30, 0, 1, true, 0},
+        {"across the left edge", -5, 30, 0, 1, true, 0},
+        {"across the top edge, turned", 30, 63, 30, 1, true, 2},
+        {"turned and magnified across the left edge", -20.5, 30, 45, 2, true, 2},
+        {"just past the right edge", 70.2, 30, 0, 1, false, 0},
+        {"far below", 30, -200, 0, 3, false, 0},
+        {"far left, turned", -90, 30, 200, 0.5, false, 0},
+    };
+    for (const Case& c : cases) {
+        const AffineTransform t =
+            AffineTransform::translation(c.x, c.y) * AffineTransform::rotation(c.degrees) *
+            AffineTransform::scaling(c.scale, c.scale) * AffineTransform::translation(-10, -15);
+        Renderer small(side, side, AffineTransform{1, 0, 0, -1, 0, double(side)});
+        Renderer large(side + 2 * pad, side + 2 * pad,
+                       AffineTransform{1, 0, 0, -1, double(pad), double(side + pad)});
+        for (Renderer* r : {&small, &large}) {
+            r->clear(Color4F(0, 0, 0, 0));
+            r->drawSurface(t, sheet, Rect(8, 6, 20, 30), Rect(0, 0, 20, 30), false, 1);
+            r->flush();
+        }
+        bool any = false;
+        int worst = 0;
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const Color4B s = small.pixelAt(x, y), l = large.pixelAt(x + pad, y + pad);
+                worst = std::max({worst, std::abs(s.r - l.r), std::abs(s.g - l.g), std::abs(s.b - l.b),
+                                  std::abs(s.a - l.a)});
+                if (s.a > 0) any = true;
+            }
+        EXPECT_LE(worst, c.tolerance) << c.name;
+        EXPECT_EQ(any, c.drawsInside) << c.name;
+    }
+    cairo_surface_destroy(sheet);
+}
+
+// A source rectangle that is a whole picture draws as the same picture cut from a sheet.
+TEST(TurnedQuadTest, AWholePictureDrawsAsThePartOfASheet) {
+    cairo_surface_t* sheet = makeSheet(0, 1, 0);
+    cairo_surface_t* picture = copyPicture(sheet);
+    const AffineTransform base{1, 0, 0, -1, 0, 160};
+    struct Case {
+        const char* name;
+        AffineTransform t;
+        double alpha;
+        bool flipX;
+    } cases[] = {
+        {"as it is", AffineTransform::translation(20, 30), 1, false},
+        {"magnified", AffineTransform::translation(10.4, 5.7) * AffineTransform::scaling(4, 3), 1, false},
+        {"translucent, flipped", AffineTransform::translation(50, 40) * AffineTransform::scaling(2, 2), 0.5,
+         true},
+        {"turned", AffineTransform::translation(80, 80) * AffineTransform::rotation(30), 1, false},
+    };
+    for (const Case& c : cases) {
+        Renderer whole(160, 160, base), part(160, 160, base);
+        for (Renderer* r : {&whole, &part}) r->clear(Color4F(0, 0, 0, 0));
+        whole.drawSurface(c.t, picture, Rect(0, 0, 20, 30), Rect(0, 0, 20, 30), false, c.alpha, true,
+                          c.flipX);
+        part.drawSurface(c.t, sheet, Rect(8, 6, 20, 30), Rect(0, 0, 20, 30), false, c.alpha, true, c.flipX);
+        whole.flush();
+        part.flush();
+        EXPECT_TRUE(sameImage(whole, part)) << c.name;
+        EXPECT_GT(whole.pixelAtPoint(c.t.apply(Vec2(10, 15))).a, 0) << c.name;
+    }
+    cairo_surface_destroy(picture);
+    cairo_surface_destroy(sheet);
+}

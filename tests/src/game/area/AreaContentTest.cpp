@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/RenderTexture.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Json.h"
@@ -153,6 +154,116 @@ TEST(AreaContentTest, WallAndBackgroundArmaturesLoadAndPlay) {
         EXPECT_TRUE(engine::SpriteFrameCache::getInstance()->hasSpriteFrame(name + "_0.png")) << name;
         EXPECT_GT(armature->getContentSize().width, 0) << name;
         manager->removeArmatureFileInfo(path);
+    }
+}
+
+namespace {
+
+struct BackgroundLook {
+    std::string top, bottom;
+    int areaType, width, height;  // the plate: the largest map of the area and a margin
+};
+
+std::vector<BackgroundLook> backgroundLooks() {
+    std::vector<BackgroundLook> rows;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2((kTree + "data_db/data_db.sqlite").c_str(), &db, SQLITE_OPEN_READONLY, nullptr) !=
+        SQLITE_OK) {
+        sqlite3_close(db);
+        return rows;
+    }
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(db,
+                       "SELECT b.image_resource_top, b.image_resource_bottom, a.type, MAX(e.width), "
+                       "MAX(e.height) FROM t_background b JOIN t_area a ON a.no = b.area_no JOIN t_expand e "
+                       "ON e.area_no = b.area_no GROUP BY b.no ORDER BY b.no",
+                       -1, &st, nullptr);
+    while (st && sqlite3_step(st) == SQLITE_ROW) {
+        auto text = [&](int c) {
+            return std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, c)));
+        };
+        rows.push_back({text(0), text(1), sqlite3_column_int(st, 2), sqlite3_column_int(st, 3) * 128 + 640,
+                        sqlite3_column_int(st, 4) * 64 + 480});
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return rows;
+}
+
+// The armature of `file` drawn with its lower-left corner on the origin of a target of its size.
+engine::RenderTexture* drawArmature(const std::string& file, engine::Size* size) {
+    const std::string path = std::string(GAME_RES_DIR) + "/download/files/gm/" + file;
+    if (!engine::ArmatureDataManager::getInstance()->addArmatureFileInfo(path)) return nullptr;
+    engine::Armature* a = engine::Armature::create(fs::path(file).stem().string());
+    if (!a) return nullptr;
+    a->getAnimation()->playWithIndex(0);
+    a->update(0);
+    *size = a->getContentSize();
+    engine::RenderTexture* rt = engine::RenderTexture::create(int(size->width), int(size->height));
+    if (!rt) return nullptr;
+    a->setAnchorPoint(engine::Vec2(0, 0));
+    a->setPosition(engine::Vec2(0, 0));
+    rt->beginWithClear(0, 0, 0, 0);
+    a->visit(rt->getRenderer(), engine::AffineTransform::IDENTITY, 0);
+    rt->end();
+    return rt;
+}
+
+bool nearColour(const engine::Color4B& a, const engine::Color4B& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance &&
+           std::abs(a.b - b.b) <= tolerance && a.a == b.a;
+}
+
+}  // namespace
+
+// The backgrounds are a few pixels stretched to the plate's size; drawn, the plate is the area's
+// colour inside an 8-point rim of four fifths of it, edge to edge, and the band fades from the sky
+// at its top to the area's colour at its foot, the same in every column.
+TEST(AreaContentTest, StretchedBackgroundsDrawTheFullSizePlateAndBand) {
+    engine::TestDriver::reset();
+    const std::vector<BackgroundLook> rows = backgroundLooks();
+    ASSERT_FALSE(rows.empty());
+    for (const BackgroundLook& row : rows) {
+        SCOPED_TRACE(row.bottom);
+        engine::Size size;
+        engine::RenderTexture* plate = drawArmature(row.bottom, &size);
+        ASSERT_NE(plate, nullptr);
+        ASSERT_EQ(size, engine::Size(float(row.width), float(row.height)));
+        const int w = row.width, h = row.height;
+        const engine::Color4B field = plate->readPixel(w / 2, h / 2);
+        EXPECT_EQ(field.a, 255);
+        if (row.areaType == 1) {
+            EXPECT_GT(field.g, field.r + 20) << "grass green";
+        } else {
+            EXPECT_GT(field.r, field.b) << "warm grey";
+        }
+        const engine::Color4B rim = plate->readPixel(0, h / 2);
+        EXPECT_NEAR(rim.r, field.r * 0.8, 2);
+        EXPECT_NEAR(rim.g, field.g * 0.8, 2);
+        EXPECT_NEAR(rim.b, field.b * 0.8, 2);
+        // Rim pixels: the outermost 8 on every side, corners included; field pixels just inside.
+        const int rimAt[][2] = {{7, h / 2}, {w - 8, h / 2}, {w / 2, 7}, {w / 2, h - 8},
+                                {0, 0},     {w - 1, h - 1}, {3, h - 5}};
+        for (const auto& p : rimAt)
+            EXPECT_TRUE(nearColour(plate->readPixel(p[0], p[1]), rim, 0)) << p[0] << "," << p[1];
+        const int fieldAt[][2] = {{8, h / 2},     {w - 9, h / 2}, {w / 2, 8},
+                                  {w / 2, h - 9}, {8, 8},         {w - 9, h - 9}};
+        for (const auto& p : fieldAt)
+            EXPECT_TRUE(nearColour(plate->readPixel(p[0], p[1]), field, 0)) << p[0] << "," << p[1];
+
+        SCOPED_TRACE(row.top);
+        engine::RenderTexture* band = drawArmature(row.top, &size);
+        ASSERT_NE(band, nullptr);
+        ASSERT_EQ(size, engine::Size(float(row.width), 360.f));
+        const engine::Color4B sky = band->readPixel(w / 2, 359), foot = band->readPixel(w / 2, 0);
+        EXPECT_TRUE(nearColour(sky, engine::Color4B(140, 199, 242, 255), 2)) << "sky at the top";
+        EXPECT_TRUE(nearColour(foot, field, 2)) << "the area's colour at the foot";
+        for (int y : {0, 90, 180, 359}) {
+            const engine::Color4B mid = band->readPixel(w / 2, y);
+            for (int x : {0, 1, w / 3, w - 2, w - 1})
+                EXPECT_TRUE(nearColour(band->readPixel(x, y), mid, 0)) << x << "," << y;
+        }
+        EXPECT_GT(band->readPixel(w / 2, 180).b, foot.b) << "bluer half way up";
     }
 }
 
