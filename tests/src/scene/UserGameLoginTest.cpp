@@ -10,6 +10,7 @@
 #include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/text/Label.h"
 #include "game/area/Area.h"
 #include "game/area/AreaBackground.h"
 #include "game/manager/AreaManager.h"
@@ -22,6 +23,7 @@
 #include "game/object/FixedObject.h"
 #include "game/ui/main/ObjectStateBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
+#include "game/ui/popup/EvaluatePopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
@@ -80,6 +82,7 @@ protected:
             if (s == "4_before_login.php" || s == "4_game_login.php") out.push_back(s);
         return out;
     }
+    static int evaluatePopups() { return logintest::countJournal("popup", "EvaluatePopupLayer row 5003"); }
     static int seams(const std::string& prefix) {
         int n = 0;
         for (const auto& c : SeamLog::getInstance()->calls()) n += c.rfind(prefix, 0) == 0;
@@ -222,18 +225,25 @@ TEST_F(UserGameLoginTest, OncePerLoginAndOncePerProcessPopups) {
     GCInfo::getInstance()->setCFGGameInfo(cfg);
     ASSERT_NE(enter(), nullptr);
     EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 1);
-    EXPECT_EQ(seams("EvaluatePopupLayer::create(10)"), 1);
+    EXPECT_EQ(evaluatePopups(), 1);
+    EvaluatePopupLayer* evaluate = nullptr;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* p = dynamic_cast<EvaluatePopupLayer*>(child)) evaluate = p;
+    ASSERT_NE(evaluate, nullptr);
+    auto* message = dynamic_cast<engine::Label*>(evaluate->getChildByName("row_message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->getString().find("10"), std::string::npos) << "the reward of the dictionary";
     EXPECT_EQ(seams("FranRewardPopupLayer::create("), 1);
 
     ASSERT_NE(enter(), nullptr);
     EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 1) << "not on a second login";
-    EXPECT_EQ(seams("EvaluatePopupLayer::create("), 1);
+    EXPECT_EQ(evaluatePopups(), 1);
     EXPECT_EQ(seams("FranRewardPopupLayer::create("), 2) << "franchise rewards every time";
 
     game->onLogout();
     ASSERT_NE(enter(), nullptr);
     EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 2) << "again after a logout";
-    EXPECT_EQ(seams("EvaluatePopupLayer::create("), 1) << "once per process";
+    EXPECT_EQ(evaluatePopups(), 1) << "once per process";
 }
 
 TEST_F(UserGameLoginTest, Edition4TakesTheOffersAndTheWaitingInterstitial) {
