@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "NoticePopupFixture.h"
+#include "game/ui/popup/AreaExpandPopupLayer.h"
 #include "game/ui/popup/EvaluatePopupLayer.h"
 #include "game/ui/popup/ExitPopupLayerMoreGame.h"
 #include "game/ui/popup/ReviewLeadPopupLayer.h"
+#include "game/ui/popup/StoreOpenPopupLayer.h"
 #include "src/platform/PlatformTestUtil.h"
 
 namespace {
@@ -56,6 +58,48 @@ TEST_F(NoticePopupsScreenshotTest, EvaluateExitAndReview) {
         EXPECT_NE(engine::TestDriver::pixelAt(engine::Vec2(t.getMidX(), t.origin.y + 20)),
                   engine::TestDriver::pixelAt(engine::Vec2(t.origin.x - 30, t.getMidY())))
             << "the table stands out of the dimmed backdrop";
+        popup->removeFromParent();
+    }
+}
+
+TEST_F(NoticePopupsScreenshotTest, AreaExpandAndStoreOpen) {
+    struct Case {
+        const char* shot;
+        PopupLayer* (*create)();
+        std::vector<const char*> listRows;
+    };
+    const Case cases[] = {
+        {"notice_area_expand",
+         [] { return static_cast<PopupLayer*>(AreaExpandPopupLayer::create(60202)); },
+         {"size_value", "alba_value", "cooktable_value"}},
+        {"notice_area_expand_farm",
+         [] { return static_cast<PopupLayer*>(AreaExpandPopupLayer::create(60102)); },
+         {"size_value"}},
+        {"notice_store_open",
+         [] { return static_cast<PopupLayer*>(StoreOpenPopupLayer::create(3, 320010100)); },
+         {"alba_value", "cooktable_value"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shot);
+        PopupLayer* popup = show(c.create());
+        ASSERT_NE(popup, nullptr);
+        screenshot(c.shot);
+        engine::Node* ornament = named(popup, "title_ornament");
+        engine::Node* title = named(popup, "title_picture");
+        engine::Node* list = named(popup, "list_table");
+        expectOnTop(ornament, "title ornament", 0.5f, 0.2f);
+        expectOnTop(title, "title picture");
+        expectOnTop(list, "list table", 0.03f, 0.5f);
+        expectOnTop(named(popup, "popup_btn_ok"), "OK button");
+        ASSERT_NE(list, nullptr);
+        for (const char* row : c.listRows) {
+            engine::Node* value = named(list, row);
+            ASSERT_NE(value, nullptr) << row;
+            const engine::Rect box = value->getBoundingBox();
+            EXPECT_TRUE(engine::Rect(engine::Vec2::ZERO, list->getContentSize())
+                            .containsPoint(engine::Vec2(box.getMidX(), box.getMidY())))
+                << row << " lies on the list table";
+        }
         popup->removeFromParent();
     }
 }
