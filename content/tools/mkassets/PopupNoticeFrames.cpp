@@ -1,6 +1,6 @@
 // The notice popups' frames: the evaluate, exit and review buttons, the title table, ornament and title
-// pictures of the area-expansion and store-opening notices, and the close button the other popup
-// families share.
+// pictures of the area-expansion and store-opening notices, and the close and disabled OK buttons the
+// other popup families share.
 #include "SheetFrames.h"
 
 namespace assets {
@@ -12,6 +12,7 @@ const std::vector<SheetFrame>& popupNoticeFrames() {
         {"ui_popup", {"popup_btn_moregame", 200, 80, true, false}},
         {"ui_popup", {"popup_btn_reivew", 200, 80, true, false}},
         {"ui_popup", {"popup_btn_close", 200, 80, true, false}},
+        {"ui_popup", {"popup_btn_ok_d", 200, 80, false, false}},
         {"ui_popup", {"popup_titletable_flower_1000", 1000, 60, false, false}},
         {"ui_popupetc", {"popupetc_titletable9", 60, 60, false, false}},
         {"ui_popupetc", {"popupetc_areaexpand_title", 420, 110, false, false}},

@@ -6,6 +6,7 @@
 #include "game/ui/popup/AreaExpandPopupLayer.h"
 #include "game/ui/popup/EvaluatePopupLayer.h"
 #include "game/ui/popup/ExitPopupLayerMoreGame.h"
+#include "game/ui/popup/FranRewardPopupLayer.h"
 #include "game/ui/popup/ReviewLeadPopupLayer.h"
 #include "game/ui/popup/StoreOpenPopupLayer.h"
 #include "src/platform/PlatformTestUtil.h"
@@ -102,6 +103,24 @@ TEST_F(NoticePopupsScreenshotTest, AreaExpandAndStoreOpen) {
         }
         popup->removeFromParent();
     }
+}
+
+TEST_F(NoticePopupsScreenshotTest, FranchiseRewardWithTheRubyCardChecked) {
+    FranRewardPopupLayer* popup = show(FranRewardPopupLayer::create("fr-9", "1699990000", 500, 5));
+    ASSERT_NE(popup, nullptr);
+    popup->getCard(FranRewardPopupLayer::kChoiceRuby)->activate();
+    screenshot("notice_franchise_reward");
+    engine::MenuItem* gold = popup->getCard(FranRewardPopupLayer::kChoiceGold);
+    engine::MenuItem* ruby = popup->getCard(FranRewardPopupLayer::kChoiceRuby);
+    expectOnTop(named(ruby, "checked"), "the checked mark of the chosen card");
+    expectOnTop(named(gold, "unchecked"), "the unchecked mark of the other card");
+    expectOnTop(named(ruby, "reward"), "the ruby reward on its card");
+    expectOnTop(named(gold, "reward"), "the gold reward on its card");
+    expectOnTop(popup->getOkItem(), "OK button");
+    const engine::Vec2 checked = centreOf(named(ruby, "checked"));
+    const engine::Vec2 unchecked = centreOf(named(gold, "unchecked"));
+    EXPECT_NE(engine::TestDriver::pixelAt(checked), engine::TestDriver::pixelAt(unchecked))
+        << "the chosen card's mark differs";
 }
 
 }  // namespace
