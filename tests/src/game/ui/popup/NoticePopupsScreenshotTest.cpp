@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "NoticePopupFixture.h"
+#include "game/ui/popup/AdGachaCheckPopup.h"
 #include "game/ui/popup/AreaExpandPopupLayer.h"
 #include "game/ui/popup/EvaluatePopupLayer.h"
 #include "game/ui/popup/ExitPopupLayerMoreGame.h"
@@ -121,6 +122,25 @@ TEST_F(NoticePopupsScreenshotTest, FranchiseRewardWithTheRubyCardChecked) {
     const engine::Vec2 unchecked = centreOf(named(gold, "unchecked"));
     EXPECT_NE(engine::TestDriver::pixelAt(checked), engine::TestDriver::pixelAt(unchecked))
         << "the chosen card's mark differs";
+}
+
+TEST_F(NoticePopupsScreenshotTest, AdGacha) {
+    writeDictionary({{"jp_adgacha_title", "Ad gacha"},
+                     {"jp_adgacha_desc_1", "Watch a video"},
+                     {"jp_adgacha_desc_2", "and draw once"},
+                     {"jp_adgacha_desc_3", "Once a day"}});
+    AdGachaCheckPopup* popup = AdGachaCheckPopup::create(nullptr);
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    screenshot("notice_ad_gacha");
+    expectOnTop(named(popup, "title_bar"), "title bar", 0.5f, 0.3f);
+    expectOnTop(named(popup, "popup_btn_ad"), "advertisement button");
+    expectOnTop(named(popup, "popup_info"), "information button");
+    expectOnTop(named(popup, "table"), "table", 0.5f, 0.02f);
+    const engine::Rect t = popup->getTableRect();
+    EXPECT_NE(engine::TestDriver::pixelAt(engine::Vec2(t.getMidX(), t.getMinY() + 10)),
+              engine::TestDriver::pixelAt(engine::Vec2(t.getMinX() - 30, t.getMidY())))
+        << "the table stands out of the dimmed backdrop";
 }
 
 }  // namespace
