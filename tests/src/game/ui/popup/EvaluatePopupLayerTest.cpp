@@ -132,7 +132,7 @@ TEST_F(EvaluatePopupLayerTest, RowIconOnlyWhenItLoads) {
     EXPECT_EQ(icon->getPosition(), engine::Vec2(t.getMaxX(), t.getMaxY() - 61));
     popup->removeFromParent();
 
-    addDataRows("UPDATE t_popup SET icon = '' WHERE no = 5004;");
+    addDataRows("UPDATE t_popup SET icon_resource = '' WHERE no = 5004;");
     popup = show(EvaluatePopupLayerNoReward::create());
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(named(popup, "row_icon"), nullptr);
