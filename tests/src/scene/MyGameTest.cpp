@@ -17,6 +17,7 @@
 #include "game/manager/ArmatureDataPoolManager.h"
 #include "game/object/FixedObjectFactory.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/popup/ExitPopupLayerMoreGame.h"
 #include "platform/AdManager.h"
 #include "platform/IgawManager.h"
 #include "scene/UserGame.h"
@@ -360,9 +361,18 @@ TEST_F(MyGameTest, BackKeyShowsTheEndingAdOrTheExitBox) {
     TestDriver::step();
     EXPECT_EQ(popupsShown(5001), 1);
     edition::set(edition::KoreaFree);
+    writeDictionary({{"krfree_moregame_url_aos", "https://games.example/more"}});
     game->onKeyReleased(EventKeyboard::KeyCode::KEY_BACK, nullptr);
-    EXPECT_EQ(popupsShown(5001), 1) << "locale type 4 asks for the more-games exit popup";
-    EXPECT_EQ(seamCalls("ExitPopupLayerMoreGame::create()"), 1);
+    TestDriver::step();
+    EXPECT_EQ(popupsShown(5001), 2) << "locale type 4 shows the more-games exit popup";
+    int exits = 0;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
+        auto* exit = dynamic_cast<ExitPopupLayerMoreGame*>(child);
+        if (!exit) continue;
+        ++exits;
+        EXPECT_EQ(exit->getMoreGamesUrl(), "https://games.example/more");
+    }
+    EXPECT_EQ(exits, 1);
 }
 
 // ----- Armature clear -----

@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "UserGameExchangeSupport.h"
+#include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/text/Label.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/ClientAwardManager.h"
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/popup/StoreOpenPopupLayer.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
@@ -71,6 +74,23 @@ protected:
         areatest::writeMap(kStoreNo, 1, 20, 20);
         ClientAwardManager::getInstance()->setCompletedForInit(2026, false);
         engine::Journal::instance().clear("assert");
+    }
+    // The store-opening notices on the running scene, each checked for the limits of store 3's expansion
+    // row (1 part-timer, 3 cook tables), then removed.
+    static int takeStoreOpenNotices() {
+        std::vector<StoreOpenPopupLayer*> found;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* p = dynamic_cast<StoreOpenPopupLayer*>(child)) found.push_back(p);
+        for (StoreOpenPopupLayer* p : found) {
+            engine::Node* list = p->getChildByName("list_table");
+            auto* alba = list ? dynamic_cast<engine::Label*>(list->getChildByName("alba_value")) : nullptr;
+            auto* cook =
+                list ? dynamic_cast<engine::Label*>(list->getChildByName("cooktable_value")) : nullptr;
+            EXPECT_TRUE(alba && alba->getString() == "+1") << "the part-timer limit of store 3";
+            EXPECT_TRUE(cook && cook->getString() == "+3") << "the cook-table limit of store 3";
+            p->removeFromParent();
+        }
+        return static_cast<int>(found.size());
     }
     static int asserts(const std::string& what) {
         int n = 0;
@@ -366,7 +386,7 @@ TEST_F(UserGameInstallTest, TheStoreOpeningBuildsTheNewStore) {
         EXPECT_EQ(opened->getObjectList().size(), 3u) << "the record of store 9 is skipped";
         EXPECT_EQ(game->getState(), UserGame::kStateNormal);
         EXPECT_EQ(AreaManager::getInstance()->getCurrArea(), opened);
-        EXPECT_EQ(seamCalls("StoreOpenPopupLayer::create(3, 320010100)"), 1);
+        EXPECT_EQ(takeStoreOpenNotices(), 1);
         EXPECT_EQ(asserts("store_info names another store"), c.asserted);
     }
 }
@@ -384,7 +404,7 @@ TEST_F(UserGameInstallTest, AMismatchedStoreInfoIsLoggedAndApplied) {
     EXPECT_NE(built, store);
     EXPECT_EQ(built->getObjectList().size(), 3u);
     EXPECT_EQ(asserts("store_info names another store"), 1);
-    EXPECT_EQ(seamCalls("StoreOpenPopupLayer::create(3, 320010100)"), 1);
+    EXPECT_EQ(takeStoreOpenNotices(), 1);
 }
 
 TEST_F(UserGameInstallTest, AFailedStoreOpeningShowsItsCodeAndSpendsNothing) {

@@ -10,6 +10,7 @@
 #include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/particle/ParticleSystem.h"
+#include "engine/text/Label.h"
 #include "game/area/Area.h"
 #include "game/area/AreaBackground.h"
 #include "game/manager/AreaManager.h"
@@ -22,6 +23,8 @@
 #include "game/object/FixedObject.h"
 #include "game/ui/main/ObjectStateBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
+#include "game/ui/popup/EvaluatePopupLayer.h"
+#include "game/ui/popup/FranRewardPopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
@@ -80,6 +83,18 @@ protected:
             if (s == "4_before_login.php" || s == "4_game_login.php") out.push_back(s);
         return out;
     }
+    // The franchise reward popups on the running scene, bottom first: "id, quest time, gold, ruby".
+    static std::vector<std::string> franRewardPopups() {
+        std::vector<std::string> out;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* p = dynamic_cast<FranRewardPopupLayer*>(child))
+                out.push_back(p->getFranchiseId() + ", " + p->getQuestTime() + ", " +
+                              std::to_string(p->getReward(FranRewardPopupLayer::kChoiceGold).count) + ", " +
+                              std::to_string(p->getReward(FranRewardPopupLayer::kChoiceRuby).count));
+        return out;
+    }
+    static int franRewardsShown() { return logintest::countJournal("popup", "FranRewardPopupLayer row 0"); }
+    static int evaluatePopups() { return logintest::countJournal("popup", "EvaluatePopupLayer row 5003"); }
     static int seams(const std::string& prefix) {
         int n = 0;
         for (const auto& c : SeamLog::getInstance()->calls()) n += c.rfind(prefix, 0) == 0;
@@ -179,9 +194,26 @@ TEST_F(UserGameLoginTest, TheFixtureBuildsBothAreasAndEveryObject) {
                   "TimeOverListPopupLayer::create(12:11005:" + std::to_string(kNow - 700) +
                   ";11:203:" + std::to_string(kNow - 800) + ";)"),
               1);
-    EXPECT_EQ(SeamLog::getInstance()->count("FranRewardPopupLayer::create(fr-9, 1699990000, 500, 5)"), 1);
+    EXPECT_EQ(franRewardPopups(), std::vector<std::string>{"fr-9, 1699990000, 500, 5"});
     EXPECT_EQ(DailyMissionManager::getInstance()->getMissions().size(), 1u);
     EXPECT_EQ(LevelMissionManager::getInstance()->getMissions().size(), 2u);
+}
+
+TEST_F(UserGameLoginTest, EachFranchiseRewardOpensItsPopupTheLaterOnTop) {
+    Json::Value second(Json::objectValue);
+    second["frn_id"] = "fr-10";
+    second["quest_time"] = "1699990100";
+    second["gold"] = "0";
+    second["cash"] = "7";
+    replies["4_game_login.php"]["frn_reward"].append(second);
+    ASSERT_NE(enter(), nullptr);
+    EXPECT_EQ(franRewardPopups(),
+              (std::vector<std::string>{"fr-9, 1699990000, 500, 5", "fr-10, 1699990100, 0, 7"}));
+    std::vector<engine::Node*> popups;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if (dynamic_cast<FranRewardPopupLayer*>(child)) popups.push_back(child);
+    ASSERT_EQ(popups.size(), 2u);
+    EXPECT_GE(popups[1]->getLocalZOrder(), popups[0]->getLocalZOrder()) << "the second on top";
 }
 
 TEST_F(UserGameLoginTest, ProgressStepsWithoutObjectsAndWithEight) {
@@ -222,18 +254,25 @@ TEST_F(UserGameLoginTest, OncePerLoginAndOncePerProcessPopups) {
     GCInfo::getInstance()->setCFGGameInfo(cfg);
     ASSERT_NE(enter(), nullptr);
     EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 1);
-    EXPECT_EQ(seams("EvaluatePopupLayer::create(10)"), 1);
-    EXPECT_EQ(seams("FranRewardPopupLayer::create("), 1);
+    EXPECT_EQ(evaluatePopups(), 1);
+    EvaluatePopupLayer* evaluate = nullptr;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* p = dynamic_cast<EvaluatePopupLayer*>(child)) evaluate = p;
+    ASSERT_NE(evaluate, nullptr);
+    auto* message = dynamic_cast<engine::Label*>(evaluate->getChildByName("row_message"));
+    ASSERT_NE(message, nullptr);
+    EXPECT_NE(message->getString().find("10"), std::string::npos) << "the reward of the dictionary";
+    EXPECT_EQ(franRewardsShown(), 1);
 
     ASSERT_NE(enter(), nullptr);
     EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 1) << "not on a second login";
-    EXPECT_EQ(seams("EvaluatePopupLayer::create("), 1);
-    EXPECT_EQ(seams("FranRewardPopupLayer::create("), 2) << "franchise rewards every time";
+    EXPECT_EQ(evaluatePopups(), 1);
+    EXPECT_EQ(franRewardsShown(), 2) << "franchise rewards every time";
 
     game->onLogout();
     ASSERT_NE(enter(), nullptr);
     EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 2) << "again after a logout";
-    EXPECT_EQ(seams("EvaluatePopupLayer::create("), 1) << "once per process";
+    EXPECT_EQ(evaluatePopups(), 1) << "once per process";
 }
 
 TEST_F(UserGameLoginTest, Edition4TakesTheOffersAndTheWaitingInterstitial) {

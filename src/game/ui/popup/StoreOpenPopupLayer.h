@@ -1,17 +1,17 @@
-// Stand-in: StoreOpenPopupLayer, with only what the game scenes call: create records its call and gives
-// null until the window is built.
+// The notice of a newly opened store area: its name, the installed object's icon and the part-timer and
+// cook-table limits of the area's first expansion row. Sound 46 each time it enters the scene.
 #pragma once
 
-#include <string>
+#include "game/ui/popup/PopupLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class StoreOpenPopupLayer : public engine::Layer {
+class StoreOpenPopupLayer : public PopupLayer {
 public:
-    static StoreOpenPopupLayer* create(int areaNo, int objectNo) {
-        SeamLog::record("StoreOpenPopupLayer::create(" + std::to_string(areaNo) + ", " +
-                        std::to_string(objectNo) + ")");
-        return nullptr;
-    }
+    // Null only when the frame fails.
+    static StoreOpenPopupLayer* create(int areaNo, int objectNo);
+
+    void onEnter() override;
+    // Sound 32, then the close.
+    virtual void menuOkCallback(engine::Ref* sender);
+    using PopupLayer::init;
+    virtual bool init(int areaNo, int objectNo);
 };

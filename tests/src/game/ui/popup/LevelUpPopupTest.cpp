@@ -5,9 +5,12 @@
 
 #include "base/util/SeamLog.h"
 #include "engine/2d/Image.h"
+#include "engine/UserDefault.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
+#include "game/ui/popup/EvaluatePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/ui/popup/ReviewLeadPopupLayer.h"
 #include "src/game/ui/main/StateBarTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
 
@@ -32,6 +35,12 @@ protected:
         TestDriver::advance(0.5f);
         EXPECT_EQ(p->getParent(), nullptr) << "the closing animation removes it";
         p->release();
+    }
+    template <class T>
+    int countOnScene() const {
+        int n = 0;
+        for (Node* child : scene->getChildren()) n += dynamic_cast<T*>(child) != nullptr;
+        return n;
     }
     static int seamCalls(const std::string& needle) {
         int n = 0;
@@ -144,7 +153,8 @@ TEST_F(LevelUpPopupTest, EditionFollowUpWhenClosed) {
     const Case cases[] = {
         {"global, a target level", edition::Global, 7, 1, 0, 0},
         {"global, another level", edition::Global, 8, 0, 0, 0},
-        {"stand-alone: review lead, else interstitial", edition::KoreaFree, 8, 0, 1, 1},
+        {"stand-alone, a review level: the review lead", edition::KoreaFree, 9, 0, 1, 0},
+        {"stand-alone, another level: the interstitial", edition::KoreaFree, 8, 0, 0, 1},
         {"Korean: nothing", edition::Korea, 7, 0, 0, 0},
         {"Japanese: nothing", edition::Japan, 7, 0, 0, 0},
     };
@@ -156,20 +166,28 @@ TEST_F(LevelUpPopupTest, EditionFollowUpWhenClosed) {
                          {"gl_evaluate_targetlevel_3", "7"},
                          {"gl_evaluate_targetlevel_4", "20"},
                          {"gl_evaluate_targetlevel_5", "30"},
+                         {"krfree_review_targetlevel_1", "9"},
                          {"krfree_interstitialad_level", "0"},
                          {"krfree_interstitialad_pct", "99"}});
+        UserDefault::getInstance()->setBoolForKey(ReviewLeadPopupLayer::kClickedKey, false);
         TestDriver::clearJournal();
-        SeamLog::getInstance()->clear();
         LevelUpPopupLayer* p = open(c.level);
         ASSERT_NE(p, nullptr);
-        EXPECT_EQ(seamCalls("::create"), 0) << "nothing before it closes";
+        EXPECT_EQ(countOnScene<EvaluatePopupLayerNoReward>() + countOnScene<ReviewLeadPopupLayer>(), 0)
+            << "nothing before it closes";
         close(p);
-        EXPECT_EQ(seamCalls("EvaluatePopupLayerNoReward::create"), c.evaluate);
-        EXPECT_EQ(seamCalls("ReviewLeadPopupLayer::create " + std::to_string(c.level)), c.review);
+        EXPECT_EQ(countOnScene<EvaluatePopupLayerNoReward>(), c.evaluate);
+        EXPECT_EQ(countOnScene<ReviewLeadPopupLayer>(), c.review);
         int shown = 0;
         for (const std::string& l : TestDriver::journal("log"))
             shown += l.find("[AdMobManager] showInterstitialAd") != std::string::npos;
         EXPECT_EQ(shown, c.interstitial);
+        std::vector<Node*> followUps;
+        for (Node* child : scene->getChildren())
+            if (dynamic_cast<EvaluatePopupLayerNoReward*>(child) ||
+                dynamic_cast<ReviewLeadPopupLayer*>(child))
+                followUps.push_back(child);
+        for (Node* child : followUps) child->removeFromParent();
     }
 }
 
