@@ -145,6 +145,19 @@ void Node::insertChild(Node* child, int z) {
 
 void Node::sortArrivals() const {
     auto& v = _children.mutableData();
+    // Every waiting child arrived after all the sorted ones: it goes after every sorted sibling of
+    // its z. A few are put there one by one, reading no other node than the search does.
+    if (v.size() - _sortedChildren <= 8) {
+        for (size_t i = _sortedChildren; i < v.size(); ++i) {
+            const int z = v[i]->_localZOrder;
+            auto sortedEnd = v.begin() + static_cast<std::ptrdiff_t>(i);
+            auto to = std::upper_bound(v.begin(), sortedEnd, z,
+                                       [](int zz, Node* n) { return zz < n->_localZOrder; });
+            std::rotate(to, sortedEnd, sortedEnd + 1);
+        }
+        _sortedChildren = static_cast<uint32_t>(v.size());
+        return;
+    }
     struct Key {
         uint32_t z;  // the local z, offset so that unsigned order is z order
         uint64_t arrival;

@@ -505,9 +505,13 @@ TEST_F(OrderKeepingTest, OrderReadAfterManyArrivalsMatchesAnIndependentModel) {
         const uint32_t kind = nextRandom(state) % 10;
         const int z = static_cast<int>(nextRandom(state) % 7) - 3;
         if (kind < 6 || model.children.size() < 5) {  // a burst of arrivals, none read in between
-            const int burst = 1 + static_cast<int>(nextRandom(state) % 8);
+            // Now and then a large one (as a whole area), over a wide range of depths.
+            const bool large = nextRandom(state) % 40 == 0;
+            const int burst = large ? 64 + static_cast<int>(nextRandom(state) % 200)
+                                    : 1 + static_cast<int>(nextRandom(state) % 8);
             for (int b = 0; b < burst; ++b) {
-                const int bz = static_cast<int>(nextRandom(state) % 7) - 3;
+                const int bz = large ? static_cast<int>(nextRandom(state) % 200000) - 100000
+                                     : static_cast<int>(nextRandom(state) % 7) - 3;
                 Node* n = Node::create();
                 root->addChild(n, bz, nextTag);
                 byTag[nextTag] = n;
