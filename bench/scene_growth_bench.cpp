@@ -94,6 +94,8 @@ Node* buildArea(Scene* scene, int count) {
         n->schedule([](float) {}, "tick");
         n->runAction(RepeatForever::create(MoveBy::create(1.0f, Vec2(1, 0))));
     }
+    // As the first frame finds it: the children in drawing order (any sorting counts here).
+    benchmark::DoNotOptimize(area->getChildren().data().data());
     return area;
 }
 

@@ -15,8 +15,7 @@ ActionManager::~ActionManager() {
 }
 
 ActionManager::Element* ActionManager::find(const Node* target) const {
-    Element* const* e = _byTarget.find(target);
-    return e ? *e : nullptr;
+    return target ? target->_actionElement : nullptr;
 }
 
 void ActionManager::addAction(Action* action, Node* target, bool paused) {
@@ -29,7 +28,7 @@ void ActionManager::addAction(Action* action, Node* target, bool paused) {
         } else {
             e = _pool.create(target, paused);
             _elements.push_back(e);
-            _byTarget[target] = e;
+            target->_actionElement = e;
         }
     }
     action->retain();
@@ -60,6 +59,15 @@ void ActionManager::removeAllActionsFromTarget(Node* target) {
     for (auto& s : e->actions) releaseSlot(s);
     e->removed = true;
     noteRemoval();
+}
+
+void ActionManager::dropTarget(Node* target) {
+    removeAllActionsFromTarget(target);
+    // Unless that purged it, the record waits for the next purge without its target.
+    if (Element* e = find(target)) {
+        e->target = nullptr;
+        target->_actionElement = nullptr;
+    }
 }
 
 void ActionManager::removeAction(Action* action) {
@@ -147,7 +155,7 @@ void ActionManager::purge() {
     auto it = std::remove_if(_elements.begin(), _elements.end(), [this](Element* e) {
         if (!e->removed) return false;
         for (auto& s : e->actions) releaseSlot(s);
-        _byTarget.erase(e->target);
+        if (e->target) e->target->_actionElement = nullptr;
         _pool.destroy(e);
         return true;
     });

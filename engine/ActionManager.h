@@ -7,34 +7,15 @@
 #include <vector>
 
 #include "engine/Pool.h"
-#include "engine/PtrMap.h"
 
 namespace engine {
 
 class Action;
 class Node;
 
-class ActionManager {
-public:
-    ActionManager();
-    ~ActionManager();
-
-    void addAction(Action* action, Node* target, bool paused);
-    void removeAllActions();
-    void removeAllActionsFromTarget(Node* target);
-    void removeAction(Action* action);
-    void removeActionByTag(int tag, Node* target);
-    void removeAllActionsByTag(int tag, Node* target);
-    Action* getActionByTag(int tag, const Node* target) const;
-    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
-    size_t getNumberOfRunningActions() const;
-    void pauseTarget(Node* target);
-    void resumeTarget(Node* target);
-    bool isTargetPaused(Node* target) const;
-
-    void update(float dt);
-
-private:
+// One target's actions, in the order they were added. Its target node links to it, so finding a
+// node's actions is one load.
+struct ActionElement {
     struct Slot {
         Action* action = nullptr;
         bool fresh = false;  // added during the current update: starts stepping next frame
@@ -82,13 +63,39 @@ private:
         uint32_t _size = 0;
         uint32_t _capacity = 1;
     };
-    struct Element {
-        Element(Node* t, bool p) : target(t), paused(p) {}
-        Node* target;
-        SlotList actions;
-        bool paused;
-        bool removed = false;
-    };
+
+    ActionElement(Node* t, bool p) : target(t), paused(p) {}
+    Node* target;
+    SlotList actions;
+    bool paused;
+    bool removed = false;
+};
+
+class ActionManager {
+public:
+    ActionManager();
+    ~ActionManager();
+
+    void addAction(Action* action, Node* target, bool paused);
+    void removeAllActions();
+    void removeAllActionsFromTarget(Node* target);
+    // For a target that is going away: its actions go and its record forgets it.
+    void dropTarget(Node* target);
+    void removeAction(Action* action);
+    void removeActionByTag(int tag, Node* target);
+    void removeAllActionsByTag(int tag, Node* target);
+    Action* getActionByTag(int tag, const Node* target) const;
+    size_t getNumberOfRunningActionsInTarget(const Node* target) const;
+    size_t getNumberOfRunningActions() const;
+    void pauseTarget(Node* target);
+    void resumeTarget(Node* target);
+    bool isTargetPaused(Node* target) const;
+
+    void update(float dt);
+
+private:
+    using Element = ActionElement;
+    using Slot = ActionElement::Slot;
     Element* find(const Node* target) const;
     void releaseSlot(Slot& s);
     void noteRemoval();
@@ -97,7 +104,6 @@ private:
     // Elements live in a pool: many targets getting and losing actions make no heap call each.
     ObjectPool<Element> _pool;
     std::vector<Element*> _elements;
-    PtrMap<Element*> _byTarget;
     bool _updating = false;
     size_t _pendingRemovals = 0;
 };

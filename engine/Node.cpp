@@ -58,12 +58,14 @@ Node::Node() = default;
 
 Node::~Node() {
     if (_userObject) _userObject->release();
+    // The children are let go in drawing order, as always.
+    if (_sortedChildren != _children.size()) sortArrivals();
     for (Node* c : _children) c->_parent = nullptr;
     ++g_treeVersion;
     // Nothing may stay registered for a dead node.
     auto* d = Director::getInstance();
     d->getScheduler()->unscheduleAllForTarget(this);
-    d->getActionManager()->removeAllActionsFromTarget(this);
+    d->getActionManager()->dropTarget(this);
     d->getEventDispatcher()->removeEventListenersForTarget(this);
 }
 
@@ -132,11 +134,68 @@ void Node::insertChild(Node* child, int z) {
     ++g_treeVersion;
     child->_localZOrder = z;
     child->_orderOfArrival = ++g_arrival;
+    // The newest arrival goes after every sibling of its z: at the end when none has a greater z.
+    // Otherwise it waits at the end until the order is read, so building a large area inserts
+    // nothing into the middle.
+    const bool inPlace =
+        _sortedChildren == _children.size() && (_children.empty() || _children.back()->_localZOrder <= z);
+    _children.pushBack(child);
+    if (inPlace) ++_sortedChildren;
+}
+
+void Node::sortArrivals() const {
     auto& v = _children.mutableData();
-    // Upper bound on z keeps insertion order among equal z.
-    auto it = std::upper_bound(v.begin(), v.end(), z, [](int zz, Node* n) { return zz < n->_localZOrder; });
-    size_t idx = static_cast<size_t>(it - v.begin());
-    _children.insert(idx, child);
+    // Every waiting child arrived after all the sorted ones: it goes after every sorted sibling of
+    // its z. A few are put there one by one, reading no other node than the search does.
+    if (v.size() - _sortedChildren <= 8) {
+        for (size_t i = _sortedChildren; i < v.size(); ++i) {
+            const int z = v[i]->_localZOrder;
+            auto sortedEnd = v.begin() + static_cast<std::ptrdiff_t>(i);
+            auto to = std::upper_bound(v.begin(), sortedEnd, z,
+                                       [](int zz, Node* n) { return zz < n->_localZOrder; });
+            std::rotate(to, sortedEnd, sortedEnd + 1);
+        }
+        _sortedChildren = static_cast<uint32_t>(v.size());
+        return;
+    }
+    struct Key {
+        uint32_t z;  // the local z, offset so that unsigned order is z order
+        uint64_t arrival;
+        Node* node;
+    };
+    auto before = [](const Key& a, const Key& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; };
+    // Sorted by their keys copied side by side, not through the nodes.
+    std::vector<Key> keys;
+    keys.reserve(v.size());
+    bool arrivalOrder = true;
+    for (size_t i = 0; i < v.size(); ++i) {
+        const Node* n = v[i];
+        keys.push_back(Key{static_cast<uint32_t>(n->_localZOrder) ^ 0x80000000u, n->_orderOfArrival, v[i]});
+        if (i > _sortedChildren && keys[i].arrival < keys[i - 1].arrival) arrivalOrder = false;
+    }
+    const auto mid = keys.begin() + _sortedChildren;
+    const size_t pending = keys.size() - _sortedChildren;
+    if (pending < 64 || !arrivalOrder) {
+        std::sort(mid, keys.end(), before);
+    } else {
+        // The pending ones are in arrival order: a stable sort by z alone (radix, a byte at a time,
+        // skipping bytes they all share) puts them in (z, arrival) order in linear time.
+        std::vector<Key> other(pending);
+        Key* from = &*mid;
+        Key* to = other.data();
+        for (unsigned shift = 0; shift < 32; shift += 8) {
+            size_t count[257] = {};
+            for (size_t i = 0; i < pending; ++i) ++count[((from[i].z >> shift) & 0xFFu) + 1];
+            if (count[((from[0].z >> shift) & 0xFFu) + 1] == pending) continue;
+            for (size_t b = 1; b < 257; ++b) count[b] += count[b - 1];
+            for (size_t i = 0; i < pending; ++i) to[count[(from[i].z >> shift) & 0xFFu]++] = from[i];
+            std::swap(from, to);
+        }
+        if (from != &*mid) std::copy(from, from + pending, mid);
+    }
+    std::inplace_merge(keys.begin(), mid, keys.end(), before);
+    for (size_t i = 0; i < keys.size(); ++i) v[i] = keys[i].node;
+    _sortedChildren = static_cast<uint32_t>(v.size());
 }
 
 void Node::sortChildren() {
@@ -146,12 +205,14 @@ void Node::sortChildren() {
         if (a->_localZOrder != b->_localZOrder) return a->_localZOrder < b->_localZOrder;
         return a->_orderOfArrival < b->_orderOfArrival;
     });
+    _sortedChildren = static_cast<uint32_t>(v.size());
 }
 
 void Node::moveChild(Node* child, int z) {
     // Children stay sorted by (z, arrival): find the child by its old key, then put it after every
     // sibling of its new z, as the newest arrival. Same order as a stable re-sort, without one.
     ++g_treeVersion;
+    if (_sortedChildren != _children.size()) sortArrivals();
     auto& v = _children.mutableData();
     auto before = [](Node* n, int zz, uint64_t arrival) {
         return n->_localZOrder != zz ? n->_localZOrder < zz : n->_orderOfArrival < arrival;
@@ -194,6 +255,13 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
+    // The handlers above may have changed the children: find the child again if it moved.
+    if (index >= _children.size() || _children.at(index) != child) {
+        const long now = _children.getIndex(child);
+        if (now < 0) return;
+        index = static_cast<size_t>(now);
+    }
+    if (index < _sortedChildren) --_sortedChildren;
     _children.erase(index);
     ++g_treeVersion;
 }
@@ -215,7 +283,7 @@ void Node::removeChildByName(const std::string& name, bool cleanup) {
 
 void Node::removeAllChildrenWithCleanup(bool cleanup) {
     while (!_children.empty()) {
-        Node* c = _children.back();
+        Node* c = getChildren().back();  // from the back of the drawing order
         c->retain();
         detachChild(c, _children.size() - 1, cleanup);
         c->release();
@@ -227,14 +295,14 @@ void Node::removeFromParentAndCleanup(bool cleanup) {
 }
 
 Node* Node::getChildByTag(int tag) const {
-    for (Node* c : _children)
+    for (Node* c : getChildren())
         if (c->_tag == tag) return c;
     return nullptr;
 }
 
 Node* Node::getChildByName(const std::string& name) const {
     if (name.empty()) return nullptr;
-    for (Node* c : _children)
+    for (Node* c : getChildren())
         if (c->_name == name) return c;
     return nullptr;
 }
@@ -340,7 +408,7 @@ void Node::setOpacity(uint8_t opacity) {
 void Node::updateDisplayedOpacity(uint8_t parentOpacity) {
     _displayedOpacity = static_cast<uint8_t>(_realOpacity * parentOpacity / 255);
     if (_cascadeOpacity)
-        for (Node* c : _children) c->updateDisplayedOpacity(_displayedOpacity);
+        for (Node* c : getChildren()) c->updateDisplayedOpacity(_displayedOpacity);
 }
 
 void Node::setColor(const Color3B& color) {
@@ -354,17 +422,17 @@ void Node::updateDisplayedColor(const Color3B& pc) {
                               static_cast<uint8_t>(_realColor.g * pc.g / 255),
                               static_cast<uint8_t>(_realColor.b * pc.b / 255));
     if (_cascadeColor)
-        for (Node* c : _children) c->updateDisplayedColor(_displayedColor);
+        for (Node* c : getChildren()) c->updateDisplayedColor(_displayedColor);
 }
 
 void Node::setCascadeOpacityEnabled(bool e) {
     _cascadeOpacity = e;
-    for (Node* c : _children) c->updateDisplayedOpacity(e ? _displayedOpacity : 255);
+    for (Node* c : getChildren()) c->updateDisplayedOpacity(e ? _displayedOpacity : 255);
 }
 
 void Node::setCascadeColorEnabled(bool e) {
     _cascadeColor = e;
-    for (Node* c : _children) c->updateDisplayedColor(e ? _displayedColor : Color3B::WHITE);
+    for (Node* c : getChildren()) c->updateDisplayedColor(e ? _displayedColor : Color3B::WHITE);
 }
 
 // ---------------------------------------------------------------- lifecycle
@@ -374,19 +442,19 @@ void Node::onEnter() {
     _running = true;
     resume();
     // Children may be added or removed by a child's onEnter; walk a retained snapshot.
-    ChildSnapshot copy(_children);
+    ChildSnapshot copy(getChildren());
     for (size_t i = 0; i < copy.size(); ++i)
         if (copy[i]->_parent == this) copy[i]->onEnter();
 }
 
 void Node::onEnterTransitionDidFinish() {
-    ChildSnapshot copy(_children);
+    ChildSnapshot copy(getChildren());
     for (size_t i = 0; i < copy.size(); ++i)
         if (copy[i]->_parent == this) copy[i]->onEnterTransitionDidFinish();
 }
 
 void Node::onExitTransitionDidStart() {
-    ChildSnapshot copy(_children);
+    ChildSnapshot copy(getChildren());
     for (size_t i = 0; i < copy.size(); ++i)
         if (copy[i]->_parent == this) copy[i]->onExitTransitionDidStart();
 }
@@ -395,7 +463,7 @@ void Node::onExit() {
     pause();
     if (_running) ++g_treeVersion;
     _running = false;
-    ChildSnapshot copy(_children);
+    ChildSnapshot copy(getChildren());
     for (size_t i = 0; i < copy.size(); ++i)
         if (copy[i]->_parent == this) copy[i]->onExit();
 }
@@ -403,7 +471,7 @@ void Node::onExit() {
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    ChildSnapshot copy(_children);
+    ChildSnapshot copy(getChildren());
     for (size_t i = 0; i < copy.size(); ++i) copy[i]->cleanup();
 }
 
@@ -419,7 +487,7 @@ void Node::visit(Renderer* renderer, const AffineTransform& parentTransform, uin
     if (!_visible) return;
     AffineTransform t = parentTransform * getNodeToParentTransform();
     size_t i = 0;
-    const auto& v = _children.data();
+    const auto& v = getChildren().data();
     for (; i < v.size() && v[i]->_localZOrder < 0; ++i) v[i]->visit(renderer, t, parentFlags);
     draw(renderer, t, parentFlags);
     for (; i < v.size(); ++i) v[i]->visit(renderer, t, parentFlags);

@@ -15,6 +15,7 @@
 namespace engine {
 
 class Action;
+struct ActionElement;
 class ActionManager;
 class EventDispatcher;
 class Renderer;
@@ -29,7 +30,7 @@ public:
     virtual bool init();
     ~Node() override;
 
-    // --- children (always kept in drawing order: local z, then arrival; stable) ---
+    // --- children (read in drawing order: local z, then arrival; stable) ---
     virtual void addChild(Node* child);
     virtual void addChild(Node* child, int localZOrder);
     virtual void addChild(Node* child, int localZOrder, int tag);
@@ -48,7 +49,10 @@ public:
     T getChildByTag(int tag) const {
         return dynamic_cast<T>(getChildByTag(tag));
     }
-    const Vector<Node*>& getChildren() const { return _children; }
+    const Vector<Node*>& getChildren() const {
+        if (_sortedChildren != _children.size()) sortArrivals();
+        return _children;
+    }
     size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
     virtual void setParent(Node* parent) { _parent = parent; }
@@ -203,7 +207,19 @@ protected:
     bool _updateScheduled = false;
     int _localZOrder = 0;
     int _tag = INVALID_TAG;
-    Vector<Node*> _children;
+
+private:
+    friend class ActionManager;
+    // Children that arrived out of their drawing place wait at the end, in arrival order, and are
+    // sorted in when the order is next read.
+    void sortArrivals() const;
+    // The first _sortedChildren are in drawing order; the rest came later, in arrival order.
+    mutable uint32_t _sortedChildren = 0;
+    mutable Vector<Node*> _children;
+    // This node's record in the action manager, if it has one.
+    ActionElement* _actionElement = nullptr;
+
+protected:
     Node* _parent = nullptr;
     Ref* _userObject = nullptr;
     std::string _name;

@@ -75,7 +75,7 @@ bool Menu::initWithArray(const Vector<MenuItem*>& items) {
 
 MenuItem* Menu::getItemForTouch(Touch* touch) {
     Vec2 p = touch->getLocation();
-    const auto& v = _children.data();
+    const auto& v = getChildren().data();
     for (auto it = v.rbegin(); it != v.rend(); ++it) {
         auto* item = dynamic_cast<MenuItem*>(*it);
         if (!item || !item->isVisible() || !item->isEnabled()) continue;
@@ -148,9 +148,9 @@ void Menu::alignItemsVertically() {
 
 void Menu::alignItemsVerticallyWithPadding(float padding) {
     float height = -padding;
-    for (Node* c : _children) height += c->getContentSize().height * c->getScaleY() + padding;
+    for (Node* c : getChildren()) height += c->getContentSize().height * c->getScaleY() + padding;
     float y = height / 2;
-    for (Node* c : _children) {
+    for (Node* c : getChildren()) {
         float h = c->getContentSize().height * c->getScaleY();
         c->setPosition(0, y - h / 2);
         y -= h + padding;
@@ -163,9 +163,9 @@ void Menu::alignItemsHorizontally() {
 
 void Menu::alignItemsHorizontallyWithPadding(float padding) {
     float width = -padding;
-    for (Node* c : _children) width += c->getContentSize().width * c->getScaleX() + padding;
+    for (Node* c : getChildren()) width += c->getContentSize().width * c->getScaleX() + padding;
     float x = -width / 2;
-    for (Node* c : _children) {
+    for (Node* c : getChildren()) {
         float w = c->getContentSize().width * c->getScaleX();
         c->setPosition(x + w / 2, 0);
         x += w + padding;

@@ -5,10 +5,13 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/ActionManager.h"
+#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Layer.h"
@@ -424,4 +427,236 @@ TEST_F(OrderKeepingTest, ListenersAndNodesChangedDuringATouch) {
     EXPECT_EQ(log, (std::vector<std::string>{"added", "front"}));
     EXPECT_FALSE(lFront->hasClaimed(0));
     lFront->release();
+}
+
+namespace {
+
+// A child that records, by tag, when it is entered, drawn and left.
+class OrderProbe : public Node {
+public:
+    static OrderProbe* make(std::vector<int>* log, const char* what) {
+        auto* p = new OrderProbe();
+        p->_log = log;
+        p->_what = what;
+        p->autorelease();
+        return p;
+    }
+    void onEnter() override {
+        if (_what == std::string("enter")) _log->push_back(getTag());
+        Node::onEnter();
+    }
+    void onExit() override {
+        if (_what == std::string("exit")) _log->push_back(getTag());
+        Node::onExit();
+    }
+    void draw(Renderer*, const AffineTransform&, uint32_t) override {
+        if (_what == std::string("draw")) _log->push_back(getTag());
+    }
+
+private:
+    std::vector<int>* _log = nullptr;
+    const char* _what = "";
+};
+
+// The drawing order kept by the test itself: (z, the test's own count of arrivals).
+struct OrderModel {
+    struct Child {
+        int tag;
+        int z;
+        int seq;
+    };
+    std::vector<Child> children;
+    int seq = 0;
+    void add(int tag, int z) { children.push_back({tag, z, ++seq}); }
+    void move(int tag, int z, bool sameZCounts) {
+        for (Child& c : children)
+            if (c.tag == tag && (sameZCounts || c.z != z)) {
+                c.z = z;
+                c.seq = ++seq;
+            }
+    }
+    void remove(int tag) {
+        children.erase(
+            std::remove_if(children.begin(), children.end(), [tag](const Child& c) { return c.tag == tag; }),
+            children.end());
+    }
+    std::vector<int> tags() const {
+        std::vector<Child> v = children;
+        std::sort(v.begin(), v.end(),
+                  [](const Child& a, const Child& b) { return a.z != b.z ? a.z < b.z : a.seq < b.seq; });
+        std::vector<int> out;
+        for (const Child& c : v) out.push_back(c.tag);
+        return out;
+    }
+};
+
+}  // namespace
+
+// Many children come in before the order is read again (as when an area is built): every read
+// then sees the order the test keeps on its own, also when reads and changes interleave.
+TEST_F(OrderKeepingTest, OrderReadAfterManyArrivalsMatchesAnIndependentModel) {
+    Node* root = Node::create();
+    _scene->addChild(root);
+    OrderModel model;
+    std::map<int, Node*> byTag;  // found without reading the order
+    int nextTag = 0;
+    uint32_t state = 11;
+    for (int op = 0; op < 3000; ++op) {
+        const uint32_t kind = nextRandom(state) % 10;
+        const int z = static_cast<int>(nextRandom(state) % 7) - 3;
+        if (kind < 6 || model.children.size() < 5) {  // a burst of arrivals, none read in between
+            // Now and then a large one (as a whole area), over a wide range of depths.
+            const bool large = nextRandom(state) % 40 == 0;
+            const int burst = large ? 64 + static_cast<int>(nextRandom(state) % 200)
+                                    : 1 + static_cast<int>(nextRandom(state) % 8);
+            for (int b = 0; b < burst; ++b) {
+                const int bz = large ? static_cast<int>(nextRandom(state) % 200000) - 100000
+                                     : static_cast<int>(nextRandom(state) % 7) - 3;
+                Node* n = Node::create();
+                root->addChild(n, bz, nextTag);
+                byTag[nextTag] = n;
+                model.add(nextTag++, bz);
+            }
+            continue;
+        }
+        const int tag = model.children[nextRandom(state) % model.children.size()].tag;
+        Node* some = byTag[tag];
+        if (kind == 6) {
+            some->setLocalZOrder(z);
+            model.move(tag, z, false);
+        } else if (kind == 7) {
+            root->reorderChild(some, z);
+            model.move(tag, z, true);
+        } else if (kind == 8) {
+            root->removeChild(some, true);
+            byTag.erase(tag);
+            model.remove(tag);
+        } else {
+            ASSERT_EQ(tags(root), model.tags()) << "op " << op;
+        }
+    }
+    EXPECT_EQ(tags(root), model.tags());
+}
+
+// Children added out of order and not read since are entered, drawn, found, left and removed in
+// drawing order.
+TEST_F(OrderKeepingTest, PendingArrivalsAreEnteredDrawnFoundAndLeftInDrawingOrder) {
+    std::vector<int> entered, drawn, left;
+    const int zs[] = {3, -2, 0, 3, -2, 1, 0, -1, 3, 0};
+    auto fill = [&](Node* parent, std::vector<int>* log, const char* what, int firstTag) {
+        OrderModel model;
+        for (int i = 0; i < 10; ++i) {
+            parent->addChild(OrderProbe::make(log, what), zs[i], firstTag + i);
+            model.add(firstTag + i, zs[i]);
+        }
+        return model.tags();
+    };
+
+    // Built off the tree, entered when it joins the running scene.
+    Node* a = Node::create();
+    const std::vector<int> orderA = fill(a, &entered, "enter", 0);
+    _scene->addChild(a);
+    EXPECT_EQ(entered, orderA);
+
+    // Drawn: children below z 0 first, then the node itself (tag 99), then the rest.
+    Node* b = OrderProbe::make(&drawn, "draw");
+    b->setTag(99);
+    std::vector<int> wantDrawn = fill(b, &drawn, "draw", 100);
+    _scene->addChild(b);
+    b->visit(nullptr, AffineTransform::IDENTITY, 0);
+    std::vector<int> expect;
+    for (int tag : wantDrawn)
+        if (b->getChildByTag(tag)->getLocalZOrder() < 0) expect.push_back(tag);
+    expect.push_back(99);
+    for (int tag : wantDrawn)
+        if (b->getChildByTag(tag)->getLocalZOrder() >= 0) expect.push_back(tag);
+    EXPECT_EQ(drawn, expect);
+
+    // Left, back to front, when all are taken away.
+    Node* c = Node::create();
+    _scene->addChild(c);
+    std::vector<int> orderC = fill(c, &left, "exit", 200);
+    c->removeAllChildren();
+    std::reverse(orderC.begin(), orderC.end());
+    EXPECT_EQ(left, orderC);
+    EXPECT_EQ(c->getChildrenCount(), 0u);
+
+    // Found: among equal tags, the first in drawing order.
+    Node* d = Node::create();
+    d->addChild(Node::create(), 2, 7);
+    d->addChild(Node::create(), 1, 8);
+    d->addChild(Node::create(), 0, 7);
+    EXPECT_EQ(d->getChildByTag(7)->getLocalZOrder(), 0);
+    d->addChild(Node::create(), 5, 9);
+    d->addChild(Node::create(), -1, 8);
+    EXPECT_EQ(d->getChildByTag(8)->getLocalZOrder(), -1);
+    EXPECT_EQ(tags(d), (std::vector<int>{8, 7, 8, 7, 9}));
+}
+
+// A child whose leaving reads its parent's children (and so puts pending arrivals in place) is
+// the one taken away, and no sibling with it.
+TEST_F(OrderKeepingTest, ARemovedChildThatReadsItsSiblingsOnLeavingIsTheOneTakenAway) {
+    struct Reader : Node {
+        void onExit() override {
+            seen = getParent() ? getParent()->getChildren().size() : 0;
+            Node::onExit();
+        }
+        size_t seen = 0;
+    };
+    Node* root = Node::create();
+    _scene->addChild(root);
+    auto* reader = new Reader();
+    reader->autorelease();
+    root->addChild(reader, 5, 1);
+    root->addChild(Node::create(), 1, 2);  // both wait behind the reader until read
+    root->addChild(Node::create(), 0, 3);
+    reader->retain();
+    root->removeChild(reader, true);
+    EXPECT_EQ(reader->seen, 3u);
+    EXPECT_EQ(reader->getParent(), nullptr);
+    EXPECT_EQ(tags(root), (std::vector<int>{3, 2}));
+    reader->release();
+}
+
+// A node's actions are found through the node itself: they run, stop and go with it, also when the
+// node dies with actions still held, or keeps living after the director dropped them all.
+TEST_F(OrderKeepingTest, ActionsFollowTheirNodeThroughDeathAndReset) {
+    ActionManager* am = Director::getInstance()->getActionManager();
+    Node* keeper = Node::create();
+    _scene->addChild(keeper);
+    keeper->retain();
+    std::vector<Node*> doomed;
+    for (int i = 0; i < 40; ++i) {
+        Node* n = Node::create();
+        keeper->addChild(n);
+        n->runAction(RepeatForever::create(MoveBy::create(1.0f, Vec2(1, 0))));
+        doomed.push_back(n);
+    }
+    keeper->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+    EXPECT_EQ(am->getNumberOfRunningActions(), 41u);
+    // Half are let go without cleanup: they die at the frame's end still holding their actions.
+    for (int i = 0; i < 40; i += 2) keeper->removeChild(doomed[i], false);
+    EXPECT_EQ(am->getNumberOfRunningActions(), 41u);
+    TestDriver::step(1, 0.5f);
+    EXPECT_EQ(am->getNumberOfRunningActions(), 21u);
+    TestDriver::step(1, 0.0f);
+    EXPECT_EQ(am->getNumberOfRunningActions(), 21u);
+    EXPECT_FLOAT_EQ(keeper->getPositionX(), 5.0f);
+    EXPECT_FLOAT_EQ(doomed[1]->getPositionX(), 0.5f);
+    EXPECT_EQ(doomed[1]->getNumberOfRunningActions(), 1u);
+
+    // A reset drops every action; the living node can run new ones afterwards.
+    TestDriver::reset();
+    EXPECT_EQ(keeper->getNumberOfRunningActions(), 0u);
+    EXPECT_EQ(am->getNumberOfRunningActions(), 0u);
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    TestDriver::step();
+    keeper->removeFromParentAndCleanup(true);
+    scene->addChild(keeper);
+    keeper->runAction(MoveBy::create(1.0f, Vec2(10, 0)));
+    EXPECT_EQ(keeper->getNumberOfRunningActions(), 1u);
+    TestDriver::step(1, 0.5f);
+    EXPECT_FLOAT_EQ(keeper->getPositionX(), 10.0f);
+    keeper->release();
 }
