@@ -100,6 +100,32 @@ protected:
         EXPECT_TRUE(shot->initWithImageFile(screenshotPath(name))) << name;
         return shot;
     }
+    // The middle of a node, in the world.
+    static engine::Vec2 middleOf(engine::Node* node) {
+        const engine::Size s = node->getContentSize();
+        return node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2));
+    }
+    // The shot a player sees under `name`: the view pinched to 1.5 and dragged toward `object` (as
+    // far as the view goes) and the HUD shown again, as a touch does. Then whether `object` shows: the middle
+    // of it differs between shots with and without it, both without the HUD.
+    void expectDrawn(engine::Node* object, const std::string& name) {
+        const engine::Size win = engine::Director::getInstance()->getWinSize();
+        const engine::Vec2 centre(win.width / 2, win.height / 2);
+        store->scaleWithCenter(1.5f, middleOf(object));
+        store->setPosition(store->getPositionInViewRect(store->getPosition() + centre - middleOf(object)));
+        game->showUI();
+        screenshot(name);
+        const engine::Vec2 at = middleOf(object);
+        game->getHudLayer()->setVisible(false);
+        engine::Image* with = shoot(name + "_shop");
+        object->setVisible(false);
+        engine::Image* without = shoot(name + "_bare");
+        object->setVisible(true);
+        game->getHudLayer()->setVisible(true);
+        EXPECT_NE(pixel(with, at), pixel(without, at)) << name;
+        with->release();
+        without->release();
+    }
     // The colour of a shot at a point of the world.
     static engine::Color3B pixel(engine::Image* shot, const engine::Vec2& world) {
         const engine::Color4B c =

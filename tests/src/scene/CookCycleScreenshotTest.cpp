@@ -6,7 +6,6 @@
 
 #include "CookCycleFixture.h"
 #include "db/DataDB.h"
-#include "engine/2d/Image.h"
 #include "game/manager/InvenMaterialManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/ui/popup/CookStartPopupLayer.h"
@@ -20,13 +19,7 @@ using cooktest::CookCycleFixture;
 
 namespace {
 
-class CookCycleScreenshotTest : public CookCycleFixture {
-protected:
-    static Vec2 middleOf(Node* node) {
-        const Size s = node->getContentSize();
-        return node->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-    }
-};
+class CookCycleScreenshotTest : public CookCycleFixture {};
 
 TEST_F(CookCycleScreenshotTest, CookThroughThePopupThenHarvestIntoTheKeep) {
     ASSERT_NE(comeUp(), nullptr);
@@ -34,7 +27,15 @@ TEST_F(CookCycleScreenshotTest, CookThroughThePopupThenHarvestIntoTheKeep) {
     ASSERT_NE(grill, nullptr);
     ASSERT_NE(keep, nullptr);
     EXPECT_EQ(grill->getState(), 1) << "idle";
-    EXPECT_NE(store->getDoor(), nullptr) << "the door guests come in by";
+    FixedObject* door = store->getDoor();
+    ASSERT_NE(door, nullptr) << "the door guests come in by";
+    // In the outer wall, on a tile the area itself would put a dragged door on, and open.
+    const Vec2 doorTile = door->getTileCoord();
+    EXPECT_EQ(store->findTileCoordByTileCoord(doorTile, door->getFixedType(), door->getObjectSize()),
+              doorTile);
+    EXPECT_TRUE(doorTile.y == store->getInnerMapSize().height - 1 ||
+                doorTile.x == store->getInnerMapSize().width - 1);
+    EXPECT_FALSE(door->getIsBlocked());
     EXPECT_FALSE(store->getObjectListByType(71).empty()) << "the sell stand";
     Area* farm = AreaManager::getInstance()->getArea(1);
     ASSERT_NE(farm, nullptr);
@@ -71,16 +72,7 @@ TEST_F(CookCycleScreenshotTest, CookThroughThePopupThenHarvestIntoTheKeep) {
     ASSERT_EQ(grill->getState(), 2) << "cooking after the reply at 3 s";
     EXPECT_TRUE(MyDevice::getInstance()->isLocalPush(grill->getLocalPushId()));
 
-    // The grill stands at the top, under the HUD's bars: the probes look at the shop alone.
-    game->getHudLayer()->setVisible(false);
-    Image* cookingShot = shoot("cook_cycle_cooking");
-    const Vec2 grillAt = middleOf(grill);
-    grill->setVisible(false);
-    Image* withoutGrill = shoot("cook_cycle_cooking_bare");
-    grill->setVisible(true);
-    EXPECT_NE(pixel(cookingShot, grillAt), pixel(withoutGrill, grillAt)) << "the grill is drawn";
-    cookingShot->release();
-    withoutGrill->release();
+    expectDrawn(grill, "cook_cycle_cooking");
 
     // The timer runs out; the food goes into the keep with its experience, which reaches a level.
     TestDriver::advance(600.0f);
@@ -105,16 +97,9 @@ TEST_F(CookCycleScreenshotTest, CookThroughThePopupThenHarvestIntoTheKeep) {
         << "the level reached is announced";
     if (auto* up = testsupport::findNode<LevelUpPopupLayer>(Director::getInstance()->getRunningScene()))
         up->removeFromParent();
-    TestDriver::advance(0.5f);
+    TestDriver::advance(3.0f);  // the drop has flown and its label gone
 
-    Image* keepShot = shoot("cook_cycle_keep_full");
-    const Vec2 keepAt = middleOf(keep);
-    keep->setVisible(false);
-    Image* withoutKeep = shoot("cook_cycle_keep_bare");
-    keep->setVisible(true);
-    EXPECT_NE(pixel(keepShot, keepAt), pixel(withoutKeep, keepAt)) << "the keep is drawn";
-    keepShot->release();
-    withoutKeep->release();
+    expectDrawn(keep, "cook_cycle_keep_full");
 }
 
 }  // namespace

@@ -9,7 +9,6 @@
 
 #include "CookCycleFixture.h"
 #include "db/DataDB.h"
-#include "engine/2d/Image.h"
 #include "game/manager/InvenMaterialManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/ui/popup/CookStartPopupLayer.h"
@@ -69,18 +68,6 @@ protected:
         return r;
     }
 
-    // Whether `object` shows on the screen: the middle of it differs from a shot without it.
-    void expectDrawn(FixedObject* object, const std::string& name) {
-        const Size s = object->getContentSize();
-        const Vec2 at = object->convertToWorldSpace(Vec2(s.width / 2, s.height / 2));
-        Image* with = shoot(name);
-        object->setVisible(false);
-        Image* without = shoot(name + "_bare");
-        object->setVisible(true);
-        EXPECT_NE(pixel(with, at), pixel(without, at)) << name;
-        with->release();
-        without->release();
-    }
     // The stand list of the sale save that follows within its 30 s.
     Json::Value nextSaleSave() {
         const int saves = sentCount("15_sell_save.php");
@@ -132,9 +119,7 @@ TEST_F(CookingCycleTest, CookHarvestSellAndPickUpThroughTheTaps) {
     EXPECT_NEAR(static_cast<double>(end - static_cast<long>(Clock::now())), kCookSeconds, 4.0);
     EXPECT_TRUE(MyDevice::getInstance()->isLocalPush(grill->getLocalPushId())) << "the done notice is set";
 
-    game->getHudLayer()->setVisible(false);
     expectDrawn(grill, "cooking_cycle_grill_cooking");
-    game->getHudLayer()->setVisible(true);
 
     // A tap while cooking harvests nothing.
     game->areaObjectTouched(store, grill);
@@ -162,11 +147,9 @@ TEST_F(CookingCycleTest, CookHarvestSellAndPickUpThroughTheTaps) {
     auto* levelUp = testsupport::findInRunningScene<LevelUpPopupLayer>();
     EXPECT_NE(levelUp, nullptr) << "the level reached is announced";
     if (levelUp) levelUp->removeFromParent();
-    TestDriver::advance(0.5f);
+    TestDriver::advance(3.0f);  // the drop has flown and its label gone
 
-    game->getHudLayer()->setVisible(false);
     expectDrawn(keep, "cooking_cycle_keep_full");
-    game->getHudLayer()->setVisible(true);
 
     // Guests come in by the door and buy at the sell stand until the keep is sold out.
     for (int i = 0; i < 900 && balloonTag(keep) != kTagIncome; ++i) TestDriver::advance(1.0f);

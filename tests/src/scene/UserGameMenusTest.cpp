@@ -7,10 +7,12 @@
 
 #include "TapsFixture.h"
 #include "db/DataDB.h"
+#include "engine/TestDriver.h"
 #include "engine/text/Label.h"
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenUnit.h"
 #include "game/manager/ObjectManager.h"
+#include "game/manager/ServerManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "src/support/SceneQuery.h"
@@ -26,7 +28,8 @@ constexpr int kGrill = 510010100;
 constexpr int kKeep = 610010100;
 constexpr int kFloorTile = 740010100;
 constexpr int kScarecrow = 340010100;
-constexpr int kStorehouse = 310010100;  // type 31, own limit 1
+constexpr int kStorehouse = 310010100;    // type 31, own limit 1
+constexpr int kTimedBalloon = 760020100;  // a store promotion balloon kept for 7 days
 
 class UserGameMenusTest : public TapsFixture {
 protected:
@@ -57,6 +60,58 @@ TEST_F(UserGameMenusTest, ShopPickHoldsANewObjectInInsertMode) {
     EXPECT_FALSE(held->getIsFromStorage());
     EXPECT_EQ(game->getState(), UserGame::kStateInsert);
     EXPECT_EQ(held->getShownMenu(), 1);
+}
+
+// A stored unit picked by its text id is held from storage with its end time, then placed: the install
+// takes exactly that unit out of storage and the placed object keeps the end time.
+TEST_F(UserGameMenusTest, InventoryPickHoldsTheStoredUnitAndPlacesIt) {
+    struct Case {
+        const char* name;
+        int objectNo;
+        long endTime;  // 0 for an untimed object
+    } cases[] = {{"timed balloon", kTimedBalloon, logintest::kNow + 86400}, {"untimed table", kTable, 0}};
+    InvenObjectManager* storage = InvenObjectManager::getInstance();
+    ServerManager* server = ServerManager::getInstance();
+    AreaManager::getInstance()->setCurrAreaByNo(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        store->uninsertObject();
+        game->setState(UserGame::kStateNormal);
+        storage->setNum(c.objectNo, c.endTime, 2);
+        if (c.endTime > 0) storage->setNum(c.objectNo, c.endTime + 3600, 1);  // same number, other unit
+        InvenUnit* unit = storage->get(c.objectNo, c.endTime);
+        ASSERT_NE(unit, nullptr);
+
+        game->invenObjectItemCallback(unit->getId());
+        FixedObject* held = store->getInsertedObject();
+        ASSERT_NE(held, nullptr);
+        EXPECT_EQ(held->getNo(), c.objectNo);
+        EXPECT_TRUE(held->getIsFromStorage());
+        EXPECT_EQ(static_cast<long>(held->getEndTime()), c.endTime);
+        EXPECT_EQ(game->getState(), UserGame::kStateInsert);
+        EXPECT_EQ(storage->getNum(c.objectNo, c.endTime), 2) << "the pick itself spends nothing";
+
+        replies["10_object.php"]["result"] = "0";
+        replies["10_object.php"]["obj_state"] = "1";
+        replies["10_object.php"]["obj_time"] = std::to_string(server->getTimeForServer(c.endTime));
+        replies["10_object.php"]["touch_time"] = "0";
+        clearRecords();
+        held->setPlaceEnabled(true);
+        game->areaFixedObjectMenuCallback(store, held, 0);
+        ASSERT_EQ(sentCount("10_object.php"), 1);
+        expectObjectBody(body("10_object.php"), held);
+        EXPECT_EQ(body("10_object.php")["obj_time"].asInt64(), server->getTimeForServer(c.endTime));
+        EXPECT_EQ(storage->getNum(c.objectNo, c.endTime), 1) << "that unit taken out";
+        if (c.endTime > 0) {
+            EXPECT_EQ(storage->getNum(c.objectNo, c.endTime + 3600), 1) << "the other kept";
+        }
+        engine::TestDriver::advance(3.2f);
+        EXPECT_EQ(held->getArea(), store);
+        EXPECT_FALSE(held->isNetworking());
+        EXPECT_FALSE(held->getIsFromStorage());
+        EXPECT_EQ(static_cast<long>(held->getEndTime()), c.endTime);
+        EXPECT_EQ(storage->getNum(c.objectNo, c.endTime), 1);
+    }
 }
 
 TEST_F(UserGameMenusTest, InventoryPickOfAnUnknownIdHoldsNothing) {
