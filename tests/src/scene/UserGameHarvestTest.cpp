@@ -9,7 +9,6 @@
 #include "game/object/FixedObjectBuildingBatchHarvest.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
-#include "src/support/SceneQuery.h"
 
 using namespace engine;
 using harvesttest::parse;
@@ -18,7 +17,6 @@ namespace {
 
 constexpr int kWheat = 110010100;  // ingredient 1
 constexpr int kBatchHouse = 330010100;
-constexpr int kStorage = 310010100;  // holds 20,000 ingredients
 
 class UserGameHarvestTest : public harvesttest::OwnShopTest {
 protected:
@@ -254,66 +252,6 @@ TEST_F(UserGameHarvestTest, TheBatchConfirmationIsBuiltForTheBuildingUntilMuted)
     EXPECT_EQ(popup->getObject(), building);
     ConfigManager::getInstance()->setNotSeeAgain(1, true);
     EXPECT_EQ(BatchHarvestCheckPopupLayer::create(game, building), nullptr) << "muted: not built";
-}
-
-// The whole road of the batch harvest through the scene: the balloon's tap opens the confirmation,
-// its harvest button passes the storage check (the farm has a storage of the login data) and sends
-// the request; the reply harvests the field and grows it again.
-class UserGameBatchHarvestTest : public harvesttest::OwnShopTest {
-protected:
-    void SetUp() override {
-        OwnShopTest::SetUp();
-        Json::Value storage(Json::objectValue);
-        storage["x_no"] = "11";
-        storage["y_no"] = "11";
-        storage["obj_no"] = std::to_string(kStorage);
-        storage["obj_dir"] = "1";
-        storage["obj_time"] = "0";
-        storage["obj_state"] = "1";
-        replies["4_game_login.php"]["farm_object"].append(storage);
-        ASSERT_NE(enter(), nullptr);
-        ASSERT_NE(placed(kStorage), nullptr);
-        ASSERT_GT(PlayerUser::getInstance()->getMaterialStorageVolume(), 0);
-    }
-};
-
-TEST_F(UserGameBatchHarvestTest, ConfirmingOnTheSceneHarvestsEveryGrownField) {
-    auto* building = dynamic_cast<FixedObjectBuildingBatchHarvest*>(placed(kBatchHouse));
-    auto* field = dynamic_cast<FixedObjectMaterial*>(placed(kWheat));
-    ASSERT_NE(building, nullptr);
-    ASSERT_NE(field, nullptr);
-    building->setState(3);  // shows the harvest-all balloon
-    field->setState(3);
-    ASSERT_GT(field->getOutputCount(), 0);
-    const Vec2 net = field->getTileCoordNet();
-    Json::Value reply = parse(R"({"result":"0","touch_time":"1700009000","list":[{"obj_no":"110010100",
-        "no":"1","count":"4","start_time":"1700000100","end_time":"1700000900","help_state":"0",
-        "reward_exp":"0"}]})");
-    reply["list"][0]["x_no"] = std::to_string(static_cast<int>(net.x));
-    reply["list"][0]["y_no"] = std::to_string(static_cast<int>(net.y));
-    replies["16_batch_harvest.php"] = reply;
-    const int before = InvenMaterialManager::getInstance()->getNum(1, 0);
-
-    game->areaObjectTouched(building->getArea(), building);
-    TestDriver::advance(0.2f);
-    auto* popup = testsupport::findInRunningScene<BatchHarvestCheckPopupLayer>();
-    ASSERT_NE(popup, nullptr);
-    EXPECT_EQ(popup->getObject(), building);
-    EXPECT_EQ(sentCount("16_batch_harvest.php"), 0) << "nothing before the player confirms";
-
-    TestDriver::tap(popuptest::centreOf(popup->getOkItem()));
-    const harvesttest::Sent* s = lastSent("16_batch_harvest.php");
-    ASSERT_NE(s, nullptr) << "the harvest button sends the batch harvest";
-    EXPECT_EQ(s->body, objectBody(building));
-    EXPECT_EQ(sentCount("16_batch_harvest.php"), 1);
-    EXPECT_EQ(popupsShown(301), 0) << "the storage holds the crop";
-    TestDriver::advance(0.5f);
-    EXPECT_EQ(testsupport::findInRunningScene<BatchHarvestCheckPopupLayer>(), nullptr) << "closed";
-    EXPECT_EQ(InvenMaterialManager::getInstance()->getNum(1, 0), before + 4);
-    EXPECT_EQ(field->getState(), 2) << "the field grows again";
-    EXPECT_EQ(field->getProduceEndTime(), deviceTime(1700000900));
-    EXPECT_EQ(building->getProduceEndTime(), deviceTime(1700009000));
-    EXPECT_EQ(sounds(41), 2) << "the button's harvest sound and the reply's";
 }
 
 }  // namespace

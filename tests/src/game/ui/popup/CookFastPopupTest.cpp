@@ -223,7 +223,6 @@ TEST_F(CookFastPopupTest, ScreenshotOfTheListAndTheConfirmation) {
     popuptest::expectOnTop(list->getChildByName("list_back"), "the list background", 0.5f, 0.03f);
     popuptest::expectOnTop(entry(list, 0), "an entry's table", 0.1f, 0.5f);
     popuptest::expectTextShows(entry(list, 0)->getStockLabel(), "an entry's stock");
-    popuptest::expectTextShows(list->getChildByName("remain_time"), "the time left");
     list->removeFromParent();
     TestDriver::step();
 

@@ -79,12 +79,12 @@ inline void writeObjectArmature() {
 inline void usePackagedTree() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->addSearchPath(std::string(GAME_RES_DIR) + "/");
-    const std::string sample = files->fullPathForFilename(
-        DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite"));
-    engine::SpriteFrameCache::getInstance()->removeSpriteFrames();  // the test's solid frames give way
+    const std::string sample =
+        std::string(GAME_RES_DIR) + "/" +
+        DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
     gametest::execDataSql("ATTACH DATABASE '" + sample +
-                          "' AS sample; DROP TABLE IF EXISTS t_text_style;"
-                          " CREATE TABLE t_text_style AS SELECT * FROM sample.t_text_style;");
+                          "' AS sample; DROP TABLE IF EXISTS main.t_text_style;"
+                          " CREATE TABLE main.t_text_style AS SELECT * FROM sample.t_text_style;");
     for (const char* sheet :
          {"ui_image/ui_popup.plist", "ui_image/ui_popupetc.plist", "ui_image/ui_share.plist",
           "ui_image/ui_shop.plist", "ui_image/ui_main.plist"}) {

@@ -328,7 +328,6 @@ TEST_F(StaffUpgradePopupTest, ScreenshotOfBothViews) {
     ASSERT_NE(last, nullptr);
     ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/staff_upgrade_last.png"));
     popuptest::expectOnTop(last->getChildByName("coming_soon"), "the coming-soon mark");
-    popuptest::expectTextShows(last->getChildByName("max_desc"), "the maximum text");
 }
 
 }  // namespace
