@@ -26,6 +26,7 @@ class TapsFixture : public LoginFixture {
 protected:
     void SetUp() override {
         LoginFixture::SetUp();
+        beforeLogin();
         logintest::answerWithFixtures(
             replies, [this](const std::string& script) { scripts.push_back(script); },
             [this](const std::string& script, const std::string& text) {
@@ -55,6 +56,9 @@ protected:
         engine::TestDriver::step();
         LoginFixture::TearDown();
     }
+
+    // Runs before the own shop logs in: where a test changes the sample data its objects are built from.
+    virtual void beforeLogin() {}
 
     void clearRecords() {
         SeamLog::getInstance()->clear();

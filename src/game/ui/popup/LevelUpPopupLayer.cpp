@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "base/ui/ScrollMenu.h"
 #include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
@@ -23,6 +22,7 @@
 #include "game/manager/SoundManager.h"
 #include "game/object/ObjectMenuCheck.h"
 #include "game/ui/popup/EvaluatePopupLayer.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/ui/popup/ReviewLeadPopupLayer.h"
 #include "game/ui/shop/MiniShopLayer.h"
 #include "platform/AdManager.h"
@@ -95,7 +95,6 @@ bool LevelUpPopupLayer::init(int level) {
         addChild(list);
     }
 
-    float x = 0;
     for (int kind = 0; kind < 4; ++kind) {
         const std::vector<int> numbers = DataDB::getInstance()->getDataNoList(
             fmtStr("SELECT no FROM %s WHERE unlock_level=%d AND is_purchase>0 ORDER BY no",
@@ -104,25 +103,10 @@ bool LevelUpPopupLayer::init(int level) {
             ccMenuCallback callback;
             if (kind == kKindObject) callback = [this](Ref* s) { objectBuyCallback(s); };
             LevelUpListItem* tile = LevelUpListItem::create(kind, number, callback);
-            if (!tile) continue;
-            tile->setAnchorPoint(Vec2::ZERO);
-            tile->setPosition(Vec2(x, 0));
-            x += tile->getContentSize().width;
-            _tiles.pushBack(tile);
+            if (tile) _tiles.pushBack(tile);
         }
     }
-    Layer* container = Layer::create();
-    container->setContentSize(Size(x, kRowHeight));
-    container->setPosition(Vec2::ZERO);
-    ScrollMenu* menu = ScrollMenu::createWithArray(_tiles);
-    menu->setPosition(Vec2::ZERO);
-    container->addChild(menu);
-
-    extension::ScrollView* scroll =
-        extension::ScrollView::create(Size(t.size.width - 96, kRowHeight), container);
-    scroll->setDirection(extension::ScrollView::Direction::HORIZONTAL);
-    scroll->setBounceable(false);
-    scroll->setAnchorPoint(Vec2::ZERO);
+    extension::ScrollView* scroll = popupkit::cardRow(Size(t.size.width - 96, kRowHeight), _tiles, 0);
     scroll->setPosition(Vec2(t.origin.x + 48, t.origin.y + 49));
     addChild(scroll);
     return true;

@@ -15,6 +15,7 @@
 #include "game/manager/BuddyInfo.h"
 #include "game/manager/BuddyManager.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
+#include "src/support/SampleDataRows.h"
 
 using engine::Clock;
 
@@ -83,6 +84,38 @@ TEST_F(AlbaAcceptPopupLayerTest, ShowsTheTimesTheMarkAndTheCloseness) {
         EXPECT_EQ(text(popup->getNamed("closeness_lost")), closeness + " " + c.lost);
         EXPECT_EQ(text(popup->getNamed("closeness_gained")), closeness + " " + c.gained);
         EXPECT_EQ(text(popup->getNamed("station_name")), property->getName());
+        popup->removeFromParent();
+    }
+}
+
+// The closeness is the station's cooking time in whole hours, counted in single precision: two hours
+// give 2 (7200 / 86400 * 24 is a hair over 2 in floats), 5399 s give 1.
+class AlbaAcceptClosenessTest : public AlbaAcceptPopupLayerTest {
+protected:
+    static constexpr int kCoffeeMachine = 530020100;  // cooks 7200 s
+    static constexpr int kLargeFryer = 520020100;     // cooks 5399 s here
+    void beforeLogin() override {
+        testsupport::addSampleDataRows("UPDATE t_object_property SET food_produce_time = 5399 WHERE no = " +
+                                       std::to_string(kLargeFryer) + ";");
+    }
+};
+
+TEST_F(AlbaAcceptClosenessTest, WholeHoursOfTheCookingTime) {
+    const struct {
+        int station;
+        int seconds;
+        const char *lost, *gained;
+    } cases[] = {{kCoffeeMachine, 7200, "-2", "2"}, {kLargeFryer, 5399, "-1", "1"}};
+    const std::string closeness = DownDic::getInstance()->get("closeness");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.seconds);
+        FixedObjectCook* cook = offered(c.station, 5000, 11003);
+        ASSERT_NE(cook, nullptr);
+        ASSERT_EQ(cook->getPropertyData()->getFoodProduceTime(), c.seconds);
+        auto* popup = openOn(cook, 0, 0);
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(text(popup->getNamed("closeness_lost")), closeness + " " + c.lost);
+        EXPECT_EQ(text(popup->getNamed("closeness_gained")), closeness + " " + c.gained);
         popup->removeFromParent();
     }
 }

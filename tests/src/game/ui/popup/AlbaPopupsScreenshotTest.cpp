@@ -15,8 +15,10 @@
 #include "game/ui/popup/AlbaRejectedPopupLayer.h"
 #include "game/ui/popup/AlbaRequestPopupLayer.h"
 #include "game/ui/popup/EmployeeSelectPopupLayer.h"
+#include "src/game/ui/popup/PopupTestSupport.h"
 
 using engine::TestDriver;
+using popuptest::expectOnTop;
 
 namespace {
 
@@ -29,16 +31,6 @@ protected:
         // The inventory cards' table.
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
             DownFileUtils::getInstance()->getUiPath("ui_image/ui_shop.plist")));
-    }
-    // The node shows on top at its centre: the scene's pixel there is the node's own.
-    // At a fraction of the node's own box (the middle by default).
-    static void expectOnTop(engine::Node* node, const char* what, float fx = 0.5f, float fy = 0.5f) {
-        ASSERT_NE(node, nullptr) << what;
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 c = node->convertToWorldSpace(engine::Vec2(size.width * fx, size.height * fy));
-        const engine::Color4B own = TestDriver::nodePixelAt(node, c);
-        EXPECT_GT(own.a, 0) << what << " draws something there";
-        EXPECT_EQ(TestDriver::pixelAt(c), own) << what;
     }
     static engine::Node* named(engine::Node* root, const std::string& name) {
         if (!root) return nullptr;

@@ -69,6 +69,19 @@ protected:
         GameManager::getInstance()->setCurrentGame(visit);
         return visit;
     }
+    // The visit entered beside the own shop: its set-up half a second later builds its refresh bar
+    // (and forgets the own shop's areas, which stay on the scene).
+    BuddyGame* enteredVisit() {
+        BuddyGame* visit = visiting();
+        if (!visit) return nullptr;
+        visit->retain();
+        visit->removeFromParent();
+        engine::Director::getInstance()->getRunningScene()->addChild(visit);
+        visit->release();
+        engine::TestDriver::advance(0.6f);
+        GameManager::getInstance()->setCurrentGame(visit);
+        return visit;
+    }
     BasePopupLayer* confirmation() { return testsupport::findInRunningScene<BasePopupLayer>(); }
 
     FixedObjectCook* station = nullptr;
@@ -245,7 +258,7 @@ TEST_F(AlbaRequestPopupLayerTest, TheChosenEmployeeIsSentAndSpent) {
 struct ReplyCase {
     const char* name;
     const char* result;
-    bool visit;  // while the visit scene is current
+    int visit;  // 0 the own shop current, 1 the visit scene current, 2 the visit entered and set up
     bool closed;
     int row;  // the error row shown, 0 for none
     bool refreshBar, reread;
@@ -258,7 +271,13 @@ TEST_P(AlbaRequestReply, EachCodeByItsRule) {
     hold(0, 2, 0);
     auto* popup = openOn(station);
     ASSERT_NE(popup, nullptr);
-    BuddyGame* visit = c.visit ? visiting() : nullptr;
+    BuddyGame* visit = c.visit == 2 ? enteredVisit() : c.visit == 1 ? visiting() : nullptr;
+    if (c.visit == 2) {
+        ASSERT_NE(visit, nullptr);
+        ASSERT_NE(visit->getRefreshBar(), nullptr);
+        EXPECT_FALSE(visit->getRefreshBar()->isVisible());
+    }
+    ASSERT_NE(game->getRefreshBar(), nullptr);
     replies["17_alba_request.php"]["result"] = c.result;
     clearRecords();
     popup->menuRequestCallback(nullptr);
@@ -268,20 +287,21 @@ TEST_P(AlbaRequestReply, EachCodeByItsRule) {
     for (int row : {19, 505, 3}) {
         EXPECT_EQ(popups(row), row == c.row ? 1 : 0) << "row " << row;
     }
-    // The visit stand-in has its refresh bar only once logged in.
-    if (visit && visit->getRefreshBar()) {
+    if (c.visit == 2) {
         EXPECT_EQ(visit->getRefreshBar()->isVisible(), c.refreshBar);
     }
+    EXPECT_FALSE(game->getRefreshBar()->isVisible()) << "the own shop's bar is not the visit's";
     EXPECT_EQ(sentCount("4_factory_info.php"), c.reread ? 1 : 0);
     EXPECT_EQ(PlayerUser::getInstance()->getAlba(), 0) << "a refusal spends nothing";
     EXPECT_TRUE(AlbaManager::getInstance()->isRequestEnable());
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, AlbaRequestReply,
-                         ::testing::Values(ReplyCase{"ResyncVisiting", "19", true, true, 0, true, false},
-                                           ReplyCase{"ResyncElsewhere", "19", false, true, 0, false, false},
-                                           ReplyCase{"RereadVisiting", "505", true, true, 505, false, true},
-                                           ReplyCase{"Other", "3", true, false, 3, false, false}),
+                         ::testing::Values(ReplyCase{"ResyncVisiting", "19", 2, true, 0, true, false},
+                                           ReplyCase{"ResyncElsewhere", "19", 0, true, 0, false, false},
+                                           ReplyCase{"RereadVisiting", "505", 1, true, 505, false, true},
+                                           ReplyCase{"OtherVisiting", "3", 2, false, 3, false, false},
+                                           ReplyCase{"Other", "3", 1, false, 3, false, false}),
                          [](const ::testing::TestParamInfo<ReplyCase>& i) {
                              return std::string(i.param.name);
                          });

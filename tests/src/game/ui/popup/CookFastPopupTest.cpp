@@ -214,26 +214,29 @@ TEST_F(CookFastPopupTest, TheConfirmationNeedsItsRow) {
 }
 
 TEST_F(CookFastPopupTest, ScreenshotOfTheListAndTheConfirmation) {
-    popuptest::addFrame("popup_table9.png", Color4B(250, 240, 220, 255), 30, 30);
-    popuptest::addFrame("popup_btn_ok.png", Color4B(0, 200, 0, 255), 240, 100);
+    popuptest::usePackagedTree();
     CookFastItemSelectPopupLayerJp* list = choice(600);
+    ASSERT_NE(list, nullptr);
     ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/cookfast_list.png"));
-    const Rect t = list->getTableRect();
-    EXPECT_EQ(TestDriver::pixelAt(Vec2(t.getMidX(), t.origin.y + 275 - 35)), kListBackColor)
-        << "the list background";
-    EXPECT_EQ(TestDriver::pixelAt(centreOf(entry(list, 0)) + Vec2(-90, 0)), kEntryColor)
-        << "an entry's table";
+    ASSERT_NE(list->getTitleLabel(), nullptr);
+    popuptest::expectTextShows(list->getTitleLabel(), "the title");
+    popuptest::expectOnTop(list->getChildByName("list_back"), "the list background", 0.5f, 0.03f);
+    popuptest::expectOnTop(entry(list, 0), "an entry's table", 0.1f, 0.5f);
+    popuptest::expectTextShows(entry(list, 0)->getStockLabel(), "an entry's stock");
     list->removeFromParent();
     TestDriver::step();
 
     CookFastPopupLayer* box = show(CookFastPopupLayer::create(nullptr));
-    TestDriver::tap(centreOf(testsupport::findNode<MenuItemToggle>(box)));
+    ASSERT_NE(box, nullptr);
+    MenuItemToggle* toggle = testsupport::findNode<MenuItemToggle>(box);
+    ASSERT_NE(toggle, nullptr);
+    const Color4B unticked = TestDriver::pixelAt(centreOf(toggle));
+    TestDriver::tap(centreOf(toggle));
     ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/cookfast_confirm.png"));
-    EXPECT_EQ(TestDriver::pixelAt(centreOf(testsupport::findNode<MenuItemToggle>(box))),
-              popuptest::kCheckedColor)
-        << "the checked mark";
-    EXPECT_EQ(TestDriver::pixelAt(centreOf(box->getButton1()) + Vec2(0, 30)), Color4B(0, 200, 0, 255))
-        << "the OK button";
+    popuptest::expectOnTop(toggle, "the check toggle");
+    EXPECT_NE(TestDriver::pixelAt(centreOf(toggle)), unticked) << "the checked mark shows";
+    popuptest::expectOnTop(box->getButton1(), "the OK button");
+    popuptest::expectTextShows(box->getMsgLabel(), "the message");
 }
 
 }  // namespace

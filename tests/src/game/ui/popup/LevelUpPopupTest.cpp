@@ -84,7 +84,13 @@ TEST_F(LevelUpPopupTest, UnlockedProductsInTableAndNumberOrder) {
     float x = 0;
     for (MenuItem* tile : p->getTiles()) {
         tags.push_back(tile->getTag());
-        EXPECT_EQ(tile->getPosition(), Vec2(x, 0)) << tile->getTag();
+        // Left to right without gaps, each across the middle of the row's container.
+        const Rect box = tile->getBoundingBox();
+        EXPECT_FLOAT_EQ(box.getMinX(), x) << tile->getTag();
+        ASSERT_NE(tile->getParent(), nullptr);
+        ASSERT_NE(tile->getParent()->getParent(), nullptr);
+        EXPECT_FLOAT_EQ(box.getMidY(), tile->getParent()->getParent()->getContentSize().height / 2)
+            << tile->getTag();
         x += tile->getContentSize().width;
     }
     // Expansions, objects, backgrounds, costumes of level 5 in the sample data.

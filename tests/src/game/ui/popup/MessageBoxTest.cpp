@@ -330,8 +330,7 @@ TEST_F(MessageBoxTest, MissingRowFallsBackToRow1EvenWhenItIsAToast) {
 }
 
 TEST_F(MessageBoxTest, CheckBoxTogglesItsFlag) {
-    popuptest::addFrame("btn_check.png", Color4B(10, 10, 10, 255), 60, 60);
-    popuptest::addFrame("btn_check_p.png", Color4B(20, 20, 20, 255), 60, 60);
+    popuptest::addCheckFrames();
     auto* box = show(CheckPopupLayer::createWithDB(42));
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(box->getMsgLabel()->getPosition().y, 157 + 460);

@@ -176,6 +176,7 @@ TEST_F(ObjectConfirmationPopupsTest, MessageAlignmentByEdition) {
 }
 
 TEST_F(ObjectConfirmationPopupsTest, TheEnchantCheckNamesTheObjectAndShowsThePrice) {
+    popuptest::usePackagedTree();  // the price icons
     const struct {
         CostInfo price;
         const char* shown;
@@ -186,13 +187,13 @@ TEST_F(ObjectConfirmationPopupsTest, TheEnchantCheckNamesTheObjectAndShowsThePri
         ASSERT_NE(p, nullptr);
         EXPECT_EQ(p->getMsgLabel()->getString(), "Enchant the grill?");
         const Rect t = p->getTableRect();
-        if (Node* bar = p->getPriceBar()) {
-            EXPECT_FLOAT_EQ(bar->getPosition().y, t.origin.y + 242);
-            bar->getContentSize();  // lays the bar out
-            Label* count = testsupport::findNode<Label>(bar);
-            ASSERT_NE(count, nullptr);
-            EXPECT_NE(count->getString().find(shown), std::string::npos) << count->getString();
-        }
+        Node* bar = p->getPriceBar();
+        ASSERT_NE(bar, nullptr);
+        EXPECT_FLOAT_EQ(bar->getPosition().y, t.origin.y + 242);
+        bar->getContentSize();  // lays the bar out
+        Label* count = testsupport::findNode<Label>(bar);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), shown);
         Node* caption = p->getChildByName("cost_caption");
         ASSERT_NE(caption, nullptr);
         EXPECT_FLOAT_EQ(caption->getAnchorPoint().x, 1);
@@ -212,43 +213,39 @@ TEST_F(ObjectConfirmationPopupsTest, MissingRowsBuildNothing) {
 }
 
 TEST_F(ObjectConfirmationPopupsTest, ScreenshotOfTheFourConfirmations) {
-    popuptest::addFrame("popup_table9.png", Color4B(250, 240, 220, 255), 30, 30);
-    popuptest::addFrame("popup_btn_harvestall.png", Color4B(0, 160, 60, 255), 300, 100);
-    popuptest::addFrame("popup_btn_yes.png", Color4B(200, 200, 0, 255), 240, 100);
-    popuptest::addFrame("popup_btn_no.png", Color4B(200, 0, 200, 255), 240, 100);
+    popuptest::usePackagedTree();
     struct Shot {
         const char* file;
         std::function<PopupLayer*()> make;
         std::function<MenuItem*(PopupLayer*)> confirm;
-        Color4B confirmColor;
         bool check;
     };
     const Shot shots[] = {
         {"confirm_batch_harvest.png", [this] { return BatchHarvestCheckPopupLayer::create(this, nullptr); },
-         [](PopupLayer* p) { return static_cast<BatchHarvestCheckPopupLayer*>(p)->getOkItem(); },
-         Color4B(0, 160, 60, 255), true},
+         [](PopupLayer* p) { return static_cast<BatchHarvestCheckPopupLayer*>(p)->getOkItem(); }, true},
         {"confirm_cook_sell.png", [] { return CookTableSellWarningPopupLayer::create(nullptr); }, yesOf,
-         Color4B(200, 200, 0, 255), true},
+         true},
         {"confirm_keep_sell.png", [] { return KeepTableSellWarningPopupLayer::create(nullptr); }, yesOf,
-         Color4B(200, 200, 0, 255), true},
+         true},
         {"confirm_enchant.png",
          [] { return ObjectEnchantCheckPopupLayer::create(5101, CostInfo(4, 0, 30), nullptr); }, yesOf,
-         Color4B(200, 200, 0, 255), false},
+         false},
     };
     for (const Shot& s : shots) {
         SCOPED_TRACE(s.file);
         PopupLayer* p = show(s.make());
         ASSERT_NE(p, nullptr);
         MenuItemToggle* toggle = testsupport::findNode<MenuItemToggle>(p);
+        ASSERT_EQ(toggle != nullptr, s.check);
+        const Color4B unticked = toggle ? TestDriver::pixelAt(centreOf(toggle)) : Color4B();
         if (toggle) TestDriver::tap(centreOf(toggle));
         ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/" + s.file));
-        Color4B table = TestDriver::pixelAt(Vec2(960, 540 + 160));
-        EXPECT_EQ(table, Color4B(250, 240, 220, 255)) << "the table";
-        Color4B confirm = TestDriver::pixelAt(centreOf(s.confirm(p)) + Vec2(0, 30));
-        EXPECT_EQ(confirm, s.confirmColor) << "the confirm button";
-        if (s.check) {
-            ASSERT_NE(toggle, nullptr);
-            EXPECT_EQ(TestDriver::pixelAt(centreOf(toggle)), popuptest::kCheckedColor) << "the checked mark";
+        ASSERT_NE(p->getTitleLabel(), nullptr);
+        popuptest::expectTextShows(p->getTitleLabel(), "the title");
+        popuptest::expectOnTop(s.confirm(p), "the confirm button");
+        if (toggle) {
+            popuptest::expectOnTop(toggle, "the check toggle");
+            EXPECT_NE(TestDriver::pixelAt(centreOf(toggle)), unticked) << "the checked mark shows";
         }
         p->removeFromParent();
         TestDriver::step();

@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
 #include "game/manager/GMKeyBackManager.h"
@@ -69,6 +71,51 @@ inline void writeObjectArmature() {
         json += std::string(i ? "," : "") + "{\"name\": \"" + names[i] +
                 "\", \"dr\": 20, \"lp\": true, \"to\": 0, \"mov_bone_data\": []}";
     objecttest::writeDownload("obj_anim/obj_cook.ExportJson", json + "]}]}");
+}
+
+// The packaged resource tree behind the test's own data file, for screenshots that show a popup as
+// the game draws it: the generated interface sheets, fonts, icons, dictionary and the sample's text
+// styles (copied into the test's data file, whose rows stay the test's own).
+inline void usePackagedTree() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath(std::string(GAME_RES_DIR) + "/");
+    const std::string sample =
+        std::string(GAME_RES_DIR) + "/" +
+        DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
+    gametest::execDataSql("ATTACH DATABASE '" + sample +
+                          "' AS sample; DROP TABLE IF EXISTS main.t_text_style;"
+                          " CREATE TABLE main.t_text_style AS SELECT * FROM sample.t_text_style;");
+    for (const char* sheet :
+         {"ui_image/ui_popup.plist", "ui_image/ui_popupetc.plist", "ui_image/ui_share.plist",
+          "ui_image/ui_shop.plist", "ui_image/ui_main.plist"}) {
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+            DownFileUtils::getInstance()->getUiPath(sheet)))
+            << sheet;
+    }
+}
+
+// Where a node shows on top: at a fraction of its own box (the middle by default) the scene's pixel is
+// the one the node draws alone, and the node draws something there.
+inline void expectOnTop(engine::Node* node, const char* what, float fx = 0.5f, float fy = 0.5f) {
+    ASSERT_NE(node, nullptr) << what;
+    const engine::Size size = node->getContentSize();
+    const engine::Vec2 at = node->convertToWorldSpace(engine::Vec2(size.width * fx, size.height * fy));
+    const engine::Color4B own = engine::TestDriver::nodePixelAt(node, at);
+    EXPECT_GT(own.a, 0) << what << " draws something there";
+    EXPECT_EQ(engine::TestDriver::pixelAt(at), own) << what;
+}
+
+// A text shows on top: along the middle of its box some point draws a glyph that nothing covers.
+inline void expectTextShows(engine::Node* label, const char* what) {
+    ASSERT_NE(label, nullptr) << what;
+    const engine::Size size = label->getContentSize();
+    for (int i = 1; i < 24; ++i) {
+        const engine::Vec2 at =
+            label->convertToWorldSpace(engine::Vec2(size.width * i / 24, size.height / 2));
+        const engine::Color4B own = engine::TestDriver::nodePixelAt(label, at);
+        if (own.a == 255 && engine::TestDriver::pixelAt(at) == own) return;
+    }
+    ADD_FAILURE() << what << " shows nowhere along its middle";
 }
 
 inline int count(const std::string& channel, const std::string& needle) {

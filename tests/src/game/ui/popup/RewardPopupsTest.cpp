@@ -197,22 +197,27 @@ TEST_F(RewardPopupsTest, TheObtainedRewardCountsSoundsAndCloses) {
 }
 
 TEST_F(RewardPopupsTest, ScreenshotOfTheRewardPopups) {
-    popuptest::addFrame("popup_table9.png", Color4B(250, 240, 220, 255), 30, 30);
-    popuptest::addFrame("popup_innertable29.png", Color4B(220, 200, 160, 255), 30, 30);
-    popuptest::addFrame("popup_innertable9.png", Color4B(200, 180, 150, 255), 30, 30);
-    popuptest::addFrame("rewardinfo_desctable.png", Color4B(255, 250, 200, 255), 30, 30);
-    popuptest::addFrame("popup_btn_ok.png", Color4B(0, 200, 0, 255), 240, 100);
+    popuptest::usePackagedTree();
+    // The sample's grill picture.
+    gametest::execDataSql(
+        "UPDATE t_object SET icon_resource = 'obj_icon/obj_510010100.png' WHERE no = 7101;");
     RewardInfoPopupLayer* info = show(RewardInfoPopupLayer::create(RewardInfo(7, 7101, 1)));
+    ASSERT_NE(info, nullptr);
     ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/reward_info.png"));
+    ASSERT_NE(info->getTitleLabel(), nullptr);
+    popuptest::expectTextShows(info->getTitleLabel(), "the title");
+    popuptest::expectTextShows(info->getChildByName("desc"), "the description");
     const Rect t = info->getTableRect();
-    EXPECT_EQ(TestDriver::pixelAt(Vec2(t.origin.x + 60, t.origin.y + 90)), Color4B(220, 200, 160, 255))
+    EXPECT_EQ(TestDriver::pixelAt(Vec2(t.origin.x + 60, t.origin.y + 90)),
+              TestDriver::nodePixelAt(info, Vec2(t.origin.x + 60, t.origin.y + 90)))
         << "the picture box";
     info->removeFromParent();
     TestDriver::step();
     RewardAchievePopupLayer* got = show(RewardAchievePopupLayer::create(RewardInfo(2, 0, 1000), 0));
+    ASSERT_NE(got, nullptr);
     ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/reward_achieve.png"));
-    EXPECT_EQ(TestDriver::pixelAt(centreOf(got->getOkItem()) + Vec2(-100, 0)), Color4B(0, 200, 0, 255))
-        << "the OK button";
+    popuptest::expectOnTop(got->getOkItem(), "the OK button");
+    popuptest::expectTextShows(got->getCountLabel(), "the count");
 }
 
 }  // namespace

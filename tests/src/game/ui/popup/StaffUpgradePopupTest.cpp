@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "base/util/DownFileUtils.h"
+#include "common/CostInfoWidgets.h"
+#include "common/DownDic.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/text/Label.h"
 #include "game/manager/InvenItemManager.h"
@@ -291,21 +293,41 @@ TEST_F(StaffUpgradePopupTest, TheGlowsArmatureIsHeldWhileAPopupExists) {
 }
 
 TEST_F(StaffUpgradePopupTest, ScreenshotOfBothViews) {
-    popuptest::addFrame("popup_table9.png", Color4B(250, 240, 220, 255), 30, 30);
-    popuptest::addFrame("popup_btn.png", Color4B(0, 120, 220, 255), 260, 110);
-    popuptest::addFrame("popup_mark_commingsoon.png", Color4B(230, 60, 60, 255), 200, 246);
+    popuptest::usePackagedTree();
+    // The sample's staff pictures.
+    gametest::execDataSql(
+        "UPDATE t_object SET icon_resource = 'obj_icon/obj_830010100.png' WHERE no = 8301;"
+        "UPDATE t_object SET icon_resource = 'obj_icon/obj_830020100.png' WHERE no = 8302;");
     PlayerUser::getInstance()->setRuby(100);
     StaffUpgradePopupLayer* next = show(open(8301));
+    ASSERT_NE(next, nullptr);
     ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/staff_upgrade.png"));
-    EXPECT_EQ(TestDriver::pixelAt(centreOf(next->getButton1()) + Vec2(-110, 40)), Color4B(0, 120, 220, 255))
-        << "the first buy button";
+    ASSERT_NE(next->getTitleLabel(), nullptr);
+    EXPECT_EQ(next->getTitleLabel()->getString(), DownDic::getInstance()->get("staffupgrade_title"));
+    popuptest::expectTextShows(next->getTitleLabel(), "the title");
+    const struct {
+        MenuItem* button;
+        const char* price;
+    } prices[] = {{next->getButton1(), "20,000"}, {next->getButton2(), "30"}};
+    for (const auto& p : prices) {
+        SCOPED_TRACE(p.price);
+        ASSERT_NE(p.button, nullptr);
+        popuptest::expectOnTop(p.button, "the buy button", 0.1f, 0.5f);
+        auto* bar = dynamic_cast<CostInfoBar*>(p.button->getChildByName("price"));
+        ASSERT_NE(bar, nullptr) << "the price on the button";
+        Label* count = testsupport::findNode<Label>(bar);
+        ASSERT_NE(count, nullptr);
+        EXPECT_EQ(count->getString(), p.price);
+        popuptest::expectTextShows(count, "the price");
+    }
+    popuptest::expectOnTop(next->getChildByName("next_icon"), "the next step's picture");
     next->removeFromParent();
     TestDriver::step();
+
     StaffUpgradePopupLayer* last = show(open(8302));
+    ASSERT_NE(last, nullptr);
     ASSERT_TRUE(TestDriver::screenshot(std::string(TEST_BUILD_DIR) + "/staff_upgrade_last.png"));
-    const Rect t = last->getTableRect();
-    EXPECT_EQ(TestDriver::pixelAt(Vec2(t.getMidX() + 250 - 80, t.origin.y + 396)), Color4B(230, 60, 60, 255))
-        << "the coming-soon mark";
+    popuptest::expectOnTop(last->getChildByName("coming_soon"), "the coming-soon mark");
 }
 
 }  // namespace
