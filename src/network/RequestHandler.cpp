@@ -1,6 +1,7 @@
 #include "network/RequestHandler.h"
 
 #include <memory>
+#include <utility>
 
 #include "adaptor/GameAdaptor.h"
 #include "adaptor/GameCenterAdaptor.h"
@@ -90,7 +91,9 @@ void RequestHandler::onRecieve(engine::HttpClient*, engine::HttpResponse* respon
     HttpClientHelper* transport = HttpClientHelper::getInstance();
     retain();  // the in-flight entry may be the last reference
     takeBlockDown();
-    if (!transport->isStale(_stamp)) {
+    if (transport->isStale(_stamp)) {
+        failed(FailReason::Stale);
+    } else {
         int ret = 0;
         Json::Value reply;
         if (transport->parseData(response, ret, reply))
@@ -110,7 +113,11 @@ void RequestHandler::onSuccess(const Json::Value& reply) {
 }
 
 void RequestHandler::onFail(engine::HttpResponse* response) {
-    if (urlIsScript(_url, "15_sell_save.php")) return;
+    const FailReason reason = response && response->isSucceed() ? FailReason::Format : FailReason::Transport;
+    if (urlIsScript(_url, "15_sell_save.php")) {
+        failed(reason);
+        return;
+    }
     if (!response) {
         engine::log("RequestHandler::onFail() - Response is null : %s", _url.c_str());
     } else if (!response->isSucceed()) {
@@ -119,7 +126,18 @@ void RequestHandler::onFail(engine::HttpResponse* response) {
                     request ? request->getUrl() : _url.c_str(), response->getResponseCode(),
                     response->getErrorBuffer());
     }
+    if (_failCallback) {
+        failed(reason);
+        return;
+    }
     netFailPopup(1);
+}
+
+void RequestHandler::failed(FailReason reason) {
+    // Called at most once: the hook is dropped before it runs.
+    FailCallback hook = std::move(_failCallback);
+    _failCallback = nullptr;
+    if (hook) hook(this, reason);
 }
 
 bool ObjectHandler::init(const std::string& url, const Callback& callback, FixedObject* object) {

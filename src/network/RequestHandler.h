@@ -3,7 +3,8 @@
 // handled, then released. The reply rules common to every script live here: stale replies are
 // dropped, a parsed reply with result 0 forwards its award and mission lists (never the game
 // login's), a failed exchange shows popup row 1 (the sale save shows nothing), and the callback
-// gets every parsed reply.
+// gets every parsed reply. A sender that handles failures itself sets a failure hook: it is told once,
+// with the reason, whenever the request ends without its callback, and row 1 is left to it.
 #pragma once
 
 #include <json/json.h>
@@ -25,10 +26,20 @@ class FixedObject;
 class RequestHandler : public engine::Ref {
 public:
     using Callback = std::function<void(RequestHandler*)>;
+    // Why a request ended without its callback.
+    enum class FailReason {
+        Transport,  // no answer: refused, timed out, or an HTTP error
+        Format,     // an answer that does not read as a reply
+        Stale,      // a reply sent before the transport was cleared, dropped
+    };
+    using FailCallback = std::function<void(RequestHandler*, FailReason)>;
 
     ~RequestHandler() override;
 
     bool init(const std::string& url, const Callback& callback);
+    // Set before the send; while set, a transport or format failure shows no popup of its own.
+    void setFailCallback(const FailCallback& callback) { _failCallback = callback; }
+    bool hasFailCallback() const { return static_cast<bool>(_failCallback); }
 
     void request();
     // Raises a touch-block layer and the host's progress wheel, then sends; both go down with the
@@ -55,11 +66,13 @@ private:
     bool canSend() const;
     void send();
     void takeBlockDown();
+    void failed(FailReason reason);
 
     std::string _url;
     Json::Value _data;
     Json::Value _responseData;
     Callback _callback;
+    FailCallback _failCallback;
     GCInfo* _gcInfo = nullptr;
     int _requestTime = 0;
     uint64_t _stamp = 0;

@@ -97,6 +97,66 @@ TEST_F(RequestHandlerTest, EachFailedRequestFailsOnceAndTheSaleSaveSilently) {
     EXPECT_TRUE((spy.count() == 0));
 }
 
+// The failure hook: told once with the reason whenever a request ends without its callback; while it
+// is set the request shows no row 1 itself. Without it a transport or format failure shows row 1 and a
+// stale drop nothing.
+TEST_F(RequestHandlerTest, TheFailureHookIsToldOnceWithTheReasonInPlaceOfRowOne) {
+    using Reason = RequestHandler::FailReason;
+    enum class Way { Refused, Http500, Unreadable, Stale };
+    struct Case {
+        const char* name;
+        Way way;
+        Reason reason;
+        int rowOneWithoutHook;
+    } cases[] = {
+        {"refused connection", Way::Refused, Reason::Transport, 1},
+        {"HTTP 500", Way::Http500, Reason::Transport, 1},
+        {"a reply that does not parse", Way::Unreadable, Reason::Format, 1},
+        {"stale drop", Way::Stale, Reason::Stale, 0},
+    };
+    for (const Case& c : cases) {
+        for (bool hooked : {true, false}) {
+            SCOPED_TRACE(std::string(c.name) + (hooked ? ", hooked" : ", no hook"));
+            engine::TestDriver::clearJournal();
+            server->setMode(c.way == Way::Http500      ? GameServerStub::Mode::Http500
+                            : c.way == Way::Unreadable ? GameServerStub::Mode::InvalidJson
+                                                       : GameServerStub::Mode::Reply);
+            GCInfo::getInstance()->setLoginServer(
+                c.way == Way::Refused
+                    ? "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/"
+                    : server->base());
+            CallbackSpy spy;
+            std::vector<Reason> told;
+            AwardHandler* handler = AwardHandler::create(spy.callback());
+            ASSERT_NE(handler, nullptr);
+            if (hooked) handler->setFailCallback([&told](RequestHandler*, Reason r) { told.push_back(r); });
+            handler->requestWithBlock();
+            if (c.way == Way::Stale) HttpClientHelper::getInstance()->clear();
+            pump();
+            EXPECT_EQ(spy.count(), 0u) << "never the callback";
+            if (hooked) {
+                EXPECT_EQ(told, std::vector<Reason>{c.reason});
+                EXPECT_EQ(popupsShown(), 0) << "row 1 is left to the hook";
+            } else {
+                EXPECT_EQ(popupsShown(1), c.rowOneWithoutHook);
+                EXPECT_EQ(popupsShown(), c.rowOneWithoutHook);
+            }
+            EXPECT_EQ(blocksOnScene(), 0) << "the block is down";
+        }
+    }
+    GCInfo::getInstance()->setLoginServer(server->base());
+    server->setMode(GameServerStub::Mode::Reply);
+    CallbackSpy spy;
+    int told = 0;
+    AwardHandler* handler = AwardHandler::create(spy.callback());
+    ASSERT_NE(handler, nullptr);
+    handler->setFailCallback([&told](RequestHandler*, RequestHandler::FailReason) { ++told; });
+    handler->request();
+    pump();
+    EXPECT_EQ(spy.count(), 1u) << "a parsed reply reaches the callback";
+    EXPECT_EQ(told, 0);
+}
+
 TEST_F(RequestHandlerTest, ResultReadingDecidesForwardingAndEveryParsedReplyReachesTheCallback) {
     struct Case {
         const char* name;

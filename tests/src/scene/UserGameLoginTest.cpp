@@ -25,6 +25,7 @@
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/popup/EvaluatePopupLayer.h"
 #include "game/ui/popup/FranRewardPopupLayer.h"
+#include "game/ui/popup/TimeOverListPopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
@@ -188,12 +189,21 @@ TEST_F(UserGameLoginTest, TheFixtureBuildsBothAreasAndEveryObject) {
     seen.erase(seen.begin(), seen.end() - static_cast<long>(expected.size()));
     EXPECT_EQ(seen, expected);
 
-    EXPECT_EQ(seams("TimeOverListPopupLayer::create("), 1);
-    // The before-login clock runs 600 s ahead of the device.
-    EXPECT_EQ(SeamLog::getInstance()->count(
-                  "TimeOverListPopupLayer::create(12:11005:" + std::to_string(kNow - 700) +
-                  ";11:203:" + std::to_string(kNow - 800) + ";)"),
-              1);
+    // Costumes before backgrounds; the before-login clock runs 600 s ahead of the device.
+    std::vector<std::string> expired;
+    int lists = 0;
+    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+        auto* list = dynamic_cast<TimeOverListPopupLayer*>(child);
+        if (!list) continue;
+        ++lists;
+        for (const TimeOverInfo& info : list->getList())
+            expired.push_back(std::to_string(info.kind) + ":" + std::to_string(info.objectNo) + ":" +
+                              std::to_string(info.time));
+        EXPECT_EQ(list->getCards().size(), list->getList().size());
+    }
+    EXPECT_EQ(lists, 1);
+    EXPECT_EQ(expired, (std::vector<std::string>{"12:11005:" + std::to_string(kNow - 700),
+                                                 "11:203:" + std::to_string(kNow - 800)}));
     EXPECT_EQ(franRewardPopups(), std::vector<std::string>{"fr-9, 1699990000, 500, 5"});
     EXPECT_EQ(DailyMissionManager::getInstance()->getMissions().size(), 1u);
     EXPECT_EQ(LevelMissionManager::getInstance()->getMissions().size(), 2u);

@@ -17,8 +17,10 @@
 #include "game/object/FixedObjectSellStand.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
+#include "game/ui/popup/BuildCompletePopupLayer.h"
 #include "game/ui/popup/CookStartPopupLayer.h"
 #include "game/ui/popup/EmployeeSelectPopupLayer.h"
+#include "game/ui/popup/TimeOverRebuyObjectPopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "miniGame/LotteryGame.h"
 #include "src/support/SceneQuery.h"
@@ -41,6 +43,14 @@ protected:
         EXPECT_NE(cook, nullptr);
         if (cook) cook->setState(3);
         return cook;
+    }
+    // Windows of type P on the running scene for that object.
+    template <class P>
+    static int popupsFor(FixedObject* object) {
+        int n = 0;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            if (auto* p = dynamic_cast<P*>(child)) n += p->getObject() == object;
+        return n;
     }
 };
 
@@ -66,9 +76,8 @@ TEST_P(TapGuards, StopInTheirOrder) {
     if (c.keyOff) game->setKeyboardEnabled(false);
     clearRecords();
     game->areaObjectTouched(farm, storage);
-    const std::string arg = "(" + no(storage) + ")";
-    EXPECT_EQ(seam("TimeOverRebuyObjectPopupLayer::create" + arg), c.timeOverPopup ? 1 : 0);
-    EXPECT_EQ(seam("BuildCompletePopupLayer::create" + arg), c.buildPopup ? 1 : 0);
+    EXPECT_EQ(popupsFor<TimeOverRebuyObjectPopupLayer>(storage), c.timeOverPopup ? 1 : 0);
+    EXPECT_EQ(popupsFor<BuildCompletePopupLayer>(storage), c.buildPopup ? 1 : 0);
     EXPECT_EQ(seam("MaterialInvenLayer::create()"), c.window ? 1 : 0);
     EXPECT_EQ(game->getState(), c.playState) << "none of these leaves its play state";
     storage->setNetworking(false);
@@ -99,7 +108,7 @@ TEST_F(UserGameTapsTest, LongPressStartsAMoveOnlyInNormalPlay) {
 
     a->setBuildCompleted(false);
     game->areaObjectTouchedLongPressed(farm, a);
-    EXPECT_EQ(seam("BuildCompletePopupLayer::create(" + no(a) + ")"), 1);
+    EXPECT_EQ(popupsFor<BuildCompletePopupLayer>(a), 1);
     EXPECT_EQ(farm->getEditedObject(), nullptr);
     a->setBuildCompleted(true);
 

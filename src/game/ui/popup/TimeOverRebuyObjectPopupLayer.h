@@ -1,18 +1,29 @@
-// Stand-in: TimeOverRebuyObjectPopupLayer, the rebuy offer of an object whose time ran out, with only
-// what the game scenes call: create records its call and gives null until the popup is built.
+// The rebuy offer of a placed object whose time ran out: rebuy sets its new end time (a touch-reward
+// or batch-harvest object stands complete at once), remove takes it off its area.
 #pragma once
 
-#include <string>
+#include "game/ui/popup/TimeOverRebuyPopupLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-#include "game/object/FixedObject.h"
+class FixedObject;
+class TimeOverRebuyObjectHandler;
+class TimeOverRemoveObjectHandler;
 
-class TimeOverRebuyObjectPopupLayer : public engine::Layer {
+class TimeOverRebuyObjectPopupLayer : public TimeOverRebuyPopupLayer {
 public:
-    static TimeOverRebuyObjectPopupLayer* create(FixedObject* object) {
-        SeamLog::record("TimeOverRebuyObjectPopupLayer::create(" +
-                        std::to_string(object ? object->getNo() : 0) + ")");
-        return nullptr;
-    }
+    static TimeOverRebuyObjectPopupLayer* create(FixedObject* object);
+
+    void menuRebuyCallback(engine::Ref* sender) override;
+    void menuRemoveCallback(engine::Ref* sender) override;
+    using TimeOverRebuyPopupLayer::init;
+    virtual bool init(FixedObject* object);
+
+    void sendDataRebuyObject(FixedObject* object);
+    void sendDataRemoveObject(FixedObject* object);
+    void onRecvDataRebuyObject(TimeOverRebuyObjectHandler* sender);
+    void onRecvDataRemoveObject(TimeOverRemoveObjectHandler* sender);
+
+    FixedObject* getObject() const { return _object; }
+
+private:
+    FixedObject* _object = nullptr;  // the area owns it
 };
