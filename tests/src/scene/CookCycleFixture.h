@@ -19,7 +19,6 @@
 #include "game/manager/GameManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
-#include "game/ui/popup/TimeOverListPopupLayer.h"
 #include "gamecenter/GCInfo.h"
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
@@ -61,12 +60,6 @@ protected:
     // The own shop through the scene manager, stepped until the login reply has built it.
     UserGame* comeUp() {
         game = logintest::comeUpOwnShop();
-        // The login lists the fixture's expired units over the shop; closed so the shop shows.
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        const engine::Vector<engine::Node*> children =
-            running ? running->getChildren() : engine::Vector<engine::Node*>();
-        for (engine::Node* child : children)
-            if (dynamic_cast<TimeOverListPopupLayer*>(child)) child->removeFromParent();
         if (game) {
             store = AreaManager::getInstance()->getArea(kStoreNo);
             if (store) {

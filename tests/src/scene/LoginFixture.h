@@ -11,9 +11,12 @@
 #include <string>
 
 #include "app/SceneManager.h"
+#include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "game/manager/GameManager.h"
+#include "game/ui/popup/FranRewardPopupLayer.h"
+#include "game/ui/popup/TimeOverListPopupLayer.h"
 #include "gamecenter/GCInfo.h"
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
@@ -104,6 +107,14 @@ inline UserGame* comeUpOwnShop() {
         game = dynamic_cast<UserGame*>(GameManager::getInstance()->getCurrentGame());
     }
     engine::TestDriver::advance(3.0f);
+    // The login lists the fixture's expired units and its franchise reward over the shop; closed
+    // so the shop shows.
+    engine::Scene* running = engine::Director::getInstance()->getRunningScene();
+    const engine::Vector<engine::Node*> children =
+        running ? running->getChildren() : engine::Vector<engine::Node*>();
+    for (engine::Node* child : children)
+        if (dynamic_cast<TimeOverListPopupLayer*>(child) || dynamic_cast<FranRewardPopupLayer*>(child))
+            child->removeFromParent();
     return game;
 }
 

@@ -11,7 +11,6 @@
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
 #include "game/manager/GameManager.h"
-#include "game/ui/popup/TimeOverListPopupLayer.h"
 #include "scene/UserGame.h"
 #include "src/scene/LoginFixture.h"
 
@@ -32,12 +31,6 @@ protected:
     // entering zoom has ended.
     UserGame* comeUp() {
         game = logintest::comeUpOwnShop();
-        // The login lists the fixture's expired units over the shop; closed so the shop shows.
-        engine::Scene* running = engine::Director::getInstance()->getRunningScene();
-        const engine::Vector<engine::Node*> children =
-            running ? running->getChildren() : engine::Vector<engine::Node*>();
-        for (engine::Node* child : children)
-            if (dynamic_cast<TimeOverListPopupLayer*>(child)) child->removeFromParent();
         return game;
     }
     // A screenshot of the running scene, read back; released with the fixture.

@@ -175,6 +175,9 @@ extension::ScrollView* cardRow(const Size& view, const Vector<MenuItem*>& cards,
 
     Layer* container = Layer::create();
     container->setContentSize(Size(std::max(x, view.width), height));
+    // The view's offset limits read the container's anchor: bottom-left, or the row starts half a
+    // view up and to the right.
+    container->setAnchorPoint(Vec2::ZERO);
     container->setPosition(Vec2::ZERO);
     ScrollMenu* menu = ScrollMenu::createWithArray(cards);
     menu->setName("card_menu");

@@ -182,6 +182,10 @@ TEST_F(PopupKitTest, CardRowTapsACardAndDragsScroll) {
     EXPECT_FLOAT_EQ(row->getContainer()->getContentSize().width, 8 * 200 + 7 * 10);
     EXPECT_FLOAT_EQ(cards.at(1)->getPosition().x, 210);
     EXPECT_FLOAT_EQ(cards.at(1)->getPosition().y, 125);
+    const Vec2 rowCorner = row->convertToWorldSpace(Vec2::ZERO);
+    const Vec2 firstCorner = cards.at(0)->convertToWorldSpace(Vec2::ZERO);
+    EXPECT_FLOAT_EQ(firstCorner.x, rowCorner.x) << "the first card starts at the view's left edge";
+    EXPECT_FLOAT_EQ(firstCorner.y, rowCorner.y) << "the cards stand on the view's bottom";
 
     TestDriver::tap(centreOf(cards.at(1)));
     EXPECT_EQ(tapped, 1);
@@ -196,6 +200,21 @@ TEST_F(PopupKitTest, CardRowTapsACardAndDragsScroll) {
     TestDriver::touchUp(0, from - Vec2(300, 0));
     EXPECT_EQ(tapped, -1) << "a drag activates no card";
     EXPECT_LT(row->getContentOffset().x, 0) << "the row scrolled";
+}
+
+TEST_F(PopupKitTest, CardRowShorterThanItsViewStartsAtTheLeftEdge) {
+    KitPopup* popup = show(KitPopup::create());
+    Vector<MenuItem*> cards;
+    for (int i = 0; i < 2; ++i) cards.pushBack(EmptyMenuItem(Size(200, 250), [](Ref*) {}));
+    extension::ScrollView* row = popupkit::cardRow(Size(700, 250), cards, 10);
+    ASSERT_NE(row, nullptr);
+    row->setPosition(Vec2(300, 200));
+    popup->addChild(row);
+    TestDriver::step();
+    const Vec2 rowCorner = row->convertToWorldSpace(Vec2::ZERO);
+    EXPECT_FLOAT_EQ(cards.at(0)->convertToWorldSpace(Vec2::ZERO).x, rowCorner.x);
+    EXPECT_FLOAT_EQ(cards.at(1)->convertToWorldSpace(Vec2::ZERO).x, rowCorner.x + 210);
+    EXPECT_FLOAT_EQ(cards.at(0)->convertToWorldSpace(Vec2::ZERO).y, rowCorner.y);
 }
 
 TEST_F(PopupKitTest, ReplyPathShowsTheCodeAndClosesOnlyOnANamedCode) {
