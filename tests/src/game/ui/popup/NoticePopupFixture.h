@@ -9,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/UserDefault.h"
+#include "src/game/ui/popup/PopupTestSupport.h"
 
 class NoticePopupFixture : public ShopWindowFixture {
 protected:
@@ -40,12 +41,7 @@ protected:
 
     // The node shows on top at a fraction of its own box: the screen's pixel there is the node's own.
     static void expectOnTop(engine::Node* node, const char* what, float fx = 0.5f, float fy = 0.5f) {
-        ASSERT_NE(node, nullptr) << what;
-        const engine::Size size = node->getContentSize();
-        const engine::Vec2 c = node->convertToWorldSpace(engine::Vec2(size.width * fx, size.height * fy));
-        const engine::Color4B own = engine::TestDriver::nodePixelAt(node, c);
-        EXPECT_GT(own.a, 0) << what << " draws something there";
-        EXPECT_EQ(engine::TestDriver::pixelAt(c), own) << what;
+        popuptest::expectOnTop(node, what, fx, fy);
     }
 
     std::unique_ptr<AppDelegate> app;
