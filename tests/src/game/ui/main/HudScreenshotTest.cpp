@@ -140,6 +140,15 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
     store["obj_no"] = "0";
     store["obj_date"] = "0";
     replies["4_game_login.php"]["store_info"].append(store);
+    // A storehouse on the farm and 10,000 of an ingredient: the material gauge half full.
+    Json::Value storehouse(Json::objectValue);
+    for (const char* key : {"obj_dir", "obj_state"}) storehouse[key] = "1";
+    for (const char* key : {"obj_time", "touch_time"}) storehouse[key] = "0";
+    storehouse["obj_no"] = "310010100";
+    storehouse["x_no"] = "10";
+    storehouse["y_no"] = "3";
+    replies["4_game_login.php"]["farm_object"].append(storehouse);
+    replies["4_game_login.php"]["ingredient"][0]["count"] = "10000";
     UserDefault::getInstance()->setBoolForKey("gm_areamenu_fix", true);
     ASSERT_NE(comeUp(), nullptr);
     const Size win = Director::getInstance()->getWinSize();
@@ -150,12 +159,12 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
     ASSERT_EQ(area->getStoreNum(), 2);
     ASSERT_TRUE(area->isPinned());
 
-    // The fixture's farm has no storage building: volume 0, so the material gauge stays empty.
-    ASSERT_EQ(PlayerUser::getInstance()->getMaterialStorageVolume(), 0);
+    ASSERT_EQ(PlayerUser::getInstance()->getMaterialStorageVolume(), 20000);
     float right = W - kRowRight;
     for (const char* bar : {"basebar_table_ruby.png", "basebar_table_gold.png", "basebar_table_heart.png"})
         right -= frameSize(bar).width + kRowGap;
     const Size material = frameSize("materialbar2_table.png");
+    const Size gauge = frameSize("materialbar2_gauge.png");
     const float materialLeft = right - material.width;
     const float materialBottom = H - kRowBelowTop - material.height / 2;
     // 6 rows above the bottom: under the icon and the numbers.
@@ -176,7 +185,9 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
          {"the area toggle, showing store 0 over the farm", areaMain, "areamenu_mainbtn2_store0.png"},
          {"the fan's first button: store 1", areaMain + Vec2(-179, 55), "areamenu_subbtn_store1.png"},
          {"the fan's switch, pinned at its open place", Vec2(W - 408, H - 254), "ctrlicon_fix.png"},
-         {"the material bar, its gauge empty", Vec2(materialLeft + material.width * 3 / 4, gaugeY),
+         {"the material gauge, filled to its half", Vec2(materialLeft + gauge.width / 4, gaugeY),
+          "materialbar2_gauge.png"},
+         {"the material bar beyond the filled half", Vec2(materialLeft + gauge.width * 3 / 4, gaugeY),
           "materialbar2_table.png"},
          {"the material panel's folded switch under the bar",
           Vec2(materialLeft + material.width / 2 - 16, materialBottom - 47), "ctrlicon_bottom.png"},
