@@ -9,6 +9,7 @@
 #include "engine/2d/Sprite.h"
 #include "game/manager/SoundManager.h"
 #include "game/ui/control/ControlRows.h"
+#include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/PopupKit.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/PromoRequests.h"
@@ -28,11 +29,6 @@ constexpr float kOkY = 36;
 constexpr int kSoundOpen = 37;
 constexpr int kKindGold = 2;
 constexpr int kKindRuby = 4;
-
-Node* frameOrBox(const std::string& frame, const Size& placeholder) {
-    if (Sprite* s = Sprite::createWithSpriteFrameName(frame)) return s;
-    return Sprite::createOrPlaceholder(frame, placeholder);
-}
 
 }  // namespace
 
@@ -65,7 +61,7 @@ bool FranRewardPopupLayer::init(const std::string& franchiseId, const std::strin
         const char* frames[] = {"popup_checkbtn.png", "popup_checkbtn_p.png"};
         Node** marks[] = {&_unchecked[i], &_checked[i]};
         for (int m = 0; m < 2; ++m) {
-            Node* mark = frameOrBox(frames[m], Size(70, 70));
+            Node* mark = albapopup::frameSprite(frames[m], Size(70, 70));
             mark->setName(m ? "checked" : "unchecked");
             mark->setAnchorPoint(popupkit::anchor::kTopLeft);
             mark->setPosition(Vec2(kMarkInset, kCard.height - kMarkInset));

@@ -6,6 +6,7 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
+#include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/PopupKit.h"
 #include "game/ui/popup/PopupLayer.h"
 
@@ -31,13 +32,6 @@ const Placement kText{"text", kTextStyle, anchor::kCentre, popupkit::fromMid(0, 
 const Placement kListTable{"list_table", 0, anchor::kBottomLeft, popupkit::fromMid(-465, 185)};
 const Placement kOk{"popup_btn_ok", 0, anchor::kMidBottom, popupkit::fromMid(0, 26)};
 
-Scale9Sprite* table9(const std::string& frame, const Size& size) {
-    Scale9Sprite* s = Scale9Sprite::createWithSpriteFrameName(frame);
-    if (!s) s = Scale9Sprite::createOrPlaceholder(frame);
-    s->setContentSize(size);
-    return s;
-}
-
 }  // namespace
 
 Rect listRect(const Rect& table) {
@@ -46,7 +40,8 @@ Rect listRect(const Rect& table) {
 
 bool buildFrame(PopupLayer* popup, const std::string& titlePicture) {
     if (!popup) return false;
-    if (!popup->init(kSize, table9("popupetc_titletable9.png", kTitleTable), "", false)) return false;
+    if (!popup->init(kSize, albapopup::table9("popupetc_titletable9.png", kTitleTable), "", false))
+        return false;
     const Rect title = popup->getTitleTableRect();
     popupkit::placeFrame(popup, title, kOrnament, "popup_titletable_flower_1000.png", Size(1000, 60));
     popupkit::placeFrame(popup, title, kTitlePicture, titlePicture, Size(420, 110));
@@ -59,7 +54,7 @@ Node* addBody(PopupLayer* popup, const std::string& picture, const std::string& 
     FitNodeByHeight(popupkit::placeFile(popup, t, kPicture, picture, Size(kPictureHeight, kPictureHeight)),
                     kPictureHeight);
     popupkit::placeLabel(popup, t, kText, text);
-    Node* list = popupkit::place(popup, t, kListTable, table9("popup_listtable9.png", kList));
+    Node* list = popupkit::place(popup, t, kListTable, albapopup::table9("popup_listtable9.png", kList));
     MenuItemSprite* button = popupart::frameButton("popup_btn_ok.png", ok);
     popupkit::place(nullptr, t, kOk, button);
     Menu* menu = Menu::create(button, nullptr);
