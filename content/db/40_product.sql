@@ -101,6 +101,9 @@ INSERT INTO t_product_iap VALUES
     (50003, '루비 350', 5, 0, 1, 0, 0, 13, 5, 30000, 4, 0, 350, 1, 0, '루비 350개', '350', '', '', 'shop_icon/ruby_03.png', 0, '', 5, 30000),
     (50011, '루비 30 + 보너스 10', 5, 0, 1, 0, 0, 13, 6, 3300, 4, 0, 40, 1, 0, '루비 40개', '30', '+10', '', 'shop_icon/ruby_01.png', 5, '보너스', 6, 3300),
     (50012, '루비 160 + 보너스 60', 5, 0, 1, 0, 0, 13, 7, 15000, 4, 0, 220, 1, 0, '루비 220개', '160', '+60', '', 'shop_icon/ruby_02.png', 5, '보너스', 7, 15000);
+-- A store priced in dollars: its t_iap row (12) counts hundredths (1099 is 10.99 USD).
+INSERT INTO t_product_iap VALUES
+    (50021, '루비 100', 5, 0, 1, 0, 0, 13, 12, 1099, 4, 0, 100, 1, 0, '루비 100개', '100', '', '', 'shop_icon/ruby_usd_01.png', 0, '', 8, 1099);
 
 -- Objects: one product per property (its reward number is the property; the buyer picks one of its
 -- designs), for every property but the store link, the enchanted grills and the upper chef steps.
@@ -174,4 +177,5 @@ INSERT INTO t_iap VALUES
     (8, 150002, 'kr.shopgame.package_starter', 'kr.shopgame.ios.package_starter', 5500, 5500, 'KRW', 'KRW', '₩', '₩', 0, 0),
     (9, 150012, 'kr.shopgame.package_gacha', 'kr.shopgame.ios.package_gacha', 11000, 11000, 'KRW', 'KRW', '₩', '₩', 0, 0),
     (10, 152001, 'kr.shopgame.package_xmas', 'kr.shopgame.ios.package_xmas', 9900, 9900, 'KRW', 'KRW', '₩', '₩', 0, 0),
-    (11, 154001, 'kr.shopgame.package_growth', 'kr.shopgame.ios.package_growth', 3300, 3300, 'KRW', 'KRW', '₩', '₩', 0, 0);
+    (11, 154001, 'kr.shopgame.package_growth', 'kr.shopgame.ios.package_growth', 3300, 3300, 'KRW', 'KRW', '₩', '₩', 0, 0),
+    (12, 50021, 'kr.shopgame.ruby_usd_01', 'kr.shopgame.ios.ruby_usd_01', 1099, 1099, 'USD', 'USD', '$', '$', 1, 1);

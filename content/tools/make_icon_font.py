@@ -4,8 +4,8 @@
 Writes the bitmap fonts "bmfonticon_b43.fnt" (dark) and "bmfonticon_w43.fnt" (white) with their
 pictures under code_fix/font/, and the interface icons gold, ruby, experience, cash and inventory
 under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
-G, E, X, P, V, N and T are drawn smaller, inside coloured discs, so that they read as badges and not
-as boxes. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
+G, E, X, P, V, N, T and the product window's (L, #, A, C, B, Y, Z, U, p, q, r, s, t, u, w) are
+drawn smaller, inside coloured discs, so that they read as badges and not as boxes. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
 close button. Run from the repository root:
     python3 content/tools/make_icon_font.py
 """
@@ -47,6 +47,21 @@ GLYPHS = {
     "V": ["10001", "10001", "10001", "10001", "01010", "01010", "00100"],
     "N": ["10001", "11001", "10101", "10101", "10011", "10001", "10001"],
     "T": ["11111", "00100", "00100", "00100", "00100", "00100", "00100"],
+    "L": ["10000", "10000", "10000", "10000", "10000", "10000", "11111"],
+    "#": ["01010", "01010", "11111", "01010", "11111", "01010", "01010"],
+    "A": ["01110", "10001", "10001", "11111", "10001", "10001", "10001"],
+    "C": ["01111", "10000", "10000", "10000", "10000", "10000", "01111"],
+    "B": ["11110", "10001", "10001", "11110", "10001", "10001", "11110"],
+    "Y": ["10001", "10001", "01010", "00100", "00100", "00100", "00100"],
+    "Z": ["11111", "00001", "00010", "00100", "01000", "10000", "11111"],
+    "U": ["10001", "10001", "10001", "10001", "10001", "10001", "01110"],
+    "p": ["00000", "00000", "11110", "10001", "11110", "10000", "10000"],
+    "q": ["00000", "00000", "01111", "10001", "01111", "00001", "00001"],
+    "r": ["00000", "00000", "10110", "11001", "10000", "10000", "10000"],
+    "s": ["00000", "00000", "01111", "10000", "01110", "00001", "11110"],
+    "t": ["01000", "01000", "11110", "01000", "01000", "01001", "00110"],
+    "u": ["00000", "00000", "10001", "10001", "10001", "10011", "01101"],
+    "w": ["00000", "00000", "10001", "10001", "10101", "10101", "01010"],
 }
 # The icon letters sit on discs of their currency's colour.
 # V ingredients, N the kind-9 rewards, T cooking time.
@@ -58,6 +73,24 @@ DISCS = {
     "V": (120, 170, 50),
     "N": (160, 90, 200),
     "T": (230, 120, 40),
+    # The product window's letters: L unlock level, # footprint, A C B the part-timer, cook-station
+    # and keep limits, Y purity, Z popularity, U help bonus, p q r s the four food types, t u w a
+    # costume's part-timer experience, part-timer gold and harvest experience rates.
+    "L": (70, 110, 200),
+    "#": (130, 130, 140),
+    "A": (200, 80, 160),
+    "C": (200, 60, 40),
+    "B": (40, 150, 150),
+    "Y": (80, 200, 200),
+    "Z": (250, 130, 170),
+    "U": (150, 110, 70),
+    "p": (180, 100, 40),
+    "q": (210, 190, 30),
+    "r": (40, 90, 180),
+    "s": (240, 150, 200),
+    "t": (100, 60, 160),
+    "u": (190, 150, 20),
+    "w": (60, 140, 60),
 }
 
 # What the disc letters show when it is not the letter itself.

@@ -284,6 +284,23 @@ void drawNumber(cairo_t* cr, int number, double x, double y, double digitHeight,
     }
 }
 
+void drawNumberCentred(cairo_t* cr, int number, double w, double h, double digitHeight, Rgb colour) {
+    // A digit is 0.55 of the height wide with 0.18 between digits.
+    const double digits = static_cast<double>(std::to_string(std::max(0, number)).size());
+    const double height = std::min(digitHeight, (w - 8) / (digits * 0.73));
+    const double width = digits * height * 0.55 + (digits - 1) * height * 0.18;
+    drawNumber(cr, number, (w - width) / 2, (h - height) / 2, height, colour);
+}
+
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
 bool writePicture(const std::string& path, int w, int h, const DrawFn& draw) {
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* cr = cairo_create(s);

@@ -50,6 +50,10 @@ bool writePng(const std::string& path, cairo_surface_t* surface);
 void drawFramed(cairo_t* cr, double x, double y, double w, double h, Rgb fill, double border);
 // A number drawn as seven-segment digits in the box, so pictures carry their number without fonts.
 void drawNumber(cairo_t* cr, int number, double x, double y, double digitHeight, Rgb colour);
+// The same digits centred in a w x h box, `digitHeight` high (at most as high as fits the width).
+void drawNumberCentred(cairo_t* cr, int number, double w, double h, double digitHeight, Rgb colour);
+// A rounded rectangle as the current path (a new sub-path), corner radius r.
+void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double r);
 
 // Fills the current path in `fill` and strokes it with the dark outline of that colour.
 void fillOutlined(cairo_t* cr, Rgb fill, double width = 2);

@@ -230,6 +230,9 @@ const std::vector<SheetRow>& sheets() {
          {{"objectprogress_table", 140, 140, false, false},
           {"objectprogress_gauge", 110, 110, false, false}}},
         {"ui_inven_lang", {}},
+        // Loaded by the staff shop while it exists.
+        {"ui_employeeshop", {}},
+        {"ui_employeeshop_lang", {}},
     };
     return kSheets;
 }
@@ -295,15 +298,6 @@ Rgb markColour(const std::string& name) {
     return colourFor(name);
 }
 
-void bubblePath(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 // The food kind a keep's stock balloon stands for, drawn in the bubble under its count (which the
 // balloon writes near the top): a burger, a box of fries, a cup with a straw, a cake with a star.
 void drawKeepFood(cairo_t* cr, const std::string& name, double w, double h) {
@@ -315,7 +309,7 @@ void drawKeepFood(cairo_t* cr, const std::string& name, double w, double h) {
         fillOutlined(cr, bun, 1.5);
         cairo_rectangle(cr, cx - 19, cy, 38, 6);
         fillOutlined(cr, patty, 1.5);
-        bubblePath(cr, cx - 18, cy + 7, 36, 8, 4);
+        roundedRectPath(cr, cx - 18, cy + 7, 36, 8, 4);
         fillOutlined(cr, bun, 1.5);
     } else if (has(name, "_side")) {
         for (int i = 0; i < 5; ++i) {
@@ -362,7 +356,7 @@ DrawFn lookFor(const std::string& name) {
     const Rgb c = colourFor(name);
     if (startsWith(name, "objectballoon_bonus_table")) {
         return [c](cairo_t* cr, double w, double h) {
-            bubblePath(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
+            roundedRectPath(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);
             fillOutlined(cr, c, 3);
         };
     }
@@ -372,13 +366,13 @@ DrawFn lookFor(const std::string& name) {
         const bool keepFood = startsWith(name, "keepfoodballoon_");
         return [c, keepFood, name](cairo_t* cr, double w, double h) {
             const double tail = 16;
-            bubblePath(cr, 3, 3, w - 6, h - tail - 3, 18);
+            roundedRectPath(cr, 3, 3, w - 6, h - tail - 3, 18);
             cairo_move_to(cr, w / 2 - 12, h - tail - 1);
             cairo_line_to(cr, w / 2, h - 2);
             cairo_line_to(cr, w / 2 + 12, h - tail - 1);
             cairo_close_path(cr);
             fillOutlined(cr, mix(c, {1, 1, 1}, 0.75), 3);
-            bubblePath(cr, 10, 10, w - 20, 14, 7);
+            roundedRectPath(cr, 10, 10, w - 20, 14, 7);
             fillOutlined(cr, c, 1.5);
             if (keepFood) drawKeepFood(cr, name, w, h);
         };
@@ -464,7 +458,7 @@ DrawFn lookFor(const std::string& name) {
     if (startsWith(name, "share_balloontable9_") || startsWith(name, "toast_table")) {
         const Rgb edge = c;
         return [edge](cairo_t* cr, double w, double h) {
-            bubblePath(cr, 2, 2, w - 4, h - 4, 14);
+            roundedRectPath(cr, 2, 2, w - 4, h - 4, 14);
             cairo_set_source_rgb(cr, 0.98, 0.98, 0.96);
             cairo_fill_preserve(cr);
             cairo_set_source_rgb(cr, edge.r * 0.6, edge.g * 0.6, edge.b * 0.6);

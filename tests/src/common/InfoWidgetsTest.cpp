@@ -150,8 +150,8 @@ TEST_F(InfoWidgetsTest, RewardIconsByKindWithThreeAsGoldAndFiveAsRuby) {
 TEST_F(InfoWidgetsTest, AKindOutsideTheTableOrAMissingPictureGivesTheRedSquare) {
     EXPECT_TRUE(isPlaceholder(CostInfoIcon::create(CostInfo(5, 3, 1)))) << "5 is no price kind";
     EXPECT_TRUE(isPlaceholder(CostInfoIcon::create(CostInfo(10, 987654, 1)))) << "no such item record";
-    EXPECT_TRUE(isPlaceholder(CostInfoIcon::create(CostInfo(10, 1002, 1))))
-        << "its picture is not in the tree";
+    EXPECT_TRUE(isPlaceholder(CostInfoIcon::create(CostInfo(10, 5003, 1))))
+        << "its picture is not in the tree (no product sells it)";
     EXPECT_TRUE(isPlaceholder(RewardInfoIcon::create(RewardInfo(6, 0, 1))));
     EXPECT_TRUE(isPlaceholder(RewardInfoIcon::create(RewardInfo(7, 987654, 1))));
 }

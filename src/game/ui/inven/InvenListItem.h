@@ -1,60 +1,93 @@
-// Inventory cells: one stored unit (type, number, end time) as a tappable card. The large cell shows
-// the unit's name, icon and count, counts a limited unit's remaining time down once a second, and marks
-// itself time-over (its menu hidden) when that reaches 0.
+// Inventory cards: one stored unit (type, number, end time) as a sprite menu item with its name, icon
+// and count. A unit with a time limit shows its remaining time, re-read from the clock every frame
+// while the card is in the scene, and turns time-over (overlay shown, menu hidden) when it runs out.
+// The large card serves the object, background, item and staff lists, the small one the materials.
 #pragma once
 
-#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/2d/MenuItem.h"
 
 namespace engine {
 class Label;
-class Menu;
 class Sprite;
+namespace ui {
+class Widget;
+}
 }  // namespace engine
 
-class InvenListItem : public engine::MenuItem {
+class InvenListItem : public engine::MenuItemSprite {
 public:
+    // The per-frame countdown of a limited unit; the frame time is not read.
+    virtual void timeOverStep(float dt);
+    virtual int getNum() const { return _num; }
+    // Shows "*" and the count (thousands separated); the label keeps its visibility.
+    virtual void setNum(int n);
+    virtual void addNum(int d);
     virtual bool isTimeOver() const { return _timeOver; }
-    virtual int getNo() const { return _no; }
-    virtual int64_t getEndTime() const { return _endTime; }
+    virtual void setTimeOver(bool b);
+    // Subclasses show and hide their action menus; nothing here.
+    virtual void setMenuVisible(bool visible);
+    // False only when the menu item cannot take the images; builds nothing then.
+    virtual bool init(engine::Node* normal, engine::Node* selected, int type, int no, long endTime,
+                      const std::string& name, engine::Sprite* icon, int num, bool numVisible,
+                      const engine::ccMenuCallback& callback);
+    using engine::MenuItemSprite::init;
     virtual int getType() const { return _type; }
-    // The count label shows another text ("~" for a unit held without a count).
-    virtual void setCountText(const std::string& text);
-    engine::Label* getCountLabel() const { return _countLabel; }
+    virtual int getNo() const { return _no; }
+    virtual long getEndTime() const { return _endTime; }
+    virtual int getSortLevel() const { return _sortLevel; }
+
+    void onEnter() override;
+    void onExit() override;
+
+    // Sort list entries (layouts whose first child is a card) by the cards' sort levels, in place.
+    static void SortLevelHigh(std::vector<engine::ui::Widget*>& entries);
+    static void SortLevelLow(std::vector<engine::ui::Widget*>& entries);
+
+    const std::string& getId() const { return _id; }
+    engine::Label* getNameLabel() const { return _nameLabel; }
+    engine::Sprite* getIcon() const { return _icon; }
+    engine::Label* getNumLabel() const { return _numLabel; }
+    bool isNumVisible() const { return _numVisible; }
+    engine::Label* getTimeLabel() const { return _timeLabel; }
+    engine::Node* getTimeOverNode() const { return _timeOverNode; }
 
 protected:
+    std::string _id;
     int _type = 0;
     int _no = 0;
-    int64_t _endTime = 0;
+    long _endTime = 0;
+    int _num = 0;
+    engine::Label* _nameLabel = nullptr;
+    engine::Sprite* _icon = nullptr;
+    engine::Label* _numLabel = nullptr;
+    bool _numVisible = false;
+    engine::Label* _timeLabel = nullptr;
     bool _timeOver = false;
-    engine::Label* _countLabel = nullptr;
+    engine::Node* _timeOverNode = nullptr;
+    int _sortLevel = 0;
 };
 
+// A goes before b when its card's sort level is greater (High) or less (Low).
+bool compareInvenLevelHigh(engine::ui::Widget* a, engine::ui::Widget* b);
+bool compareInvenLevelLow(engine::ui::Widget* a, engine::ui::Widget* b);
+
+// 340 x 535 on "shop_itemtable.png".
 class InvenListItemLarge : public InvenListItem {
 public:
     static engine::Size GetSize() { return engine::Size(340, 535); }
-
-    // The icon is taken over (a placeholder box when null); a tap calls the callback with the cell.
-    virtual bool init(int type, int no, int64_t endTime, const std::string& name, engine::Sprite* icon,
-                      int count, bool showCount, const engine::ccMenuCallback& callback);
+    virtual bool init(int type, int no, long endTime, const std::string& name, engine::Sprite* icon, int num,
+                      bool numVisible, const engine::ccMenuCallback& callback);
     using InvenListItem::init;
+};
 
-    // Whole seconds left of a limited unit, 0 once over; 0 for an unlimited one.
-    int64_t getRemainTime() const;
-    engine::Label* getNameLabel() const { return _nameLabel; }
-    engine::Label* getTimeLabel() const { return _timeLabel; }
-    engine::Node* getTimeOverMark() const { return _timeOverMark; }
-    // The cell's own menu (buttons added by kinds of cells); hidden once time-over.
-    engine::Menu* getMenu() const { return _menu; }
-
-protected:
-    void updateRemainTime(float dt);
-    void markTimeOver();
-
-    engine::Label* _nameLabel = nullptr;
-    engine::Label* _timeLabel = nullptr;
-    engine::Node* _timeOverMark = nullptr;
-    engine::Menu* _menu = nullptr;
+// 300 x 356 on "shop_itemtable_small.png", the icon and count lower.
+class InvenListItemSmall : public InvenListItem {
+public:
+    static engine::Size GetSize() { return engine::Size(300, 356); }
+    virtual bool init(int type, int no, long endTime, const std::string& name, engine::Sprite* icon, int num,
+                      bool numVisible, const engine::ccMenuCallback& callback);
+    using InvenListItem::init;
 };

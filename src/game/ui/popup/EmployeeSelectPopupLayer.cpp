@@ -53,12 +53,12 @@ bool EmployeeSelectListItem::init(InvenEmployee* employee, const ccMenuCallback&
     const int no = employee->getNo();
     CostumeData* costume = DataDB::getInstance()->getCostumeData(no);
     // A unit without a costume row still gets its cell: a placeholder picture and no name.
-    Sprite* icon = costume ? Sprite::createOrPlaceholder(costume->getIconFullPath()) : nullptr;
+    Sprite* icon = Sprite::createOrPlaceholder(costume ? costume->getIconFullPath() : std::string());
     if (!InvenListItemLarge::init(EmployeeSelectPopupLayer::kInvenTypeEmployee, no, employee->getEndTime(),
                                   costume ? costume->getName() : std::string(), icon, employee->getNum(),
                                   true, callback))
         return false;
-    if (no == kBasicEmployee) setCountText("~");
+    if (no == kBasicEmployee && getNumLabel()) getNumLabel()->setString("~");
 
     Node* infoNode = Node::create();
     infoNode->setContentSize(kInfoNode);
@@ -73,8 +73,15 @@ bool EmployeeSelectListItem::init(InvenEmployee* employee, const ccMenuCallback&
     _infoItem->setAnchorPoint(Vec2(1, 0.5f));
     const Size size = getContentSize();
     _infoItem->setPosition(Vec2(size.width, size.height - 128));
-    if (Menu* menu = getMenu()) menu->addChild(_infoItem);
+    _menu = Menu::createWithItem(_infoItem);
+    _menu->setPosition(Vec2::ZERO);
+    _menu->setVisible(!isTimeOver());
+    addChild(_menu, 2);
     return true;
+}
+
+void EmployeeSelectListItem::setMenuVisible(bool visible) {
+    if (_menu) _menu->setVisible(visible);
 }
 
 void EmployeeSelectListItem::menuInfoCallback(Ref*) {

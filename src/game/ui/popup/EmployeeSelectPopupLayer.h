@@ -10,6 +10,10 @@
 #include "game/ui/inven/InvenListItem.h"
 #include "game/ui/popup/PopupLayer.h"
 
+namespace engine {
+class Menu;
+}
+
 class FixedObject;
 class FixedObjectSellStand;
 class InvenEmployee;
@@ -32,10 +36,15 @@ public:
     // Opens the goods information of the employee over the popup.
     void menuInfoCallback(engine::Ref* sender);
 
+    // The information button's menu goes with the card's time.
+    void setMenuVisible(bool visible) override;
+
     engine::MenuItem* getInfoItem() const { return _infoItem; }
+    engine::Menu* getMenu() const { return _menu; }
 
 private:
     engine::MenuItem* _infoItem = nullptr;
+    engine::Menu* _menu = nullptr;
 };
 
 class EmployeeSelectPopupLayer : public PopupLayer {

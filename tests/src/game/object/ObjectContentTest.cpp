@@ -4,7 +4,6 @@
 // pictures and particles the records name exist; after the resource check no object, character or
 // background points at a placeholder.
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <cmath>
 #include <filesystem>
@@ -37,6 +36,7 @@
 #include "game/object/FixedObjectStaff.h"
 #include "game/object/FixedObjectTable.h"
 #include "src/db/DataFileFixture.h"
+#include "src/support/PackagedDataRows.h"
 
 namespace fs = std::filesystem;
 
@@ -45,29 +45,10 @@ namespace {
 const std::string kGm = std::string(GAME_RES_DIR) + "/download/files/gm/";
 const std::string kUi = kGm + "code_fix/ui/";
 
-using Row = std::vector<std::string>;
+using Row = testsupport::DataRow;
 
 std::vector<Row> query(const std::string& sql) {
-    std::vector<Row> rows;
-    sqlite3* db = nullptr;
-    const std::string path = kGm + "code_fix/data_db/data_db.sqlite";
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-        sqlite3_close(db);
-        return rows;
-    }
-    sqlite3_stmt* st = nullptr;
-    sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
-    while (st && sqlite3_step(st) == SQLITE_ROW) {
-        Row row;
-        for (int c = 0; c < sqlite3_column_count(st); ++c) {
-            const unsigned char* t = sqlite3_column_text(st, c);
-            row.emplace_back(t ? reinterpret_cast<const char*>(t) : "");
-        }
-        rows.push_back(row);
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return rows;
+    return testsupport::packagedDataRows(sql);
 }
 
 std::string stem(const std::string& path) {

@@ -45,8 +45,8 @@ TEST_F(EmployeeSelectPopupLayerTest, ListsTheUnitsNotExpiredWithTheCountLine) {
     auto* popup = open(EmployeeSelectPopupLayerAlba::create(nullptr));
     ASSERT_NE(popup, nullptr);
     EXPECT_EQ(numbers(popup), (std::vector<int>{0, 11003, 11005})) << "the expired 11004 is left out";
-    EXPECT_EQ(text(row(popup, 0)->getCountLabel()), "~");
-    EXPECT_EQ(text(row(popup, 1)->getCountLabel()), "*2");
+    EXPECT_EQ(text(row(popup, 0)->getNumLabel()), "~");
+    EXPECT_EQ(text(row(popup, 1)->getNumLabel()), "*2");
     EXPECT_EQ(row(popup, 1)->getTimeLabel(), nullptr) << "an unlimited unit has no countdown";
     ASSERT_NE(row(popup, 2)->getTimeLabel(), nullptr);
     EXPECT_FALSE(row(popup, 2)->isTimeOver());
@@ -79,7 +79,7 @@ TEST_F(EmployeeSelectPopupLayerTest, AUnitExpiringWhileOpenTurnsTimeOverAndIgnor
     EXPECT_FALSE(limited->isTimeOver());
     engine::TestDriver::advance(3.0f);
     EXPECT_TRUE(limited->isTimeOver());
-    ASSERT_NE(limited->getTimeOverMark(), nullptr);
+    ASSERT_NE(limited->getTimeOverNode(), nullptr);
     EXPECT_FALSE(limited->getMenu()->isVisible()) << "its information button goes";
     popup->menuListItemCallback(limited);
     settle();
