@@ -28,6 +28,7 @@ public:
 
     // GET with the tag on the request; the answer is the picture's bytes.
     static void getPhoto(const std::string& url, const Callback& callback, const std::string& tag);
+    // Appends the body of a succeeded response to the bytes; false, adding nothing, without one.
     static bool parseGetPhoto(engine::HttpResponse* response, std::string& bytes);
 
     // The request body of send.

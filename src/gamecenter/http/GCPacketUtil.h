@@ -136,6 +136,18 @@ public:
         GCHttpClientHelper::getPhoto(url, completion, tag);
     }
 
+    // Posts the picture bytes to the image server's "set_photo.php" as the player's picture and keeps
+    // the node (holding a reference) as the target of the answer.
+    void requestSetImage(engine::Node* node, const char* bytes, int length);
+    // The image server's answer: a non-zero "result" means stored. Only a picture-change popup still
+    // in the running scene is told; an unreadable answer shows the network error popup.
+    void responseSetImageData(engine::HttpClient* client, engine::HttpResponse* response);
+    // The framework popup of network text 1, whose button ends the game.
+    void netWorkError();
+    engine::Node* getTarget() const { return _target; }
+
+    ~GCPacketUtil();
+
 private:
     static std::string num(int value) { return std::to_string(value); }
     void record(engine::Node* node, const char* function, std::vector<std::string> args) {
@@ -150,5 +162,8 @@ private:
         _journal.back().callback = callback;
     }
 
+    void setTarget(engine::Node* node);
+
     std::vector<Request> _journal;
+    engine::Node* _target = nullptr;
 };
