@@ -157,6 +157,7 @@ TEST_F(TextureTest, ASheetTrimmedAndReloadedInOneFrameIsDecodedOnce) {
         cache->removeAllTextures();
         ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
         Texture2D* before = cache->getTextureForKey("ui.png");
+        AutoreleasePool::instance().clear();  // the frame that loaded the sheet ends
         // From here a decode of the file gives blue.
         drawtest::writeSolidPng(dir + "ui.png", 16, 16, 0, 0, 1);
 
@@ -171,7 +172,9 @@ TEST_F(TextureTest, ASheetTrimmedAndReloadedInOneFrameIsDecodedOnce) {
         ASSERT_NE(after, nullptr);
         EXPECT_EQ(frames->getSpriteFrameByName("red.png")->getTexture(), after);
         EXPECT_EQ(after->getPixel(0, 0), s.decodedAgain ? Color4B(0, 0, 255, 255) : Color4B(255, 0, 0, 255));
-        if (!s.decodedAgain) EXPECT_EQ(after, before);
+        if (!s.decodedAgain) {
+            EXPECT_EQ(after, before);
+        }
         // Taken back, it belongs to the cache again: the frame's end does not drop it.
         AutoreleasePool::instance().clear();
         EXPECT_EQ(cache->getTextureForKey("ui.png"), after);
