@@ -31,6 +31,10 @@ public:
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
 
 protected:
+    // Whether the stencil, its mask and the content's group cover only the pixels the clip can
+    // show (the target's open pixels, then the stencil's inside) rather than the whole target.
+    virtual bool boundsSurfaces() const { return true; }
+
     Node* _stencil = nullptr;
     float _alphaThreshold = 1.0f;
     bool _inverted = false;

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+class TextureCache::Dropped : public Ref {
+public:
+    ~Dropped() override {
+        TextureCache* cache = TextureCache::getInstance();
+        if (cache->_dropped == this) cache->_dropped = nullptr;
+    }
+    Map<std::string, Texture2D*> textures;
+};
+
 TextureCache* TextureCache::getInstance() {
     static TextureCache* cache = new TextureCache();
     return cache;
@@ -22,6 +31,11 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     if (full.empty()) return nullptr;
     if (Texture2D* t = _textures.at(full)) return t;
+    if (Texture2D* t = _dropped ? _dropped->textures.at(full) : nullptr) {
+        _textures.insert(full, t);
+        _dropped->textures.erase(full);
+        return t;
+    }
     Image* image = new Image();
     Texture2D* tex = nullptr;
     if (image->initWithImageFile(full)) {
@@ -76,12 +90,19 @@ void TextureCache::removeTextureForKey(const std::string& key) {
 void TextureCache::removeUnusedTextures() {
     for (auto& k : _textures.keys()) {
         Texture2D* t = _textures.at(k);
-        if (t && t->getReferenceCount() == 1) _textures.erase(k);
+        if (!t || t->getReferenceCount() != 1) continue;
+        if (!_dropped) {
+            _dropped = new Dropped();
+            _dropped->autorelease();
+        }
+        _dropped->textures.insert(k, t);
+        _textures.erase(k);
     }
 }
 
 void TextureCache::removeAllTextures() {
     _textures.clear();
+    if (_dropped) _dropped->textures.clear();
 }
 
 }  // namespace engine

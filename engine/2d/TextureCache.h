@@ -23,14 +23,19 @@ public:
 
     void removeTexture(Texture2D* texture);
     void removeTextureForKey(const std::string& key);
-    // Drops the textures nothing else holds.
+    // Drops the textures nothing else holds. Their pictures are kept until the frame ends, so a
+    // file added again in the same frame (a sheet reloaded right after the trim) is not decoded
+    // again.
     void removeUnusedTextures();
     void removeAllTextures();
     size_t count() const { return _textures.size(); }
 
 private:
+    class Dropped;
     std::string keyFor(const std::string& key) const;
     Map<std::string, Texture2D*> _textures;
+    // This frame's dropped textures, released with the autorelease pool.
+    Dropped* _dropped = nullptr;
 };
 
 }  // namespace engine

@@ -1,5 +1,10 @@
+#include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <memory>
 
 #include "DrawTestUtil.h"
@@ -32,6 +37,68 @@ Sprite* box(float w, float h, const Color3B& c) {
     return s;
 }
 
+// The clip as it was: stencil, mask and group the size of the whole target.
+class WholeTargetClip : public ClippingNode {
+protected:
+    bool boundsSurfaces() const override { return false; }
+};
+
+template <class Clip>
+ClippingNode* makeClip(Node* stencil) {
+    auto* clip = new Clip();
+    clip->init(stencil);
+    clip->autorelease();
+    return clip;
+}
+
+// Clips its children to a rectangle of its own space, as a scroll view does.
+class RectClip : public Node {
+public:
+    static RectClip* create(const Rect& rect) {
+        auto* n = new RectClip();
+        n->init();
+        n->_rect = rect;
+        n->autorelease();
+        return n;
+    }
+    void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t flags) override {
+        renderer->pushClipRect(parentTransform * getNodeToParentTransform(), _rect);
+        Node::visit(renderer, parentTransform, flags);
+        renderer->popClip();
+    }
+
+private:
+    Rect _rect;
+};
+
+// Records the size of the surface it is drawn on: the stencil's own target, or the group that
+// gathers the clip's content.
+class SurfaceProbe : public Node {
+public:
+    static SurfaceProbe* create() {
+        auto* n = new SurfaceProbe();
+        n->init();
+        n->autorelease();
+        return n;
+    }
+    void draw(Renderer* renderer, const AffineTransform&, uint32_t) override {
+        cairo_surface_t* target = cairo_get_group_target(renderer->getContext());
+        width = cairo_image_surface_get_width(target);
+        height = cairo_image_surface_get_height(target);
+    }
+    int width = -1, height = -1;
+};
+
+// The four-colour picture "quad.png" (top-left red), scaled, turned and faded.
+Sprite* quad(const Vec2& at, float scale, float degrees, uint8_t opacity = 255) {
+    Sprite* s = Sprite::create("quad.png");
+    s->setPosition(at);
+    s->setScale(scale);
+    s->setRotation(degrees);
+    s->setOpacity(opacity);
+    return s;
+}
+
 class OffscreenTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -53,6 +120,45 @@ protected:
         std::unique_ptr<Renderer> r(Director::getInstance()->renderScene());
         return r->pixelAtPoint(Vec2(x, y));
     }
+    // A wall group as the play area builds it (the content is the outer stencil and, inside an
+    // inverted clip cut by holes, the content again), a clip running off the target's corner and
+    // one inside a clipped rectangle; `Clip` draws every clipping node. Unturned, the pictures are
+    // upright, magnified by powers of two and placed on whole pixels.
+    template <class Clip>
+    std::unique_ptr<Renderer> drawClipScene(bool turned) {
+        scene->removeAllChildren();
+        drawtest::writeQuadPng(dir + "quad.png", 16, 16);
+        auto quad = [turned](const Vec2& at, float scale, float degrees, uint8_t opacity = 255) {
+            return ::quad(turned ? at : Vec2(std::round(at.x), std::round(at.y)),
+                          turned ? scale : std::exp2(std::round(std::log2(scale))), turned ? degrees : 0,
+                          opacity);
+        };
+        Node* content = Node::create();
+        content->addChild(quad(Vec2(400, 600), 13.3f, 0));
+        content->addChild(quad(Vec2(700, 520), 9.7f, 21, 200));
+        Node* holes = Node::create();
+        holes->addChild(quad(Vec2(430, 610), 3.1f, 33, 120));
+        ClippingNode* inner = makeClip<Clip>(holes);
+        inner->setInverted(true);
+        inner->setAlphaThreshold(0.05f);
+        inner->addChild(content);
+        ClippingNode* outer = makeClip<Clip>(content);
+        outer->addChild(inner);
+        outer->setPosition(turned ? Vec2(13.5f, -7.25f) : Vec2(13, -7));
+        scene->addChild(outer);
+
+        ClippingNode* corner = makeClip<Clip>(quad(Vec2(1900, 20), 6.4f, 45));
+        corner->addChild(quad(Vec2(1880, 40), 11.1f, -12, 230));
+        scene->addChild(corner);
+
+        RectClip* rect = RectClip::create(Rect(1000, 300, 200, 257));
+        ClippingNode* clipped = makeClip<Clip>(quad(Vec2(1150, 420), 12.5f, 0));
+        clipped->addChild(quad(Vec2(1170, 430), 17.9f, 8));
+        rect->addChild(clipped);
+        scene->addChild(rect);
+        return std::unique_ptr<Renderer>(Director::getInstance()->renderScene());
+    }
+
     std::string dir;
     Scene* scene = nullptr;
 };
@@ -99,6 +205,100 @@ TEST_F(OffscreenTest, NestedClippingIntersects) {
     EXPECT_EQ(at(25, 25), kGreen);
     EXPECT_EQ(at(75, 75), kBlack);
     EXPECT_EQ(at(125, 125), kBlack);
+}
+
+TEST_F(OffscreenTest, BoundedSurfacesDrawTheSamePictureAsWholeTargetOnes) {
+    for (bool turned : {false, true}) {
+        SCOPED_TRACE(turned ? "turned and magnified" : "upright, on whole pixels");
+        std::unique_ptr<Renderer> whole = drawClipScene<WholeTargetClip>(turned);
+        std::unique_ptr<Renderer> bounded = drawClipScene<ClippingNode>(turned);
+        ASSERT_EQ(whole->getWidth(), bounded->getWidth());
+        ASSERT_EQ(whole->getHeight(), bounded->getHeight());
+        cairo_surface_t* a = whole->getSurface();
+        cairo_surface_t* b = bounded->getSurface();
+        const int stride = cairo_image_surface_get_stride(a);
+        ASSERT_EQ(stride, cairo_image_surface_get_stride(b));
+        const unsigned char* da = cairo_image_surface_get_data(a);
+        const unsigned char* db = cairo_image_surface_get_data(b);
+        if (!turned) {
+            EXPECT_EQ(std::memcmp(da, db, size_t(stride) * size_t(whole->getHeight())), 0);
+            continue;
+        }
+        // Sampling a magnified picture from a group placed elsewhere on the target rounds
+        // differently on source-pixel boundaries: colours may move by 2 levels, coverage never.
+        int worst = 0, alphaDiffers = 0;
+        for (int y = 0; y < whole->getHeight(); ++y)
+            for (int x = 0; x < whole->getWidth(); ++x) {
+                const uint32_t pa = reinterpret_cast<const uint32_t*>(da + y * stride)[x];
+                const uint32_t pb = reinterpret_cast<const uint32_t*>(db + y * stride)[x];
+                alphaDiffers += (pa >> 24) != (pb >> 24);
+                for (int shift = 0; shift < 24; shift += 8)
+                    worst = std::max(worst, std::abs(int((pa >> shift) & 255) - int((pb >> shift) & 255)));
+            }
+        EXPECT_EQ(alphaDiffers, 0);
+        EXPECT_LE(worst, 2);
+
+        // The scene draws what each clip lets through, and nothing where it cuts (the content's centre
+        // is at (413.5, 592.75); its top-left quarter is red).
+        EXPECT_EQ(bounded->pixelAtPoint(Vec2(373.5f, 652.75f)), kRed);    // wall content
+        EXPECT_EQ(bounded->pixelAtPoint(Vec2(443.5f, 602.75f)), kBlack);  // cut by a hole
+        EXPECT_EQ(bounded->pixelAtPoint(Vec2(613.5f, 792.75f)), kBlack);  // outside the wall
+        EXPECT_EQ(bounded->pixelAtPoint(Vec2(1120, 490)), kRed);          // inside the rectangle
+        EXPECT_EQ(bounded->pixelAtPoint(Vec2(1230, 490)), kBlack);  // stencil and content, past the rectangle
+        EXPECT_NE(bounded->pixelAtPoint(Vec2(1915, 10)), kBlack);   // at the target's corner
+    }
+}
+
+TEST_F(OffscreenTest, StencilCoversTheOpenPixelsAndTheGroupWhatTheStencilShows) {
+    struct Case {
+        const char* name;
+        bool inverted;
+        bool rectParent;
+        int stencilW, stencilH, groupW, groupH;
+    } const cases[] = {
+        // The stencil box is 50 x 60 points at (150, 150); the rectangle 400 x 300 at (100, 100).
+        {"plain, whole target", false, false, 1920, 1080, 50, 60},
+        {"plain, in a rectangle", false, true, 400, 300, 50, 60},
+        {"inverted, whole target", true, false, 1920, 1080, 1920, 1080},
+        {"inverted, in a rectangle", true, true, 400, 300, 400, 300},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        scene->removeAllChildren();
+        Node* stencil = Node::create();
+        SurfaceProbe* stencilProbe = SurfaceProbe::create();
+        stencil->addChild(stencilProbe);
+        Sprite* square = box(50, 60, Color3B::WHITE);
+        square->setPosition(150, 150);
+        stencil->addChild(square);
+        ClippingNode* clip = ClippingNode::create(stencil);
+        clip->setInverted(c.inverted);
+        SurfaceProbe* contentProbe = SurfaceProbe::create();
+        clip->addChild(contentProbe);
+        Node* parent = c.rectParent ? static_cast<Node*>(RectClip::create(Rect(100, 100, 400, 300))) : scene;
+        if (parent != scene) scene->addChild(parent);
+        parent->addChild(clip);
+        std::unique_ptr<Renderer> frame(Director::getInstance()->renderScene());
+        EXPECT_EQ(stencilProbe->width, c.stencilW);
+        EXPECT_EQ(stencilProbe->height, c.stencilH);
+        EXPECT_EQ(contentProbe->width, c.groupW);
+        EXPECT_EQ(contentProbe->height, c.groupH);
+    }
+}
+
+TEST_F(OffscreenTest, ContentIsVisitedWhenTheClipShowsNothing) {
+    // A stencil that draws nothing shows nothing, but the content is still visited (nodes lay
+    // themselves out when visited).
+    ClippingNode* clip = ClippingNode::create(Node::create());
+    SurfaceProbe* probe = SurfaceProbe::create();
+    clip->addChild(probe);
+    Sprite* content = box(160, 160, Color3B(255, 0, 0));
+    content->setPosition(220, 220);
+    clip->addChild(content);
+    scene->addChild(clip);
+    std::unique_ptr<Renderer> frame(Director::getInstance()->renderScene());
+    EXPECT_NE(probe->width, -1);
+    EXPECT_EQ(frame->pixelAtPoint(Vec2(300, 300)), kBlack);
 }
 
 TEST_F(OffscreenTest, RenderTextureDrawsOneNodeAndReadsPixels) {

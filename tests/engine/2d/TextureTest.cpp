@@ -134,6 +134,53 @@ TEST_F(TextureTest, CacheAddsGetsAndRemoves) {
     keyed->release();
 }
 
+TEST_F(TextureTest, ASheetTrimmedAndReloadedInOneFrameIsDecodedOnce) {
+    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    auto* frames = SpriteFrameCache::getInstance();
+    auto* cache = TextureCache::getInstance();
+    struct Step {
+        const char* name;
+        bool drainBetween;  // the frame ends between the trim and the reload
+        bool removeAllBetween;
+        bool decodedAgain;
+    } const steps[] = {
+        {"same frame", false, false, false},
+        {"after the frame's end", true, false, true},
+        {"after removing every texture", false, true, true},
+    };
+    for (const Step& s : steps) {
+        SCOPED_TRACE(s.name);
+        AutoreleasePool::instance().clear();
+        drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+        frames->removeSpriteFrames();
+        cache->removeAllTextures();
+        ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+        Texture2D* before = cache->getTextureForKey("ui.png");
+        AutoreleasePool::instance().clear();  // the frame that loaded the sheet ends
+        // From here a decode of the file gives blue.
+        drawtest::writeSolidPng(dir + "ui.png", 16, 16, 0, 0, 1);
+
+        frames->removeUnusedSpriteFrames();
+        cache->removeUnusedTextures();
+        EXPECT_EQ(cache->getTextureForKey("ui.png"), nullptr);
+        EXPECT_EQ(cache->count(), 0u);
+        if (s.drainBetween) AutoreleasePool::instance().clear();
+        if (s.removeAllBetween) cache->removeAllTextures();
+        ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+        Texture2D* after = cache->getTextureForKey("ui.png");
+        ASSERT_NE(after, nullptr);
+        EXPECT_EQ(frames->getSpriteFrameByName("red.png")->getTexture(), after);
+        EXPECT_EQ(after->getPixel(0, 0), s.decodedAgain ? Color4B(0, 0, 255, 255) : Color4B(255, 0, 0, 255));
+        if (!s.decodedAgain) {
+            EXPECT_EQ(after, before);
+        }
+        // Taken back, it belongs to the cache again: the frame's end does not drop it.
+        AutoreleasePool::instance().clear();
+        EXPECT_EQ(cache->getTextureForKey("ui.png"), after);
+    }
+}
+
 TEST_F(TextureTest, SheetFramesBesideTheSheetAndNamed) {
     drawtest::writeQuadPng(dir + "ui.png", 16, 16);
     drawtest::writeText(dir + "ui.plist", sheetWith(""));
