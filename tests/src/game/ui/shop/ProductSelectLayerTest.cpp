@@ -6,9 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "base/ui/ArmatureEx.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
+#include "engine/armature/ArmatureAnimation.h"
 #include "game/manager/AwardManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/mission/LevelMissionTutorialManager.h"
@@ -237,6 +239,21 @@ TEST_F(ProductSelectLayerTest, TheCookStationPanelShowsFoodRecipeToggleAndDrops)
         if (child != mark && child->getTag() > 0) icons.emplace_back(child->getTag(), child->getPositionX());
     EXPECT_EQ(icons, (std::vector<std::pair<int, float>>{{1201, 54.0f}, {1203, 128.0f}}))
         << "drops of 0 or less take no place";
+}
+
+TEST_F(ProductSelectLayerTest, WithItsArmatureTheToggleFirstPlaysThePartTimerAnimation) {
+    objecttest::writeDownload(
+        "code_fix/ui/effect_anim/alba_activate.ExportJson",
+        "{\"armature_data\": [{\"name\": \"alba_activate\", \"bone_data\": [{\"name\": \"body\"}]}],"
+        " \"animation_data\": [{\"name\": \"alba_activate\", \"mov_data\": [{\"name\": \"wave\","
+        " \"dr\": 10, \"lp\": true, \"to\": 0, \"mov_bone_data\": []}, {\"name\": \"rest\","
+        " \"dr\": 10, \"lp\": true, \"to\": 0, \"mov_bone_data\": []}]}]}");
+    ProductSelectLayer* w = open(70002);
+    ASSERT_NE(w->getAlbaToggle(), nullptr);
+    auto* first = static_cast<MenuItemSprite*>(w->getAlbaToggle()->getSubItems().at(0));
+    auto* armature = dynamic_cast<ArmatureEx*>(first->getNormalImage());
+    ASSERT_NE(armature, nullptr) << "the window keeps the armature file loaded";
+    EXPECT_EQ(armature->getAnimation()->getCurrentMovementID(), "wave") << "its first movement";
 }
 
 TEST_F(ProductSelectLayerTest, ACookStationWithoutPartTimersOrDropsAndAFoodOfAnotherType) {

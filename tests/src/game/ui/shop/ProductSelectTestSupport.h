@@ -220,6 +220,9 @@ protected:
         DownDic::destroyInstance();
         // The packaged tree behind the test's own files, for the fonts.
         engine::FileUtils::getInstance()->addSearchPath(std::string(GAME_RES_DIR) + "/");
+        // Each test says whether the part-timer armature exists.
+        engine::FileUtils::getInstance()->removeFile(gametest::writableDir() + "files/gm/code_fix/ui/" +
+                                                     ProductSelectLayer::kAlbaArmatureFile);
         addWindowFrames();
         writeIcons();
         PlayerUser::getInstance()->setGold(10000);
