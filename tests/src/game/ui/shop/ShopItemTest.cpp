@@ -11,7 +11,9 @@
 #include "game/manager/AwardManager.h"
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenPackageManager.h"
+#include "game/ui/popup/RewardInfoPopupLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 
@@ -301,6 +303,28 @@ TEST_F(ShopItemTest, MissingAwardShowsTheMessageBoxAndKeepsTheStars) {
     EXPECT_TRUE(TestDriver::journalContains("msgbox", "Cook Award Error|award no : 11"));
     EXPECT_EQ(visibleStars(cook, true), 0);
     EXPECT_EQ(visibleStars(cook, false), 4);
+}
+
+TEST_F(ShopItemTest, PackageInfoButtonShowsThePackagesRewardPicture) {
+    PackageData* package = DataDB::getInstance()->getPackageData(1);
+    ASSERT_NE(package, nullptr);
+    writeIcon(package->getRewardFullPath(), 400, 300, Color4B(40, 160, 90, 255));
+    ShopItem* cell = make(kPackage);
+    ASSERT_NE(cell, nullptr);
+    Node* menu = nullptr;
+    for (Node* child : cell->getChildren())
+        if (child->getChildByName("info")) menu = child;
+    ASSERT_NE(menu, nullptr);
+    auto* info = dynamic_cast<MenuItem*>(menu->getChildByName("info"));
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getTag(), kPackage);
+    EXPECT_EQ(info->getContentSize(), Size(120, 120));
+    EXPECT_EQ(info->getAnchorPoint(), Vec2(1, 0.5f));
+    EXPECT_EQ(info->getPosition(), Vec2(cell->getContentSize().width, cell->getContentSize().height - 52));
+    info->activate();
+    TestDriver::step();
+    EXPECT_EQ(sounds(32), 1);
+    EXPECT_NE(testsupport::findInRunningScene<RewardInfoPopupLayerPackage>(), nullptr);
 }
 
 TEST_F(ShopItemTest, FocusAddsOneBobbingArrowAndASecondFocusLogs) {

@@ -121,6 +121,16 @@ TEST_F(ShopTest, BuildsTheBodyAndTheCloseButton) {
     EXPECT_EQ(shop->getDelegate(), &owner);
 }
 
+TEST_F(ShopTest, EnteringTheSceneAgainClearsTheSelection) {
+    shop->menuItemCallback(cellOf(shop, 150001));
+    ASSERT_EQ(shop->getSelectedProductNo(), 150001);
+    shop->retain();
+    shop->removeFromParent();
+    scene->addChild(shop);
+    shop->release();
+    EXPECT_EQ(shop->getSelectedProductNo(), 0);
+}
+
 TEST_F(ShopTest, CellTapRoutingByProductType) {
     PlayerUser::getInstance()->setLevel(2);
     struct Case {
