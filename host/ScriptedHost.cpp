@@ -4,7 +4,8 @@
 //   "guest": {"id": platform user id, "gameId": game user id}
 //   "pushId": the push registration id the host stores under "pushid"
 //   "purchase": "success" | "fail" | "cancel" | "none", "orderId", "purchaseMessage"
-//   "ownList": [{"pid", "orderId", "data", "sign"}, ...]
+//   "ownList": [{"pid", "orderId", "data", "sign"}, ...]: the store's unconsumed purchases; each
+//     successful purchase joins them, a consume by its "orderId" takes it out
 //   "device": {"getModel": "text", "getNetworkState": 1, "getAvailableMemory": 6000000000, ...}
 //   "push": [{"frame": N, "message": {...}}], "deepLinks": [{"frame": N, "link": {"type": 102}}]
 //   "missing": ["class/Path", "class/Path.method", ...]
@@ -16,6 +17,7 @@
 #include <deque>
 #include <fstream>
 #include <map>
+#include <memory>
 #include <set>
 
 #include "engine/Director.h"
@@ -37,6 +39,8 @@ struct State {
     std::map<std::string, std::deque<Reply>> next;
     bool keepScreenOn = false;
     std::set<int> localPush;
+    // The store's purchases not consumed yet, in the order they were made.
+    std::vector<Json::Value> owned;
 };
 
 State& state() {
@@ -185,12 +189,32 @@ void installDefaults() {
 
     // A store on a device without a billing account: every purchase is cancelled.
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Cancel);
+    // Consuming names a purchase by its order id; any other text is refused and removes nothing.
     def(kIap, "consume", S1, [](const std::vector<HostValue>& args) {
         Reply r;
-        r.answers.push_back(answer(natives::kConsumeSuccess, purchaseJson("", argText(args, 0))));
+        const std::string orderId = argText(args, 0);
+        std::vector<Json::Value>& owned = state().owned;
+        auto it = std::find_if(owned.begin(), owned.end(), [&orderId](const Json::Value& p) {
+            return !orderId.empty() && p["orderId"].isString() && p["orderId"].asString() == orderId;
+        });
+        if (it == owned.end()) {
+            Answer a = answer(natives::kConsumeFail, purchaseJson("", orderId));
+            a.call.args.push_back(HostValue::ofString("not owned"));
+            r.answers.push_back(a);
+            return r;
+        }
+        r.answers.push_back(answer(natives::kConsumeSuccess, *it));
+        owned.erase(it);
         return r;
     });
-    ScriptedHost::ownList(Json::Value(Json::arrayValue));
+    def(kIap, "getOwnList", "()Ljava/lang/String;", [](const std::vector<HostValue>&) {
+        Json::Value v(Json::objectValue);
+        v["value"] = Json::Value(Json::arrayValue);
+        for (const Json::Value& p : state().owned) v["value"].append(p);
+        Reply r;
+        r.result = HostValue::ofString(ScriptedHost::jsonText(v));
+        return r;
+    });
 
     for (const char* m : {"setUserId", "firstTimeExperience", "retention"}) def(kIgaw, m, S1, silent());
     def(kIgaw, "enablePushService", "(Z)V", silent());
@@ -635,21 +659,38 @@ void ScriptedHost::guestIdentity(const std::string& platformUserId, const std::s
 
 void ScriptedHost::purchaseAnswers(PurchaseOutcome outcome, const std::string& orderId,
                                    const std::string& message) {
-    def(classes::kIap, "purchase", S1, [outcome, orderId, message](const std::vector<HostValue>& args) {
+    // The first success takes the scripted order id, the later ones that id numbered from 2.
+    auto sold = std::make_shared<int>(0);
+    def(classes::kIap, "purchase", S1, [outcome, orderId, message, sold](const std::vector<HostValue>& args) {
         Reply r;
-        Json::Value p = purchaseJson(argText(args, 0), outcome == PurchaseOutcome::Success ? orderId : "");
+        const std::string pid = argText(args, 0);
+        auto failWith = [&r](const Json::Value& p, const std::string& why) {
+            Answer a = answer(natives::kPurchaseFail, p);
+            a.call.args.push_back(HostValue::ofString(why));
+            r.answers.push_back(a);
+        };
         switch (outcome) {
-            case PurchaseOutcome::Success:
+            case PurchaseOutcome::Success: {
+                std::vector<Json::Value>& owned = state().owned;
+                const bool held = std::any_of(owned.begin(), owned.end(), [&pid](const Json::Value& p) {
+                    return p["pid"].isString() && p["pid"].asString() == pid;
+                });
+                if (held) {
+                    failWith(purchaseJson(pid, ""), "already owned");
+                    break;
+                }
+                ++*sold;
+                Json::Value p =
+                    purchaseJson(pid, *sold == 1 ? orderId : orderId + "-" + std::to_string(*sold));
+                owned.push_back(p);
                 r.answers.push_back(answer(natives::kPurchaseSuccess, p));
                 break;
-            case PurchaseOutcome::Fail: {
-                Answer a = answer(natives::kPurchaseFail, p);
-                a.call.args.push_back(HostValue::ofString(message));
-                r.answers.push_back(a);
-                break;
             }
+            case PurchaseOutcome::Fail:
+                failWith(purchaseJson(pid, ""), message);
+                break;
             case PurchaseOutcome::Cancel:
-                r.answers.push_back(answer(natives::kPurchaseCanceled, p));
+                r.answers.push_back(answer(natives::kPurchaseCanceled, purchaseJson(pid, "")));
                 break;
             case PurchaseOutcome::NoAnswer:
                 break;
@@ -669,9 +710,14 @@ void ScriptedHost::consumeFails(const std::string& message) {
 }
 
 void ScriptedHost::ownList(const Json::Value& purchases) {
-    Json::Value v(Json::objectValue);
-    v["value"] = purchases.isArray() ? purchases : Json::Value(Json::arrayValue);
-    def(classes::kIap, "getOwnList", "()Ljava/lang/String;", returns(HostValue::ofString(jsonText(v))));
+    std::vector<Json::Value>& owned = state().owned;
+    owned.clear();
+    if (!purchases.isArray()) return;
+    for (const Json::Value& p : purchases) owned.push_back(p);
+}
+
+std::vector<Json::Value> ScriptedHost::owned() {
+    return state().owned;
 }
 
 void ScriptedHost::pushRegistration(const std::string& pushId) {

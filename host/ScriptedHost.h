@@ -88,11 +88,16 @@ public:
     // The guest identity the device keeps (as the framework stores it after a sign-up).
     static void guestIdentity(const std::string& platformUserId, const std::string& gameUserId);
 
-    // Purchases and the store's list of unconsumed purchases.
+    // Purchases and the store's list of unconsumed purchases. The store keeps what it sold: a
+    // successful purchase gets its own order id (orderId, then orderId-2, orderId-3, ...) and is owned
+    // until consumed by that id; buying a product still owned fails with "already owned". A consume
+    // of any text that names no owned purchase fails and removes nothing.
     static void purchaseAnswers(PurchaseOutcome outcome, const std::string& orderId = "order-1",
                                 const std::string& message = "");
     static void consumeFails(const std::string& message);
+    // Replaces the owned purchases (each consumed by its "orderId").
     static void ownList(const Json::Value& purchases);
+    static std::vector<Json::Value> owned();
 
     // The push registration id the host writes to the settings store ("pushid").
     static void pushRegistration(const std::string& pushId);

@@ -49,6 +49,10 @@ void IAPManager::purchase(int chargeNo, const std::string& productId, const Succ
     purchaseIap(pid);
 }
 
+bool IAPManager::acceptsPurchase() const {
+    return !isPurchasing() || Clock::now() - purchaseStartedAt >= kPurchaseTimeoutSeconds;
+}
+
 void IAPManager::internalPurchase() {
     log("IAPManager::purchase() - pid:%s", pid.c_str());
     purchaseSuccessCallback = std::move(heldSuccessCallback);

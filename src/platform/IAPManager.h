@@ -46,6 +46,8 @@ public:
         return purchaseSuccessCallback || purchaseFailCallback || purchaseCancelCallback;
     }
     const std::string& getProductInProgress() const { return pid; }
+    // False while a purchase is pending and its time-out has not passed: purchase would ignore a new one.
+    bool acceptsPurchase() const;
 
 private:
     IAPManager() = default;

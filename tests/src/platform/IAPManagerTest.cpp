@@ -86,7 +86,7 @@ TEST_F(IAPManagerTest, CallbackStartingAPurchaseIsRefusedThenTheNextIsAccepted) 
     EXPECT_EQ(calls(host::classes::kIap, "purchase").size(), 1u);
     m->purchase(3, "third", success("third"), nullptr, nullptr);
     engine::TestDriver::step();
-    EXPECT_EQ(events, std::vector<std::string>{"third:third:GPA.1"});
+    EXPECT_EQ(events, std::vector<std::string>{"third:third:GPA.1-2"}) << "the store's second sale";
 }
 
 TEST_F(IAPManagerTest, AnswerThatIsNotJsonCallsAndClearsNothing) {
@@ -105,12 +105,20 @@ TEST_F(IAPManagerTest, AnswerThatIsNotJsonCallsAndClearsNothing) {
 
 TEST_F(IAPManagerTest, ConsumeLeavesThePurchaseStateAlone) {
     ScriptedHost::purchaseAnswers(PurchaseOutcome::NoAnswer);
+    Json::Value owned(Json::arrayValue);
+    for (const char* id : {"order-9", "order-10"}) {
+        Json::Value p;
+        p["pid"] = "ruby_100";
+        p["orderId"] = id;
+        owned.append(p);
+    }
+    ScriptedHost::ownList(owned);
     IAPManager* m = IAPManager::getInstance();
     m->purchase(1, "p", success(), nullptr, nullptr);
     m->consume("order-9", success("consumed"), failure("consumeFail"));
     EXPECT_EQ(calls(host::classes::kIap, "consume").at(0).args[0].s, "order-9");
     engine::TestDriver::step();
-    EXPECT_EQ(events, std::vector<std::string>{"consumed::order-9"});
+    EXPECT_EQ(events, std::vector<std::string>{"consumed:ruby_100:order-9"});
     EXPECT_TRUE(m->isPurchasing());
 
     ScriptedHost::consumeFails("busy");
@@ -119,6 +127,63 @@ TEST_F(IAPManagerTest, ConsumeLeavesThePurchaseStateAlone) {
     EXPECT_EQ(events.back(), "consumeFail::busy");
     EXPECT_TRUE(m->isPurchasing());
     EXPECT_TRUE(engine::TestDriver::journalContains("log", "IAPManager::consume() - pid:order-10"));
+}
+
+TEST_F(IAPManagerTest, TheStoreKeepsWhatItSoldUntilConsumedByItsOrderId) {
+    ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.S");
+    IAPManager* m = IAPManager::getInstance();
+    auto buy = [&](const char* pid) {
+        m->purchase(1, pid, success(), failure(), nullptr);
+        engine::TestDriver::step();
+    };
+    auto consume = [&](const std::string& text) {
+        m->consume(text, success("consumed"), failure("refused"));
+        engine::TestDriver::step();
+    };
+    auto owned = [&] {
+        std::vector<std::string> out;
+        for (const IAPProduct& p : m->getOwnList()) out.push_back(p.pid + ":" + p.orderId);
+        return out;
+    };
+    using V = std::vector<std::string>;
+    buy("ruby_1");
+    buy("gold_1");
+    EXPECT_EQ(events, (V{"success:ruby_1:GPA.S", "success:gold_1:GPA.S-2"})) << "each sale its own order id";
+    EXPECT_EQ(owned(), (V{"ruby_1:GPA.S", "gold_1:GPA.S-2"}));
+    events.clear();
+    buy("ruby_1");
+    EXPECT_EQ(events, V{"fail:ruby_1:already owned"});
+    struct Case {
+        const char* text;
+        const char* event;
+        V left;
+    } cases[] = {
+        {"", "refused::not owned", V{"ruby_1:GPA.S", "gold_1:GPA.S-2"}},
+        {"ruby_1", "refused::not owned", V{"ruby_1:GPA.S", "gold_1:GPA.S-2"}},
+        {"GPA.S", "consumed:ruby_1:GPA.S", V{"gold_1:GPA.S-2"}},
+        {"GPA.S", "refused::not owned", V{"gold_1:GPA.S-2"}},
+    };
+    for (const Case& c : cases) {
+        events.clear();
+        consume(c.text);
+        EXPECT_EQ(events, V{c.event}) << c.text;
+        EXPECT_EQ(owned(), c.left) << c.text;
+    }
+    events.clear();
+    buy("ruby_1");
+    EXPECT_EQ(events, V{"success:ruby_1:GPA.S-3"}) << "sold again once consumed";
+    // A script's list replaces what is owned; its entries are consumed by their "orderId".
+    Json::Value list(Json::arrayValue);
+    Json::Value entry;
+    entry["pid"] = "pkg";
+    entry["orderId"] = "GPA.script";
+    list.append(entry);
+    ScriptedHost::ownList(list);
+    EXPECT_EQ(owned(), V{"pkg:GPA.script"});
+    events.clear();
+    consume("GPA.script");
+    EXPECT_EQ(events, V{"consumed:pkg:GPA.script"});
+    EXPECT_TRUE(owned().empty());
 }
 
 TEST_F(IAPManagerTest, OwnListIsReadWholeInTheHostsOrder) {

@@ -1,0 +1,251 @@
+#include "game/ui/shop/Shop.h"
+
+#include <memory>
+
+#include "base/util/Edition.h"
+#include "base/util/StringUtil.h"
+#include "db/DataDB.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
+#include "engine/Actions.h"
+#include "engine/Log.h"
+#include "game/area/Area.h"
+#include "game/manager/AreaManager.h"
+#include "game/manager/SoundManager.h"
+#include "game/ui/SceneDelegates.h"
+#include "game/ui/control/ControlRows.h"
+#include "game/ui/popup/AlbaPopupParts.h"
+#include "game/ui/popup/AreaExpandPopupLayer.h"
+#include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/shop/ProductSelectLayer.h"
+#include "game/ui/shop/ShopBuy.h"
+#include "game/ui/shop/ShopItem.h"
+#include "game/user/PlayerUser.h"
+#include "network/requests/InappRequests.h"
+#include "network/requests/ShopRequests.h"
+#include "platform/AdManager.h"
+#include "platform/IAPManager.h"
+#include "platform/IgawManager.h"
+#include "platform/ProgressManager.h"
+
+using namespace engine;
+
+namespace {
+constexpr int kRowPackageConfirm = 5201;
+constexpr int kCostRealMoney = 13;
+enum ProductType {
+    kGold = 3,
+    kRuby = 5,
+    kExpand = 6,
+    kObject = 7,
+    kItem = 10,
+    kBackground = 11,
+    kCostume = 12,
+    kGiftbox = 14,
+    kPackage = 15,
+    kOfferWall = 16
+};
+
+void playSound(int no) {
+    SoundManager::getInstance()->playSoundByNo(no, false);
+}
+}  // namespace
+
+bool Shop::init(ShopDelegate* delegate) {
+    if (!TouchBlockLayer::init()) return false;
+    IAPManager::getInstance();
+    _delegate = delegate;
+    if (Node* body = createBackground()) addChild(body);
+    MenuItemSprite* close = MenuItemSprite::create(albapopup::frameSprite("btn_close.png", Size(96, 96)),
+                                                   albapopup::frameSprite("btn_close_p.png", Size(96, 96)),
+                                                   [this](Ref* sender) { menuCloseCallback(sender); });
+    close->setAnchorPoint(Vec2(1, 1));
+    const Size size = getContentSize();
+    close->setPosition(Vec2(size.width - 8, size.height - 8));
+    close->setName("btn_close");
+    Menu* menu = Menu::create();
+    menu->setPosition(Vec2::ZERO);
+    menu->addChild(close);
+    addChild(menu);
+    return true;
+}
+
+void Shop::onEnter() {
+    _selectedProductNo = 0;
+    TouchBlockLayer::onEnter();
+}
+
+void Shop::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
+    if (code == EventKeyboard::KeyCode::KEY_BACK) menuCloseCallback(nullptr);
+}
+
+void Shop::menuCloseCallback(Ref*) {
+    if (edition::is(edition::KoreaFree)) AdManager::getInstance()->showInterstitialAd(AdManager::SHOP_CLOSE);
+    removeFromParent();
+}
+
+void Shop::menuItemCallback(Ref* sender) {
+    auto* cell = dynamic_cast<ShopItem*>(sender);
+    if (!cell) return;
+    const int productNo = cell->getProductNo();
+    const bool buyEnabled = !cell->isLevelLocked() && !cell->isSoldout() && !cell->isCompleted();
+    playSound(shopbuy::kTapSound);
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product) return;
+    switch (product->getType()) {
+        case kPackage: {
+            if (!buyEnabled) return;
+            PopupData* row = DataDB::getInstance()->getPopupData(kRowPackageConfirm);
+            if (!row) return;
+            _selectedProductNo = productNo;
+            albapopup::addToRunningScene(BasePopupLayer::createWithYesNo(
+                row->getTitle(), fmtChecked(row->getMsg(), product->getName()), row->getIconFullPath(),
+                [this](Ref* s) { buyCheckYesCallback(s); }, [](Ref*) {}));
+            return;
+        }
+        case kOfferWall:
+            IgawManager::getInstance()->showOfferWall();
+            return;
+        default:
+            albapopup::addToRunningScene(
+                ProductSelectLayer::create(this, productNo, buyEnabled, false, true));
+    }
+}
+
+void Shop::buyCheckYesCallback(Ref*) {
+    ProductData* product = DataDB::getInstance()->getProductData(_selectedProductNo);
+    if (!product) return;
+    const CostInfo cost = product->getCostInfo();
+    if (PlayerUser::getInstance()->isCostLack(cost)) {
+        albapopup::addToRunningScene(BasePopupLayer::createWithCostLack(cost, [](Ref*) {}));
+        return;
+    }
+    if (cost.type == kCostRealMoney)
+        startPurchase(_selectedProductNo);
+    else
+        sendDataProductBuy(_selectedProductNo);
+    playSound(shopbuy::kTapSound);
+}
+
+void Shop::productSelectItemCallback(int productNo, int objectNo) {
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    const int type = product ? product->getType() : 0;
+    // A gold or ruby buy while the store is busy changes nothing.
+    if ((type == kGold || type == kRuby) && !IAPManager::getInstance()->acceptsPurchase()) return;
+    _selectedProductNo = productNo;
+    switch (type) {
+        case kGold:
+        case kRuby:
+            startPurchase(productNo);
+            break;
+        case kExpand:
+        case kItem:
+            sendDataProductBuy(productNo);
+            break;
+        case kObject:
+            if (_delegate) _delegate->shopObjectItemCallback(productNo, objectNo);
+            runAction(RemoveSelf::create());
+            break;
+        case kBackground:
+            sendDataBackgroundBuy(productNo);
+            break;
+        case kCostume:
+        case kGiftbox:
+            GAME_ASSERT(false, "costumes and gift boxes are bought in their own shops");
+            break;
+        default:
+            break;
+    }
+}
+
+void Shop::sendDataProductBuy(int productNo) {
+    if (ProductBuyHandler* handler = ProductBuyHandler::create(
+            productNo, 1, 0, controlrow::replyTo(this, &Shop::onRecvDataProductBuy)))
+        handler->requestWithBlock();
+}
+
+void Shop::onRecvDataProductBuy(ProductBuyHandler* handler) {
+    if (!controlrow::accepted(handler)) return;
+    DataDB* db = DataDB::getInstance();
+    ProductData* product = db->getProductData(handler->getNo());
+    if (!product) return;
+    const long objTime = shopbuy::timeOf(handler, "obj_time");
+    playSound(shopbuy::kBuySound);
+    PlayerUser::getInstance()->minusCost(product->getCostInfo());
+    switch (product->getType()) {
+        case kExpand: {
+            ExpandData* expand = db->getExpandData(product->getRewardInfo().no);
+            Area* area = expand ? AreaManager::getInstance()->getArea(expand->getAreaNo()) : nullptr;
+            if (area) {
+                area->setLevel(expand->getLevel());
+                AreaManager::getInstance()->modifyArea(area);
+                area->effectExpand();
+            }
+            albapopup::addToRunningScene(AreaExpandPopupLayer::create(product->getNo()));
+            runAction(RemoveSelf::create());
+            break;
+        }
+        case kItem:
+        case kPackage:
+            shopbuy::grantBought(shopbuy::kShopReply, product, objTime, handler);
+            break;
+        default:
+            GAME_ASSERT(false, "a product-buy reply of a type the shop does not sell this way");
+            break;
+    }
+    shopbuy::reportBuy(product->getNo());
+}
+
+void Shop::sendDataBackgroundBuy(int productNo) {
+    Area* area = AreaManager::getInstance()->getCurrArea();
+    if (BackgroundBuyHandler* handler =
+            BackgroundBuyHandler::create(productNo, area ? area->getNo() : 0, true,
+                                         controlrow::replyTo(this, &Shop::onRecvDataBackgroundBuy)))
+        handler->requestWithBlock();
+}
+
+void Shop::onRecvDataBackgroundBuy(BackgroundBuyHandler* handler) {
+    if (!controlrow::accepted(handler)) return;
+    const long objTime = shopbuy::timeOf(handler, "obj_time");
+    ProductData* product = DataDB::getInstance()->getProductData(handler->getProductNo());
+    if (!product) return;
+    Area* area = AreaManager::getInstance()->getArea(handler->getAreaNo());
+    PlayerUser::getInstance()->minusCost(product->getCostInfo());
+    ProgressManager* progress = ProgressManager::getInstance();
+    progress->showProgressWheel();
+    if (area) area->setBackground(product->getRewardInfo().no, objTime);
+    progress->hideProgressWheel();
+    runAction(RemoveSelf::create());
+}
+
+void Shop::startPurchase(int productNo) {
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product) return;
+    retain();
+    std::shared_ptr<Shop> keep(this, [](Shop* shop) { shop->release(); });
+    shopbuy::purchase(product->getCostInfo().no,
+                      [keep, productNo](const IAPProduct& p) { keep->deliverPurchase(productNo, p); });
+}
+
+void Shop::onPurchaseComplete(const IAPProduct& purchase) {
+    deliverPurchase(_selectedProductNo, purchase);
+}
+
+void Shop::deliverPurchase(int productNo, const IAPProduct& purchase) {
+    shopbuy::charge(productNo, purchase,
+                    [this](int inappNo, const std::string& orderNo, const std::string& data,
+                           const std::string& sign) { sendDataChargeInapp(inappNo, orderNo, data, sign); });
+}
+
+void Shop::sendDataChargeInapp(int inappNo, const std::string& orderNo, const std::string& paymentData,
+                               const std::string& paymentSign) {
+    if (ChargeInappHandler* handler =
+            ChargeInappHandler::create(inappNo, orderNo, paymentData, paymentSign,
+                                       controlrow::replyTo(this, &Shop::onRecvDataChargeInapp)))
+        handler->requestWithBlock();
+}
+
+void Shop::onRecvDataChargeInapp(ChargeInappHandler* handler) {
+    shopbuy::deliver(shopbuy::kShopDelivery, handler);
+}
