@@ -14,6 +14,7 @@
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/popup/PurchaseCheckLayerJp.h"
+#include "game/ui/shop/ProductSelectLayer.h"
 #include "game/ui/shop/ShopBuy.h"
 #include "network/requests/InappRequests.h"
 #include "src/platform/PlatformTestUtil.h"
@@ -27,8 +28,8 @@ using testsupport::findInRunningScene;
 namespace {
 
 // Added products: 159001 a package for 1000 gold (package 1); 109001 an item that gives 100,000
-// experience; 50031 a ruby product whose store row 3 delivers 50001; 50021 a ruby product of the
-// store row 12 in hundredths of a dollar.
+// experience; 50031 a ruby product whose store row 3 delivers 50001. The sample data's 50021 is a
+// ruby product of the store row 12 in hundredths of a dollar.
 const char* kExtraRows = R"SQL(
 INSERT INTO t_product_package VALUES
     (159001, 'gold package', 15, 0, 1, 0, 0, 2, 0, 1000, 15, 21, 1, 1, 0, '', '', '', '',
@@ -38,11 +39,7 @@ INSERT INTO t_product_item VALUES
      'item_icon/item_1001.png', 0, '', 91, 1);
 INSERT INTO t_product_iap VALUES
     (50031, 'ruby by row 3', 5, 0, 1, 0, 0, 13, 3, 3300, 4, 0, 999, 1, 0, '', '', '', '',
-     'shop_icon/ruby_01.png', 0, '', 92, 3300),
-    (50021, 'ruby in dollars', 5, 0, 1, 0, 0, 13, 12, 1099, 4, 0, 100, 1, 0, '', '', '', '',
-     'shop_icon/ruby_01.png', 0, '', 93, 1099);
-INSERT INTO t_iap VALUES
-    (12, 50021, 'kr.shopgame.ruby_usd', 'kr.shopgame.ios.ruby_usd', 1099, 1099, 'USD', 'USD', '$', '$', 1, 1);
+     'shop_icon/ruby_01.png', 0, '', 92, 3300);
 )SQL";
 
 class ShopTest : public ShopFixture {
@@ -98,10 +95,6 @@ protected:
             out.push_back(call.args.at(0).s);
         return out;
     }
-    static std::string seamOfSelect(int productNo, bool buyEnabled) {
-        return "ProductSelectLayer::create(" + std::to_string(productNo) + "," + std::to_string(buyEnabled) +
-               ",0,1)";
-    }
 
     TestShop* shop = nullptr;
     int mark = 0;
@@ -135,17 +128,14 @@ TEST_F(ShopTest, CellTapRoutingByProductType) {
     PlayerUser::getInstance()->setLevel(2);
     struct Case {
         int product;
-        const char* seam;  // the selection window's line, or null
-        int packageBox;    // row 5201 boxes shown
+        int select;      // the selection window's buy-enabled flag, or -1 for no window
+        int packageBox;  // row 5201 boxes shown
         int offerWalls;
     };
-    const std::string enabled = "1", disabled = "0";
     const Case cases[] = {
-        {30001, "30001,1", 0, 0},     {50001, "50001,1", 0, 0},     {60203, "60203,0", 0, 0},
-        {5100101, "5100101,1", 0, 0}, {5100201, "5100201,0", 0, 0}, {100001, "100001,1", 0, 0},
-        {100006, "100006,0", 0, 0},   {110001, "110001,0", 0, 0},   {120002, "120002,0", 0, 0},
-        {140001, "140001,1", 0, 0},   {150001, nullptr, 1, 0},      {153001, nullptr, 0, 0},
-        {160001, nullptr, 0, 1},
+        {30001, 1, 0, 0},   {50001, 1, 0, 0},   {60203, 0, 0, 0},   {5100101, 1, 0, 0}, {5100201, 0, 0, 0},
+        {100001, 1, 0, 0},  {100006, 0, 0, 0},  {110001, 0, 0, 0},  {120002, 0, 0, 0},  {140001, 1, 0, 0},
+        {150001, -1, 1, 0}, {153001, -1, 0, 0}, {160001, -1, 0, 1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.product);
@@ -157,13 +147,20 @@ TEST_F(ShopTest, CellTapRoutingByProductType) {
         shop->menuItemCallback(cell);
         TestDriver::step();
         EXPECT_EQ(sounds(32), 1);
-        const auto& seams = SeamLog::getInstance()->calls();
-        if (c.seam) {
-            const std::string line = std::string("ProductSelectLayer::create(") + c.seam + ",0,1)";
-            EXPECT_EQ(seams, std::vector<std::string>{line});
-        } else {
-            EXPECT_TRUE(seams.empty());
+        // The selection window opens on the running scene with the shop's three flags.
+        int windows = 0;
+        for (Node* child : scene->getChildren()) {
+            auto* window = dynamic_cast<ProductSelectLayer*>(child);
+            if (!window) continue;
+            ++windows;
+            EXPECT_EQ(window->getProductNo(), c.product);
+            EXPECT_EQ(window->isBuyEnabled(), c.select == 1);
+            EXPECT_FALSE(window->isConfirmObjectBuy());
+            EXPECT_TRUE(window->isCheckAreaLimits());
         }
+        EXPECT_EQ(windows, c.select < 0 ? 0 : 1);
+        for (Node* child : std::vector<Node*>(scene->getChildren().begin(), scene->getChildren().end()))
+            if (dynamic_cast<ProductSelectLayer*>(child)) child->removeFromParent();
         // The confirmation is a Yes/No box with row 5201's title.
         int boxes = 0;
         for (Node* child : scene->getChildren()) {
@@ -443,7 +440,7 @@ TEST_F(ShopDeliveryTest, AcceptedChargeConsumesReportsAndGrantsTheStoreRowsProdu
         int ruby, gold;  // granted
     } cases[] = {
         {30001, 120000, "kr.shopgame.gold_01", 0, 10000},
-        {50021, 1099, "kr.shopgame.ruby_usd", 100, 0},
+        {50021, 1099, "kr.shopgame.ruby_usd_01", 100, 0},
         {50031, 330000, "kr.shopgame.ruby_01", 30, 0},  // store row 3 delivers 50001, not 999
     };
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.5");
