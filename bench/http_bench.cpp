@@ -1,9 +1,12 @@
 // 1,000 HTTP requests to a keep-alive loopback server through the shared client, delivered frame by
-// frame, against plain libcurl (one handle per thread, the same thread count) in the same run.
+// frame, against plain libcurl (one handle per thread, the same thread count) in the same run, apart
+// and in turn.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
+#include <sys/resource.h>
 
 #include <atomic>
+#include <chrono>
 #include <string>
 #include <thread>
 #include <vector>
@@ -22,72 +25,89 @@ LoopbackServer::Reply echo(const LoopbackServer::Request& r) {
     return {200, "ret=0,size=2,data=" + r.body, false};
 }
 
-void BM_HttpClient(benchmark::State& state) {
+// One batch through the shared client, delivered frame by frame; false when any request failed.
+bool clientBatch(const std::string& url, long& delivered) {
+    long before = delivered;
+    for (int i = 0; i < kRequests; ++i) {
+        auto* req = new HttpRequest();
+        req->setUrl(url);
+        req->setRequestType(HttpRequest::Type::POST);
+        req->setRequestData(kBody.data(), kBody.size());
+        req->setResponseCallback([&delivered](HttpClient*, HttpResponse* r) {
+            if (r->isSucceed()) ++delivered;
+        });
+        HttpClient::getInstance()->send(req);
+        req->release();
+    }
+    while (HttpClient::getInstance()->getPendingCount() > 0) {
+        HttpClient::getInstance()->waitForAnswers(10);
+        TestDriver::step();
+    }
+    return delivered - before == kRequests;
+}
+
+void startClient(size_t workers) {
     TestDriver::reset();
     HttpClient::destroyInstance();  // workers start afresh with the thread count below
-    HttpClient::getInstance()->setWorkerCount(static_cast<size_t>(state.range(0)));
+    HttpClient::getInstance()->setWorkerCount(workers);
+}
+
+size_t discard(char*, size_t size, size_t nmemb, void*) {
+    return size * nmemb;
+}
+
+// The same batch straight through libcurl, each thread one handle; the number that succeeded.
+int plainBatch(const std::vector<CURL*>& handles, const std::string& url) {
+    std::atomic<int> next{0}, ok{0};
+    std::vector<std::thread> pool;
+    for (CURL* curl : handles)
+        pool.emplace_back([&, curl] {
+            while (next.fetch_add(1) < kRequests) {
+                curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
+                curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(kBody.size()));
+                curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kBody.c_str());
+                curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
+                long code = 0;
+                if (curl_easy_perform(curl) == CURLE_OK &&
+                    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code == 200)
+                    ++ok;
+            }
+        });
+    for (auto& th : pool) th.join();
+    return ok;
+}
+
+std::vector<CURL*> plainHandles(int threads) {
+    curl_global_init(CURL_GLOBAL_DEFAULT);
+    std::vector<CURL*> handles;
+    for (int t = 0; t < threads; ++t) handles.push_back(curl_easy_init());
+    return handles;
+}
+
+void BM_HttpClient(benchmark::State& state) {
+    startClient(static_cast<size_t>(state.range(0)));
     LoopbackServer server(echo, 1u << 30, 16);
     server.setKeepAlive(true);
     const std::string url = server.url("/5_check.php");
     long delivered = 0;
-    for (auto _ : state) {
-        long before = delivered;
-        for (int i = 0; i < kRequests; ++i) {
-            auto* req = new HttpRequest();
-            req->setUrl(url);
-            req->setRequestType(HttpRequest::Type::POST);
-            req->setRequestData(kBody.data(), kBody.size());
-            req->setResponseCallback([&delivered](HttpClient*, HttpResponse* r) {
-                if (r->isSucceed()) ++delivered;
-            });
-            HttpClient::getInstance()->send(req);
-            req->release();
-        }
-        while (HttpClient::getInstance()->getPendingCount() > 0) {
-            HttpClient::getInstance()->waitForAnswers(10);
-            TestDriver::step();
-        }
-        if (delivered - before != kRequests) state.SkipWithError("requests failed");
-    }
+    for (auto _ : state)
+        if (!clientBatch(url, delivered)) state.SkipWithError("requests failed");
     state.SetItemsProcessed(delivered);
     state.counters["connections"] = static_cast<double>(server.connectionCount());
     HttpClient::destroyInstance();
 }
 BENCHMARK(BM_HttpClient)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 
-size_t discard(char*, size_t size, size_t nmemb, void*) {
-    return size * nmemb;
-}
-
-// The reference: the same requests straight through libcurl, each thread one handle.
+// The reference: plain libcurl with the same thread count.
 void BM_PlainCurl(benchmark::State& state) {
-    curl_global_init(CURL_GLOBAL_DEFAULT);
-    const int threads = static_cast<int>(state.range(0));
     LoopbackServer server(echo, 1u << 30, 16);
     server.setKeepAlive(true);
     const std::string url = server.url("/5_check.php");
-    std::vector<CURL*> handles;
-    for (int t = 0; t < threads; ++t) handles.push_back(curl_easy_init());
+    std::vector<CURL*> handles = plainHandles(static_cast<int>(state.range(0)));
     long delivered = 0;
     for (auto _ : state) {
-        std::atomic<int> next{0}, ok{0};
-        std::vector<std::thread> pool;
-        for (int t = 0; t < threads; ++t)
-            pool.emplace_back([&, t] {
-                CURL* curl = handles[static_cast<size_t>(t)];
-                while (next.fetch_add(1) < kRequests) {
-                    curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
-                    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-                    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(kBody.size()));
-                    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, kBody.c_str());
-                    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, discard);
-                    long code = 0;
-                    if (curl_easy_perform(curl) == CURLE_OK &&
-                        curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code) == CURLE_OK && code == 200)
-                        ++ok;
-                }
-            });
-        for (auto& th : pool) th.join();
+        int ok = plainBatch(handles, url);
         if (ok != kRequests) state.SkipWithError("requests failed");
         delivered += ok;
     }
@@ -96,6 +116,50 @@ void BM_PlainCurl(benchmark::State& state) {
     state.counters["connections"] = static_cast<double>(server.connectionCount());
 }
 BENCHMARK(BM_PlainCurl)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+double processCpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec / 1e6; };
+    return seconds(u.ru_utime) + seconds(u.ru_stime);
+}
+
+// Both in turn within each repetition, so a load that changes over the run reaches both alike:
+// "ratio" is the client's requests per second over plain libcurl's.
+void BM_HttpClientAgainstPlainCurl(benchmark::State& state) {
+    startClient(static_cast<size_t>(state.range(0)));
+    LoopbackServer server(echo, 1u << 30, 32);
+    server.setKeepAlive(true);
+    const std::string url = server.url("/5_check.php");
+    std::vector<CURL*> handles = plainHandles(static_cast<int>(state.range(0)));
+    using Clock = std::chrono::steady_clock;
+    double clientSeconds = 0, plainSeconds = 0, clientCpu = 0, plainCpu = 0;
+    long delivered = 0;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        double c0 = processCpuSeconds();
+        if (!clientBatch(url, delivered)) state.SkipWithError("requests failed");
+        auto t1 = Clock::now();
+        double c1 = processCpuSeconds();
+        if (plainBatch(handles, url) != kRequests) state.SkipWithError("requests failed");
+        auto t2 = Clock::now();
+        double c2 = processCpuSeconds();
+        clientSeconds += std::chrono::duration<double>(t1 - t0).count();
+        plainSeconds += std::chrono::duration<double>(t2 - t1).count();
+        clientCpu += c1 - c0;
+        plainCpu += c2 - c1;
+    }
+    for (CURL* c : handles) curl_easy_cleanup(c);
+    const double n = static_cast<double>(state.iterations()) * kRequests;
+    state.counters["client_rps"] = n / clientSeconds;
+    state.counters["plain_rps"] = n / plainSeconds;
+    state.counters["ratio"] = plainSeconds / clientSeconds;
+    // CPU of the whole process (server included) per request: what the machine's load hardly moves.
+    state.counters["client_cpu_us"] = clientCpu / n * 1e6;
+    state.counters["plain_cpu_us"] = plainCpu / n * 1e6;
+    HttpClient::destroyInstance();
+}
+BENCHMARK(BM_HttpClientAgainstPlainCurl)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

@@ -106,7 +106,8 @@ bool HttpClient::waitForAnswers(long timeoutMs) {
 std::deque<std::shared_ptr<HttpClient::Pending>> HttpClient::takeUnanswered() {
     std::deque<std::shared_ptr<Pending>> taken;
     std::lock_guard<std::mutex> lock(_mutex);
-    ++_generation;  // workers still on these transfers abort them and drop their answers
+    ++_generation;         // workers still on these transfers abort them and drop their answers
+    _flushQueued = false;  // a flush already queued finds nothing of the new generation
     taken.swap(_cancelled);
     for (auto& p : _inFlight) taken.push_back(p);
     _inFlight.clear();
@@ -171,19 +172,41 @@ void HttpClient::send(HttpRequest* request) {
     std::string url = request->getUrl();
     Journal::instance().record("http", std::string("SEND ") + methodName(request->getRequestType()) + " " +
                                            url + " " + std::to_string(request->getRequestDataSize()));
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        pending->generation = _generation;
-        pending->sequence = _nextSequence++;
-        _inFlight.push_back(pending);
-        ++_unanswered;
-    }
 
     auto it = _answerers.find(url);
     if (it == _answerers.end()) {
         size_t q = url.find('?');
         if (q != std::string::npos) it = _answerers.find(url.substr(0, q));
     }
+    std::shared_ptr<Job> job;
+    if (it == _answerers.end() && !_testMode) {
+        job = std::make_shared<Job>();
+        job->pending = pending;
+        job->url = url;
+        job->type = request->getRequestType();
+        if (request->getRequestDataSize() > 0)
+            job->data.assign(request->getRequestData(),
+                             request->getRequestData() + request->getRequestDataSize());
+        job->headers = request->getHeaders();
+        job->connectMs = _connectTimeoutMs;
+        job->readMs = _readTimeoutMs;
+        job->requestMs = _requestTimeoutMs;
+    }
+    {
+        std::lock_guard<std::mutex> lock(_mutex);
+        pending->generation = _generation;
+        pending->sequence = _nextSequence++;
+        _inFlight.push_back(pending);
+        ++_unanswered;
+        if (job) {
+            if (_workers.empty()) startWorkersLocked(_workerCount);
+            _jobs.push_back(std::move(job));
+            job = nullptr;
+            _jobsChanged.notify_one();
+            return;
+        }
+    }
+
     if (it != _answerers.end()) {
         pending->inProcess = true;
         pending->response->setSucceed(true);
@@ -193,31 +216,10 @@ void HttpClient::send(HttpRequest* request) {
         complete(pending);
         return;
     }
-    if (_testMode) {
-        pending->succeed = false;
-        pending->code = 0;
-        pending->error = "no test answer for " + url;
-        complete(pending);
-        return;
-    }
-
-    auto job = std::make_shared<Job>();
-    job->pending = pending;
-    job->url = url;
-    job->type = request->getRequestType();
-    if (request->getRequestDataSize() > 0)
-        job->data.assign(request->getRequestData(),
-                         request->getRequestData() + request->getRequestDataSize());
-    job->headers = request->getHeaders();
-    job->connectMs = _connectTimeoutMs;
-    job->readMs = _readTimeoutMs;
-    job->requestMs = _requestTimeoutMs;
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        if (_workers.empty()) startWorkersLocked(_workerCount);
-        _jobs.push_back(job);
-    }
-    _jobsChanged.notify_one();
+    pending->succeed = false;
+    pending->code = 0;
+    pending->error = "no test answer for " + url;
+    complete(pending);
 }
 
 void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
@@ -227,8 +229,10 @@ void HttpClient::complete(const std::shared_ptr<Pending>& pending) {
         if (pending->generation != _generation || _stopping) return;
         pending->done = true;
         allAnswered = --_unanswered == 0;
-        // Queued before the answer is visible to waitForAnswers, so the next frame delivers it.
-        if (!_inFlight.empty() && _inFlight.front()->done) {
+        // Queued before the answer is visible to waitForAnswers, so the next frame delivers it. One
+        // queued flush delivers every answer ready by then.
+        if (!_flushQueued && !_inFlight.empty() && _inFlight.front()->done) {
+            _flushQueued = true;
             uint64_t generation = pending->generation;
             runInGameThread([generation] {
                 if (g_client) g_client->flushCompleted(generation);
@@ -243,6 +247,7 @@ void HttpClient::flushCompleted(uint64_t generation) {
     uint64_t limit;
     {
         std::lock_guard<std::mutex> lock(_mutex);
+        _flushQueued = false;  // answers known from now on queue another flush
         limit = _nextSequence;
     }
     for (;;) {
@@ -285,18 +290,22 @@ void HttpClient::startWorkersLocked(size_t count) {
 }
 
 void HttpClient::workerLoop() {
-    // One handle per worker for its whole life: its connection stays open between requests.
+    // One handle per worker for its whole life: its connection stays open between requests, and
+    // what every request shares is set once.
     CURL* curl = curl_easy_init();
+    char errbuf[CURL_ERROR_SIZE] = {0};
+    if (curl) setUpHandle(curl, errbuf);
     for (;;) {
         std::shared_ptr<Job> job;
         {
             std::unique_lock<std::mutex> lock(_mutex);
             _jobsChanged.wait(lock, [this] { return _stopping || !_jobs.empty(); });
             if (_stopping) break;
-            job = _jobs.front();
+            job = std::move(_jobs.front());
             _jobs.pop_front();
         }
-        perform(curl, *job);
+        errbuf[0] = 0;
+        perform(curl, errbuf, *job);
         complete(job->pending);
     }
     if (curl) curl_easy_cleanup(curl);
@@ -359,14 +368,27 @@ int onProgress(void* user, curl_off_t, curl_off_t dlnow, curl_off_t, curl_off_t 
 }
 }  // namespace
 
-void HttpClient::perform(void* handle, Job& job) {
+void HttpClient::setUpHandle(void* handle, char* errbuf) {
+    CURL* curl = static_cast<CURL*>(handle);
+    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
+}
+
+void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
     Pending& p = *job.pending;
     CURL* curl = static_cast<CURL*>(handle);
     if (!curl) {
         p.error = "cannot start a transfer";
         return;
     }
-    curl_easy_reset(curl);  // keeps the open connection
     Transfer t;
     t.body = &p.body;
     t.header = &p.header;
@@ -375,31 +397,24 @@ void HttpClient::perform(void* handle, Job& job) {
     t.generation = &_generation;
     t.jobGeneration = p.generation;
     t.lastActivity = std::chrono::steady_clock::now();
-    char errbuf[CURL_ERROR_SIZE] = {0};
     struct curl_slist* headers = nullptr;
     for (auto& h : job.headers) headers = curl_slist_append(headers, h.c_str());
 
+    // Everything a request sets is set again for each, so nothing carries over from the last one.
     curl_easy_setopt(curl, CURLOPT_URL, job.url.c_str());
-    curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(curl, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, job.connectMs);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, job.requestMs);
-    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
-    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
-    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
-    if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
     if (job.type == HttpRequest::Type::POST) {
-        curl_easy_setopt(curl, CURLOPT_POST, 1L);
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.data.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.data.empty() ? "" : job.data.data());
+    } else {
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDS, nullptr);
+        curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, -1L);
+        curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
     }
 
     CURLcode rc = curl_easy_perform(curl);

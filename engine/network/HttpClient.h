@@ -96,7 +96,8 @@ private:
     void deliver(const std::shared_ptr<Pending>& pending);
     void startWorkersLocked(size_t count);
     void workerLoop();
-    void perform(void* curl, Job& job);
+    static void setUpHandle(void* curl, char* errbuf);
+    void perform(void* curl, const char* errbuf, Job& job);
     void flushCancelled();
     std::deque<std::shared_ptr<Pending>> takeUnanswered();
 
@@ -117,7 +118,8 @@ private:
     // Atomic as well as guarded: a transfer's progress check reads them without the lock.
     std::atomic<bool> _stopping{false};
     std::atomic<uint64_t> _generation{0};
-    size_t _unanswered = 0;  // requests in _inFlight whose answer is not known yet
+    size_t _unanswered = 0;     // requests in _inFlight whose answer is not known yet
+    bool _flushQueued = false;  // a flush of the answered requests waits for the game thread
     uint64_t _nextSequence = 0;
 };
 

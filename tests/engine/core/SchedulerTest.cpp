@@ -155,6 +155,106 @@ TEST_F(SchedulerTest, PauseStateLivesUntilTheTargetIsUnscheduled) {
     EXPECT_EQ(fired, 5);
 }
 
+// A node's own schedule calls and plain calls naming the node reach the same record, whichever
+// side made it, changed it or emptied it, until the node ends.
+TEST_F(SchedulerTest, NodeCallsAndPlainCallsShareTheNodesRecord) {
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    TestDriver::step();
+    Node* n = Node::create();
+    scene->addChild(n);
+    int fired = 0;
+    auto tick = [&fired](float) { ++fired; };
+
+    n->schedule(tick, "a");
+    sched()->schedule(tick, n, 0.0f, false, "b");
+    EXPECT_TRUE(sched()->isScheduled("a", n));
+    EXPECT_TRUE(n->isScheduled("b"));
+    sched()->pauseTarget(n);
+    TestDriver::step();
+    EXPECT_EQ(fired, 0);
+    n->resume();
+    EXPECT_FALSE(sched()->isTargetPaused(n));
+    TestDriver::step();
+    EXPECT_EQ(fired, 2);
+
+    sched()->unschedule("a", n);
+    EXPECT_FALSE(n->isScheduled("a"));
+    n->unscheduleAllCallbacks();
+    EXPECT_FALSE(sched()->isScheduled("b", n));
+    TestDriver::step();
+    EXPECT_EQ(fired, 2);
+
+    // Emptied from either side, the record forgets the pause state; the next schedule's counts.
+    n->pause();
+    EXPECT_TRUE(sched()->isTargetPaused(n));
+    sched()->unscheduleAllForTarget(n);
+    EXPECT_FALSE(sched()->isTargetPaused(n));
+    sched()->schedule(tick, n, 0.0f, false, "c");
+    TestDriver::step();
+    EXPECT_EQ(fired, 3);
+    EXPECT_TRUE(n->isScheduled("c"));
+
+    sched()->unscheduleAll();
+    EXPECT_FALSE(n->isScheduled("c"));
+    n->scheduleUpdate();
+    n->schedule(tick, "d");
+    TestDriver::step();
+    EXPECT_EQ(fired, 4);
+
+    // Once the node has ended, nothing is left under its address.
+    void* old = n;
+    n->removeFromParentAndCleanup(false);  // schedules kept until the node itself ends
+    TestDriver::step();
+    EXPECT_FALSE(sched()->isScheduled("d", old));
+    EXPECT_FALSE(sched()->isTargetPaused(old));
+    Node* next = Node::create();  // may well take the old node's memory
+    next->schedule(tick, "d");    // not running: paused
+    EXPECT_TRUE(sched()->isTargetPaused(next));
+    TestDriver::step();
+    EXPECT_EQ(fired, 4);
+}
+
+// Entries dropped outside a frame wait, marked, for a purge while later schedules and priority
+// changes go on: updates still run by priority, ties in arrival order, and timers in schedule order.
+TEST_F(SchedulerTest, OrderHoldsAcrossEntriesDroppedOutsideAFrame) {
+    std::vector<std::string> order;
+    int t[8] = {};
+    auto record = [&](const char* name) { return [&order, name](float) { order.push_back(name); }; };
+    sched()->scheduleUpdate(record("a"), &t[0], 0, false);
+    sched()->scheduleUpdate(record("b"), &t[1], 0, false);
+    sched()->scheduleUpdate(record("c"), &t[2], 0, false);
+    sched()->schedule(record("x"), &t[3], 0.0f, false, "k");
+    sched()->schedule(record("y"), &t[4], 0.0f, false, "k");
+    sched()->schedule(record("z"), &t[5], 0.0f, false, "k");
+    sched()->unscheduleUpdate(&t[2]);                        // the last one
+    sched()->unscheduleUpdate(&t[0]);                        // and the first
+    sched()->scheduleUpdate(record("d"), &t[6], -1, false);  // goes before every priority 0
+    sched()->scheduleUpdate(record("e"), &t[7], 0, false);
+    sched()->unscheduleAllForTarget(&t[4]);
+    sched()->schedule(record("w"), &t[4], 0.0f, false, "k");
+    TestDriver::step();
+    EXPECT_EQ(order, (std::vector<std::string>{"d", "b", "e", "x", "z", "w"}));
+
+    // A priority change waits for the next change outside a frame, and is sorted in then.
+    order.clear();
+    sched()->scheduleUpdate(record("b"), &t[1], 1, false);
+    sched()->unscheduleUpdate(&t[6]);
+    sched()->unschedule("k", &t[3]);
+    TestDriver::step();
+    EXPECT_EQ(order, (std::vector<std::string>{"e", "b", "z", "w"}));
+
+    // Many dropped at once, then new ones: the old order continues.
+    order.clear();
+    std::vector<int> many(200);
+    for (int& m : many) sched()->scheduleUpdate([](float) {}, &m, 0, false);
+    for (int& m : many) sched()->unscheduleUpdate(&m);
+    sched()->scheduleUpdate(record("f"), &t[0], 1, false);
+    sched()->scheduleUpdate(record("g"), &t[2], 0, false);
+    TestDriver::step();
+    EXPECT_EQ(order, (std::vector<std::string>{"e", "g", "b", "f", "z", "w"}));
+}
+
 TEST_F(SchedulerTest, FunctionsFromOtherThreadsRunAtTheNextFrame) {
     std::vector<int> ran;
     std::thread worker([&] {

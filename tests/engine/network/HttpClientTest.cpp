@@ -305,6 +305,43 @@ TEST_F(HttpClientTest, WorkersAreASettingAndKeepTheirConnections) {
     HttpClient::getInstance()->reset();
 }
 
+// One worker and one kept connection: each request goes as its own method with its own body,
+// nothing carried over from the request before it.
+TEST_F(HttpClientTest, AKeptHandleSendsEachRequestAsItsOwn) {
+    HttpClient::destroyInstance();
+    TestDriver::reset();
+    HttpClient::getInstance()->setWorkerCount(1);
+    LoopbackServer server(route, 5000, 2);
+    server.setKeepAlive(true);
+    send(server.url("/echo"), HttpRequest::Type::POST, "first");
+    send(server.url("/hello"));
+    send(server.url("/echo"), HttpRequest::Type::POST, "second");
+    send(server.url("/hello"));
+    send(server.url("/fail"), HttpRequest::Type::POST, "third");
+    send(server.url("/echo"), HttpRequest::Type::POST, "fourth");
+    deliver();
+    ASSERT_EQ(answers.size(), 6u);
+    const std::vector<std::string> answered = {"first", "hello GET", "second", "hello GET", "", "fourth"};
+    for (size_t i = 0; i < answers.size(); ++i) {
+        EXPECT_EQ(answers[i].succeeded, i != 4) << i;
+        if (i != 4) {
+            EXPECT_EQ(answers[i].body, answered[i]) << i;
+        }
+    }
+    EXPECT_EQ(answers[4].code, 500);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 6u);
+    const std::vector<std::string> methods = {"POST", "GET", "POST", "GET", "POST", "POST"};
+    const std::vector<std::string> sent = {"first", "", "second", "", "third", "fourth"};
+    for (size_t i = 0; i < requests.size(); ++i) {
+        EXPECT_EQ(requests[i].method, methods[i]) << i;
+        EXPECT_EQ(requests[i].body, sent[i]) << i;
+    }
+    EXPECT_EQ(server.connectionCount(), 1u);
+    HttpClient::destroyInstance();
+    HttpClient::getInstance()->reset();
+}
+
 TEST_F(HttpClientTest, ARequestSentFromACallbackIsAnsweredAtTheFollowingFrame) {
     int answered = 0;
     TestDriver::setHttpAnswerer("http://game.test/poll.php",
