@@ -30,8 +30,9 @@ protected:
         DownFileUtils::getInstance()->init();
         DownDic::destroyInstance();
         DataDB::destroyInstance();
-        for (const char* sheet : {"ui_image/ui_shop.plist", "ui_image/ui_main.plist",
-                                  "ui_image/ui_popup.plist", "ui_image/ui_share.plist"}) {
+        for (const char* sheet :
+             {"ui_image/ui_shop.plist", "ui_image/ui_shop_lang.plist", "ui_image/ui_main.plist",
+              "ui_image/ui_popup.plist", "ui_image/ui_share.plist"}) {
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 DownFileUtils::getInstance()->getUiPath(sheet)))
                 << sheet;

@@ -87,7 +87,7 @@ inline void usePackagedTree() {
                           " CREATE TABLE main.t_text_style AS SELECT * FROM sample.t_text_style;");
     for (const char* sheet :
          {"ui_image/ui_popup.plist", "ui_image/ui_popupetc.plist", "ui_image/ui_share.plist",
-          "ui_image/ui_shop.plist", "ui_image/ui_main.plist"}) {
+          "ui_image/ui_shop.plist", "ui_image/ui_shop_lang.plist", "ui_image/ui_main.plist"}) {
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
             DownFileUtils::getInstance()->getUiPath(sheet)))
             << sheet;
