@@ -137,17 +137,9 @@ bool CookFastItemSelectPopupLayerJp::init(int objectNo, long remain, long total,
     back->setPosition(Vec2(list.origin.x - 20, list.origin.y - 50));
     addChild(back);
 
-    _listView = ui::ListView::create();
-    _listView->setDirection(ui::ScrollView::Direction::HORIZONTAL);
-    _listView->setTouchEnabled(true);
-    _listView->setBounceEnabled(true);
-    _listView->setContentSize(list.size);
-    _listView->setAnchorPoint(Vec2::ZERO);
-    _listView->setPosition(list.origin);
-    _listView->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
-    _listView->setItemsMargin(kItemGap);
-    _listView->addEventListener(
-        [this](Ref* sender, ui::ListView::EventType type) { selectedItemEvent(sender, type); });
+    _listView = popupkit::horizontalList(list, kItemGap, [this](Ref* sender, ui::ListView::EventType type) {
+        selectedItemEvent(sender, type);
+    });
     addChild(_listView);
 
     DataDB* db = DataDB::getInstance();

@@ -225,4 +225,21 @@ bool replyAccepted(RequestHandler* handler, ModalLayer* popup, std::initializer_
     return false;
 }
 
+// ---- lists ----
+
+ui::ListView* horizontalList(const Rect& list, float margin,
+                             const ui::ListView::ccListViewCallback& onEvent) {
+    ui::ListView* view = ui::ListView::create();
+    view->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    view->setTouchEnabled(true);
+    view->setBounceEnabled(true);
+    view->setContentSize(list.size);
+    view->setAnchorPoint(Vec2::ZERO);
+    view->setPosition(list.origin);
+    view->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
+    view->setItemsMargin(margin);
+    view->addEventListener(onEvent);
+    return view;
+}
+
 }  // namespace popupkit

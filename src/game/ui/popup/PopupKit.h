@@ -11,6 +11,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/Types.h"
 #include "engine/text/TextLayout.h"
+#include "engine/ui/ListView.h"
 
 namespace engine {
 class Label;
@@ -148,6 +149,11 @@ engine::Node* placeFile(engine::Node* popup, const engine::Rect& table, const Pl
                         const std::string& file, const engine::Size& placeholder);
 
 // ---- the card row ----
+
+// A horizontal, bouncing list view over the rectangle, its items centred vertically with the margin
+// between them, its selection events to the handler.
+engine::ui::ListView* horizontalList(const engine::Rect& list, float margin,
+                                     const engine::ui::ListView::ccListViewCallback& onEvent);
 
 // A horizontal scroll view of `view` size whose container holds the cards left to right, `gap` apart,
 // centred vertically, in a ScrollMenu (a tap activates a card, a drag scrolls). Starts at its left end.

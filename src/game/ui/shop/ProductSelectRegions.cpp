@@ -12,6 +12,7 @@
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/ui/popup/AlbaPopupParts.h"
+#include "game/ui/popup/PopupKit.h"
 #include "game/ui/shop/ProductSelectItem.h"
 #include "game/ui/shop/ProductSelectLayer.h"
 
@@ -78,18 +79,10 @@ void ProductSelectLayer::setListItems(const std::vector<MenuItem*>& cells) {
         }
     }
 
-    _listView = ui::ListView::create();
-    _listView->setName("list");
-    _listView->setDirection(ui::ScrollView::Direction::HORIZONTAL);
-    _listView->setTouchEnabled(true);
-    _listView->setBounceEnabled(true);
-    _listView->setContentSize(list.size);
-    _listView->setAnchorPoint(Vec2::ZERO);
-    _listView->setPosition(list.origin);
-    _listView->addEventListener(
+    _listView = popupkit::horizontalList(
+        list, kListItemMargin,
         [this](Ref* sender, ui::ListView::EventType type) { selectedItemEvent(sender, type); });
-    _listView->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
-    _listView->setItemsMargin(kListItemMargin);
+    _listView->setName("list");
     addChild(_listView);
 
     for (MenuItem* item : cells) {
