@@ -14,6 +14,8 @@
 #include "game/manager/ObjectManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/shop/ObjectBatchBuyLayer.h"
+#include "game/ui/shop/ObjectBuyLayer.h"
 #include "game/user/PlayerUser.h"
 #include "src/support/SceneQuery.h"
 
@@ -315,7 +317,10 @@ TEST_F(UserGameMenusTest, NoneStoredFormatsRow5501WithTheNameAndOffersTheBuyWind
         << box->getMsgLabel()->getString();
     EXPECT_EQ(box->getMsgLabel()->getString().find("%s"), std::string::npos);
     game->popupInvenObjectLackBuyCallback(nullptr);
-    EXPECT_EQ(seam("ObjectBuyLayer::create(" + std::to_string(kTable) + ")"), 1);
+    auto* window = testsupport::findInRunningScene<ObjectBuyLayer>();
+    ASSERT_NE(window, nullptr) << "the buy window of the object kind";
+    ASSERT_NE(window->getSelectedListNode(), nullptr);
+    EXPECT_EQ(window->getSelectedListNode()->getTag(), productOf(kTable));
 }
 
 struct PlaceAllCase {
@@ -345,9 +350,12 @@ TEST_P(PlaceAll, FromStorageOrThroughTheBatchBuyWindow) {
     }
     clearRecords();
     game->areaFixedObjectMenuCallback(store, held, 3);
-    EXPECT_EQ(seam("ObjectBatchBuyLayer::create(" + no(held) + ", " + std::to_string(have) + ", " +
-                   std::to_string(spots - have) + ")"),
-              c.buyWindowBuy < 0 ? 0 : 1);
+    auto* window = testsupport::findInRunningScene<ObjectBatchBuyLayer>();
+    EXPECT_EQ(window != nullptr, c.buyWindowBuy >= 0);
+    if (window) {
+        EXPECT_EQ(window->getObject(), held);
+        EXPECT_EQ(window->getMissing(), spots - have);
+    }
     EXPECT_EQ(sentCount("10_tile_all.php"), c.installAll ? 1 : 0);
 }
 
@@ -441,9 +449,14 @@ TEST_F(EditBar, CommitAndCancel) {
 
 TEST_F(EditBar, BuyOpensTheBuyWindow) {
     game->areaFixedObjectMenuCallback(store, a, 10);
-    EXPECT_EQ(seam("ObjectBuyLayer::create(" + no(a) + ")"), 1);
+    auto* window = testsupport::findInRunningScene<ObjectBuyLayer>();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->getSelectedListNode(), nullptr);
+    EXPECT_EQ(window->getSelectedListNode()->getTag(), productOf(kTable))
+        << "the products of the edited kind";
+    window->removeFromParent();
     game->areaFixedObjectMenuCallback(store, a, 11);
-    EXPECT_EQ(static_cast<int>(SeamLog::getInstance()->calls().size()), 1) << "an unknown id does nothing";
+    EXPECT_EQ(testsupport::findInRunningScene<ObjectBuyLayer>(), nullptr) << "an unknown id does nothing";
 }
 
 }  // namespace

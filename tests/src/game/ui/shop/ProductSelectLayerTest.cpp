@@ -14,6 +14,7 @@
 #include "game/manager/AwardManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/mission/LevelMissionTutorialManager.h"
+#include "game/ui/shop/ProductPreviewLayer.h"
 #include "game/user/PlayerUser.h"
 #include "src/game/ui/shop/ProductSelectTestSupport.h"
 #include "src/support/SceneQuery.h"
@@ -478,30 +479,48 @@ TEST_F(ProductSelectLayerTest, WithBuyDisabledTheListRowsTakeNoTouches) {
 // ---- previews ----
 
 TEST_F(ProductSelectLayerTest, ThePreviewButtonsOpenThePreviewOfTheType) {
+    // Each object's armature file names the object.
+    gametest::execDataSql("UPDATE t_object SET image_resource = 'obj_anim/obj_' || no || '.ExportJson';");
     struct Case {
         int product;
         int cell;
         bool buyEnabled;
-        const char* call;
+        const char* kind;
+        const char* file;  // the armature file of an armature preview
     };
     const Case cases[] = {
-        {70003, 1, true, "ProductPreviewLayerObject::create(70003,720010200,buy)"},
-        {70003, 0, false, "ProductPreviewLayerObject::create(70003,720010100,nobuy)"},
-        {70002, 0, true, "ProductPreviewLayerObject::create(70002,510010100,buy)"},
-        {110001, 0, true, "ProductPreviewLayerBackground::create(110001,area 2,buy)"},
-        {120001, 0, false, "ProductPreviewLayerEmployee::create(120001,nobuy)"},
+        {70003, 1, true, "object", "obj_anim/obj_720010200.ExportJson"},
+        {70003, 0, false, "object", "obj_anim/obj_720010100.ExportJson"},
+        {70002, 0, true, "object", "obj_anim/obj_510010100.ExportJson"},
+        {110001, 0, true, "background", ""},
+        {120001, 0, false, "costume", ""},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.call);
-        SeamLog::getInstance()->clear();
+        SCOPED_TRACE(std::to_string(c.product) + " " + c.kind);
         ProductSelectLayer* w = open(c.product, c.buyEnabled);
         ProductSelectItem* cell = w->getCells().at(c.cell);
         ASSERT_NE(cell->getPreviewButton(), nullptr);
         TestDriver::tap(centreOf(cell->getPreviewButton()));
         TestDriver::step();
-        EXPECT_EQ(SeamLog::getInstance()->calls(), std::vector<std::string>{c.call});
+        ProductPreviewLayer* preview = nullptr;
+        for (Node* child : scene->getChildren())
+            if (auto* p = dynamic_cast<ProductPreviewLayer*>(child)) preview = p;
+        ASSERT_NE(preview, nullptr) << "the preview over the window";
+        EXPECT_EQ(w->getParent(), scene) << "the window stays under it";
+        EXPECT_EQ(preview->getBuyItem() != nullptr, c.buyEnabled);
+        const std::string kind = dynamic_cast<ProductPreviewLayerObject*>(preview)       ? "object"
+                                 : dynamic_cast<ProductPreviewLayerBackground*>(preview) ? "background"
+                                 : dynamic_cast<ProductPreviewLayerEmployee*>(preview)   ? "costume"
+                                                                                         : "?";
+        EXPECT_EQ(kind, c.kind);
+        if (auto* armature = dynamic_cast<ProductPreviewLayerObject*>(preview)) {
+            const std::string& path = armature->getArmatureFilePath();
+            ASSERT_GE(path.size(), std::string(c.file).size()) << path;
+            EXPECT_EQ(path.substr(path.size() - std::string(c.file).size()), c.file);
+        }
         EXPECT_EQ(w->getPreviewItem(), cell);
         EXPECT_TRUE(delegate.calls.empty()) << "the preview button does not buy";
+        preview->removeFromParent();
         w->removeFromParent();
     }
 }
