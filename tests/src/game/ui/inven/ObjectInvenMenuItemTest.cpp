@@ -267,7 +267,8 @@ TEST_F(ObjectInvenMenuItemTest, TheButtonsCallBackWithTheirIdAndTheInformationBu
     for (MenuItem* button : menu->getButtons()) button->activate();
     card->activate();
     const std::string id = "510010100:" + std::to_string(kEnd);
-    EXPECT_EQ(taps, (std::vector<std::string>{"place " + id, "enchant " + id, "sell " + id, "select 510010100"}));
+    EXPECT_EQ(taps,
+              (std::vector<std::string>{"place " + id, "enchant " + id, "sell " + id, "select 510010100"}));
     SeamLog::getInstance()->clear();
     card->getInfoButton()->activate();
     EXPECT_EQ(SeamLog::getInstance()->calls(),
