@@ -7,9 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "common/DownDic.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
+#include "engine/text/Label.h"
 #include "game/area/AreaBackground.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
@@ -23,6 +28,7 @@
 #include "game/ui/shop/ProductPreviewLayer.h"
 #include "src/game/GameTestSupport.h"
 #include "src/game/object/ObjectTestSupport.h"
+#include "src/support/Pictures.h"
 
 using namespace engine;
 using objecttest::Row;
@@ -206,6 +212,16 @@ TEST_F(ProductPreviewBackgroundTest, CreateObjectMakesTheClassOfTheKind) {
 TEST_F(ProductPreviewBackgroundTest, ScreenshotOfTheStoreWearingTheBackground) {
     ASSERT_NE(place(7201, Vec2(6, 6)), nullptr);
     ASSERT_NE(place(8201, Vec2(10, 4)), nullptr);
+    // The title's text and font and the close button's frame.
+    FileUtils::getInstance()->addSearchPath(std::string(GAME_RES_DIR) + "/");
+    objecttest::writeDownload("code_fix/text/text.plist",
+                              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
+                              "<key>preview</key><string>Preview</string></dict></plist>\n");
+    DownDic::destroyInstance();
+    const Color4B closeColor(90, 90, 200, 255);
+    SpriteFrameCache::getInstance()->addSpriteFrame(
+        SpriteFrame::createWithTexture(testsupport::makeTexture(200, 80, closeColor), Rect(0, 0, 200, 80)),
+        "popup_btn_close.png");
     ProductPreviewLayerBackground* p = open(area);
     ASSERT_NE(p, nullptr);
     ASSERT_NE(p->getPreviewArea(), nullptr);
@@ -219,6 +235,10 @@ TEST_F(ProductPreviewBackgroundTest, ScreenshotOfTheStoreWearingTheBackground) {
         const Vec2 at = o->convertToWorldSpace(Vec2(20, 40));
         EXPECT_EQ(TestDriver::pixelAt(at), body) << o->getNo();
     }
+    EXPECT_EQ(TestDriver::pixelAt(p->getCloseItem()->convertToWorldSpace(Vec2(100, 40))), closeColor)
+        << "the close button, alone and centred, over the copy";
+    ASSERT_NE(p->getTitleLabel(), nullptr);
+    EXPECT_EQ(p->getTitleLabel()->getString(), "Preview");
     const Color4B backdrop = TestDriver::pixelAt(Vec2(4, 4));
     EXPECT_LT(backdrop.r + backdrop.g + backdrop.b, 3 * 80) << "the dimmed backdrop outside the copy";
 }
