@@ -28,6 +28,7 @@
 #include "game/ui/shop/ProductPreviewLayer.h"
 #include "src/game/GameTestSupport.h"
 #include "src/game/object/ObjectTestSupport.h"
+#include "src/game/ui/shop/ProductSelectTestSupport.h"
 #include "src/support/Pictures.h"
 
 using namespace engine;
@@ -35,19 +36,8 @@ using objecttest::Row;
 
 namespace {
 
-// The product tables with the background product 110001 (background 203).
+// The background product 110001 (background 203) with its row, and the farm's expansion row.
 const char* const kProductSql = R"SQL(
-CREATE TABLE t_product_item (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, product_purpose INTEGER,
-    is_purchase INTEGER, area_no INTEGER, own_limit INTEGER, cost_type INTEGER, cost_no INTEGER,
-    cost_count INTEGER, reward_type INTEGER, reward_no INTEGER, reward_count INTEGER, unlock_level INTEGER,
-    unlock_extra_type INTEGER, info_desc TEXT, info_num_1 TEXT, info_num_2 TEXT, info_num_3 TEXT,
-    icon_resource TEXT, badge_type INTEGER, badge_desc TEXT, update_order INTEGER, cost_order INTEGER);
-CREATE TABLE t_product_expand AS SELECT * FROM t_product_item WHERE 0;
-CREATE TABLE t_product_background AS SELECT * FROM t_product_item WHERE 0;
-CREATE TABLE t_product_costume AS SELECT * FROM t_product_item WHERE 0;
-CREATE TABLE t_product_iap AS SELECT * FROM t_product_item WHERE 0;
-CREATE TABLE t_product_object AS SELECT * FROM t_product_item WHERE 0;
-ALTER TABLE t_product_object ADD COLUMN thema_no INTEGER;
 INSERT INTO t_product_background VALUES
     (110001, 'Winter street', 11, 0, 1, 2, 1, 4, 0, 50, 11, 203, 1, 0, 0, 'Snow', '', '', '', 'bg.png', 0, '', 1, 1);
 INSERT INTO t_expand VALUES (9, 'e', 1, 1, 20, 20, 2, 1, 3, 4);
@@ -87,7 +77,8 @@ public:
 
 class ProductPreviewBackgroundTest : public objecttest::ObjectTest {
 protected:
-    ProductPreviewBackgroundTest() : ObjectTest(previewRows(), kProductSql) {}
+    ProductPreviewBackgroundTest()
+        : ObjectTest(previewRows(), std::string(selecttest::kProductTablesSql) + kProductSql) {}
     void TearDown() override {
         for (Node* n : previews) n->release();
         previews.clear();

@@ -40,7 +40,8 @@ namespace selecttest {
 //   110001 background 203 (30 days); 120001 costume 11005 (+5% +5%, 30 days);
 //   100001 item 7001 for 1,500 ruby; 30001 1,000 gold for 50 ruby; 50001 ruby for store row 1;
 //   100002 an item of price kind 0.
-inline const char* kSelectSql = R"SQL(
+// The six product tables.
+inline const char* kProductTablesSql = R"SQL(
 CREATE TABLE t_product_item (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, product_purpose INTEGER,
     is_purchase INTEGER, area_no INTEGER, own_limit INTEGER, cost_type INTEGER, cost_no INTEGER,
     cost_count INTEGER, reward_type INTEGER, reward_no INTEGER, reward_count INTEGER, unlock_level INTEGER,
@@ -52,6 +53,9 @@ CREATE TABLE t_product_costume AS SELECT * FROM t_product_item WHERE 0;
 CREATE TABLE t_product_iap AS SELECT * FROM t_product_item WHERE 0;
 CREATE TABLE t_product_object AS SELECT * FROM t_product_item WHERE 0;
 ALTER TABLE t_product_object ADD COLUMN thema_no INTEGER;
+)SQL";
+
+inline const char* kSelectSql = R"SQL(
 CREATE TABLE t_object_food (property_no INTEGER PRIMARY KEY, food_no INTEGER, output INTEGER,
     produce_time INTEGER, reward_xp INTEGER, is_alba INTEGER, alba_produce_time INTEGER,
     alba_reward_gold INTEGER, alba_reward_xp INTEGER, employee_anim_type INTEGER,
@@ -213,7 +217,8 @@ class SelectFixture : public popuptest::PopupFixture {
 protected:
     void SetUp() override {
         PopupFixture::SetUp();
-        gametest::execDataSql(std::string(kSelectSql) + objecttest::objectTablesSql() + kSelectRowsSql);
+        gametest::execDataSql(std::string(kProductTablesSql) + kSelectSql + objecttest::objectTablesSql() +
+                              kSelectRowsSql);
         objecttest::writeDownload("code_fix/text/text.plist",
                                   "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>"
                                   "<key>limitday_desc</key><string>For %d days</string></dict></plist>\n");
