@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/2d/TextureCache.h"
 #include "engine/ActionManager.h"
 #include "engine/Layer.h"
 #include "engine/Random.h"
@@ -221,6 +222,8 @@ void Director::mainLoop(float dt) {
         for (auto& cb : requests) cb(*r);
     }
     AutoreleasePool::instance().clear();
+    // Pictures the frame let go of go with it.
+    TextureCache::getInstance()->removeUnusedFileTextures();
 }
 
 void Director::reset() {

@@ -33,6 +33,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (Texture2D* t = _textures.at(full)) return t;
     if (Texture2D* t = _dropped ? _dropped->textures.at(full) : nullptr) {
         _textures.insert(full, t);
+        _files[full] = t;
         _dropped->textures.erase(full);
         return t;
     }
@@ -43,6 +44,7 @@ Texture2D* TextureCache::addImage(const std::string& path) {
         if (tex->initWithImage(image)) {
             tex->setPath(full);
             _textures.insert(full, tex);
+            _files[full] = tex;
             tex->release();
         } else {
             tex->release();
@@ -63,6 +65,7 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     }
     tex->setPath(key);
     _textures.insert(key, tex);
+    _files.erase(key);
     tex->release();
     return tex;
 }
@@ -80,11 +83,16 @@ std::string TextureCache::getTextureFilePath(Texture2D* texture) const {
 void TextureCache::removeTexture(Texture2D* texture) {
     if (!texture) return;
     for (auto& k : _textures.keys())
-        if (_textures.at(k) == texture) _textures.erase(k);
+        if (_textures.at(k) == texture) {
+            _textures.erase(k);
+            _files.erase(k);
+        }
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    _textures.erase(keyFor(key));
+    const std::string k = keyFor(key);
+    _textures.erase(k);
+    _files.erase(k);
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -97,11 +105,24 @@ void TextureCache::removeUnusedTextures() {
         }
         _dropped->textures.insert(k, t);
         _textures.erase(k);
+        _files.erase(k);
+    }
+}
+
+void TextureCache::removeUnusedFileTextures() {
+    for (auto it = _files.begin(); it != _files.end();) {
+        if (it->second->getReferenceCount() != 1) {
+            ++it;
+            continue;
+        }
+        _textures.erase(it->first);
+        it = _files.erase(it);
     }
 }
 
 void TextureCache::removeAllTextures() {
     _textures.clear();
+    _files.clear();
     if (_dropped) _dropped->textures.clear();
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <unordered_map>
 
 #include "engine/Ref.h"
 
@@ -27,6 +28,10 @@ public:
     // file added again in the same frame (a sheet reloaded right after the trim) is not decoded
     // again.
     void removeUnusedTextures();
+    // At the frame end, after the autorelease pool drains: drops the textures loaded from files that
+    // nothing else holds any more; they are decoded again when asked for. Textures added from
+    // decoded images under a key stay, since nothing could make them again.
+    void removeUnusedFileTextures();
     void removeAllTextures();
     size_t count() const { return _textures.size(); }
 
@@ -34,6 +39,8 @@ private:
     class Dropped;
     std::string keyFor(const std::string& key) const;
     Map<std::string, Texture2D*> _textures;
+    // The entries of `_textures` loaded from files.
+    std::unordered_map<std::string, Texture2D*> _files;
     // This frame's dropped textures, released with the autorelease pool.
     Dropped* _dropped = nullptr;
 };

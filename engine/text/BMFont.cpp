@@ -3,6 +3,7 @@
 #include <climits>
 #include <sstream>
 
+#include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -132,7 +133,10 @@ float BMFontConfiguration::kerning(char32_t first, char32_t second) const {
 
 Texture2D* BMFontConfiguration::pageTexture(int page) const {
     if (page < 0 || size_t(page) >= pageFiles.size() || pageFiles[size_t(page)].empty()) return nullptr;
-    return TextureCache::getInstance()->addImage(pageFiles[size_t(page)]);
+    if (Ref* held = _pages.at(page)) return static_cast<Texture2D*>(held);
+    Texture2D* t = TextureCache::getInstance()->addImage(pageFiles[size_t(page)]);
+    _pages.insert(page, t);
+    return t;
 }
 
 }  // namespace engine

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/Ref.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -34,7 +35,11 @@ public:
 
     const BMFontGlyph* glyph(char32_t c) const;
     float kerning(char32_t first, char32_t second) const;
-    Texture2D* pageTexture(int page) const;  // loaded through the texture cache
+    // Loaded through the texture cache once, then held as long as the configuration.
+    Texture2D* pageTexture(int page) const;
+
+private:
+    mutable Map<int, Ref*> _pages;  // the page textures
 };
 
 }  // namespace engine

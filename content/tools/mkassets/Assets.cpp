@@ -391,8 +391,9 @@ bool Sheet::write(const Output& out, const std::string& dir, const std::string& 
     struct Placed {
         int x, y;
     };
-    // Rows are filled tallest frame first, so short frames share rows instead of each row taking the
-    // height of whichever tall frame came first; the frame list keeps its order.
+    // Rows are opened tallest frame first, and each frame goes into the first row with room left
+    // (its height is the row's first frame's), so short frames fill the ends of taller rows instead
+    // of opening rows of their own; the frame list keeps its order.
     std::vector<size_t> order(_frames.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
     std::stable_sort(order.begin(), order.end(),
@@ -400,20 +401,27 @@ bool Sheet::write(const Output& out, const std::string& dir, const std::string& 
     std::vector<Placed> at(_frames.size());
     // 1024 wide, or twice as wide while the rows would stand higher than a texture may be.
     int width = 1024, height = 0;
+    struct Row {
+        int y, height, x;  // x: where the next frame would go
+    };
     for (;; width *= 2) {
-        int x = 0, y = 0, rowHeight = 0;
+        std::vector<Row> rows;
         for (size_t i : order) {
             const Frame& f = _frames[i];
             if (f.w > kMaxSide) {
                 std::fprintf(stderr, "mkassets: frame %s wider than a sheet\n", f.name.c_str());
                 return false;
             }
-            if (x + f.w > width) x = 0, y += rowHeight + kGap, rowHeight = 0;
-            at[i] = {x, y};
-            x += f.w + kGap;
-            rowHeight = std::max(rowHeight, f.h);
+            auto row = std::find_if(rows.begin(), rows.end(),
+                                    [&](const Row& r) { return r.x + f.w <= width && f.h <= r.height; });
+            if (row == rows.end()) {
+                const int y = rows.empty() ? 0 : rows.back().y + rows.back().height + kGap;
+                row = rows.insert(rows.end(), Row{y, f.h, 0});
+            }
+            at[i] = {row->x, row->y};
+            row->x += f.w + kGap;
         }
-        height = std::max(1, y + rowHeight);
+        height = rows.empty() ? 1 : std::max(1, rows.back().y + rows.back().height);
         if (height <= kMaxSide) break;
         if (width >= kMaxSide) {
             std::fprintf(stderr, "mkassets: sheet %s does not fit one texture\n", base.c_str());

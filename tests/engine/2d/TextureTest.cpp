@@ -2,11 +2,15 @@
 
 #include "DrawTestUtil.h"
 #include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
+#include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/TestDriver.h"
 
 using namespace engine;
 
@@ -132,6 +136,50 @@ TEST_F(TextureTest, CacheAddsGetsAndRemoves) {
     cache->removeTextureForKey("picture-7");
     EXPECT_EQ(cache->getTextureForKey("picture-7"), nullptr);
     keyed->release();
+}
+
+TEST_F(TextureTest, AtTheFrameEndFileTexturesNothingHoldsGoAndKeyedOnesStay) {
+    TestDriver::reset();
+    FileUtils::getInstance()->setSearchPaths({dir});
+    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    auto* cache = TextureCache::getInstance();
+    const struct {
+        const char* key;
+        bool stays;
+    } cases[] = {
+        {"ui.png", true},       // the sheet's frames hold it
+        {"held.png", true},     // a sprite in the scene shows it
+        {"let_go.png", false},  // its sprite was dropped during the frame
+        {"loaded.png", false},  // loaded, never shown
+        {"picture-7", true},    // made from bytes under a key: cannot be loaded again
+    };
+    for (const char* file : {"held.png", "let_go.png", "loaded.png"})
+        drawtest::writeSolidPng(dir + file, 4, 4, 0, 1, 0);
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile("ui.plist"));
+    scene->addChild(Sprite::create("held.png"));
+    Sprite* dropped = Sprite::create("let_go.png");
+    scene->addChild(dropped);
+    ASSERT_NE(cache->addImage("loaded.png"), nullptr);
+    auto bytes = drawtest::readBytes(dir + "held.png");
+    Image* img = new Image();
+    ASSERT_TRUE(img->initWithImageData(bytes.data(), bytes.size()));
+    ASSERT_NE(cache->addImage(img, "picture-7"), nullptr);
+    img->release();
+    dropped->removeFromParent();
+    for (const auto& c : cases)
+        EXPECT_NE(cache->getTextureForKey(c.key), nullptr) << c.key << " within the frame";
+
+    TestDriver::step();
+    for (const auto& c : cases) EXPECT_EQ(cache->getTextureForKey(c.key) != nullptr, c.stays) << c.key;
+    // A file texture that went is decoded again when asked for.
+    drawtest::writeSolidPng(dir + "let_go.png", 4, 4, 0, 0, 1);
+    Texture2D* again = cache->addImage("let_go.png");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPixel(0, 0), Color4B(0, 0, 255, 255));
+    TestDriver::reset();
 }
 
 TEST_F(TextureTest, ASheetTrimmedAndReloadedInOneFrameIsDecodedOnce) {

@@ -18,6 +18,17 @@ namespace {
 const char* kFont = "/usr/share/fonts/truetype/nanum/NanumGothic.ttf";
 const char* kHangul = "\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4\xeb\x9d\xbc";  // 가나다라
 
+// A white page "digits.png" with the glyphs "1" and "2" and one kerning pair, as "digits.fnt".
+void writeDigitsFont(const std::string& dir) {
+    drawtest::writeSolidPng(dir + "digits.png", 64, 32, 1, 1, 1);
+    drawtest::writeText(dir + "digits.fnt",
+                        "info face=\"d\" size=32\ncommon lineHeight=32 base=26 scaleW=64 scaleH=32 pages=1\n"
+                        "page id=0 file=\"digits.png\"\nchars count=2\n"
+                        "char id=49 x=0 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=22 page=0\n"
+                        "char id=50 x=20 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=24 page=0\n"
+                        "kernings count=1\nkerning first=49 second=50 amount=-4\n");
+}
+
 class LabelTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -130,13 +141,7 @@ TEST_F(LabelTest, DrawsInTextColourSeparateFromTint) {
 
 TEST_F(LabelTest, BitmapFontWithPagesAndKerning) {
     std::string dir = drawtest::makeTempDir();
-    drawtest::writeSolidPng(dir + "digits.png", 64, 32, 1, 1, 1);
-    drawtest::writeText(dir + "digits.fnt",
-                        "info face=\"d\" size=32\ncommon lineHeight=32 base=26 scaleW=64 scaleH=32 pages=1\n"
-                        "page id=0 file=\"digits.png\"\nchars count=2\n"
-                        "char id=49 x=0 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=22 page=0\n"
-                        "char id=50 x=20 y=0 width=20 height=30 xoffset=0 yoffset=2 xadvance=24 page=0\n"
-                        "kernings count=1\nkerning first=49 second=50 amount=-4\n");
+    writeDigitsFont(dir);
     Label* l = Label::createWithBMFont(dir + "digits.fnt", "12");
     ASSERT_NE(l, nullptr);
     EXPECT_EQ(l->getContentSize(), Size(22 - 4 + 24, 32));
@@ -154,6 +159,22 @@ TEST_F(LabelTest, BitmapFontWithPagesAndKerning) {
     // The glyph covers x 100..120 and y 100..130 (2 below the line top).
     EXPECT_EQ(r->pixelAtPoint(Vec2(110, 110)), Color4B(0, 0, 255, 255));
     EXPECT_EQ(r->pixelAtPoint(Vec2(110, 131)), Color4B(0, 0, 0, 255));
+    std::filesystem::remove_all(dir);
+}
+
+TEST_F(LabelTest, ABitmapFontKeepsItsPageAcrossFramesWithoutDecodingItAgain) {
+    std::string dir = drawtest::makeTempDir();
+    writeDigitsFont(dir);
+    Label* l = Label::createWithBMFont(dir + "digits.fnt", "1");
+    ASSERT_NE(l, nullptr);
+    l->setAnchorPoint(Vec2(0, 0));
+    l->setPosition(100, 100);
+    scene->addChild(l);
+    TestDriver::pixelAt(Vec2(110, 110));  // draws the page once
+    // From here a decode of the page file gives red; frames end and nothing but the font holds it.
+    drawtest::writeSolidPng(dir + "digits.png", 64, 32, 1, 0, 0);
+    TestDriver::step(3);
+    EXPECT_EQ(TestDriver::pixelAt(Vec2(110, 110)), Color4B(255, 255, 255, 255));
     std::filesystem::remove_all(dir);
 }
 
