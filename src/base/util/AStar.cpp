@@ -155,12 +155,14 @@ size_t AStar::skipBelow(size_t at, int f) const {
         const __m128i b1 = _mm_cmpgt_epi32(bound, _mm_loadu_si128(block + 1));
         const __m128i b2 = _mm_cmpgt_epi32(bound, _mm_loadu_si128(block + 2));
         const __m128i b3 = _mm_cmpgt_epi32(bound, _mm_loadu_si128(block + 3));
+        if (_mm_movemask_epi8(_mm_and_si128(_mm_and_si128(b0, b1), _mm_and_si128(b2, b3))) == 0xFFFF)
+            continue;
         // Four mask bits per copy, set where it is below f.
         const uint64_t below = static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(b0))) |
                                static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(b1))) << 16 |
                                static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(b2))) << 32 |
                                static_cast<uint64_t>(static_cast<uint16_t>(_mm_movemask_epi8(b3))) << 48;
-        if (below != ~uint64_t(0)) return at + static_cast<size_t>(__builtin_ctzll(~below)) / 4;
+        return at + static_cast<size_t>(__builtin_ctzll(~below)) / 4;
     }
 #else
     while (copies[at] < f) ++at;
