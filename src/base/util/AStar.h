@@ -2,6 +2,7 @@
 // cost for straight and diagonal steps, and at most 1000 expansions.
 #pragma once
 
+#include <climits>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -48,21 +49,58 @@ public:
     static constexpr int kMaxExpansions = 1000;
 
 private:
-    enum : uint8_t { kNone = 0, kOpen = 1, kClosed = 2 };
+    enum : uint32_t { kOpen = 1, kClosed = 2, kSearchStep = 4 };
+    static constexpr int kStop = INT_MAX;  // pads openF: no f is above it
+    static constexpr size_t kBlock = 16;
     bool onGrid(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
-    AStarNode* marked(int x, int y, uint8_t mark) const;
-    void setMark(const AStarNode* node, uint8_t mark);
+    size_t cellOf(int x, int y) const {
+        return static_cast<size_t>(x) * static_cast<size_t>(height) + static_cast<size_t>(y);
+    }
+    bool passable(int x, int y) const {
+        const int v = map[x][y];
+        return v != -1 && v != 2;
+    }
+    AStarNode* marked(int x, int y, uint32_t mark) const;
+    void setMark(const AStarNode* node, uint32_t mark);
     AStarNode* newNode();
+    bool fromPool(const AStarNode* node) const;
+    // makeChild; kInside: every neighbour lies on the grid.
+    template <bool kInside>
+    bool expand(AStarNode* node, int goalX, int goalY);
+    void improve(AStarNode* known, AStarNode* parent);
+    void openNew(AStarNode* parent, int x, int y, int goalX, int goalY);
+    // Puts the node into the open list before the first node whose f is not below its own.
+    void openNode(AStarNode* node);
+    AStarNode* takeFirstOpen();
+    // The first place from `at` on whose copy of f is not below f.
+    size_t skipBelow(size_t at, int f) const;
+    // Lays the open places out again with `room` free places before and after the middle.
+    void layOutOpen(size_t room);
+    void clearOpen();
 
     int** map = nullptr;
     int width = 0;
     int height = 0;
     AStarNode* openList = nullptr;
     AStarNode* closedList = nullptr;
-    // Per cell (x * height + y): the node on that cell and whether it is open or closed.
+    // The open list once more, in its order, in openNodes[openBegin, openEnd), with each node's f as
+    // it was last read in openF (an improved node's is higher until a walk reads it again; f only
+    // falls while open): the walk for a place reads contiguous numbers, a block at a time, instead of
+    // a chain of nodes. A new node shifts the shorter side. openF holds stop marks from openEnd on,
+    // at least a block of them.
+    std::vector<AStarNode*> openNodes;
+    std::vector<int> openF;
+    size_t openBegin = 0;
+    size_t openEnd = 0;
+    // Per cell (x * height + y): the node on that cell and, as searchMark + kOpen or + kClosed, whether
+    // it is open or closed in this search (a smaller value: neither). Each search steps searchMark on,
+    // so a new search clears nothing.
     std::vector<AStarNode*> cellNode;
-    std::vector<uint8_t> cellMark;
+    std::vector<uint32_t> cellMark;
+    uint32_t searchMark = 0;
     // Node storage reused from search to search; at most one node per cell.
     std::vector<AStarNode> pool;
     size_t poolUsed = 0;
+    // Nodes not from the pool (handed in, or made past its end): deleted when the search is reset.
+    std::vector<AStarNode*> foreign;
 };

@@ -1,8 +1,11 @@
 // The indexed path finder against the list-walking one it replaced (kept here as the reference):
-// same route, g and parents on random grids, reached, capped and unreachable.
+// same route, g and parents on random grids, reached, capped and unreachable, and the same open and
+// closed lists, node for node.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 #include "base/util/AStar.h"
@@ -45,6 +48,18 @@ public:
         }
         return taken;
     }
+
+    // Each listed cell and the cell listed after it ({-1, -1} at the end), in list order.
+    using Links = std::vector<std::pair<std::pair<int, int>, std::pair<int, int>>>;
+    static Links links(const Node* list) {
+        Links out;
+        for (const Node* n = list; n; n = n->next)
+            out.push_back(
+                {{n->x, n->y}, n->next ? std::make_pair(n->next->x, n->next->y) : std::make_pair(-1, -1)});
+        return out;
+    }
+    Links openLinks() const { return links(open); }
+    Links closedLinks() const { return links(closed); }
 
 private:
     void reset() {
@@ -129,6 +144,27 @@ std::vector<Step> walk(const N* end) {
     return steps;
 }
 
+// The finder's lists as the reference lists its own: every cell the finder holds open (or closed)
+// with the cell of the node after it, in the reference's order.
+ReferenceAStar::Links finderLinks(const AStar& finder, const ReferenceAStar::Links& order, bool open,
+                                  int width, int height) {
+    ReferenceAStar::Links out;
+    for (const auto& link : order) {
+        const AStarNode* n = open ? finder.isOpen(link.first.first, link.first.second)
+                                  : finder.isClosed(link.first.first, link.first.second);
+        if (!n) continue;
+        out.push_back(
+            {{n->x, n->y}, n->next ? std::make_pair(n->next->x, n->next->y) : std::make_pair(-1, -1)});
+    }
+    // And no cell the reference does not list.
+    size_t listed = 0;
+    for (int x = 0; x < width; ++x)
+        for (int y = 0; y < height; ++y)
+            listed += (open ? finder.isOpen(x, y) : finder.isClosed(x, y)) ? 1 : 0;
+    if (listed != out.size()) out.push_back({{-2, -2}, {-2, -2}});
+    return out;
+}
+
 uint32_t nextRandom(uint32_t& state) {
     state = state * 1664525u + 1013904223u;
     return state >> 8;
@@ -175,6 +211,12 @@ TEST(AStarReference, SameRoutesAsTheListWalkingFinderOnRandomGrids) {
                 ++shortOfGoal;  // capped, or the goal walled off
             // Every cell on the route is closed in the index, and the index knows its node.
             for (const AStarNode* n = got; n; n = n->parent) ASSERT_EQ(finder.isClosed(n->x, n->y), n);
+            // Both lists as the reference left them, in the same order.
+            ASSERT_EQ(finderLinks(finder, reference.openLinks(), true, width, height), reference.openLinks())
+                << "seed " << seed << " search " << search;
+            ASSERT_EQ(finderLinks(finder, reference.closedLinks(), false, width, height),
+                      reference.closedLinks())
+                << "seed " << seed << " search " << search;
         }
     }
     EXPECT_EQ(searches, 3200);
@@ -182,6 +224,36 @@ TEST(AStarReference, SameRoutesAsTheListWalkingFinderOnRandomGrids) {
     EXPECT_GT(reached, 300);
     EXPECT_GT(shortOfGoal, 100);
     EXPECT_GT(unreachable, 50);
+}
+
+// Nodes handed in from outside, many more than the grid has cells, some lowered while open (as an
+// improvement lowers them): the open list keeps the order of the reference's insertion rule.
+TEST(AStarReference, HandedInNodesKeepTheListOrderPastTheGridsRoom) {
+    std::vector<int> column(4, 0);
+    int* columns[] = {column.data()};
+    AStar finder;
+    finder.setMap(columns, 1, 4);
+    std::vector<AStarNode*> open;  // the reference list: the rule applied to a plain sequence
+    uint32_t state = 7;
+    for (int k = 0; k < 3000; ++k) {
+        auto* node = new AStarNode();
+        node->x = 10 + k;  // off the grid: found by the lists alone
+        node->f = static_cast<int>(nextRandom(state) % 400);
+        auto at = std::find_if(open.begin(), open.end(), [&](const AStarNode* n) { return n->f >= node->f; });
+        open.insert(at, node);
+        finder.insertNode(node);
+        if (nextRandom(state) % 4 == 0) {
+            AStarNode* lowered = open[nextRandom(state) % open.size()];
+            lowered->f -= std::min(lowered->f, static_cast<int>(nextRandom(state) % 200));
+        }
+    }
+    // The finder's list starts at the reference's first node (the look-up walks it from its start).
+    ASSERT_EQ(finder.isOpen(open[0]->x, 0), open[0]);
+    for (size_t i = 0; i < open.size(); ++i)
+        ASSERT_EQ(open[i]->next, i + 1 < open.size() ? open[i + 1] : nullptr) << "place " << i;
+    const int lastX = open.back()->x;
+    finder.resetPath();  // deletes the handed-in nodes
+    EXPECT_EQ(finder.isOpen(lastX, 0), nullptr);
 }
 
 }  // namespace
