@@ -5,7 +5,9 @@
 #include "UserGameCommandsSupport.h"
 #include "base/util/Edition.h"
 #include "engine/2d/MenuItem.h"
+#include "engine/Random.h"
 #include "engine/UserDefault.h"
+#include "engine/text/Label.h"
 #include "game/manager/LevelUpShopManager.h"
 #include "game/manager/PackageAndLevelUpShopManager.h"
 #include "game/ui/jpevent/JpEvent.h"
@@ -17,6 +19,9 @@
 #include "game/ui/shop/PackageAndLevelUpShopLayer.h"
 #include "game/ui/shop/PackageShopLayerJpInapp.h"
 #include "game/ui/shop/PackageShopLayerNormal.h"
+#include "game/ui/shop/PopupShopLayerEvent.h"
+#include "game/ui/shop/PopupShopLayerLevelUp.h"
+#include "game/ui/shop/VipShopLayer.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
 #include "miniGame/JpGachaGameLayer.h"
@@ -28,7 +33,7 @@ using scenetest::CommandsTest;
 namespace {
 
 // Event info rows: 3 a group event, 4 a dinner event, 11 to 15 one of each type, 16 a type without
-// a window; 47 guests a day (popularity step 0).
+// a window; 47 guests a day (popularity step 0); one VIP sub-tab, so that the VIP shop opens.
 const char* const kBarRowsSql = R"SQL(
 CREATE TABLE t_jpevent_info (no INTEGER, title TEXT, type INTEGER, quest_no INTEGER, new_icon TEXT, run_icon TEXT,
                              story_icon TEXT, start_banner TEXT, end_banner TEXT, comment_url TEXT, reward_url TEXT,
@@ -40,6 +45,9 @@ INSERT INTO t_jpevent_info VALUES (3, 'g', 5, 0, '', '', '', '', '', '', '', 0),
 CREATE TABLE t_shop_levelup_keeptime (level INTEGER, keep_time_sec INTEGER);
 INSERT INTO t_shop_levelup_keeptime VALUES (4, 600), (5, 0), (6, -5);
 UPDATE t_popularity SET customer_interval = 1838298 WHERE popularity = 0;
+CREATE TABLE t_shop_vip (category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type INTEGER,
+                         product_type INTEGER, product_no INTEGER);
+INSERT INTO t_shop_vip VALUES (600, 60001, 1, 0, 10, 100003);
 )SQL";
 
 class BarsTest : public CommandsTest {
@@ -68,7 +76,7 @@ struct ShopEventCase {
     int kind;
     int locale;
     const char* seams;
-    int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha;
+    int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha, vip, eventShop;
 };
 
 class ShopEventKinds : public BarsTest, public ::testing::WithParamInterface<ShopEventCase> {};
@@ -99,13 +107,15 @@ TEST_P(ShopEventKinds, OpenTheOffersWindow) {
     EXPECT_EQ(onScene<PackageAndLevelUpShopLayer>(), c.packageAndLevelUp);
     EXPECT_EQ(onScene<JpStepGachaGameLayer>(), c.stepGacha);
     EXPECT_EQ(onScene<JpGachaGameLayer>(), c.cardGacha);
+    EXPECT_EQ(onScene<VipShopLayer>(), c.vip);
+    EXPECT_EQ(onScene<PopupShopLayerEvent>(), c.eventShop);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShopEventKinds,
     ::testing::Values(
         ShopEventCase{"CashBonus", 1, 1, "AreaShop::create(1);"},
-        ShopEventCase{"HappyEvent", 2, 1, "VipShopLayer::create();"},
+        ShopEventCase{"HappyEvent", 2, 1, "", 0, 0, 0, 0, 0, 1},
         // Two configuration rows of type 14 with a positive value: two beginner popups.
         ShopEventCase{"PackageShop", 3, 1,
                       "PackageShopLayerBeginner::create(0, true);PackageShopLayerBeginner::create(0, true);",
@@ -113,14 +123,13 @@ INSTANTIATE_TEST_SUITE_P(
         ShopEventCase{"GachaJapan", 4, 2, "", 0, 0, 0, 1, 0},
         ShopEventCase{"GachaKorea", 4, 1, "", 0, 0, 0, 0, 1}, ShopEventCase{"JpInapp", 5, 2, "", 0, 1},
         ShopEventCase{"PackageAndLevelUp", 7, 1, "", 0, 0, 1},
-        ShopEventCase{"EventShop", 8, 1, "PopupShopLayerEvent::create();"},
-        ShopEventCase{"UnknownKind", 9, 1, ""}),
+        ShopEventCase{"EventShop", 8, 1, "", 0, 0, 0, 0, 0, 0, 1}, ShopEventCase{"UnknownKind", 9, 1, ""}),
     [](const ::testing::TestParamInfo<ShopEventCase>& info) { return std::string(info.param.name); });
 
 struct KeepTimeCase {
     const char* name;
     int level;
-    const char* seams;
+    long endTime;  // of the window opened; -1 for none
     bool errorBox;
 };
 
@@ -135,7 +144,16 @@ TEST_P(LevelUpOffer, EndsAfterTheKeepTimeOfItsLevel) {
 
     tapShopEvent(6);
 
-    EXPECT_EQ(seamTrail(), c.seams);
+    auto* shop = testsupport::findInRunningScene<PopupShopLayerLevelUp>();
+    ASSERT_EQ(shop != nullptr, c.endTime >= 0);
+    if (shop) {
+        // The time label shows the rest of the end time, hidden when there is none.
+        EXPECT_EQ(shop->getTimeLabel()->isVisible(), c.endTime > 0);
+        if (c.endTime > 0) {
+            EXPECT_EQ(static_cast<long>(shop->getRemainTime()),
+                      std::max(0L, c.endTime - static_cast<long>(engine::Clock::now())));
+        }
+    }
     const std::vector<std::string> boxes = gametest::journal("msgbox");
     if (c.errorBox) {
         ASSERT_EQ(boxes.size(), 1u);
@@ -150,10 +168,8 @@ TEST_P(LevelUpOffer, EndsAfterTheKeepTimeOfItsLevel) {
 
 INSTANTIATE_TEST_SUITE_P(
     KeepTimes, LevelUpOffer,
-    ::testing::Values(KeepTimeCase{"Positive", 4, "PopupShopLayerLevelUp::create(4, 1700000600);", false},
-                      KeepTimeCase{"Zero", 5, "PopupShopLayerLevelUp::create(5, 0);", false},
-                      KeepTimeCase{"Negative", 6, "PopupShopLayerLevelUp::create(6, 0);", false},
-                      KeepTimeCase{"Missing", 7, "", true}),
+    ::testing::Values(KeepTimeCase{"Positive", 4, 1700000600, false}, KeepTimeCase{"Zero", 5, 0, false},
+                      KeepTimeCase{"Negative", 6, 0, false}, KeepTimeCase{"Missing", 7, -1, true}),
     [](const ::testing::TestParamInfo<KeepTimeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(BarsTest, GroupStoryPlaysOncePerDevice) {

@@ -1,16 +1,14 @@
-// Stand-in: PopupShopLayerEvent of the shops, with only what the own shop calls: create records its call and
-// gives null until the window is built.
+// The event products' popup shop, with the bar of the item its first product is priced in.
 #pragma once
 
-#include <string>
+#include "game/ui/shop/PopupShopLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class PopupShopLayerEvent : public engine::Layer {
+class PopupShopLayerEvent final : public PopupShopKind<PopupShopLayerEvent, popupshop::kEvent> {
 public:
-    static PopupShopLayerEvent* create() {
-        SeamLog::record(std::string("PopupShopLayerEvent::create()"));
-        return nullptr;
-    }
+    bool init() override;
+    // Null when the first product is not priced in an item (or there is none).
+    engine::Node* getItemBar() const { return _itemBar; }
+
+private:
+    engine::Node* _itemBar = nullptr;
 };

@@ -86,46 +86,25 @@ void Shop::menuCloseCallback(Ref*) {
 }
 
 void Shop::menuItemCallback(Ref* sender) {
-    auto* cell = dynamic_cast<ShopItem*>(sender);
-    if (!cell) return;
-    const int productNo = cell->getProductNo();
-    const bool buyEnabled = !cell->isLevelLocked() && !cell->isSoldout() && !cell->isCompleted();
-    playSound(shopbuy::kTapSound);
-    ProductData* product = DataDB::getInstance()->getProductData(productNo);
-    if (!product) return;
-    switch (product->getType()) {
-        case kPackage: {
-            if (!buyEnabled) return;
-            PopupData* row = DataDB::getInstance()->getPopupData(kRowPackageConfirm);
-            if (!row) return;
-            _selectedProductNo = productNo;
-            albapopup::addToRunningScene(BasePopupLayer::createWithYesNo(
-                row->getTitle(), fmtChecked(row->getMsg(), product->getName()), row->getIconFullPath(),
-                [this](Ref* s) { buyCheckYesCallback(s); }, [](Ref*) {}));
-            return;
-        }
-        case kOfferWall:
-            IgawManager::getInstance()->showOfferWall();
-            return;
-        default:
-            albapopup::addToRunningScene(
-                ProductSelectLayer::create(this, productNo, buyEnabled, false, true));
-    }
+    shopbuy::tapCell(this, sender, false, [this](ProductData* product, bool buyEnabled) {
+        if (!buyEnabled) return;
+        PopupData* row = DataDB::getInstance()->getPopupData(kRowPackageConfirm);
+        if (!row) return;
+        _selectedProductNo = product->getNo();
+        albapopup::addToRunningScene(BasePopupLayer::createWithYesNo(
+            row->getTitle(), fmtChecked(row->getMsg(), product->getName()), row->getIconFullPath(),
+            [this](Ref* s) { buyCheckYesCallback(s); }, [](Ref*) {}));
+    });
 }
 
 void Shop::buyCheckYesCallback(Ref*) {
-    ProductData* product = DataDB::getInstance()->getProductData(_selectedProductNo);
-    if (!product) return;
-    const CostInfo cost = product->getCostInfo();
-    if (PlayerUser::getInstance()->isCostLack(cost)) {
-        albapopup::addToRunningScene(BasePopupLayer::createWithCostLack(cost, [](Ref*) {}));
-        return;
-    }
-    if (cost.type == kCostRealMoney)
-        startPurchase(_selectedProductNo);
-    else
-        sendDataProductBuy(_selectedProductNo);
-    playSound(shopbuy::kTapSound);
+    const int productNo = _selectedProductNo;
+    shopbuy::confirmBuy(productNo, [this, productNo](const CostInfo& cost) {
+        if (cost.type == kCostRealMoney)
+            startPurchase(productNo);
+        else
+            sendDataProductBuy(productNo);
+    });
 }
 
 void Shop::productSelectItemCallback(int productNo, int objectNo) {

@@ -1,16 +1,24 @@
 #include "game/ui/shop/ShopBuy.h"
 
+#include <memory>
+
 #include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "db/DataDB.h"
 #include "engine/Log.h"
+#include "engine/Ref.h"
+#include "game/manager/ClientAwardManager.h"
 #include "game/manager/InvenPackageManager.h"
+#include "game/manager/SoundManager.h"
 #include "game/ui/control/ControlRows.h"
 #include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/ui/shop/ProductSelectLayer.h"
+#include "game/ui/shop/ShopItem.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/InappRequests.h"
+#include "network/requests/ShopRequests.h"
 #include "platform/AdjustManager.h"
 #include "platform/IgawManager.h"
 #include "platform/NhnToastManager.h"
@@ -22,7 +30,12 @@ namespace shopbuy {
 namespace {
 constexpr int kRowPackageAdded = 5104;
 constexpr int kRowCharged = 5102;
+constexpr int kRowGifted = 5103;
+constexpr int kAwardPopupShopBuy = 2004;
+constexpr int kAwardVipShopBuy = 2005;
 constexpr int kRewardPackage = 15;
+constexpr int kProductPackage = 15;
+constexpr int kProductOfferWall = 16;
 
 void showLevelUpIf(bool leveledUp) {
     if (leveledUp)
@@ -32,7 +45,10 @@ void showLevelUpIf(bool leveledUp) {
 
 const DeliveryRow kShopDelivery = {"Shop", true, true, kRowCharged};
 const DeliveryRow kCashShopDelivery = {"CashShopLayer", true, true, kRowCharged};
+const DeliveryRow kGiftShopDelivery = {"GiftShopLayer", false, false, kRowGifted};
 const ReplyRow kShopReply = {"Shop", kRowPackageAdded};
+const ReplyRow kVipShopReply = {"VipShopLayer", kRowPackageAdded, kAwardVipShopBuy};
+const ReplyRow kPopupShopReply = {"PopupShopLayer", kRowPackageAdded, kAwardPopupShopBuy};
 
 bool purchase(int inappNo, const IAPManager::Success& onSuccess) {
     IAPManager* store = IAPManager::getInstance();
@@ -41,6 +57,16 @@ bool purchase(int inappNo, const IAPManager::Success& onSuccess) {
     if (!row) return false;
     store->purchase(row->getNo(), row->getPid(), onSuccess, nullptr, nullptr);
     return true;
+}
+
+bool purchaseFor(engine::Ref* window, int productNo, const PurchaseDelivery& deliver) {
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product || !window) return false;
+    window->retain();
+    std::shared_ptr<engine::Ref> keep(window, [](engine::Ref* w) { w->release(); });
+    return purchase(product->getCostInfo().no, [keep, productNo, deliver](const IAPProduct& p) {
+        if (deliver) deliver(productNo, p);
+    });
 }
 
 void charge(int productNo, const IAPProduct& purchase, const ChargeSender& send) {
@@ -60,13 +86,12 @@ void addPackage(RequestHandler* handler, int packageNo, int boxRow) {
     if (boxRow > 0) albapopup::addToRunningScene(BasePopupLayer::createWithDB(boxRow));
 }
 
-bool deliver(const DeliveryRow& row, ChargeInappHandler* handler) {
-    if (!handler) return false;
+namespace {
+bool deliverReply(const DeliveryRow& row, RequestHandler* handler, int inappNo, const std::string& orderNo) {
     if (!controlrow::accepted(handler)) return false;
     DataDB* db = DataDB::getInstance();
-    InappData* inapp = db->getInappData(handler->getInappNo());
+    InappData* inapp = db->getInappData(inappNo);
     ProductData* product = inapp ? db->getProductData(inapp->getProductNo()) : nullptr;
-    const std::string orderNo = handler->getOrderNo();
     IAPManager::getInstance()->consume(orderNo, nullptr, nullptr);
     if (!inapp || !product) return true;
 
@@ -95,11 +120,21 @@ bool deliver(const DeliveryRow& row, ChargeInappHandler* handler) {
     }
     return true;
 }
+}  // namespace
 
-void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler) {
+bool deliver(const DeliveryRow& row, ChargeInappHandler* handler) {
+    return handler && deliverReply(row, handler, handler->getInappNo(), handler->getOrderNo());
+}
+
+bool deliver(const DeliveryRow& row, GiftInappHandler* handler) {
+    return handler && deliverReply(row, handler, handler->getInappNo(), handler->getOrderNo());
+}
+
+void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler,
+                 int objectNo) {
     const RewardInfo& reward = product->getRewardInfo();
     bool leveledUp = false;
-    PlayerUser::getInstance()->plusRewardByPopupShop(reward, 0, objTime, &leveledUp);
+    PlayerUser::getInstance()->plusRewardByPopupShop(reward, objectNo, objTime, &leveledUp);
     showLevelUpIf(leveledUp);
     if (reward.type == kRewardPackage) addPackage(handler, reward.no, row.packageBoxRow);
 }
@@ -107,6 +142,61 @@ void grantBought(const ReplyRow& row, ProductData* product, long objTime, Reques
 void reportBuy(int productNo) {
     AdjustManager::getInstance()->retentionProductBuy(productNo);
     IgawManager::getInstance()->retentionProductBuy(productNo);
+}
+
+void tapCell(ProductSelectDelegate* delegate, engine::Ref* sender, bool confirmObjectBuy,
+             const PackageTap& onPackage) {
+    auto* cell = dynamic_cast<ShopItem*>(sender);
+    if (!cell) return;
+    const int productNo = cell->getProductNo();
+    const bool buyEnabled = !cell->isLevelLocked() && !cell->isSoldout() && !cell->isCompleted();
+    SoundManager::getInstance()->playSoundByNo(kTapSound, false);
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product) return;
+    switch (product->getType()) {
+        case kProductPackage:
+            if (onPackage) onPackage(product, buyEnabled);
+            return;
+        case kProductOfferWall:
+            IgawManager::getInstance()->showOfferWall();
+            return;
+        default:
+            albapopup::addToRunningScene(
+                ProductSelectLayer::create(delegate, productNo, buyEnabled, confirmObjectBuy, true));
+    }
+}
+
+void confirmBuy(int productNo, const std::function<void(const CostInfo& cost)>& buy) {
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product) return;
+    const CostInfo cost = product->getCostInfo();
+    if (PlayerUser::getInstance()->isCostLack(cost)) {
+        albapopup::addToRunningScene(BasePopupLayer::createWithCostLack(cost, [](engine::Ref*) {}));
+        return;
+    }
+    if (buy) buy(cost);
+    SoundManager::getInstance()->playSoundByNo(kTapSound, false);
+}
+
+void sendBuy(const ReplyRow& row, int productNo, int objectNo,
+             const std::function<void(RequestHandler*)>& onReply) {
+    if (ProductBuyHandler* handler = ProductBuyHandler::create(productNo, 1, objectNo, onReply))
+        handler->requestWithBlock();
+    ClientAwardManager* awards = ClientAwardManager::getInstance();
+    if (row.clientAward > 0 && !awards->isCompleted(row.clientAward))
+        awards->sendDataAwardComplete(row.clientAward);
+}
+
+bool receiveBuy(const ReplyRow& row, ProductBuyHandler* handler) {
+    if (!handler || !controlrow::accepted(handler)) return false;
+    ProductData* product = DataDB::getInstance()->getProductData(handler->getNo());
+    if (!product) return false;
+    const long objTime = timeOf(handler, "obj_time");
+    PlayerUser::getInstance()->minusCost(product->getCostInfo());
+    grantBought(row, product, objTime, handler, handler->getObjectNo());
+    reportBuy(product->getNo());
+    SoundManager::getInstance()->playSoundByNo(kBuySound, false);
+    return true;
 }
 
 }  // namespace shopbuy

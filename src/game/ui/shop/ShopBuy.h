@@ -6,11 +6,18 @@
 #include <functional>
 #include <string>
 
+#include "common/CostInfo.h"
 #include "platform/IAPManager.h"
 
 class ChargeInappHandler;
+class GiftInappHandler;
+class ProductSelectDelegate;
+class ProductBuyHandler;
 class ProductData;
 class RequestHandler;
+namespace engine {
+class Ref;
+}
 
 namespace shopbuy {
 
@@ -23,13 +30,17 @@ struct DeliveryRow {
 };
 extern const DeliveryRow kShopDelivery;
 extern const DeliveryRow kCashShopDelivery;
+extern const DeliveryRow kGiftShopDelivery;
 
 // What a window does with a zero product-buy reply.
 struct ReplyRow {
     const char* window;
-    int packageBoxRow;  // shown after a package's unit is added, in every edition
+    int packageBoxRow;    // shown after a package's unit is added, in every edition
+    int clientAward = 0;  // reported when a buy is sent, while not yet completed; 0 for none
 };
 extern const ReplyRow kShopReply;
+extern const ReplyRow kVipShopReply;
+extern const ReplyRow kPopupShopReply;
 
 constexpr int kBuySound = 37;
 constexpr int kTapSound = 32;
@@ -37,6 +48,12 @@ constexpr int kTapSound = 32;
 // Starts the store purchase of store row inappNo with only a success handler. False when the row is
 // missing or a purchase is still pending (nothing is started then).
 bool purchase(int inappNo, const IAPManager::Success& onSuccess);
+
+// Starts the store purchase of the product's price for `window`: the success handler keeps a reference
+// on the window until the store has answered and hands `deliver` the product whose buy started it.
+// False when nothing was started (a missing row, or a purchase still pending).
+using PurchaseDelivery = std::function<void(int productNo, const IAPProduct& purchase)>;
+bool purchaseFor(engine::Ref* window, int productNo, const PurchaseDelivery& deliver);
 
 // The charge request's arguments from the store's answer: the store row of the product's price, the
 // order id, and the signature and purchase data crossed as the server takes them.
@@ -47,6 +64,8 @@ void charge(int productNo, const IAPProduct& purchase, const ChargeSender& send)
 // Applies a charge reply: a non-zero result shows its popup and changes nothing; else the purchase
 // is consumed by its order number, reported and granted as the row says. True for a zero result.
 bool deliver(const DeliveryRow& row, ChargeInappHandler* handler);
+// The same for a gift reply (the purchase is the buyer's; the gift is the receiver's).
+bool deliver(const DeliveryRow& row, GiftInappHandler* handler);
 
 // A reply time in device seconds (0 stays 0).
 long timeOf(RequestHandler* handler, const char* key);
@@ -57,8 +76,27 @@ void addPackage(RequestHandler* handler, int packageNo, int boxRow);
 
 // The reward of a bought item or package (object number 0, the reply's "obj_time") with its level-up
 // popup, then for a package the package step with the row's box.
-void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler);
+void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler,
+                 int objectNo = 0);
 // The analytics of a successful product buy.
 void reportBuy(int productNo);
+
+// A tapped product cell: sound 32, then by the product's type: a package goes to `onPackage` with
+// whether it can be bought (not level-locked, sold out or completed), the offer wall to the host, any
+// other product to the product selection window with the delegate, that flag, `confirmObjectBuy` and
+// the area checks.
+using PackageTap = std::function<void(ProductData* product, bool buyEnabled)>;
+void tapCell(ProductSelectDelegate* delegate, engine::Ref* sender, bool confirmObjectBuy,
+             const PackageTap& onPackage);
+// A confirmed buy: the cost-lack box when the price cannot be paid, else `buy`, then sound 32.
+void confirmBuy(int productNo, const std::function<void(const CostInfo& cost)>& buy);
+
+// The product-buy request of one unit with the chosen object number, sent with the screen blocked,
+// then the row's client award while it is not completed (whatever the reply will be).
+void sendBuy(const ReplyRow& row, int productNo, int objectNo,
+             const std::function<void(RequestHandler*)>& onReply);
+// A product-buy reply of a window that grants every product with the request's object number: pay,
+// grant, the package step, analytics, then sound 37. True for a zero result.
+bool receiveBuy(const ReplyRow& row, ProductBuyHandler* handler);
 
 }  // namespace shopbuy

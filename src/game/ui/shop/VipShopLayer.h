@@ -1,16 +1,25 @@
-// Stand-in: VipShopLayer of the shops, with only what the own shop calls: create records its call and
-// gives null until the window is built.
+// The VIP shop: three main tabs (600, 620, 640) of the VIP table, each with its sub-tabs. A tapped cell
+// opens the product selection window; a confirmed buy, whatever its type, is paid with the product-buy
+// request and granted from its reply.
 #pragma once
 
-#include <string>
+#include "game/ui/shop/ProductSelectDelegate.h"
+#include "game/ui/shop/ShopListWindow.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
+class ProductBuyHandler;
 
-class VipShopLayer : public engine::Layer {
+class VipShopItemLayer final : public ShopListPageKind<VipShopItemLayer, shoplist::kVipShop> {};
+class VipShopTabLayer final : public ShopListTabsKind<VipShopTabLayer, VipShopItemLayer, shoplist::kVipShop> {
+};
+
+class VipShopLayer : public ShopListWindowKind<VipShopTabLayer, shoplist::kVipShop>,
+                     public ProductSelectDelegate {
 public:
-    static VipShopLayer* create() {
-        SeamLog::record(std::string("VipShopLayer::create()"));
-        return nullptr;
-    }
+    static VipShopLayer* create() { return controlrow::create<VipShopLayer>(); }
+    bool init() override;
+
+    void listItemCallback(engine::Ref* sender);
+    void productSelectItemCallback(int productNo, int objectNo) override;
+    void sendDataProductBuy(int productNo, int objectNo);
+    void onRecvDataProductBuy(ProductBuyHandler* handler);
 };

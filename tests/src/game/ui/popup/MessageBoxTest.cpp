@@ -263,6 +263,12 @@ TEST_F(MessageBoxTest, CostLackBoxPerKind) {
 }
 
 TEST_F(MessageBoxTest, RubyLackWithTheCashShopFrameOpensTheShop) {
+    // The cash shop needs its one page, sub-tab 18101.
+    gametest::execDataSql(
+        "CREATE TABLE IF NOT EXISTS t_shop_area_category (no INTEGER PRIMARY KEY, name TEXT, category "
+        "INTEGER, "
+        "info_type INTEGER, is_filter INTEGER, is_sort INTEGER, is_inven INTEGER, area_no INTEGER);"
+        "INSERT INTO t_shop_area_category VALUES (18101, 'ruby', 181, 4, 0, 0, 0, 0);");
     popuptest::addFrame("popup_btn_cashshop.png", Color4B(0, 200, 200, 255), 240, 100);
     int calls = 0;
     auto* ruby = show(BasePopupLayer::createWithCostLack(CostInfo(4, 0, 5), [&](Ref*) { ++calls; }));

@@ -9,12 +9,14 @@
 #include "base/util/FileManager.h"
 #include "base/util/SeamLog.h"
 #include "engine/Random.h"
+#include "engine/network/HttpClient.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
 #include "game/ui/SceneDelegates.h"
 #include "game/ui/control/ControlRows.h"
 #include "game/ui/shop/Shop.h"
 #include "game/ui/shop/ShopItem.h"
+#include "host/ScriptedHost.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
 
 // The shop base with a bare body.
@@ -77,6 +79,29 @@ protected:
             ShopItem::create(p->getType(), productNo, [shop](engine::Ref* s) { shop->menuItemCallback(s); });
         if (cell) shop->addChild(cell);
         return cell;
+    }
+    // Runs frames until the requests in the air are answered and handled.
+    void settle() {
+        for (int i = 0; i < 6; ++i) {
+            if (engine::HttpClient::getInstance()->getPendingCount() > 0) pump();
+            engine::TestDriver::step();
+        }
+    }
+    // The store's purchase and consume calls, by their first argument.
+    static std::vector<std::string> purchases() { return firstArgs("purchase"); }
+    static std::vector<std::string> consumed() { return firstArgs("consume"); }
+    static std::vector<std::string> firstArgs(const char* method) {
+        std::vector<std::string> out;
+        for (const auto& call : host::ScriptedHost::callsTo(host::classes::kIap, method))
+            out.push_back(call.args.at(0).s);
+        return out;
+    }
+    // The node draws itself at that world point, nothing over it.
+    static void expectOnTop(engine::Node* node, const engine::Vec2& at, const char* what) {
+        ASSERT_NE(node, nullptr) << what;
+        const engine::Color4B own = engine::TestDriver::nodePixelAt(node, at);
+        EXPECT_EQ(own.a, 255) << what << " draws nothing there";
+        EXPECT_EQ(engine::TestDriver::pixelAt(at), own) << what << " is covered";
     }
     static int asserts() { return static_cast<int>(engine::TestDriver::journal("assert").size()); }
     static std::vector<host::HostCall> hostCalls(const char* cls, const char* method) {

@@ -14,6 +14,7 @@
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/popup/PurchaseCheckLayerJp.h"
+#include "game/ui/shop/CashShopLayer.h"
 #include "game/ui/shop/ProductSelectLayer.h"
 #include "game/ui/shop/ShopBuy.h"
 #include "network/requests/InappRequests.h"
@@ -74,25 +75,6 @@ protected:
             if (received[i].path.size() >= script.size() &&
                 received[i].path.compare(received[i].path.size() - script.size(), script.size(), script) == 0)
                 out.push_back(received[i].body);
-        return out;
-    }
-    // Runs frames until the requests in the air are answered and handled.
-    void settle() {
-        for (int i = 0; i < 6; ++i) {
-            if (HttpClient::getInstance()->getPendingCount() > 0) pump();
-            TestDriver::step();
-        }
-    }
-    static std::vector<std::string> purchases() {
-        std::vector<std::string> out;
-        for (const auto& call : ScriptedHost::callsTo(host::classes::kIap, "purchase"))
-            out.push_back(call.args.at(0).s);
-        return out;
-    }
-    static std::vector<std::string> consumed() {
-        std::vector<std::string> out;
-        for (const auto& call : ScriptedHost::callsTo(host::classes::kIap, "consume"))
-            out.push_back(call.args.at(0).s);
         return out;
     }
 
@@ -419,7 +401,36 @@ protected:
     }
 };
 
-TEST_F(ShopDeliveryTest, ChargeBodyCarriesTheOrderIdAndTheCrossedReceipt) {
+// The same delivery from each window that starts store purchases of gold and ruby: the shop base (a
+// buy confirmed in the product selection window) and the cash shop (a tapped cell).
+class StoreWindowDeliveryTest : public ShopDeliveryTest, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override {
+        ShopDeliveryTest::SetUp();
+        if (std::string(GetParam()) != "CashShopLayer") return;
+        cash = CashShopLayer::create();
+        ASSERT_NE(cash, nullptr);
+        scene->addChild(cash);
+        TestDriver::step();
+    }
+    void buy(int product) {
+        if (!cash) return ShopDeliveryTest::buy(product);
+        ProductData* p = DataDB::getInstance()->getProductData(product);
+        ASSERT_NE(p, nullptr);
+        cash->listItemCallback(ShopItem::create(p->getType(), product, [](Ref*) {}));
+    }
+    Node* window() const { return cash ? static_cast<Node*>(cash) : shop; }
+    int selected() const { return cash ? cash->getSelectedProductNo() : shop->getSelectedProductNo(); }
+
+    CashShopLayer* cash = nullptr;
+};
+
+INSTANTIATE_TEST_SUITE_P(Windows, StoreWindowDeliveryTest, ::testing::Values("Shop", "CashShopLayer"),
+                         [](const ::testing::TestParamInfo<const char*>& info) {
+                             return std::string(info.param);
+                         });
+
+TEST_P(StoreWindowDeliveryTest, ChargeBodyCarriesTheOrderIdAndTheCrossedReceipt) {
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.77");
     buy(30001);
     settle();
@@ -432,7 +443,7 @@ TEST_F(ShopDeliveryTest, ChargeBodyCarriesTheOrderIdAndTheCrossedReceipt) {
     EXPECT_EQ(body["payment_sign"].asString(), R"({"orderId":"GPA.77","productId":"kr.shopgame.gold_01"})");
 }
 
-TEST_F(ShopDeliveryTest, AcceptedChargeConsumesReportsAndGrantsTheStoreRowsProduct) {
+TEST_P(StoreWindowDeliveryTest, AcceptedChargeConsumesReportsAndGrantsTheStoreRowsProduct) {
     struct Case {
         int product;
         int price100;  // the analytics price in hundredths
@@ -466,7 +477,7 @@ TEST_F(ShopDeliveryTest, AcceptedChargeConsumesReportsAndGrantsTheStoreRowsProdu
         EXPECT_EQ(popupsShown(5102), 1);
         EXPECT_EQ(popupsShown(5104), 0);
         EXPECT_EQ(sounds(37) + sounds(32), 0);
-        EXPECT_TRUE(onScene(shop));
+        EXPECT_TRUE(onScene(window()));
     }
     // The same pack can be bought again once consumed: each sale has its own order id.
     const auto charges = bodies("18_charge_inapp.php");
@@ -477,7 +488,7 @@ TEST_F(ShopDeliveryTest, AcceptedChargeConsumesReportsAndGrantsTheStoreRowsProdu
     EXPECT_EQ(bodies("18_charge_inapp.php").size(), 4u);
 }
 
-TEST_F(ShopDeliveryTest, CompletionBoxNamesTheDeliveredProduct) {
+TEST_P(StoreWindowDeliveryTest, CompletionBoxNamesTheDeliveredProduct) {
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.9");
     buy(50031);
     settle();
@@ -524,7 +535,7 @@ TEST_F(ShopDeliveryTest, PackageByStoreStepsWithRow5104ExceptInTheGlobalEdition)
     }
 }
 
-TEST_F(ShopDeliveryTest, RefusedChargeConsumesNothingAndGrantsNothing) {
+TEST_P(StoreWindowDeliveryTest, RefusedChargeConsumesNothingAndGrantsNothing) {
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.R");
     answer(with("result", "3012"));
     PlayerUser::getInstance()->setGold(0);
@@ -543,7 +554,7 @@ TEST_F(ShopDeliveryTest, RefusedChargeConsumesNothingAndGrantsNothing) {
     EXPECT_EQ(bodies("18_charge_inapp.php").size(), 1u) << "already owned: no second charge";
 }
 
-TEST_F(ShopDeliveryTest, StoreFailureCancelOrNoAnswerDoNothing) {
+TEST_P(StoreWindowDeliveryTest, StoreFailureCancelOrNoAnswerDoNothing) {
     for (PurchaseOutcome outcome :
          {PurchaseOutcome::Fail, PurchaseOutcome::Cancel, PurchaseOutcome::NoAnswer}) {
         ScriptedHost::purchaseAnswers(outcome, "GPA.X");
@@ -551,16 +562,17 @@ TEST_F(ShopDeliveryTest, StoreFailureCancelOrNoAnswerDoNothing) {
         buy(50001);
         settle();
         EXPECT_EQ(sent(), 0);
-        EXPECT_TRUE(onScene(shop));
+        EXPECT_TRUE(onScene(window()));
     }
 }
 
-TEST_F(ShopDeliveryTest, AWindowClosedBeforeTheAnswerStillDelivers) {
+TEST_P(StoreWindowDeliveryTest, AWindowClosedBeforeTheAnswerStillDelivers) {
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.C");
     PlayerUser::getInstance()->setRuby(0);
     buy(50001);
-    shop->removeFromParent();
+    window()->removeFromParent();
     shop = nullptr;
+    cash = nullptr;
     settle();
     EXPECT_EQ(bodies("18_charge_inapp.php").size(), 1u);
     EXPECT_EQ(consumed(), std::vector<std::string>{"GPA.C"});
@@ -568,12 +580,12 @@ TEST_F(ShopDeliveryTest, AWindowClosedBeforeTheAnswerStillDelivers) {
     EXPECT_EQ(popupsShown(5102), 1);
 }
 
-TEST_F(ShopDeliveryTest, ATapWhileAPurchaseIsPendingStartsNothing) {
+TEST_P(StoreWindowDeliveryTest, ATapWhileAPurchaseIsPendingStartsNothing) {
     ScriptedHost::purchaseAnswers(PurchaseOutcome::NoAnswer);
     buy(30001);
     buy(50001);
     EXPECT_EQ(purchases(), std::vector<std::string>{"kr.shopgame.gold_01"});
-    EXPECT_EQ(shop->getSelectedProductNo(), 30001) << "the selection stays";
+    EXPECT_EQ(selected(), 30001) << "the selection stays";
     // The answer of the first purchase still delivers the first product.
     IAPManager::getInstance()->purchaseSuccess(
         R"({"pid":"kr.shopgame.gold_01","orderId":"GPA.L","data":"d","sign":"s"})");
@@ -582,7 +594,7 @@ TEST_F(ShopDeliveryTest, ATapWhileAPurchaseIsPendingStartsNothing) {
     EXPECT_EQ(bodies("18_charge_inapp.php")[0]["charge_no"].asInt(), 1);
 }
 
-TEST_F(ShopDeliveryTest, JapaneseEditionShowsTheCheckFirst) {
+TEST_P(StoreWindowDeliveryTest, JapaneseEditionShowsTheCheckFirst) {
     edition::set(edition::Japan);
     ScriptedHost::purchaseAnswers(PurchaseOutcome::Success, "GPA.J");
     buy(50001);
