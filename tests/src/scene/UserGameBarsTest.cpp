@@ -15,6 +15,7 @@
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/main/ShopEventsBarItem.h"
 #include "game/ui/shop/PackageAndLevelUpShopLayer.h"
+#include "game/ui/shop/PackageShopLayerBeginner.h"
 #include "game/ui/shop/PackageShopLayerJpInapp.h"
 #include "game/ui/shop/PackageShopLayerNormal.h"
 #include "gamecenter/GCInfo.h"
@@ -68,7 +69,7 @@ struct ShopEventCase {
     int kind;
     int locale;
     const char* seams;
-    int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha;
+    int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha, beginner;
 };
 
 class ShopEventKinds : public BarsTest, public ::testing::WithParamInterface<ShopEventCase> {};
@@ -88,6 +89,7 @@ TEST_P(ShopEventKinds, OpenTheOffersWindow) {
     }
     GCInfo::getInstance()->setCFGGameInfo(config);
     PackageAndLevelUpShopManager::getInstance()->setLevelWithLevelUpTime(9, 1700000300);
+    GCInfo::getInstance()->setBeginnerTime(3600);
     forget();
 
     tapShopEvent(c.kind);
@@ -99,6 +101,7 @@ TEST_P(ShopEventKinds, OpenTheOffersWindow) {
     EXPECT_EQ(onScene<PackageAndLevelUpShopLayer>(), c.packageAndLevelUp);
     EXPECT_EQ(onScene<JpStepGachaGameLayer>(), c.stepGacha);
     EXPECT_EQ(onScene<JpGachaGameLayer>(), c.cardGacha);
+    EXPECT_EQ(onScene<PackageShopLayerBeginner>(), c.beginner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -106,10 +109,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShopEventCase{"CashBonus", 1, 1, "AreaShop::create(1);"},
         ShopEventCase{"HappyEvent", 2, 1, "VipShopLayer::create();"},
-        // Two configuration rows of type 14 with a positive value: two beginner popups.
-        ShopEventCase{"PackageShop", 3, 1,
-                      "PackageShopLayerBeginner::create(0, true);PackageShopLayerBeginner::create(0, true);",
-                      1},
+        // Two configuration rows of type 14 with a positive value: two beginner popups over the shop.
+        ShopEventCase{"PackageShop", 3, 1, "", 1, 0, 0, 0, 0, 2},
         ShopEventCase{"GachaJapan", 4, 2, "", 0, 0, 0, 1, 0},
         ShopEventCase{"GachaKorea", 4, 1, "", 0, 0, 0, 0, 1}, ShopEventCase{"JpInapp", 5, 2, "", 0, 1},
         ShopEventCase{"PackageAndLevelUp", 7, 1, "", 0, 0, 1},
