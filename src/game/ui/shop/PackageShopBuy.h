@@ -4,6 +4,7 @@
 // reply and delivery rows; afterPackageBuy, which the window may hide, runs after a successful buy.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -33,9 +34,8 @@ public:
         shopbuy::playSound(shopbuy::kTapSound);
     }
     void sendDataProductBuy(int productNo) {
-        if (ProductBuyHandler* handler = ProductBuyHandler::create(
-                productNo, 1, 0,
-                controlrow::replyTo<Self, ProductBuyHandler>(self(), &Self::onRecvDataProductBuy)))
+        if (ProductBuyHandler* handler =
+                ProductBuyHandler::create(productNo, 1, 0, replyTo(&PackageShopBuy::onRecvDataProductBuy)))
             handler->requestWithBlock();
     }
     void onRecvDataProductBuy(ProductBuyHandler* handler) {
@@ -46,8 +46,7 @@ public:
     void sendDataChargeInapp(int inappNo, const std::string& orderNo, const std::string& paymentData,
                              const std::string& paymentSign) {
         if (ChargeInappHandler* handler = ChargeInappHandler::create(
-                inappNo, orderNo, paymentData, paymentSign,
-                controlrow::replyTo<Self, ChargeInappHandler>(self(), &Self::onRecvDataChargeInapp)))
+                inappNo, orderNo, paymentData, paymentSign, replyTo(&PackageShopBuy::onRecvDataChargeInapp)))
             handler->requestWithBlock();
     }
     void onRecvDataChargeInapp(ChargeInappHandler* handler) {
@@ -66,6 +65,17 @@ protected:
     int _selectedProductNo = 0;
 
     Self* self() { return static_cast<Self*>(this); }
+    // A request callback that keeps the window until the request is done with it.
+    template <class Handler>
+    std::function<void(RequestHandler*)> replyTo(void (PackageShopBuy::*onReply)(Handler*)) {
+        self()->retain();
+        std::shared_ptr<Self> keep(self(), [](Self* window) { window->release(); });
+        return [keep, onReply](RequestHandler* h) {
+            auto* handler = dynamic_cast<Handler*>(h);
+            PackageShopBuy* buyer = keep.get();
+            if (handler) (buyer->*onReply)(handler);
+        };
+    }
     // The success handler keeps the product and the window until the store has answered.
     void startPurchase(int productNo) {
         ProductData* product = DataDB::getInstance()->getProductData(productNo);

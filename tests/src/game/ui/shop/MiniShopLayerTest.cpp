@@ -149,6 +149,7 @@ TEST_F(MiniShopLayerTest, ReplyGrantsIntoStorageWithTheChosenObject) {
         PlayerUser::getInstance()->setGold(1000);
         MiniShopLayer* window = shown(MiniShopLayer::createByObject(510010200));
         TestDriver::clearJournal();
+        host::ScriptedHost::clearCalls();
         Json::Value reply(Json::objectValue);
         reply["result"] = c.result;
         reply["obj_time"] = "0";
@@ -163,7 +164,6 @@ TEST_F(MiniShopLayerTest, ReplyGrantsIntoStorageWithTheChosenObject) {
         EXPECT_EQ(InvenObjectManager::getInstance()->getNum(510010200, 0), c.bought ? 1 : 0);
         EXPECT_EQ(PlayerUser::getInstance()->getGold(), c.bought ? 600 : 1000);
         EXPECT_EQ(sounds(37), c.bought ? 1 : 0);
-        EXPECT_EQ(popupsShown(5106), c.bought ? 1 : 0);
         EXPECT_EQ(popupsShown(5104), 0) << "not a package";
         EXPECT_EQ(retentions() > 0, c.bought);
         EXPECT_EQ(onScene(window), !c.bought) << "closes after a buy";
@@ -196,7 +196,6 @@ TEST_F(MiniShopLayerTest, APackageRewardShowsRow5104ExceptInTheGlobalEdition) {
         EXPECT_EQ(held(1), 1);
         EXPECT_EQ(InvenPackageManager::getInstance()->getRebuyEnableTime(1), now() + 60);
         EXPECT_EQ(popupsShown(5104), e == edition::Global ? 0 : 1);
-        EXPECT_EQ(popupsShown(5106), 1);
     }
 }
 

@@ -44,6 +44,12 @@ protected:
     static int failShown(int code) {
         return popupsShown(code) + (DataDB::getInstance()->getPopupData(code) ? 0 : popupsShown(1));
     }
+    // Message boxes shown that were not built from a popup-table row (the buy confirmation).
+    static int boxesShown() {
+        int n = 0;
+        for (const auto& line : engine::TestDriver::journal("popup")) n += line == "BasePopupLayer row 0";
+        return n;
+    }
     static long now() { return static_cast<long>(engine::Clock::now()); }
     static int held(int packageNo) { return InvenPackageManager::getInstance()->getNum(packageNo, 0); }
     static std::string remainText(int seconds) {

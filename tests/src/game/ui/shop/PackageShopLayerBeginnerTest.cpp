@@ -165,7 +165,7 @@ TEST_F(PackageShopLayerBeginnerTest, AtZeroTheBuyButtonStillWorks) {
               std::string(DownDic::getInstance()->get("buy_enable")) + " : " + remainText(0));
     TestDriver::clearJournal();
     TestDriver::tap(centreOf(window->getBuyButton()));
-    EXPECT_EQ(popupsShown(5201), 1);
+    EXPECT_EQ(boxesShown(), 1);
     EXPECT_EQ(sounds(32), 1);
     EXPECT_EQ(window->getSelectedProductNo(), 150002);
 }

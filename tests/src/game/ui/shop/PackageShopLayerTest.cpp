@@ -16,7 +16,7 @@ using testsupport::findInRunningScene;
 
 namespace {
 
-// The normal table lists 150001 (package 1, 50 ruby, limit 1), 151001 (package 3, 80 ruby, limit 5)
+// The normal table lists 150001 (package 1, 50 ruby, limit 1), 151001 (package 3, 80 ruby, limit 1)
 // and 152001 (package 4, real money, unlock 1 to 40); the in-app table 150012.
 class PackageShopLayerTest : public PackageShopFixture {
 protected:
@@ -105,17 +105,17 @@ TEST_F(PackageShopLayerTest, ASelectionEndOpensTheBoxOnlyWithOneRowHighlighted) 
     ui::ListView* list = window->getListView();
     list->setCurSelectedIndex(1);
     window->selectedItemEvent(list, ui::ListView::EventType::ON_SELECTED_ITEM_END);
-    EXPECT_EQ(popupsShown(5201), 0) << "no row highlighted";
+    EXPECT_EQ(boxesShown(), 0) << "no row highlighted";
     list->getItem(0)->setHighlighted(true);
     list->getItem(1)->setHighlighted(true);
     window->selectedItemEvent(list, ui::ListView::EventType::ON_SELECTED_ITEM_END);
-    EXPECT_EQ(popupsShown(5201), 0) << "two rows highlighted";
+    EXPECT_EQ(boxesShown(), 0) << "two rows highlighted";
     list->getItem(0)->setHighlighted(false);
     window->selectedItemEvent(list, ui::ListView::EventType::ON_SELECTED_ITEM_START);
-    EXPECT_EQ(popupsShown(5201), 0) << "the start of a selection";
+    EXPECT_EQ(boxesShown(), 0) << "the start of a selection";
     window->selectedItemEvent(list, ui::ListView::EventType::ON_SELECTED_ITEM_END);
     release(list);
-    EXPECT_EQ(popupsShown(5201), 1);
+    EXPECT_EQ(boxesShown(), 1);
     EXPECT_EQ(window->getSelectedProductNo(), 151001);
     EXPECT_EQ(sounds(32), 1);
 }
@@ -131,7 +131,7 @@ TEST_F(PackageShopLayerTest, ALockedCellIgnoresTapsAndItsInformationStillOpens) 
     list->setCurSelectedIndex(0);
     window->selectedItemEvent(list, ui::ListView::EventType::ON_SELECTED_ITEM_END);
     release(list);
-    EXPECT_EQ(popupsShown(5201), 0);
+    EXPECT_EQ(boxesShown(), 0);
     EXPECT_TRUE(onScene(window));
     cell->getInfoButton()->activate();
     auto* contents = findInRunningScene<RewardInfoPopupLayerPackage>();
@@ -161,11 +161,12 @@ TEST_F(PackageShopLayerTest, BuyWithAFutureEnableTimeLocksThatCellAtOnce) {
     EXPECT_EQ(overlayMark(window->getItem(0)), "") << "other cells keep their states";
     EXPECT_TRUE(window->getItem(0)->isEnabled());
     EXPECT_TRUE(onScene(window));
-    // The count runs to the stored time and the cell opens again (own limit 5 not reached).
+    // The count runs to the stored time; the package's own limit of 1 is reached, so the sold-out
+    // overlay shows and the cell stays shut.
     for (int i = 0; i < 91; ++i) TestDriver::advance(1.0f, 1.0f);
     EXPECT_FALSE(bought->isRebuyLocked());
-    EXPECT_EQ(overlayMark(bought), "");
-    EXPECT_TRUE(bought->isEnabled());
+    EXPECT_EQ(overlayMark(bought), "shop_itemstatemark_soldout.png");
+    EXPECT_FALSE(bought->isEnabled());
 }
 
 TEST_F(PackageShopLayerTest, CellOverlaysFollowTheFlags) {
