@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/DayText.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -171,10 +172,7 @@ std::string GCNoticeWebViewLayer::flagKey(int notifyNo) {
 }
 
 std::string GCNoticeWebViewLayer::todayText() {
-    const std::time_t now = static_cast<std::time_t>(engine::Clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return GCCommonUtil::fmtStr("%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    return ::todayText();
 }
 
 void GCNoticeWebViewLayer::setImage() {

@@ -17,6 +17,7 @@
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/main/ShopEventsBarItem.h"
 #include "game/ui/shop/PackageAndLevelUpShopLayer.h"
+#include "game/ui/shop/PackageShopLayerBeginner.h"
 #include "game/ui/shop/PackageShopLayerJpInapp.h"
 #include "game/ui/shop/PackageShopLayerNormal.h"
 #include "game/ui/shop/PopupShopLayerEvent.h"
@@ -76,7 +77,7 @@ struct ShopEventCase {
     int kind;
     int locale;
     const char* seams;
-    int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha, vip, eventShop;
+    int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha, vip, eventShop, beginner;
 };
 
 class ShopEventKinds : public BarsTest, public ::testing::WithParamInterface<ShopEventCase> {};
@@ -96,6 +97,7 @@ TEST_P(ShopEventKinds, OpenTheOffersWindow) {
     }
     GCInfo::getInstance()->setCFGGameInfo(config);
     PackageAndLevelUpShopManager::getInstance()->setLevelWithLevelUpTime(9, 1700000300);
+    GCInfo::getInstance()->setBeginnerTime(3600);
     forget();
 
     tapShopEvent(c.kind);
@@ -109,6 +111,7 @@ TEST_P(ShopEventKinds, OpenTheOffersWindow) {
     EXPECT_EQ(onScene<JpGachaGameLayer>(), c.cardGacha);
     EXPECT_EQ(onScene<VipShopLayer>(), c.vip);
     EXPECT_EQ(onScene<PopupShopLayerEvent>(), c.eventShop);
+    EXPECT_EQ(onScene<PackageShopLayerBeginner>(), c.beginner);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -116,10 +119,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShopEventCase{"CashBonus", 1, 1, "AreaShop::create(1);"},
         ShopEventCase{"HappyEvent", 2, 1, "", 0, 0, 0, 0, 0, 1},
-        // Two configuration rows of type 14 with a positive value: two beginner popups.
-        ShopEventCase{"PackageShop", 3, 1,
-                      "PackageShopLayerBeginner::create(0, true);PackageShopLayerBeginner::create(0, true);",
-                      1},
+        // Two configuration rows of type 14 with a positive value: two beginner popups over the shop.
+        ShopEventCase{"PackageShop", 3, 1, "", 1, 0, 0, 0, 0, 0, 0, 2},
         ShopEventCase{"GachaJapan", 4, 2, "", 0, 0, 0, 1, 0},
         ShopEventCase{"GachaKorea", 4, 1, "", 0, 0, 0, 0, 1}, ShopEventCase{"JpInapp", 5, 2, "", 0, 1},
         ShopEventCase{"PackageAndLevelUp", 7, 1, "", 0, 0, 1},

@@ -96,10 +96,9 @@ protected:
     }
     static int franRewardsShown() { return logintest::countJournal("popup", "FranRewardPopupLayer row 0"); }
     static int evaluatePopups() { return logintest::countJournal("popup", "EvaluatePopupLayer row 5003"); }
-    static int seams(const std::string& prefix) {
-        int n = 0;
-        for (const auto& c : SeamLog::getInstance()->calls()) n += c.rfind(prefix, 0) == 0;
-        return n;
+    // Beginner package windows shown so far.
+    static int beginnerWindows() {
+        return logintest::countJournal("popup", "PackageShopLayerBeginner row 0");
     }
 
     std::map<std::string, Json::Value> replies;
@@ -262,8 +261,9 @@ TEST_F(UserGameLoginTest, OncePerLoginAndOncePerProcessPopups) {
     cfg[1]["type"] = "12";
     cfg[1]["value"] = "1";
     GCInfo::getInstance()->setCFGGameInfo(cfg);
+    GCInfo::getInstance()->setBeginnerTime(7200);
     ASSERT_NE(enter(), nullptr);
-    EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 1);
+    EXPECT_EQ(beginnerWindows(), 1);
     EXPECT_EQ(evaluatePopups(), 1);
     EvaluatePopupLayer* evaluate = nullptr;
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
@@ -275,13 +275,13 @@ TEST_F(UserGameLoginTest, OncePerLoginAndOncePerProcessPopups) {
     EXPECT_EQ(franRewardsShown(), 1);
 
     ASSERT_NE(enter(), nullptr);
-    EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 1) << "not on a second login";
+    EXPECT_EQ(beginnerWindows(), 1) << "not on a second login";
     EXPECT_EQ(evaluatePopups(), 1);
     EXPECT_EQ(franRewardsShown(), 2) << "franchise rewards every time";
 
     game->onLogout();
     ASSERT_NE(enter(), nullptr);
-    EXPECT_EQ(seams("PackageShopLayerBeginner::create("), 2) << "again after a logout";
+    EXPECT_EQ(beginnerWindows(), 2) << "again after a logout";
     EXPECT_EQ(evaluatePopups(), 1) << "once per process";
 }
 

@@ -1,14 +1,4 @@
-// Stand-in: PackageShopLayerJpInapp of the shops, with only what the landed code calls.
+// The package shop of "t_shop_package_jpinapp" (declared with its twin in PackageShopLayer.h).
 #pragma once
 
-#include "engine/Layer.h"
-
-class PackageShopLayerJpInapp : public engine::Layer {
-public:
-    static PackageShopLayerJpInapp* create() {
-        auto* layer = new PackageShopLayerJpInapp();
-        layer->init();
-        layer->autorelease();
-        return layer;
-    }
-};
+#include "game/ui/shop/PackageShopLayer.h"

@@ -1,14 +1,4 @@
-// Stand-in: PackageShopLayerNormal of the shops, with only what the landed code calls.
+// The package shop of "t_shop_package_normal" (declared with its twin in PackageShopLayer.h).
 #pragma once
 
-#include "engine/Layer.h"
-
-class PackageShopLayerNormal : public engine::Layer {
-public:
-    static PackageShopLayerNormal* create() {
-        auto* layer = new PackageShopLayerNormal();
-        layer->init();
-        layer->autorelease();
-        return layer;
-    }
-};
+#include "game/ui/shop/PackageShopLayer.h"

@@ -25,6 +25,8 @@
 #include "platform/RakutenManager.h"
 #include "scene/LoginReplies.h"
 
+using engine::Ref;
+
 namespace shopbuy {
 
 namespace {
@@ -36,6 +38,8 @@ constexpr int kAwardVipShopBuy = 2005;
 constexpr int kRewardPackage = 15;
 constexpr int kProductPackage = 15;
 constexpr int kProductOfferWall = 16;
+constexpr int kRowPackageConfirm = 5201;
+constexpr int kCostRealMoney = 13;
 
 void showLevelUpIf(bool leveledUp) {
     if (leveledUp)
@@ -49,6 +53,15 @@ const DeliveryRow kGiftShopDelivery = {"GiftShopLayer", false, false, kRowGifted
 const ReplyRow kShopReply = {"Shop", kRowPackageAdded};
 const ReplyRow kVipShopReply = {"VipShopLayer", kRowPackageAdded, kAwardVipShopBuy};
 const ReplyRow kPopupShopReply = {"PopupShopLayer", kRowPackageAdded, kAwardPopupShopBuy};
+const ReplyRow kMiniShopReply = {"MiniShopLayer", kRowPackageAdded, 0, false};
+const DeliveryRow kPackageAndLevelUpShopDelivery = {"PackageAndLevelUpShopLayer", false, true, kRowCharged,
+                                                    true};
+const DeliveryRow kPackageShopDelivery = {"PackageShopLayer", false, true, kRowCharged, true};
+const DeliveryRow kBeginnerPackageDelivery = {
+    "PackageShopLayerBeginner", false, true, kRowCharged, true, false, kBuySound};
+const PackageReplyRow kPackageAndLevelUpShopReply = {"PackageAndLevelUpShopLayer", true};
+const PackageReplyRow kPackageShopReply = {"PackageShopLayer", true};
+const PackageReplyRow kBeginnerPackageReply = {"PackageShopLayerBeginner", false};
 
 bool purchase(int inappNo, const IAPManager::Success& onSuccess) {
     IAPManager* store = IAPManager::getInstance();
@@ -79,9 +92,9 @@ long timeOf(RequestHandler* handler, const char* key) {
     return loginreply::deviceTimeOf(handler->getResponseData(), key);
 }
 
-void addPackage(RequestHandler* handler, int packageNo, int boxRow) {
+void addPackage(RequestHandler* handler, int packageNo, int boxRow, bool rebuyTime) {
     InvenPackageManager* packages = InvenPackageManager::getInstance();
-    packages->setRebuyEnableTime(packageNo, timeOf(handler, "enable_time"));
+    if (rebuyTime) packages->setRebuyEnableTime(packageNo, timeOf(handler, "enable_time"));
     packages->addNum(packageNo, 0, 1);
     if (boxRow > 0) albapopup::addToRunningScene(BasePopupLayer::createWithDB(boxRow));
 }
@@ -111,13 +124,14 @@ bool deliverReply(const DeliveryRow& row, RequestHandler* handler, int inappNo, 
         PlayerUser::getInstance()->plusReward(reward, 0, &leveledUp);
         showLevelUpIf(leveledUp);
     }
-    if (row.packageStep && reward.type == kRewardPackage)
-        addPackage(handler, reward.no, edition::is(edition::Global) ? 0 : kRowPackageAdded);
+    if (row.packageStep && (row.anyKind || reward.type == kRewardPackage))
+        addPackage(handler, reward.no, edition::is(edition::Global) ? 0 : kRowPackageAdded, row.rebuyTime);
     if (PopupData* box = db->getPopupData(row.completeRow)) {
         BasePopupLayer* popup = BasePopupLayer::createWithDB(row.completeRow);
         if (popup) popup->setMsg(fmtChecked(box->getMsg(), product->getName()));
         albapopup::addToRunningScene(popup);
     }
+    if (row.endSound > 0) playSound(row.endSound);
     return true;
 }
 }  // namespace
@@ -136,7 +150,60 @@ void grantBought(const ReplyRow& row, ProductData* product, long objTime, Reques
     bool leveledUp = false;
     PlayerUser::getInstance()->plusRewardByPopupShop(reward, objectNo, objTime, &leveledUp);
     showLevelUpIf(leveledUp);
-    if (reward.type == kRewardPackage) addPackage(handler, reward.no, row.packageBoxRow);
+    if (reward.type == kRewardPackage)
+        addPackage(handler, reward.no,
+                   row.boxInGlobal || !edition::is(edition::Global) ? row.packageBoxRow : 0);
+}
+
+bool packageBought(const PackageReplyRow& row, ProductBuyHandler* handler) {
+    if (!handler || !controlrow::accepted(handler)) return false;
+    ProductData* product = DataDB::getInstance()->getProductData(handler->getNo());
+    if (!product) return true;
+    PlayerUser::getInstance()->minusCost(product->getCostInfo());
+    InvenPackageManager* packages = InvenPackageManager::getInstance();
+    const int packageNo = product->getRewardInfo().no;
+    if (row.rebuyTime) packages->setRebuyEnableTime(packageNo, timeOf(handler, "enable_time"));
+    packages->addNum(packageNo, 0, 1);
+    reportBuy(product->getNo());
+    playSound(kBuySound);
+    albapopup::addToRunningScene(BasePopupLayer::createWithDB(kRowPackageAdded));
+    return true;
+}
+
+bool confirmPackage(int productNo, const std::function<void()>& onYes) {
+    DataDB* db = DataDB::getInstance();
+    ProductData* product = db->getProductData(productNo);
+    PopupData* row = db->getPopupData(kRowPackageConfirm);
+    if (!product || !row) return false;
+    return albapopup::addToRunningScene(BasePopupLayer::createWithYesNo(
+        row->getTitle(), fmtChecked(row->getMsg(), product->getName()), row->getIconFullPath(),
+        [onYes](Ref*) {
+            if (onYes) onYes();
+        },
+        [](Ref*) {}));
+}
+
+Pay payFor(int productNo) {
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product) return Pay::None;
+    const CostInfo cost = product->getCostInfo();
+    if (PlayerUser::getInstance()->isCostLack(cost)) {
+        albapopup::addToRunningScene(BasePopupLayer::createWithCostLack(cost, [](Ref*) {}));
+        return Pay::None;
+    }
+    return cost.type == kCostRealMoney ? Pay::Store : Pay::Request;
+}
+
+bool offeredInEdition(int productNo) {
+    if (edition::is(edition::Korea) || edition::is(edition::KoreaFree)) return true;
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product) return false;
+    const int level = PlayerUser::getInstance()->getLevel();
+    return product->getUnlockLevel() <= level && level <= product->getMaxUnlockLevel();
+}
+
+void playSound(int no) {
+    SoundManager::getInstance()->playSoundByNo(no, false);
 }
 
 void reportBuy(int productNo) {

@@ -24,23 +24,41 @@ namespace shopbuy {
 // What a window's copy of the store delivery does after the analytics.
 struct DeliveryRow {
     const char* window;
-    bool grantsReward;  // the reward with its level-up popup
-    bool packageStep;   // for a package reward: rebuy time, one unit, row 5104 unless locale type 3
-    int completeRow;    // the completion box, the product's name filled in
+    bool grantsReward;      // the reward with its level-up popup
+    bool packageStep;       // for a package reward: rebuy time, one unit, row 5104 unless locale type 3
+    int completeRow;        // the completion box, the product's name filled in
+    bool anyKind = false;   // the package step whatever the reward kind
+    bool rebuyTime = true;  // the package step stores "enable_time"
+    int endSound = 0;       // played after the completion box (0: none)
 };
 extern const DeliveryRow kShopDelivery;
 extern const DeliveryRow kCashShopDelivery;
 extern const DeliveryRow kGiftShopDelivery;
+extern const DeliveryRow kPackageAndLevelUpShopDelivery;
+extern const DeliveryRow kPackageShopDelivery;
+extern const DeliveryRow kBeginnerPackageDelivery;
 
 // What a window does with a zero product-buy reply.
 struct ReplyRow {
     const char* window;
-    int packageBoxRow;    // shown after a package's unit is added, in every edition
-    int clientAward = 0;  // reported when a buy is sent, while not yet completed; 0 for none
+    int packageBoxRow;        // shown after a package's unit is added
+    int clientAward = 0;      // reported when a buy is sent, while not yet completed; 0 for none
+    bool boxInGlobal = true;  // also in locale type 3
 };
 extern const ReplyRow kShopReply;
 extern const ReplyRow kVipShopReply;
 extern const ReplyRow kPopupShopReply;
+extern const ReplyRow kMiniShopReply;
+
+// What a package window does with a zero product-buy reply: the cost taken, the package step (its
+// box in every edition), the analytics, sound 37 before the box.
+struct PackageReplyRow {
+    const char* window;
+    bool rebuyTime;  // "enable_time" stored as the rebuy time
+};
+extern const PackageReplyRow kPackageAndLevelUpShopReply;
+extern const PackageReplyRow kPackageShopReply;
+extern const PackageReplyRow kBeginnerPackageReply;
 
 constexpr int kBuySound = 37;
 constexpr int kTapSound = 32;
@@ -70,11 +88,26 @@ bool deliver(const DeliveryRow& row, GiftInappHandler* handler);
 // A reply time in device seconds (0 stays 0).
 long timeOf(RequestHandler* handler, const char* key);
 
-// The package step of a zero reply: the rebuy time from "enable_time", one unit, then the box of
-// boxRow (none for 0).
-void addPackage(RequestHandler* handler, int packageNo, int boxRow);
+// The package step of a zero reply: the rebuy time from "enable_time" (unless rebuyTime is false), one
+// unit, then the box of boxRow (none for 0).
+void addPackage(RequestHandler* handler, int packageNo, int boxRow, bool rebuyTime = true);
 
-// The reward of a bought item or package (object number 0, the reply's "obj_time") with its level-up
+// Applies a package window's product-buy reply as the row says; true for a zero result.
+bool packageBought(const PackageReplyRow& row, ProductBuyHandler* handler);
+
+// A package window's buy confirmation: the Yes/No box of row 5201 with the product's name; no sound.
+// False (nothing shown) when the product or the row is missing.
+bool confirmPackage(int productNo, const std::function<void()>& onYes);
+// How a confirmed package is paid: nothing when its price is lacking (the cost-lack box is shown), the
+// store for a real-money price, else the product-buy request.
+enum class Pay { None, Store, Request };
+Pay payFor(int productNo);
+// The package lists' edition rule: every product in the Korean editions, else only those whose level
+// range holds the player's level.
+bool offeredInEdition(int productNo);
+void playSound(int no);
+
+// The reward of a bought product (with the object number, the reply's "obj_time") with its level-up
 // popup, then for a package the package step with the row's box.
 void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler,
                  int objectNo = 0);

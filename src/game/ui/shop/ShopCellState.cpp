@@ -19,23 +19,50 @@ namespace {
 const char* const kCountdownKey = "rebuyRemainTimeStep";
 constexpr int kBarStyle = 3;
 
-struct Look {
-    const char* table;
-    const char* mark;
-    bool bar;
-};
-// Indexed by flag.
-const Look kLooks[ShopCellState::kFlagCount] = {
-    {"shop_itemstatetable.png", "shop_itemstatemark_soldout.png", false},
-    {"shop_itemstatetable_pkg.png", "shop_itemstatemark_locked.png", true},
-    {"shop_itemstatetable.png", "shop_itemstatemark_locked.png", true},
-    {"shop_itemstatetable.png", "shop_itemstatemark_completed.png", false},
-};
-
 }  // namespace
 
-void ShopCellState::attach(Node* cell, std::function<void()> onRebuyEnd) {
+const ShopCellState::Style ShopCellState::kShopCells = {
+    {Soldout, RebuyLocked, LevelLocked, Completed},
+    {
+        {"shop_itemstatetable.png", "shop_itemstatemark_soldout.png", false},
+        {"shop_itemstatetable_pkg.png", "shop_itemstatemark_locked.png", true},
+        {"shop_itemstatetable.png", "shop_itemstatemark_locked.png", true},
+        {"shop_itemstatetable.png", "shop_itemstatemark_completed.png", false},
+    },
+    true,
+    1.0f,
+    kBarY,
+    1.0f};
+
+const ShopCellState::Style ShopCellState::kPackagePages = {
+    {RebuyLocked, Soldout, LevelLocked, Completed},
+    {
+        {"share_warningtable9.png", "shop_itemstatemark_soldout.png", false},
+        {"share_warningtable9.png", "shop_itemstatemark_locked.png", true},
+        {"share_warningtable9.png", "shop_itemstatemark_locked.png", true},
+        {"share_warningtable9.png", "shop_itemstatemark_completed.png", false},
+    },
+    true,
+    2.0f,
+    190,
+    1.5f};
+
+const ShopCellState::Style ShopCellState::kPackageCells = {
+    {RebuyLocked, Soldout, LevelLocked, Completed},
+    {
+        {"shop_itemstatetable_pkg.png", "shop_itemstatemark_soldout.png", false},
+        {"shop_itemstatetable_pkg.png", "shop_itemstatemark_locked.png", true},
+        {"shop_itemstatetable_pkg.png", "shop_itemstatemark_locked.png", true},
+        {"shop_itemstatetable_pkg.png", "shop_itemstatemark_completed.png", false},
+    },
+    false,
+    1.0f,
+    kBarY,
+    1.0f};
+
+void ShopCellState::attach(Node* cell, std::function<void()> onRebuyEnd, const Style* style) {
     _cell = cell;
+    _style = style ? style : &kShopCells;
     _onRebuyEnd = std::move(onRebuyEnd);
 }
 
@@ -68,8 +95,8 @@ void ShopCellState::setRebuyLocked(bool on, long remainSeconds) {
 }
 
 ShopCellState::Flag ShopCellState::top() const {
-    for (int f = 0; f < kFlagCount; ++f)
-        if (_flags[f]) return static_cast<Flag>(f);
+    for (Flag f : _style->order)
+        if (_flags[f]) return f;
     return None;
 }
 
@@ -96,20 +123,24 @@ void ShopCellState::build(Flag flag) {
     overlay->setAnchorPoint(Vec2::ZERO);
     overlay->setPosition(Vec2::ZERO);
     overlay->setName("state_overlay");
-    const Look& look = kLooks[flag];
+    const Look& look = _style->looks[flag];
     const Vec2 centre(size.width / 2, size.height / 2);
-    if (Scale9Sprite* table = albapopup::table9(look.table, size)) {
+    Node* table = _style->nineSlice ? static_cast<Node*>(albapopup::table9(look.table, size))
+                                    : albapopup::frameSprite(look.table, size);
+    if (table) {
         table->setPosition(centre);
         overlay->addChild(table);
     }
     if (Sprite* mark = albapopup::frameSprite(look.mark, Size(96, 96))) {
         mark->setName(look.mark);
         mark->setPosition(centre);
+        mark->setScale(_style->markScale);
         overlay->addChild(mark);
     }
     if (look.bar) {
         Sprite* bar = albapopup::frameSprite("basebar_table.png", Size(220, 48));
-        bar->setPosition(Vec2(size.width / 2, kBarY));
+        bar->setPosition(Vec2(size.width / 2, _style->barY));
+        bar->setScale(_style->barScale);
         overlay->addChild(bar);
         const std::string text = flag == LevelLocked ? "Lv." + commifyStr(_unlockLevel) : "00:00:00";
         _barLabel =

@@ -1,7 +1,8 @@
 // The state overlays of a product cell: four flags and at most one overlay, that of the first flag set
-// in the order sold out, rebuy lock, level lock, completed. Clearing a flag shows the overlay of the
-// one left. The rebuy overlay counts down once a second to the stored rebuy time; a count that
-// reaches 0 before that time goes on with the rest.
+// in the style's order (the shop cells: sold out, rebuy lock, level lock, completed; the package
+// cells put the rebuy lock first). Clearing a flag shows the overlay of the one left. The rebuy
+// overlay counts down once a second to the stored rebuy time; a count that reaches 0 before that
+// time goes on with the rest.
 #pragma once
 
 #include <cstdint>
@@ -18,8 +19,28 @@ public:
     static constexpr float kBarY = 132;
     static constexpr float kStepInterval = 1.0f;
 
+    // How one kind of cell draws its overlays.
+    struct Look {
+        const char* table;
+        const char* mark;
+        bool bar;  // the bar with the unlock level or the countdown
+    };
+    struct Style {
+        Flag order[kFlagCount];  // the first flag set shows
+        Look looks[kFlagCount];  // by flag
+        bool nineSlice;          // the table stretched over the cell, else a sprite at its centre
+        float markScale;
+        float barY;
+        float barScale;
+    };
+    static const Style kShopCells;
+    // The package and level-up shop's pages.
+    static const Style kPackagePages;
+    // The package shop's list cells.
+    static const Style kPackageCells;
+
     // The cell the overlays cover; onRebuyEnd runs when the countdown has reached the stored time.
-    void attach(engine::Node* cell, std::function<void()> onRebuyEnd);
+    void attach(engine::Node* cell, std::function<void()> onRebuyEnd, const Style* style = &kShopCells);
 
     // Each does nothing when the flag already has the value, except that a rebuy lock set again
     // takes the new remaining time.
@@ -51,6 +72,7 @@ private:
     void stopCountdown();
 
     engine::Node* _cell = nullptr;
+    const Style* _style = &kShopCells;
     std::function<void()> _onRebuyEnd;
     bool _flags[kFlagCount] = {};
     int _unlockLevel = 0;

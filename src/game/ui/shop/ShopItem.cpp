@@ -26,6 +26,7 @@
 #include "game/manager/SoundManager.h"
 #include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/RewardInfoPopupLayer.h"
+#include "game/ui/shop/PackageShopCell.h"
 #include "game/user/PlayerUser.h"
 
 using namespace engine;
@@ -344,22 +345,7 @@ bool ShopItemPackage::build(int productNo, const ccMenuCallback& callback) {
 }
 
 bool ShopItemPackage::addParts() {
-    const Size size = getContentSize();
-    Node* holder = Node::create();
-    holder->setContentSize(Size(120, 120));
-    Sprite* info = albapopup::frameSprite("shop_iteminfo.png", Size(48, 48));
-    FitNodeRelative(info, Size(48, 48));
-    info->setPosition(Vec2(60, 60));
-    holder->addChild(info);
-    MenuItemSprite* button = MenuItemSprite::create(holder, nullptr, [this](Ref* s) { menuInfoCallback(s); });
-    button->setAnchorPoint(Vec2(1, 0.5f));
-    button->setPosition(Vec2(size.width, size.height - 52));
-    button->setTag(_productNo);
-    button->setName("info");
-    Menu* menu = Menu::create();
-    menu->setPosition(Vec2::ZERO);
-    menu->addChild(button);
-    addChild(menu);
+    addPackageInfoButton(this, _productNo, [this](Ref* s) { menuInfoCallback(s); })->setName("info");
     return true;
 }
 

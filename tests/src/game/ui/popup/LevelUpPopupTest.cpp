@@ -3,7 +3,8 @@
 // edition follow-ups at their seams, and a screenshot.
 #include <gtest/gtest.h>
 
-#include "base/util/SeamLog.h"
+#include <algorithm>
+
 #include "engine/2d/Image.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
@@ -11,6 +12,7 @@
 #include "game/ui/popup/EvaluatePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/popup/ReviewLeadPopupLayer.h"
+#include "game/ui/shop/MiniShopLayer.h"
 #include "src/game/ui/main/StateBarTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
 
@@ -40,11 +42,6 @@ protected:
     int countOnScene() const {
         int n = 0;
         for (Node* child : scene->getChildren()) n += dynamic_cast<T*>(child) != nullptr;
-        return n;
-    }
-    static int seamCalls(const std::string& needle) {
-        int n = 0;
-        for (const std::string& l : SeamLog::getInstance()->calls()) n += l.find(needle) != std::string::npos;
         return n;
     }
 };
@@ -100,9 +97,13 @@ TEST_F(LevelUpPopupTest, UnlockedProductsInTableAndNumberOrder) {
 
     // Object tiles open their mini shop over the popup; the other kinds do nothing.
     for (MenuItem* tile : p->getTiles()) tile->activate();
-    EXPECT_EQ(seamCalls("MiniShopLayer::createByProduct"), 6);
-    EXPECT_EQ(seamCalls("MiniShopLayer::createByProduct 7300401"), 1);
-    EXPECT_EQ(seamCalls("MiniShopLayer::createByProduct 60102"), 0);
+    std::vector<int> properties;  // of the objects the mini shops show
+    for (Node* child : scene->getChildren())
+        if (auto* shop = dynamic_cast<MiniShopLayer*>(child))
+            properties.push_back(DataDB::getInstance()->getObjectData(shop->getObjectNo())->getPropertyNo());
+    EXPECT_EQ(properties.size(), 6u);
+    const int property7300401 = DataDB::getInstance()->getProductData(7300401)->getRewardInfo().no;
+    EXPECT_EQ(std::count(properties.begin(), properties.end(), property7300401), 1);
     EXPECT_EQ(sounds(32), 6);
     EXPECT_EQ(p->getParent(), scene) << "the popup stays open";
 }
