@@ -112,14 +112,17 @@ bool AreaShop::init(ShopDelegate* delegate, int areaType) {
     _tabs.setUpLazy(this, tabMenu, layers);
     _tabs.switchTo(items.at(1));
 
-    ShopSortMenuItem* sort = ShopSortMenuItem::create([this](Ref* s) { menuSortBarCallback(s); });
-    sort->setAnchorPoint(Vec2::ZERO);
-    sort->setPosition(kSortAt);
-    ownMenu(this, sort);
-    ShopFilterMenuItem* filter = ShopFilterMenuItem::create([this](Ref* s) { menuFilterBarCallback(s); });
-    filter->setAnchorPoint(Vec2::ZERO);
-    filter->setPosition(kFilterAt);
-    ownMenu(this, filter);
+    if (ShopSortMenuItem* sort = ShopSortMenuItem::create([this](Ref* s) { menuSortBarCallback(s); })) {
+        sort->setAnchorPoint(Vec2::ZERO);
+        sort->setPosition(kSortAt);
+        ownMenu(this, sort);
+    }
+    if (ShopFilterMenuItem* filter =
+            ShopFilterMenuItem::create([this](Ref* s) { menuFilterBarCallback(s); })) {
+        filter->setAnchorPoint(Vec2::ZERO);
+        filter->setPosition(kFilterAt);
+        ownMenu(this, filter);
+    }
     MenuItemSprite* inven = SpriteMenuItem("shop_btn_inven", [this](Ref* s) { menuInvenCallback(s); });
     if (inven) {
         inven->setAnchorPoint(Vec2(1, 0));

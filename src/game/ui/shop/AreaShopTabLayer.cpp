@@ -1,9 +1,9 @@
 #include "game/ui/shop/AreaShopTabLayer.h"
 
-#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
+#include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "game/ui/shop/AreaShopSubTabLayer.h"
 
@@ -11,7 +11,13 @@ using namespace engine;
 
 namespace {
 constexpr float kTableHeight = 849;
+
+// A sprite menu item of the two frames, the second shown while pressed.
+MenuItem* framePair(const std::string& normal, const std::string& pressed) {
+    return MenuItemSprite::create(Sprite::createWithSpriteFrameName(normal),
+                                  Sprite::createWithSpriteFrameName(pressed));
 }
+}  // namespace
 
 AreaShopTabLayer* AreaShopTabLayer::create(int category, const ccMenuCallback& callback) {
     auto* layer = new AreaShopTabLayer();
@@ -37,9 +43,13 @@ std::vector<int> AreaShopTabLayer::subTabNumbers(int category) {
 Vector<MenuItem*> AreaShopTabLayer::createTabItems(int category) {
     Vector<MenuItem*> items;
     for (int s : subTabNumbers(category)) {
-        const std::string name = fmtStr("areashop_subtap_%d", s);
+        const std::string off = fmtStr("areashop_subtap_%d.png", s);
+        const std::string on = fmtStr("areashop_subtap_%d_p.png", s);
+        Vector<MenuItem*> states;
+        states.pushBack(framePair(off, on));
+        states.pushBack(framePair(on, off));
         if (MenuItemToggle* item =
-                ToggleMenuItem(name, name + "_p", [this](Ref* sender) { menuTabCallback(sender); }))
+                MenuItemToggle::createWithCallback([this](Ref* sender) { menuTabCallback(sender); }, states))
             items.pushBack(item);
     }
     return items;

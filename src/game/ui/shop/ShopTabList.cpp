@@ -157,10 +157,10 @@ bool ShopListFrame::selectionStarted(ui::ListView::EventType type) const {
            _listView->getHighlightedItemCount() == 1;
 }
 
-void ShopListFrame::activateSelected(ui::ListView::EventType type) const {
-    if (type != ui::ListView::EventType::ON_SELECTED_ITEM_END || !_listView) return;
-    if (_listView->getHighlightedItemCount() != 1) return;
-    if (MenuItem* cell = cellOf(_listView->getItem(_listView->getCurSelectedIndex()))) cell->activate();
+void ShopListFrame::activateSelectedIn(ui::ListView* view, ui::ListView::EventType type) {
+    if (type != ui::ListView::EventType::ON_SELECTED_ITEM_END || !view) return;
+    if (view->getHighlightedItemCount() != 1) return;
+    if (MenuItem* cell = cellOf(view->getItem(view->getCurSelectedIndex()))) cell->activate();
 }
 
 ui::Layout* ShopListFrame::wrap(MenuItem* cell) {
@@ -264,11 +264,22 @@ void ShopProductList::updateList() {
 
     unfocusItem();
     if (!_frame || !_frame->getListView()) return;
+    // The entries go out and back without a cleanup, so their cells keep their countdowns; the view
+    // is laid out once.
     ui::ListView* view = _frame->getListView();
-    view->removeAllItems();
+    Node* inner = view->getInnerContainer();
+    Vector<ui::Widget*>& items = view->getItems();
+    for (ui::Widget* entry : items) inner->removeChild(entry, false);
+    items.clear();
+    auto show = [&](ui::Widget* entry) {
+        items.pushBack(entry);
+        inner->addChild(entry);
+    };
     if (_rules.extraEntries && subTab == kOfferWallSubTab && IgawManager::getInstance()->isAd())
-        for (ui::Layout* entry : _extras) view->pushBackCustomItem(entry);
-    for (Node* entry : kept) view->pushBackCustomItem(static_cast<ui::Layout*>(entry));
+        for (ui::Layout* entry : _extras) show(entry);
+    for (Node* entry : kept) show(static_cast<ui::Layout*>(entry));
+    view->setCurSelectedIndex(-1);
+    view->doLayout();
 }
 
 ui::Layout* ShopProductList::getItemLayout(int productNo) const {
@@ -285,9 +296,8 @@ void ShopProductList::scrollTo(ui::Widget* entry) {
     if (!view || !entry) return;
     const int c = static_cast<int>(view->getItems().size());
     const int i = static_cast<int>(view->getIndex(entry));
-    const int percent = c > 1 ? i * 100 / (c - 1) : 0;
     view->doLayout();
-    view->jumpToPercentHorizontal(static_cast<float>(percent));
+    view->jumpToPercentHorizontal(static_cast<float>(scrollPercent(i, c)));
 }
 
 void ShopProductList::focusItem(int productNo) {

@@ -74,7 +74,8 @@ public:
     // True at a selection start with exactly one entry highlighted.
     bool selectionStarted(engine::ui::ListView::EventType type) const;
     // At a selection end with exactly one entry highlighted, the selected entry's cell is activated.
-    void activateSelected(engine::ui::ListView::EventType type) const;
+    void activateSelected(engine::ui::ListView::EventType type) const { activateSelectedIn(_listView, type); }
+    static void activateSelectedIn(engine::ui::ListView* view, engine::ui::ListView::EventType type);
 
     // A list entry: a touchable layout of the cell's size holding it centred.
     static engine::ui::Layout* wrap(engine::MenuItem* cell);
@@ -140,8 +141,10 @@ public:
     engine::ui::Layout* getItemLayout(int productNo) const;
     // Scrolls to the first entry whose cell is not sold out; nothing when all are.
     void gotoItemUnSoldout();
-    // Jumps to entry i of c at i * 100 / (c - 1) percent (0 for a single entry).
+    // Lays the list out and jumps to the entry's scroll percentage.
     void scrollTo(engine::ui::Widget* entry);
+    // Entry i of c sits at i * 100 / (c - 1) percent, in whole numbers (0 for a single entry).
+    static int scrollPercent(int index, int count) { return count > 1 ? index * 100 / (count - 1) : 0; }
 
     // 100 or 120 as main tab, and 151 or 152.
     static bool isSpecialCategory2(int subTab) { return subTab / 100 == 100 || subTab / 100 == 120; }
