@@ -60,16 +60,15 @@ Node* findShown(Node* node, const std::string& name) {
     return findShownIf(node, [&](Node* n) { return n->getName() == name; });
 }
 
-// A shop cell of the product, or a product selection cell of the object, whose centre is in the
-// window (a list scrolled past it shows it nowhere).
+// A shop cell of the product, or a product selection cell of the object (its tag), whose centre is
+// in the window (a list scrolled past it shows it nowhere).
 Node* findNumberedCell(Node* scene, play::StepKind kind, int number) {
     const Size win = Director::getInstance()->getWinSize();
     return findShownIf(scene, [&](Node* n) {
         const bool match =
             kind == play::StepKind::TapProduct
                 ? dynamic_cast<ShopItem*>(n) && static_cast<ShopItem*>(n)->getProductNo() == number
-                : dynamic_cast<ProductSelectItem*>(n) &&
-                      static_cast<ProductSelectItem*>(n)->getNo() == number;
+                : dynamic_cast<ProductSelectItem*>(n) && n->getTag() == number;
         if (!match) return false;
         const Vec2 c = worldCenter(n);
         return c.x >= 0 && c.y >= 0 && c.x <= win.width && c.y <= win.height;
