@@ -20,6 +20,8 @@
 #include "game/manager/InvenUnit.h"
 #include "game/object/FixedObject.h"
 #include "game/object/FixedObjectKeep.h"
+#include "game/ui/shop/ProductSelectItem.h"
+#include "game/ui/shop/ShopItem.h"
 #include "game/user/PlayerUser.h"
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
@@ -38,19 +40,39 @@ bool shownOnScreen(const Node* node) {
     return node->isRunning();
 }
 
-// The first visible running node of that name, depth first.
-Node* findShown(Node* node, const std::string& name) {
+Vec2 worldCenter(const Node* node) {
+    const Size& size = node->getContentSize();
+    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+}
+
+// The first visible running node that passes the test, depth first.
+template <class Test>
+Node* findShownIf(Node* node, const Test& test) {
     if (!node || !node->isVisible()) return nullptr;
-    if (node->getName() == name && node->isRunning()) return node;
+    if (node->isRunning() && test(node)) return node;
     for (Node* child : node->getChildren()) {
-        if (Node* found = findShown(child, name)) return found;
+        if (Node* found = findShownIf(child, test)) return found;
     }
     return nullptr;
 }
 
-Vec2 worldCenter(const Node* node) {
-    const Size& size = node->getContentSize();
-    return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
+Node* findShown(Node* node, const std::string& name) {
+    return findShownIf(node, [&](Node* n) { return n->getName() == name; });
+}
+
+// A shop cell of the product, or a product selection cell of the object (its tag), whose centre is
+// in the window (a list scrolled past it shows it nowhere).
+Node* findNumberedCell(Node* scene, play::StepKind kind, int number) {
+    const Size win = Director::getInstance()->getWinSize();
+    return findShownIf(scene, [&](Node* n) {
+        const bool match =
+            kind == play::StepKind::TapProduct
+                ? dynamic_cast<ShopItem*>(n) && static_cast<ShopItem*>(n)->getProductNo() == number
+                : dynamic_cast<ProductSelectItem*>(n) && n->getTag() == number;
+        if (!match) return false;
+        const Vec2 c = worldCenter(n);
+        return c.x >= 0 && c.y >= 0 && c.x <= win.width && c.y <= win.height;
+    });
 }
 
 // Where a finger takes hold of a floating object: its picture, or the ring of its menu bar when
@@ -243,7 +265,9 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             if (!screenshot(step.name)) *why = "cannot write the screenshot";
             return true;
         case play::StepKind::Tap:
-        case play::StepKind::TapObject: {
+        case play::StepKind::TapObject:
+        case play::StepKind::TapProduct:
+        case play::StepKind::TapDesign: {
             // The director dispatches a queued touch in the frame after it is queued, so the step
             // ends a frame after its touch ends: the next step sees what the tap did.
             if (_touchState == 2) {
@@ -259,6 +283,13 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             if (step.kind == play::StepKind::Tap) {
                 target = findShown(director->getRunningScene(), step.name);
                 if (!target) *why = "no visible node \"" + step.name + "\"";
+            } else if (step.kind == play::StepKind::TapProduct || step.kind == play::StepKind::TapDesign) {
+                target = findNumberedCell(director->getRunningScene(), step.kind, step.number);
+                if (!target)
+                    *why = std::string(step.kind == play::StepKind::TapProduct
+                                           ? "no shop cell of product "
+                                           : "no selection cell of object ") +
+                           std::to_string(step.number) + " in sight";
             } else {
                 Area* area = shop() ? AreaManager::getInstance()->getCurrArea() : nullptr;
                 if (area) {

@@ -62,20 +62,30 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
             return false;
         }
     } else if (verb == "tap") {
-        if (rest.rfind("object", 0) == 0 && (rest.size() == 6 || rest[6] == ' ' || rest[6] == '\t')) {
-            step->kind = StepKind::TapObject;
-            if (!parseInt(trim(rest.substr(6)), &step->number, false)) {
-                *why = "tap object wants an object number";
+        // A tap of a numbered target: a placed object, a shop cell or a selection window's cell.
+        static const struct {
+            const char* word;
+            StepKind kind;
+            const char* why;
+        } kNumbered[] = {{"object", StepKind::TapObject, "tap object wants an object number"},
+                         {"product", StepKind::TapProduct, "tap product wants a product number"},
+                         {"design", StepKind::TapDesign, "tap design wants an object number"}};
+        std::string word = rest.substr(0, rest.find_first_of(" \t"));
+        for (const auto& n : kNumbered) {
+            if (word != n.word) continue;
+            step->kind = n.kind;
+            if (!parseInt(trim(rest.substr(word.size())), &step->number, false)) {
+                *why = n.why;
                 return false;
             }
-        } else {
-            step->kind = StepKind::Tap;
-            if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) {
-                *why = "tap wants one node name";
-                return false;
-            }
-            step->name = rest;
+            return true;
         }
+        step->kind = StepKind::Tap;
+        if (rest.empty() || rest.find_first_of(" \t") != std::string::npos) {
+            *why = "tap wants one node name";
+            return false;
+        }
+        step->name = rest;
     } else if (verb == "buy") {
         step->kind = StepKind::Buy;
         if (!parseInt(rest, &step->number, false)) {

@@ -6,7 +6,7 @@
 
 namespace play {
 
-enum class StepKind { Wait, Tap, TapObject, Buy, Move, Area, Screenshot };
+enum class StepKind { Wait, Tap, TapObject, TapProduct, TapDesign, Buy, Move, Area, Screenshot };
 
 struct Step {
     StepKind kind = StepKind::Wait;
@@ -14,7 +14,7 @@ struct Step {
     bool optional = false;  // "?": skipped when its target does not come
     double seconds = 0;     // wait
     std::string name;       // tap NAME, screenshot NAME
-    int number = 0;         // tap object N, buy P, area N
+    int number = 0;         // tap object N, tap product P, tap design N, buy P, area N
     int x = 0, y = 0;       // move X,Y
     std::string text;       // the line as written, without the comment
 };

@@ -69,8 +69,8 @@ looks() {
     [ "$hits" -ge 3 ] || fail "$2 does not show the $kind shop ($hits of 4 probes)"
 }
 looks grassy 01-shop.png
-looks grassy 02-farm.png
-looks floor 03-store.png
-looks floor 06-guests.png
-looks grassy 07-harvest.png
+looks grassy 03-farm.png
+looks floor 04-store.png
+looks floor 07-guests.png
+looks grassy 08-harvest.png
 echo "the main road played"

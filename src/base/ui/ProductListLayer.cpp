@@ -31,14 +31,27 @@ void TabSwitcher::setUp(Node* host, Menu* menu, const Vector<Layer*>& layers) {
     _currentButton = children.empty() ? nullptr : dynamic_cast<MenuItem*>(children.at(0));
     if (_currentButton) setToggle(_currentButton, 1);
     _currentLayer = _layers.empty() ? nullptr : _layers.at(0);
-    if (_currentLayer) _host->addChild(_currentLayer);
+    if (_currentLayer && !_lazy) _host->addChild(_currentLayer);
+}
+
+void TabSwitcher::setUpLazy(Node* host, Menu* menu, const Vector<Layer*>& layers) {
+    _lazy = true;
+    setUp(host, menu, layers);
+}
+
+void TabSwitcher::enter() {
+    if (_currentLayer && _currentLayer->getParent() != _host) _host->addChild(_currentLayer);
+}
+
+void TabSwitcher::leave() {
+    if (_currentLayer && _currentLayer->getParent() == _host) _host->removeChild(_currentLayer, true);
 }
 
 void TabSwitcher::show(MenuItem* button, Layer* layer) {
     if (_currentButton) setToggle(_currentButton, 0);
-    if (_currentLayer) _host->removeChild(_currentLayer, true);
+    if (_currentLayer && _currentLayer->getParent() == _host) _host->removeChild(_currentLayer, true);
     setToggle(button, 1);
-    _host->addChild(layer);
+    if (!_lazy || _host->isRunning()) _host->addChild(layer);
     _currentButton = button;
     _currentLayer = layer;
 }
@@ -62,33 +75,112 @@ bool TabSwitcher::switchToLayerTag(int tag) {
     return false;
 }
 
-bool ProductListTabLayer::init(const Vector<MenuItem*>& subTabButtons, const Vector<Layer*>& contentLayers) {
-    if (!Layer::init()) return false;
+namespace productlist {
+
+void addTable(Node* host, Sprite* listBackdrop, Sprite* title) {
     const Size win = Director::getInstance()->getVisibleSize();
-    _tableRect = Rect(0, 0, win.width, ProductListLayer::kTableHeight);
-    const int n = static_cast<int>(subTabButtons.size());
+    const float h = ProductListLayer::kTableHeight;
+    const Rect inner(29, 118, win.width - 58, h - 276);
+    if (Scale9Sprite* table = Scale9Sprite::createWithSpriteFrameName("shop_table9.png")) {
+        table->setContentSize(Size(win.width, h));
+        table->setAnchorPoint(Vec2::ZERO);
+        table->setPosition(Vec2::ZERO);
+        host->addChild(table);
+    }
+    if (Scale9Sprite* innerTable = Scale9Sprite::createWithSpriteFrameName("shop_tableinner9.png")) {
+        innerTable->setContentSize(inner.size);
+        innerTable->setAnchorPoint(Vec2::ZERO);
+        innerTable->setPosition(inner.origin);
+        host->addChild(innerTable);
+    }
+    if (listBackdrop) {
+        listBackdrop->setPosition(Vec2(inner.getMidX(), inner.getMidY()));
+        host->addChild(listBackdrop);
+    }
+    if (Sprite* npc = Sprite::createWithSpriteFrameName("share_title_npc.png")) {
+        npc->setAnchorPoint(Vec2::ZERO);
+        npc->setPosition(Vec2(18, h - 103));
+        host->addChild(npc);
+    }
+    if (title) {
+        title->setAnchorPoint(Vec2(0, 0.5f));
+        title->setPosition(Vec2(202, h + 116));
+        host->addChild(title);
+    }
+}
+
+Menu* addMainTabRow(Node* host, const Vector<MenuItem*>& items) {
+    const Size win = Director::getInstance()->getVisibleSize();
+    const int n = static_cast<int>(items.size());
     for (int i = 0; i < n; ++i) {
-        MenuItem* button = subTabButtons.at(static_cast<size_t>(i));
+        MenuItem* button = items.at(static_cast<size_t>(i));
         button->setAnchorPoint(Vec2::ZERO);
-        button->setPosition(Vec2(i * kCell, 0));
+        button->setPosition(Vec2(i * ProductListLayer::kTabPitch, 0));
+        button->setTag(i);
+    }
+    Menu* tabMenu = Menu::createWithArray(items);
+    tabMenu->setIgnoreAnchorPointForPosition(false);
+    tabMenu->setAnchorPoint(Vec2::ZERO);
+    tabMenu->setPosition(
+        Vec2(win.width - 170 - n * ProductListLayer::kTabPitch, ProductListLayer::kTableHeight - 20));
+    host->addChild(tabMenu);
+    return tabMenu;
+}
+
+std::vector<Node*> addStatusBars(Node* host) {
+    const Size win = Director::getInstance()->getVisibleSize();
+    std::vector<Node*> added;
+    float x = 235;
+    Node* bars[] = {PlayerLevelBar::create(), PlayerXpBar::create(), PlayerHeartBar::create(),
+                    PlayerGoldBar::create(), PlayerRubyBar::create()};
+    for (Node* bar : bars) {
+        if (!bar) continue;
+        bar->setAnchorPoint(Vec2(0, 1));
+        bar->setPosition(Vec2(x, win.height - 8));
+        host->addChild(bar);
+        added.push_back(bar);
+        x += bar->getContentSize().width + 40;
+    }
+    return added;
+}
+
+ScrollView* addSubTabRow(Node* host, const Vector<MenuItem*>& items, ScrollMenu** menuOut) {
+    const Size win = Director::getInstance()->getVisibleSize();
+    const float cell = ProductListTabLayer::kCell;
+    const int n = static_cast<int>(items.size());
+    for (int i = 0; i < n; ++i) {
+        MenuItem* button = items.at(static_cast<size_t>(i));
+        button->setAnchorPoint(Vec2::ZERO);
+        button->setPosition(Vec2(i * cell, 0));
         button->setTag(i);
     }
     Layer* container = Layer::create();
-    container->setContentSize(Size(n * kCell, kCell));
+    container->setContentSize(Size(n * cell, cell));
     container->setPosition(Vec2::ZERO);
-    ScrollMenu* menu = ScrollMenu::createWithArray(subTabButtons);
+    ScrollMenu* menu = ScrollMenu::createWithArray(items);
     menu->setPosition(Vec2::ZERO);
     container->addChild(menu);
     const float room = win.width - 866;
-    const float width = n * kCell <= room ? n * kCell : room;
-    ScrollView* strip = ScrollView::create(Size(width, kCell), container);
+    const float width = n * cell <= room ? n * cell : room;
+    ScrollView* strip = ScrollView::create(Size(width, cell), container);
     strip->setDirection(ScrollView::Direction::HORIZONTAL);
     strip->setIgnoreAnchorPointForPosition(false);
     strip->setAnchorPoint(Vec2::ZERO);
     strip->setPosition(Vec2(win.width - 60 - width, ProductListLayer::kTableHeight - 152));
     strip->setBounceable(false);
-    addChild(strip);
-    _strip = strip;
+    host->addChild(strip);
+    if (menuOut) *menuOut = menu;
+    return strip;
+}
+
+}  // namespace productlist
+
+bool ProductListTabLayer::init(const Vector<MenuItem*>& subTabButtons, const Vector<Layer*>& contentLayers) {
+    if (!Layer::init()) return false;
+    const Size win = Director::getInstance()->getVisibleSize();
+    _tableRect = Rect(0, 0, win.width, ProductListLayer::kTableHeight);
+    ScrollMenu* menu = nullptr;
+    _strip = productlist::addSubTabRow(this, subTabButtons, &menu);
     _tabs.setUp(this, menu, contentLayers);
     return true;
 }
@@ -108,7 +200,6 @@ bool ProductListLayer::init(Sprite* topBackground, Sprite* title, Sprite* listBa
     if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
     const Size win = Director::getInstance()->getVisibleSize();
     _tableRect = Rect(0, 0, win.width, kTableHeight);
-    const Rect inner(29, 118, win.width - 58, kTableHeight - 276);
     if (topBackground) {
         topBackground->setAnchorPoint(Vec2(0.5f, 1));
         topBackground->setPosition(Vec2(win.width / 2, win.height));
@@ -122,58 +213,12 @@ bool ProductListLayer::init(Sprite* topBackground, Sprite* title, Sprite* listBa
         closeMenu->setPosition(Vec2::ZERO);
         addChild(closeMenu);
     }
-    if (Scale9Sprite* table = Scale9Sprite::createWithSpriteFrameName("shop_table9.png")) {
-        table->setContentSize(Size(win.width, kTableHeight));
-        table->setAnchorPoint(Vec2::ZERO);
-        table->setPosition(Vec2::ZERO);
-        addChild(table);
-    }
-    if (Scale9Sprite* innerTable = Scale9Sprite::createWithSpriteFrameName("shop_tableinner9.png")) {
-        innerTable->setContentSize(inner.size);
-        innerTable->setAnchorPoint(Vec2::ZERO);
-        innerTable->setPosition(inner.origin);
-        addChild(innerTable);
-    }
-    if (listBackdrop) {
-        listBackdrop->setPosition(Vec2(inner.getMidX(), inner.getMidY()));
-        addChild(listBackdrop);
-    }
-    if (Sprite* host = Sprite::createWithSpriteFrameName("share_title_npc.png")) {
-        host->setAnchorPoint(Vec2::ZERO);
-        host->setPosition(Vec2(18, kTableHeight - 103));
-        addChild(host);
-    }
-    if (title) {
-        title->setAnchorPoint(Vec2(0, 0.5f));
-        title->setPosition(Vec2(202, kTableHeight + 116));
-        addChild(title);
-    }
-    const int n = static_cast<int>(tabButtons.size());
-    for (int i = 0; i < n; ++i) {
-        MenuItem* button = tabButtons.at(static_cast<size_t>(i));
-        button->setAnchorPoint(Vec2::ZERO);
-        button->setPosition(Vec2(i * kTabPitch, 0));
-        button->setTag(i);
-    }
-    Menu* tabMenu = Menu::createWithArray(tabButtons);
-    tabMenu->setIgnoreAnchorPointForPosition(false);
-    tabMenu->setAnchorPoint(Vec2::ZERO);
-    tabMenu->setPosition(Vec2(win.width - 170 - n * kTabPitch, kTableHeight - 20));
-    addChild(tabMenu);
+    productlist::addTable(this, listBackdrop, title);
+    Menu* tabMenu = productlist::addMainTabRow(this, tabButtons);
     Vector<Layer*> pages;
     for (ProductListTabLayer* page : tabPages) pages.pushBack(page);
     _tabs.setUp(this, tabMenu, pages);
-    float x = 235;
-    Node* bars[] = {PlayerLevelBar::create(), PlayerXpBar::create(), PlayerHeartBar::create(),
-                    PlayerGoldBar::create(), PlayerRubyBar::create()};
-    for (Node* bar : bars) {
-        if (!bar) continue;
-        bar->setAnchorPoint(Vec2(0, 1));
-        bar->setPosition(Vec2(x, win.height - 8));
-        addChild(bar);
-        _statusBars.push_back(bar);
-        x += bar->getContentSize().width + 40;
-    }
+    _statusBars = productlist::addStatusBars(this);
     return true;
 }
 

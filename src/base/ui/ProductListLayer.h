@@ -4,6 +4,8 @@
 // one content layer. Subclasses build the pictures, buttons and pages and call init.
 #pragma once
 
+#include <vector>
+
 #include "base/ui/TouchBlockLayer.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -15,6 +17,11 @@ class TabSwitcher {
 public:
     // Tags the buttons by position, selects button 0 and shows layer 0 in `host`.
     void setUp(engine::Node* host, engine::Menu* menu, const engine::Vector<engine::Layer*>& layers);
+    // The same, but the current layer is a child of `host` only while `host` runs: enter and leave
+    // add and remove it.
+    void setUpLazy(engine::Node* host, engine::Menu* menu, const engine::Vector<engine::Layer*>& layers);
+    void enter();
+    void leave();
     // Shows the layer of that button's tag; false when there is none.
     bool switchTo(engine::MenuItem* button);
     // Shows the first layer whose own tag is `tag`; false (nothing changed) when none has it.
@@ -33,7 +40,30 @@ private:
     engine::Vector<engine::Layer*> _layers;
     engine::MenuItem* _currentButton = nullptr;
     engine::Layer* _currentLayer = nullptr;
+    bool _lazy = false;
 };
+
+class ScrollMenu;
+namespace engine {
+namespace extension {
+class ScrollView;
+}
+}  // namespace engine
+
+// The parts of the shop frame, placed on `host`: the table with its inner table, the list backdrop,
+// the host picture and the title (pictures may be null).
+namespace productlist {
+void addTable(engine::Node* host, engine::Sprite* listBackdrop, engine::Sprite* title);
+// The main tab buttons 184 apart, tagged by position, in a menu at the table's top right.
+engine::Menu* addMainTabRow(engine::Node* host, const engine::Vector<engine::MenuItem*>& items);
+// The player's level, experience, heart, gold and ruby bars along the top edge, in this order.
+std::vector<engine::Node*> addStatusBars(engine::Node* host);
+// The sub-tab buttons 148 apart, tagged by position, in a ScrollMenu on a horizontal scroll view at
+// most W - 866 wide, flush right 60 from the edge under the main tabs.
+engine::extension::ScrollView* addSubTabRow(engine::Node* host,
+                                            const engine::Vector<engine::MenuItem*>& items,
+                                            ScrollMenu** menu);
+}  // namespace productlist
 
 class ProductListTabLayer : public engine::Layer {
 public:

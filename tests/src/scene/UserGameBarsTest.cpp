@@ -78,6 +78,7 @@ struct ShopEventCase {
     int locale;
     const char* seams;
     int normalPackage, jpInapp, packageAndLevelUp, stepGacha, cardGacha, vip, eventShop, beginner;
+    const char* areaShop = "";  // the area shop shown, "type/sub-tab"
 };
 
 class ShopEventKinds : public BarsTest, public ::testing::WithParamInterface<ShopEventCase> {};
@@ -104,6 +105,7 @@ TEST_P(ShopEventKinds, OpenTheOffersWindow) {
 
     EXPECT_EQ(buttonSounds(), 1);
     EXPECT_EQ(seamTrail(), c.seams);
+    EXPECT_EQ(areaShopShown(), c.areaShop);
     EXPECT_EQ(onScene<PackageShopLayerNormal>(), c.normalPackage);
     EXPECT_EQ(onScene<PackageShopLayerJpInapp>(), c.jpInapp);
     EXPECT_EQ(onScene<PackageAndLevelUpShopLayer>(), c.packageAndLevelUp);
@@ -117,7 +119,7 @@ TEST_P(ShopEventKinds, OpenTheOffersWindow) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, ShopEventKinds,
     ::testing::Values(
-        ShopEventCase{"CashBonus", 1, 1, "AreaShop::create(1);"},
+        ShopEventCase{"CashBonus", 1, 1, "", 0, 0, 0, 0, 0, 0, 0, 0, "1/0"},
         ShopEventCase{"HappyEvent", 2, 1, "", 0, 0, 0, 0, 0, 1},
         // Two configuration rows of type 14 with a positive value: two beginner popups over the shop.
         ShopEventCase{"PackageShop", 3, 1, "", 1, 0, 0, 0, 0, 0, 0, 2},
@@ -293,11 +295,12 @@ TEST_F(BarsTest, RubyHelpsBuyButtonOpensTheCashBonusShopInPlayState0) {
     ASSERT_NE(start(), nullptr);
     addAreas(false);
     game->rubyBarLinkCallback(nullptr);
-    EXPECT_EQ(seamTrail(), "AreaShop::create(1);");
+    EXPECT_EQ(areaShopShown(), "1/0");
+    testsupport::findInRunningScene<AreaShop>()->removeFromParent();
     game->setState(UserGame::kStateSelectMenu);
     forget();
     game->rubyBarLinkCallback(nullptr);
-    EXPECT_EQ(seamTrail(), "");
+    EXPECT_EQ(areaShopShown(), "");
 }
 
 }  // namespace

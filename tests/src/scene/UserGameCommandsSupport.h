@@ -9,6 +9,9 @@
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
+#include "game/ui/shop/AreaShop.h"
+#include "game/ui/shop/AreaShopSubTabLayer.h"
+#include "game/ui/shop/AreaShopTabLayer.h"
 #include "scene/UserGame.h"
 #include "src/support/SceneQuery.h"
 
@@ -65,6 +68,15 @@ protected:
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
             n += dynamic_cast<T*>(child) != nullptr;
         return n;
+    }
+    // The area shop on the running scene: "type/sub-tab" of its area type and shown sub-tab (0 on the
+    // scene tests' data, which lists no shop categories), "" when none is up.
+    static std::string areaShopShown() {
+        AreaShop* shop = testsupport::findInRunningScene<AreaShop>();
+        if (!shop) return "";
+        AreaShopTabLayer* tab = shop->getCurrentTabLayer();
+        AreaShopSubTabLayer* list = tab ? tab->getSelectedTabLayer() : nullptr;
+        return std::to_string(shop->getAreaType()) + "/" + std::to_string(list ? list->getCategory2No() : 0);
     }
     static int buttonSounds() { return popuptest::count("audio", "button.ogg"); }
 

@@ -37,7 +37,8 @@ struct AwardCase {
     const char* name;
     Command command;
     int award;
-    const char* window;
+    const char* window;         // the seam's window, asked for at each command
+    const char* areaShop = "";  // or the area shop shown, "type/sub-tab"
 };
 
 class AwardCommands : public CommandsTest, public ::testing::WithParamInterface<AwardCase> {};
@@ -57,13 +58,15 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->body["award_no"], Json::Value(c.award));
     EXPECT_TRUE(ClientAwardManager::getInstance()->isCompleted(c.award));
-    EXPECT_EQ(seamCalls(c.window), 2);
+    if (*c.areaShop)
+        EXPECT_EQ(areaShopShown(), c.areaShop);
+    else
+        EXPECT_EQ(seamCalls(c.window), 2);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Awards, AwardCommands,
-    ::testing::Values(AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022,
-                                "AreaShop::create(1)"},
+    ::testing::Values(AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022, "", "1/0"},
                       AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025,
                                 "EmployeeShopLayer::create(delegate, delegate)"},
                       AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021,
@@ -83,7 +86,7 @@ TEST_F(CommandsTest, AnAwardAlreadyCompletedIsNotReported) {
     game->menuShopCallback(nullptr);
     handleReplies();
     EXPECT_EQ(sentCount("9_award_complete.php"), 0);
-    EXPECT_EQ(seamCalls("AreaShop::create(1)"), 1) << "the shop still opens";
+    EXPECT_EQ(areaShopShown(), "1/0") << "the shop still opens";
 }
 
 struct WindowCase {
@@ -91,6 +94,7 @@ struct WindowCase {
     Command command;
     const char* window;
     int sounds;
+    const char* areaShop = "";  // the area shop shown, "type/sub-tab"
 };
 
 class WindowCommands : public CommandsTest, public ::testing::WithParamInterface<WindowCase> {};
@@ -103,22 +107,22 @@ TEST_P(WindowCommands, OpenTheirWindow) {
     forget();
     c.command(game);
     EXPECT_EQ(seamTrail(), c.window);
+    EXPECT_EQ(areaShopShown(), c.areaShop);
     EXPECT_EQ(buttonSounds(), c.sounds);
     EXPECT_EQ(sentCount("9_award_complete.php"), 0) << "these report no award";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowCommands,
-    ::testing::Values(WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
-                                 "ObjectInvenLayer::create(2);", 0},
-                      WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); },
-                                 "AwardLayer::create();", 0},
-                      WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); },
-                                 "AreaShop::create(2);", 1},
-                      WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
-                                 "ObjectInvenLayer::create(2);", 1},
-                      WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); },
-                                 "MaterialInvenLayer::create();", 1}),
+    ::testing::Values(
+        WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
+                   "ObjectInvenLayer::create(2);", 0},
+        WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); }, "AwardLayer::create();", 0},
+        WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1, "2/0"},
+        WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
+                   "ObjectInvenLayer::create(2);", 1},
+        WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); },
+                   "MaterialInvenLayer::create();", 1}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 struct NoticeCase {

@@ -18,6 +18,7 @@
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
 #include "game/ui/main/GameSelectMenuBar.h"
+#include "game/ui/shop/ShopItem.h"
 #include "game/user/PlayerUser.h"
 #include "scene/UserGame.h"
 #include "src/support/SceneQuery.h"
@@ -26,8 +27,9 @@ using namespace engine;
 
 namespace {
 
-// Popup 25 (no store yet); product 501, shop category 601 and inventory category 702 of the store
-// (area 2), inventory category 701 of no area; object 801 of the store.
+// Popup 25 (no store yet); product 501 (an offer wall) listed under shop category 601 of main tab
+// 122, and inventory category 702 of the store (area 2), inventory category 701 of no area; object
+// 801 of the store.
 std::string linkRowsSql() {
     std::string sql =
         "INSERT INTO t_popup VALUES (25, 0, 'Store', 'Open a store first', '', 'ok', '', 7, 0, 0);"
@@ -36,11 +38,14 @@ std::string linkRowsSql() {
         " cost_count INTEGER, reward_type INTEGER, reward_no INTEGER, reward_count INTEGER, unlock_level"
         " INTEGER, unlock_extra INTEGER, info_desc TEXT, n1 TEXT, n2 TEXT, n3 TEXT, icon TEXT, badge INTEGER,"
         " badge_desc TEXT, update_order INTEGER, cost_order INTEGER);"
-        "INSERT INTO t_product_adbrixofferwall VALUES (501, 'p', 1, 0, 1, 2, 0, 1, 0, 10, 0, 0, 0, 1, 0, '',"
+        "INSERT INTO t_product_adbrixofferwall VALUES (501, 'p', 16, 0, 1, 2, 0, 1, 0, 10, 0, 0, 0, 1, 0, '',"
         " '', '', '', '', 0, '', 0, 0);"
         "CREATE TABLE t_shop_area_category (no INTEGER, name TEXT, category INTEGER, info_type INTEGER,"
         " is_filter INTEGER, is_sort INTEGER, is_inven INTEGER, area_no INTEGER);"
-        "INSERT INTO t_shop_area_category VALUES (601, 'c', 100, 0, 0, 0, 0, 2);"
+        "INSERT INTO t_shop_area_category VALUES (601, 'c', 122, 0, 0, 0, 0, 2);"
+        "CREATE TABLE t_shop_area (category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type"
+        " INTEGER, product_type INTEGER, product_no INTEGER, cash_bonus_type INTEGER, area_no INTEGER);"
+        "INSERT INTO t_shop_area VALUES (122, 601, 1, 0, 16, 501, 0, 2);"
         "CREATE TABLE t_inven_category (no INTEGER, name TEXT, category INTEGER, info_type INTEGER,"
         " is_sort INTEGER, area_no INTEGER);"
         "INSERT INTO t_inven_category VALUES (701, 'all', 101, 1, 1, 0), (702, 'store', 101, 1, 1, 2);";
@@ -208,12 +213,14 @@ struct LinkCase {
     const char* name;
     int type;
     int number;
-    bool store;        // the player has a store area
-    bool closed;       // the description window left the screen
-    int areaAfter;     // the current area's number afterwards
-    int stateAfter;    // the play state afterwards
-    bool noStoreRow;   // popup 25 shown
-    const char* seam;  // the window asked for, "" for none
+    bool store;                 // the player has a store area
+    bool closed;                // the description window left the screen
+    int areaAfter;              // the current area's number afterwards
+    int stateAfter;             // the play state afterwards
+    bool noStoreRow;            // popup 25 shown
+    const char* seam;           // the window asked for, "" for none
+    const char* areaShop = "";  // the area shop shown, "type/sub-tab"
+    int focused = 0;            // the product whose cell carries the focus arrow
 };
 
 class MissionLinks : public MissionsTest, public ::testing::WithParamInterface<LinkCase> {};
@@ -235,6 +242,13 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(game->getState(), c.stateAfter);
     EXPECT_EQ(popupsShown(25), c.noStoreRow ? 1 : 0);
     EXPECT_EQ(seamTrail(), c.seam);
+    EXPECT_EQ(areaShopShown(), c.areaShop);
+    if (c.focused) {
+        AreaShopSubTabLayer* list =
+            testsupport::findInRunningScene<AreaShop>()->getCurrentTabLayer()->getSelectedTabLayer();
+        ASSERT_NE(list->getList().getFocusedCell(), nullptr);
+        EXPECT_EQ(list->getList().getFocusedCell()->getProductNo(), c.focused);
+    }
     // The edit links bring the edit bar, its layer switch at the current area's edit type.
     GameSelectMenuBar* editBar = testsupport::findInRunningScene<GameSelectMenuBar>();
     EXPECT_EQ(editBar != nullptr, c.type == 8 && c.stateAfter == 2);
@@ -250,9 +264,9 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
 INSTANTIATE_TEST_SUITE_P(
     Types, MissionLinks,
     ::testing::Values(
-        LinkCase{"Product", 1, 501, true, true, 2, 0, false, "AreaShop::create(2);"},
+        LinkCase{"Product", 1, 501, true, true, 2, 0, false, "", "2/601", 501},
         LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
-        LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "AreaShop::create(2);"},
+        LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "", "2/601"},
         LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
         LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false, "ObjectInvenLayer::create(2);"},
         // A category of no area: the inventory of the area current before.

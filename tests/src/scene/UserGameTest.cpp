@@ -29,6 +29,7 @@
 #include "game/ui/popup/AlbaCompletedPopupLayer.h"
 #include "game/ui/popup/AlbaRejectedPopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/ui/shop/AreaShop.h"
 #include "scene/UserGame.h"
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
@@ -499,8 +500,15 @@ TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfte
 
 TEST_F(UserGameTest, AreaShopsAreAskedForByAreaType) {
     ASSERT_NE(start(), nullptr);
-    EXPECT_EQ(game->createAreaShop(1), nullptr) << "the shop is not built yet";
-    EXPECT_EQ(seamCalls("AreaShop::create(1)"), 1);
+    AreaShop* farm = game->createAreaShop(1);
+    ASSERT_NE(farm, nullptr);
+    EXPECT_EQ(farm->getAreaType(), 1);
+    EXPECT_EQ(game->createAreaShop(1), farm) << "one window per area type, kept";
+    AreaShop* store = game->createAreaShop(2);
+    ASSERT_NE(store, nullptr);
+    EXPECT_NE(store, farm);
+    EXPECT_EQ(store->getAreaType(), 2);
+    EXPECT_EQ(game->createAreaShop(0), nullptr) << "an area type without main tabs";
     EXPECT_EQ(game->createManitoLayer(), nullptr);
     EXPECT_EQ(seamCalls("ManitoLayer::create()"), 1);
 }

@@ -15,6 +15,7 @@
 #include "game/ui/popup/PopupKit.h"
 #include "game/ui/shop/ProductSelectItem.h"
 #include "game/ui/shop/ProductSelectLayer.h"
+#include "game/ui/shop/ShopTabList.h"
 
 using namespace engine;
 
@@ -87,24 +88,15 @@ void ProductSelectLayer::setListItems(const std::vector<MenuItem*>& cells) {
 
     for (MenuItem* item : cells) {
         if (!item) continue;
-        const Size s = item->getContentSize();
-        ui::Layout* entry = ui::Layout::create();
-        entry->setContentSize(s);
+        ui::Layout* entry = ShopListFrame::wrap(item);
         entry->setTouchEnabled(_buyEnabled);
-        item->setAnchorPoint(Vec2(0.5f, 0.5f));
-        item->setPosition(Vec2(s.width / 2, s.height / 2));
-        entry->addChild(item);
         _listView->pushBackCustomItem(entry);
     }
     _listView->doLayout();
 }
 
 void ProductSelectLayer::selectedItemEvent(Ref*, ui::ListView::EventType type) {
-    if (type != ui::ListView::EventType::ON_SELECTED_ITEM_END || !_listView) return;
-    if (_listView->getHighlightedItemCount() != 1) return;
-    ui::Widget* entry = _listView->getItem(_listView->getCurSelectedIndex());
-    if (!entry || entry->getChildren().empty()) return;
-    if (auto* cell = dynamic_cast<MenuItem*>(entry->getChildren().at(0))) cell->activate();
+    ShopListFrame::activateSelectedIn(_listView, type);
 }
 
 void ProductSelectLayer::setListItemWithInfo(MenuItem* cell, Node* panel) {
