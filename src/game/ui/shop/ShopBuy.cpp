@@ -3,12 +3,16 @@
 #include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "db/DataDB.h"
+#include "engine/Actions.h"
 #include "engine/Log.h"
 #include "game/manager/InvenPackageManager.h"
+#include "game/manager/SoundManager.h"
 #include "game/ui/control/ControlRows.h"
 #include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/ui/shop/ProductSelectLayer.h"
+#include "game/ui/shop/ShopItem.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/InappRequests.h"
 #include "platform/AdjustManager.h"
@@ -23,6 +27,9 @@ namespace {
 constexpr int kRowPackageAdded = 5104;
 constexpr int kRowCharged = 5102;
 constexpr int kRewardPackage = 15;
+constexpr int kProductItem = 10;
+constexpr int kProductPackage = 15;
+constexpr int kProductOfferWall = 16;
 
 void showLevelUpIf(bool leveledUp) {
     if (leveledUp)
@@ -33,6 +40,7 @@ void showLevelUpIf(bool leveledUp) {
 const DeliveryRow kShopDelivery = {"Shop", true, true, kRowCharged};
 const DeliveryRow kCashShopDelivery = {"CashShopLayer", true, true, kRowCharged};
 const ReplyRow kShopReply = {"Shop", kRowPackageAdded};
+const ReplyRow kEmployeeShopReply = {"EmployeeShopLayer", kRowPackageAdded, true, true, false};
 
 bool purchase(int inappNo, const IAPManager::Success& onSuccess) {
     IAPManager* store = IAPManager::getInstance();
@@ -104,9 +112,63 @@ void grantBought(const ReplyRow& row, ProductData* product, long objTime, Reques
     if (reward.type == kRewardPackage) addPackage(handler, reward.no, row.packageBoxRow);
 }
 
+namespace {
+void grantReply(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler) {
+    if (!row.anyReward) {
+        if (product->getType() == kProductItem || product->getType() == kProductPackage)
+            grantBought(row, product, objTime, handler);
+        else
+            GAME_ASSERT(false, "a product-buy reply of a type the shop does not sell this way");
+        return;
+    }
+    const RewardInfo& reward = product->getRewardInfo();
+    bool leveledUp = false;
+    PlayerUser::getInstance()->plusReward(reward, objTime, &leveledUp);
+    showLevelUpIf(leveledUp);
+    if (reward.type == kRewardPackage) addPackage(handler, reward.no, row.packageBoxRow);
+}
+}  // namespace
+
+void tapCell(engine::Ref* sender, ProductSelectDelegate* window, const PackageTap& onPackage) {
+    auto* cell = dynamic_cast<ShopItem*>(sender);
+    if (!cell) return;
+    const int productNo = cell->getProductNo();
+    const bool buyEnabled = !cell->isLevelLocked() && !cell->isSoldout() && !cell->isCompleted();
+    SoundManager::getInstance()->playSoundByNo(kTapSound, false);
+    ProductData* product = DataDB::getInstance()->getProductData(productNo);
+    if (!product) return;
+    switch (product->getType()) {
+        case kProductPackage:
+            if (onPackage) onPackage(product, buyEnabled);
+            return;
+        case kProductOfferWall:
+            IgawManager::getInstance()->showOfferWall();
+            return;
+        default:
+            albapopup::addToRunningScene(
+                ProductSelectLayer::create(window, productNo, buyEnabled, false, true));
+    }
+}
+
 void reportBuy(int productNo) {
     AdjustManager::getInstance()->retentionProductBuy(productNo);
     IgawManager::getInstance()->retentionProductBuy(productNo);
+}
+
+ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler, engine::Node* window,
+                             const OwnReplyStep& own) {
+    if (!handler || !controlrow::accepted(handler)) return nullptr;
+    ProductData* product = DataDB::getInstance()->getProductData(handler->getNo());
+    if (!product) return nullptr;
+    const long objTime = timeOf(handler, "obj_time");
+    SoundManager* sound = SoundManager::getInstance();
+    if (!row.buySoundLast) sound->playSoundByNo(kBuySound, false);
+    PlayerUser::getInstance()->minusCost(product->getCostInfo());
+    if (!own || !own(product, objTime)) grantReply(row, product, objTime, handler);
+    reportBuy(product->getNo());
+    if (row.buySoundLast) sound->playSoundByNo(kBuySound, false);
+    if (row.closesWindow && window) window->runAction(engine::RemoveSelf::create());
+    return product;
 }
 
 }  // namespace shopbuy

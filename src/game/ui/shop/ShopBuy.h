@@ -6,11 +6,18 @@
 #include <functional>
 #include <string>
 
+#include "engine/Ref.h"
+#include "game/ui/control/ControlRows.h"
+#include "network/requests/ShopRequests.h"
 #include "platform/IAPManager.h"
 
 class ChargeInappHandler;
 class ProductData;
+class ProductSelectDelegate;
 class RequestHandler;
+namespace engine {
+class Node;
+}
 
 namespace shopbuy {
 
@@ -28,8 +35,14 @@ extern const DeliveryRow kCashShopDelivery;
 struct ReplyRow {
     const char* window;
     int packageBoxRow;  // shown after a package's unit is added, in every edition
+    // false: item and package rewards through the popup-shop grant, any other type an assertion;
+    // true: every reward through the plain grant with the reply's "obj_time".
+    bool anyReward = false;
+    bool buySoundLast = false;  // sound 37 after the grant and the analytics, else before the payment
+    bool closesWindow = false;  // the window removes itself once the reply is applied
 };
 extern const ReplyRow kShopReply;
+extern const ReplyRow kEmployeeShopReply;
 
 constexpr int kBuySound = 37;
 constexpr int kTapSound = 32;
@@ -60,5 +73,29 @@ void addPackage(RequestHandler* handler, int packageNo, int boxRow);
 void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler);
 // The analytics of a successful product buy.
 void reportBuy(int productNo);
+
+// A tapped product cell, as every shop takes it: sound 32, then by product type a package goes to the
+// window's own step (with the buy-enabled flag: not level-locked, sold out or completed), the offer
+// wall to the host and any other product to the product selection window with the shops' flags.
+using PackageTap = std::function<void(ProductData* product, bool buyEnabled)>;
+void tapCell(engine::Ref* sender, ProductSelectDelegate* window, const PackageTap& onPackage);
+
+// The product-buy request of one unit, whose reply goes to the window's onRecvDataProductBuy (the
+// window is kept until it has).
+template <class Window>
+void sendProductBuy(Window* window, int productNo) {
+    if (ProductBuyHandler* handler = ProductBuyHandler::create(
+            productNo, 1, 0, controlrow::replyTo(window, &Window::onRecvDataProductBuy)))
+        handler->requestWithBlock();
+}
+
+// A window's own step for a product it handles itself, run in place of the grant; true when it did.
+using OwnReplyStep = std::function<bool(ProductData* product, long objTime)>;
+// Applies a product-buy reply as the window's row says: a non-zero result shows its popup and
+// changes nothing; else the price is paid, the reward granted (or the window's own step run), the
+// buy reported, sound 37 played and the window closed where the row says. The bought product, null
+// for a refused reply or a missing product.
+ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler, engine::Node* window,
+                             const OwnReplyStep& own = nullptr);
 
 }  // namespace shopbuy
