@@ -77,17 +77,18 @@ bool TabSwitcher::switchToLayerTag(int tag) {
 
 namespace productlist {
 
-void addTable(Node* host, Sprite* listBackdrop, Sprite* title) {
+void addTable(Node* host, Sprite* listBackdrop, Sprite* title, const char* tableFrame,
+              const char* innerFrame) {
     const Size win = Director::getInstance()->getVisibleSize();
     const float h = ProductListLayer::kTableHeight;
     const Rect inner(29, 118, win.width - 58, h - 276);
-    if (Scale9Sprite* table = Scale9Sprite::createWithSpriteFrameName("shop_table9.png")) {
+    if (Scale9Sprite* table = Scale9Sprite::createWithSpriteFrameName(tableFrame)) {
         table->setContentSize(Size(win.width, h));
         table->setAnchorPoint(Vec2::ZERO);
         table->setPosition(Vec2::ZERO);
         host->addChild(table);
     }
-    if (Scale9Sprite* innerTable = Scale9Sprite::createWithSpriteFrameName("shop_tableinner9.png")) {
+    if (Scale9Sprite* innerTable = Scale9Sprite::createWithSpriteFrameName(innerFrame)) {
         innerTable->setContentSize(inner.size);
         innerTable->setAnchorPoint(Vec2::ZERO);
         innerTable->setPosition(inner.origin);

@@ -51,9 +51,10 @@ class ScrollView;
 }  // namespace engine
 
 // The parts of the shop frame, placed on `host`: the table with its inner table, the list backdrop,
-// the host picture and the title (pictures may be null).
+// the host picture and the title (pictures may be null). The staff shop's tables have frames of their own.
 namespace productlist {
-void addTable(engine::Node* host, engine::Sprite* listBackdrop, engine::Sprite* title);
+void addTable(engine::Node* host, engine::Sprite* listBackdrop, engine::Sprite* title,
+              const char* tableFrame = "shop_table9.png", const char* innerFrame = "shop_tableinner9.png");
 // The main tab buttons 184 apart, tagged by position, in a menu at the table's top right.
 engine::Menu* addMainTabRow(engine::Node* host, const engine::Vector<engine::MenuItem*>& items);
 // The player's level, experience, heart, gold and ruby bars along the top edge, in this order.

@@ -17,6 +17,7 @@
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -24,6 +25,7 @@
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "platform/ToastManager.h"
 #include "src/platform/PlatformTestUtil.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 using scenetest::CommandsTest;
@@ -67,8 +69,9 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
 INSTANTIATE_TEST_SUITE_P(
     Awards, AwardCommands,
     ::testing::Values(AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022, "", "1/0"},
+                      // The staff shop's inventory tab, made with the scene as inventory owner.
                       AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025,
-                                "EmployeeShopLayer::create(delegate, delegate)"},
+                                "EmployeeShopTabLayerInven::create(true)"},
                       AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021,
                                 "ItemAndCollectionLayer::create()"},
                       AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006,
@@ -78,6 +81,18 @@ INSTANTIATE_TEST_SUITE_P(
                       AwardCase{"ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012,
                                 "ManageInfoLayer::create()"}),
     [](const ::testing::TestParamInfo<AwardCase>& info) { return std::string(info.param.name); });
+
+TEST_F(CommandsTest, TheStaffButtonOpensTheStaffShopWithTheSceneAsBothOwners) {
+    ASSERT_NE(start(), nullptr);
+    addAreas(true);
+    game->menuCostumeCallback(nullptr);
+    ASSERT_EQ(onScene<EmployeeShopLayer>(), 1);
+    auto* staff = testsupport::findInRunningScene<EmployeeShopLayer>();
+    ASSERT_NE(staff, nullptr);
+    EXPECT_EQ(staff->getShopDelegate(), static_cast<ShopDelegate*>(game));
+    EXPECT_EQ(staff->getInvenDelegate(), static_cast<InvenDelegate*>(game));
+    EXPECT_EQ(staff->getCurrentTabLayer(), staff->getTabLayer(0)) << "the product tab first";
+}
 
 TEST_F(CommandsTest, AnAwardAlreadyCompletedIsNotReported) {
     ASSERT_NE(start(), nullptr);

@@ -19,6 +19,9 @@
 #include "game/mission/LevelMissionManager.h"
 #include "game/ui/main/GameSelectMenuBar.h"
 #include "game/ui/shop/ShopItem.h"
+#include "game/ui/shop/EmployeeShopLayer.h"
+#include "game/ui/shop/EmployeeShopSubTabLayer.h"
+#include "game/ui/shop/EmployeeShopTabLayer.h"
 #include "game/user/PlayerUser.h"
 #include "scene/UserGame.h"
 #include "src/support/SceneQuery.h"
@@ -249,6 +252,17 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
         ASSERT_NE(list->getList().getFocusedCell(), nullptr);
         EXPECT_EQ(list->getList().getFocusedCell()->getProductNo(), c.focused);
     }
+    // The staff links open the staff shop with the scene as both owners, on the linked tab.
+    auto* staff = testsupport::findInRunningScene<EmployeeShopLayer>();
+    EXPECT_EQ(staff != nullptr, (c.type == 6 || c.type == 9) && c.store);
+    if (staff) {
+        EXPECT_EQ(staff->getShopDelegate(), static_cast<ShopDelegate*>(game));
+        EXPECT_EQ(staff->getInvenDelegate(), static_cast<InvenDelegate*>(game));
+        EXPECT_EQ(staff->getCurrentTabLayer(), staff->getTabLayer(c.type == 6 ? 0 : 1));
+        if (c.type == 6) {
+            EXPECT_EQ(staff->getCurrentTabLayer()->getSelectedTabLayer()->getCategory2No(), c.number);
+        }
+    }
     // The edit links bring the edit bar, its layer switch at the current area's edit type.
     GameSelectMenuBar* editBar = testsupport::findInRunningScene<GameSelectMenuBar>();
     EXPECT_EQ(editBar != nullptr, c.type == 8 && c.stateAfter == 2);
@@ -274,16 +288,16 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
         LinkCase{"Materials", 4, 0, false, true, 1, 0, false, "MaterialInvenLayer::create();"},
         LinkCase{"Collection", 5, 0, false, true, 1, 0, false, "ItemAndCollectionLayer::create();"},
-        LinkCase{"StaffShop", 6, 3, true, true, 2, 0, false,
-                 "EmployeeShopLayer::create(delegate, delegate);"},
+        LinkCase{"StaffShop", 6, 12305, true, true, 2, 0, false, "EmployeeShopTabLayerInven::create(true);"},
         LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
         LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
         LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, ""},
         LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, ""},
         // The window has already closed when the store check stops the link.
         LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
-        LinkCase{"StaffInventory", 9, 4, true, true, 2, 0, false,
-                 "EmployeeShopLayer::create(delegate, delegate);"},
+        // The inventory tab is a stand-in without sub-tabs: shown, with the missing sub-tab's line.
+        LinkCase{"StaffInventory", 9, 20201, true, true, 2, 0, false,
+                 "EmployeeShopTabLayerInven::create(true);EmployeeShopTabLayerInven::onEnter();"},
         LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
         LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, "MissionPrLayer::create();"},
         LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},

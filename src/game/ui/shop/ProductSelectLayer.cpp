@@ -162,6 +162,14 @@ void ProductSelectLayer::menuListItemCallback(Ref* sender) {
     decideByCost(price);
 }
 
+bool ProductSelectLayer::refuseOtherArea(const ObjectPropertyData& property, Area* area) {
+    const int home = property.getAreaNo();
+    if (home < 2 || home > 6 || (area && home == area->getNo())) return false;
+    AreaData* homeData = DataDB::getInstance()->getAreaData(home);
+    showRowOk(kRowOtherArea, homeData ? homeData->getName() : std::string());
+    return true;
+}
+
 bool ProductSelectLayer::areaLimitStops() {
     Area* area = AreaManager::getInstance()->getCurrArea();
     ObjectPropertyData* property = DataDB::getInstance()->getObjectPropertyData(_reward.no);
@@ -175,12 +183,7 @@ bool ProductSelectLayer::areaLimitStops() {
         }
         return false;
     }
-    const int home = property->getAreaNo();
-    if (home >= 2 && home <= 6 && home != area->getNo()) {
-        AreaData* homeData = DataDB::getInstance()->getAreaData(home);
-        showRowOk(kRowOtherArea, homeData ? homeData->getName() : std::string());
-        return true;
-    }
+    if (refuseOtherArea(*property, area)) return true;
     if (isCookStation(property->getType())) {
         if (area->getIsCookStandFull()) {
             albapopup::addToRunningScene(BasePopupLayer::createWithDB(kRowCookStandFull));

@@ -14,6 +14,8 @@
 #include "engine/ui/ListView.h"
 #include "game/ui/popup/PopupLayer.h"
 
+class Area;
+class ObjectPropertyData;
 class ProductSelectDelegate;
 class ProductSelectItem;
 
@@ -32,6 +34,9 @@ public:
 
     static ProductSelectLayer* create(ProductSelectDelegate* delegate, int productNo, bool buyEnabled,
                                       bool confirmObjectBuy, bool checkAreaLimits);
+    // An object of another store area (2 to 6) than `area` is refused with box 5903 naming its area;
+    // true when it was. Areas 0, 1 and above 6 pass everywhere.
+    static bool refuseOtherArea(const ObjectPropertyData& property, Area* area);
     ~ProductSelectLayer() override;
 
     using PopupLayer::init;

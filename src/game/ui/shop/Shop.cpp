@@ -18,15 +18,12 @@
 #include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/AreaExpandPopupLayer.h"
 #include "game/ui/popup/BasePopupLayer.h"
-#include "game/ui/shop/ProductSelectLayer.h"
 #include "game/ui/shop/ShopBuy.h"
-#include "game/ui/shop/ShopItem.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/InappRequests.h"
 #include "network/requests/ShopRequests.h"
 #include "platform/AdManager.h"
 #include "platform/IAPManager.h"
-#include "platform/IgawManager.h"
 #include "platform/ProgressManager.h"
 
 using namespace engine;
@@ -42,9 +39,7 @@ enum ProductType {
     kItem = 10,
     kBackground = 11,
     kCostume = 12,
-    kGiftbox = 14,
-    kPackage = 15,
-    kOfferWall = 16
+    kGiftbox = 14
 };
 
 void playSound(int no) {
@@ -139,41 +134,24 @@ void Shop::productSelectItemCallback(int productNo, int objectNo) {
 }
 
 void Shop::sendDataProductBuy(int productNo) {
-    if (ProductBuyHandler* handler = ProductBuyHandler::create(
-            productNo, 1, 0, controlrow::replyTo(this, &Shop::onRecvDataProductBuy)))
-        handler->requestWithBlock();
+    shopbuy::sendProductBuy(this, productNo);
 }
 
 void Shop::onRecvDataProductBuy(ProductBuyHandler* handler) {
-    if (!controlrow::accepted(handler)) return;
-    DataDB* db = DataDB::getInstance();
-    ProductData* product = db->getProductData(handler->getNo());
-    if (!product) return;
-    const long objTime = shopbuy::timeOf(handler, "obj_time");
-    playSound(shopbuy::kBuySound);
-    PlayerUser::getInstance()->minusCost(product->getCostInfo());
-    switch (product->getType()) {
-        case kExpand: {
-            ExpandData* expand = db->getExpandData(product->getRewardInfo().no);
-            Area* area = expand ? AreaManager::getInstance()->getArea(expand->getAreaNo()) : nullptr;
-            if (area) {
-                area->setLevel(expand->getLevel());
-                AreaManager::getInstance()->modifyArea(area);
-                area->effectExpand();
-            }
-            albapopup::addToRunningScene(AreaExpandPopupLayer::create(product->getNo()));
-            runAction(RemoveSelf::create());
-            break;
+    // An expansion sets the area's level, shows its popup and closes the shop.
+    shopbuy::applyProductBuy(shopbuy::kShopReply, handler, this, [this](ProductData* product, long) {
+        if (product->getType() != kExpand) return false;
+        ExpandData* expand = DataDB::getInstance()->getExpandData(product->getRewardInfo().no);
+        Area* area = expand ? AreaManager::getInstance()->getArea(expand->getAreaNo()) : nullptr;
+        if (area) {
+            area->setLevel(expand->getLevel());
+            AreaManager::getInstance()->modifyArea(area);
+            area->effectExpand();
         }
-        case kItem:
-        case kPackage:
-            shopbuy::grantBought(shopbuy::kShopReply, product, objTime, handler);
-            break;
-        default:
-            GAME_ASSERT(false, "a product-buy reply of a type the shop does not sell this way");
-            break;
-    }
-    shopbuy::reportBuy(product->getNo());
+        albapopup::addToRunningScene(AreaExpandPopupLayer::create(product->getNo()));
+        runAction(RemoveSelf::create());
+        return true;
+    });
 }
 
 void Shop::sendDataBackgroundBuy(int productNo) {

@@ -5,6 +5,7 @@
 #include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "db/DataDB.h"
+#include "engine/Actions.h"
 #include "engine/Log.h"
 #include "engine/Ref.h"
 #include "game/manager/ClientAwardManager.h"
@@ -36,6 +37,7 @@ constexpr int kRowGifted = 5103;
 constexpr int kAwardPopupShopBuy = 2004;
 constexpr int kAwardVipShopBuy = 2005;
 constexpr int kRewardPackage = 15;
+constexpr int kProductItem = 10;
 constexpr int kProductPackage = 15;
 constexpr int kProductOfferWall = 16;
 constexpr int kRowPackageConfirm = 5201;
@@ -62,6 +64,7 @@ const DeliveryRow kBeginnerPackageDelivery = {
 const PackageReplyRow kPackageAndLevelUpShopReply = {"PackageAndLevelUpShopLayer", true};
 const PackageReplyRow kPackageShopReply = {"PackageShopLayer", true};
 const PackageReplyRow kBeginnerPackageReply = {"PackageShopLayerBeginner", false};
+const ReplyRow kEmployeeShopReply = {"EmployeeShopLayer", kRowPackageAdded, 0, true, true, true, false};
 
 bool purchase(int inappNo, const IAPManager::Success& onSuccess) {
     IAPManager* store = IAPManager::getInstance();
@@ -206,6 +209,23 @@ void playSound(int no) {
     SoundManager::getInstance()->playSoundByNo(no, false);
 }
 
+namespace {
+void grantReply(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler) {
+    if (!row.anyReward) {
+        if (product->getType() == kProductItem || product->getType() == kProductPackage)
+            grantBought(row, product, objTime, handler);
+        else
+            GAME_ASSERT(false, "a product-buy reply of a type the shop does not sell this way");
+        return;
+    }
+    const RewardInfo& reward = product->getRewardInfo();
+    bool leveledUp = false;
+    PlayerUser::getInstance()->plusReward(reward, objTime, &leveledUp);
+    showLevelUpIf(leveledUp);
+    if (reward.type == kRewardPackage) addPackage(handler, reward.no, row.packageBoxRow);
+}
+}  // namespace
+
 void reportBuy(int productNo) {
     AdjustManager::getInstance()->retentionProductBuy(productNo);
     IgawManager::getInstance()->retentionProductBuy(productNo);
@@ -264,6 +284,22 @@ bool receiveBuy(const ReplyRow& row, ProductBuyHandler* handler) {
     reportBuy(product->getNo());
     SoundManager::getInstance()->playSoundByNo(kBuySound, false);
     return true;
+}
+
+ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler, engine::Node* window,
+                             const OwnReplyStep& own) {
+    if (!handler || !controlrow::accepted(handler)) return nullptr;
+    ProductData* product = DataDB::getInstance()->getProductData(handler->getNo());
+    if (!product) return nullptr;
+    const long objTime = timeOf(handler, "obj_time");
+    SoundManager* sound = SoundManager::getInstance();
+    if (!row.buySoundLast) sound->playSoundByNo(kBuySound, false);
+    PlayerUser::getInstance()->minusCost(product->getCostInfo());
+    if (!own || !own(product, objTime)) grantReply(row, product, objTime, handler);
+    reportBuy(product->getNo());
+    if (row.buySoundLast) sound->playSoundByNo(kBuySound, false);
+    if (row.closesWindow && window) window->runAction(engine::RemoveSelf::create());
+    return product;
 }
 
 }  // namespace shopbuy

@@ -7,6 +7,9 @@
 #include <string>
 
 #include "common/CostInfo.h"
+#include "engine/Ref.h"
+#include "game/ui/control/ControlRows.h"
+#include "network/requests/ShopRequests.h"
 #include "platform/IAPManager.h"
 
 class ChargeInappHandler;
@@ -14,9 +17,11 @@ class GiftInappHandler;
 class ProductSelectDelegate;
 class ProductBuyHandler;
 class ProductData;
+class ProductSelectDelegate;
 class RequestHandler;
 namespace engine {
 class Ref;
+class Node;
 }
 
 namespace shopbuy {
@@ -44,11 +49,17 @@ struct ReplyRow {
     int packageBoxRow;        // shown after a package's unit is added
     int clientAward = 0;      // reported when a buy is sent, while not yet completed; 0 for none
     bool boxInGlobal = true;  // also in locale type 3
+    // false: item and package rewards through the popup-shop grant, any other type an assertion;
+    // true: every reward through the plain grant with the reply's "obj_time".
+    bool anyReward = false;
+    bool buySoundLast = false;  // sound 37 after the grant and the analytics, else before the payment
+    bool closesWindow = false;  // the window removes itself once the reply is applied
 };
 extern const ReplyRow kShopReply;
 extern const ReplyRow kVipShopReply;
 extern const ReplyRow kPopupShopReply;
 extern const ReplyRow kMiniShopReply;
+extern const ReplyRow kEmployeeShopReply;
 
 // What a package window does with a zero product-buy reply: the cost taken, the package step (its
 // box in every edition), the analytics, sound 37 before the box.
@@ -131,5 +142,23 @@ void sendBuy(const ReplyRow& row, int productNo, int objectNo,
 // A product-buy reply of a window that grants every product with the request's object number: pay,
 // grant, the package step, analytics, then sound 37. True for a zero result.
 bool receiveBuy(const ReplyRow& row, ProductBuyHandler* handler);
+
+// The product-buy request of one unit, whose reply goes to the window's onRecvDataProductBuy (the
+// window is kept until it has).
+template <class Window>
+void sendProductBuy(Window* window, int productNo) {
+    if (ProductBuyHandler* handler = ProductBuyHandler::create(
+            productNo, 1, 0, controlrow::replyTo(window, &Window::onRecvDataProductBuy)))
+        handler->requestWithBlock();
+}
+
+// A window's own step for a product it handles itself, run in place of the grant; true when it did.
+using OwnReplyStep = std::function<bool(ProductData* product, long objTime)>;
+// Applies a product-buy reply as the window's row says: a non-zero result shows its popup and
+// changes nothing; else the price is paid, the reward granted (or the window's own step run), the
+// buy reported, sound 37 played and the window closed where the row says. The bought product, null
+// for a refused reply or a missing product.
+ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler, engine::Node* window,
+                             const OwnReplyStep& own = nullptr);
 
 }  // namespace shopbuy

@@ -14,6 +14,8 @@
 #include "game/character/Character.h"
 #include "game/manager/ServerManager.h"
 #include "game/ui/popup/EmployeeSelectPopupLayer.h"
+#include "game/ui/shop/EmployeeShopLayer.h"
+#include "src/support/SceneQuery.h"
 
 using engine::Clock;
 
@@ -117,7 +119,12 @@ TEST_F(EmployeeSelectPopupLayerTest, InformationKeepsThePopupAndBuyClosesIt) {
     EXPECT_TRUE(onScene(popup));
     popup->menuEmployeeBuyCallback(nullptr);
     settle();
-    EXPECT_EQ(seam("EmployeeShopLayer::create(null, null)"), 1);
+    // The staff shop without owners: its inventory tab made without the object sub-tab.
+    EXPECT_EQ(seam("EmployeeShopTabLayerInven::create(false)"), 1);
+    auto* shop = testsupport::findInRunningScene<EmployeeShopLayer>();
+    ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getShopDelegate(), nullptr);
+    EXPECT_EQ(shop->getInvenDelegate(), nullptr);
     EXPECT_FALSE(onScene(popup));
 }
 

@@ -1,0 +1,28 @@
+// The product tab of the staff shop: sub-tab 20201 (staff costumes) and, with the object sub-tab flag,
+// 12305 (staff objects), each a product list, with the shop sort and filter buttons.
+#pragma once
+
+#include "engine/2d/MenuItem.h"
+#include "game/ui/shop/EmployeeShopTabLayer.h"
+
+class EmployeeShopTabLayerShop : public EmployeeShopTabLayer {
+public:
+    // `onCell` is given to every list; its sender is the tapped ShopItem.
+    static EmployeeShopTabLayerShop* create(bool objectSubTab, const engine::ccMenuCallback& onCell);
+
+    engine::Vector<engine::MenuItem*> createTabItems(bool objectSubTab) override;
+    engine::Vector<EmployeeShopSubTabLayer*> createTabLayers(bool objectSubTab) override;
+    using EmployeeShopTabLayer::init;
+    virtual bool init(bool objectSubTab, const engine::ccMenuCallback& onCell);
+
+    void menuSortCallback(engine::Ref* sender);
+    void menuFilterCallback(engine::Ref* sender);
+
+    // The sub-tabs in order; the second only with the object sub-tab flag.
+    static constexpr int kSubTabs[] = {20201, 12305};
+
+private:
+    static int subTabCount(bool objectSubTab) { return objectSubTab ? 2 : 1; }
+
+    engine::ccMenuCallback _onCell;
+};
