@@ -121,8 +121,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         ShopEventCase{"CashBonus", 1, 1, "", 0, 0, 0, 0, 0, 0, 0, 0, "1/0"},
         ShopEventCase{"HappyEvent", 2, 1, "", 0, 0, 0, 0, 0, 1},
-        // Two configuration rows of type 14 with a positive value: two beginner popups over the shop.
-        ShopEventCase{"PackageShop", 3, 1, "", 1, 0, 0, 0, 0, 0, 0, 2},
+        // Two configuration rows of type 14 with a positive value ask for the beginner popup twice; the
+        // scene tests' data lists no beginner product, so none opens (its own tests open it).
+        ShopEventCase{"PackageShop", 3, 1, "", 1, 0, 0, 0, 0, 0, 0, 0},
         ShopEventCase{"GachaJapan", 4, 2, "", 0, 0, 0, 1, 0},
         ShopEventCase{"GachaKorea", 4, 1, "", 0, 0, 0, 0, 1}, ShopEventCase{"JpInapp", 5, 2, "", 0, 1},
         ShopEventCase{"PackageAndLevelUp", 7, 1, "", 0, 0, 1},

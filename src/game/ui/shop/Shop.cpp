@@ -41,10 +41,6 @@ enum ProductType {
     kCostume = 12,
     kGiftbox = 14
 };
-
-void playSound(int no) {
-    SoundManager::getInstance()->playSoundByNo(no, false);
-}
 }  // namespace
 
 bool Shop::init(ShopDelegate* delegate) {

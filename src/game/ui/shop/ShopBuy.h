@@ -22,7 +22,7 @@ class RequestHandler;
 namespace engine {
 class Ref;
 class Node;
-}
+}  // namespace engine
 
 namespace shopbuy {
 

@@ -170,7 +170,9 @@ void ShopCellState::showRebuyRemain() {
 }
 
 void ShopCellState::startCountdown() {
-    if (!_cell || _counting || _rebuyRemain <= 0) return;
+    if (!_cell || _rebuyRemain <= 0) return;
+    // A cleanup (a list switched away) unschedules the step without telling us.
+    if (_counting && _cell->isScheduled(kCountdownKey)) return;
     _cell->schedule([this](float dt) { rebuyStep(dt); }, kStepInterval, kCountdownKey);
     _counting = true;
 }

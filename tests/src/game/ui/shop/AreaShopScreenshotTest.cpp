@@ -15,7 +15,6 @@
 #include "src/game/ui/popup/PopupTestSupport.h"
 
 using namespace engine;
-using popuptest::expectOnTop;
 
 namespace {
 
@@ -80,7 +79,7 @@ protected:
         ASSERT_NE(tab, nullptr);
         EXPECT_EQ(tab->getTag(), 1);
         EXPECT_EQ(static_cast<AreaShopTabLayer*>(shop->getTabLayers().at(1))->getCategoryNo(), selectedTab);
-        expectOnTop(tab->getSelectedItem(), "the selected main tab");
+        popuptest::expectOnTop(tab->getSelectedItem(), "the selected main tab");
         auto* first = dynamic_cast<MenuItemToggle*>(shop->getTabMenu()->getChildren().at(0));
         // Near the left edge, clear of the tab's number.
         auto edge = [](Node* item) {
@@ -97,19 +96,19 @@ protected:
             ASSERT_NE(overlay, nullptr) << no;
             const char* mark =
                 no == 109202 ? "shop_itemstatemark_locked.png" : "shop_itemstatemark_soldout.png";
-            expectOnTop(overlay->getChildByName(mark), mark);
+            popuptest::expectOnTop(overlay->getChildByName(mark), mark);
         }
         // The open cell's price bar shows; the badge and the focus arrow of the hot cell.
         ShopItem* open = cellOf(list, 109201);
         ASSERT_NE(open, nullptr);
         EXPECT_EQ(open->getStateOverlay(), nullptr);
-        expectOnTop(open->getChildByName("price"), "the price bar", 0.5f, 0.5f);
+        popuptest::expectOnTop(open->getChildByName("price"), "the price bar", 0.5f, 0.5f);
         ShopItem* hot = cellOf(list, 109203);
         ASSERT_NE(hot, nullptr);
         ASSERT_NE(hot->getBadge(), nullptr);
-        expectOnTop(hot->getBadge(), "the hot badge");
+        popuptest::expectOnTop(hot->getBadge(), "the hot badge");
         ASSERT_NE(hot->getFocusArrow(), nullptr);
-        expectOnTop(hot->getFocusArrow(), "the focus arrow");
+        popuptest::expectOnTop(hot->getFocusArrow(), "the focus arrow");
     }
     AreaShop* shop = nullptr;
 };

@@ -193,6 +193,26 @@ TEST_F(ShopItemTest, CountdownAtZeroWithTheStoredTimeStillAheadKeepsTheLockAndCo
     EXPECT_TRUE(cell->isEnabled());
 }
 
+TEST_F(ShopItemTest, ACellTakenOffWithCleanupCountsAgainOnceRefreshedOnScreen) {
+    const int packageNo = DataDB::getInstance()->getProductData(kPackage)->getRewardInfo().no;
+    InvenPackageManager::getInstance()->setRebuyEnableTime(packageNo, static_cast<long>(Clock::now()) + 90);
+    ShopItem* cell = make(kPackage);
+    ASSERT_NE(cell, nullptr);
+    cell->retain();
+    scene->addChild(cell);
+    TestDriver::advance(10.0f, 1.0f);
+    ASSERT_NE(cell->getRebuyTimeLabel(), nullptr);
+    EXPECT_EQ(cell->getRebuyTimeLabel()->getString(), remainText(80));
+    // A list switched away removes its cells with cleanup, which stops their timers.
+    cell->removeFromParentAndCleanup(true);
+    scene->addChild(cell);
+    cell->refresh();
+    TestDriver::advance(5.0f, 1.0f);
+    ASSERT_NE(cell->getRebuyTimeLabel(), nullptr);
+    EXPECT_EQ(cell->getRebuyTimeLabel()->getString(), remainText(75)) << "the countdown runs again";
+    cell->release();
+}
+
 TEST_F(ShopItemTest, RebuyOverlayRebuiltAfterSoldOutCountsFromTheStoredTime) {
     ShopItem* cell = make(kItem);
     scene->addChild(cell);
