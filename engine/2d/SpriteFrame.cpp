@@ -2,6 +2,7 @@
 
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
+#include "engine/Log.h"
 
 namespace engine {
 
@@ -25,6 +26,16 @@ SpriteFrame* SpriteFrame::createWithTexture(Texture2D* texture, const Rect& rect
     return f;
 }
 
+SpriteFrame* SpriteFrame::createWithTextureFile(const std::string& file, const Rect& rect, bool rotated,
+                                                const Vec2& offset, const Size& originalSize) {
+    if (file.empty()) return nullptr;
+    auto* f = new SpriteFrame();
+    f->_textureFile = file;
+    f->setGeometry(rect, rotated, offset, originalSize);
+    f->autorelease();
+    return f;
+}
+
 SpriteFrame::~SpriteFrame() {
     if (_texture) _texture->release();
 }
@@ -33,14 +44,39 @@ bool SpriteFrame::initWithTexture(Texture2D* texture, const Rect& rect, bool rot
                                   const Size& originalSize) {
     if (!texture) return false;
     setTexture(texture);
+    setGeometry(rect, rotated, offset, originalSize);
+    return true;
+}
+
+void SpriteFrame::setGeometry(const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize) {
     _rect = rect;
     _rotated = rotated;
     _offset = offset;
     _originalSize = originalSize;
-    return true;
+}
+
+Texture2D* SpriteFrame::loadTexture() const {
+    if (_textureFile.empty()) return nullptr;
+    // Tried once: a picture that does not load leaves the frame without a texture.
+    Texture2D* t = TextureCache::getInstance()->addImage(_textureFile);
+    if (t)
+        t->retain();
+    else
+        log("SpriteFrame: picture \"%s\" not loaded", _textureFile.c_str());
+    _texture = t;
+    _textureFile.clear();
+    return t;
+}
+
+bool SpriteFrame::usesTexture(const Texture2D* texture) const {
+    if (!texture) return false;
+    if (_texture || _textureFile.empty()) return _texture == texture;
+    return texture->getPath() == _textureFile ||
+           TextureCache::getInstance()->getTextureForKey(_textureFile) == texture;
 }
 
 void SpriteFrame::setTexture(Texture2D* texture) {
+    _textureFile.clear();
     if (texture == _texture) return;
     if (texture) texture->retain();
     if (_texture) _texture->release();
@@ -48,6 +84,8 @@ void SpriteFrame::setTexture(Texture2D* texture) {
 }
 
 SpriteFrame* SpriteFrame::clone() const {
+    if (!_texture && !_textureFile.empty())
+        return createWithTextureFile(_textureFile, _rect, _rotated, _offset, _originalSize);
     return createWithTexture(_texture, _rect, _rotated, _offset, _originalSize);
 }
 

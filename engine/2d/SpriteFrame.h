@@ -17,13 +17,20 @@ public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect);
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                           const Vec2& offset, const Size& originalSize);
+    // A frame of a picture file not loaded yet: the file is loaded through the texture cache when
+    // the texture is first asked for, and then held like any frame's texture. Null for an empty path.
+    static SpriteFrame* createWithTextureFile(const std::string& file, const Rect& rect, bool rotated,
+                                              const Vec2& offset, const Size& originalSize);
     ~SpriteFrame() override;
 
     bool initWithTexture(Texture2D* texture, const Rect& rect, bool rotated, const Vec2& offset,
                          const Size& originalSize);
 
-    Texture2D* getTexture() const { return _texture; }
+    // Loads a frame's picture file on the first call; null when it could not be loaded.
+    Texture2D* getTexture() const { return _texture ? _texture : loadTexture(); }
     void setTexture(Texture2D* texture);
+    // Whether the frame shows `texture`, without loading a picture file still waiting.
+    bool usesTexture(const Texture2D* texture) const;
     const Rect& getRect() const { return _rect; }
     void setRect(const Rect& r) { _rect = r; }
     const Rect& getRectInPixels() const { return _rect; }
@@ -38,7 +45,10 @@ public:
     SpriteFrame* clone() const;
 
 private:
-    Texture2D* _texture = nullptr;
+    Texture2D* loadTexture() const;
+    void setGeometry(const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
+    mutable Texture2D* _texture = nullptr;
+    mutable std::string _textureFile;  // the picture to load at first use
     Rect _rect;
     bool _rotated = false;
     Vec2 _offset;

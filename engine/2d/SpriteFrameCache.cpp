@@ -91,6 +91,21 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         textureName = field(m, "realTextureFileName").asString();
         if (textureName.empty()) textureName = field(m, "textureFileName").asString();
     }
+    std::vector<std::string> pages;
+    if (meta != dict.end() && meta->second.getType() == Value::Type::MAP) {
+        const Value& list = field(meta->second.asValueMap(), "pages");
+        if (list.getType() == Value::Type::VECTOR)
+            for (const Value& page : list.asValueVector()) pages.push_back(folderOf(full) + page.asString());
+    }
+    if (!pages.empty()) {
+        // A paged sheet: a page is loaded when a frame of it is first used.
+        for (const std::string& page : pages)
+            if (!FileUtils::getInstance()->isFileExist(page)) {
+                log("SpriteFrameCache: page of %s missing: %s", plist.c_str(), page.c_str());
+                return false;
+            }
+        return addFrames(dict, nullptr, &pages, full);
+    }
     std::string texturePath;
     if (!textureName.empty()) {
         texturePath = folderOf(full) + textureName;
@@ -132,8 +147,13 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Texture2D* texture,
                                                      const std::string& key) {
+    return texture && addFrames(dict, texture, nullptr, key);
+}
+
+bool SpriteFrameCache::addFrames(const ValueMap& dict, Texture2D* texture,
+                                 const std::vector<std::string>* pages, const std::string& key) {
     auto framesIt = dict.find("frames");
-    if (!texture || framesIt == dict.end() || framesIt->second.getType() != Value::Type::MAP) return false;
+    if (framesIt == dict.end() || framesIt->second.getType() != Value::Type::MAP) return false;
     int format = 0;
     auto meta = dict.find("metadata");
     if (meta != dict.end() && meta->second.getType() == Value::Type::MAP)
@@ -173,7 +193,17 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
                 for (auto& a : aliases.asValueVector()) _aliases[a.asString()] = kv.first;
         }
         if (source.width == 0 && source.height == 0) source = rect.size;
-        SpriteFrame* frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, source);
+        SpriteFrame* frame = nullptr;
+        if (pages) {
+            const long long page = field(f, "page").asInt64();
+            if (page < 0 || page >= static_cast<long long>(pages->size())) {
+                log("SpriteFrameCache: frame %s on no page of the sheet", kv.first.c_str());
+                continue;
+            }
+            frame = SpriteFrame::createWithTextureFile((*pages)[size_t(page)], rect, rotated, offset, source);
+        } else {
+            frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, source);
+        }
         if (!frame) continue;
         _frames.insert(kv.first, frame);
         names.insert(kv.first);
@@ -212,7 +242,7 @@ void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
     for (auto& k : _frames.keys()) {
         SpriteFrame* f = _frames.at(k);
-        if (f && f->getTexture() == texture) _frames.erase(k);
+        if (f && f->usesTexture(texture)) _frames.erase(k);
     }
 }
 

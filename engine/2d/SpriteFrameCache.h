@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/Ref.h"
 #include "engine/Value.h"
@@ -19,6 +20,9 @@ public:
 
     // The texture is the sheet's own "textureFileName" (beside the sheet), else the sheet's name with
     // ".png". A sheet already loaded is not read again. False when the sheet or its texture fails.
+    // A sheet whose metadata lists "pages" (picture files beside it) has each frame on the page its
+    // "page" names (0 when absent); a page is loaded when a frame of it is first used (its texture
+    // asked for), and false comes only from a page file that does not exist.
     bool addSpriteFramesWithFile(const std::string& plist);
     bool addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile);
     bool addSpriteFramesWithFile(const std::string& plist, Texture2D* texture);
@@ -40,6 +44,9 @@ public:
 
 private:
     std::string sheetKey(const std::string& plist) const;
+    // The frames on `texture`, or on the page files `pages` when given.
+    bool addFrames(const ValueMap& dict, Texture2D* texture, const std::vector<std::string>* pages,
+                   const std::string& key);
     Map<std::string, SpriteFrame*> _frames;
     std::map<std::string, std::string> _aliases;
     std::map<std::string, std::set<std::string>> _sheetFrames;

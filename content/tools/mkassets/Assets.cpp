@@ -386,7 +386,7 @@ void Sheet::addFlat(const std::string& name, int w, int h) {
     });
 }
 
-bool Sheet::write(const Output& out, const std::string& dir, const std::string& base) const {
+bool Sheet::write(const Output& out, const std::string& dir, const std::string& base, int pageHeight) const {
     constexpr int kMaxSide = 4096, kGap = 2;
     struct Placed {
         int x, y;
@@ -399,13 +399,15 @@ bool Sheet::write(const Output& out, const std::string& dir, const std::string& 
     std::stable_sort(order.begin(), order.end(),
                      [this](size_t a, size_t b) { return _frames[a].h > _frames[b].h; });
     std::vector<Placed> at(_frames.size());
+    std::vector<size_t> rowOf(_frames.size());
     // 1024 wide, or twice as wide while the rows would stand higher than a texture may be.
     int width = 1024, height = 0;
     struct Row {
         int y, height, x;  // x: where the next frame would go
     };
+    std::vector<Row> rows;
     for (;; width *= 2) {
-        std::vector<Row> rows;
+        rows.clear();
         for (size_t i : order) {
             const Frame& f = _frames[i];
             if (f.w > kMaxSide) {
@@ -419,45 +421,79 @@ bool Sheet::write(const Output& out, const std::string& dir, const std::string& 
                 row = rows.insert(rows.end(), Row{y, f.h, 0});
             }
             at[i] = {row->x, row->y};
+            rowOf[i] = size_t(row - rows.begin());
             row->x += f.w + kGap;
         }
         height = rows.empty() ? 1 : std::max(1, rows.back().y + rows.back().height);
-        if (height <= kMaxSide) break;
+        if (pageHeight > 0 || height <= kMaxSide) break;
         if (width >= kMaxSide) {
             std::fprintf(stderr, "mkassets: sheet %s does not fit one texture\n", base.c_str());
             return false;
         }
     }
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
-    cairo_t* cr = cairo_create(surface);
+    // Pages: runs of whole rows, each as high as the page height allows (one page when unpaged).
+    struct Page {
+        int top, height;
+    };
+    std::vector<Page> pages;
+    std::vector<size_t> pageOfRow(rows.size());
+    for (size_t r = 0; r < rows.size(); ++r) {
+        const int bottom = rows[r].y + rows[r].height;
+        if (pages.empty() || (pageHeight > 0 && bottom - pages.back().top > pageHeight))
+            pages.push_back({rows[r].y, 0});
+        pages.back().height = bottom - pages.back().top;
+        pageOfRow[r] = pages.size() - 1;
+    }
+    if (pages.empty()) pages.push_back({0, 1});
+    auto pageFile = [&](size_t p) { return base + (p == 0 ? "" : "_page" + std::to_string(p)) + ".png"; };
+    std::vector<cairo_surface_t*> surfaces;
+    for (const Page& pg : pages) {
+        if (pg.height > kMaxSide) {
+            std::fprintf(stderr, "mkassets: sheet %s does not fit one texture\n", base.c_str());
+            for (cairo_surface_t* s : surfaces) cairo_surface_destroy(s);
+            return false;
+        }
+        surfaces.push_back(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, pg.height));
+    }
     std::string plist =
         "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist "
         "version=\"1.0\">\n<dict>\n<key>frames</key>\n<dict>\n";
     for (size_t i = 0; i < _frames.size(); ++i) {
         const Frame& f = _frames[i];
-        cairo_save(cr);
-        cairo_rectangle(cr, at[i].x, at[i].y, f.w, f.h);
+        const size_t page = pageOfRow[rowOf[i]];
+        const int y = at[i].y - pages[page].top;
+        cairo_t* cr = cairo_create(surfaces[page]);
+        cairo_rectangle(cr, at[i].x, y, f.w, f.h);
         cairo_clip(cr);
-        cairo_translate(cr, at[i].x, at[i].y);
+        cairo_translate(cr, at[i].x, y);
         f.draw(cr, f.w, f.h);
-        cairo_restore(cr);
+        cairo_destroy(cr);
         const std::string size = "{" + std::to_string(f.w) + "," + std::to_string(f.h) + "}";
         plist += "<key>" + f.name + "</key>\n<dict><key>frame</key><string>{{" + std::to_string(at[i].x) +
-                 "," + std::to_string(at[i].y) + "}," + size +
+                 "," + std::to_string(y) + "}," + size +
                  "}</string><key>offset</key><string>{0,0}</string><key>rotated</key><false/>"
                  "<key>sourceSize</key><string>" +
-                 size + "</string></dict>\n";
+                 size + "</string>" +
+                 (page > 0 ? "<key>page</key><integer>" + std::to_string(page) + "</integer>" : "") +
+                 "</dict>\n";
     }
     plist +=
         "</dict>\n<key>metadata</key>\n<dict><key>format</key><integer>2</integer><key>textureFileName</"
         "key><string>" +
-        base + ".png</string></dict>\n</dict>\n</plist>\n";
-    cairo_destroy(cr);
-    const bool ok = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS &&
-                    writePng(out.path(dir + "/" + base + ".png"), surface) &&
-                    writeFile(out.path(dir + "/" + base + ".plist"), plist);
-    cairo_surface_destroy(surface);
-    return ok;
+        pageFile(0) + "</string>";
+    if (pageHeight > 0) {
+        plist += "<key>pages</key><array>";
+        for (size_t p = 0; p < pages.size(); ++p) plist += "<string>" + pageFile(p) + "</string>";
+        plist += "</array>";
+    }
+    plist += "</dict>\n</dict>\n</plist>\n";
+    bool ok = true;
+    for (size_t p = 0; p < pages.size(); ++p) {
+        ok = ok && cairo_surface_status(surfaces[p]) == CAIRO_STATUS_SUCCESS &&
+             writePng(out.path(dir + "/" + pageFile(p)), surfaces[p]);
+        cairo_surface_destroy(surfaces[p]);
+    }
+    return ok && writeFile(out.path(dir + "/" + base + ".plist"), plist);
 }
 
 }  // namespace assets

@@ -95,8 +95,11 @@ public:
     // The default look: the name's colour with a 3-point border; nine-slice frames ("...9.png") get a
     // thick border so that their corners and edges show when stretched.
     void addFlat(const std::string& name, int w, int h);
-    // Writes "<dir>/<base>.png" and "<dir>/<base>.plist".
-    bool write(const Output& out, const std::string& dir, const std::string& base) const;
+    // Writes "<dir>/<base>.png" and "<dir>/<base>.plist". With a page height, rows that would stand
+    // higher go onto further pages, "<base>_page1.png" and on (a taller row has a page of its own),
+    // which the engine loads only when a frame of theirs is first used; the frame list names them
+    // under "pages" and each frame's page under "page".
+    bool write(const Output& out, const std::string& dir, const std::string& base, int pageHeight = 0) const;
 
     struct Frame {
         std::string name;

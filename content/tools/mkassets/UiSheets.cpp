@@ -488,13 +488,15 @@ void addRow(Sheet& sheet, const FrameRow& f) {
 }  // namespace
 
 bool makeUiSheets(const Output& out) {
+    // A screen shows a few frames of each sheet; pages this high keep the rest unloaded.
+    constexpr int kPageHeight = 256;
     for (const SheetRow& row : sheets()) {
         Sheet sheet;
         for (const FrameRow& f : row.frames) addRow(sheet, f);
         for (const std::vector<SheetFrame>* family : frameFamilies())
             for (const SheetFrame& extra : *family)
                 if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, extra.frame);
-        if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base)) return false;
+        if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base, kPageHeight)) return false;
     }
     return true;
 }

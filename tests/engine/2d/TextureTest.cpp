@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "DrawTestUtil.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
@@ -267,6 +269,104 @@ TEST_F(TextureTest, SheetFramesBesideTheSheetAndNamed) {
     EXPECT_FALSE(frames->addSpriteFramesWithFile("missing.plist"));
     drawtest::writeText(dir + "orphan.plist", sheetWith("gone.png"));
     EXPECT_FALSE(frames->addSpriteFramesWithFile("orphan.plist"));
+}
+
+// A paged sheet: "red.png" on page 0 (no "page" key), "green.png" on page 1, "stray.png" on a page
+// the sheet does not list.
+const char* kPagedSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
+<plist version="1.0"><dict>
+<key>frames</key><dict>
+  <key>red.png</key><dict>
+    <key>frame</key><string>{{0,0},{8,8}}</string><key>offset</key><string>{0,0}</string>
+    <key>rotated</key><false/><key>sourceSize</key><string>{8,8}</string></dict>
+  <key>green.png</key><dict>
+    <key>frame</key><string>{{2,0},{4,4}}</string><key>offset</key><string>{0,0}</string>
+    <key>rotated</key><false/><key>sourceSize</key><string>{4,4}</string><key>page</key><integer>1</integer></dict>
+  <key>stray.png</key><dict>
+    <key>frame</key><string>{{0,0},{4,4}}</string><key>offset</key><string>{0,0}</string>
+    <key>rotated</key><false/><key>sourceSize</key><string>{4,4}</string><key>page</key><integer>2</integer></dict>
+</dict>
+<key>metadata</key><dict><key>format</key><integer>2</integer><key>textureFileName</key><string>paged.png</string>
+<key>pages</key><array><string>paged.png</string><string>paged_page1.png</string></array></dict>
+</dict></plist>)";
+
+TEST_F(TextureTest, APagedSheetLoadsEachPageWhenAFrameOfItIsFirstUsed) {
+    TestDriver::reset();
+    FileUtils::getInstance()->setSearchPaths({dir});
+    drawtest::writeSolidPng(dir + "paged.png", 8, 8, 1, 0, 0);
+    drawtest::writeSolidPng(dir + "paged_page1.png", 8, 4, 0, 1, 0);
+    drawtest::writeText(dir + "paged.plist", kPagedSheet);
+    auto* frames = SpriteFrameCache::getInstance();
+    auto* cache = TextureCache::getInstance();
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("paged.plist"));
+    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("paged.plist"));
+    EXPECT_EQ(cache->count(), 0u) << "no page is loaded with the sheet";
+    EXPECT_FALSE(frames->hasSpriteFrame("stray.png"));
+    SpriteFrame* red = frames->getSpriteFrameByName("red.png");
+    SpriteFrame* green = frames->getSpriteFrameByName("green.png");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(green, nullptr);
+    EXPECT_EQ(green->getRect(), Rect(2, 0, 4, 4));
+    EXPECT_EQ(green->getOriginalSize(), Size(4, 4));
+    // Dropping the frames of another texture loads no page and keeps them.
+    drawtest::writeSolidPng(dir + "other.png", 4, 4, 0, 0, 1);
+    Texture2D* other = cache->addImage("other.png");
+    ASSERT_NE(other, nullptr);
+    frames->removeSpriteFramesFromTexture(other);
+    EXPECT_EQ(cache->count(), 1u);
+    EXPECT_TRUE(frames->hasSpriteFrame("red.png"));
+    EXPECT_TRUE(frames->hasSpriteFrame("green.png"));
+    cache->removeTexture(other);
+
+    // A sprite of the green frame loads page 1 alone.
+    Sprite* sprite = Sprite::createWithSpriteFrameName("green.png");
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    ASSERT_NE(green->getTexture(), nullptr);
+    EXPECT_EQ(sprite->getTexture(), green->getTexture());
+    EXPECT_EQ(green->getTexture()->getPixelsHigh(), 4);
+    EXPECT_EQ(green->getTexture()->getPixel(3, 1), Color4B(0, 255, 0, 255));
+    EXPECT_EQ(cache->count(), 1u);
+    EXPECT_EQ(cache->getTextureForKey("paged.png"), nullptr);
+    // A copy of a frame not used yet is not loaded either, and finds the same page when used.
+    SpriteFrame* copy = red->clone();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(cache->count(), 1u);
+    EXPECT_EQ(copy->getTexture(), red->getTexture());
+    EXPECT_EQ(red->getTexture()->getPixel(1, 1), Color4B(255, 0, 0, 255));
+    EXPECT_EQ(cache->count(), 2u);
+
+    // The frames of a page, used or not, go with it; the page a sprite shows stays to the frame end
+    // and after it.
+    frames->removeSpriteFramesFromTexture(cache->getTextureForKey("paged.png"));
+    EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
+    EXPECT_TRUE(frames->hasSpriteFrame("green.png"));
+    TestDriver::step();
+    EXPECT_EQ(cache->getTextureForKey("paged.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("paged_page1.png"), nullptr);
+
+    // A listed page that is missing fails the sheet.
+    std::string gap = kPagedSheet;
+    gap.replace(gap.find("paged_page1.png"), std::strlen("paged_page1.png"), "missing.png");
+    drawtest::writeText(dir + "gap.plist", gap);
+    EXPECT_FALSE(frames->addSpriteFramesWithFile("gap.plist"));
+    EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("gap.plist"));
+
+    // A page that is there but no picture leaves its frames without a texture; it is tried once.
+    frames->removeSpriteFrames();
+    std::string junk = kPagedSheet;
+    junk.replace(junk.find("paged_page1.png"), std::strlen("paged_page1.png"), "junk.png");
+    drawtest::writeText(dir + "junk.plist", junk);
+    drawtest::writeText(dir + "junk.png", "not a picture");
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("junk.plist"));
+    SpriteFrame* broken = frames->getSpriteFrameByName("green.png");
+    ASSERT_NE(broken, nullptr);
+    EXPECT_EQ(broken->getTexture(), nullptr);
+    drawtest::writeSolidPng(dir + "junk.png", 8, 4, 0, 1, 0);
+    EXPECT_EQ(broken->getTexture(), nullptr);
+    EXPECT_NE(frames->getSpriteFrameByName("red.png")->getTexture(), nullptr);
 }
 
 TEST_F(TextureTest, RemoveUnusedFramesKeepsHeldOnes) {

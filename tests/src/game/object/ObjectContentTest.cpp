@@ -17,6 +17,9 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/FileUtils.h"
+#include "engine/Value.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
@@ -428,13 +431,13 @@ TEST_F(ObjectContentTest, TheFramesOfObjectsBalloonsAndMenusAreInTheirSheets) {
         EXPECT_GE(f->getRect().size.height, c.minHeight) << c.frame;
     }
     // A keep's stock balloon shows its food kind under the count: the middle of its lower half is
-    // a picture, not the bare bubble colour found beside it.
-    engine::Image picture;
-    ASSERT_TRUE(picture.initWithImageFile(kUi + "ui_image/ui_main.png"));
+    // a picture, not the bare bubble colour found beside it (on the frame's own sheet page).
     for (const char* kind : {"burger", "side", "drink", "special"}) {
         const std::string name = std::string("keepfoodballoon_") + kind + ".png";
         const engine::SpriteFrame* f = cache->getSpriteFrameByName(name);
         ASSERT_NE(f, nullptr) << name;
+        ASSERT_NE(f->getTexture(), nullptr) << name;
+        const engine::Texture2D& picture = *f->getTexture();
         const engine::Rect& r = f->getRect();
         const int top = static_cast<int>(r.origin.y + r.size.height * 0.35f);
         const int bottom = static_cast<int>(r.origin.y + r.size.height * 0.75f);
@@ -449,6 +452,48 @@ TEST_F(ObjectContentTest, TheFramesOfObjectsBalloonsAndMenusAreInTheirSheets) {
             }
         EXPECT_GT(drawn, (right - left) * (bottom - top) / 4) << name;
     }
+}
+
+// The UI sheets come in pages of whole rows at most 256 high (a taller row alone on its page), so
+// that a screen loads only the pages of the frames it shows; each frame lies on its own page.
+TEST_F(ObjectContentTest, TheUiSheetsArePagedAndEachFrameLiesOnItsPage) {
+    constexpr float kPageHeight = 256;
+    int paged = 0;
+    for (const auto& entry : fs::directory_iterator(kUi + "ui_image")) {
+        if (entry.path().extension() != ".plist") continue;
+        const std::string plist = entry.path().string();
+        SCOPED_TRACE(plist);
+        const engine::ValueMap dict = engine::FileUtils::getInstance()->getValueMapFromFile(plist);
+        const engine::ValueMap& meta = dict.at("metadata").asValueMap();
+        ASSERT_EQ(meta.count("pages"), 1u);
+        std::vector<engine::Size> pages;
+        for (const engine::Value& page : meta.at("pages").asValueVector()) {
+            engine::Image picture;
+            ASSERT_TRUE(picture.initWithImageFile(kUi + "ui_image/" + page.asString())) << page.asString();
+            pages.emplace_back(float(picture.getWidth()), float(picture.getHeight()));
+        }
+        ASSERT_FALSE(pages.empty());
+        EXPECT_EQ(meta.at("pages").asValueVector().front().asString(), meta.at("textureFileName").asString());
+        paged += pages.size() > 1;
+        std::vector<float> tallestTop(pages.size(), 0);  // the lowest row top seen on each page
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plist));
+        for (const auto& [name, value] : dict.at("frames").asValueMap()) {
+            const engine::ValueMap& f = value.asValueMap();
+            const auto page = f.count("page") ? static_cast<size_t>(f.at("page").asInt()) : size_t(0);
+            ASSERT_LT(page, pages.size()) << name;
+            const engine::SpriteFrame* frame =
+                engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
+            ASSERT_NE(frame, nullptr) << name;
+            const engine::Rect& r = frame->getRect();
+            EXPECT_LE(r.getMaxX(), pages[page].width) << name;
+            EXPECT_LE(r.getMaxY(), pages[page].height) << name;
+            tallestTop[page] = std::max(tallestTop[page], r.origin.y);
+        }
+        for (size_t p = 0; p < pages.size(); ++p)
+            EXPECT_TRUE(pages[p].height <= kPageHeight || tallestTop[p] == 0) << "page " << p;
+    }
+    EXPECT_GE(paged, 5) << "the large sheets have several pages";
 }
 
 TEST_F(ObjectContentTest, ThePicturesAndParticlesTheRecordsNameExist) {
