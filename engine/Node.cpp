@@ -16,7 +16,8 @@ uint64_t g_arrival = 0;
 // Bumped whenever any node's children change (added, removed, reordered), a parent dies or a node
 // starts or stops running.
 uint64_t g_treeVersion = 0;
-// Bumped whenever any node's parent changes.
+// Bumped whenever a node leaves its parent (taken away, or its parent dies): a child only ever gets
+// a parent after leaving the last.
 uint64_t g_parentChanges = 0;
 
 // The children a lifecycle walk visits: retained, as they were when it began (a child's handler may
@@ -82,11 +83,6 @@ Node::~Node() {
     d->getScheduler()->unscheduleAllForTarget(this);
     d->getActionManager()->dropTarget(this);
     d->getEventDispatcher()->removeEventListenersForTarget(this);
-}
-
-void Node::setParent(Node* parent) {
-    _parent = parent;
-    ++g_parentChanges;
 }
 
 Node* Node::create() {
@@ -287,6 +283,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
+    ++g_parentChanges;
     // The handlers above may have changed the children: find the child again if it moved.
     if (index >= _children.size() || _children.at(index) != child) {
         const long now = _children.getIndex(child);
@@ -469,55 +466,65 @@ void Node::setCascadeColorEnabled(bool e) {
 
 // ---------------------------------------------------------------- lifecycle
 
+namespace {
+// Runs `step` on each child of a retained snapshot of `parent`'s children; with `stillChildOnly`, on
+// those still its children when their turn comes. `record` gives a child's action record.
+template <class Step, class Record>
+void walkChildren(Node* parent, bool stillChildOnly, Step step, Record record) {
+    if (parent->getChildrenCount() == 0) return;
+    ChildSnapshot copy(parent->getChildren());
+    const size_t n = copy.size();
+    // While no node has changed parent since the snapshot, every child in it is still a child.
+    const uint64_t moves = g_parentChanges;
+    for (size_t i = 0; i < n; ++i) {
+        // A large area's children are loaded a few ahead, then the action record each will read.
+        if (i + 4 < n) __builtin_prefetch(copy[i + 4]);
+        if (i + 2 < n)
+            if (const void* r = record(copy[i + 2])) __builtin_prefetch(r);
+        Node* c = copy[i];
+        if (!stillChildOnly || moves == g_parentChanges || c->getParent() == parent) step(c);
+    }
+}
+}  // namespace
+
+// The walks' lambdas, made inside the members, read the children's action records.
+#define NODE_ACTION_RECORD [](const Node* c) -> const void* { return c->_actionElement; }
+
 void Node::onEnter() {
     if (!_running) ++g_treeVersion;
     _running = true;
     resume();
     // Children may be added or removed by a child's onEnter; walk a retained snapshot.
-    walkChildren(&Node::onEnter, true);
+    walkChildren(
+        this, true, [](Node* c) { c->onEnter(); }, NODE_ACTION_RECORD);
 }
 
 void Node::onEnterTransitionDidFinish() {
-    walkChildren(&Node::onEnterTransitionDidFinish, true);
+    walkChildren(
+        this, true, [](Node* c) { c->onEnterTransitionDidFinish(); }, NODE_ACTION_RECORD);
 }
 
 void Node::onExitTransitionDidStart() {
-    walkChildren(&Node::onExitTransitionDidStart, true);
+    walkChildren(
+        this, true, [](Node* c) { c->onExitTransitionDidStart(); }, NODE_ACTION_RECORD);
 }
 
 void Node::onExit() {
     pause();
     if (_running) ++g_treeVersion;
     _running = false;
-    walkChildren(&Node::onExit, true);
+    walkChildren(
+        this, true, [](Node* c) { c->onExit(); }, NODE_ACTION_RECORD);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    walkChildren(&Node::cleanup, false);
+    walkChildren(
+        this, false, [](Node* c) { c->cleanup(); }, NODE_ACTION_RECORD);
 }
 
-void Node::walkChildren(void (Node::*step)(), bool stillChildOnly) {
-    if (_children.empty()) return;
-    ChildSnapshot copy(getChildren());
-    const size_t n = copy.size();
-    Scheduler* scheduler = getScheduler();
-    // While no node has changed parent since the snapshot, every child in it is still a child.
-    const uint64_t moves = g_parentChanges;
-    for (size_t i = 0; i < n; ++i) {
-        // A large area's children are fetched a few ahead: the child itself, then what its
-        // lifecycle reads of the action manager and the scheduler.
-        if (i + 4 < n) __builtin_prefetch(copy[i + 4]);
-        if (i + 2 < n) {
-            const Node* next = copy[i + 2];
-            if (next->_actionElement) __builtin_prefetch(next->_actionElement);
-            scheduler->prefetchTarget(next);
-        }
-        Node* c = copy[i];
-        if (!stillChildOnly || moves == g_parentChanges || c->_parent == this) (c->*step)();
-    }
-}
+#undef NODE_ACTION_RECORD
 
 Scene* Node::getScene() const {
     const Node* n = this;

@@ -55,7 +55,7 @@ public:
     }
     size_t getChildrenCount() const { return _children.size(); }
     Node* getParent() const { return _parent; }
-    virtual void setParent(Node* parent);
+    virtual void setParent(Node* parent) { _parent = parent; }
 
     // --- identity ---
     int getTag() const { return _tag; }
@@ -213,9 +213,6 @@ private:
     // Children that arrived out of their drawing place wait at the end, in arrival order, and are
     // sorted in when the order is next read.
     void sortArrivals() const;
-    // Runs `step` on each child of a retained snapshot of the children; with `stillChildOnly`, on
-    // those still children when their turn comes.
-    void walkChildren(void (Node::*step)(), bool stillChildOnly);
     // The first _sortedChildren are in drawing order; the rest came later, in arrival order.
     mutable uint32_t _sortedChildren = 0;
     mutable Vector<Node*> _children;

@@ -24,10 +24,6 @@ public:
         }
     }
     const V* find(const void* key) const { return const_cast<PtrMap*>(this)->find(key); }
-    // Starts loading the slot where a look-up of the key begins.
-    void prefetch(const void* p) const {
-        if (_size != 0) __builtin_prefetch(&_slots[home(reinterpret_cast<uintptr_t>(p))]);
-    }
 
     // The key's value, made default when the key is new.
     V& operator[](const void* p) {

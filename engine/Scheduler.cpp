@@ -78,7 +78,7 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
             return;
         }
     Timer* t = _timerPool.create(target, key, callback, interval, repeat, delay, delay > 0.0f, 0.0f, 0u,
-                                 false, e.timers);
+                                 _nextOrder++, false, e.timers);
     e.timers = t;
     _timers.push_back(t);
 }
@@ -100,7 +100,7 @@ void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int 
         u->priority = priority;
         return;
     }
-    Update* u = _updatePool.create(target, callback, priority, false);
+    Update* u = _updatePool.create(target, callback, priority, _nextOrder++, false);
     e.update = u;
     if (_updating || _updatesUnsorted) {
         _updates.push_back(u);

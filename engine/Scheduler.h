@@ -50,8 +50,6 @@ public:
     void pauseTarget(void* target);
     void resumeTarget(void* target);
     bool isTargetPaused(void* target) const;
-    // Starts loading the target's record (a walk over many targets asks a few ahead).
-    void prefetchTarget(const void* target) const { _targets.prefetch(target); }
 
     // Thread-safe: queue a function to run on the game thread at the start of the next frame.
     void performFunctionInGameThread(std::function<void()> function);
@@ -76,6 +74,7 @@ private:
         bool useDelay;
         float elapsed;
         unsigned int timesExecuted;
+        uint64_t order;
         bool removed;
         Timer* nextOfTarget;  // the target's other live timers
     };
@@ -83,6 +82,7 @@ private:
         void* target;
         SchedulerFunc callback;
         int priority;
+        uint64_t order;
         bool removed;
     };
     bool pausedTarget(void* target) const;
@@ -118,6 +118,7 @@ private:
     size_t _removedTimers = 0;
     size_t _removedUpdates = 0;
     bool _updatesUnsorted = false;
+    uint64_t _nextOrder = 0;
     bool _updating = false;
     float _timeScale = 1.0f;
     mutable std::mutex _queueMutex;
