@@ -147,19 +147,25 @@ void ActionManager::noteRemoval() {
 
 void ActionManager::purge() {
     _pendingRemovals = 0;
-    for (Element* e : _elements) {
-        if (e->removed) continue;  // holds no action: dropped below
-        e->actions.dropEmpty();
-        if (e->actions.empty()) e->removed = true;
-    }
-    auto it = std::remove_if(_elements.begin(), _elements.end(), [this](Element* e) {
-        if (!e->removed) return false;
+    // One pass, reading each element a few ahead; the kept ones keep their order.
+    constexpr size_t kAhead = 8;
+    size_t kept = 0;
+    for (size_t i = 0; i < _elements.size(); ++i) {
+        if (i + kAhead < _elements.size()) __builtin_prefetch(_elements[i + kAhead]);
+        Element* e = _elements[i];
+        if (!e->removed) {  // a removed one holds no action
+            e->actions.dropEmpty();
+            if (e->actions.empty()) e->removed = true;
+        }
+        if (!e->removed) {
+            _elements[kept++] = e;
+            continue;
+        }
         for (auto& s : e->actions) releaseSlot(s);
         if (e->target) e->target->_actionElement = nullptr;
         _pool.destroy(e);
-        return true;
-    });
-    _elements.erase(it, _elements.end());
+    }
+    _elements.resize(kept);
 }
 
 void ActionManager::update(float dt) {

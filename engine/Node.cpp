@@ -16,35 +16,45 @@ uint64_t g_arrival = 0;
 // Bumped whenever any node's children change (added, removed, reordered), a parent dies or a node
 // starts or stops running.
 uint64_t g_treeVersion = 0;
+// Bumped whenever a node leaves its parent (taken away, or its parent dies): a child only ever gets
+// a parent after leaving the last.
+uint64_t g_parentChanges = 0;
 
 // The children a lifecycle walk visits: retained, as they were when it began (a child's handler may
 // add or remove siblings). Kept on one shared stack, so walking a large area allocates nothing per
 // parent; nested walks stack above and are gone before the outer one ends.
 class ChildSnapshot {
 public:
-    explicit ChildSnapshot(const Vector<Node*>& children) : _base(stack().size()) {
-        std::vector<Node*>& s = stack();
-        for (Node* c : children) {
-            c->retain();
-            s.push_back(c);
+    // Passes over many children load each a few ahead of its turn.
+    static constexpr size_t kAhead = 8;
+    explicit ChildSnapshot(const Vector<Node*>& children) : _stack(stack()), _base(_stack.size()) {
+        const auto& v = children.data();
+        for (size_t i = 0; i < v.size(); ++i) {
+            if (i + kAhead < v.size()) __builtin_prefetch(v[i + kAhead]);
+            v[i]->retain();
+            _stack.push_back(v[i]);
         }
-        _end = s.size();
+        _end = _stack.size();
     }
     ~ChildSnapshot() {
         // By index: a release may end a node whose own teardown walks (and so grows) the stack.
-        for (size_t i = _base; i < _end; ++i) stack()[i]->release();
-        stack().resize(_base);
+        for (size_t i = _base; i < _end; ++i) {
+            if (i + kAhead < _end) __builtin_prefetch(_stack[i + kAhead]);
+            _stack[i]->release();
+        }
+        _stack.resize(_base);
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
     ChildSnapshot& operator=(const ChildSnapshot&) = delete;
     size_t size() const { return _end - _base; }
-    Node* operator[](size_t i) const { return stack()[_base + i]; }
+    Node* operator[](size_t i) const { return _stack[_base + i]; }
 
 private:
     static std::vector<Node*>& stack() {
         thread_local std::vector<Node*> s;
         return s;
     }
+    std::vector<Node*>& _stack;
     size_t _base;
     size_t _end;
 };
@@ -60,8 +70,14 @@ Node::~Node() {
     if (_userObject) _userObject->release();
     // The children are let go in drawing order, as always.
     if (_sortedChildren != _children.size()) sortArrivals();
-    for (Node* c : _children) c->_parent = nullptr;
+    const auto& children = _children.data();
+    for (size_t i = 0; i < children.size(); ++i) {
+        if (i + ChildSnapshot::kAhead < children.size())
+            __builtin_prefetch(children[i + ChildSnapshot::kAhead]);
+        children[i]->_parent = nullptr;
+    }
     ++g_treeVersion;
+    ++g_parentChanges;
     // Nothing may stay registered for a dead node.
     auto* d = Director::getInstance();
     d->getScheduler()->unscheduleAllForTarget(this);
@@ -158,29 +174,34 @@ void Node::sortArrivals() const {
         _sortedChildren = static_cast<uint32_t>(v.size());
         return;
     }
+    // The waiting ones are in arrival order and came after every sorted one, so a stable order by z
+    // alone is the (z, arrival) order: only the z of each child is read, from its first line.
     struct Key {
         uint32_t z;  // the local z, offset so that unsigned order is z order
-        uint64_t arrival;
         Node* node;
     };
-    auto before = [](const Key& a, const Key& b) { return a.z != b.z ? a.z < b.z : a.arrival < b.arrival; };
-    // Sorted by their keys copied side by side, not through the nodes.
-    std::vector<Key> keys;
-    keys.reserve(v.size());
-    bool arrivalOrder = true;
+    auto before = [](const Key& a, const Key& b) { return a.z < b.z; };
+    // Sorted by their keys copied side by side, not through the nodes; the buffers are kept.
+    thread_local std::vector<Key> keys;
+    thread_local std::vector<Key> other;
+    keys.resize(v.size());
+    constexpr size_t kAhead = 8;
     for (size_t i = 0; i < v.size(); ++i) {
-        const Node* n = v[i];
-        keys.push_back(Key{static_cast<uint32_t>(n->_localZOrder) ^ 0x80000000u, n->_orderOfArrival, v[i]});
-        if (i > _sortedChildren && keys[i].arrival < keys[i - 1].arrival) arrivalOrder = false;
+        if (i + kAhead < v.size()) __builtin_prefetch(v[i + kAhead]);
+        keys[i] = Key{static_cast<uint32_t>(v[i]->_localZOrder) ^ 0x80000000u, v[i]};
     }
     const auto mid = keys.begin() + _sortedChildren;
     const size_t pending = keys.size() - _sortedChildren;
-    if (pending < 64 || !arrivalOrder) {
-        std::sort(mid, keys.end(), before);
+    if (pending < 64) {
+        for (auto i = mid + 1; i < keys.end(); ++i) {  // insertion, stable
+            const Key k = *i;
+            auto j = i;
+            for (; j != mid && before(k, *(j - 1)); --j) *j = *(j - 1);
+            *j = k;
+        }
     } else {
-        // The pending ones are in arrival order: a stable sort by z alone (radix, a byte at a time,
-        // skipping bytes they all share) puts them in (z, arrival) order in linear time.
-        std::vector<Key> other(pending);
+        // Radix, a byte at a time (stable), skipping bytes they all share: linear time.
+        other.resize(pending);
         Key* from = &*mid;
         Key* to = other.data();
         for (unsigned shift = 0; shift < 32; shift += 8) {
@@ -193,8 +214,15 @@ void Node::sortArrivals() const {
         }
         if (from != &*mid) std::copy(from, from + pending, mid);
     }
-    std::inplace_merge(keys.begin(), mid, keys.end(), before);
-    for (size_t i = 0; i < keys.size(); ++i) v[i] = keys[i].node;
+    // Merged straight into the children; of equal z the sorted ones (earlier arrivals) go first.
+    const Key* a = keys.data();
+    const Key* aEnd = a + _sortedChildren;
+    const Key* b = aEnd;
+    const Key* bEnd = keys.data() + keys.size();
+    size_t out = 0;
+    while (a != aEnd && b != bEnd) v[out++] = (before(*b, *a) ? b++ : a++)->node;
+    while (a != aEnd) v[out++] = (a++)->node;
+    while (b != bEnd) v[out++] = (b++)->node;
     _sortedChildren = static_cast<uint32_t>(v.size());
 }
 
@@ -255,6 +283,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
     }
     if (cleanup) child->cleanup();
     child->setParent(nullptr);
+    ++g_parentChanges;
     // The handlers above may have changed the children: find the child again if it moved.
     if (index >= _children.size() || _children.at(index) != child) {
         const long now = _children.getIndex(child);
@@ -437,43 +466,65 @@ void Node::setCascadeColorEnabled(bool e) {
 
 // ---------------------------------------------------------------- lifecycle
 
+namespace {
+// Runs `step` on each child of a retained snapshot of `parent`'s children; with `stillChildOnly`, on
+// those still its children when their turn comes. `record` gives a child's action record.
+template <class Step, class Record>
+void walkChildren(Node* parent, bool stillChildOnly, Step step, Record record) {
+    if (parent->getChildrenCount() == 0) return;
+    ChildSnapshot copy(parent->getChildren());
+    const size_t n = copy.size();
+    // While no node has changed parent since the snapshot, every child in it is still a child.
+    const uint64_t moves = g_parentChanges;
+    for (size_t i = 0; i < n; ++i) {
+        // A large area's children are loaded a few ahead, then the action record each will read.
+        if (i + 4 < n) __builtin_prefetch(copy[i + 4]);
+        if (i + 2 < n)
+            if (const void* r = record(copy[i + 2])) __builtin_prefetch(r);
+        Node* c = copy[i];
+        if (!stillChildOnly || moves == g_parentChanges || c->getParent() == parent) step(c);
+    }
+}
+}  // namespace
+
+// The walks' lambdas, made inside the members, read the children's action records.
+#define NODE_ACTION_RECORD [](const Node* c) -> const void* { return c->_actionElement; }
+
 void Node::onEnter() {
     if (!_running) ++g_treeVersion;
     _running = true;
     resume();
     // Children may be added or removed by a child's onEnter; walk a retained snapshot.
-    ChildSnapshot copy(getChildren());
-    for (size_t i = 0; i < copy.size(); ++i)
-        if (copy[i]->_parent == this) copy[i]->onEnter();
+    walkChildren(
+        this, true, [](Node* c) { c->onEnter(); }, NODE_ACTION_RECORD);
 }
 
 void Node::onEnterTransitionDidFinish() {
-    ChildSnapshot copy(getChildren());
-    for (size_t i = 0; i < copy.size(); ++i)
-        if (copy[i]->_parent == this) copy[i]->onEnterTransitionDidFinish();
+    walkChildren(
+        this, true, [](Node* c) { c->onEnterTransitionDidFinish(); }, NODE_ACTION_RECORD);
 }
 
 void Node::onExitTransitionDidStart() {
-    ChildSnapshot copy(getChildren());
-    for (size_t i = 0; i < copy.size(); ++i)
-        if (copy[i]->_parent == this) copy[i]->onExitTransitionDidStart();
+    walkChildren(
+        this, true, [](Node* c) { c->onExitTransitionDidStart(); }, NODE_ACTION_RECORD);
 }
 
 void Node::onExit() {
     pause();
     if (_running) ++g_treeVersion;
     _running = false;
-    ChildSnapshot copy(getChildren());
-    for (size_t i = 0; i < copy.size(); ++i)
-        if (copy[i]->_parent == this) copy[i]->onExit();
+    walkChildren(
+        this, true, [](Node* c) { c->onExit(); }, NODE_ACTION_RECORD);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
-    ChildSnapshot copy(getChildren());
-    for (size_t i = 0; i < copy.size(); ++i) copy[i]->cleanup();
+    walkChildren(
+        this, false, [](Node* c) { c->cleanup(); }, NODE_ACTION_RECORD);
 }
+
+#undef NODE_ACTION_RECORD
 
 Scene* Node::getScene() const {
     const Node* n = this;

@@ -42,6 +42,11 @@ void AutoreleasePool::clear() {
     std::vector<Ref*> objects;
     objects.swap(_objects);
     for (Ref* o : objects) o->release();
+    // The drained buffer serves the next frame, so a frame that makes many objects grows it once.
+    if (_objects.empty()) {
+        objects.clear();
+        objects.swap(_objects);
+    }
     _clearing = false;
 }
 

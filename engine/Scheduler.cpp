@@ -200,25 +200,31 @@ void Scheduler::settle() {
         purge();
 }
 
+namespace {
+// Drops the removed records of `list` (keeping the order of the rest), reading each a few ahead.
+template <class Record, class Pool>
+void dropRemoved(std::vector<Record*>& list, Pool& pool) {
+    constexpr size_t kAhead = 8;
+    size_t kept = 0;
+    for (size_t i = 0; i < list.size(); ++i) {
+        if (i + kAhead < list.size()) __builtin_prefetch(list[i + kAhead]);
+        Record* r = list[i];
+        if (r->removed)
+            pool.destroy(r);
+        else
+            list[kept++] = r;
+    }
+    list.resize(kept);
+}
+}  // namespace
+
 void Scheduler::purge() {
     if (_removedTimers) {
-        _timers.erase(std::remove_if(_timers.begin(), _timers.end(),
-                                     [this](Timer* t) {
-                                         if (!t->removed) return false;
-                                         _timerPool.destroy(t);
-                                         return true;
-                                     }),
-                      _timers.end());
+        dropRemoved(_timers, _timerPool);
         _removedTimers = 0;
     }
     if (_removedUpdates) {
-        _updates.erase(std::remove_if(_updates.begin(), _updates.end(),
-                                      [this](Update* u) {
-                                          if (!u->removed) return false;
-                                          _updatePool.destroy(u);
-                                          return true;
-                                      }),
-                       _updates.end());
+        dropRemoved(_updates, _updatePool);
         _removedUpdates = 0;
     }
     if (_updatesUnsorted) settle();

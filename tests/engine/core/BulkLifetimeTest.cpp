@@ -260,3 +260,40 @@ TEST_F(BulkLifetimeTest, LifecycleWalksVisitTheChildrenAsTheyWereWhenTheyBegan) 
     TestDriver::step();  // e was made during the walk: the pool still holds it
     EXPECT_EQ(log, (std::vector<std::string>{"gone e"}));
 }
+
+// A child moved to another parent during a walk is left to its new parent; one taken away and put
+// back under the same parent is still visited.
+TEST_F(BulkLifetimeTest, LifecycleWalksSkipChildrenMovedElsewhereButNotOnesPutBack) {
+    std::vector<std::string> log;
+    Node* parent = Node::create();
+    Node* other = Node::create();
+    _scene->addChild(parent);
+    _scene->addChild(other);
+    std::vector<LoggingNode*> kids;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        LoggingNode* k = LoggingNode::make(&log, name);
+        parent->addChild(k);
+        kids.push_back(k);
+    }
+    kids[0]->onExitHook = [&] {
+        kids[2]->retain();
+        parent->removeChild(kids[2], false);
+        other->addChild(kids[2]);
+        kids[2]->release();
+        kids[3]->retain();
+        parent->removeChild(kids[3], false);
+        parent->addChild(kids[3]);
+        kids[3]->release();
+    };
+    TestDriver::step();
+    log.clear();
+    parent->removeFromParentAndCleanup(true);  // the scene held the parent's last reference
+    const std::vector<std::string> want = {"exit a",    "enter c",   "exit b", "exit d", "cleanup a",
+                                           "cleanup b", "cleanup d", "gone a", "gone b", "gone d"};
+    EXPECT_EQ(log, want);
+    EXPECT_EQ(kids[2]->getParent(), other);
+    EXPECT_TRUE(kids[2]->isRunning());
+    log.clear();
+    other->removeFromParentAndCleanup(true);  // c goes while the log is still there
+    EXPECT_EQ(log, (std::vector<std::string>{"exit c", "cleanup c", "gone c"}));
+}
