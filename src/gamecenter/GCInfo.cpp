@@ -6,6 +6,7 @@
 #include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "engine/Random.h"
 #include "engine/UserDefault.h"
 #include "platform/AdjustManager.h"
 #include "platform/IgawManager.h"
@@ -87,6 +88,17 @@ bool GCInfo::selectServerPair(const std::string& versionName, int localeType, Se
         default:
             return false;
     }
+}
+
+void GCInfo::setBeginnerTime(long t) {
+    beginnerTime = t;
+    beginnerTimeSetAt = engine::Clock::now();
+}
+
+long GCInfo::getBeginnerTimeElapsed() const {
+    if (beginnerTimeSetAt < 0) return 0;
+    const int64_t elapsed = engine::Clock::now() - beginnerTimeSetAt;
+    return elapsed > 0 ? static_cast<long>(elapsed) : 0;
 }
 
 GCInfo::GCInfo() {

@@ -4,6 +4,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -61,7 +62,10 @@ public:
     int getUserType() const { return userType; }
     void setUserType(int t) { userType = t; }
     long getBeginnerTime() const { return beginnerTime; }
-    void setBeginnerTime(long t) { beginnerTime = t; }
+    // Also keeps the device time of the call, from which the time left is counted.
+    void setBeginnerTime(long t);
+    // The device seconds since setBeginnerTime (0 before any call, and when the clock went back).
+    long getBeginnerTimeElapsed() const;
     bool isRankingRewardInfoButton() const { return rankingRewardInfoButton; }
     void setRankingRewardInfoButton(bool on) { rankingRewardInfoButton = on; }
     int getClientDbVersion() const { return clientDbVersion; }
@@ -129,6 +133,7 @@ private:
     int userType = 0;
     std::string platformId;
     long beginnerTime = 0;
+    int64_t beginnerTimeSetAt = -1;  // device time of the last setBeginnerTime, -1 before any
     bool rankingRewardInfoButton = false;
     float additionalWidth = 0;
 };

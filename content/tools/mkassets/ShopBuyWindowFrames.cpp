@@ -8,7 +8,7 @@ const std::vector<SheetFrame>& shopBuyWindowFrames() {
     static const std::vector<SheetFrame> kFrames = {
         {"ui_share", {"share_arrowbtn_red_l", 90, 130, true, false}},
         {"ui_share", {"share_arrowbtn_red_r", 90, 130, true, false}},
-        {"ui_inven", {"inven_menu_table", 337, 120, false, false}},
+        {"ui_inven", {"inven_menu_table", 337, 230, false, false}},
         {"ui_inven", {"inven_menu_table9", 60, 60, false, false}},
         {"ui_inven", {"inven_btn_place", 290, 84, true, false}},
         {"ui_inven", {"inven_btn_enchant", 290, 84, true, false}},

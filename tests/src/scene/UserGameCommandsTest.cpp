@@ -18,6 +18,7 @@
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
+#include "game/ui/shop/EmployeeShopTabLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -41,6 +42,7 @@ struct AwardCase {
     int award;
     const char* window;         // the seam's window, asked for at each command
     const char* areaShop = "";  // or the area shop shown, "type/sub-tab"
+    bool staffShop = false;     // or a staff shop with both owners' sub-tabs, once per command
 };
 
 class AwardCommands : public CommandsTest, public ::testing::WithParamInterface<AwardCase> {};
@@ -60,18 +62,24 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->body["award_no"], Json::Value(c.award));
     EXPECT_TRUE(ClientAwardManager::getInstance()->isCompleted(c.award));
-    if (*c.areaShop)
+    if (c.staffShop) {
+        EXPECT_EQ(onScene<EmployeeShopLayer>(), 2);
+        auto* staff = testsupport::findInRunningScene<EmployeeShopLayer>();
+        ASSERT_NE(staff, nullptr);
+        EXPECT_EQ(staff->getTabLayer(1)->getSubTabs().getLists().size(), 2u) << "with the staff objects";
+    } else if (*c.areaShop) {
         EXPECT_EQ(areaShopShown(), c.areaShop);
-    else
+    } else {
         EXPECT_EQ(seamCalls(c.window), 2);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Awards, AwardCommands,
     ::testing::Values(AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022, "", "1/0"},
                       // The staff shop's inventory tab, made with the scene as inventory owner.
-                      AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025,
-                                "EmployeeShopTabLayerInven::create(true)"},
+                      AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025, "",
+                                "", true},
                       AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021,
                                 "ItemAndCollectionLayer::create()"},
                       AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006,

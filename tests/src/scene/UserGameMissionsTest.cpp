@@ -259,9 +259,8 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
         EXPECT_EQ(staff->getShopDelegate(), static_cast<ShopDelegate*>(game));
         EXPECT_EQ(staff->getInvenDelegate(), static_cast<InvenDelegate*>(game));
         EXPECT_EQ(staff->getCurrentTabLayer(), staff->getTabLayer(c.type == 6 ? 0 : 1));
-        if (c.type == 6) {
-            EXPECT_EQ(staff->getCurrentTabLayer()->getSelectedTabLayer()->getCategory2No(), c.number);
-        }
+        ASSERT_NE(staff->getCurrentTabLayer()->getSelectedTabLayer(), nullptr);
+        EXPECT_EQ(staff->getCurrentTabLayer()->getSelectedTabLayer()->getCategory2No(), c.number);
     }
     // The edit links bring the edit bar, its layer switch at the current area's edit type.
     GameSelectMenuBar* editBar = testsupport::findInRunningScene<GameSelectMenuBar>();
@@ -288,16 +287,15 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
         LinkCase{"Materials", 4, 0, false, true, 1, 0, false, "MaterialInvenLayer::create();"},
         LinkCase{"Collection", 5, 0, false, true, 1, 0, false, "ItemAndCollectionLayer::create();"},
-        LinkCase{"StaffShop", 6, 12305, true, true, 2, 0, false, "EmployeeShopTabLayerInven::create(true);"},
+        LinkCase{"StaffShop", 6, 12305, true, true, 2, 0, false, ""},
         LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
         LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
         LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, ""},
         LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, ""},
         // The window has already closed when the store check stops the link.
         LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
-        // The inventory tab is a stand-in without sub-tabs: shown, with the missing sub-tab's line.
-        LinkCase{"StaffInventory", 9, 20201, true, true, 2, 0, false,
-                 "EmployeeShopTabLayerInven::create(true);EmployeeShopTabLayerInven::onEnter();"},
+        // The inventory tab, on its staff list.
+        LinkCase{"StaffInventory", 9, 20201, true, true, 2, 0, false, ""},
         LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
         LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, "MissionPrLayer::create();"},
         LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},

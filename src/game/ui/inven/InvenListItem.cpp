@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
+#include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Random.h"
 #include "engine/text/Label.h"
@@ -139,6 +141,38 @@ void InvenListItem::setTimeOver(bool b) {
 }
 
 void InvenListItem::setMenuVisible(bool) {}
+
+MenuItem* InvenListItem::addInfoButton(float fromTop, const ccMenuCallback& callback) {
+    const Size box(120, 120);
+    const Size picture(48, 48);
+    Node* holder = Node::create();
+    holder->setContentSize(box);
+    Sprite* image = frameOrPlaceholder("shop_iteminfo.png", picture);
+    FitNodeRelative(image, picture);
+    image->setPosition(Vec2(box.width / 2, box.height / 2));
+    holder->addChild(image);
+    MenuItem* button = MenuItemSprite::create(holder, nullptr, callback);
+    button->setName("info");
+    button->setAnchorPoint(Vec2(1, 0.5f));
+    const Size s = getContentSize();
+    button->setPosition(Vec2(s.width, s.height - fromTop));
+    Menu* menu = Menu::createWithItem(button);
+    menu->setPosition(Vec2::ZERO);
+    addChild(menu);
+    return button;
+}
+
+void InvenListItem::showMenuNode(Node*& menuNode, const std::function<Node*()>& make, bool visible) {
+    if (!menuNode) {
+        menuNode = make();
+        if (!menuNode) return;
+        menuNode->setName("menu_node");
+        menuNode->setAnchorPoint(Vec2(0.5f, 0));
+        menuNode->setPosition(Vec2(getContentSize().width / 2, 0));
+        addChild(menuNode);
+    }
+    menuNode->setVisible(visible);
+}
 
 void InvenListItem::timeOverStep(float) {
     const long remaining = static_cast<long>(_endTime - Clock::now());

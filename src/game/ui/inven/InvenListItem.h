@@ -4,6 +4,7 @@
 // The large card serves the object, background, item and staff lists, the small one the materials.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ public:
     engine::Node* getTimeOverNode() const { return _timeOverNode; }
 
 protected:
+    // The information button: "shop_iteminfo.png" fitted to 48 x 48 in a 120 x 120 box, its middle
+    // right at (card width, card height - fromTop), in a menu of its own on the card.
+    engine::MenuItem* addInfoButton(float fromTop, const engine::ccMenuCallback& callback);
+    // The menu node made on the first call, anchored at the card's bottom middle, then shown or hidden.
+    void showMenuNode(engine::Node*& menuNode, const std::function<engine::Node*()>& make, bool visible);
+
     std::string _id;
     int _type = 0;
     int _no = 0;

@@ -19,8 +19,6 @@ using namespace engine;
 
 namespace {
 
-const Size kInfoBox(120, 120);
-const Size kInfoPicture(48, 48);
 const Size kMarkPlaceholder(48, 48);
 const Vec2 kAreaMarkAt(72, 150);
 constexpr float kEnchantMarkX = 60;
@@ -82,18 +80,6 @@ void ObjectInvenMenuItem::setAwardCompleteLevel(int level) {
     if (_starsMade) showFirst(_filledStars, level);
 }
 
-void ObjectInvenMenuItem::showMenuNode(Node*& menuNode, const std::function<Node*()>& make, bool visible) {
-    if (!menuNode) {
-        menuNode = make();
-        if (!menuNode) return;
-        menuNode->setName("menu_node");
-        menuNode->setAnchorPoint(Vec2(0.5f, 0));
-        menuNode->setPosition(Vec2(getContentSize().width / 2, 0));
-        addChild(menuNode);
-    }
-    menuNode->setVisible(visible);
-}
-
 // ---- the object card ----
 
 ObjectInvenMenuItemObject* ObjectInvenMenuItemObject::create(InvenObject* unit, const ccMenuCallback& select,
@@ -128,19 +114,7 @@ bool ObjectInvenMenuItemObject::init(InvenObject* unit, const ccMenuCallback& se
         addChild(_enchantMark);
     }
 
-    Node* box = Node::create();
-    box->setContentSize(kInfoBox);
-    Sprite* picture = albapopup::frameSprite("shop_iteminfo.png", kInfoPicture);
-    FitNodeRelative(picture, kInfoPicture);
-    picture->setPosition(Vec2(kInfoBox.width / 2, kInfoBox.height / 2));
-    box->addChild(picture);
-    _infoButton = MenuItemSprite::create(box, nullptr, [this](Ref* sender) { menuInfoCallback(sender); });
-    _infoButton->setName("info");
-    _infoButton->setAnchorPoint(Vec2(1, 0.5f));
-    _infoButton->setPosition(Vec2(s.width, s.height - kMarkFromTop));
-    Menu* menu = Menu::createWithItem(_infoButton);
-    menu->setPosition(Vec2::ZERO);
-    addChild(menu);
+    _infoButton = addInfoButton(kMarkFromTop, [this](Ref* sender) { menuInfoCallback(sender); });
 
     const int area = property->getAreaNo();
     if (area >= 2 && area <= 6) {

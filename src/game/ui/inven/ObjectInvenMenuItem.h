@@ -5,8 +5,6 @@
 // stars.
 #pragma once
 
-#include <functional>
-
 #include "engine/Node.h"
 #include "game/ui/inven/InvenListItem.h"
 
@@ -40,9 +38,6 @@ public:
     engine::Sprite* getFilledStar(int i) const { return _filledStars[i]; }
 
 protected:
-    // The menu node made on the first call, anchored at the card's bottom middle, then shown or hidden.
-    void showMenuNode(engine::Node*& menuNode, const std::function<engine::Node*()>& make, bool visible);
-
     engine::ccMenuCallback _placeCallback;
     engine::ccMenuCallback _enchantCallback;
     engine::ccMenuCallback _sellCallback;

@@ -202,7 +202,7 @@ void EmployeeShopLayer::sendDataProductBuy(int productNo) {
 }
 
 void EmployeeShopLayer::onRecvDataProductBuy(ProductBuyHandler* handler) {
-    shopbuy::applyProductBuy(shopbuy::kEmployeeShopReply, handler, this);
+    shopbuy::applyProductBuy(shopbuy::kEmployeeShopReply, handler);
 }
 
 void EmployeeShopLayer::menuInvenItemEmployeeSellCallback(Ref* sender) {

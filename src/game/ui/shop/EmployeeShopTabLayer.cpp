@@ -1,5 +1,8 @@
 #include "game/ui/shop/EmployeeShopTabLayer.h"
 
+#include "base/util/NodeHelper.h"
+#include "base/util/StringUtil.h"
+#include "engine/2d/Menu.h"
 #include "engine/Director.h"
 #include "game/ui/shop/EmployeeShopSubTabLayer.h"
 
@@ -35,4 +38,24 @@ void EmployeeShopTabLayer::onExit() {
 
 void EmployeeShopTabLayer::switchTab(int subTab) {
     _subTabs.switchToIndex(_subTabs.indexOf<EmployeeShopSubTabLayer>(subTab));
+}
+
+Vector<MenuItem*> EmployeeShopTabLayer::makeSubTabItems(bool objectSubTab) {
+    Vector<MenuItem*> items;
+    for (int i = 0; i < subTabCount(objectSubTab); ++i) {
+        const std::string name = fmtStr("employeeshop_subtap_%d", kSubTabs[i]);
+        if (MenuItem* item =
+                ToggleMenuItem(name, name + "_p", [this](Ref* sender) { menuTabCallback(sender); }))
+            items.pushBack(item);
+    }
+    return items;
+}
+
+void EmployeeShopTabLayer::addCornerButton(MenuItem* button, const Vec2& at) {
+    if (!button) return;
+    button->setAnchorPoint(Vec2::ZERO);
+    button->setPosition(at);
+    Menu* menu = Menu::createWithItem(button);
+    menu->setPosition(Vec2::ZERO);
+    addChild(menu);
 }

@@ -28,6 +28,16 @@ public:
 
     const ShopSubTabs& getSubTabs() const { return _subTabs; }
 
+    // The sub-tabs in order; the second only with the object sub-tab flag.
+    static constexpr int kSubTabs[] = {20201, 12305};
+    static int subTabCount(bool objectSubTab) { return objectSubTab ? 2 : 1; }
+
+protected:
+    // Both tabs' sub-tab buttons, "employeeshop_subtap_<number>", calling menuTabCallback.
+    engine::Vector<engine::MenuItem*> makeSubTabItems(bool objectSubTab);
+    // A sort or filter button, anchored at its lower left corner, in a menu of its own.
+    void addCornerButton(engine::MenuItem* button, const engine::Vec2& at);
+
 private:
     int _category = 0;
     ShopSubTabs _subTabs;

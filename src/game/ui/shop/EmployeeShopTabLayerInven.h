@@ -1,14 +1,9 @@
-// Stand-in: EmployeeShopTabLayerInven, the staff shop's inventory tab, until its lists are built: it
-// keeps the object sub-tab flag and the four cell actions, shows nothing and has no sub-tabs; its
-// creation and each showing are recorded.
+// The inventory tab of the staff shop: sub-tab 20201 (the held staff) and, with the object sub-tab
+// flag, 12305 (the held staff objects), each an inventory list, with the inventory sort button. The
+// four actions of the window are handed to the cells' buttons, whose names are their units' ids.
 #pragma once
 
-#include <string>
-
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
-#include "engine/Ref.h"
-#include "game/ui/shop/EmployeeShopSubTabLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
 
 class EmployeeShopTabLayerInven : public EmployeeShopTabLayer {
@@ -16,28 +11,17 @@ public:
     static EmployeeShopTabLayerInven* create(bool objectSubTab, const engine::ccMenuCallback& employeeSell,
                                              const engine::ccMenuCallback& objectPlace,
                                              const engine::ccMenuCallback& objectEnchant,
-                                             const engine::ccMenuCallback& objectSell) {
-        SeamLog::record(std::string("EmployeeShopTabLayerInven::create(") +
-                        (objectSubTab ? "true" : "false") + ")");
-        return engine::createWithInit<EmployeeShopTabLayerInven>(objectSubTab, employeeSell, objectPlace,
-                                                                 objectEnchant, objectSell);
-    }
+                                             const engine::ccMenuCallback& objectSell);
+
+    engine::Vector<engine::MenuItem*> createTabItems(bool objectSubTab) override;
+    engine::Vector<EmployeeShopSubTabLayer*> createTabLayers(bool objectSubTab) override;
     using EmployeeShopTabLayer::init;
     virtual bool init(bool objectSubTab, const engine::ccMenuCallback& employeeSell,
                       const engine::ccMenuCallback& objectPlace, const engine::ccMenuCallback& objectEnchant,
-                      const engine::ccMenuCallback& objectSell) {
-        _employeeSell = employeeSell;
-        _objectPlace = objectPlace;
-        _objectEnchant = objectEnchant;
-        _objectSell = objectSell;
-        return EmployeeShopTabLayer::init(1, objectSubTab);
-    }
-    engine::Vector<engine::MenuItem*> createTabItems(bool) override { return {}; }
-    engine::Vector<EmployeeShopSubTabLayer*> createTabLayers(bool) override { return {}; }
-    void onEnter() override {
-        SeamLog::record("EmployeeShopTabLayerInven::onEnter()");
-        EmployeeShopTabLayer::onEnter();
-    }
+                      const engine::ccMenuCallback& objectSell);
+
+    // Opens the inventory sort popup, then sound 32.
+    void menuSortCallback(engine::Ref* sender);
 
     // What a staff cell's sell button and an object cell's place, enchant and sell buttons call.
     const engine::ccMenuCallback& employeeSell() const { return _employeeSell; }

@@ -15,15 +15,6 @@ using namespace engine;
 
 namespace {
 constexpr int kCategory = 0;
-
-void addButton(Node* parent, MenuItem* button, const Vec2& at) {
-    if (!button) return;
-    button->setAnchorPoint(Vec2::ZERO);
-    button->setPosition(at);
-    Menu* menu = Menu::createWithItem(button);
-    menu->setPosition(Vec2::ZERO);
-    parent->addChild(menu);
-}
 }  // namespace
 
 EmployeeShopTabLayerShop* EmployeeShopTabLayerShop::create(bool objectSubTab, const ccMenuCallback& onCell) {
@@ -33,22 +24,15 @@ EmployeeShopTabLayerShop* EmployeeShopTabLayerShop::create(bool objectSubTab, co
 bool EmployeeShopTabLayerShop::init(bool objectSubTab, const ccMenuCallback& onCell) {
     _onCell = onCell;
     if (!EmployeeShopTabLayer::init(kCategory, objectSubTab)) return false;
-    addButton(this, ShopSortMenuItem::create([this](Ref* sender) { menuSortCallback(sender); }),
-              Vec2(57, 23));
-    addButton(this, ShopFilterMenuItem::create([this](Ref* sender) { menuFilterCallback(sender); }),
-              Vec2(393, 23));
+    addCornerButton(ShopSortMenuItem::create([this](Ref* sender) { menuSortCallback(sender); }),
+                    Vec2(57, 23));
+    addCornerButton(ShopFilterMenuItem::create([this](Ref* sender) { menuFilterCallback(sender); }),
+                    Vec2(393, 23));
     return true;
 }
 
 Vector<MenuItem*> EmployeeShopTabLayerShop::createTabItems(bool objectSubTab) {
-    Vector<MenuItem*> items;
-    for (int i = 0; i < subTabCount(objectSubTab); ++i) {
-        const std::string name = fmtStr("employeeshop_subtap_%d", kSubTabs[i]);
-        if (MenuItem* item =
-                ToggleMenuItem(name, name + "_p", [this](Ref* sender) { menuTabCallback(sender); }))
-            items.pushBack(item);
-    }
-    return items;
+    return makeSubTabItems(objectSubTab);
 }
 
 Vector<EmployeeShopSubTabLayer*> EmployeeShopTabLayerShop::createTabLayers(bool objectSubTab) {

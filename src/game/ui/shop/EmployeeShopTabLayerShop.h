@@ -18,11 +18,6 @@ public:
     void menuSortCallback(engine::Ref* sender);
     void menuFilterCallback(engine::Ref* sender);
 
-    // The sub-tabs in order; the second only with the object sub-tab flag.
-    static constexpr int kSubTabs[] = {20201, 12305};
-
 private:
-    static int subTabCount(bool objectSubTab) { return objectSubTab ? 2 : 1; }
-
     engine::ccMenuCallback _onCell;
 };

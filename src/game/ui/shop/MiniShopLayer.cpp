@@ -171,22 +171,14 @@ void MiniShopLayer::productSelectItemCallback(int productNo, int objectNo) {
 }
 
 void MiniShopLayer::sendDataProductBuy(int productNo, int objectNo) {
-    if (ProductBuyHandler* handler = ProductBuyHandler::create(
-            productNo, 1, objectNo, controlrow::replyTo(this, &MiniShopLayer::onRecvDataProductBuy)))
-        handler->requestWithBlock();
+    shopbuy::sendBuy(shopbuy::kMiniShopReply, productNo, objectNo,
+                     controlrow::replyTo(this, &MiniShopLayer::onRecvDataProductBuy));
 }
 
 void MiniShopLayer::onRecvDataProductBuy(ProductBuyHandler* handler) {
-    if (!controlrow::accepted(handler)) return;
-    DataDB* db = DataDB::getInstance();
-    ProductData* product = db->getProductData(handler->getNo());
+    ProductData* product = shopbuy::applyProductBuy(shopbuy::kMiniShopReply, handler);
     if (!product) return;
-    const long objTime = shopbuy::timeOf(handler, "obj_time");
-    PlayerUser::getInstance()->minusCost(product->getCostInfo());
-    shopbuy::grantBought(shopbuy::kMiniShopReply, product, objTime, handler, handler->getObjectNo());
-    shopbuy::reportBuy(product->getNo());
-    shopbuy::playSound(shopbuy::kBuySound);
-    if (PopupData* row = db->getPopupData(kRowBought))
+    if (PopupData* row = DataDB::getInstance()->getPopupData(kRowBought))
         albapopup::addToRunningScene(
             BasePopupLayer::createWithOk(row->getTitle(), fmtChecked(row->getMsg(), product->getName()),
                                          row->getIconFullPath(), [](Ref*) {}));

@@ -16,22 +16,15 @@
 #include "network/requests/ShopRequests.h"
 #include "platform/IAPProduct.h"
 
-template <class Self, const shopbuy::PackageReplyRow& kReply, const shopbuy::DeliveryRow& kDelivery>
+template <class Self, const shopbuy::ReplyRow& kReply, const shopbuy::DeliveryRow& kDelivery>
 class PackageShopBuy {
 public:
     // The confirmation's Yes.
     void buyCheckYesCallback(engine::Ref*) {
-        switch (shopbuy::payFor(_selectedProductNo)) {
-            case shopbuy::Pay::None:
-                return;
-            case shopbuy::Pay::Store:
-                startPurchase(_selectedProductNo);
-                break;
-            case shopbuy::Pay::Request:
-                self()->sendDataProductBuy(_selectedProductNo);
-                break;
-        }
-        shopbuy::playSound(shopbuy::kTapSound);
+        const int productNo = _selectedProductNo;
+        shopbuy::confirmBuy(
+            productNo, [this, productNo] { startPurchase(productNo); },
+            [this, productNo] { self()->sendDataProductBuy(productNo); });
     }
     void sendDataProductBuy(int productNo) {
         if (ProductBuyHandler* handler =
@@ -39,7 +32,7 @@ public:
             handler->requestWithBlock();
     }
     void onRecvDataProductBuy(ProductBuyHandler* handler) {
-        if (shopbuy::packageBought(kReply, handler)) self()->afterPackageBuy();
+        if (shopbuy::applyProductBuy(kReply, handler)) self()->afterPackageBuy();
     }
     // The store's success handler for the selected product.
     void onPurchaseComplete(const IAPProduct& purchase) { deliverPurchase(_selectedProductNo, purchase); }

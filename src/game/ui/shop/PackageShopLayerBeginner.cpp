@@ -13,6 +13,7 @@
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/manager/InvenPackageManager.h"
+#include "gamecenter/GCInfo.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "platform/IAPManager.h"
 
@@ -58,7 +59,9 @@ bool PackageShopLayerBeginner::init(int beginnerTime, bool forced) {
         store->flush();
     }
     _productNo = product->getNo();
-    _remainTime = static_cast<float>(beginnerTime);
+    // The time left now: the seconds since the beginner time was handed out are taken off.
+    _remainTime = static_cast<float>(
+        std::max(0L, static_cast<long>(beginnerTime) - GCInfo::getInstance()->getBeginnerTimeElapsed()));
 
     const Rect r = _tableRect;
     _checkBox = ToggleMenuItem("btn_check", "btn_check_p", [this](Ref* s) { menuCheckShowTodayCallback(s); });

@@ -114,7 +114,7 @@ void PopupShopLayer::sendDataProductBuy(int productNo, int objectNo) {
 }
 
 void PopupShopLayer::onRecvDataProductBuy(ProductBuyHandler* handler) {
-    if (!shopbuy::receiveBuy(shopbuy::kPopupShopReply, handler)) return;
+    if (!shopbuy::applyProductBuy(shopbuy::kPopupShopReply, handler)) return;
     if (_closeAfterBuy)
         closeWithAnim();
     else

@@ -29,8 +29,6 @@
 using namespace engine;
 
 namespace {
-constexpr int kRowPackageConfirm = 5201;
-constexpr int kCostRealMoney = 13;
 enum ProductType {
     kGold = 3,
     kRuby = 5,
@@ -79,23 +77,16 @@ void Shop::menuCloseCallback(Ref*) {
 void Shop::menuItemCallback(Ref* sender) {
     shopbuy::tapCell(this, sender, false, [this](ProductData* product, bool buyEnabled) {
         if (!buyEnabled) return;
-        PopupData* row = DataDB::getInstance()->getPopupData(kRowPackageConfirm);
-        if (!row) return;
-        _selectedProductNo = product->getNo();
-        albapopup::addToRunningScene(BasePopupLayer::createWithYesNo(
-            row->getTitle(), fmtChecked(row->getMsg(), product->getName()), row->getIconFullPath(),
-            [this](Ref* s) { buyCheckYesCallback(s); }, [](Ref*) {}));
+        if (shopbuy::confirmPackage(product->getNo(), [this] { buyCheckYesCallback(nullptr); }))
+            _selectedProductNo = product->getNo();
     });
 }
 
 void Shop::buyCheckYesCallback(Ref*) {
     const int productNo = _selectedProductNo;
-    shopbuy::confirmBuy(productNo, [this, productNo](const CostInfo& cost) {
-        if (cost.type == kCostRealMoney)
-            startPurchase(productNo);
-        else
-            sendDataProductBuy(productNo);
-    });
+    shopbuy::confirmBuy(
+        productNo, [this, productNo] { startPurchase(productNo); },
+        [this, productNo] { sendDataProductBuy(productNo); });
 }
 
 void Shop::productSelectItemCallback(int productNo, int objectNo) {
@@ -135,7 +126,7 @@ void Shop::sendDataProductBuy(int productNo) {
 
 void Shop::onRecvDataProductBuy(ProductBuyHandler* handler) {
     // An expansion sets the area's level, shows its popup and closes the shop.
-    shopbuy::applyProductBuy(shopbuy::kShopReply, handler, this, [this](ProductData* product, long) {
+    shopbuy::applyProductBuy(shopbuy::kShopReply, handler, [this](ProductData* product, long) {
         if (product->getType() != kExpand) return false;
         ExpandData* expand = DataDB::getInstance()->getExpandData(product->getRewardInfo().no);
         Area* area = expand ? AreaManager::getInstance()->getArea(expand->getAreaNo()) : nullptr;

@@ -40,8 +40,6 @@ constexpr int kRewardPackage = 15;
 constexpr int kProductItem = 10;
 constexpr int kProductPackage = 15;
 constexpr int kProductOfferWall = 16;
-constexpr int kRowPackageConfirm = 5201;
-constexpr int kCostRealMoney = 13;
 
 void showLevelUpIf(bool leveledUp) {
     if (leveledUp)
@@ -52,19 +50,22 @@ void showLevelUpIf(bool leveledUp) {
 const DeliveryRow kShopDelivery = {"Shop", true, true, kRowCharged};
 const DeliveryRow kCashShopDelivery = {"CashShopLayer", true, true, kRowCharged};
 const DeliveryRow kGiftShopDelivery = {"GiftShopLayer", false, false, kRowGifted};
-const ReplyRow kShopReply = {"Shop", kRowPackageAdded};
-const ReplyRow kVipShopReply = {"VipShopLayer", kRowPackageAdded, kAwardVipShopBuy};
-const ReplyRow kPopupShopReply = {"PopupShopLayer", kRowPackageAdded, kAwardPopupShopBuy};
-const ReplyRow kMiniShopReply = {"MiniShopLayer", kRowPackageAdded, 0, false};
 const DeliveryRow kPackageAndLevelUpShopDelivery = {"PackageAndLevelUpShopLayer", false, true, kRowCharged,
                                                     true};
 const DeliveryRow kPackageShopDelivery = {"PackageShopLayer", false, true, kRowCharged, true};
 const DeliveryRow kBeginnerPackageDelivery = {
     "PackageShopLayerBeginner", false, true, kRowCharged, true, false, kBuySound};
-const PackageReplyRow kPackageAndLevelUpShopReply = {"PackageAndLevelUpShopLayer", true};
-const PackageReplyRow kPackageShopReply = {"PackageShopLayer", true};
-const PackageReplyRow kBeginnerPackageReply = {"PackageShopLayerBeginner", false};
-const ReplyRow kEmployeeShopReply = {"EmployeeShopLayer", kRowPackageAdded, 0, true, true, true, false};
+
+const ReplyRow kShopReply = {"Shop", Grant::ItemsAndPackages, kRowPackageAdded, 0, true, true};
+const ReplyRow kVipShopReply = {"VipShopLayer", Grant::PopupShop, kRowPackageAdded, kAwardVipShopBuy};
+const ReplyRow kPopupShopReply = {"PopupShopLayer", Grant::PopupShop, kRowPackageAdded, kAwardPopupShopBuy};
+const ReplyRow kMiniShopReply = {"MiniShopLayer", Grant::PopupShop, kRowPackageAdded, 0, false};
+const ReplyRow kEmployeeShopReply = {"EmployeeShopLayer", Grant::AnyReward, kRowPackageAdded};
+const ReplyRow kPackageAndLevelUpShopReply = {"PackageAndLevelUpShopLayer", Grant::PackageOnly,
+                                              kRowPackageAdded};
+const ReplyRow kPackageShopReply = {"PackageShopLayer", Grant::PackageOnly, kRowPackageAdded};
+const ReplyRow kBeginnerPackageReply = {
+    "PackageShopLayerBeginner", Grant::PackageOnly, kRowPackageAdded, 0, true, false, false};
 
 bool purchase(int inappNo, const IAPManager::Success& onSuccess) {
     IAPManager* store = IAPManager::getInstance();
@@ -95,12 +96,18 @@ long timeOf(RequestHandler* handler, const char* key) {
     return loginreply::deviceTimeOf(handler->getResponseData(), key);
 }
 
-void addPackage(RequestHandler* handler, int packageNo, int boxRow, bool rebuyTime) {
+namespace {
+// The package step: the rebuy time from "enable_time" where asked, then one unit.
+void addPackage(RequestHandler* handler, int packageNo, bool rebuyTime) {
     InvenPackageManager* packages = InvenPackageManager::getInstance();
     if (rebuyTime) packages->setRebuyEnableTime(packageNo, timeOf(handler, "enable_time"));
     packages->addNum(packageNo, 0, 1);
-    if (boxRow > 0) albapopup::addToRunningScene(BasePopupLayer::createWithDB(boxRow));
 }
+
+void showBox(int row) {
+    if (row > 0) albapopup::addToRunningScene(BasePopupLayer::createWithDB(row));
+}
+}  // namespace
 
 namespace {
 bool deliverReply(const DeliveryRow& row, RequestHandler* handler, int inappNo, const std::string& orderNo) {
@@ -127,8 +134,10 @@ bool deliverReply(const DeliveryRow& row, RequestHandler* handler, int inappNo, 
         PlayerUser::getInstance()->plusReward(reward, 0, &leveledUp);
         showLevelUpIf(leveledUp);
     }
-    if (row.packageStep && (row.anyKind || reward.type == kRewardPackage))
-        addPackage(handler, reward.no, edition::is(edition::Global) ? 0 : kRowPackageAdded, row.rebuyTime);
+    if (row.packageStep && (row.anyKind || reward.type == kRewardPackage)) {
+        addPackage(handler, reward.no, row.rebuyTime);
+        if (!edition::is(edition::Global)) showBox(kRowPackageAdded);
+    }
     if (PopupData* box = db->getPopupData(row.completeRow)) {
         BasePopupLayer* popup = BasePopupLayer::createWithDB(row.completeRow);
         if (popup) popup->setMsg(fmtChecked(box->getMsg(), product->getName()));
@@ -147,32 +156,6 @@ bool deliver(const DeliveryRow& row, GiftInappHandler* handler) {
     return handler && deliverReply(row, handler, handler->getInappNo(), handler->getOrderNo());
 }
 
-void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler,
-                 int objectNo) {
-    const RewardInfo& reward = product->getRewardInfo();
-    bool leveledUp = false;
-    PlayerUser::getInstance()->plusRewardByPopupShop(reward, objectNo, objTime, &leveledUp);
-    showLevelUpIf(leveledUp);
-    if (reward.type == kRewardPackage)
-        addPackage(handler, reward.no,
-                   row.boxInGlobal || !edition::is(edition::Global) ? row.packageBoxRow : 0);
-}
-
-bool packageBought(const PackageReplyRow& row, ProductBuyHandler* handler) {
-    if (!handler || !controlrow::accepted(handler)) return false;
-    ProductData* product = DataDB::getInstance()->getProductData(handler->getNo());
-    if (!product) return true;
-    PlayerUser::getInstance()->minusCost(product->getCostInfo());
-    InvenPackageManager* packages = InvenPackageManager::getInstance();
-    const int packageNo = product->getRewardInfo().no;
-    if (row.rebuyTime) packages->setRebuyEnableTime(packageNo, timeOf(handler, "enable_time"));
-    packages->addNum(packageNo, 0, 1);
-    reportBuy(product->getNo());
-    playSound(kBuySound);
-    albapopup::addToRunningScene(BasePopupLayer::createWithDB(kRowPackageAdded));
-    return true;
-}
-
 bool confirmPackage(int productNo, const std::function<void()>& onYes) {
     DataDB* db = DataDB::getInstance();
     ProductData* product = db->getProductData(productNo);
@@ -184,17 +167,6 @@ bool confirmPackage(int productNo, const std::function<void()>& onYes) {
             if (onYes) onYes();
         },
         [](Ref*) {}));
-}
-
-Pay payFor(int productNo) {
-    ProductData* product = DataDB::getInstance()->getProductData(productNo);
-    if (!product) return Pay::None;
-    const CostInfo cost = product->getCostInfo();
-    if (PlayerUser::getInstance()->isCostLack(cost)) {
-        albapopup::addToRunningScene(BasePopupLayer::createWithCostLack(cost, [](Ref*) {}));
-        return Pay::None;
-    }
-    return cost.type == kCostRealMoney ? Pay::Store : Pay::Request;
 }
 
 bool offeredInEdition(int productNo) {
@@ -210,19 +182,31 @@ void playSound(int no) {
 }
 
 namespace {
-void grantReply(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler) {
-    if (!row.anyReward) {
-        if (product->getType() == kProductItem || product->getType() == kProductPackage)
-            grantBought(row, product, objTime, handler);
-        else
-            GAME_ASSERT(false, "a product-buy reply of a type the shop does not sell this way");
-        return;
-    }
+// The grant of the row; the package box row to show afterwards (0 for none).
+int grantReply(const ReplyRow& row, ProductData* product, long objTime, ProductBuyHandler* handler) {
     const RewardInfo& reward = product->getRewardInfo();
     bool leveledUp = false;
-    PlayerUser::getInstance()->plusReward(reward, objTime, &leveledUp);
+    switch (row.grant) {
+        case Grant::ItemsAndPackages:
+            if (product->getType() != kProductItem && product->getType() != kProductPackage) {
+                GAME_ASSERT(false, "a product-buy reply of a type the shop does not sell this way");
+                return 0;
+            }
+            [[fallthrough]];
+        case Grant::PopupShop:
+            PlayerUser::getInstance()->plusRewardByPopupShop(reward, handler->getObjectNo(), objTime,
+                                                             &leveledUp);
+            break;
+        case Grant::AnyReward:
+            PlayerUser::getInstance()->plusReward(reward, objTime, &leveledUp);
+            break;
+        case Grant::PackageOnly:
+            break;
+    }
     showLevelUpIf(leveledUp);
-    if (reward.type == kRewardPackage) addPackage(handler, reward.no, row.packageBoxRow);
+    if (row.grant != Grant::PackageOnly && reward.type != kRewardPackage) return 0;
+    addPackage(handler, reward.no, row.rebuyTime);
+    return row.boxInGlobal || !edition::is(edition::Global) ? row.packageBoxRow : 0;
 }
 }  // namespace
 
@@ -265,6 +249,13 @@ void confirmBuy(int productNo, const std::function<void(const CostInfo& cost)>& 
     SoundManager::getInstance()->playSoundByNo(kTapSound, false);
 }
 
+void confirmBuy(int productNo, const std::function<void()>& purchase, const std::function<void()>& request) {
+    confirmBuy(productNo, [purchase, request](const CostInfo& cost) {
+        const std::function<void()>& pay = cost.type == kCostRealMoney ? purchase : request;
+        if (pay) pay();
+    });
+}
+
 void sendBuy(const ReplyRow& row, int productNo, int objectNo,
              const std::function<void(RequestHandler*)>& onReply) {
     if (ProductBuyHandler* handler = ProductBuyHandler::create(productNo, 1, objectNo, onReply))
@@ -274,31 +265,18 @@ void sendBuy(const ReplyRow& row, int productNo, int objectNo,
         awards->sendDataAwardComplete(row.clientAward);
 }
 
-bool receiveBuy(const ReplyRow& row, ProductBuyHandler* handler) {
-    if (!handler || !controlrow::accepted(handler)) return false;
-    ProductData* product = DataDB::getInstance()->getProductData(handler->getNo());
-    if (!product) return false;
-    const long objTime = timeOf(handler, "obj_time");
-    PlayerUser::getInstance()->minusCost(product->getCostInfo());
-    grantBought(row, product, objTime, handler, handler->getObjectNo());
-    reportBuy(product->getNo());
-    SoundManager::getInstance()->playSoundByNo(kBuySound, false);
-    return true;
-}
-
-ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler, engine::Node* window,
-                             const OwnReplyStep& own) {
+ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler, const OwnReplyStep& own) {
     if (!handler || !controlrow::accepted(handler)) return nullptr;
     ProductData* product = DataDB::getInstance()->getProductData(handler->getNo());
     if (!product) return nullptr;
     const long objTime = timeOf(handler, "obj_time");
-    SoundManager* sound = SoundManager::getInstance();
-    if (!row.buySoundLast) sound->playSoundByNo(kBuySound, false);
+    if (row.buySoundFirst) playSound(kBuySound);
     PlayerUser::getInstance()->minusCost(product->getCostInfo());
-    if (!own || !own(product, objTime)) grantReply(row, product, objTime, handler);
+    int box = 0;
+    if (!own || !own(product, objTime)) box = grantReply(row, product, objTime, handler);
     reportBuy(product->getNo());
-    if (row.buySoundLast) sound->playSoundByNo(kBuySound, false);
-    if (row.closesWindow && window) window->runAction(engine::RemoveSelf::create());
+    if (!row.buySoundFirst) playSound(kBuySound);
+    showBox(box);
     return product;
 }
 

@@ -43,36 +43,41 @@ extern const DeliveryRow kPackageAndLevelUpShopDelivery;
 extern const DeliveryRow kPackageShopDelivery;
 extern const DeliveryRow kBeginnerPackageDelivery;
 
-// What a window does with a zero product-buy reply.
+// How a product-buy reply grants what was bought.
+enum class Grant {
+    PopupShop,         // the popup-shop grant with the chosen object number, whatever the product
+    ItemsAndPackages,  // the same for item and package products; any other is an assertion line
+    AnyReward,         // the plain grant with the reply's "obj_time"
+    PackageOnly,       // nothing granted: the package step for the reward's number, whatever its kind
+};
+
+// What a window does with a zero product-buy reply. The package step (for a package reward, or every
+// reward with PackageOnly) stores the rebuy time where the row says and adds one unit; its box comes
+// last, after sound 37.
 struct ReplyRow {
     const char* window;
-    int packageBoxRow;        // shown after a package's unit is added
-    int clientAward = 0;      // reported when a buy is sent, while not yet completed; 0 for none
-    bool boxInGlobal = true;  // also in locale type 3
-    // false: item and package rewards through the popup-shop grant, any other type an assertion;
-    // true: every reward through the plain grant with the reply's "obj_time".
-    bool anyReward = false;
-    bool buySoundLast = false;  // sound 37 after the grant and the analytics, else before the payment
-    bool closesWindow = false;  // the window removes itself once the reply is applied
+    Grant grant;
+    int packageBoxRow;           // shown after a package's unit is added
+    int clientAward = 0;         // reported when a buy is sent, while not yet completed; 0 for none
+    bool boxInGlobal = true;     // also in locale type 3
+    bool buySoundFirst = false;  // sound 37 before the payment, else after the analytics
+    bool rebuyTime = true;       // the package step stores "enable_time" as the rebuy time
 };
 extern const ReplyRow kShopReply;
 extern const ReplyRow kVipShopReply;
 extern const ReplyRow kPopupShopReply;
 extern const ReplyRow kMiniShopReply;
 extern const ReplyRow kEmployeeShopReply;
-
-// What a package window does with a zero product-buy reply: the cost taken, the package step (its
-// box in every edition), the analytics, sound 37 before the box.
-struct PackageReplyRow {
-    const char* window;
-    bool rebuyTime;  // "enable_time" stored as the rebuy time
-};
-extern const PackageReplyRow kPackageAndLevelUpShopReply;
-extern const PackageReplyRow kPackageShopReply;
-extern const PackageReplyRow kBeginnerPackageReply;
+extern const ReplyRow kPackageAndLevelUpShopReply;
+extern const ReplyRow kPackageShopReply;
+extern const ReplyRow kBeginnerPackageReply;
 
 constexpr int kBuySound = 37;
 constexpr int kTapSound = 32;
+// The package windows' Yes/No box, the product's name filled in.
+constexpr int kRowPackageConfirm = 5201;
+// A price in real money, paid through the store.
+constexpr int kCostRealMoney = 13;
 
 // Starts the store purchase of store row inappNo with only a success handler. False when the row is
 // missing or a purchase is still pending (nothing is started then).
@@ -99,29 +104,14 @@ bool deliver(const DeliveryRow& row, GiftInappHandler* handler);
 // A reply time in device seconds (0 stays 0).
 long timeOf(RequestHandler* handler, const char* key);
 
-// The package step of a zero reply: the rebuy time from "enable_time" (unless rebuyTime is false), one
-// unit, then the box of boxRow (none for 0).
-void addPackage(RequestHandler* handler, int packageNo, int boxRow, bool rebuyTime = true);
-
-// Applies a package window's product-buy reply as the row says; true for a zero result.
-bool packageBought(const PackageReplyRow& row, ProductBuyHandler* handler);
-
 // A package window's buy confirmation: the Yes/No box of row 5201 with the product's name; no sound.
 // False (nothing shown) when the product or the row is missing.
 bool confirmPackage(int productNo, const std::function<void()>& onYes);
-// How a confirmed package is paid: nothing when its price is lacking (the cost-lack box is shown), the
-// store for a real-money price, else the product-buy request.
-enum class Pay { None, Store, Request };
-Pay payFor(int productNo);
 // The package lists' edition rule: every product in the Korean editions, else only those whose level
 // range holds the player's level.
 bool offeredInEdition(int productNo);
 void playSound(int no);
 
-// The reward of a bought product (with the object number, the reply's "obj_time") with its level-up
-// popup, then for a package the package step with the row's box.
-void grantBought(const ReplyRow& row, ProductData* product, long objTime, RequestHandler* handler,
-                 int objectNo = 0);
 // The analytics of a successful product buy.
 void reportBuy(int productNo);
 
@@ -134,15 +124,14 @@ void tapCell(ProductSelectDelegate* delegate, engine::Ref* sender, bool confirmO
              const PackageTap& onPackage);
 // A confirmed buy: the cost-lack box when the price cannot be paid, else `buy`, then sound 32.
 void confirmBuy(int productNo, const std::function<void(const CostInfo& cost)>& buy);
+// The same for a product that may cost real money: the store purchase for it, else the product-buy
+// request.
+void confirmBuy(int productNo, const std::function<void()>& purchase, const std::function<void()>& request);
 
 // The product-buy request of one unit with the chosen object number, sent with the screen blocked,
 // then the row's client award while it is not completed (whatever the reply will be).
 void sendBuy(const ReplyRow& row, int productNo, int objectNo,
              const std::function<void(RequestHandler*)>& onReply);
-// A product-buy reply of a window that grants every product with the request's object number: pay,
-// grant, the package step, analytics, then sound 37. True for a zero result.
-bool receiveBuy(const ReplyRow& row, ProductBuyHandler* handler);
-
 // The product-buy request of one unit, whose reply goes to the window's onRecvDataProductBuy (the
 // window is kept until it has).
 template <class Window>
@@ -156,9 +145,9 @@ void sendProductBuy(Window* window, int productNo) {
 using OwnReplyStep = std::function<bool(ProductData* product, long objTime)>;
 // Applies a product-buy reply as the window's row says: a non-zero result shows its popup and
 // changes nothing; else the price is paid, the reward granted (or the window's own step run), the
-// buy reported, sound 37 played and the window closed where the row says. The bought product, null
-// for a refused reply or a missing product.
-ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler, engine::Node* window,
+// buy reported, sound 37 played where the row says and the package box shown. The bought product,
+// null for a refused reply or a missing product.
+ProductData* applyProductBuy(const ReplyRow& row, ProductBuyHandler* handler,
                              const OwnReplyStep& own = nullptr);
 
 }  // namespace shopbuy

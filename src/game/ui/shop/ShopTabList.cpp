@@ -163,6 +163,20 @@ void ShopListFrame::activateSelectedIn(ui::ListView* view, ui::ListView::EventTy
     if (MenuItem* cell = cellOf(view->getItem(view->getCurSelectedIndex()))) cell->activate();
 }
 
+void ShopListFrame::showEntries(const std::vector<ui::Widget*>& entries) const {
+    if (!_listView) return;
+    Node* inner = _listView->getInnerContainer();
+    Vector<ui::Widget*>& items = _listView->getItems();
+    for (ui::Widget* entry : items) inner->removeChild(entry, false);
+    items.clear();
+    for (ui::Widget* entry : entries) {
+        items.pushBack(entry);
+        inner->addChild(entry);
+    }
+    _listView->setCurSelectedIndex(-1);
+    _listView->doLayout();
+}
+
 ui::Layout* ShopListFrame::wrap(MenuItem* cell) {
     const Size s = cell->getContentSize();
     ui::Layout* entry = ui::Layout::create();
@@ -263,23 +277,12 @@ void ShopProductList::updateList() {
     ShopItem::sortBy(sortType, kept);
 
     unfocusItem();
-    if (!_frame || !_frame->getListView()) return;
-    // The entries go out and back without a cleanup, so their cells keep their countdowns; the view
-    // is laid out once.
-    ui::ListView* view = _frame->getListView();
-    Node* inner = view->getInnerContainer();
-    Vector<ui::Widget*>& items = view->getItems();
-    for (ui::Widget* entry : items) inner->removeChild(entry, false);
-    items.clear();
-    auto show = [&](ui::Widget* entry) {
-        items.pushBack(entry);
-        inner->addChild(entry);
-    };
+    if (!_frame) return;
+    std::vector<ui::Widget*> shown;
     if (_rules.extraEntries && subTab == kOfferWallSubTab && IgawManager::getInstance()->isAd())
-        for (ui::Layout* entry : _extras) show(entry);
-    for (Node* entry : kept) show(static_cast<ui::Layout*>(entry));
-    view->setCurSelectedIndex(-1);
-    view->doLayout();
+        shown.assign(_extras.begin(), _extras.end());
+    for (Node* entry : kept) shown.push_back(static_cast<ui::Layout*>(entry));
+    _frame->showEntries(shown);
 }
 
 ui::Layout* ShopProductList::getItemLayout(int productNo) const {

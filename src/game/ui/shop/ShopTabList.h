@@ -77,6 +77,10 @@ public:
     void activateSelected(engine::ui::ListView::EventType type) const { activateSelectedIn(_listView, type); }
     static void activateSelectedIn(engine::ui::ListView* view, engine::ui::ListView::EventType type);
 
+    // The list view emptied and refilled with the entries in order, without a cleanup, so their cells
+    // keep their countdowns; laid out once, nothing selected.
+    void showEntries(const std::vector<engine::ui::Widget*>& entries) const;
+
     // A list entry: a touchable layout of the cell's size holding it centred.
     static engine::ui::Layout* wrap(engine::MenuItem* cell);
     // The cell an entry holds, null for anything else.

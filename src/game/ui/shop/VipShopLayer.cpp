@@ -24,5 +24,5 @@ void VipShopLayer::sendDataProductBuy(int productNo, int objectNo) {
 }
 
 void VipShopLayer::onRecvDataProductBuy(ProductBuyHandler* handler) {
-    shopbuy::receiveBuy(shopbuy::kVipShopReply, handler);
+    shopbuy::applyProductBuy(shopbuy::kVipShopReply, handler);
 }

@@ -5,18 +5,11 @@
 
 #include "base/util/DayText.h"
 #include "engine/Random.h"
+#include "src/support/LocalTime.h"
 
 namespace {
 
-std::time_t localNoon(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
+using testsupport::localNoon;
 
 TEST(DayTextTest, LocalDayWithLeadingZeros) {
     struct Case {

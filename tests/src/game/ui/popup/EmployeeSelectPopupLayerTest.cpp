@@ -15,6 +15,7 @@
 #include "game/manager/ServerManager.h"
 #include "game/ui/popup/EmployeeSelectPopupLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
+#include "game/ui/shop/EmployeeShopTabLayer.h"
 #include "src/support/SceneQuery.h"
 
 using engine::Clock;
@@ -120,9 +121,9 @@ TEST_F(EmployeeSelectPopupLayerTest, InformationKeepsThePopupAndBuyClosesIt) {
     popup->menuEmployeeBuyCallback(nullptr);
     settle();
     // The staff shop without owners: its inventory tab made without the object sub-tab.
-    EXPECT_EQ(seam("EmployeeShopTabLayerInven::create(false)"), 1);
     auto* shop = testsupport::findInRunningScene<EmployeeShopLayer>();
     ASSERT_NE(shop, nullptr);
+    EXPECT_EQ(shop->getTabLayer(1)->getSubTabs().getLists().size(), 1u);
     EXPECT_EQ(shop->getShopDelegate(), nullptr);
     EXPECT_EQ(shop->getInvenDelegate(), nullptr);
     EXPECT_FALSE(onScene(popup));

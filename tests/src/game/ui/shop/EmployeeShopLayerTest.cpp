@@ -173,18 +173,16 @@ TEST_F(EmployeeShopTest, SubTabsWithAndWithoutOwners) {
     struct Case {
         bool owners;
         std::vector<int> productSubTabs;
-        const char* invenCreate;
-    } cases[] = {{true, {20201, 12305}, "EmployeeShopTabLayerInven::create(true)"},
-                 {false, {20201}, "EmployeeShopTabLayerInven::create(false)"}};
+    } cases[] = {{true, {20201, 12305}}, {false, {20201}}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.owners);
         SeamLog::getInstance()->clear();
         EmployeeShopLayer* window = c.owners ? EmployeeShopLayer::create(&owners, &owners)
                                              : EmployeeShopLayer::create(nullptr, nullptr);
         ASSERT_NE(window, nullptr);
-        EXPECT_EQ(SeamLog::getInstance()->count(c.invenCreate), 1);
         EmployeeShopTabLayer* shop = window->getTabLayer(0);
         EXPECT_EQ(subTabsOf(shop), c.productSubTabs);
+        EXPECT_EQ(subTabsOf(window->getTabLayer(1)), c.productSubTabs) << "the inventory tab has the same";
         EXPECT_EQ(subTabOf(shop), 20201);
         // The sub-tab row, flush right 60 points from the edge at y 697.
         const float width = 148.f * static_cast<float>(c.productSubTabs.size());
@@ -210,12 +208,13 @@ TEST_F(EmployeeShopTest, MainTabTapsSwapTheLayersWithSound23) {
     EXPECT_TRUE(isChildOf(window->getTabLayer(1), window));
     EXPECT_FALSE(isChildOf(window->getTabLayer(0), window)) << "the sort and filter buttons go with it";
     EXPECT_EQ(invenTab->getSelectedIndex(), 1u);
-    EXPECT_EQ(SeamLog::getInstance()->count("EmployeeShopTabLayerInven::onEnter()"), 1);
+    Layer* staffList = window->getTabLayer(1)->getSubTabs().getCurrentList();
+    EXPECT_TRUE(isChildOf(staffList, window->getTabLayer(1))) << "its current list is shown";
     // Tapped again, the tab is shown once more.
     invenTab->activate();
     EXPECT_EQ(sounds(23), 2);
     EXPECT_EQ(invenTab->getSelectedIndex(), 1u);
-    EXPECT_EQ(SeamLog::getInstance()->count("EmployeeShopTabLayerInven::onEnter()"), 2);
+    EXPECT_TRUE(isChildOf(staffList, window->getTabLayer(1)));
     // switchTabByIndex makes no sound.
     window->switchTabByIndex(0);
     EXPECT_EQ(sounds(23), 2);
@@ -233,7 +232,8 @@ TEST_F(EmployeeShopTest, FocusCategoryShopAndInven) {
     } cases[] = {
         {true, false, 12305, 0, 12305, false}, {true, false, 20201, 0, 20201, false},
         {false, false, 12305, 0, 20201, true}, {true, false, 99999, 0, 20201, true},
-        {true, true, 20201, 1, 0, true},  // the inventory tab has no lists yet
+        {true, true, 20201, 1, 20201, false},  {true, true, 12305, 1, 12305, false},
+        {false, true, 12305, 1, 20201, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.subTab);

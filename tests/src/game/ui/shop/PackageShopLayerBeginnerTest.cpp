@@ -10,12 +10,15 @@
 #include "engine/text/Label.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/shop/PackageShopLayerBeginner.h"
+#include "gamecenter/GCInfo.h"
+#include "src/support/LocalTime.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
 using host::PurchaseOutcome;
 using host::ScriptedHost;
 using testsupport::findInRunningScene;
+using testsupport::localNoon;
 
 namespace {
 
@@ -23,16 +26,6 @@ namespace {
 // at 30 ruby.
 const char* kRubyPrice =
     "UPDATE t_product_package SET cost_type = 4, cost_no = 0, cost_count = 30 WHERE no = 150002;";
-
-std::time_t localNoon(int year, int month, int day) {
-    std::tm t{};
-    t.tm_year = year - 1900;
-    t.tm_mon = month - 1;
-    t.tm_mday = day;
-    t.tm_hour = 12;
-    t.tm_isdst = -1;
-    return std::mktime(&t);
-}
 
 class PackageShopLayerBeginnerTest : public PackageShopFixture {
 protected:
@@ -155,6 +148,39 @@ TEST_F(PackageShopLayerBeginnerTest, CountdownFromTheBeginnerTime) {
     TestDriver::advance(1.0f);
     EXPECT_EQ(window->getTimeLabel()->getString(),
               std::string(DownDic::getInstance()->get("buy_enable")) + " : " + remainText(7198));
+}
+
+// The beginner time is handed out at the login; a later opening counts down what is left of it.
+TEST_F(PackageShopLayerBeginnerTest, CountdownFromTheTimeLeftSinceTheLogin) {
+    const std::string title = std::string(DownDic::getInstance()->get("buy_enable")) + " : ";
+    struct Case {
+        const char* name;
+        long openedAfter;  // device seconds from the login to the opening
+        int shownAtFirstTick;
+    } cases[] = {
+        {"at the login", 0, 7199},
+        {"an hour later", 3600, 3599},
+        {"one second before the end", 7199, 0},
+        {"after the end", 9000, 0},
+        {"the device clock went back", -600, 7199},
+    };
+    for (const Case& c : cases) {
+        const long login = now();
+        GCInfo::getInstance()->setBeginnerTime(7200);
+        Clock::setFixed(login + c.openedAfter);
+        PackageShopLayerBeginner* window =
+            open(static_cast<int>(GCInfo::getInstance()->getBeginnerTime()), false);
+        ASSERT_NE(window, nullptr) << c.name;
+        EXPECT_EQ(window->getTimeLabel()->getString(), "") << c.name << ": empty until the first tick";
+        TestDriver::advance(1.05f);
+        EXPECT_EQ(window->getTimeLabel()->getString(), title + remainText(c.shownAtFirstTick)) << c.name;
+        if (c.shownAtFirstTick == 0) {
+            TestDriver::clearJournal();
+            TestDriver::tap(centreOf(window->getBuyButton()));
+            EXPECT_EQ(boxesShown(), 1) << c.name << ": still buyable at 0";
+        }
+        scene->removeAllChildren();
+    }
 }
 
 TEST_F(PackageShopLayerBeginnerTest, AtZeroTheBuyButtonStillWorks) {

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "PackageShopFixture.h"
+#include "base/util/DownFileUtils.h"
+#include "engine/2d/SpriteFrame.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/RewardInfoPopupLayer.h"
 #include "game/ui/shop/PackageShopItem.h"
@@ -211,6 +214,9 @@ TEST_F(PackageShopLayerTest, ClosesOnTheFramesButtonAndTheBackKey) {
 }
 
 TEST_F(PackageShopLayerTest, Screenshot) {
+    // The game loads the sheet of the information button's frame at its start.
+    ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+        DownFileUtils::getInstance()->getUiPath("ui_image/ui_popupetc.plist")));
     PlayerUser::getInstance()->setLevel(30);
     InvenPackageManager::getInstance()->setRebuyEnableTime(3, now() + 7200);
     PackageShopLayerNormal* window = open<PackageShopLayerNormal>();
@@ -225,6 +231,19 @@ TEST_F(PackageShopLayerTest, Screenshot) {
     };
     EXPECT_EQ(at(open, 30, 300), TestDriver::nodePixelAt(open, open->convertToWorldSpace(Vec2(30, 300))));
     EXPECT_NE(at(locked, 30, 300), at(open, 30, 300)) << "the state table covers the locked cell";
+    // The information buttons draw their frame, not a placeholder; the open cell's on top.
+    SpriteFrame* infoFrame = SpriteFrameCache::getInstance()->getSpriteFrameByName("shop_iteminfo.png");
+    ASSERT_NE(infoFrame, nullptr);
+    for (PackageShopItem* cell : {open, locked}) {
+        auto* picture = dynamic_cast<Sprite*>(
+            static_cast<MenuItemSprite*>(cell->getInfoButton())->getNormalImage()->getChildren().at(0));
+        ASSERT_NE(picture, nullptr);
+        EXPECT_EQ(picture->getTexture(), infoFrame->getTexture());
+        if (cell == open) {
+            EXPECT_EQ(TestDriver::pixelAt(centreOf(picture)),
+                      TestDriver::nodePixelAt(picture, centreOf(picture)));
+        }
+    }
     Node* bar = locked->getRebuyTimeLabel()->getParent();
     EXPECT_EQ(TestDriver::pixelAt(centreOf(bar) + Vec2(-90, 0)),
               TestDriver::nodePixelAt(bar, centreOf(bar) + Vec2(-90, 0)));

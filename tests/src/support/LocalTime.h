@@ -1,0 +1,19 @@
+// Device times of local calendar days for the tests.
+#pragma once
+
+#include <ctime>
+
+namespace testsupport {
+
+// Noon of that local day (month 1 to 12), so no time-zone shift moves it to another day.
+inline std::time_t localNoon(int year, int month, int day) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = 12;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
+}  // namespace testsupport
