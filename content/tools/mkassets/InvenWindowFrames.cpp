@@ -18,6 +18,8 @@ const std::vector<SheetFrame>& invenWindowFrames() {
         {"ui_giftmailbox_lang", {"giftmailbox_title", 360, 90, false, false}},
         {"ui_itemncollection", {"itemncollection_bg_top", 960, 116, false, false}},
         {"ui_itemncollection_lang", {"itemncollection_title", 360, 90, false, false}},
+        // The goods popup's closed part-timer toggle (its open face is the shops').
+        {"ui_shop", {"shopinfo_btn_alba", 220, 80, false, false}},
     };
     return kFrames;
 }
