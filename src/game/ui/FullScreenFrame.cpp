@@ -105,9 +105,13 @@ FrameParts build(Node* host, const FrameRow& row, const ccMenuCallback& onClose)
 }
 
 std::vector<Node*> addBars(Node* host, const FrameRow& row) {
+    return addBarRow(host, row.bars);
+}
+
+std::vector<Node*> addBarRow(Node* host, Bars kinds) {
     std::vector<Node*> bars;
-    if (row.bars == Bars::All) bars = {PlayerLevelBar::create(), PlayerXpBar::create()};
-    if (row.bars != Bars::None)
+    if (kinds == Bars::All) bars = {PlayerLevelBar::create(), PlayerXpBar::create()};
+    if (kinds != Bars::None)
         for (Node* bar :
              {static_cast<Node*>(PlayerHeartBar::create()), static_cast<Node*>(PlayerGoldBar::create()),
               static_cast<Node*>(PlayerRubyBar::create())})

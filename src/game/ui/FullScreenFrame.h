@@ -74,6 +74,7 @@ FrameParts build(engine::Node* host, const FrameRow& row, const engine::ccMenuCa
 // The row's resource bars along the top edge of `host`, each anchored at its top-left corner at
 // height H - 8, the first at x 235, each next one 40 after the previous bar's end; in order.
 std::vector<engine::Node*> addBars(engine::Node* host, const FrameRow& row);
+std::vector<engine::Node*> addBarRow(engine::Node* host, Bars bars);
 // Asks the row's interstitial in locale type 4, then removes the window from its parent.
 void close(engine::Node* window, const FrameRow& row);
 
