@@ -44,6 +44,12 @@ const char* abilityLetter(int type) {
     }
 }
 
+// A text in the icon font.
+Label* iconText(const std::string& text) {
+    return Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath(kIconFont), text,
+                                   TextHAlignment::LEFT);
+}
+
 void addRate(std::vector<Node*>& column, const char* letter, int rate) {
     if (rate > 0) column.push_back(GoodsInfoLayer::figure(letter, fmtStr("+%d%%", rate)));
 }
@@ -107,8 +113,7 @@ GoodsInfoLayer* GoodsInfoLayer::create(int type, int no) {
 }
 
 Label* GoodsInfoLayer::figure(const std::string& letter, const std::string& value) {
-    return Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath(kIconFont),
-                                   fmtStr("%s %s", letter.c_str(), value.c_str()), TextHAlignment::LEFT);
+    return iconText(fmtStr("%s %s", letter.c_str(), value.c_str()));
 }
 
 Vec2 GoodsInfoLayer::at(float x, float y) const {
@@ -155,13 +160,9 @@ void GoodsInfoLayer::buildObject(int no) {
                                              p->getIngredientOutput())));
         right.push_back(createInfoNodeUnit(
             CostInfoIcon::createWithSize(CostInfo(kMaterialKind, p->getIngredientNo(), 0), Size(52, 52)),
-            Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath(kIconFont),
-                                    commifyStr(p->getIngredientOutput()), TextHAlignment::LEFT)));
-        right.push_back(createInfoNodeUnit(
-            Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath(kIconFont), "U",
-                                    TextHAlignment::LEFT),
-            Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath(kIconFont),
-                                    "+" + commifyStr(p->getHelpBonusOutput()), TextHAlignment::LEFT)));
+            iconText(commifyStr(p->getIngredientOutput()))));
+        right.push_back(
+            createInfoNodeUnit(iconText("U"), iconText("+" + commifyStr(p->getHelpBonusOutput()))));
     } else if (function == 2) {
         FoodData* food = db->getFoodData(p->getFoodNo());
         const int sellGold = food ? food->getSellCostGold() : 0;
@@ -180,8 +181,7 @@ void GoodsInfoLayer::buildObject(int no) {
                 if (cost.no <= 0) continue;
                 right.push_back(createInfoNodeUnit(
                     CostInfoIcon::createWithSize(CostInfo(cost.type, cost.no, 0), Size(52, 52)),
-                    Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath(kIconFont),
-                                            commifyStr(cost.count), TextHAlignment::LEFT)));
+                    iconText(commifyStr(cost.count))));
             }
             if (cook->getIsAlba())
                 toggle = createAlbaToggle(cook->getAlbaRewardGold(), cook->getAlbaRewardXp(),
