@@ -83,6 +83,7 @@ void AdManager::initialize() {
 
 void AdManager::showInterstitialAd(InterstitialAdType type) {
     if (!edition::is(edition::KoreaFree)) return;
+    log("[AdManager] interstitial %d", static_cast<int>(type));
     if (ServerManager::getInstance()->getInappCount() > 0) return;
     int level = PlayerUser::getInstance()->getLevel();
     int minLevel = dictionaryInt("krfree_interstitialad_level");

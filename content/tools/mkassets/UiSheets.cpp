@@ -230,6 +230,15 @@ const std::vector<SheetRow>& sheets() {
          {{"objectprogress_table", 140, 140, false, false},
           {"objectprogress_gauge", 110, 110, false, false}}},
         {"ui_inven_lang", {}},
+        // Loaded by the enchant, material, gift and collection windows while they exist.
+        {"ui_objectenchant", {}},
+        {"ui_objectenchant_lang", {}},
+        {"ui_material", {}},
+        {"ui_material_lang", {}},
+        {"ui_giftmailbox", {}},
+        {"ui_giftmailbox_lang", {}},
+        {"ui_itemncollection", {}},
+        {"ui_itemncollection_lang", {}},
         // Loaded by the staff shop while it exists.
         {"ui_employeeshop", {}},
         {"ui_employeeshop_lang", {}},

@@ -8,7 +8,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "game/manager/SoundManager.h"
-#include "game/ui/main/PlayerStatusBars.h"
+#include "game/ui/FullScreenFrame.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -129,20 +129,7 @@ Menu* addMainTabRow(Node* host, const Vector<MenuItem*>& items) {
 }
 
 std::vector<Node*> addStatusBars(Node* host) {
-    const Size win = Director::getInstance()->getVisibleSize();
-    std::vector<Node*> added;
-    float x = 235;
-    Node* bars[] = {PlayerLevelBar::create(), PlayerXpBar::create(), PlayerHeartBar::create(),
-                    PlayerGoldBar::create(), PlayerRubyBar::create()};
-    for (Node* bar : bars) {
-        if (!bar) continue;
-        bar->setAnchorPoint(Vec2(0, 1));
-        bar->setPosition(Vec2(x, win.height - 8));
-        host->addChild(bar);
-        added.push_back(bar);
-        x += bar->getContentSize().width + 40;
-    }
-    return added;
+    return fullscreen::addBarRow(host, fullscreen::Bars::All);
 }
 
 ScrollView* addSubTabRow(Node* host, const Vector<MenuItem*>& items, ScrollMenu** menuOut) {

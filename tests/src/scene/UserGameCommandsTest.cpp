@@ -17,6 +17,7 @@
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/inven/MaterialInvenLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
 #include "game/user/PlayerUser.h"
@@ -130,6 +131,9 @@ TEST_P(WindowCommands, OpenTheirWindow) {
     forget();
     c.command(game);
     EXPECT_EQ(seamTrail(), c.window);
+    EXPECT_EQ(testsupport::findInRunningScene<MaterialInvenLayer>() != nullptr,
+              std::string(c.name) == "MaterialBar")
+        << "the material bar opens the material storage";
     EXPECT_EQ(areaShopShown(), c.areaShop);
     EXPECT_EQ(buttonSounds(), c.sounds);
     EXPECT_EQ(sentCount("9_award_complete.php"), 0) << "these report no award";
@@ -144,8 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
         WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1, "2/0"},
         WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
                    "ObjectInvenLayer::create(2);", 1},
-        WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); },
-                   "MaterialInvenLayer::create();", 1}),
+        WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); }, "", 1}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 struct NoticeCase {

@@ -15,6 +15,7 @@
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "game/object/FixedObjectSellStand.h"
+#include "game/ui/inven/MaterialInvenLayer.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
 #include "game/ui/popup/BuildCompletePopupLayer.h"
@@ -52,6 +53,13 @@ protected:
             if (auto* p = dynamic_cast<P*>(child)) n += p->getObject() == object;
         return n;
     }
+    // Material storage windows on the running scene.
+    static int materialWindows() {
+        int n = 0;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+            n += dynamic_cast<MaterialInvenLayer*>(child) != nullptr;
+        return n;
+    }
 };
 
 // ----- Guards -----
@@ -78,7 +86,7 @@ TEST_P(TapGuards, StopInTheirOrder) {
     game->areaObjectTouched(farm, storage);
     EXPECT_EQ(popupsFor<TimeOverRebuyObjectPopupLayer>(storage), c.timeOverPopup ? 1 : 0);
     EXPECT_EQ(popupsFor<BuildCompletePopupLayer>(storage), c.buildPopup ? 1 : 0);
-    EXPECT_EQ(seam("MaterialInvenLayer::create()"), c.window ? 1 : 0);
+    EXPECT_EQ(materialWindows(), c.window ? 1 : 0);
     EXPECT_EQ(game->getState(), c.playState) << "none of these leaves its play state";
     storage->setNetworking(false);
 }
@@ -123,7 +131,7 @@ TEST_F(UserGameTapsTest, InsertModeTapDoesNothingMore) {
     FixedObject* storage = placeBare(farm, 6);
     game->setState(UserGame::kStateInsert);
     game->areaObjectTouched(farm, storage);
-    EXPECT_EQ(seam("MaterialInvenLayer::create()"), 0);
+    EXPECT_EQ(materialWindows(), 0);
     EXPECT_EQ(game->getState(), UserGame::kStateInsert);
     EXPECT_EQ(farm->getEditedObject(), nullptr);
 }
@@ -134,7 +142,7 @@ TEST_F(UserGameTapsTest, SelectMenuTapStartsMovingTheObject) {
     game->areaObjectTouched(farm, a);
     EXPECT_EQ(game->getState(), UserGame::kStateEdit);
     EXPECT_EQ(farm->getEditedObject(), a);
-    EXPECT_EQ(seam("MaterialInvenLayer::create()"), 0);
+    EXPECT_EQ(materialWindows(), 0);
 }
 
 struct MoveCase {
@@ -220,6 +228,7 @@ TEST_P(TapDispatch, OpensOrSendsByFunctionTypeAndBalloon) {
     if (!expected.empty()) {
         EXPECT_EQ(seam(expected), 1) << expected;
     }
+    EXPECT_EQ(materialWindows(), c.functionType == 6 ? 1 : 0) << "the material storage opens";
     EXPECT_EQ(static_cast<int>(SeamLog::getInstance()->calls().size()), expected.empty() ? 0 : 1);
     if (c.sound) {
         EXPECT_EQ(sounds(c.sound), 1);
@@ -235,7 +244,7 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, TapDispatch,
     ::testing::Values(DispatchCase{"TouchRewardWaiting", 3, 0, "", 0, 0},
                       DispatchCase{"BatchHarvestIdle", 5, 0, "", 0, 0},
-                      DispatchCase{"MaterialStorage", 6, 0, "MaterialInvenLayer::create()", 0, 0},
+                      DispatchCase{"MaterialStorage", 6, 0, "", 0, 0},
                       // A bare object of the sell-stand function is no stand: no employee popup.
                       DispatchCase{"SellStandFunctionOnly", 8, 0, "", 0, 0},
                       DispatchCase{"StaffNotUpgradable", 9, 0, "", 0, 0},

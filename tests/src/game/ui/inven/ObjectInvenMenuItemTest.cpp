@@ -7,13 +7,16 @@
 #include <vector>
 
 #include "base/util/SeamLog.h"
+#include "db/DataDB.h"
 #include "engine/2d/Sprite.h"
 #include "game/manager/Award.h"
 #include "game/manager/AwardManager.h"
 #include "game/manager/InvenBackgroundManager.h"
 #include "game/manager/InvenObjectManager.h"
+#include "game/ui/inven/GoodsInfoLayer.h"
 #include "game/ui/inven/ObjectInvenMenuItem.h"
 #include "src/game/ui/shop/ProductSelectTestSupport.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 
@@ -269,10 +272,12 @@ TEST_F(ObjectInvenMenuItemTest, TheButtonsCallBackWithTheirIdAndTheInformationBu
     const std::string id = "510010100:" + std::to_string(kEnd);
     EXPECT_EQ(taps,
               (std::vector<std::string>{"place " + id, "enchant " + id, "sell " + id, "select 510010100"}));
-    SeamLog::getInstance()->clear();
     card->getInfoButton()->activate();
-    EXPECT_EQ(SeamLog::getInstance()->calls(),
-              std::vector<std::string>{"GoodsInfoLayer::create(7, 510010100)"});
+    // The goods popup of the object (its title is the object's name).
+    auto* goods = testsupport::findInRunningScene<GoodsInfoLayer>();
+    ASSERT_NE(goods, nullptr);
+    EXPECT_EQ(goods->getTitleLabel()->getString(),
+              DataDB::getInstance()->getObjectPropertyDataByObjectNo(510010100)->getName());
     EXPECT_EQ(popuptest::count("audio", ".ogg"), 0) << "no sound";
 
     ObjectInvenMenuItemBackground* bg = backgroundCard(203);

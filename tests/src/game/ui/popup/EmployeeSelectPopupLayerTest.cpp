@@ -9,10 +9,12 @@
 
 #include "AlbaPopupFixture.h"
 #include "common/DownDic.h"
+#include "db/DataDB.h"
 #include "engine/2d/Menu.h"
 #include "engine/Random.h"
 #include "game/character/Character.h"
 #include "game/manager/ServerManager.h"
+#include "game/ui/inven/GoodsInfoLayer.h"
 #include "game/ui/popup/EmployeeSelectPopupLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
@@ -116,7 +118,9 @@ TEST_F(EmployeeSelectPopupLayerTest, InformationKeepsThePopupAndBuyClosesIt) {
     clearRecords();
     row(popup, 1)->menuInfoCallback(nullptr);
     settle();
-    EXPECT_EQ(seam("GoodsInfoLayer::create(12, 11003)"), 1);
+    auto* goods = testsupport::findInRunningScene<GoodsInfoLayer>();
+    ASSERT_NE(goods, nullptr) << "the costume's goods popup";
+    EXPECT_EQ(goods->getTitleLabel()->getString(), DataDB::getInstance()->getCostumeData(11003)->getName());
     EXPECT_TRUE(onScene(popup));
     popup->menuEmployeeBuyCallback(nullptr);
     settle();
