@@ -164,6 +164,12 @@ void PromoGame::setCurrArea(Area* area) {
     refreshAdGachaMenu();
 }
 
+void PromoGame::startObjectStateBar(FixedObject* object) {
+    endObjectStateBar();
+    if (!object || object->getFunctionType() == 1 || object->getFunctionType() == 2) return;
+    VisitGame::startObjectStateBar(object);
+}
+
 bool PromoGame::touchBalloon(Area*, FixedObject* object, int tag) {
     switch (tag) {
         case kTagStore:

@@ -29,6 +29,8 @@ public:
     PromoGame();
 
     void setCurrArea(Area* area) override;
+    // No bar for material fields and cook stations (function types 1 and 2).
+    void startObjectStateBar(FixedObject* object) override;
     // The promotion shop has nothing to refresh.
     void updateFactoryInfo() override {}
 

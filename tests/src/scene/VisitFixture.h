@@ -43,7 +43,8 @@ inline Json::Value readVisit(const std::string& name) {
 // The buddies of tests/data/visit/buddy_list.json.
 inline void holdBuddies() {
     std::vector<BuddyInfo*> list;
-    for (const Json::Value& e : readVisit("buddy_list.json")["buddy_list"])
+    const Json::Value reply = readVisit("buddy_list.json");
+    for (const Json::Value& e : reply["buddy_list"])
         list.push_back(BuddyInfo::create(e["id"].asString(), e["nick"].asString(),
                                          std::stoi(e["type"].asString()), std::stoi(e["relation"].asString()),
                                          std::stoi(e["level"].asString()),

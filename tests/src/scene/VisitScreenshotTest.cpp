@@ -85,7 +85,7 @@ TEST_F(VisitScreenshotTest, DropsInFlight) {
     ASSERT_NE(game, nullptr);
     TestDriver::advance(2.0f);
     FixedObject* warehouse = visittest::objectsOf(area(1), 310010100).at(0);
-    game->dropReward(RewardInfo(10, 0, 3), warehouse);
+    game->dropReward(RewardInfo(2, 0, 100), warehouse);
     TestDriver::advance(0.6f);
     DropObjectReward* icon = nullptr;
     for (Node* child : game->getChildren())
