@@ -34,11 +34,8 @@ for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_star
     15_sell_save.php 16_farm_harvest.php; do
     grep -qF "\"$script\"" "$s" || fail "$script was not sent"
 done
-# The visit: one visit request, the factory info of the buddy's farm and store 2, the buddy list
-# again. Logged in twice: at the start and on the way home (no refresh of an out-of-step shop).
-[ "$(grep -c '"7_buddy_visit.php"' "$s")" = 1 ] || fail "the buddy visit was not sent once"
-[ "$(grep -c '"4_factory_info.php"' "$s")" = 2 ] || fail "not one factory info per visited area"
-[ "$(grep -c '"4_game_login.php"' "$s")" = 2 ] || fail "the game login was not sent twice"
+# Exactly once each: the road logs in once (no refresh of an out-of-step shop).
+[ "$(grep -c '"4_game_login.php"' "$s")" = 1 ] || fail "the game login was sent more than once"
 
 has '"CookStartPopupLayerrow0"'
 has '"LevelUpPopupLayerrow0"'
@@ -72,18 +69,8 @@ looks() {
     [ "$hits" -ge 3 ] || fail "$2 does not show the $kind shop ($hits of 4 probes)"
 }
 looks grassy 01-shop.png
-looks grassy 02-buddy_farm.png
-looks floor 03-buddy_store.png
-looks grassy 05-farm.png
-looks floor 06-store.png
-looks floor 09-guests.png
-looks grassy 10-harvest.png
-# The visit's shots: the home button stands at the bottom-right corner of both, in its own colour,
-# not the farm's grass nor the store's floor behind it.
-home_farm=$("$probe" "$out/02-buddy_farm.png" 0.985,0.975)
-home_store=$("$probe" "$out/03-buddy_store.png" 0.985,0.975)
-[ -n "$home_farm" ] && [ "$home_farm" = "$home_store" ] || fail "no home button at the corner ($home_farm / $home_store)"
-read -r r g b <<<"$home_farm"
-grassy "$r" "$g" "$b" && fail "the farm's corner shows grass, not the home button"
-floor "$r" "$g" "$b" && fail "the store's corner shows floor, not the home button"
+looks grassy 03-farm.png
+looks floor 04-store.png
+looks floor 07-guests.png
+looks grassy 08-harvest.png
 echo "the main road played"
