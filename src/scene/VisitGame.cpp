@@ -34,6 +34,7 @@
 #include "game/ui/popup/PopupLayer.h"
 #include "game/user/BuddyUser.h"
 #include "game/user/PlayerUser.h"
+#include "scene/RewardDropFlight.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
@@ -356,18 +357,5 @@ void VisitGame::dropReward(const RewardInfo& reward, FixedObject* object) {
     const Vec2 start = convertToNodeSpace(object->getParent()->convertToWorldSpace(object->getPosition()));
     const Size win = Director::getInstance()->getWinSize();
     const Vec2 end(win.width, 0);
-    const int icons = UserGame::dropIconCount(reward);
-    for (int i = 0; i < icons; ++i) {
-        DropObjectReward* icon = DropObjectReward::create(reward);
-        if (!icon) continue;
-        icon->setPosition(start);
-        addChild(icon);
-        icon->setOpacity(0);
-        const float r1 = rand_minus1_1();
-        const float r2 = rand_0_1();
-        icon->runAction(
-            Sequence::create(DelayTime::create(0.2f * static_cast<float>(i)), FadeIn::create(0.1f),
-                             JumpTo::create(0.3f, Vec2(start.x + r1 * 120, start.y), r2 * 50, 1),
-                             EaseIn::create(MoveTo::create(1.0f, end), 5.0f), RemoveSelf::create(true)));
-    }
+    flyDropIcons(this, reward, UserGame::dropIconCount(reward), start, end);
 }
