@@ -10,6 +10,7 @@
 #include <string>
 
 #include "OwnShopBenchSetup.h"
+#include "ShopReplyGen.h"
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
@@ -29,48 +30,7 @@
 
 namespace {
 
-constexpr int kStores = 5;
-
-Json::Value record(int storeNo, int x, int y, int objectNo) {
-    Json::Value r(Json::objectValue);
-    if (storeNo > 0) r["store_no"] = std::to_string(storeNo);
-    r["x_no"] = std::to_string(x);
-    r["y_no"] = std::to_string(y);
-    r["obj_no"] = std::to_string(objectNo);
-    r["obj_dir"] = "1";
-    r["obj_time"] = "0";
-    r["obj_state"] = "1";
-    return r;
-}
-
-// Every `every`-th cell of a width x height map gets a record, so a fifth of the cells gives a fifth
-// of the records.
-Json::Value reply(int every) {
-    Json::Value v(Json::objectValue);
-    v["result"] = "0";
-    v["user_id"] = "bench";
-    v["level"] = "30";
-    v["farm_info"][0]["level"] = "5";
-    v["farm_info"][0]["obj_no"] = "0";
-    int n = 0;
-    for (int x = 0; x < 20; ++x)
-        for (int y = 0; y < 20; ++y)
-            if (n++ % every == 0) v["farm_tile"].append(record(0, x, y, 370010100));
-    for (int s = 0; s < kStores; ++s) {
-        const int no = s + 2;
-        Json::Value info(Json::objectValue);
-        info["no"] = std::to_string(no);
-        info["level"] = "5";
-        info["obj_no"] = "0";
-        v["store_info"].append(info);
-        for (int x = 0; x < 16; ++x)
-            for (int y = 0; y < 16; ++y)
-                if (n++ % every == 0) v["store_tile"].append(record(no, x, y, 740010100));
-        for (int x = 0; x < 16; ++x)
-            if (n++ % every == 0) v["store_wall"].append(record(no, x, 0, 750010100));
-    }
-    return v;
-}
+using benchreply::reply;
 
 std::string text(const Json::Value& v) {
     Json::StreamWriterBuilder w;

@@ -101,6 +101,12 @@ UserGame* shop() {
     return game && game->isLogined() ? game : nullptr;
 }
 
+// The logged-in game scene: the own shop or a visit.
+MyGame* loggedIn() {
+    MyGame* game = GameManager::getInstance()->getCurrentGame();
+    return game && game->isLogined() ? game : nullptr;
+}
+
 // The object held over the current area: being inserted or moved.
 FixedObject* heldObject() {
     Area* area = shop() ? AreaManager::getInstance()->getCurrArea() : nullptr;
@@ -332,7 +338,7 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             return true;
         }
         case play::StepKind::Area: {
-            if (!shop()) {
+            if (!loggedIn()) {
                 *why = "the shop is not ready";
                 return false;
             }

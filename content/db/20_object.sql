@@ -12,8 +12,9 @@
 -- 5 inner wall tile, 6 inner wall decoration, 7 store floor tile, 8 store floor object (cook
 -- stations, keeps, the sell stand, tables, chairs, staff, floor decorations), 9 outer wall tile,
 -- 10 outer wall object (the sign and the doors), 11 outer floor tile, 12 outer floor object.
--- Function types: 1 material field, 2 cook station, 3 touch reward, 5 batch-harvest building,
--- 15 advertisement-reward building.
+-- Function types: 1 material field, 2 cook station, 3 touch reward, 4 area link (to the area of
+-- its ability value), 5 batch-harvest building, 15 advertisement-reward building, 16 the promotion
+-- shop's ad gacha.
 
 CREATE TABLE t_object_property (
     no INTEGER PRIMARY KEY,
@@ -90,7 +91,7 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, pu
     group_no, area_no) VALUES
     (310010100, '창고', 31, 3, 3, 300, 0, 0, 0, 0, 4, 20000, 3, 2, 2, 1, 0, 1, '재료를 더 많이 보관할 수 있습니다.', '+20000', 4, 31001, 1),
     (310020100, '광고 전광판', 31, 2, 2, 0, 0, 0, 0, 15, 0, 0, 3, 1, 1, 1, 1, 1, '광고를 보고 보상을 받으세요.', '', 1, 31002, 1),
-    (320010100, '마트 연결 건물', 32, 3, 3, 0, 0, 0, 0, 0, 0, 0, 4, 1, 1, 1, 1, 1, '매장으로 바로 이동합니다.', '', 1, 32001, 1),
+    (320010100, '마트 연결 건물', 32, 3, 3, 0, 0, 0, 0, 4, 0, 2, 4, 1, 1, 1, 1, 1, '매장으로 바로 이동합니다.', '', 1, 32001, 1),
     (330010100, '수확 센터', 33, 3, 3, 1000, 0, 0, 1, 5, 0, 0, 3, 2, 2, 1, 1, 1, '모든 밭을 한 번에 수확합니다.', '', 10, 33001, 1),
     (340010100, '허수아비', 34, 1, 1, 30, 2, 0, 0, 0, 0, 0, 3, 2, 2, 1, 0, 1, '밭을 지키는 허수아비입니다.', '+2', 2, 34001, 1),
     (350010100, '꽃밭', 35, 1, 1, 30, 3, 0, 0, 0, 0, 0, 3, 1, 1, 0, 0, 0, '농장이 깨끗해집니다.', '+3', 3, 35001, 1),
@@ -143,6 +144,7 @@ INSERT INTO t_object_property (no, name, type, width, height, is_keep, is_sell, 
     (750020100, '벽돌 벽지', 75, 1, 1, 1, 1, 10, 1, 0, 0, 5, 2, 2, 0, 0, '벽돌 무늬 벽지입니다.', '+1', 4, 75002, 2),
     (760010100, '동그란 러그', 76, 2, 2, 1, 1, 40, 2, 0, 0, 8, 1, 1, 0, 0, '바닥에 까는 러그입니다.', '+2', 3, 76001, 2),
     (760020100, '홍보 풍선', 76, 1, 1, 1, 1, 0, 3, 7, 3, 8, 1, 1, 1, 1, '터치하면 보상을 줍니다.', '+3', 1, 76002, 2),
+    (760030100, '광고 뽑기 기계', 76, 1, 1, 0, 0, 0, 0, 0, 16, 8, 1, 1, 1, 1, '광고를 보고 뽑기를 합니다.', '', 1, 76003, 2),
     (770010100, '메뉴판 액자', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 0, 0, '벽에 거는 메뉴판입니다.', '+2', 2, 77001, 2),
     (770020100, '벽시계', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 1, 0, '벽에 거는 시계입니다.', '+2', 3, 77002, 2),
     (710040100, '하늘색 타일', 74, 1, 1, 1, 1, 5, 0, 0, 0, 7, 1, 1, 0, 0, '매장 바닥 타일입니다.', '', 1, 71004, 2),

@@ -1,24 +1,47 @@
-// Stand-in: BuddyGame of the game scenes, with only what the landed code calls.
+// A buddy's shop, read-only: the player can help on a material field, offer a part-timer, follow
+// the farm's store links and open the buddy's guestbook, messages and gift shop.
 #pragma once
 
 #include <string>
 
-#include "app/SceneManager.h"
-#include "game/manager/GameManager.h"
-#include "scene/SceneStandIn.h"
-#include "scene/VisitGameStandIn.h"
+#include "scene/VisitGame.h"
 
-class BuddyGame : public VisitGameStandIn<2> {
+namespace engine {
+class Scene;
+}
+
+class BuddyGame : public VisitGame {
 public:
-    static engine::Scene* createScene(const std::string&) {
-        return scene_standin::sceneWith(engine::createWithInit<BuddyGame>(), "BuddyGame",
-                                        engine::Color4B(90, 140, 200, 255));
-    }
-    void menuRefreshCallback(engine::Ref*) override {
-        SceneManager::getInstance()->goBuddyGame(GameManager::getInstance()->getVisitBuddyId());
-    }
-    void updateFactoryInfo() override {
-        sendDataFactoryInfo(GameManager::getInstance()->getVisitBuddyId(),
-                            AreaManager::getInstance()->getCurrArea());
-    }
+    // Balloon tags answered by a tap.
+    static constexpr int kTagHelp = 3;
+    static constexpr int kTagAlbaAll = 8;
+    static constexpr int kTagAlbaEach = 9;
+    static constexpr int kTagAlbaReserved = 10;
+    static constexpr int kAlbaTicket = 5002;
+
+    static engine::Scene* createScene(const std::string& id);
+    static BuddyGame* create(const std::string& id);
+    BuddyGame();
+
+    void setCurrArea(Area* area) override;
+    void updateFactoryInfo() override;
+    void areaRefreshed(Area* area) override;
+
+    void sendDataVisitBuddy();
+    void onRecvDataVisitBuddy(RequestHandler* sender);
+    void sendDataHelpRequest(FixedObject* field);
+    void onRecvDataHelpRequest(RequestHandler* sender);
+
+    void guestbookBtnCallback(engine::Ref* sender);
+    void messageBtnCallback(engine::Ref* sender);
+    void giftBtnCallback(engine::Ref* sender);
+    void albaTicketShopCallback(engine::Ref* sender);
+
+protected:
+    void addOwnControls() override;
+    void sendDataVisit() override { sendDataVisitBuddy(); }
+    bool touchBalloon(Area* area, FixedObject* object, int tag) override;
+
+private:
+    void offerAlba(Area* area, FixedObject* object);
 };

@@ -1,11 +1,14 @@
 #include "scene/GameLoginObjects.h"
 
 #include <cstring>
+#include <vector>
 
 #include "base/util/JsonValue.h"
 #include "db/ObjectPropertyData.h"
 #include "engine/Log.h"
 #include "game/area/Area.h"
+#include "game/area/FarmArea.h"
+#include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/LocalPushManager.h"
 #include "game/manager/ServerManager.h"
@@ -25,9 +28,16 @@ const int kSellStandType = 71;
 const int kProducing = 2;
 const int kMaterialField = 1;
 const int kCookStation = 2;
+const int kFarmBackground = 101;
+const int kStoreBackground = 201;
 
 long serverTime(const Json::Value& entry, const char* key) {
     return ServerManager::getInstance()->getTime(static_cast<long>(replyval::int64Of(entry, key)));
+}
+
+// An object of another kind than its list holds stays placed without the list's own step.
+void wrongKind(const char* list, FixedObject* o) {
+    engine::log("%s: object %d is not of the list's kind, its own step skipped", list, o->getNo());
 }
 
 void touchProducer(FixedObject* o, const Record& r) {
@@ -38,6 +48,8 @@ void material(FixedObject* o, const Record& r) {
     if (auto* field = dynamic_cast<FixedObjectMaterial*>(o)) {
         field->setProduce(r.objState, r.growStart, r.growEnd, r.helpState, r.helperId, r.helperNick,
                           r.helpStart, r.helpEnd);
+    } else {
+        wrongKind("farm_factory", o);
     }
 }
 
@@ -53,6 +65,8 @@ void cook(FixedObject* o, const Record& r) {
     if (auto* station = dynamic_cast<FixedObjectCook*>(o)) {
         station->setProduce(r.objState, r.cookStart, r.cookEnd, r.albaState, r.albaId, r.albaNick,
                             r.albaLevel, r.albaKind, r.albaType, r.albaBuddy, r.costumeNo, r.costumeTime);
+    } else {
+        wrongKind("store_factory", o);
     }
 }
 
@@ -75,6 +89,8 @@ void keep(FixedObject* o, const Record& r) {
         k->setFood(r.foodNo, r.foodCount);
         k->setSellFoodCount(r.salesCount);
         k->setSellTipCount(r.tipCount);
+    } else {
+        wrongKind("store_stand", o);
     }
 }
 
@@ -106,14 +122,20 @@ void scheduleCompletion(FixedObject* o, const Record& r) {
     }
 }
 
-void applyRecord(const ListRule& rule, Area* area, const Record& r, const Hooks& hooks) {
-    FixedObject* object = hooks.createObject ? hooks.createObject(r.objNo) : nullptr;
-    if (!object) return;
+void applyRecord(const ListRule& listRule, Area* area, const Record& r, const Hooks& hooks) {
+    const ListRule* applied = &listRule;
+    FixedObject* object = hooks.createOwn ? hooks.createOwn(listRule, area, r, &applied) : nullptr;
+    if (!object && hooks.createObject) object = hooks.createObject(r.objNo);
+    if (!object) {
+        if (hooks.visit) engine::log("%s: object %d makes no object, skipped", listRule.key, r.objNo);
+        return;
+    }
+    const ListRule& rule = *applied;
     if (rule.setState) object->setState(r.objState);
     object->setDirection(r.dir);
     const engine::Vec2 tile = area->convertToAreaPoint(
         object->getFixedType(), engine::Vec2(static_cast<float>(r.x), static_cast<float>(r.y)));
-    if (hooks.storeOpening) {
+    if (hooks.storeOpening || hooks.visit) {
         area->placeObjectWithTileCoord(object, tile);
         if (rule.setEndTime) object->setEndTime(r.objTime);
         if (rule.placed) rule.placed(object, r);
@@ -197,16 +219,55 @@ void applyList(const ListRule& rule, const Json::Value& records, const Hooks& ho
     for (const Json::Value& entry : records) {
         const Record r = readRecord(entry);
         Area* area = rule.farm ? farm : AreaManager::getInstance()->getArea(r.storeNo);
-        if (!area && !rule.farm && !hooks.storeOpening && std::strcmp(rule.key, "store_factory") == 0) {
+        if (!area && !rule.farm && !hooks.storeOpening && !hooks.visit &&
+            std::strcmp(rule.key, "store_factory") == 0) {
             GAME_ASSERT(false, "store_factory record names no store area");
         }
-        if (area) applyRecord(rule, area, r, hooks);
+        if (area)
+            applyRecord(rule, area, r, hooks);
+        else if (hooks.visit)
+            engine::log("%s: object %d names no area, skipped", rule.key, r.objNo);
         if (hooks.step) hooks.step();
     }
 }
 
 void applyAll(const Json::Value& reply, const Hooks& hooks) {
     for (const ListRule& rule : kLists) applyList(rule, jsonval::member(reply, rule.key), hooks);
+}
+
+void addAreas(const Json::Value& reply, AreaDelegate* delegate, const std::function<void()>& step) {
+    AreaManager* areas = AreaManager::getInstance();
+    const Json::Value& farms = jsonval::member(reply, "farm_info");
+    for (Json::ArrayIndex i = 0; farms.isArray() && i < farms.size(); ++i) {
+        const Json::Value& e = farms[i];
+        const int bg = replyval::intOf(e, "obj_no");
+        if (FarmArea* farm = FarmArea::create(delegate, 1, replyval::intOf(e, "level"),
+                                              bg == 0 ? kFarmBackground : bg, serverTime(e, "obj_date")))
+            areas->addArea(farm);
+    }
+    if (step) step();
+    const Json::Value& stores = jsonval::member(reply, "store_info");
+    for (Json::ArrayIndex i = 0; stores.isArray() && i < stores.size(); ++i) {
+        const Json::Value& e = stores[i];
+        const int bg = replyval::intOf(e, "obj_no");
+        if (StoreArea* store =
+                StoreArea::create(delegate, replyval::intOf(e, "no"), replyval::intOf(e, "level"),
+                                  bg == 0 ? kStoreBackground : bg, serverTime(e, "obj_date")))
+            areas->addArea(store);
+    }
+    if (step) step();
+}
+
+void finishAreas() {
+    const std::vector<Area*> areas = AreaManager::getInstance()->getList();
+    for (Area* area : areas) {
+        area->refreshArea();
+        area->hideOuterWall();
+        area->resetPasserby();
+        if (area->getType() == 2) {
+            if (auto* store = dynamic_cast<StoreArea*>(area)) store->insertGuest();
+        }
+    }
 }
 
 }  // namespace placedobj

@@ -9,6 +9,7 @@
 #include <string>
 
 class Area;
+class AreaDelegate;
 class FixedObject;
 
 namespace placedobj {
@@ -73,6 +74,12 @@ std::size_t recordCount(const Json::Value& reply);
 struct Hooks {
     // The object of an object number (null: the record is skipped).
     std::function<FixedObject*(int objectNo)> createObject;
+    // When set, asked first: an object of its own making for a record on its area, with the rule
+    // that then applies to it in `applied` (left alone: the list's own); null hands the record to
+    // createObject.
+    std::function<FixedObject*(const ListRule& rule, Area* area, const Record& record,
+                               const ListRule** applied)>
+        createOwn;
     // An object whose tile the area refused: it remembers its place and goes here (retained there).
     std::function<void(FixedObject* object)> notPlaced;
     // After every record, skipped or not.
@@ -80,6 +87,9 @@ struct Hooks {
     // A new store's contents: every object placed without a placeability test, no completion
     // notification scheduled, a record of a missing store skipped without a log line.
     bool storeOpening = false;
+    // A visited shop: placed as a new store's contents are, no completion notification, and each
+    // skipped record (no area, no object) logged.
+    bool visit = false;
 };
 
 // Applies one list of records by its rule; records of a store naming no area, and farm records
@@ -87,5 +97,12 @@ struct Hooks {
 void applyList(const ListRule& rule, const Json::Value& records, const Hooks& hooks);
 // The nine lists of a reply, in order.
 void applyAll(const Json::Value& reply, const Hooks& hooks);
+
+// The farm ("farm_info", area 1, background 0 → 101) and the stores ("store_info", 0 → 201) of a
+// reply, added to AreaManager with `delegate`; `step` after each of the two lists.
+void addAreas(const Json::Value& reply, AreaDelegate* delegate, const std::function<void()>& step);
+// Every area of AreaManager made ready to show: refreshed, outer wall hidden, passers-by reset, a
+// store's first guest let in.
+void finishAreas();
 
 }  // namespace placedobj

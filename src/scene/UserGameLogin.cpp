@@ -10,8 +10,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "game/area/Area.h"
-#include "game/area/FarmArea.h"
-#include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
@@ -37,8 +35,6 @@
 
 namespace {
 
-const int kFarmBackground = 101;
-const int kStoreBackground = 201;
 const int kNoticeZOrder = 1000;
 const int kBeginnerConfig = 14;
 
@@ -121,15 +117,8 @@ void UserGame::onRecvDataGameLogin(engine::Ref* sender) {
     applyGameLoginEvents(reply);
     if (edition::current() == edition::KoreaFree) loginreply::applyAdOffers(reply);
 
+    placedobj::finishAreas();
     AreaManager* areas = AreaManager::getInstance();
-    for (Area* area : areas->getList()) {
-        area->refreshArea();
-        area->hideOuterWall();
-        area->resetPasserby();
-        if (area->getType() == 2) {
-            if (auto* store = dynamic_cast<StoreArea*>(area)) store->insertGuest();
-        }
-    }
     if (areas->getAreaCount() > 0) areas->setCurrAreaByIndex(0);
     hideLoadingLayer();
 
@@ -164,23 +153,7 @@ void UserGame::applyGameLoginPlayer(const Json::Value& reply) {
 void UserGame::applyGameLoginInventories(const Json::Value&) {}
 
 void UserGame::applyGameLoginAreas(const Json::Value& reply) {
-    AreaManager* areas = AreaManager::getInstance();
-    for (const Json::Value& e : loginreply::listOf(reply, "farm_info")) {
-        const int bg = replyval::intOf(e, "obj_no");
-        if (FarmArea* farm =
-                FarmArea::create(this, 1, replyval::intOf(e, "level"), bg == 0 ? kFarmBackground : bg,
-                                 loginreply::deviceTimeOf(e, "obj_date")))
-            areas->addArea(farm);
-    }
-    progressStep(this);
-    for (const Json::Value& e : loginreply::listOf(reply, "store_info")) {
-        const int bg = replyval::intOf(e, "obj_no");
-        if (StoreArea* store =
-                StoreArea::create(this, replyval::intOf(e, "no"), replyval::intOf(e, "level"),
-                                  bg == 0 ? kStoreBackground : bg, loginreply::deviceTimeOf(e, "obj_date")))
-            areas->addArea(store);
-    }
-    progressStep(this);
+    placedobj::addAreas(reply, this, [this] { progressStep(this); });
 }
 
 void UserGame::applyGameLoginObjects(const Json::Value& reply) {

@@ -15,6 +15,7 @@
 #include "game/ui/main/GameMenuBar.h"
 #include "game/ui/main/PlayerMaterialBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
+#include "scene/RewardDropFlight.h"
 #include "scene/UserGame.h"
 
 using namespace engine;
@@ -43,6 +44,22 @@ const char* labelLetter(int kind) {
 }
 
 }  // namespace
+
+void flyDropIcons(Node* parent, const RewardInfo& reward, int icons, const Vec2& start, const Vec2& end) {
+    for (int i = 0; i < icons; ++i) {
+        DropObjectReward* icon = DropObjectReward::create(reward);
+        if (!icon) continue;
+        icon->setPosition(start);
+        parent->addChild(icon);
+        icon->setOpacity(0);
+        const float r = rand_minus1_1();
+        const float u = rand_0_1();
+        icon->runAction(
+            Sequence::create(DelayTime::create(0.2f * static_cast<float>(i)), FadeIn::create(0.1f),
+                             JumpTo::create(0.3f, Vec2(start.x + 120 * r, start.y), 50 * u, 1),
+                             EaseIn::create(MoveTo::create(1.0f, end), 5), RemoveSelf::create(true)));
+    }
+}
 
 int UserGame::dropIconCount(const RewardInfo& reward) {
     if (reward.type == 0) return 0;
@@ -80,20 +97,7 @@ void UserGame::dropReward(const RewardInfo& reward, FixedObject* object, float l
     Vec2 drop;
     if (Node* target = dropTarget(reward.type, &drop)) {
         const Vec2 end = convertToNodeSpace(target->convertToWorldSpace(drop));
-        const int icons = dropIconCount(reward);
-        for (int i = 0; i < icons; ++i) {
-            DropObjectReward* icon = DropObjectReward::create(reward);
-            if (!icon) continue;
-            icon->setPosition(start);
-            addChild(icon);
-            icon->setOpacity(0);
-            const float r = rand_minus1_1();
-            const float u = rand_0_1();
-            icon->runAction(
-                Sequence::create(DelayTime::create(0.2f * static_cast<float>(i)), FadeIn::create(0.1f),
-                                 JumpTo::create(0.3f, Vec2(start.x + 120 * r, start.y), 50 * u, 1),
-                                 EaseIn::create(MoveTo::create(1.0f, end), 5), RemoveSelf::create(true)));
-        }
+        flyDropIcons(this, reward, dropIconCount(reward), start, end);
     }
 
     const char* letter = labelLetter(reward.type);

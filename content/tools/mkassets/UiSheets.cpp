@@ -157,7 +157,14 @@ const std::vector<SheetRow>& sheets() {
           {"main_btn_manageinfo", 84, 84, true, false},
           {"main_btn_capture", 84, 84, true, false},
           {"main_btn_board", 84, 84, true, false},
-          {"main_btn_navercafe", 84, 84, true, false}}},
+          {"main_btn_navercafe", 84, 84, true, false},
+          // The visit scenes' buttons: home, the buddy's guestbook, messages and gift shop, the
+          // promotion shop's ad gacha.
+          {"homemenu_btn", 150, 150, true, false},
+          {"mainbtn_gestbook", 300, 96, true, false},
+          {"mainbtn_message", 300, 96, true, false},
+          {"mainbtn_gift", 150, 150, true, false},
+          {"adgachamenu_btn", 180, 180, true, false}}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
           {"popup_listtable9", 60, 60, false, false},

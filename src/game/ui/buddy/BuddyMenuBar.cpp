@@ -48,6 +48,7 @@ bool BuddyMenuBar::init(const std::string& id, const ccMenuCallback& buddyItemCa
     if (!folded || !expanded) return false;
     _toggle = MenuItemToggle::createWithCallback([this](Ref* s) { switchSub(s); }, folded, expanded, nullptr);
     if (!_toggle) return false;
+    _toggle->setName("buddymenu_btn");
     _toggle->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     _toggle->setPosition(Vec2::ZERO);
     _toggleMenu = Menu::createWithItem(_toggle);

@@ -43,6 +43,7 @@ bool BuddyMenuItem::init(BuddyInfo* info, const ccMenuCallback& callback) {
     if (!normal || !initWithNormalSprite(normal, nullptr, nullptr, callback)) return false;
     _id = info->getId();
     _info = info;
+    setName("buddyitem_" + _id);
     const Size size = getContentSize();
     const float w = size.width, h = size.height;
 

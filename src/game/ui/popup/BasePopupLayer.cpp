@@ -79,6 +79,10 @@ BasePopupLayer* BasePopupLayer::createWithDB(int number) {
     return make<BasePopupLayer>(&BasePopupLayer::initWithDB, number);
 }
 
+BasePopupLayer* BasePopupLayer::createWithDB(int number, const ccMenuCallback& otherwise) {
+    return make<BasePopupLayer>(&BasePopupLayer::initWithDBOr, number, otherwise);
+}
+
 BasePopupLayer* BasePopupLayer::createWithOk(const std::string& title, const std::string& message,
                                              const std::string& icon, const ccMenuCallback& callback) {
     return make<BasePopupLayer>(&BasePopupLayer::initWithOk, title, message, icon, callback);
@@ -191,19 +195,27 @@ bool BasePopupLayer::initWithYesNo(const std::string& title, const std::string& 
 }
 
 bool BasePopupLayer::initWithDB(int number) {
+    return initWithDBOr(number, nullptr);
+}
+
+bool BasePopupLayer::initWithDBOr(int number, const ccMenuCallback& otherwise) {
     PopupData* row = rowOrFallback(number);
     if (!row) {
         // Without popup data the box still shows and can be closed.
         log("BasePopupLayer: no popup row %d and no row %d", number, kRowFallback);
-        if (!initWithOk("", "", "", nullptr)) return false;
+        if (!initWithOk("", "", "", otherwise)) return false;
         _popupNo = number;
         return true;
     }
-    ccMenuCallback action1 = buttonFunction(row->getButtonFuncType1());
+    auto action = [this, &otherwise](int type) {
+        ccMenuCallback f = buttonFunction(type);
+        return f ? f : otherwise;
+    };
+    ccMenuCallback action1 = action(row->getButtonFuncType1());
     bool built = row->getButtonMsg2().empty()
                      ? initWithOk(row->getTitle(), row->getMsg(), row->getIconFullPath(), action1)
                      : initWithYesNo(row->getTitle(), row->getMsg(), row->getIconFullPath(),
-                                     buttonFunction(row->getButtonFuncType2()), action1);
+                                     action(row->getButtonFuncType2()), action1);
     if (built) _popupNo = row->getNo();
     return built;
 }
@@ -289,23 +301,34 @@ void CheckPopupLayer::menuCheckCallback(Ref* sender) {
 
 // ---- shown by number ----
 
-void popup(int number) {
+namespace {
+void popupOr(int number, const ccMenuCallback& otherwise) {
     PopupData* row = rowOrFallback(number);
     if (!row) {
-        addToRunningScene(BasePopupLayer::createWithDB(number));
+        addToRunningScene(BasePopupLayer::createWithDB(number, otherwise));
         return;
     }
     if (row->getOutputType() == kOutputBox) {
-        BasePopupLayer* box = BasePopupLayer::createWithDB(row->getNo());
+        BasePopupLayer* box = BasePopupLayer::createWithDB(row->getNo(), otherwise);
         if (!box) return;
         box->setMsg(row->getMsg());
         addToRunningScene(box);
     } else if (row->getOutputType() == kOutputToast) {
         ToastManager::getInstance()->showToast(row->getTitle(), row->getMsg());
         Journal::instance().record("popup", "toast row " + std::to_string(row->getNo()));
+        if (otherwise) otherwise(nullptr);
     }
+}
+}  // namespace
+
+void popup(int number) {
+    popupOr(number, nullptr);
 }
 
 void netFailPopup(int code) {
     popup(code);
+}
+
+void netFailPopup(int code, const ccMenuCallback& otherwise) {
+    popupOr(code, otherwise);
 }

@@ -26,6 +26,8 @@ public:
                                   const engine::ccMenuCallback& callback2, bool closable);
     // The box of a popup-table row; a number without a row shows row 1, and without that an empty OK box.
     static BasePopupLayer* createWithDB(int number);
+    // The same, with `otherwise` run by each button to which the row gives no function.
+    static BasePopupLayer* createWithDB(int number, const engine::ccMenuCallback& otherwise);
     static BasePopupLayer* createWithOk(const std::string& title, const std::string& message,
                                         const std::string& icon, const engine::ccMenuCallback& callback);
     // In each pair the first callback belongs to the right (positive) button.
@@ -52,6 +54,7 @@ public:
                       const engine::ccMenuCallback& callback1, const engine::ccMenuCallback& callback2,
                       bool closable);
     virtual bool initWithDB(int number);
+    bool initWithDBOr(int number, const engine::ccMenuCallback& otherwise);
     virtual bool initWithOk(const std::string& title, const std::string& message, const std::string& icon,
                             const engine::ccMenuCallback& callback);
     virtual bool initWithOkCancel(const std::string& title, const std::string& message,

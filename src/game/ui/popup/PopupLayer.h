@@ -102,3 +102,6 @@ protected:
 void popup(int number);
 // The same for the "result" code of a failed server reply.
 void netFailPopup(int code);
+// As netFailPopup, with `otherwise` run by each box button to which the row gives no function, and
+// at once after a toast.
+void netFailPopup(int code, const engine::ccMenuCallback& otherwise);
