@@ -15,6 +15,7 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
@@ -39,23 +40,19 @@ protected:
     void TearDown() override {
         for (const auto& f : _loaded) engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(f);
     }
-    // Loads the sheet and the picture it names; checks every frame is in it.
+    // Loads the sheet; checks every frame is in it.
     void loadSheet(const std::string& base, const std::vector<std::string>& frames) {
         auto* cache = engine::SpriteFrameCache::getInstance();
         ASSERT_TRUE(cache->addSpriteFramesWithFile(kUi + "ui_image/" + base + ".plist")) << base;
-        ASSERT_TRUE(_pictures[base].initWithImageFile(kUi + "ui_image/" + base + ".png")) << base;
-        for (const auto& f : frames) {
-            EXPECT_TRUE(cache->hasSpriteFrame(f)) << base << " " << f;
-            _sheetOf[f] = base;
-        }
+        for (const auto& f : frames) EXPECT_TRUE(cache->hasSpriteFrame(f)) << base << " " << f;
     }
-    // The frame's pixel at (fx, fy) of the frame, from the top left.
+    // The frame's pixel at (fx, fy) of the frame, from the top left, on the frame's sheet page.
     engine::Color4B pixel(const std::string& frame, float fx, float fy) {
         const engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
-        if (!f) return {};
+        if (!f || !f->getTexture()) return {};
         const engine::Rect& r = f->getRect();
-        return _pictures[_sheetOf[frame]].getPixel(static_cast<int>(r.origin.x + fx),
-                                                   static_cast<int>(r.origin.y + fy));
+        return f->getTexture()->getPixel(static_cast<int>(r.origin.x + fx),
+                                         static_cast<int>(r.origin.y + fy));
     }
     // Whether the frame carries white marks (digits or a word) across its middle row.
     bool marked(const std::string& frame) {
@@ -72,8 +69,6 @@ protected:
     static bool differs(const engine::Color4B& a, const engine::Color4B& b) {
         return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 30;
     }
-    std::map<std::string, engine::Image> _pictures;
-    std::map<std::string, std::string> _sheetOf;
     std::vector<std::string> _loaded;
 };
 
