@@ -230,6 +230,15 @@ const std::vector<SheetRow>& sheets() {
          {{"objectprogress_table", 140, 140, false, false},
           {"objectprogress_gauge", 110, 110, false, false}}},
         {"ui_inven_lang", {}},
+        // Loaded by the award, shop-management, auto-help and manito windows while they exist.
+        {"ui_award", {}},
+        {"ui_award_lang", {}},
+        {"ui_manageinfo", {}},
+        {"ui_manageinfo_lang", {}},
+        {"ui_autohelp", {}},
+        {"ui_autohelp_lang", {}},
+        {"ui_manito", {}},
+        {"ui_manito_lang", {}},
         // Loaded by the staff shop while it exists.
         {"ui_employeeshop", {}},
         {"ui_employeeshop_lang", {}},

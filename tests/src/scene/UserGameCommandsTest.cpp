@@ -17,6 +17,7 @@
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/award/AwardLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
@@ -109,7 +110,8 @@ struct WindowCase {
     Command command;
     const char* window;
     int sounds;
-    const char* areaShop = "";  // the area shop shown, "type/sub-tab"
+    const char* areaShop = "";            // the area shop shown, "type/sub-tab"
+    bool (*realWindowShown)() = nullptr;  // a built window found on the running scene
 };
 
 class WindowCommands : public CommandsTest, public ::testing::WithParamInterface<WindowCase> {};
@@ -124,20 +126,24 @@ TEST_P(WindowCommands, OpenTheirWindow) {
     EXPECT_EQ(seamTrail(), c.window);
     EXPECT_EQ(areaShopShown(), c.areaShop);
     EXPECT_EQ(buttonSounds(), c.sounds);
+    if (c.realWindowShown) {
+        EXPECT_TRUE(c.realWindowShown());
+    }
     EXPECT_EQ(sentCount("9_award_complete.php"), 0) << "these report no award";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowCommands,
-    ::testing::Values(
-        WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
-                   "ObjectInvenLayer::create(2);", 0},
-        WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); }, "AwardLayer::create();", 0},
-        WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1, "2/0"},
-        WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
-                   "ObjectInvenLayer::create(2);", 1},
-        WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); },
-                   "MaterialInvenLayer::create();", 1}),
+    ::testing::Values(WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
+                                 "ObjectInvenLayer::create(2);", 0},
+                      WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); }, "", 0, "",
+                                 [] { return testsupport::findInRunningScene<AwardLayer>() != nullptr; }},
+                      WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1,
+                                 "2/0"},
+                      WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
+                                 "ObjectInvenLayer::create(2);", 1},
+                      WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); },
+                                 "MaterialInvenLayer::create();", 1}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 struct NoticeCase {
