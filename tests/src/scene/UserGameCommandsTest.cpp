@@ -18,6 +18,7 @@
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
 #include "game/ui/award/AwardLayer.h"
+#include "game/ui/manage/ManageInfoLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
@@ -40,8 +41,9 @@ struct AwardCase {
     const char* name;
     Command command;
     int award;
-    const char* window;         // the seam's window, asked for at each command
-    const char* areaShop = "";  // or the area shop shown, "type/sub-tab"
+    const char* window;               // the seam's window, asked for at each command
+    const char* areaShop = "";        // or the area shop shown, "type/sub-tab"
+    int (*builtWindows)() = nullptr;  // or the built windows of the kind on the running scene
 };
 
 class AwardCommands : public CommandsTest, public ::testing::WithParamInterface<AwardCase> {};
@@ -61,7 +63,9 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->body["award_no"], Json::Value(c.award));
     EXPECT_TRUE(ClientAwardManager::getInstance()->isCompleted(c.award));
-    if (*c.areaShop)
+    if (c.builtWindows)
+        EXPECT_EQ(c.builtWindows(), 2);
+    else if (*c.areaShop)
         EXPECT_EQ(areaShopShown(), c.areaShop);
     else
         EXPECT_EQ(seamCalls(c.window), 2);
@@ -79,8 +83,14 @@ INSTANTIATE_TEST_SUITE_P(
                                 "GiftMailboxLayer::create()"},
                       AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); },
                                 2011, "FranChiseMapLayer::create()"},
-                      AwardCase{"ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012,
-                                "ManageInfoLayer::create()"}),
+                      AwardCase{
+                          "ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012, "", "",
+                          [] {
+                              int n = 0;
+                              for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+                                  n += dynamic_cast<ManageInfoLayer*>(child) != nullptr;
+                              return n;
+                          }}),
     [](const ::testing::TestParamInfo<AwardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, TheStaffButtonOpensTheStaffShopWithTheSceneAsBothOwners) {
