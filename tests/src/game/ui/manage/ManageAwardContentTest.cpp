@@ -58,7 +58,11 @@ TEST(ManageAwardContentTest, EveryNamedFrameIsInItsSheet) {
         const std::string plist = kUi + "ui_image/" + c.sheet + ".plist";
         ASSERT_TRUE(cache->addSpriteFramesWithFile(plist)) << c.sheet;
         for (const std::string& f : c.frames) EXPECT_TRUE(cache->hasSpriteFrame(f)) << c.sheet << " " << f;
-        cache->removeSpriteFramesFromFile(plist);
+        // Only the windows' own sheets go again; the shared ones stay as other tests found them.
+        const std::string sheet = c.sheet;
+        if (sheet.rfind("ui_award", 0) == 0 || sheet.rfind("ui_manageinfo", 0) == 0 ||
+            sheet.rfind("ui_autohelp", 0) == 0 || sheet.rfind("ui_manito", 0) == 0)
+            cache->removeSpriteFramesFromFile(plist);
     }
 }
 
