@@ -98,7 +98,10 @@ bool makePackagePictures(const Output& out) {
 // The faint marks behind the shop lists: a pale tag shape of the window's own colour.
 bool makeListBacks(const Output& out) {
     for (const char* name :
-         {"icon_listback_productinfo.png", "icon_listback_shop.png", "icon_listback_employee_shop.png"}) {
+         {"icon_listback_productinfo.png", "icon_listback_shop.png", "icon_listback_employee_shop.png",
+          // The shop-management lists and the help windows.
+          "icon_listback_albalist.png", "icon_listback_limitdays.png", "icon_listback_autohelp.png",
+          "icon_listback_manito.png"}) {
         const Rgb c = mix(colourFor(name), {1, 1, 1}, 0.5);
         if (!writePicture(out.path(std::string(kUi) + "listback_icon/" + name), 400, 300,
                           [c](cairo_t* cr, double w, double h) {

@@ -246,6 +246,15 @@ const std::vector<SheetRow>& sheets() {
         {"ui_giftmailbox_lang", {}},
         {"ui_itemncollection", {}},
         {"ui_itemncollection_lang", {}},
+        // Loaded by the award, shop-management, auto-help and manito windows while they exist.
+        {"ui_award", {}},
+        {"ui_award_lang", {}},
+        {"ui_manageinfo", {}},
+        {"ui_manageinfo_lang", {}},
+        {"ui_autohelp", {}},
+        {"ui_autohelp_lang", {}},
+        {"ui_manito", {}},
+        {"ui_manito_lang", {}},
         // Loaded by the staff shop while it exists.
         {"ui_employeeshop", {}},
         {"ui_employeeshop_lang", {}},

@@ -123,6 +123,11 @@ public:
         record(node, "requestBoardComment", {num(boardType), num(postNumber)});
     }
 
+    // The award story post ("41_story.php"); the node is the target of its reply.
+    void requestRidivStoryPost(engine::Node* node, int awardNo, int awardStep) {
+        record(node, "requestRidivStoryPost", {num(awardNo), num(awardStep)});
+    }
+
     // Invite sign-up pages.
     void requestRidivInviteSignUpList(engine::Node* node, int index) {
         record(node, "requestRidivInviteSignUpList", {num(index)});

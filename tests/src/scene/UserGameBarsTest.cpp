@@ -2,14 +2,18 @@
 // Japan-edition events and their stories, the bonus event page and the help popups' anchors.
 #include <gtest/gtest.h>
 
+#include <typeinfo>
+
 #include "UserGameCommandsSupport.h"
 #include "base/util/Edition.h"
+#include "base/util/StringUtil.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
 #include "game/manager/LevelUpShopManager.h"
 #include "game/manager/PackageAndLevelUpShopManager.h"
+#include "game/ui/help/HelpLayer.h"
 #include "game/ui/jpevent/JpEvent.h"
 #include "game/ui/jpevent/JpEventManager.h"
 #include "game/ui/main/BonusEventsBarItem.h"
@@ -27,6 +31,7 @@
 #include "gamecenter/layerUtil/GCListWebView.h"
 #include "miniGame/JpGachaGameLayer.h"
 #include "miniGame/JpStepGachaGameLayer.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 using scenetest::CommandsTest;
@@ -250,29 +255,42 @@ TEST_P(BarHelp, PointsAtItsBarInPlayState0Only) {
     forget();
 
     const Size win = Director::getInstance()->getWinSize();
-    const int x = static_cast<int>(c.fromRight ? win.width - c.x : c.x);
-    const int y = static_cast<int>(win.height - c.y);
-    std::string rest = c.rest;
+    const float x = c.fromRight ? win.width - c.x : c.x;
+    const float y = win.height - c.y;
+    std::vector<std::string> figures;
+    const std::string rest = c.rest;
     if (rest == "xp") {
         ASSERT_NE(game->getXpBar(), nullptr);
-        rest = ", " + std::to_string(game->getXpBar()->getValue()) + ", " +
-               std::to_string(game->getXpBar()->getMaxValue());
+        figures = {commifyStr(static_cast<long long>(game->getXpBar()->getValue())),
+                   commifyStr(static_cast<long long>(game->getXpBar()->getMaxValue()))};
     } else if (rest == "purify") {
         ASSERT_NE(game->getPurifyBar(), nullptr);
-        rest = ", " + std::to_string(game->getPurifyBar()->getValue());
+        figures = {commifyStr(static_cast<long long>(game->getPurifyBar()->getValue()))};
     } else if (rest == "popular") {
         ASSERT_NE(game->getPopularBar(), nullptr);
-        rest = ", " + std::to_string(game->getPopularBar()->getValue()) + ", 1";  // 47 a day: 1 an hour
+        // 47 a day: 1 an hour.
+        figures = {commifyStr(static_cast<long long>(game->getPopularBar()->getValue())), "1"};
     }
     c.tap(game);
-    EXPECT_EQ(seamTrail(), std::string(c.help) + "::create((" + std::to_string(x) + ", " + std::to_string(y) +
-                               ")" + rest + ");");
+    auto* help = testsupport::findInRunningScene<HelpLayer>();
+    ASSERT_NE(help, nullptr);
+    EXPECT_NE(std::string(typeid(*help).name()).find(c.help), std::string::npos) << typeid(*help).name();
+    EXPECT_EQ(help->getPosition(), Vec2::ZERO);
+    // The title hangs 35 below the point, centred on it.
+    EXPECT_EQ(help->getTitleLabel()->getPosition(), Vec2(x, y - 35));
+    for (size_t i = 0; i < figures.size(); ++i) {
+        ASSERT_LT(i, help->getLineLabels().size());
+        const std::string line = help->getLineLabels()[i]->getString();
+        EXPECT_EQ(line.substr(line.size() - figures[i].size()), figures[i]) << line;
+    }
+    EXPECT_EQ(help->getButton() != nullptr, rest == ", callback");
     EXPECT_EQ(buttonSounds(), 0);
+    help->removeFromParent();
 
     game->setState(UserGame::kStateSelectMenu);
     forget();
     c.tap(game);
-    EXPECT_EQ(seamTrail(), "") << "no help outside play state 0";
+    EXPECT_EQ(testsupport::findInRunningScene<HelpLayer>(), nullptr) << "no help outside play state 0";
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -17,7 +17,9 @@
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
+#include "game/ui/award/AwardLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
+#include "game/ui/manage/ManageInfoLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
 #include "game/user/PlayerUser.h"
@@ -41,9 +43,10 @@ struct AwardCase {
     const char* name;
     Command command;
     int award;
-    const char* window;         // the seam's window, asked for at each command
-    const char* areaShop = "";  // or the area shop shown, "type/sub-tab"
-    bool staffShop = false;     // or a staff shop with both owners' sub-tabs, once per command
+    const char* window;               // the seam's window, asked for at each command
+    const char* areaShop = "";        // or the area shop shown, "type/sub-tab"
+    bool staffShop = false;           // or a staff shop with both owners' sub-tabs, once per command
+    int (*builtWindows)() = nullptr;  // or the built windows of the kind on the running scene
 };
 
 class AwardCommands : public CommandsTest, public ::testing::WithParamInterface<AwardCase> {};
@@ -68,6 +71,8 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
         auto* staff = testsupport::findInRunningScene<EmployeeShopLayer>();
         ASSERT_NE(staff, nullptr);
         EXPECT_EQ(staff->getTabLayer(1)->getSubTabs().getLists().size(), 2u) << "with the staff objects";
+    } else if (c.builtWindows) {
+        EXPECT_EQ(c.builtWindows(), 2);
     } else if (*c.areaShop) {
         EXPECT_EQ(areaShopShown(), c.areaShop);
     } else {
@@ -77,18 +82,23 @@ TEST_P(AwardCommands, ReportTheAwardOnceAndOpenTheWindowEachTime) {
 
 INSTANTIATE_TEST_SUITE_P(
     Awards, AwardCommands,
-    ::testing::Values(AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022, "", "1/0"},
-                      // The staff shop's inventory tab, made with the scene as inventory owner.
-                      AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025, "",
-                                "", true},
-                      AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021,
-                                "ItemAndCollectionLayer::create()"},
-                      AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006,
-                                "GiftMailboxLayer::create()"},
-                      AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); },
-                                2011, "FranChiseMapLayer::create()"},
-                      AwardCase{"ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012,
-                                "ManageInfoLayer::create()"}),
+    ::testing::Values(
+        AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022, "", "1/0"},
+        // The staff shop's inventory tab, made with the scene as inventory owner.
+        AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025, "", "", true},
+        AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021,
+                  "ItemAndCollectionLayer::create()"},
+        AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006,
+                  "GiftMailboxLayer::create()"},
+        AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); }, 2011,
+                  "FranChiseMapLayer::create()"},
+        AwardCase{"ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012, "", "", false,
+                  [] {
+                      int n = 0;
+                      for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+                          n += dynamic_cast<ManageInfoLayer*>(child) != nullptr;
+                      return n;
+                  }}),
     [](const ::testing::TestParamInfo<AwardCase>& info) { return std::string(info.param.name); });
 
 TEST_F(CommandsTest, TheStaffButtonOpensTheStaffShopWithTheSceneAsBothOwners) {
@@ -118,7 +128,8 @@ struct WindowCase {
     Command command;
     const char* window;
     int sounds;
-    const char* areaShop = "";  // the area shop shown, "type/sub-tab"
+    const char* areaShop = "";            // the area shop shown, "type/sub-tab"
+    bool (*realWindowShown)() = nullptr;  // a built window found on the running scene
 };
 
 class WindowCommands : public CommandsTest, public ::testing::WithParamInterface<WindowCase> {};
@@ -136,19 +147,23 @@ TEST_P(WindowCommands, OpenTheirWindow) {
         << "the material bar opens the material storage";
     EXPECT_EQ(areaShopShown(), c.areaShop);
     EXPECT_EQ(buttonSounds(), c.sounds);
+    if (c.realWindowShown) {
+        EXPECT_TRUE(c.realWindowShown());
+    }
     EXPECT_EQ(sentCount("9_award_complete.php"), 0) << "these report no award";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowCommands,
-    ::testing::Values(
-        WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
-                   "ObjectInvenLayer::create(2);", 0},
-        WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); }, "AwardLayer::create();", 0},
-        WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1, "2/0"},
-        WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
-                   "ObjectInvenLayer::create(2);", 1},
-        WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); }, "", 1}),
+    ::testing::Values(WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
+                                 "ObjectInvenLayer::create(2);", 0},
+                      WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); }, "", 0, "",
+                                 [] { return testsupport::findInRunningScene<AwardLayer>() != nullptr; }},
+                      WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1,
+                                 "2/0"},
+                      WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
+                                 "ObjectInvenLayer::create(2);", 1},
+                      WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); }, "", 1}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 struct NoticeCase {

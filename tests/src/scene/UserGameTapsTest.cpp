@@ -15,7 +15,9 @@
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "game/object/FixedObjectSellStand.h"
+#include "game/ui/help/AutoHelpLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
+#include "game/ui/manito/ManitoLayer.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
 #include "game/ui/popup/BuildCompletePopupLayer.h"
@@ -205,10 +207,11 @@ TEST_F(UserGameTapsTest, UnchangedSelfTapPutsTheObjectBack) {
 struct DispatchCase {
     const char* name;
     int functionType;
-    int balloon;       // tag of the balloon shown, 0 none
-    const char* seam;  // the call recorded ("%" stands for the object number), "" none
-    int sound;         // effect played, 0 none
-    int award;         // client award reported, 0 none
+    int balloon;                 // tag of the balloon shown, 0 none
+    const char* seam;            // the call recorded ("%" stands for the object number), "" none
+    int sound;                   // effect played, 0 none
+    int award;                   // client award reported, 0 none
+    bool (*window)() = nullptr;  // the built window found on the running scene
 };
 
 class TapDispatch : public UserGameTapsTest, public ::testing::WithParamInterface<DispatchCase> {};
@@ -237,24 +240,28 @@ TEST_P(TapDispatch, OpensOrSendsByFunctionTypeAndBalloon) {
     if (c.award) {
         EXPECT_TRUE(ClientAwardManager::getInstance()->isCompleted(c.award) || !reported);
     }
+    if (c.window) {
+        EXPECT_TRUE(c.window());
+    }
     EXPECT_EQ(anyPopups(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, TapDispatch,
-    ::testing::Values(DispatchCase{"TouchRewardWaiting", 3, 0, "", 0, 0},
-                      DispatchCase{"BatchHarvestIdle", 5, 0, "", 0, 0},
-                      DispatchCase{"MaterialStorage", 6, 0, "", 0, 0},
-                      // A bare object of the sell-stand function is no stand: no employee popup.
-                      DispatchCase{"SellStandFunctionOnly", 8, 0, "", 0, 0},
-                      DispatchCase{"StaffNotUpgradable", 9, 0, "", 0, 0},
-                      DispatchCase{"Manito", 10, 0, "ManitoLayer::create()", 0, 2007},
-                      DispatchCase{"Franchise", 11, 0, "FranChiseMainLayer::create(%id)", 0, 2011},
-                      DispatchCase{"MiniLottery", 12, 0, "", 0, 2010},
-                      DispatchCase{"AutoHelp", 13, 0, "AutoHelpLayer::create()", 0, 0},
-                      DispatchCase{"Enchanting", 14, 0, "ObjectEnchantLayer::create()", 0, 0},
-                      DispatchCase{"AdRewardWaiting", 15, 0, "", 0, 0},
-                      DispatchCase{"Plain", 0, 0, "", 0, 0}),
+    ::testing::Values(
+        DispatchCase{"TouchRewardWaiting", 3, 0, "", 0, 0}, DispatchCase{"BatchHarvestIdle", 5, 0, "", 0, 0},
+        DispatchCase{"MaterialStorage", 6, 0, "", 0, 0},
+        // A bare object of the sell-stand function is no stand: no employee popup.
+        DispatchCase{"SellStandFunctionOnly", 8, 0, "", 0, 0},
+        DispatchCase{"StaffNotUpgradable", 9, 0, "", 0, 0},
+        DispatchCase{"Manito", 10, 0, "", 0, 2007,
+                     [] { return testsupport::findInRunningScene<ManitoLayer>() != nullptr; }},
+        DispatchCase{"Franchise", 11, 0, "FranChiseMainLayer::create(%id)", 0, 2011},
+        DispatchCase{"MiniLottery", 12, 0, "", 0, 2010},
+        DispatchCase{"AutoHelp", 13, 0, "", 0, 0,
+                     [] { return testsupport::findInRunningScene<AutoHelpLayer>() != nullptr; }},
+        DispatchCase{"Enchanting", 14, 0, "ObjectEnchantLayer::create()", 0, 0},
+        DispatchCase{"AdRewardWaiting", 15, 0, "", 0, 0}, DispatchCase{"Plain", 0, 0, "", 0, 0}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) { return std::string(i.param.name); });
 
 TEST_F(UserGameTapsTest, TouchRewardBalloonSendsTheTouchReward) {

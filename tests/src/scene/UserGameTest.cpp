@@ -25,6 +25,7 @@
 #include "game/ui/main/PlayerProfileBar.h"
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/main/ShopEventsBar.h"
+#include "game/ui/manito/ManitoLayer.h"
 #include "game/ui/popup/AlbaCanceledPopupLayer.h"
 #include "game/ui/popup/AlbaCompletedPopupLayer.h"
 #include "game/ui/popup/AlbaRejectedPopupLayer.h"
@@ -509,8 +510,9 @@ TEST_F(UserGameTest, AreaShopsAreAskedForByAreaType) {
     EXPECT_NE(store, farm);
     EXPECT_EQ(store->getAreaType(), 2);
     EXPECT_EQ(game->createAreaShop(0), nullptr) << "an area type without main tabs";
-    EXPECT_EQ(game->createManitoLayer(), nullptr);
-    EXPECT_EQ(seamCalls("ManitoLayer::create()"), 1);
+    ManitoLayer* manito = game->createManitoLayer();
+    EXPECT_NE(manito, nullptr);
+    EXPECT_EQ(game->createManitoLayer(), manito) << "one manito window, kept";
 }
 
 TEST_F(UserGameTest, TutorialImageWithAnEmptyPathChangesNothing) {

@@ -1,18 +1,6 @@
-// Stand-in: HelpLayerHeart of the help windows, with only what the own shop calls: create records its call
-// and gives null until the window is built.
+// The heart bar's help balloon.
 #pragma once
 
-#include <string>
+#include "game/ui/help/HelpLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class HelpLayerHeart : public engine::Layer {
-public:
-    static HelpLayerHeart* create(const engine::Vec2& anchor) {
-        SeamLog::record(std::string("HelpLayerHeart::create(") + "(" +
-                        std::to_string(static_cast<int>(anchor.x)) + ", " +
-                        std::to_string(static_cast<int>(anchor.y)) + ")" + ")");
-        return nullptr;
-    }
-};
+class HelpLayerHeart final : public PlainHelpLayer<HelpLayerHeart, 6> {};

@@ -1,19 +1,12 @@
-// Stand-in: HelpLayerPurify of the help windows, with only what the own shop calls: create records its call
-// and gives null until the window is built.
+// The purify bar's help balloon: the current purify.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include "game/ui/help/HelpLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class HelpLayerPurify : public engine::Layer {
+class HelpLayerPurify final : public HelpLayer {
 public:
-    static HelpLayerPurify* create(const engine::Vec2& anchor, int64_t value) {
-        SeamLog::record(
-            std::string("HelpLayerPurify::create(") + "(" + std::to_string(static_cast<int>(anchor.x)) +
-            ", " + std::to_string(static_cast<int>(anchor.y)) + ")" + ", " + std::to_string(value) + ")");
-        return nullptr;
-    }
+    static constexpr int kHelpRow = 4;
+    static HelpLayerPurify* create(const engine::Vec2& point, int value);
+    virtual bool init(const engine::Vec2& point, int value);
+    using HelpLayer::init;
 };

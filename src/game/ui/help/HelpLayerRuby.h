@@ -1,19 +1,18 @@
-// Stand-in: HelpLayerRuby of the help windows, with only what the own shop calls: create records its call and
-// gives null until the window is built.
+// The ruby bar's help balloon, with a buy button that runs the opener's callback.
 #pragma once
 
-#include <string>
+#include "game/ui/help/HelpLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
-
-class HelpLayerRuby : public engine::Layer {
+class HelpLayerRuby final : public HelpLayer {
 public:
-    static HelpLayerRuby* create(const engine::Vec2& anchor, const engine::ccMenuCallback& onBuy) {
-        SeamLog::record(
-            std::string("HelpLayerRuby::create(") + "(" + std::to_string(static_cast<int>(anchor.x)) + ", " +
-            std::to_string(static_cast<int>(anchor.y)) + ")" + ", " + (onBuy ? "callback" : "none") + ")");
-        return nullptr;
-    }
+    static constexpr int kHelpRow = 3;
+    static HelpLayerRuby* create(const engine::Vec2& point, const engine::ccMenuCallback& onBuy);
+    virtual bool init(const engine::Vec2& point, const engine::ccMenuCallback& onBuy);
+    using HelpLayer::init;
+    // Runs the buy callback once (no sender), disables the button and closes; without a callback the
+    // balloon stays open.
+    void menuBuyCallback(engine::Ref* sender);
+
+private:
+    engine::ccMenuCallback _onBuy;
 };

@@ -1,20 +1,16 @@
-// Stand-in: HelpLayerXp of the help windows, with only what the own shop calls: create records its call and
-// gives null until the window is built.
+// The experience bar's help balloon: current and target experience and the rate between them.
 #pragma once
 
 #include <cstdint>
-#include <string>
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
+#include "game/ui/help/HelpLayer.h"
 
-class HelpLayerXp : public engine::Layer {
+class HelpLayerXp final : public HelpLayer {
 public:
-    static HelpLayerXp* create(const engine::Vec2& anchor, int64_t value, int64_t maxValue) {
-        SeamLog::record(std::string("HelpLayerXp::create(") + "(" +
-                        std::to_string(static_cast<int>(anchor.x)) + ", " +
-                        std::to_string(static_cast<int>(anchor.y)) + ")" + ", " + std::to_string(value) +
-                        ", " + std::to_string(maxValue) + ")");
-        return nullptr;
-    }
+    static constexpr int kHelpRow = 1;
+    static HelpLayerXp* create(const engine::Vec2& point, int64_t value, int64_t target);
+    virtual bool init(const engine::Vec2& point, int64_t value, int64_t target);
+    using HelpLayer::init;
+    // current x 100 / target cut toward zero; 0 for a target of 0 or less.
+    static int64_t rate(int64_t value, int64_t target);
 };

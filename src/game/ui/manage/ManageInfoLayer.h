@@ -1,16 +1,26 @@
-// Stand-in: ManageInfoLayer of the management windows, with only what the own shop calls: create records its
-// call and gives null until the window is built.
+// The shop-management window: the areas, part-timers and time-limit tabs under one frame, opening on
+// the tab chosen last; the tabs ask the server themselves, each on its first showing.
 #pragma once
 
-#include <string>
+#include "base/ui/TouchBlockLayer.h"
+#include "game/ui/manage/ManageInfoTabRow.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class ManageInfoLayer : public engine::Layer {
+class ManageInfoLayer : public TouchBlockLayer {
 public:
-    static ManageInfoLayer* create() {
-        SeamLog::record(std::string("ManageInfoLayer::create()"));
-        return nullptr;
-    }
+    static constexpr float kPanelHeight = 914;
+    static constexpr int kTabCount = 3;
+
+    ManageInfoLayer();
+    ~ManageInfoLayer() override;
+
+    static ManageInfoLayer* create();
+    bool init() override;
+    void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+    void menuTabCallback(engine::Ref* sender);
+    void menuCloseCallback(engine::Ref* sender);
+
+    const ManageInfoTabRow& getTabs() const { return _tabs; }
+
+private:
+    ManageInfoTabRow _tabs;
 };

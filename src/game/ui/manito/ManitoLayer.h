@@ -1,17 +1,36 @@
-// Stand-in: ManitoLayer, with only what the game scenes call: create records its call and gives null
-// until the window is built.
+// The manito window: the player's manito partners as the server lists them (asked each time the
+// window is shown and on refresh), one blocking request per tapped card, a timed item paid on success.
 #pragma once
 
-#include <string>
+#include "game/ui/help/BuddyHelpLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
+class ManitoListHandler;
+class ManitoRequestHandler;
 
-class ManitoLayer : public engine::Layer {
+class ManitoLayerItem : public BuddyHelpLayerItem {
 public:
-    static ManitoLayer* create() {
-        SeamLog::record(std::string("ManitoLayer::create(") + "" + ")");
-        return nullptr;
+    static ManitoLayerItem* create(const std::string& userId, const std::string& nickName, int userType,
+                                   int relationType, int level, bool completed,
+                                   const engine::ccMenuCallback& profileCallback,
+                                   const engine::ccMenuCallback& helpCallback);
+};
+
+class ManitoLayer : public BuddyHelpLayer {
+public:
+    static const BuddyHelpKind kKind;
+    static constexpr int kRewardItem = 5003;
+
+    ManitoLayer() : BuddyHelpLayer(kKind) {}
+    static ManitoLayer* create();
+    void onEnter() override;
+    void refreshCallback(engine::Ref* sender) override;
+    void sendDataManitoList();
+    void onRecvDataManitoList(ManitoListHandler* request);
+    void sendDataManitoRequest(const std::string& buddyId, BuddyHelpLayerItem* card);
+    void onRecvDataManitoRequest(ManitoRequestHandler* request);
+
+protected:
+    void sendRequest(const std::string& buddyId, BuddyHelpLayerItem* card) override {
+        sendDataManitoRequest(buddyId, card);
     }
 };

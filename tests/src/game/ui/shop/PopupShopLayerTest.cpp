@@ -6,6 +6,7 @@
 #include "ShopFixture.h"
 #include "engine/text/Label.h"
 #include "game/manager/ClientAwardManager.h"
+#include "game/ui/award/AwardCompleteEffectLayer.h"
 #include "game/ui/main/ValueBars.h"
 #include "game/ui/shop/PopupShopLayer.h"
 #include "game/ui/shop/PopupShopLayerEvent.h"
@@ -92,7 +93,12 @@ TEST_P(PopupShopKinds, ListItsTableAndCloseOrRefreshAfterABuy) {
     ASSERT_EQ(awards.size(), 1u);
     EXPECT_EQ(awards[0]["award_no"].asInt(), 2004);
     EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 1000 - 12);
-    EXPECT_EQ(sounds(37), 1);
+    // The grant's sound, and the entry sound of the completion burst that the reported award raises.
+    int bursts = 0;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+        bursts += dynamic_cast<AwardCompleteEffectLayer*>(child) != nullptr;
+    EXPECT_EQ(bursts, 1);
+    EXPECT_EQ(sounds(37), 1 + bursts);
     TestDriver::advance(0.2f);
     EXPECT_EQ(onScene(w), !c.closes);
     if (!c.closes) {

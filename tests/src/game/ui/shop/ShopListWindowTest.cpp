@@ -10,6 +10,7 @@
 #include "game/manager/GiftBonusManager.h"
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenPackageManager.h"
+#include "game/ui/award/AwardCompleteEffectLayer.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/shop/CashShopLayer.h"
 #include "game/ui/shop/GiftShopLayer.h"
@@ -311,7 +312,12 @@ TEST_F(ShopListWindowTest, VipConfirmedBuySendsTheObjectNumberAndGrantsWithIt) {
     ASSERT_EQ(product->getCostInfo().type, 4) << "a ruby price";
     EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 1000 - product->getCostInfo().count);
     EXPECT_EQ(InvenObjectManager::getInstance()->getNum(530020100, 0), 1) << "granted with the chosen object";
-    EXPECT_EQ(sounds(37), 1);
+    // The grant's sound, and the entry sound of the completion burst that the reported award raises.
+    int bursts = 0;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+        bursts += dynamic_cast<AwardCompleteEffectLayer*>(child) != nullptr;
+    EXPECT_EQ(bursts, 1);
+    EXPECT_EQ(sounds(37), 1 + bursts);
 }
 
 // Award 2005 goes with every buy while it is open, whatever the reply; never once completed.
