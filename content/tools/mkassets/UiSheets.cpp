@@ -158,6 +158,9 @@ const std::vector<SheetRow>& sheets() {
           {"main_btn_capture", 84, 84, true, false},
           {"main_btn_board", 84, 84, true, false},
           {"main_btn_navercafe", 84, 84, true, false}}},
+        // The mission windows while one is open.
+        {"ui_mission", {}},
+        {"ui_mission_lang", {}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
           {"popup_listtable9", 60, 60, false, false},
