@@ -75,8 +75,8 @@ looks() {
     [ "$hits" -ge 3 ] || fail "$2 does not show the $kind shop ($hits of 4 probes)"
 }
 looks grassy 01-shop.png
-looks grassy 03-farm.png
-looks floor 04-store.png
-looks floor 07-guests.png
-looks grassy 08-harvest.png
+looks grassy 05-farm.png
+looks floor 06-store.png
+looks floor 09-guests.png
+looks grassy 10-harvest.png
 echo "the main road played"

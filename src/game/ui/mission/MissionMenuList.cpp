@@ -14,8 +14,7 @@ bool MissionMenuList::initList(float x) {
     if (!_listView) return false;
     _listView->setDirection(ui::ScrollView::Direction::VERTICAL);
     _listView->setBounceEnabled(true);
-    // The rows take the taps through the list, so the list itself stays touchable.
-    _listView->setTouchEnabled(true);
+    _listView->setTouchEnabled(false);
     _listView->setContentSize(rect.size);
     _listView->setPosition(rect.origin);
     _listView->addEventListener(

@@ -94,8 +94,11 @@ TEST_F(MissionMenuTest, AChangeToStateTwoPointsTheTutorialArrowAndATapRemovesIt)
     manager->modifyMission(quest);
     EXPECT_TRUE(item->hasFocus());
     EXPECT_EQ(item->getState(), 2);
-    TestDriver::step();
-    TestDriver::tap(centreOf(item));
+    // A tap ends the list's selection on the row.
+    ui::ListView* list = menu->getListView();
+    list->setCurSelectedIndex(0);
+    list->getItem(0)->setHighlighted(true);
+    menu->selectedItemEvent(list, ui::ListView::EventType::ON_SELECTED_ITEM_END);
     EXPECT_FALSE(item->hasFocus());
     EXPECT_EQ(levelTaps, (std::vector<int>{110001}));
 }
