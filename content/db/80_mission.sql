@@ -130,7 +130,7 @@ CREATE TABLE t_level_sub_quest (
     icon_resource TEXT
 );
 INSERT INTO t_level_sub_quest VALUES
-    (1100011, 110001, 1, '햄버거 그릴을 놓으세요.', 1, 510010100, 1, -1, 1, 5100101, 'quest_icon/lmsicon_sub_obj.png'),
+    (1100011, 110001, 1, '햄버거 그릴을 놓으세요.', 1, 510010100, 1, 0, 1, 5100101, 'quest_icon/lmsicon_sub_obj.png'),
     (1100012, 110001, 2, '햄버거를 1번 요리하세요.', 2, 101, 1, 2, 0, 0, 'quest_icon/lmsicon_sub_cook.png'),
     (1100021, 110002, 1, '밀을 10개 수확하세요.', 3, 1, 10, 2, 2, 10101, 'quest_icon/lmsicon_sub_harvest.png'),
     (1100022, 110002, 2, '감자밭을 놓으세요.', 1, 120010100, 1, -1, 1, 1200101, 'quest_icon/lmsicon_sub_obj.png'),

@@ -100,13 +100,6 @@ void eventsOf(const Json::Value& list, Make make) {
     if (!failed.empty()) engine::Device::messageBox(failed.c_str(), "JpEvent Error");
 }
 
-// A record the manager refused (its number is held) stays the caller's, and is freed.
-void addOrFree(MissionManager* manager, Mission* m) {
-    if (!m) return;
-    manager->addMission(m);
-    if (manager->getMission(m->getNo()) != m) delete m;
-}
-
 }  // namespace
 
 const Json::Value& listOf(const Json::Value& reply, const char* key) {

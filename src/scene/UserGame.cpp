@@ -99,14 +99,15 @@ void UserGame::setKeyboardEnabled(bool enabled) {
     if (!sound->isMusicPlaying()) sound->playMusic("sound/bgm/bgm_game.ogg", true);
     UserDefault* settings = UserDefault::getInstance();
     if (!settings->getBoolForKey("gm_first_mission", false)) {
-        const auto& missions = LevelMissionManager::getInstance()->getMissions();
-        if (!missions.empty()) {
-            Mission* first = missions.front();
-            LevelMissionData* data = DataDB::getInstance()->getLevelMissionData(first->getNo());
-            if (data && data->getUnlockLevel() == 1 && _missionMenu) _missionMenu->activeItem(first->getNo());
-        }
+        // Stored first: the quest's start turns the key input off and on again, which comes back here.
         settings->setBoolForKey("gm_first_mission", true);
         settings->flush();
+        const auto& missions = LevelMissionManager::getInstance()->getMissions();
+        if (!missions.empty()) {
+            const int first = missions.front()->getNo();
+            LevelMissionData* data = DataDB::getInstance()->getLevelMissionData(first);
+            if (data && data->getUnlockLevel() == 1 && _missionMenu) _missionMenu->activeItem(first);
+        }
     }
 }
 

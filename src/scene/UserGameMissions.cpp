@@ -156,7 +156,7 @@ void UserGame::onRecvDataStartDailyMission(engine::Ref* sender) {
     if (reply.questNo != request->getNo()) {
         // The server gave another daily mission in place of the current one.
         if (!manager->getMissions().empty()) manager->removeMission(manager->getMissions().front());
-        manager->addMission(DailyMission::create(reply.questNo, 0, 0, 0));
+        addOrFree(manager, DailyMission::create(reply.questNo, 0, 0, 0));
     }
     applyStartReply(manager, manager->getMission(reply.questNo), reply);
     // The request's mission may just have been removed: the window is the one the server started.

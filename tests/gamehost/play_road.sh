@@ -21,10 +21,10 @@ stock='"1":1001,"10":1010,"11":1011,"12":1012,"2":1002,"3":1003,"4":1004,"5":100
 has '"player_at_shop_ready":{"gold":888888,"ingredients":{'"$stock"'},"level":88,"ruby":888,"xp":888}'
 # At the end (sample data): gold 888,888 - 2,920 for the eight objects (warehouse 1,200, field 200,
 # door 100, counter 400, fryer 400, keep 320, table 200, chair 100) + 17,600 for leaving level 88;
-# ruby + 1 for it; level 89 (888 + 6 from the fries + 10 from the potatoes passes 890, leaving 14);
+# ruby + 1 for it, - 2 for the first quest's second skip; level 89 (888 + 6 from the fries + 10 from the potatoes passes 890, leaving 14);
 # potatoes (2) 1,002 - 3 for the fries + 10 harvested.
 stock_end=${stock/\"2\":1002/\"2\":1009}
-has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"ruby":889,"xp":14}'
+has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"ruby":887,"xp":14}'
 
 # Nothing unanswered but the service check (sent every 30 s, absent from the server's table).
 unanswered=$(sed 's/.*"unanswered":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' | grep -v '^"chk_service.php"$' | grep -v '^$')
@@ -36,6 +36,12 @@ for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_star
 done
 # Exactly once each: the road logs in once (no refresh of an out-of-step shop).
 [ "$(grep -c '"4_game_login.php"' "$s")" = 1 ] || fail "the game login was sent more than once"
+
+# The first quest: started and queried once, both sub-missions skipped, its reward claimed once.
+sent_count() { grep -oF "\"$1\"" "$s" | wc -l; }
+for pair in 9_level_start.php:1 9_level_quest.php:1 9_level_clear.php:2 9_level_reward.php:1; do
+    [ "$(sent_count "${pair%%:*}")" = "${pair##*:}" ] || fail "${pair%%:*} not sent ${pair##*:} time(s)"
+done
 
 has '"CookStartPopupLayerrow0"'
 has '"LevelUpPopupLayerrow0"'
@@ -69,8 +75,8 @@ looks() {
     [ "$hits" -ge 3 ] || fail "$2 does not show the $kind shop ($hits of 4 probes)"
 }
 looks grassy 01-shop.png
-looks grassy 03-farm.png
-looks floor 04-store.png
-looks floor 07-guests.png
-looks grassy 08-harvest.png
+looks grassy 05-farm.png
+looks floor 06-store.png
+looks floor 09-guests.png
+looks grassy 10-harvest.png
 echo "the main road played"

@@ -165,6 +165,9 @@ const std::vector<SheetRow>& sheets() {
           {"mainbtn_message", 300, 96, true, false},
           {"mainbtn_gift", 150, 150, true, false},
           {"adgachamenu_btn", 180, 180, true, false}}},
+        // The mission windows while one is open.
+        {"ui_mission", {}},
+        {"ui_mission_lang", {}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
           {"popup_listtable9", 60, 60, false, false},

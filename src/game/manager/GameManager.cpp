@@ -8,6 +8,7 @@
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
+#include "engine/Log.h"
 #include "game/manager/AwardManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
@@ -38,13 +39,6 @@ void eachEntry(const Json::Value& list, Fn fn) {
     for (const Json::Value& entry : list) {
         if (entry.isObject()) fn(entry);
     }
-}
-
-// A refused record stays the caller's: it is freed when the manager did not take it.
-void addOrFree(MissionManager* manager, Mission* mission) {
-    manager->addMission(mission);
-    const auto& held = manager->getMissions();
-    if (std::find(held.begin(), held.end(), mission) == held.end()) delete mission;
 }
 
 }  // namespace
@@ -146,8 +140,10 @@ void GameManager::updateMission(Json::Value levelQuests, Json::Value dailyQuests
             if (event->isRemoved(no)) return;
             const long endTime = ServerManager::getInstance()->getTime(longOf(e, "end_date"));
             const std::string icon = replyval::textOf(e, "icon_path");
-            const std::string iconPath =
-                icon.empty() ? std::string() : DownFileUtils::getInstance()->getFullPath(icon);
+            std::string iconPath;
+            if (!icon.empty() && GAME_ASSERT(isSafeRelativePath(icon), "event mission icon path refused")) {
+                iconPath = DownFileUtils::getInstance()->getFullPath(icon);
+            }
             addOrFree(event, EventMission::create(no, state, rate, reward, endTime, iconPath,
                                                   replyval::textOf(e, "comment_url")));
             return;

@@ -6,8 +6,6 @@
 class DailyMission : public Mission {
 public:
     static DailyMission* create(int no, int state, int rateNo, int rewardEnableNum) {
-        auto* m = new DailyMission();
-        m->init(no, state, rateNo, rewardEnableNum);
-        return m;
+        return created(new DailyMission(), no, state, rateNo, rewardEnableNum);
     }
 };

@@ -10,11 +10,19 @@ public:
     static EventMission* create(int no, int state, int rateNo, int rewardEnableNum, long endTime,
                                 const std::string& iconPath, const std::string& storyUrl) {
         auto* m = new EventMission();
-        m->init(no, state, rateNo, rewardEnableNum);
-        m->_endTime = static_cast<int>(endTime);
-        m->_iconPath = iconPath;
-        m->_storyUrl = storyUrl;
-        return m;
+        if (m->init(no, state, rateNo, rewardEnableNum, static_cast<int>(endTime), iconPath, storyUrl))
+            return m;
+        delete m;
+        return nullptr;
+    }
+    using Mission::init;
+    virtual bool init(int no, int state, int rateNo, int rewardEnableNum, int endTime,
+                      const std::string& iconPath, const std::string& storyUrl) {
+        if (!Mission::init(no, state, rateNo, rewardEnableNum)) return false;
+        _endTime = endTime;
+        _iconPath = iconPath;
+        _storyUrl = storyUrl;
+        return true;
     }
     int getEndTime() const { return _endTime; }
     std::string getIconFullPath() const { return _iconPath; }

@@ -6,8 +6,6 @@
 class LevelMission : public Mission {
 public:
     static LevelMission* create(int no, int state, int rateNo, int rewardEnableNum) {
-        auto* m = new LevelMission();
-        m->init(no, state, rateNo, rewardEnableNum);
-        return m;
+        return created(new LevelMission(), no, state, rateNo, rewardEnableNum);
     }
 };

@@ -24,9 +24,26 @@ public:
     virtual int getRewardEnableNum() const { return _rewardEnableNum; }
     virtual void setRewardEnableNum(int num) { _rewardEnableNum = num; }
 
+protected:
+    // The kinds' create: the record, or null (and nothing kept) when its init refuses.
+    template <class Kind, class... Args>
+    static Kind* created(Kind* m, Args... args) {
+        if (m->init(args...)) return m;
+        delete m;
+        return nullptr;
+    }
+
 private:
     int _no = 0;
     int _state = 0;
     int _rateNo = 0;
     int _rewardEnableNum = 0;
+};
+
+// A rate number below 100 is a progress step; from 100 on it is target × 100 + current.
+struct MissionRate {
+    static bool isCount(int rateNo) { return rateNo >= 100; }
+    static int current(int rateNo) { return rateNo % 100; }
+    static int target(int rateNo) { return rateNo / 100; }
+    static bool reached(int rateNo) { return isCount(rateNo) && current(rateNo) >= target(rateNo); }
 };

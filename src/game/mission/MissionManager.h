@@ -68,6 +68,16 @@ public:
     const std::vector<Mission*>& getWaitMissions() const { return _waiting; }
     bool isRemoved(int no) const { return std::find(_removed.begin(), _removed.end(), no) != _removed.end(); }
 
+protected:
+    // A mission that only waits leaves the wait list as a removed one: recorded and freed.
+    void removeWaiting(Mission* m) {
+        auto it = std::find(_waiting.begin(), _waiting.end(), m);
+        if (it == _waiting.end()) return;
+        _removed.push_back(m->getNo());
+        _waiting.erase(it);
+        delete m;
+    }
+
 private:
     Mission* activeMission(int no) const {
         for (Mission* m : _missions) {
@@ -80,6 +90,19 @@ private:
     std::vector<Mission*> _waiting;
     std::vector<int> _removed;
 };
+
+// Every hand-over of a new record: one the manager refused (its number is held) is freed here.
+inline void addOrFree(MissionManager* manager, Mission* m) {
+    if (!m) return;
+    manager->addMission(m);
+    if (manager->getMission(m->getNo()) != m) delete m;
+}
+inline void addWaitOrFree(MissionManager* manager, Mission* m) {
+    if (!m) return;
+    manager->addWaitMission(m);
+    const auto& waiting = manager->getWaitMissions();
+    if (std::find(waiting.begin(), waiting.end(), m) == waiting.end()) delete m;
+}
 
 // A kind's manager: refuses a number held in either list and tells its observers of each add, remove
 // (before the record is freed) and change. `Update` is the observer's one operation.
@@ -96,7 +119,12 @@ public:
         if (!m || !getMission(m->getNo())) return;
         beforeRemove(m);
         notifyRemove(static_cast<Kind*>(m));
-        MissionManager::removeMission(m);
+        const auto& active = getMissions();
+        if (std::find(active.begin(), active.end(), m) != active.end()) {
+            MissionManager::removeMission(m);
+        } else {
+            removeWaiting(m);
+        }
     }
     void modifyMission(Mission* m) override { notifyModify(static_cast<Kind*>(m)); }
 

@@ -429,8 +429,9 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         IconCase{"LevelNew", [](UserGame* g, Ref* icon) { g->levelMissionIconCallback(icon); }, 7, 0,
                  "9_level_start.php", ""},
+        // The level window is built; quest 7 has no data row, so none opens.
         IconCase{"LevelStarted", [](UserGame* g, Ref* icon) { g->levelMissionIconCallback(icon); }, 7, 1, "",
-                 "LevelMissionDescLayer::create(delegate, 7);"},
+                 ""},
         IconCase{"EventNew", [](UserGame* g, Ref* icon) { g->eventMissionIconCallback(icon); }, 8, 0,
                  "9_event_start.php", ""},
         IconCase{"EventStarted", [](UserGame* g, Ref* icon) { g->eventMissionIconCallback(icon); }, 8, 2, "",

@@ -147,12 +147,10 @@ const char* const kNamesAnother = R"({"result":"0","quest_no":"8","state":"3","r
 INSTANTIATE_TEST_SUITE_P(
     Kinds, MissionStarts,
     ::testing::Values(
-        // The level story is asked for first; none is built, so the description opens at once.
-        StartCase{"LevelStarted", 0, kApplied, true, 0,
-                  "LevelQuestStoryLayer::create(7, 1, callback);LevelMissionDescLayer::create(delegate, 7);"},
-        StartCase{"LevelNamingAnother", 0, kNamesAnother, true, 0,
-                  "LevelQuestStoryLayer::create(7, 1, callback);LevelMissionDescLayer::create(delegate, 7);",
-                  true},
+        // Quest 7 has no opening story, so the description is asked for at once; without a data row
+        // it builds no window.
+        StartCase{"LevelStarted", 0, kApplied, true, 0, ""},
+        StartCase{"LevelNamingAnother", 0, kNamesAnother, true, 0, "", true},
         StartCase{"LevelSilent905", 0, R"({"result":"905","quest_no":"7","state":"3"})", false, 0, ""},
         StartCase{"LevelFailure", 0, R"({"result":"3","quest_no":"7","state":"3"})", false, 3, ""},
         StartCase{"LevelNoResult", 0, R"({"quest_no":"7","state":"3","rate_no":"4","reward":"2"})", false, 1,

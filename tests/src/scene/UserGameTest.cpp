@@ -26,6 +26,8 @@
 #include "game/ui/main/PlayerStatusBars.h"
 #include "game/ui/main/ShopEventsBar.h"
 #include "game/ui/manito/ManitoLayer.h"
+#include "game/ui/mission/MissionMenu.h"
+#include "game/ui/mission/MissionMenuDaily.h"
 #include "game/ui/popup/AlbaCanceledPopupLayer.h"
 #include "game/ui/popup/AlbaCompletedPopupLayer.h"
 #include "game/ui/popup/AlbaRejectedPopupLayer.h"
@@ -154,7 +156,9 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     if (profile->getLevelLabel()) {
         EXPECT_EQ(profile->getLevelLabel()->getString(), "L0");
     }
-    EXPECT_EQ(seamCalls("MissionMenu::create()"), 1);
+    ASSERT_NE(game->getMissionMenu(), nullptr);
+    EXPECT_EQ(game->getMissionMenu()->getParent(), game->getMainMenuLayer());
+    EXPECT_NE(findNode<MissionMenuDaily>(game->getMainMenuLayer()), nullptr);
     // The event bars stand in a column 131 left of the right edge, 456, 611 and 766 below the top.
     const std::pair<Node*, float> eventBars[] = {{findNode<ShopEventsBar>(game->getMainMenuLayer()), 456},
                                                  {findNode<JpEventsBar>(game->getMainMenuLayer()), 611},

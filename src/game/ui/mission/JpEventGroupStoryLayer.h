@@ -1,18 +1,13 @@
-// Stand-in: JpEventGroupStoryLayer of the missions and stories, with only what the own shop calls: create
-// records its call and gives null until the window is built.
+// The story of a Japan-edition group event, from t_jpevent_group_story; it can always be skipped.
 #pragma once
 
-#include <functional>
-#include <string>
+#include "game/ui/StoryLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class JpEventGroupStoryLayer : public engine::Layer {
+class JpEventGroupStoryLayer : public StoryLayer {
 public:
-    static JpEventGroupStoryLayer* create(int eventNo, const std::function<void(int)>& onEnd) {
-        SeamLog::record(std::string("JpEventGroupStoryLayer::create(") + std::to_string(eventNo) + ", " +
-                        (onEnd ? "callback" : "none") + ")");
-        return nullptr;
-    }
+    // Null when the event has no story.
+    static JpEventGroupStoryLayer* create(int eventNo, const EndCallback& endCallback);
+    static bool IsExist(int eventNo);
+    using StoryLayer::init;
+    virtual bool init(int eventNo, const EndCallback& endCallback);
 };

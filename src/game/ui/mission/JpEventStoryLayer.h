@@ -1,18 +1,13 @@
-// Stand-in: JpEventStoryLayer of the missions and stories, with only what the own shop calls: create records
-// its call and gives null until the window is built.
+// The story of a Japan-edition event, from t_jpevent_story; it can always be skipped.
 #pragma once
 
-#include <functional>
-#include <string>
+#include "game/ui/StoryLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class JpEventStoryLayer : public engine::Layer {
+class JpEventStoryLayer : public StoryLayer {
 public:
-    static JpEventStoryLayer* create(int eventNo, const std::function<void(int)>& onEnd) {
-        SeamLog::record(std::string("JpEventStoryLayer::create(") + std::to_string(eventNo) + ", " +
-                        (onEnd ? "callback" : "none") + ")");
-        return nullptr;
-    }
+    // Null when the event has no story.
+    static JpEventStoryLayer* create(int eventNo, const EndCallback& endCallback);
+    static bool IsExist(int eventNo);
+    using StoryLayer::init;
+    virtual bool init(int eventNo, const EndCallback& endCallback);
 };

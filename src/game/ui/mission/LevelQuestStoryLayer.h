@@ -1,18 +1,15 @@
-// Stand-in: LevelQuestStoryLayer of the missions and stories, with only what the own shop calls: create
-// records its call and gives null until the window is built.
+// The opening and closing stories of a level quest, from t_level_quest_story; skipping is allowed
+// unless the level-quest tutorial forbids it.
 #pragma once
 
-#include <functional>
-#include <string>
+#include "game/ui/StoryLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class LevelQuestStoryLayer : public engine::Layer {
+class LevelQuestStoryLayer : public StoryLayer {
 public:
-    static LevelQuestStoryLayer* create(int missionNo, int storyType, const std::function<void(int)>& onEnd) {
-        SeamLog::record(std::string("LevelQuestStoryLayer::create(") + std::to_string(missionNo) + ", " +
-                        std::to_string(storyType) + ", " + (onEnd ? "callback" : "none") + ")");
-        return nullptr;
-    }
+    enum StoryType { STORY_START = 1, STORY_END = 2 };
+    // Null when the quest has no story of that type.
+    static LevelQuestStoryLayer* create(int questNo, int type, const EndCallback& endCallback);
+    static bool IsExist(int questNo, int type);
+    using StoryLayer::init;
+    virtual bool init(int questNo, int type, const EndCallback& endCallback);
 };

@@ -1,18 +1,33 @@
-// Stand-in: MissionMenu, with only what the game scenes call: create records its call and gives null
-// until the window is built.
+// The main screen's list of event missions (on top, newest first) and level missions (in order).
 #pragma once
 
-#include <string>
-
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
+#include "game/mission/EventMissionManager.h"
+#include "game/mission/LevelMissionManager.h"
+#include "game/mission/LevelMissionTutorialManager.h"
+#include "game/ui/mission/MissionMenuList.h"
 
-class MissionMenu : public engine::Layer {
+class MissionMenu : public MissionMenuList,
+                    public ILevelMissionObserver,
+                    public ILevelMissionMenuObserver,
+                    public IEventMissionObserver {
 public:
-    static MissionMenu* create(const engine::ccMenuCallback&, const engine::ccMenuCallback&) {
-        SeamLog::record(std::string("MissionMenu::create(") + "" + ")");
-        return nullptr;
-    }
-    void activeItem(int) {}
+    static MissionMenu* create(const engine::ccMenuCallback& levelCallback,
+                               const engine::ccMenuCallback& eventCallback);
+    bool init(const engine::ccMenuCallback& levelCallback, const engine::ccMenuCallback& eventCallback);
+    MissionMenu();
+    ~MissionMenu() override;
+
+    void onLevelMissionUpdate(LevelMission* added, LevelMission* removed, LevelMission* modified) override;
+    void onLevelMissionMenuUpdate(int no, bool focus) override;
+    void onEventMissionUpdate(EventMission* added, EventMission* removed, EventMission* modified) override;
+
+    // Activates the level row of that quest as a tap would; nothing without one.
+    void activeItem(int no);
+
+private:
+    void focusIfComplete(LevelMission* mission);
+
+    engine::ccMenuCallback _levelCallback;
+    engine::ccMenuCallback _eventCallback;
 };

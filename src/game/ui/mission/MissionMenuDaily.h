@@ -1,17 +1,26 @@
-// Stand-in: MissionMenuDaily, with only what the game scenes call: create records its call and gives null
-// until the window is built.
+// The main screen's list of Japanese-event quests (on top, newest first) and the daily mission.
 #pragma once
 
-#include <string>
-
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
-#include "engine/Layer.h"
+#include "game/mission/DailyMissionManager.h"
+#include "game/mission/JpEventMissionManager.h"
+#include "game/ui/mission/MissionMenuList.h"
 
-class MissionMenuDaily : public engine::Layer {
+class MissionMenuDaily : public MissionMenuList,
+                         public IJpEventMissionObserver,
+                         public IDailyMissionObserver {
 public:
-    static MissionMenuDaily* create(const engine::ccMenuCallback&, const engine::ccMenuCallback&) {
-        SeamLog::record(std::string("MissionMenuDaily::create(") + "" + ")");
-        return nullptr;
-    }
+    static MissionMenuDaily* create(const engine::ccMenuCallback& jpEventCallback,
+                                    const engine::ccMenuCallback& dailyCallback);
+    bool init(const engine::ccMenuCallback& jpEventCallback, const engine::ccMenuCallback& dailyCallback);
+    MissionMenuDaily();
+    ~MissionMenuDaily() override;
+
+    void onJpEventMissionUpdate(JpEventMission* added, JpEventMission* removed,
+                                JpEventMission* modified) override;
+    void onDailyMissionUpdate(DailyMission* added, DailyMission* removed, DailyMission* modified) override;
+
+private:
+    engine::ccMenuCallback _jpEventCallback;
+    engine::ccMenuCallback _dailyCallback;
 };

@@ -97,4 +97,66 @@ TEST(MissionManagerTest, JpEventQuestsAreFoundAndRemovedByEventNumber) {
     EXPECT_TRUE(jp->isRemoved(11));
 }
 
+TEST(MissionManagerTest, AWaitingMissionRemovedLeavesTheWaitListForGood) {
+    LevelMissionManager* level = LevelMissionManager::getInstance();
+    LevelLog log;
+    level->attach(&log);
+    level->addWaitMission(LevelMission::create(7, 0, 0, 0));
+    level->removeMissionByNo(7);
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"remove 7"}));
+    EXPECT_TRUE(level->getWaitMissions().empty());
+    EXPECT_TRUE(level->isRemoved(7));
+    level->pushWaitMissions();
+    EXPECT_EQ(level->getMission(7), nullptr) << "a later push does not bring it back";
+    EXPECT_EQ(log.calls.size(), 1u);
+    level->detach(&log);
+}
+
+TEST(MissionManagerTest, AnObserverAttachedTwiceIsToldTwiceAndClearTellsNobody) {
+    LevelMissionManager* level = LevelMissionManager::getInstance();
+    LevelLog log;
+    level->attach(&log);
+    level->attach(&log);
+    level->addMission(LevelMission::create(3, 1, 0, 0));
+    EXPECT_EQ(log.calls, (std::vector<std::string>{"add 3", "add 3"}));
+    level->detach(&log);
+    level->addWaitMission(LevelMission::create(4, 0, 0, 0));
+    level->removeMissionByNo(3);
+    EXPECT_EQ(log.calls.size(), 3u) << "one entry is left after one detach";
+    level->clear();
+    EXPECT_EQ(log.calls.size(), 3u) << "clear tells nobody";
+    EXPECT_TRUE(level->getMissions().empty());
+    EXPECT_TRUE(level->getWaitMissions().empty());
+    EXPECT_FALSE(level->isRemoved(3));
+    level->detach(&log);
+}
+
+// Refused records are freed by the hand-over; LeakSanitizer reports any that is not.
+TEST(MissionManagerTest, RefusedRecordsAreFreedByTheHandOver) {
+    DailyMissionManager* daily = DailyMissionManager::getInstance();
+    addOrFree(daily, DailyMission::create(5, 1, 0, 0));
+    addOrFree(daily, DailyMission::create(5, 2, 0, 0));
+    ASSERT_EQ(daily->getMissions().size(), 1u);
+    EXPECT_EQ(daily->getMission(5)->getState(), 1) << "the first record stays";
+    addWaitOrFree(daily, DailyMission::create(6, 0, 0, 0));
+    addWaitOrFree(daily, DailyMission::create(6, 1, 0, 0));
+    addOrFree(daily, DailyMission::create(6, 1, 0, 0));
+    ASSERT_EQ(daily->getWaitMissions().size(), 1u);
+    EXPECT_EQ(daily->getWaitMissions().front()->getState(), 0);
+    addOrFree(daily, nullptr);
+    addWaitOrFree(daily, nullptr);
+    EXPECT_EQ(daily->getMissions().size(), 1u);
+}
+
+TEST(MissionManagerTest, RemovedLevelQuestComesBackOnlyAfterClear) {
+    LevelMissionManager* level = LevelMissionManager::getInstance();
+    level->addMission(LevelMission::create(11, 2, 0, 0));
+    level->removeMissionByNo(11);
+    EXPECT_TRUE(level->isRemoved(11));
+    level->clear();
+    EXPECT_FALSE(level->isRemoved(11));
+    addOrFree(level, LevelMission::create(11, 1, 0, 0));
+    EXPECT_NE(level->getMission(11), nullptr);
+}
+
 }  // namespace

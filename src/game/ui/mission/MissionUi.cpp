@@ -1,0 +1,108 @@
+#include "game/ui/mission/MissionUi.h"
+
+#include "base/util/DownFileUtils.h"
+#include "base/util/JsonValue.h"
+#include "base/util/StringUtil.h"
+#include "common/DownDic.h"
+#include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/text/Label.h"
+#include "factory/LabelFactory.h"
+#include "game/manager/ServerManager.h"
+#include "game/ui/popup/LevelUpPopupLayer.h"
+#include "game/ui/popup/PopupLayer.h"
+#include "game/user/PlayerUser.h"
+
+using namespace engine;
+
+namespace missionui {
+
+Scale9Sprite* ninePatch(const std::string& frame, const Size& size) {
+    Scale9Sprite* plate = Scale9Sprite::createWithSpriteFrameName(frame);
+    if (!plate) plate = Scale9Sprite::createOrPlaceholder(frame);
+    plate->setContentSize(size);
+    plate->setAnchorPoint(Vec2::ZERO);
+    plate->setPosition(Vec2::ZERO);
+    return plate;
+}
+
+Menu* menuOf(MenuItem* item) {
+    Menu* menu = Menu::create();
+    if (item) menu->addChild(item);
+    menu->setPosition(Vec2::ZERO);
+    return menu;
+}
+
+Node* completeContent(const std::string& text, Node* icon) {
+    const Size size(1000, 174);
+    Node* content = Node::create();
+    content->setContentSize(size);
+    Label* label = LabelFactory::create(20, text, Size::ZERO, TextHAlignment::CENTER, TextVAlignment::CENTER);
+    if (label) {
+        label->setAnchorPoint(Vec2::ANCHOR_MIDDLE);
+        label->setPosition(size.width / 2, size.height / 2);
+        content->addChild(label);
+    }
+    if (icon) {
+        const float textLeft = size.width / 2 - (label ? label->getContentSize().width / 2 : 0);
+        icon->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);
+        icon->setPosition(textLeft - 16, size.height / 2);
+        content->addChild(icon);
+    }
+    return content;
+}
+
+RewardSlots readRewardSlots(const Json::Value& reply) {
+    RewardSlots slots;
+    slots.reward[0] = RewardInfo(2, 0, replyval::intOf(reply, "reward_gold"));
+    slots.reward[1] = RewardInfo(1, 0, replyval::intOf(reply, "reward_exp"));
+    const Json::Value& list = jsonval::member(reply, "reward");
+    if (!list.isArray()) return slots;
+    int slot = 2;
+    for (const Json::Value& e : list) {
+        if (slot >= RewardSlots::kSlots) break;
+        if (!e.isObject()) continue;
+        slots.reward[slot] =
+            RewardInfo(replyval::intOf(e, "type"), replyval::intOf(e, "object"), replyval::intOf(e, "qty"));
+        const long serverTime = static_cast<long>(replyval::int64Of(e, "obj_time"));
+        slots.time[slot] = serverTime == 0 ? 0 : ServerManager::getInstance()->getTime(serverTime);
+        ++slot;
+    }
+    return slots;
+}
+
+void payRewardSlots(const RewardSlots& slots) {
+    PlayerUser* player = PlayerUser::getInstance();
+    for (int i = 0; i < RewardSlots::kSlots; ++i) {
+        bool leveledUp = false;
+        player->plusReward(slots.reward[i], slots.time[i], &leveledUp);
+        if (!leveledUp) continue;
+        Scene* scene = Director::getInstance()->getRunningScene();
+        LevelUpPopupLayer* popup = LevelUpPopupLayer::create(player->getLevel());
+        if (scene && popup) scene->addChild(popup);
+    }
+}
+
+MenuItemSprite* skipButton(int price, const ccMenuCallback& callback) {
+    if (price < 0) return nullptr;
+    MenuItemSprite* button = popupart::frameButton("mission_btn_skip.png", callback);
+    Label* label = nullptr;
+    if (price > 0) {
+        label = Label::createWithBMFont(DownFileUtils::getInstance()->getFontPath("bmfonticon_b43.fnt"),
+                                        fmtStr("%s%s", "E", commifyStr(price).c_str()));
+    } else {
+        label = LabelFactory::create(25, DownDic::getInstance()->get("free_of_charge"), Size::ZERO,
+                                     TextHAlignment::LEFT, TextVAlignment::CENTER);
+    }
+    if (label) {
+        label->setAnchorPoint(Vec2::ANCHOR_MIDDLE_LEFT);
+        label->setPosition(16, button->getContentSize().height / 2);
+        button->addChild(label);
+    }
+    return button;
+}
+
+}  // namespace missionui
