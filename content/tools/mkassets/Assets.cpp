@@ -400,8 +400,11 @@ bool Sheet::write(const Output& out, const std::string& dir, const std::string& 
                      [this](size_t a, size_t b) { return _frames[a].h > _frames[b].h; });
     std::vector<Placed> at(_frames.size());
     std::vector<size_t> rowOf(_frames.size());
-    // 1024 wide, or twice as wide while the rows would stand higher than a texture may be.
+    // 1024 wide (or as wide as the widest frame needs), or twice as wide while the rows would stand
+    // higher than a texture may be.
     int width = 1024, height = 0;
+    for (const Frame& f : _frames)
+        while (width < f.w && width < kMaxSide) width *= 2;
     struct Row {
         int y, height, x;  // x: where the next frame would go
     };

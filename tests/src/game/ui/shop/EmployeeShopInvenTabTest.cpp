@@ -13,6 +13,7 @@
 #include "base/util/Edition.h"
 #include "common/CostInfoWidgets.h"
 #include "common/DownDic.h"
+#include "db/DataDB.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
@@ -22,6 +23,7 @@
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/InvenSortManager.h"
 #include "game/ui/control/InvenSellLayer.h"
+#include "game/ui/inven/GoodsInfoLayer.h"
 #include "game/ui/inven/ObjectInvenMenuItem.h"
 #include "game/ui/popup/TimeOverRebuyPopupLayer.h"
 #include "game/ui/shop/EmployeeShopInvenItem.h"
@@ -240,7 +242,11 @@ TEST_F(EmployeeShopInvenTabTest, TheInformationButtonOpensTheGoodsInformation) {
     EXPECT_EQ(info->getAnchorPoint(), Vec2(1, 0.5f));
     EXPECT_EQ(info->getPosition(), Vec2(cell->getContentSize().width, cell->getContentSize().height - 128));
     info->activate();
-    EXPECT_EQ(SeamLog::getInstance()->count("GoodsInfoLayer::create(12, 11002)"), 1);
+    // The goods popup of the costume (its title is the costume's name).
+    auto* goods = testsupport::findInRunningScene<GoodsInfoLayer>();
+    ASSERT_NE(goods, nullptr);
+    ASSERT_NE(DataDB::getInstance()->getCostumeData(11002), nullptr);
+    EXPECT_EQ(goods->getTitleLabel()->getString(), DataDB::getInstance()->getCostumeData(11002)->getName());
 }
 
 TEST_F(EmployeeShopInvenTabTest, RemovingEveryTimeOverStaffUnit) {
