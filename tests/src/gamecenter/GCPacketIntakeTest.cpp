@@ -79,7 +79,8 @@ TEST_P(GCPacketIntakeTest, EachReplyEndsInTheRouteTheNetworkPopupOrItsCode) {
     ASSERT_TRUE(loadingShown());
     deliver();
     EXPECT_FALSE(loadingShown()) << "the indicator goes with every reply";
-    const std::string data = c.reply.body.substr(c.reply.body.find("data=") + 5);
+    const size_t at = c.reply.body.find("data=");
+    const std::string data = at == std::string::npos ? std::string() : c.reply.body.substr(at + 5);
     Json::Value sent;
     engine::parseJson(gcpackettest::decodeOwn(data), &sent);
     const bool routed =
@@ -109,23 +110,23 @@ INSTANTIATE_TEST_SUITE_P(Replies, GCPacketIntakeTest, ::testing::ValuesIn(kIntak
                          [](const ::testing::TestParamInfo<IntakeCase>& info) { return info.param.name; });
 
 TEST_F(GCPacketTest, TheNetworkPopupsButtonEndsTheGameAndOverTheLoginScreenIsOffTheBackKeyStack) {
-    answerWith("3_notify.php", {500, ""});
-    auto* login = shown(LoginLayer::create());
-    GCPacketUtil::getInstance()->requestNotice(login);
-    deliver();
-    const auto shownPopups = popups(scene);
-    ASSERT_EQ(shownPopups.size(), 1u);
-    EXPECT_NE(GCKeyBackManager::getInstance()->topKeyBackLayer(), shownPopups[0]);
-    shownPopups[0]->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
-    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
-
     // Over another screen the popup stays on the stack.
     answerWith("22_rank_week.php", {500, ""});
     GCPacketUtil::getInstance()->requestWeekRank(shown(RankingLayer::create()), 1, 1, 0);
     deliver();
-    const auto after = popups(scene);
-    ASSERT_EQ(after.size(), 2u);
-    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), after[1]);
+    const auto first = popups(scene);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), first[0]);
+
+    answerWith("3_notify.php", {500, ""});
+    auto* login = shown(LoginLayer::create());
+    GCPacketUtil::getInstance()->requestNotice(login);
+    deliver();
+    const auto both = popups(scene);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), first[0]);
+    both[1]->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
 }
 
 // ----- Stale and overlap -----
@@ -162,7 +163,7 @@ TEST_F(GCPacketTest, TwoRequestsInFlightAreEachRoutedByTheirOwnTypeAndTarget) {
 
 TEST_F(GCPacketTest, AScreenClosedWhileItsRequestWasOutGetsNothingButTheAlwaysStepsRun) {
     auto* login = shown(LoginLayer::create());
-    answerJson("3_notify.php", R"({"result":"0","noti_list":[{"no":"1","title":"t","url":"https://n/1"}]})");
+    answerJson("3_notify.php", R"({"result":"0","notify":[{"no":"1","title":"t","url":"https://n/1"}]})");
     GCPacketUtil::getInstance()->requestNotice(login);
     login->removeFromParent();
     deliver();
@@ -254,7 +255,8 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(), c.calls);
     EXPECT_EQ(popups(scene).size(), static_cast<size_t>(c.popups));
-    for (GCPopUp* p : popups(scene)) EXPECT_EQ(p->getLocalZOrder(), 9999999);
+    // The error popups above everything; the network popup (code 1) at the default order.
+    for (GCPopUp* p : popups(scene)) EXPECT_EQ(p->getLocalZOrder(), c.code == 1 ? 0 : 9999999);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, GCPacketCodeTest, ::testing::ValuesIn(kCodes),

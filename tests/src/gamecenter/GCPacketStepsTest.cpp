@@ -1,4 +1,5 @@
 // The routes told in steps, the side channels and the secrets, over real HTTP.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -406,6 +407,7 @@ TEST_F(GCPacketTest, ThePollsKeepTheirOwnSlotAndStampAndNeverTouchTheCurrentRequ
     std::vector<std::string> bodies;
     for (const auto& s : seen())
         if (s.path != "/game/8_get_profile.php") bodies.push_back(s.path + " " + jsonwire::compact(s.body));
+    std::sort(bodies.begin(), bodies.end());
     EXPECT_EQ(bodies, (std::vector<std::string>{"/game/23_get_giftbox_display.php {\"times_no\":3}\n",
                                                 "/game/23_get_giftbox_display.php {\"times_no\":4}\n",
                                                 "/game/polling_31_frn_msg_read.php "

@@ -69,6 +69,7 @@ protected:
     using Reply = LoopbackServer::Reply;
 
     void SetUp() override {
+        host::ScriptedHost::reset();
         GCSceneTest::SetUp();
         edition::set(edition::Korea);
         host::ScriptedHost::deviceText("getUUID", "uuid-9");
