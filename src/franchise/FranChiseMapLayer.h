@@ -6,6 +6,7 @@
 
 #include "base/util/SeamLog.h"
 #include "engine/Layer.h"
+#include "gamecenter/http/GCReplySeams.h"
 
 class FranChiseMapLayer : public engine::Layer {
 public:
@@ -13,4 +14,9 @@ public:
         SeamLog::record(std::string("FranChiseMapLayer::create()"));
         return nullptr;
     }
+    // Recorded: the packet router's calls.
+    virtual void setJsonData(const Json::Value& reply) {
+        replyseam::note("FranChiseMapLayer", "setJsonData", reply);
+    }
+    virtual void requestMapInfo() { replyseam::note("FranChiseMapLayer", "requestMapInfo"); }
 };

@@ -51,6 +51,11 @@ public:
     void setImageServer(const std::string& base) { imageServer = base; }
     const std::string& getSystemServer() const { return systemServer; }
     const std::string& getCdnServer() const { return cdnServer; }
+    // Test seam: the system-server and content-server bases (else from the version-name table).
+    void setServerBasesForTest(const std::string& system, const std::string& content) {
+        systemServer = system;
+        cdnServer = content;
+    }
     const std::string& getAppStoreUrl() const { return appStoreUrl; }
     void setAppStoreUrl(const std::string& url) { appStoreUrl = url; }
     const std::string& getLastAppVersion() const { return lastAppVersion; }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/Layer.h"
+#include "gamecenter/http/GCReplySeams.h"
 
 class FranChiseProfileInfo : public engine::Layer {
 public:
@@ -18,6 +19,13 @@ public:
         return engine::Layer::init();
     }
     const std::string& getFranchiseId() const { return franchiseId; }
+    // Recorded: the packet router's calls.
+    virtual void setJsonData(const Json::Value& reply) {
+        replyseam::note("FranChiseProfileInfo", "setJsonData", reply);
+    }
+    virtual void setSignJsonData(const Json::Value& reply) {
+        replyseam::note("FranChiseProfileInfo", "setSignJsonData", reply);
+    }
 
 private:
     std::string franchiseId;

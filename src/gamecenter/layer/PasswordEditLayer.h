@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/Layer.h"
+#include "gamecenter/http/GCReplySeams.h"
 
 class PasswordEditLayer : public engine::Layer {
 public:
@@ -11,4 +12,6 @@ public:
         return engine::createWithInit<PasswordEditLayer>(callback);
     }
     bool init(const std::function<void()>&) { return engine::Layer::init(); }
+    // Recorded: the router's call after the password was set.
+    virtual void successNetwork() { replyseam::note("PasswordEditLayer", "successNetwork"); }
 };

@@ -550,7 +550,10 @@ TEST_F(ListPopUpsTest, SignUpCardWithoutUserIdShowsText561) {
     }
     EXPECT_EQ(profiles, 1u) << "the known card opens the mini-profile";
     EXPECT_EQ(text561, 1u) << "a profile, not another text-561 popup";
-    EXPECT_EQ(scene->getChildrenCount(), 4u) << "cards, the text popup and the mini-profile";
+    EXPECT_NE(scene->getChildByTag(10000000), nullptr)
+        << "the profile's request is out under the loading cover";
+    EXPECT_EQ(scene->getChildrenCount(), 5u)
+        << "cards, the text popup, the mini-profile and the loading cover";
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "GCPacketTestSupport.h"
 #include "GCSceneTest.h"
 #include "common/DownDic.h"
 #include "engine/2d/Sprite.h"
@@ -381,10 +382,25 @@ TEST_F(GCMiniProfilePopUpTest, ScreenshotAwningColourByRelation) {
                           {"friend", {255, 140, 25, 255}},
                           {"mutual", {217, 25, 25, 255}},
                           {"shopOnly", {140, 38, 204, 255}}};
+    // The game server answers the popup's own profile request with the case's reply.
+    std::mutex mutex;
+    std::string answer;
+    LoopbackServer game([&](const LoopbackServer::Request&) {
+        std::lock_guard<std::mutex> lock(mutex);
+        return LoopbackServer::Reply{200, answer};
+    });
+    GCInfo::getInstance()->setLoginServer(game.url("/game/"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
+        {
+            std::lock_guard<std::mutex> lock(mutex);
+            answer =
+                gcpackettest::replyLine(Json::writeString(Json::StreamWriterBuilder(), replies[c.profile]));
+        }
         GCMiniProfilePopUp* popup = open("u7");
         ASSERT_NE(popup, nullptr);
+        deliver();
+        EXPECT_EQ(game.requests().size(), static_cast<size_t>(&c - cases + 1)) << "the popup asked once";
         show(popup, c.profile);
         engine::TestDriver::step();
         engine::Image shot;

@@ -122,8 +122,8 @@ TEST_F(GCTodayRecommendFriendPopUpTest, WalksTheListAfterABusySecondThenAsksForA
     EXPECT_EQ(popup->getFranchiseId(), "0") << "the third has none";
     EXPECT_EQ(requests("requestTodayRecommendFriend"), 1u);
     popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
-    EXPECT_FALSE(busy());
     EXPECT_EQ(requests("requestTodayRecommendFriend"), 2u) << "after the last, a new list";
+    EXPECT_TRUE(busy()) << "at once: the new list's request is out under the loading cover";
     popup->setData(recommendations("next"));
     EXPECT_EQ(popup->getProfileIndex(), 0);
     EXPECT_TRUE(gctest::hasLabel(popup, "Nickq1"));
@@ -139,7 +139,7 @@ TEST_F(GCTodayRecommendFriendPopUpTest, AListOfOneAsksAgainOnEveryTap) {
     for (size_t tap = 1; tap <= 2; ++tap) {
         popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
         EXPECT_EQ(requests("requestTodayRecommendFriend"), 1 + tap);
-        EXPECT_FALSE(busy());
+        EXPECT_TRUE(busy()) << "no busy second: the request is out under the loading cover";
     }
 }
 

@@ -11,6 +11,8 @@
 #include "game/manager/ObjectAdManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectMaterial.h"
+#include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
+#include "gamecenter/layerUtil/GCModalLayer.h"
 
 using namespace engine;
 using shoptest::OwnShopActionTest;
@@ -113,7 +115,12 @@ TEST_F(UserGameCallbacksTest, TheOwnProfileOpensNothingAnotherOpensItsMiniProfil
     game->objectStateBarProfileCallback(nullptr, PlayerUser::getInstance()->getID());
     EXPECT_EQ(running->getChildrenCount(), children);
     game->objectStateBarProfileCallback(nullptr, "buddy-7");
-    EXPECT_EQ(running->getChildrenCount(), children + 1);
+    size_t profiles = 0;
+    for (engine::Node* child : running->getChildren())
+        profiles += dynamic_cast<GCMiniProfilePopUp*>(child) != nullptr;
+    EXPECT_EQ(profiles, 1u);
+    EXPECT_NE(running->getChildByTag(GCLoadingManager::kTag), nullptr) << "its profile request is out";
+    EXPECT_EQ(running->getChildrenCount(), children + 2) << "the mini-profile and the loading cover";
 }
 
 // ----- State bar: instant completion and cook fast -----

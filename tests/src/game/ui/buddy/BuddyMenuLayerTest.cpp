@@ -267,6 +267,9 @@ TEST_F(BuddyMenuLayerTest, AHeldFingerOpensTheMiniProfileAndAQuickTapVisits) {
     EXPECT_TRUE(visits.empty()) << "lifting after the long press does not visit";
     TestDriver::advance(1);
     EXPECT_EQ(miniProfiles(), 1) << "one profile per press";
+    pump();  // the profile's answer lands and takes the loading cover away
+    ASSERT_EQ(bodies("8_get_profile.php").size(), 1u) << "the profile asked for the buddy";
+    EXPECT_EQ(bodies("8_get_profile.php")[0]["buddy_id"].asString(), "a");
     closeMiniProfiles();
 
     TestDriver::clearJournal();

@@ -224,7 +224,9 @@ TEST_F(ProfilePicutreChangePopupLayerTest, UploadSendsThePictureAsThePlayersPict
     EXPECT_EQ(body["user_id"].asString(), "abc");
     EXPECT_EQ(body["session"].asString(), "sess-1");
     EXPECT_EQ(body.size(), 4u);
-    EXPECT_EQ(GCPacketUtil::getInstance()->getTarget(), popup) << "the answer's target";
+    const auto uploads = GCPacketUtil::getInstance()->requestsOf("requestSetImage");
+    ASSERT_EQ(uploads.size(), 1u);
+    EXPECT_EQ(uploads[0].target, popup) << "the upload's own target takes its answer";
     release();
     pump();
 }

@@ -1,0 +1,111 @@
+// Framework replies through the packet client's intake and router: a reply body taken from the
+// input, framed as the server frames it, handed to the intake under a request type taken from the
+// input (0 to 110) with a recording target of one of the routed classes in the running scene.
+// Input: byte 0 the request type (modulo 111), byte 1 the target's class, the rest the reply's JSON
+// text.
+#include <json/json.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FuzzSupport.h"
+#include "engine/Director.h"
+#include "engine/Layer.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "franchise/FranChiseAccept.h"
+#include "franchise/FranChiseChangeMasterPopUp.h"
+#include "franchise/FranChiseInfoLayer.h"
+#include "franchise/FranChiseMessage.h"
+#include "franchise/FranChiseStoreLayer.h"
+#include "game/ui/option/OptionSocialLayerGl.h"
+#include "gamecenter/franchise/FranChiseProfileInfo.h"
+#include "gamecenter/http/GCBase64P.h"
+#include "gamecenter/http/GCPacketUtil.h"
+#include "gamecenter/layer/BoardLayer.h"
+#include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/FriendsManagerLayerJp.h"
+#include "gamecenter/layer/GCMiniProfilePopUpJp.h"
+#include "gamecenter/layer/LoginLayer.h"
+#include "gamecenter/layer/MessageBoxLayer.h"
+#include "gamecenter/layer/ProfileEditLayer.h"
+#include "gamecenter/layer/ProfileInfoLayer.h"
+#include "gamecenter/layer/RankingLayer.h"
+#include "gamecenter/layer/VisitLayer.h"
+#include "gamecenter/layerGl/FriendsManagerLayerGl.h"
+#include "miniGame/LotteryGame.h"
+
+namespace {
+
+template <class T>
+engine::Node* make() {
+    return T::create();
+}
+
+const std::vector<std::function<engine::Node*()>>& targets() {
+    static const std::vector<std::function<engine::Node*()>> all = {
+        [] { return static_cast<engine::Node*>(nullptr); },
+        make<LoginLayer>,
+        make<VisitLayer>,
+        make<MessageBoxLayer>,
+        make<FriendsManagerLayer>,
+        make<FriendsManagerLayerGl>,
+        make<FriendsManagerLayerJp>,
+        make<RankingLayer>,
+        make<BoardLayer>,
+        make<ProfileEditLayer>,
+        make<ProfileInfoLayer>,
+        make<FranChiseInfoLayer>,
+        make<FranChiseStoreLayer>,
+        make<FranChiseAccept>,
+        make<FranChiseChangeMasterPopUp>,
+        make<FranChiseMessage>,
+        make<OptionSocialLayerGl>,
+        [] { return static_cast<engine::Node*>(GCMiniProfilePopUpJp::create("b", nullptr)); },
+        [] { return static_cast<engine::Node*>(FranChiseProfileInfo::create("1", nullptr)); },
+        [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
+    };
+    return all;
+}
+
+std::string frame(const std::string& json) {
+    char* e = nullptr;
+    const int n = GCBase64P::base64_encode(json.data(), static_cast<int>(json.size()), &e);
+    std::string line = "ret=0,size=" + std::to_string(n > 0 ? n : 0) + ",data=";
+    if (n > 0) line.append(e, static_cast<size_t>(n));
+    delete[] e;
+    return line;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzzsupport::setUp();
+    if (size < 2) return 0;
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    GCPacketUtil::Packet packet;
+    packet.requestType = data[0] % 111;
+    engine::Node* target = targets()[data[1] % targets().size()]();
+    if (target) scene->addChild(target);
+    packet.setTarget(target);
+    packet.extraText = "b-1";
+
+    auto* request = new engine::HttpRequest();
+    request->setUrl("http://127.0.0.1/gc/fuzz.php");
+    auto* response = new engine::HttpResponse(request);
+    request->release();
+    response->setSucceed(true);
+    response->setResponseCode(200);
+    const std::string body = frame(fuzzsupport::text(data + 2, size - 2));
+    response->setResponseData(std::vector<char>(body.begin(), body.end()));
+    GCPacketUtil::getInstance()->responseData(packet, nullptr, response);
+    response->release();
+    packet.setTarget(nullptr);
+    scene->removeAllChildren();
+    fuzzsupport::tidy();
+    return 0;
+}

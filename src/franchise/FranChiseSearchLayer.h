@@ -1,0 +1,10 @@
+// Stand-in: FranChiseSearchLayer, the franchise search list, with only what the packet router calls, each
+// call recorded.
+#pragma once
+
+#include "gamecenter/http/GCReplySeams.h"
+
+class FranChiseSearchLayer : public GCJsonDataSeam<FranChiseSearchLayer> {
+public:
+    static constexpr const char* kSeamName = "FranChiseSearchLayer";
+};

@@ -1,0 +1,274 @@
+// The reply side over real HTTP: the intake (stale drop, parse, result), the result codes and their
+// popups, the router's rows and the side channels.
+#include <string>
+#include <vector>
+
+#include "GCPacketTestSupport.h"
+#include "base/util/StringUtil.h"
+#include "engine/Director.h"
+#include "franchise/FranChiseAccept.h"
+#include "franchise/FranChiseStoreLayer.h"
+#include "gamecenter/layer/BoardLayer.h"
+#include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/GCMiniProfilePopUpJp.h"
+#include "gamecenter/layer/LoginLayer.h"
+#include "gamecenter/layer/RankingLayer.h"
+#include "gamecenter/layerGl/FriendsManagerLayerGl.h"
+#include "gamecenter/layerUtil/GCPopUp.h"
+#include "gamecenter/util/GCClientTextDb.h"
+#include "gamecenter/util/GCKeyBackManager.h"
+#include "platform/ToastManager.h"
+
+namespace {
+
+using gcpackettest::replyLine;
+
+std::string netText(int n) {
+    return GCClientTextDb::getInstance()->getNetWorkText(n);
+}
+
+// The framework popups of the running scene.
+std::vector<GCPopUp*> popups(engine::Node* scene) {
+    std::vector<GCPopUp*> found;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* p = dynamic_cast<GCPopUp*>(child)) found.push_back(p);
+    return found;
+}
+
+enum class Outcome { Routed, NetworkPopup, Code3012 };
+
+struct IntakeCase {
+    const char* name;
+    LoopbackServer::Reply reply;
+    Outcome outcome;
+    bool refused = false;
+};
+
+const IntakeCase kIntake[] = {
+    {"Success", {200, replyLine(R"({"result":"0","rank":[1]})")}, Outcome::Routed},
+    {"Refused", {200, ""}, Outcome::NetworkPopup, true},
+    {"Http500", {500, replyLine(R"({"result":"0"})")}, Outcome::NetworkPopup},
+    {"TimeOut", {0, "", true}, Outcome::NetworkPopup},
+    {"NoRet", {200, "size=4,data=abcd"}, Outcome::NetworkPopup},
+    {"CutPayload", {200, replyLine(R"({"result":"0","a":"bbbbbbbb"})").substr(0, 30)}, Outcome::NetworkPopup},
+    {"ForeignSymbol", {200, "ret=0,size=4,data=ab*!"}, Outcome::NetworkPopup},
+    {"InvalidJson", {200, replyLine(R"({"result":"0",)")}, Outcome::NetworkPopup},
+    {"NotAnObject", {200, replyLine(R"([{"result":"0"}])")}, Outcome::NetworkPopup},
+    {"ResultMissing", {200, replyLine(R"({"rank":[]})")}, Outcome::NetworkPopup},
+    {"ResultNull", {200, replyLine(R"({"result":null})")}, Outcome::NetworkPopup},
+    {"ResultTrue", {200, replyLine(R"({"result":true})")}, Outcome::NetworkPopup},
+    {"ResultList", {200, replyLine(R"({"result":[]})")}, Outcome::NetworkPopup},
+    {"ResultObject", {200, replyLine(R"({"result":{}})")}, Outcome::NetworkPopup},
+    {"ResultTextZero", {200, replyLine(R"({"result":"0"})")}, Outcome::Routed},
+    {"ResultText3012", {200, replyLine(R"({"result":"3012"})")}, Outcome::Code3012},
+    {"ResultTextAbcIsZero", {200, replyLine(R"({"result":"abc"})")}, Outcome::Routed},
+    {"ResultNumberZero", {200, replyLine(R"({"result":0})")}, Outcome::Routed},
+    {"ResultNumber3012", {200, replyLine(R"({"result":3012})")}, Outcome::Code3012},
+};
+
+class GCPacketIntakeTest : public GCPacketTest, public ::testing::WithParamInterface<IntakeCase> {};
+
+TEST_P(GCPacketIntakeTest, EachReplyEndsInTheRouteTheNetworkPopupOrItsCode) {
+    const IntakeCase& c = GetParam();
+    if (c.refused)
+        GCInfo::getInstance()->setLoginServer(
+            "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/");
+    answerWith("22_rank_week.php", c.reply);
+    auto* ranking = shown(RankingLayer::create());
+    GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);
+    ASSERT_TRUE(loadingShown());
+    deliver();
+    EXPECT_FALSE(loadingShown()) << "the indicator goes with every reply";
+    const size_t at = c.reply.body.find("data=");
+    const std::string data = at == std::string::npos ? std::string() : c.reply.body.substr(at + 5);
+    Json::Value sent;
+    engine::parseJson(gcpackettest::decodeOwn(data), &sent);
+    const bool routed =
+        SeamLog::getInstance()->count("RankingLayer::setJsonData(" + jsonwire::compact(sent) + ")") == 1;
+    const std::vector<GCPopUp*> shownPopups = popups(scene);
+    switch (c.outcome) {
+        case Outcome::Routed:
+            EXPECT_TRUE(routed);
+            EXPECT_TRUE(shownPopups.empty());
+            break;
+        case Outcome::NetworkPopup:
+            EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
+            ASSERT_EQ(shownPopups.size(), 1u);
+            EXPECT_TRUE(gctest::hasLabel(shownPopups[0], netText(1)));
+            EXPECT_EQ(GCPacketUtil::getInstance()->getLastErrorCode(), 0);
+            break;
+        case Outcome::Code3012:
+            EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
+            EXPECT_EQ(GCPacketUtil::getInstance()->getLastErrorCode(), 3012);
+            ASSERT_EQ(shownPopups.size(), 1u);
+            EXPECT_TRUE(gctest::hasLabel(shownPopups[0], netText(6)));
+            break;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Replies, GCPacketIntakeTest, ::testing::ValuesIn(kIntake),
+                         [](const ::testing::TestParamInfo<IntakeCase>& info) { return info.param.name; });
+
+TEST_F(GCPacketTest, TheNetworkPopupsButtonEndsTheGameAndOverTheLoginScreenIsOffTheBackKeyStack) {
+    // Over another screen the popup stays on the stack.
+    answerWith("22_rank_week.php", {500, ""});
+    GCPacketUtil::getInstance()->requestWeekRank(shown(RankingLayer::create()), 1, 1, 0);
+    deliver();
+    const auto first = popups(scene);
+    ASSERT_EQ(first.size(), 1u);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), first[0]);
+
+    answerWith("3_notify.php", {500, ""});
+    auto* login = shown(LoginLayer::create());
+    GCPacketUtil::getInstance()->requestNotice(login);
+    deliver();
+    const auto both = popups(scene);
+    ASSERT_EQ(both.size(), 2u);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), first[0]);
+    both[1]->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+// ----- Stale and overlap -----
+
+TEST_F(GCPacketTest, AReplyToARequestSentBeforeTheLastClearIsDroppedButTheIndicatorGoes) {
+    auto* ranking = shown(RankingLayer::create());
+    GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);
+    HttpClientHelper::getInstance()->clear();
+    deliver();
+    EXPECT_FALSE(loadingShown());
+    EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
+    EXPECT_TRUE(popups(scene).empty());
+
+    // Sent after the clear, in the same second: delivered.
+    GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls().size(), 1u);
+}
+
+TEST_F(GCPacketTest, TwoRequestsInFlightAreEachRoutedByTheirOwnTypeAndTarget) {
+    auto* ranking = shown(RankingLayer::create());
+    auto* board = shown(BoardLayer::create());
+    answerJson("22_rank_week.php", R"({"result":"0","which":"rank"})");
+    answerJson("21_board_list.php", R"({"result":"0","which":"board"})");
+    GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);
+    GCPacketUtil::getInstance()->requestBoardList(board, 1, 1, 0);
+    deliver();
+    EXPECT_TRUE(seamCalled(R"(RankingLayer::setJsonData({"result":"0","which":"rank"}
+))"));
+    EXPECT_TRUE(seamCalled(R"(BoardLayer::setJsonData({"result":"0","which":"board"}
+))"));
+    EXPECT_EQ(SeamLog::getInstance()->calls().size(), 2u);
+}
+
+TEST_F(GCPacketTest, AScreenClosedWhileItsRequestWasOutGetsNothingButTheAlwaysStepsRun) {
+    auto* login = shown(LoginLayer::create());
+    answerJson("3_notify.php", R"({"result":"0","notify":[{"no":"1","title":"t","url":"https://n/1"}]})");
+    GCPacketUtil::getInstance()->requestNotice(login);
+    login->removeFromParent();
+    deliver();
+    EXPECT_FALSE(seamCalled("LoginLayer::checkUserId()"));
+    EXPECT_EQ(GCInfo::getInstance()->getNoticeInfo().size(), 1u);
+}
+
+TEST_F(GCPacketTest, AResendButtonResendsItsOwnRequestEvenAfterAClear) {
+    // 3106's row: OK resends nothing (type 3), so use a row whose OK button resends: 45 (type 2).
+    answerJson("22_rank_week.php", R"({"result":"45","withdrawal_date":"2027-01-02"})");
+    auto* ranking = shown(RankingLayer::create());
+    GCPacketUtil::getInstance()->requestWeekRank(ranking, 2, 1, 0);
+    deliver();
+    auto shownPopups = popups(scene);
+    ASSERT_EQ(shownPopups.size(), 1u);
+    EXPECT_TRUE(
+        gctest::hasLabel(shownPopups[0], "탈퇴한 계정입니다. 2027-01-02 이후 다시 가입할 수 있습니다."));
+    // Another request in between, then a clear: the button still sends its own request.
+    GCPacketUtil::getInstance()->requestBoardList(shown(BoardLayer::create()), 1, 1, 0);
+    deliver();
+    HttpClientHelper::getInstance()->clear();
+    answerJson("22_rank_week.php", R"({"result":"0"})");
+    shownPopups[0]->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    deliver();
+    const auto all = seen();
+    ASSERT_EQ(all.size(), 3u);
+    EXPECT_EQ(all[2].path, "/game/22_rank_week.php");
+    EXPECT_EQ(all[2].body["rank_type"], Json::Value(2));
+    EXPECT_TRUE(seamCalled(R"(RankingLayer::setJsonData({"result":"0"}
+))"));
+}
+
+// ----- Result codes -----
+
+struct CodeCase {
+    const char* name;
+    int code;
+    int target;  // 0 mini profile, 1 friends manager (global), 2 store, 3 accept, 4 login, 5 ranking
+    std::vector<std::string> calls;
+    int popups;
+};
+
+const CodeCase kCodes[] = {
+    {"MiniProfileClosedBy43", 43, 0, {"GCMiniProfilePopUpJp::close()"}, 1},
+    {"NetworkCodeOneClosesNoAccept", 1, 3, {}, 1},
+    {"LoginUpdateOn102", 102, 4, {"LoginLayer::needUpdateAppVersion(market://x)"}, 0},
+    {"NothingOn102Elsewhere", 102, 5, {}, 0},
+    {"FacebookLogoutOn111",
+     111,
+     1,
+     {"FriendsManagerLayerGl::clearReset()", "FriendsManagerLayerGl::facebookLogout()"},
+     1},
+    {"StoreReloadOn3106", 3106, 2, {"FranChiseStoreLayer::requestStoreInfo()"}, 1},
+    {"No3106ReloadElsewhere", 3106, 3, {}, 1},
+    {"ToastOn4113", 4113, 5, {}, 0},
+    {"OtherCodeClearsTheReset", 777, 1, {"FriendsManagerLayerGl::clearReset()"}, 1},
+    {"OtherCodeClosesTheAccept", 777, 3, {"FranChiseAccept::close()"}, 1},
+};
+
+class GCPacketCodeTest : public GCPacketTest, public ::testing::WithParamInterface<CodeCase> {};
+
+TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
+    const CodeCase& c = GetParam();
+    engine::Node* target = nullptr;
+    switch (c.target) {
+        case 0:
+            target = GCMiniProfilePopUpJp::create("b", nullptr);
+            break;
+        case 1:
+            target = FriendsManagerLayerGl::create();
+            break;
+        case 2:
+            target = FranChiseStoreLayer::create();
+            break;
+        case 3:
+            target = FranChiseAccept::create();
+            break;
+        case 4:
+            target = LoginLayer::create();
+            break;
+        default:
+            target = RankingLayer::create();
+            break;
+    }
+    scene->addChild(target);
+    answerJson("21_board_list.php", R"({"result":")" + std::to_string(c.code) +
+                                        R"(","app_url":"market://x","withdrawal_date":"d"})");
+    GCPacketUtil::getInstance()->requestBoardList(target, 1, 1, 0);
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls(), c.calls);
+    EXPECT_EQ(popups(scene).size(), static_cast<size_t>(c.popups));
+    // The error popups above everything; the network popup (code 1) at the default order.
+    for (GCPopUp* p : popups(scene)) EXPECT_EQ(p->getLocalZOrder(), c.code == 1 ? 0 : 9999999);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, GCPacketCodeTest, ::testing::ValuesIn(kCodes),
+                         [](const ::testing::TestParamInfo<CodeCase>& info) { return info.param.name; });
+
+TEST_F(GCPacketTest, TheToastOf4113AndOfACodeWithoutARow) {
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    p->createToastError(4113);
+    EXPECT_EQ(p->getLastErrorCode(), 4113);
+    EXPECT_TRUE(popupShows(netText(5)));
+    p->createToastError(4999);
+    EXPECT_TRUE(popupShows("네트워크 오류가 발생했습니다. 잠시 후 다시 시도해 주세요. (4999)"));
+}
+
+}  // namespace

@@ -1,0 +1,467 @@
+// The router's rows over real HTTP: each request answered with result 0 reaches the member of the
+// screen that asked, found again by its class; another class, a null target and a closed screen get
+// nothing; the "always" steps run; the award check follows every successful reply.
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "GCPacketTestSupport.h"
+#include "franchise/FranChiseAccept.h"
+#include "franchise/FranChiseChangeMasterPopUp.h"
+#include "franchise/FranChiseDeliveHistory.h"
+#include "franchise/FranChiseInfoLayer.h"
+#include "franchise/FranChiseMapLayer.h"
+#include "franchise/FranChiseMessage.h"
+#include "franchise/FranChiseRankingLayer.h"
+#include "franchise/FranChiseRecommendLayer.h"
+#include "franchise/FranChiseSearchLayer.h"
+#include "franchise/FranChiseShopHistory.h"
+#include "franchise/FranChiseSignPopUp.h"
+#include "franchise/FranChiseStoreLayer.h"
+#include "game/ui/option/OptionConnectLayerKrFree.h"
+#include "game/ui/option/OptionSocialLayerGl.h"
+#include "gamecenter/franchise/FranChiseProfileInfo.h"
+#include "gamecenter/layer/BoardLayer.h"
+#include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/FriendsManagerLayerJp.h"
+#include "gamecenter/layer/FriendsManagerLayerKrFree.h"
+#include "gamecenter/layer/GCMiniProfilePopUpJp.h"
+#include "gamecenter/layer/IdChangeLayer.h"
+#include "gamecenter/layer/LoginLayer.h"
+#include "gamecenter/layer/MessageBoxLayer.h"
+#include "gamecenter/layer/NickNameLayer.h"
+#include "gamecenter/layer/NickNameLayerJp.h"
+#include "gamecenter/layer/PasswordEditLayer.h"
+#include "gamecenter/layer/ProfileEditLayer.h"
+#include "gamecenter/layer/ProfileEditLayerJp.h"
+#include "gamecenter/layer/ProfileInfoLayer.h"
+#include "gamecenter/layer/ProfileInfoLayerJp.h"
+#include "gamecenter/layer/RankingLayer.h"
+#include "gamecenter/layer/RidivFriendsGiftLayer.h"
+#include "gamecenter/layer/RidivFriendsInviteLayer.h"
+#include "gamecenter/layer/RidivFriendsManagerLayer.h"
+#include "gamecenter/layer/SocialFriendsInviteJoinLayer.h"
+#include "gamecenter/layer/SocialFriendsInviteLayer.h"
+#include "gamecenter/layer/VisitLayer.h"
+#include "gamecenter/layerGl/FriendsManagerLayerGl.h"
+#include "miniGame/LotteryGame.h"
+#include "platform/GuestManager.h"
+
+namespace {
+
+using gcpackettest::parse;
+using Make = std::function<engine::Node*()>;
+using Send = std::function<void(GCPacketUtil*, engine::Node*)>;
+
+template <class T>
+Make make() {
+    return [] { return static_cast<engine::Node*>(T::create()); };
+}
+
+Make miniJp() {
+    return [] { return static_cast<engine::Node*>(GCMiniProfilePopUpJp::create("b", nullptr)); };
+}
+
+struct RouteCase {
+    const char* name;
+    Send send;
+    Make target;
+    std::vector<std::string> calls;  // what the target records; {} = the reply's text in "%"
+};
+
+#define SEND(expr) [](GCPacketUtil* p, engine::Node* n) { p->expr; }
+
+const char kReply[] =
+    R"({"result":"0","msg_list":[{"a":1}],"today_count":"4","buddy_list":[2],"reward_list":[3]})";
+
+std::string whole() {
+    return jsonwire::compact(parse(kReply));
+}
+std::string member(const char* key) {
+    return jsonwire::compact(parse(kReply)[key]);
+}
+
+std::vector<RouteCase> routeCases() {
+    const std::string w = whole();
+    auto on = [](const char* cls, const char* call, const std::string& arg = "") {
+        return std::string(cls) + "::" + call + "(" + arg + ")";
+    };
+    return {
+        {"VisitListToVisitLayer",
+         SEND(requestVisitList(n, "o", 0)),
+         make<VisitLayer>(),
+         {on("VisitLayer", "setJsonDataList", member("msg_list"))}},
+        {"MessageListToMessageBox",
+         SEND(requestMessageList(n, 0)),
+         make<MessageBoxLayer>(),
+         {on("MessageBoxLayer", "setCount", "4"),
+          on("MessageBoxLayer", "setJsonDataList", member("msg_list"))}},
+        {"VisitBlockToVisitLayer",
+         SEND(requestVisitBlock(n, "x")),
+         make<VisitLayer>(),
+         {on("VisitLayer", "requestResetList")}},
+        {"MessageUnBlockToMiniProfileJp",
+         SEND(requestMessageUnBlock(n, "x")),
+         miniJp(),
+         {on("GCMiniProfilePopUpJp", "requestProfileInfo")}},
+        {"VisitDeleteToMessageBox",
+         SEND(requestVisitDelete(n, "o", 1)),
+         make<MessageBoxLayer>(),
+         {on("MessageBoxLayer", "requestResetList")}},
+        {"VisitDeleteAll",
+         SEND(requestVisitDeleteAll(n)),
+         make<VisitLayer>(),
+         {on("VisitLayer", "clearList")}},
+        {"VisitBlockListToFriendsManager",
+         SEND(requestVisitBlockList(n, "o")),
+         make<FriendsManagerLayerJp>(),
+         {on("FriendsManagerLayerJp", "createFriendsBlockList", w)}},
+        {"MessageDeleteAll",
+         SEND(requestMessageDeleteAll(n)),
+         make<MessageBoxLayer>(),
+         {on("MessageBoxLayer", "clearList")}},
+        {"MessageDeleteNewMarkAll",
+         SEND(requestMessageDeleteNewMarkAll(n)),
+         make<MessageBoxLayer>(),
+         {on("MessageBoxLayer", "clearNewMark")}},
+        {"MessageBlockListToMessageBox",
+         SEND(requestMessageBlockList(n)),
+         make<MessageBoxLayer>(),
+         {on("MessageBoxLayer", "createMessageBlockList", w)}},
+        {"FriendsListToGl",
+         SEND(requestFriendsManagerList(n, 1, 1, 0)),
+         make<FriendsManagerLayerGl>(),
+         {on("FriendsManagerLayerGl", "setJsonFriendsListData", w)}},
+        {"FriendsListNotToJp",
+         SEND(requestFriendsManagerList(n, 1, 1, 0)),
+         make<FriendsManagerLayerJp>(),
+         {}},
+        {"FriendsUnBlockToVisit",
+         SEND(requestFriendsUnBlock(n, "x")),
+         make<VisitLayer>(),
+         {on("VisitLayer", "requestResetList")}},
+        {"FriendsBlockListToKrFree",
+         SEND(requestFriendsBlockList(n)),
+         make<FriendsManagerLayerKrFree>(),
+         {on("FriendsManagerLayerKrFree", "createFriendsBlockList", w)}},
+        {"NewResetToJp",
+         SEND(requestFreindsNewReset(n)),
+         make<FriendsManagerLayerJp>(),
+         {on("FriendsManagerLayerJp", "resetNewList", w)}},
+        {"AllNewRemoveListsAgainFirst",
+         SEND(requestAllNewRemove(n, 1)),
+         make<FriendsManagerLayer>(),
+         {on("FriendsManagerLayer", "requestFriendsList")}},
+        {"NickSearchToJp",
+         SEND(requestNickNameSearch(n, "k", 0)),
+         make<FriendsManagerLayerJp>(),
+         {on("FriendsManagerLayerJp", "setJsonNickNameListData", w)}},
+        {"RecommendToKrFree",
+         SEND(requestRecommendSearch(n, 1)),
+         make<FriendsManagerLayerKrFree>(),
+         {on("FriendsManagerLayerKrFree", "setJsonRecommendListData", w)}},
+        {"RecommendNotToJp", SEND(requestRecommendSearch(n, 1)), make<FriendsManagerLayerJp>(), {}},
+        {"LastWeekRank",
+         SEND(requestLastWeekRank(n, 1, 1, 0)),
+         make<RankingLayer>(),
+         {on("RankingLayer", "setJsonData", w)}},
+        {"AccumulateRank",
+         SEND(requestAccumulateRank(n, 1, 1, 0)),
+         make<RankingLayer>(),
+         {on("RankingLayer", "setJsonData", w)}},
+        {"RankingReward",
+         SEND(requestRankingRewardView(n)),
+         make<RankingLayer>(),
+         {on("RankingLayer", "setJsonRankingRewardData", w)}},
+        {"BoardWriteReloadsTheBoard",
+         SEND(requestBoardWrite(n, 1, 0, 0, "t")),
+         make<BoardLayer>(),
+         {on("BoardLayer", "requestBoardList")}},
+        {"BoardDeleteReloadsTheBoard",
+         SEND(requestBoardDelete(n, 1, 0, 1)),
+         make<BoardLayer>(),
+         {on("BoardLayer", "requestBoardList")}},
+        {"LotteryStart",
+         SEND(requestLotteryStart(n)),
+         [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
+         {on("LotteryGame", "refreshData", w), on("LotteryGame", "changeWaitAnimation")}},
+        {"LotteryPick",
+         SEND(requestLotteryPick(n, 1)),
+         [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
+         {on("LotteryGame", "removeBlind"), on("LotteryGame", "refreshData", w),
+          on("LotteryGame", "setRewardJsonData", member("reward_list")),
+          on("LotteryGame", "startPickAnimation")}},
+        {"FranChiseRanking",
+         SEND(requestFranChiseRankingList(n, 1)),
+         make<FranChiseRankingLayer>(),
+         {on("FranChiseRankingLayer", "setJsonData", w)}},
+        {"FranChiseRecommend",
+         SEND(requestFranChiseRecommendList(n, 0)),
+         make<FranChiseRecommendLayer>(),
+         {on("FranChiseRecommendLayer", "setJsonData", w)}},
+        {"FranChiseSearch",
+         SEND(requestFranChiseSearchList(n, "a", 0)),
+         make<FranChiseSearchLayer>(),
+         {on("FranChiseSearchLayer", "setJsonData", w)}},
+        {"FranChiseProfile",
+         SEND(requestFranChiseProfileInfo(n, "1")),
+         [] { return static_cast<engine::Node*>(FranChiseProfileInfo::create("1", nullptr)); },
+         {on("FranChiseProfileInfo", "setJsonData", w)}},
+        {"FranChiseSignUpToProfile",
+         SEND(requestFranChiseSignUp(n, "1", "m")),
+         [] { return static_cast<engine::Node*>(FranChiseProfileInfo::create("1", nullptr)); },
+         {on("FranChiseProfileInfo", "setSignJsonData", w)}},
+        {"FranChiseSignUpToSignPopUp",
+         SEND(requestFranChiseSignUp(n, "1", "m")),
+         make<FranChiseSignPopUp>(),
+         {on("FranChiseSignPopUp", "setJsonData", w)}},
+        {"FranChiseInfo",
+         SEND(requestFranChiseInfo(n)),
+         make<FranChiseInfoLayer>(),
+         {on("FranChiseInfoLayer", "setJsonData", w)}},
+        {"FranChiseCreateAsksAgain",
+         SEND(requestFranChiseCreate(n, "a", "b", 1, 1, 1, 1, 1)),
+         make<FranChiseInfoLayer>(),
+         {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
+        {"FranChiseEditAsksAgain",
+         SEND(requestFranChiseEdit(n, "a", "b", 1, 1, 1, 1, 1)),
+         make<FranChiseInfoLayer>(),
+         {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
+        {"FranChiseBanAsksAgain",
+         SEND(reuqestFranChiseBan(n, "m")),
+         make<FranChiseInfoLayer>(),
+         {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
+        {"FranChiseMembers",
+         SEND(requestFranChiseMemberList(n)),
+         make<FranChiseChangeMasterPopUp>(),
+         {on("FranChiseChangeMasterPopUp", "setJsonData", w)}},
+        {"FranChiseLeaveCompletesTheChangeMaster",
+         SEND(requestFranChiseWithDraw(n, "m")),
+         make<FranChiseChangeMasterPopUp>(),
+         {on("FranChiseChangeMasterPopUp", "complete")}},
+        {"FranChiseLeaveFromTheInfoAsksAgain",
+         SEND(requestFranChiseWithDraw(n, "0")),
+         make<FranChiseInfoLayer>(),
+         {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
+        {"FranChiseAppointAsksAgain",
+         SEND(requestFranChiseAppoint(n, "m", 0)),
+         make<FranChiseInfoLayer>(),
+         {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
+        {"FranChiseSignCancelAsksAgain",
+         SEND(requestFranChiseSignCancel(n)),
+         make<FranChiseInfoLayer>(),
+         {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
+        {"FranChiseShopHistory",
+         SEND(requestFranChiseShopHistory(n, 0)),
+         make<FranChiseShopHistory>(),
+         {on("FranChiseShopHistory", "setJsonData", w)}},
+        {"FranChiseDeliveHistory",
+         SEND(requestFranChiseDeliveHistory(n, "1", "2")),
+         make<FranChiseDeliveHistory>(),
+         {on("FranChiseDeliveHistory", "setJsonData", w)}},
+        {"FranChiseMapOnItsType", SEND(requestFranChiseMap(n)), make<FranChiseStoreLayer>(), {}},
+        {"FranChiseStoreInfoOnItsType",
+         SEND(requestFranChiseStoreInfo(n)),
+         make<FranChiseStoreLayer>(),
+         {on("FranChiseStoreLayer", "refreshData", w)}},
+        {"FranChiseOrders",
+         SEND(requestFranChiseOrderList(n, 1)),
+         make<FranChiseStoreLayer>(),
+         {on("FranChiseStoreLayer", "setOrderListJsonData", w)}},
+        {"FranChiseDelive",
+         SEND(requestFranChiseDelive(n, 1)),
+         make<FranChiseStoreLayer>(),
+         {on("FranChiseStoreLayer", "setCompleteQuestJsonData", w)}},
+        {"FranChiseBoost",
+         SEND(requestFranChiseBoost(n)),
+         make<FranChiseStoreLayer>(),
+         {on("FranChiseStoreLayer", "setBoostJsonData", w)}},
+        {"FranChiseSendMsg",
+         SEND(requestFranChiseSendMsg(n, "m")),
+         make<FranChiseMessage>(),
+         {on("FranChiseMessage", "startPollingWithSendMsg")}},
+        {"FranChiseAddMsg",
+         SEND(requestFranChiseAddMsg(n, 1)),
+         make<FranChiseMessage>(),
+         {on("FranChiseMessage", "setJsonData", w)}},
+        {"FranChiseAcceptInfo",
+         SEND(requestFranChiseAcceptInfo(n, "a")),
+         make<FranChiseAccept>(),
+         {on("FranChiseAccept", "setJsonData", w)}},
+        {"FranChiseAccept",
+         SEND(requestFranChiseAccept(n, "a", 1)),
+         make<FranChiseAccept>(),
+         {on("FranChiseAccept", "completeAcceptAndReject")}},
+        {"RidivFriends",
+         SEND(requestRidivFriendList(n)),
+         make<RidivFriendsManagerLayer>(),
+         {on("RidivFriendsManagerLayer", "setJsonData", w)}},
+        {"RidivInviteList",
+         SEND(requestRidivInviteList(n, 0)),
+         make<RidivFriendsInviteLayer>(),
+         {on("RidivFriendsInviteLayer", "setJsonInviteListData", w)}},
+        {"RidivGiftList",
+         SEND(requestRidivGiftList(n, 0)),
+         make<RidivFriendsGiftLayer>(),
+         {on("RidivFriendsGiftLayer", "setJsonGiftListData", w)}},
+        {"RidivInvite",
+         SEND(requestRidivInvite(n, "u", "i")),
+         make<RidivFriendsInviteLayer>(),
+         {on("RidivFriendsInviteLayer", "setJsonInviteData", w)}},
+        {"RidivInviteReward",
+         SEND(requestRidivInviteReward(n, 1)),
+         make<RidivFriendsInviteLayer>(),
+         {on("RidivFriendsInviteLayer", "setJsonRewardData", w)}},
+        {"RidivGift",
+         SEND(requestRidivGift(n, "u", "b")),
+         make<RidivFriendsGiftLayer>(),
+         {on("RidivFriendsGiftLayer", "setJsonGiftData", w)}},
+        {"RidivComeback",
+         SEND(requestRidivComeback(n, "u", "b")),
+         make<RidivFriendsGiftLayer>(),
+         {on("RidivFriendsGiftLayer", "setJsonComebackData", w)}},
+        {"SocialInviteInfo",
+         SEND(requestSocialInviteInfo(n)),
+         make<SocialFriendsInviteLayer>(),
+         {on("SocialFriendsInviteLayer", "setJsonDataInviteInfo", w)}},
+        {"SocialInviteJoin",
+         SEND(requestSocialInviteJoin(n, "k")),
+         make<SocialFriendsInviteJoinLayer>(),
+         {on("SocialFriendsInviteJoinLayer", "successNetwork")}},
+        {"SocialInviteReward",
+         SEND(requestSocialInviteReward(n, 1)),
+         make<SocialFriendsInviteLayer>(),
+         {on("SocialFriendsInviteLayer", "setJsonDataInviteReward", w)}},
+        {"WithDrawToLogin",
+         SEND(requestWithDrawUser(n, "g")),
+         make<LoginLayer>(),
+         {on("LoginLayer", "setJsonGuestWithdrawData", w)}},
+        {"AssignToLoginInKorea",
+         SEND(requestAssignPlatform(n, "g", 4, "r")),
+         make<LoginLayer>(),
+         {on("LoginLayer", "setJsonGuestToPlatformData", w)}},
+        {"AssignToOptionSocial",
+         SEND(requestAssignPlatform(n, "g", 1, "f")),
+         make<OptionSocialLayerGl>(),
+         {on("OptionSocialLayerGl", "setJsonDeviceToPlatformData", w)}},
+        {"RemoveDeviceToOptionConnect",
+         SEND(requestRemoveDevice(n, "d")),
+         make<OptionConnectLayerKrFree>(),
+         {on("OptionConnectLayerKrFree", "setJsonDeviceToPlatformData", w)}},
+        {"JpSignUpToNickName",
+         SEND(requestJpSignUp(n, "n", 1, 1, "", "", nullptr, 0)),
+         make<NickNameLayerJp>(),
+         {on("NickNameLayerJp", "successNetwork")}},
+        {"JpIdLogin",
+         SEND(requestJpIdLogin(n, "i", "p")),
+         make<IdChangeLayer>(),
+         {on("IdChangeLayer", "successNetwork")}},
+        {"JpSetPassword",
+         SEND(requestJpSetPassword(n, "u", "p")),
+         [] { return static_cast<engine::Node*>(PasswordEditLayer::create(nullptr)); },
+         {on("PasswordEditLayer", "successNetwork")}},
+        {"JpProfileEdit",
+         SEND(requestJpProfileEdit(n, "n", "m", 0)),
+         make<ProfileEditLayerJp>(),
+         {on("ProfileEditLayerJp", "successNetwork")}},
+        {"JpFriendsList",
+         SEND(requestJpFriendsManagerList(n, 4, 1, 0)),
+         make<FriendsManagerLayerJp>(),
+         {on("FriendsManagerLayerJp", "setJsonFriendsListData", w)}},
+        {"JpRecommend",
+         SEND(requestJpRecommendSearch(n, 1)),
+         make<FriendsManagerLayerJp>(),
+         {on("FriendsManagerLayerJp", "setJsonRecommendListData", w)}},
+        {"Share",
+         SEND(requestShare(n)),
+         make<FriendsManagerLayerJp>(),
+         {on("FriendsManagerLayerJp", "setJsonShareData", w)}},
+        {"AddFavorite",
+         SEND(requestAddFavoriteFriend(n, "b")),
+         miniJp(),
+         {on("GCMiniProfilePopUpJp", "requestProfileInfo")}},
+        {"RemoveFavorite",
+         SEND(requestRemoveFavoriteFriend(n, "b")),
+         miniJp(),
+         {on("GCMiniProfilePopUpJp", "requestProfileInfo")}},
+        {"SocialByServerToKrFree",
+         SEND(requestSocialFriendListByServer(n, "t", 0)),
+         make<FriendsManagerLayerKrFree>(),
+         {on("FriendsManagerLayerKrFree", "setJsonSocialFriendsListDataByServer", w)}},
+        {"SocialByClientToGl",
+         SEND(requestSocialFriendListByClient(n, "t", {"a"}, 0)),
+         make<FriendsManagerLayerGl>(),
+         {on("FriendsManagerLayerGl", "setJsonSocialFriendsListDataByClient", w)}},
+        {"ProfileEditDone",
+         SEND(requestProfileEdit(n, 1, 1, "", "", 0)),
+         make<ProfileEditLayer>(),
+         {on("ProfileEditLayer", "successNetwork")}},
+        {"ProfileToInfoLayer",
+         SEND(requestProfile(n, "b")),
+         make<ProfileInfoLayer>(),
+         {on("ProfileInfoLayer", "refreshData", ""), on("ProfileInfoLayer", "refreshButtonImage", "0,0")}},
+        {"JpProfileToInfoLayerJp",
+         SEND(requestJpProfile(n, "b")),
+         make<ProfileInfoLayerJp>(),
+         {on("ProfileInfoLayerJp", "refreshData", ""),
+          on("ProfileInfoLayerJp", "refreshButtonImage", "0,0")}},
+        {"JpProfileToMiniJp",
+         SEND(requestJpProfile(n, "b")),
+         miniJp(),
+         {on("GCMiniProfilePopUpJp", "refreshData", ""),
+          on("GCMiniProfilePopUpJp", "refreshButtonImage", "0,0,0,0")}},
+        {"RemoveFriendRefreshesTheProfile",
+         SEND(requestRemoveFriend(n, "b")),
+         make<ProfileInfoLayer>(),
+         {on("ProfileInfoLayer", "requestProfileInfo")}},
+        {"AddFriendCompletesTheFriendsManager",
+         SEND(requestAddFriend(n, "b")),
+         make<FriendsManagerLayerGl>(),
+         {on("FriendsManagerLayerGl", "completeAddFriend")}},
+        {"SignUpToNickName",
+         SEND(requestSignUp(n, "n", 1, 1, "", "", nullptr, 0)),
+         make<NickNameLayer>(),
+         {on("NickNameLayer", "successNetwork")}},
+    };
+}
+
+class GCPacketRouteTest : public GCPacketTest, public ::testing::WithParamInterface<RouteCase> {
+protected:
+    void SetUp() override {
+        GCPacketTest::SetUp();
+        // Every script answers the same successful reply.
+        for (const gcpacket::Row& row : gcpacket::rows())
+            for (int locale = 1; locale <= 4; ++locale) answerJson(row.script.at(locale), kReply);
+    }
+    std::vector<std::string> run(const RouteCase& c, engine::Node* target) {
+        SeamLog::getInstance()->clear();
+        c.send(GCPacketUtil::getInstance(), target);
+        deliver();
+        return SeamLog::getInstance()->calls();
+    }
+};
+
+TEST_P(GCPacketRouteTest, TheReplyReachesTheClassThatAskedAndNoOther) {
+    const RouteCase& c = GetParam();
+    engine::Node* target = c.target();
+    scene->addChild(target);
+    EXPECT_EQ(run(c, target), c.calls);
+
+    // A screen of another class, a null target and a closed screen get nothing.
+    auto* other = engine::Layer::create();
+    scene->addChild(other);
+    EXPECT_TRUE(run(c, other).empty());
+    EXPECT_TRUE(run(c, nullptr).empty());
+    engine::Node* closed = c.target();
+    scene->addChild(closed);
+    SeamLog::getInstance()->clear();
+    c.send(GCPacketUtil::getInstance(), closed);
+    closed->removeFromParent();
+    deliver();
+    EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, GCPacketRouteTest, ::testing::ValuesIn(routeCases()),
+                         [](const ::testing::TestParamInfo<RouteCase>& info) { return info.param.name; });
+
+}  // namespace

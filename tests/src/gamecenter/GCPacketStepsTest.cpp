@@ -1,0 +1,459 @@
+// The routes told in steps, the side channels and the secrets, over real HTTP.
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "GCPacketTestSupport.h"
+#include "engine/FileUtils.h"
+#include "engine/Ref.h"
+#include "game/ui/option/OptionSocialLayerGl.h"
+#include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/LoginLayer.h"
+#include "gamecenter/layer/ProfileEditLayer.h"
+#include "gamecenter/layer/ProfileEditLayerJp.h"
+#include "gamecenter/layer/VisitLayer.h"
+#include "gamecenter/layerUtil/GCListWebView.h"
+#include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
+#include "gamecenter/layerUtil/GCPlatformPopUp.h"
+#include "gamecenter/util/GCClientTextDb.h"
+#include "platform/GuestManager.h"
+#include "platform/RidivManager.h"
+
+namespace {
+
+using gcpackettest::parse;
+using gcpackettest::replyLine;
+
+template <class T>
+T* findChild(engine::Node* scene) {
+    for (engine::Node* child : scene->getChildren())
+        if (auto* t = dynamic_cast<T*>(child)) return t;
+    return nullptr;
+}
+
+// ----- Account lookup (45) -----
+
+struct LookupCase {
+    const char* name;
+    int platformType;
+    bool cachedGuest;
+    const char* userId;
+    const char* call;
+    const char* storedUserId;
+};
+
+const LookupCase kLookups[] = {
+    {"GuestFound", 0, true, "a-1", "LoginLayer::checkPurchaseComplete()", "a-1"},
+    {"DeviceFound", 6, true, "a-2", "LoginLayer::checkPurchaseComplete()", "a-2"},
+    {"GuestNotFound", 0, true, "", "LoginLayer::createProfile()", "u-1"},
+    {"PlatformNoCacheFound", 4, false, "a-3", "LoginLayer::checkPurchaseComplete()", "a-3"},
+    {"PlatformNoCacheNotFound", 4, false, "", "LoginLayer::createProfile()", "u-1"},
+    {"PlatformOverGuestFound", 1, true, "a-4", "LoginLayer::guestWithdraw()", "a-4"},
+    {"PlatformOverGuestNotFound", 5, true, "", "LoginLayer::guestToPlatform()", "u-1"},
+};
+
+class GCPacketLookupTest : public GCPacketTest, public ::testing::WithParamInterface<LookupCase> {};
+
+TEST_P(GCPacketLookupTest, TheAccountSearchGoesOnByPlatformCacheAndAccount) {
+    const LookupCase& c = GetParam();
+    GCInfo::getInstance()->setPlatformType(c.platformType);
+    if (c.cachedGuest) GuestManager::getInstance()->updateCache("gp-1", "guest-1");
+    answerJson("2_search.php", std::string(R"({"result":"0","user_id":")") + c.userId + "\"}");
+    auto* login = shown(LoginLayer::create());
+    GCPacketUtil::getInstance()->requestSearchUserId(login, c.platformType, "pid");
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls(), std::vector<std::string>{c.call});
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), c.storedUserId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GCPacketLookupTest, ::testing::ValuesIn(kLookups),
+                         [](const ::testing::TestParamInfo<LookupCase>& info) { return info.param.name; });
+
+// ----- Device and platform lookup (103, 107) -----
+
+struct DeviceCase {
+    const char* name;
+    int locale;
+    int platformType;
+    const char* reply;
+    const char* call;
+    const char* storedUserId;
+};
+
+const DeviceCase kDevices[] = {
+    {"DeviceLoginFound", 3, 6, R"("duser_id":"d-1")", "LoginLayer::checkPurchaseComplete()", "d-1"},
+    {"DeviceLoginNone", 4, 0, R"("puser_id":"p-1")", "LoginLayer::createProfile()", "u-1"},
+    {"BothEqual", 3, 2, R"("puser_id":"p-1","duser_id":"p-1")", "LoginLayer::checkPurchaseComplete()", "p-1"},
+    {"BothDifferent", 4, 2, R"("puser_id":"p-1","pnickname":"Pn","plevel":"7","duser_id":"d-1")",
+     "LoginLayer::deviceToPlatformByPlatformUser(p-1,Pn,7)", "u-1"},
+    {"PlatformOnlyGlobal", 3, 2, R"("puser_id":"p-2","pnickname":"Pn","plevel":"3")",
+     "LoginLayer::deviceToPlatformByPlatformUser(p-2,Pn,3)", "u-1"},
+    {"PlatformOnlyKoreaFree", 4, 1, R"("puser_id":"p-3")", "LoginLayer::setJsonDeviceToPlatformData(null)",
+     "p-3"},
+    {"DeviceOnlyUnchecked", 3, 2, R"("duser_id":"d-2","chk_platform":"0")", "LoginLayer::deviceToPlatform()",
+     "u-1"},
+    {"DeviceOnlyChecked", 4, 1, R"("duser_id":"d-3","chk_platform":"1")",
+     "LoginLayer::deviceToPlatformFull()", "u-1"},
+    {"Neither", 3, 2, R"("chk_platform":"0")", "LoginLayer::createProfile()", "u-1"},
+};
+
+class GCPacketDeviceLookupTest : public GCPacketTest, public ::testing::WithParamInterface<DeviceCase> {};
+
+TEST_P(GCPacketDeviceLookupTest, TheLookupStoresBothIdsAndGoesOn) {
+    const DeviceCase& c = GetParam();
+    edition::set(c.locale);
+    GCInfo::getInstance()->setPlatformType(c.platformType);
+    answerJson(c.locale == 3 ? "202_search.php" : "302_search.php",
+               std::string(R"({"result":"0",)") + c.reply + "}");
+    auto* login = shown(LoginLayer::create());
+    GCPacketUtil::getInstance()->requestSearchUserId(login, c.platformType, "pid");
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls(), std::vector<std::string>{c.call});
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), c.storedUserId);
+    const Json::Value reply = parse(std::string("{") + c.reply + "}");
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformUserId(), reply["puser_id"].asString());
+    EXPECT_EQ(GCInfo::getInstance()->getDeviceUserId(), reply["duser_id"].asString());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, GCPacketDeviceLookupTest, ::testing::ValuesIn(kDevices),
+                         [](const ::testing::TestParamInfo<DeviceCase>& info) { return info.param.name; });
+
+TEST_F(GCPacketTest, ASettingsScreenGetsTheMoveOffer) {
+    edition::set(3);
+    GCInfo::getInstance()->setPlatformType(1);
+    answerJson("202_search.php",
+               R"({"result":"0","puser_id":"p","duser_id":"d","pnickname":"N","plevel":"2"})");
+    GCPacketUtil::getInstance()->requestSearchUserId(shown(OptionSocialLayerGl::create()), 1, "f");
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls(),
+              std::vector<std::string>{"OptionSocialLayerGl::deviceToPlatformByPlatformUser(p,N,2)"});
+}
+
+// ----- Platform certification (47) -----
+
+struct CertifyCase {
+    int resultCode;
+    const char* userId;
+    const char* storedUserId;
+};
+
+class GCPacketCertifyTest : public GCPacketTest, public ::testing::WithParamInterface<CertifyCase> {};
+
+TEST_P(GCPacketCertifyTest, TheResultCodeOpensItsPopUp) {
+    const CertifyCase& c = GetParam();
+    answerJson("14_platform.php", R"({"result":"0","result_code":")" + std::to_string(c.resultCode) +
+                                      R"(","platform_type":"1","platform_id":"fb-1","user_id":")" + c.userId +
+                                      "\"}");
+    GCPacketUtil::getInstance()->requestCerfityLogin(nullptr, 1, "fb-1");
+    deliver();
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), c.storedUserId);
+    EXPECT_EQ(findChild<GCCertifyPopUp>(scene) != nullptr, c.resultCode == 1);
+    EXPECT_EQ(findChild<GCLoadPlatformPopUp>(scene) != nullptr, c.resultCode == 3);
+    EXPECT_EQ(findChild<GCCreatePlatformPopUp>(scene) != nullptr, c.resultCode == 4);
+}
+
+INSTANTIATE_TEST_SUITE_P(Codes, GCPacketCertifyTest,
+                         ::testing::Values(CertifyCase{1, "c-1", "c-1"}, CertifyCase{2, "", "u-1"},
+                                           CertifyCase{3, "c-3", "c-3"}, CertifyCase{4, "", "u-1"},
+                                           CertifyCase{0, "c-0", "c-0"}));
+
+// ----- Version check (1), app login (4), notice (3), sign-up (2) -----
+
+TEST_F(GCPacketTest, TheVersionReplyChangesGCInfoOnlyForTheLoginScreen) {
+    answerJson("1_update.php", R"({"result":"0","app_type":"2","game_svr":"http://g/","img_svr":"http://i/",
+        "new_version":"9.9","new_url":"market://n"})");
+    GCPacketUtil::getInstance()->requestAppVersion(shown(engine::Layer::create()));
+    deliver();
+    GCInfo* info = GCInfo::getInstance();
+    EXPECT_EQ(info->getLoginServer(), server->url("/game/"));
+    EXPECT_EQ(info->getAppType(), 0);
+
+    GCPacketUtil::getInstance()->requestAppVersion(shown(LoginLayer::create()));
+    deliver();
+    EXPECT_EQ(info->getAppType(), 2);
+    EXPECT_EQ(info->getLoginServer(), "http://g/");
+    EXPECT_EQ(info->getImageServer(), "http://i/");
+    EXPECT_EQ(info->getLastAppVersion(), "9.9");
+    EXPECT_EQ(info->getLastAppStoreUrl(), "market://n");
+    ASSERT_EQ(SeamLog::getInstance()->calls().size(), 1u);
+    EXPECT_EQ(SeamLog::getInstance()->calls()[0].rfind("LoginLayer::checkDataVersion(", 0), 0u);
+}
+
+// The login screen records, at goGame, what GCInfo holds then.
+class RecordingLogin : public LoginLayer {
+public:
+    static RecordingLogin* create() { return engine::createWithInit<RecordingLogin>(); }
+    void goGame() override {
+        session = GCInfo::getInstance()->getSession();
+        userType = GCInfo::getInstance()->getUserType();
+        cfgGames = GCInfo::getInstance()->getCFGGameInfo().size();
+    }
+    std::string session;
+    int userType = -1;
+    size_t cfgGames = 0;
+};
+
+TEST_F(GCPacketTest, TheAppLoginStoresTheSessionAndRecordsBeforeGoGame) {
+    answerJson("4_app_login.php", R"({"result":"0","session":"sess-new","user_type":"3","beginner_time":"99",
+        "cfg_game":[{"no":"1"},{"no":"2"}],"cfg_date":[],"cfg_svr_date":[],"cfg_popup":[],"comeback":[]})");
+    auto* login = shown(RecordingLogin::create());
+    GCPacketUtil::getInstance()->requestAppLogin(login);
+    deliver();
+    EXPECT_EQ(login->session, "sess-new");
+    EXPECT_EQ(login->userType, 3);
+    EXPECT_EQ(login->cfgGames, 2u);
+    EXPECT_EQ(GCInfo::getInstance()->getBeginnerTime(), 99);
+}
+
+TEST_F(GCPacketTest, TheCallbackFormsGetTheirTexts) {
+    std::vector<std::string> texts;
+    auto keep = [&](engine::Ref* r) { texts.push_back(static_cast<engine::RefString*>(r)->getString()); };
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    p->requestNotice(keep);
+    deliver();
+    p->requestAddFriend(keep, "b-1");
+    deliver();
+    p->requestRemoveFriend(keep, "b-2");
+    deliver();
+    p->requestSendMessage(keep, "b-3", "hi");
+    deliver();
+    EXPECT_EQ(texts, (std::vector<std::string>{"", "b-1", "b-2", ""}));
+    EXPECT_FALSE(seamCalled("LoginLayer::checkUserId()"));
+}
+
+TEST_F(GCPacketTest, TheSignUpStoresTheUserAndCachesAGuest) {
+    GCInfo::getInstance()->setPlatformType(0);
+    answerJson("2_signup.php", R"({"result":"0","user_id":"new-1","platform_id":"gp-9"})");
+    GCPacketUtil::getInstance()->requestSignUp(shown(ProfileEditLayer::create()), "n", 1, 1, "", "", nullptr,
+                                               0);
+    deliver();
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), "new-1");
+    EXPECT_EQ(GuestManager::getInstance()->getCachedGameId(), "new-1");
+    EXPECT_EQ(SeamLog::getInstance()->calls(),
+              std::vector<std::string>{"ProfileEditLayer::successNetwork()"});
+}
+
+TEST_F(GCPacketTest, TheClearAllNewRouteListsAgainBeforeTheMarksAreCleared) {
+    auto* friends = shown(FriendsManagerLayer::create());
+    friends->setNetWorkFriendsType(2);
+    GCPacketUtil::getInstance()->requestAllNewRemove(friends, 2);
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls(),
+              std::vector<std::string>{"FriendsManagerLayer::requestFriendsList()"});
+}
+
+// ----- Event notices (96) -----
+
+struct NoticeCase {
+    const char* name;
+    const char* list;
+    size_t pages;
+    int refusals;
+};
+
+class GCPacketEventNoticeTest : public GCPacketTest, public ::testing::WithParamInterface<NoticeCase> {};
+
+TEST_P(GCPacketEventNoticeTest, OnlyWebAddressesOpen) {
+    const NoticeCase& c = GetParam();
+    edition::set(2);
+    answerJson("105_app_notify_event.php", std::string(R"({"result":"0","noti_list":)") + c.list + "}");
+    GCPacketUtil::getInstance()->requestJpEventNotice();
+    deliver();
+    auto* view = findChild<GCEventNoticeWebViewLayer>(scene);
+    EXPECT_EQ(view != nullptr, c.pages > 0);
+    int refused = 0;
+    for (const std::string& line : engine::Journal::instance().lines("log"))
+        refused += line.find("event notice address refused") != std::string::npos;
+    EXPECT_EQ(refused, c.refusals);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Lists, GCPacketEventNoticeTest,
+    ::testing::Values(NoticeCase{"Empty", "[]", 0, 0},
+                      NoticeCase{"Mixed",
+                                 R"x(["https://e/1","javascript:alert(1)","HTTP://E/2","file:///x"])x", 2, 2},
+                      NoticeCase{"AllRefused", R"(["intent://x","",123])", 0, 3}),
+    [](const ::testing::TestParamInfo<NoticeCase>& info) { return info.param.name; });
+
+// ----- System check -----
+
+TEST_F(GCPacketTest, TheSystemCheckOpensItsPageGoesOnOrShowsItsCode) {
+    auto* login = shown(LoginLayer::create());
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    answerJson("1_issue.php", R"({"result":"0","url":"https://n/sys","btn_ok":"1","btn_game":"2"})");
+    p->requestCheckSystem(login);
+    EXPECT_EQ(last().path, "");
+    deliver();
+    EXPECT_EQ(last().path, "/sys/1_issue.php");
+    EXPECT_EQ(jsonwire::compact(last().body),
+              jsonwire::compact(parse(R"({"store_no":1,"app_version":")" +
+                                      GCInfo::getInstance()->getAppVerSion() + "\"}")));
+    answerJson("1_issue.php", R"({"result":"0","url":"javascript:x","btn_ok":"1","btn_game":"0"})");
+    p->requestCheckSystem(login);
+    deliver();
+    answerJson("1_issue.php", R"({"result":"101"})");
+    p->requestCheckSystem(login);
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls(),
+              (std::vector<std::string>{
+                  "LoginLayer::showSystem(https://n/sys,1,2)",
+                  "LoginLayer::showSystem(" + server->url("/cdn/") + "noti/notice_default.htm,1,0)"}));
+    EXPECT_EQ(login->appVersionChecks(), 1);
+    EXPECT_TRUE(logged("system notice address refused: javascript:x"));
+
+    answerJson("1_issue.php", R"({"result":"3106"})");
+    p->requestCheckSystem(login);
+    deliver();
+    EXPECT_EQ(p->getLastErrorCode(), 3106);
+
+    // Unreadable: the default page; another screen: only the indicator goes.
+    answerWith("1_issue.php", {200, "garbage"});
+    p->requestCheckSystem(login);
+    deliver();
+    EXPECT_NE(findChild<GCSystemWebViewLayer>(scene), nullptr);
+    SeamLog::getInstance()->clear();
+    answerJson("1_issue.php", R"({"result":"101"})");
+    p->requestCheckSystem(shown(engine::Layer::create()));
+    deliver();
+    EXPECT_FALSE(loadingShown());
+    EXPECT_EQ(login->appVersionChecks(), 1);
+}
+
+TEST_F(GCPacketTest, TheSystemCheckLeavesTheRequestTypeAsItWas) {
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    p->requestProfile(shown(engine::Layer::create()), "b");
+    deliver();
+    p->requestCheckSystem(shown(LoginLayer::create()));
+    EXPECT_EQ(p->getRequestType(), 8);
+    deliver();
+}
+
+// ----- Upload, picture fetch, polls -----
+
+TEST_F(GCPacketTest, TheUploadReachesTheScreenThatUploadedEvenAfterAnotherRequest) {
+    answerWith("set_photo.php", {200, R"({"result":"1"})"});
+    auto* edit = shown(ProfileEditLayer::create());
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    p->requestSetImage(edit, "\xFB\xFF", 2);
+    p->requestProfile(shown(engine::Layer::create()), "b");
+    deliver();
+    gcpackettest::Seen upload;
+    for (const auto& s : seen())
+        if (s.path == "/img/set_photo.php") upload = s;
+    EXPECT_EQ(upload.raw.rfind("photo=", 0), 0u);
+    EXPECT_EQ(
+        jsonwire::compact(upload.body),
+        jsonwire::compact(parse(
+            R"({"photo_data":"()8=","photo_name":"a6048cbdca02ecd493761171122c6735","user_id":"u-1","session":"s-1"})")))
+        << "photo_name is the MD5 of the user id";
+    EXPECT_EQ(SeamLog::getInstance()->calls(),
+              (std::vector<std::string>{"ProfileEditLayer::setPictureUpdate(true)",
+                                        "ProfileEditLayer::requestPicture()"}));
+}
+
+TEST_F(GCPacketTest, AnUploadNotStoredMarksThePictureNotUpdated) {
+    answerWith("set_photo.php", {200, R"({"result":"0"})"});
+    GCPacketUtil::getInstance()->requestSetImage(shown(ProfileEditLayerJp::create()), "x", 1);
+    deliver();
+    EXPECT_EQ(SeamLog::getInstance()->calls(),
+              std::vector<std::string>{"ProfileEditLayerJp::setPictureUpdate(false)"});
+}
+
+TEST_F(GCPacketTest, ThePhotoNameIsTheMd5OfTheUserId) {
+    GCInfo::getInstance()->setUserId("abc");
+    GCPacketUtil::getInstance()->requestSetImage(nullptr, "x", 1);
+    deliver();
+    EXPECT_EQ(last().body["photo_name"], Json::Value("900150983cd24fb0d6963f7d28e17f72"));
+}
+
+TEST_F(GCPacketTest, AnUnreadableUploadReplyShowsTheNetworkPopup) {
+    answerWith("set_photo.php", {200, "not json"});
+    GCPacketUtil::getInstance()->requestSetImage(shown(ProfileEditLayer::create()), "x", 1);
+    deliver();
+    EXPECT_TRUE(popupShows(GCClientTextDb::getInstance()->getNetWorkText(1)));
+}
+
+TEST_F(GCPacketTest, ThePictureFetchCarriesItsTagBack) {
+    answerWith("pic.png", {200, std::string("\x89PNG", 4)});
+    std::string tag, bytes;
+    GCPacketUtil::getInstance()->requestGetImageByUrl(
+        server->url("/img/pic.png"),
+        [&](engine::HttpClient*, engine::HttpResponse* r) {
+            tag = r->getHttpRequest()->getTag();
+            GCHttpClientHelper::parseGetPhoto(r, bytes);
+        },
+        "key:77");
+    deliver();
+    EXPECT_EQ(tag, "key:77");
+    EXPECT_EQ(bytes, std::string("\x89PNG", 4));
+    EXPECT_EQ(last().method, "GET");
+}
+
+TEST_F(GCPacketTest, ThePollsKeepTheirOwnSlotAndStampAndNeverTouchTheCurrentRequest) {
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    auto* screen = shown(engine::Layer::create());
+    p->requestProfile(screen, "b");
+    deliver();
+    int first = 0, second = 0, chat = 0;
+    p->requestLotteryDisplay(3, [&](engine::HttpClient*, engine::HttpResponse*) { ++first; });
+    p->requestLotteryDisplay(4, [&](engine::HttpClient*, engine::HttpResponse*) { ++second; });
+    p->requestFranChiseNewMsg(0, [&](engine::HttpClient*, engine::HttpResponse*) { ++chat; });
+    EXPECT_EQ(p->getRequestType(), 8);
+    EXPECT_EQ(p->getTarget(), screen);
+    deliver();
+    EXPECT_EQ(first, 0) << "the older reply goes to the newest handler";
+    EXPECT_EQ(second, 2);
+    EXPECT_EQ(chat, 1);
+    std::vector<std::string> bodies;
+    for (const auto& s : seen())
+        if (s.path != "/game/8_get_profile.php") bodies.push_back(s.path + " " + jsonwire::compact(s.body));
+    std::sort(bodies.begin(), bodies.end());
+    EXPECT_EQ(bodies, (std::vector<std::string>{"/game/23_get_giftbox_display.php {\"times_no\":3}\n",
+                                                "/game/23_get_giftbox_display.php {\"times_no\":4}\n",
+                                                "/game/polling_31_frn_msg_read.php "
+                                                "{\"idx_no\":0,\"session\":\"s-1\",\"user_id\":\"u-1\"}\n"}));
+
+    // Sent, cleared, answered: dropped; sent after the clear in the same second: delivered.
+    p->requestFranChiseNewMsg(5, [&](engine::HttpClient*, engine::HttpResponse*) { ++chat; });
+    HttpClientHelper::getInstance()->clear();
+    deliver();
+    EXPECT_EQ(chat, 1);
+    p->requestFranChiseNewMsg(6, [&](engine::HttpClient*, engine::HttpResponse*) { ++chat; });
+    deliver();
+    EXPECT_EQ(chat, 2);
+}
+
+// ----- Secrets -----
+
+TEST_F(GCPacketTest, NoSessionTokenHeaderOrPasswordReachesTheLogOrTheSettings) {
+    host::ScriptedHost::ridivLoginSucceeds(
+        "r-1", parse(R"({"accessToken":"TOK-SECRET","ridivHeader":"HDR-SECRET"})"));
+    RidivManager::getInstance()->login([](const Json::Value&) {}, [] {});
+    engine::TestDriver::step();
+    GCInfo::getInstance()->setSession("SESS-SECRET");
+    answerJson("4_app_login.php", R"({"result":"0","session":"NEWSESS-SECRET"})");
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    auto* screen = shown(engine::Layer::create());
+    p->requestRidivFriendList(screen);
+    deliver();
+    p->requestJpIdLogin(screen, "jp", "PW-SECRET");
+    deliver();
+    p->requestJpSetPassword(screen, "u", "PASSWD-SECRET");
+    deliver();
+    p->requestSocialFriendListByServer(screen, "FB-SECRET", 0);
+    deliver();
+    p->requestAppLogin(screen);
+    deliver();
+    ASSERT_EQ(GCInfo::getInstance()->getSession(), "NEWSESS-SECRET");
+    engine::UserDefault::getInstance()->flush();
+    const std::string settings = engine::FileUtils::getInstance()->getStringFromFile(
+        engine::UserDefault::getInstance()->getFilePath());
+    for (const char* secret :
+         {"TOK-SECRET", "HDR-SECRET", "SESS-SECRET", "PW-SECRET", "PASSWD-SECRET", "FB-SECRET"}) {
+        EXPECT_FALSE(logged(secret)) << secret;
+        EXPECT_EQ(settings.find(secret), std::string::npos) << secret;
+    }
+    EXPECT_TRUE(logged("***"));
+}
+
+}  // namespace
