@@ -4,6 +4,7 @@
 
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
+#include "engine/network/HttpClient.h"
 #include "support/TestReset.h"
 
 // Defined by the game's tests (GameTestReset.cpp); absent from the engine's and host's.
@@ -18,7 +19,12 @@ public:
         testsupport::resetLibraryState();
         engine::TestDriver::reset();
     }
-    void OnTestProgramEnd(const ::testing::UnitTest&) override { engine::destroyAllSingletons(); }
+    // The HTTP client goes first, while the singletons' list still stands: dropping a request still
+    // out releases its sender, whose destructor may reach a singleton.
+    void OnTestProgramEnd(const ::testing::UnitTest&) override {
+        engine::HttpClient::destroyInstance();
+        engine::destroyAllSingletons();
+    }
 };
 
 }  // namespace

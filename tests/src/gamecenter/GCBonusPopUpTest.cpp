@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "GCPacketTestSupport.h"
 #include "base/util/Edition.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -14,6 +16,7 @@
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "engine/network/HttpClient.h"
 #include "engine/ui/Control.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -25,6 +28,7 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCSceneTest.h"
+#include "support/LoopbackServer.h"
 
 namespace {
 
@@ -87,7 +91,22 @@ protected:
     void SetUp() override {
         GCSceneTest::SetUp();
         TestDriver::setFrameSize(1920, 1080);
+        // The game server answers every request the popups send with a plain success.
+        game = std::make_unique<LoopbackServer>([](const LoopbackServer::Request&) {
+            return LoopbackServer::Reply{200, gcpackettest::replyLine(R"({"result":"0"})")};
+        });
+        GCInfo::getInstance()->setLoginServer(game->url("/game/"));
     }
+    void TearDown() override {
+        GCSceneTest::TearDown();
+        game.reset();
+    }
+    // Waits for every exchange out and runs the frame that delivers the replies.
+    static void deliver() {
+        ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
+        TestDriver::step();
+    }
+    std::unique_ptr<LoopbackServer> game;
     static void press(Key key) {
         TestDriver::keyRelease(key);
         TestDriver::step();
@@ -206,24 +225,31 @@ TEST_F(BonusPopUpTest, PushConsent) {
     EXPECT_EQ(packets->journal()[0].target, p);
     EXPECT_EQ(sounds("fx_ui_button_05_negative.ogg"), 1u);
     EXPECT_EQ(p->getParent(), scene);
-    // A failed reply leaves both buttons working: each tap sends its answer again.
-    TestDriver::tap(worldCentre(buttons[0]));
-    TestDriver::tap(worldCentre(buttons[1]));
-    TestDriver::tap(worldCentre(buttons[0]));
-    const std::vector<GCPacketUtil::Request> sent = packets->requestsOf("requestEventPushAccept");
-    ASSERT_EQ(sent.size(), 4u);
-    EXPECT_EQ(sent[1].args[0], "1");
-    EXPECT_EQ(sent[2].args[0], "0");
-    EXPECT_EQ(sent[3].args[0], "1");
     EXPECT_EQ(completes, 0);
-    EXPECT_EQ(p->getParent(), scene);
-    // The confirmed answer: the chain goes on and the popup closes.
+    // The server's answer: the chain goes on and the popup closes.
     p->retain();
-    p->completeAcceptAndReject();
+    deliver();
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(p->getParent(), nullptr);
     EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
     p->release();
+
+    // The accept button sends "1" and waits for its answer in the same way.
+    GCEventPushAcceptPopUp* q = GCEventPushAcceptPopUp::create([&] { ++completes; });
+    ASSERT_NE(q, nullptr);
+    scene->addChild(q);
+    TestDriver::step();
+    std::vector<Button*> again = findAll<Button>(q->getBackground());
+    ASSERT_EQ(again.size(), 2u);
+    TestDriver::tap(worldCentre(again[0]));
+    const std::vector<GCPacketUtil::Request> sent = packets->requestsOf("requestEventPushAccept");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[1].args[0], "1");
+    EXPECT_EQ(sent[1].target, q);
+    EXPECT_EQ(completes, 1);
+    deliver();
+    EXPECT_EQ(completes, 2);
+    EXPECT_EQ(q->getParent(), nullptr);
 }
 
 TEST_F(BonusPopUpTest, PushConsentDeclinesUnseenInTheGlobalEdition) {

@@ -388,7 +388,10 @@ TEST_F(ListPopUpsTest, GroupNoteCountsTicksSelectsAllAndLeavesOutTheUnticked) {
     // Back takes the OK path: with none ticked, text 105 again, and the popup stays.
     press();
     EXPECT_TRUE(shown(popup));
-    EXPECT_EQ(popupsOver(popup).size(), 1u);
+    // Only one text-105 box: the network popups of the sends above (no server here) aside.
+    int notes = 0;
+    for (GCPopUp* p : popupsOver(popup)) notes += gctest::hasLabel(p, text(105));
+    EXPECT_EQ(notes, 1);
     popup->successMessage();
     EXPECT_EQ(sentNotes, 1);
     EXPECT_FALSE(shown(popup));

@@ -77,6 +77,12 @@ protected:
             return reply;
         });
         GCInfo::getInstance()->setImageServer(server->url("/"));
+        // The game server takes every request the popups send and answers it plainly, so no network
+        // popup comes between a test and its popup.
+        game = std::make_unique<LoopbackServer>([](const LoopbackServer::Request&) {
+            return LoopbackServer::Reply{200, gcpackettest::replyLine(R"({"result":"0"})")};
+        });
+        GCInfo::getInstance()->setLoginServer(game->url("/game/"));
         std::ifstream in(std::string(TEST_DATA_DIR) + "/gamecenter/profile_replies.json");
         std::stringstream text;
         text << in.rdbuf();
@@ -85,6 +91,7 @@ protected:
     void TearDown() override {
         GCSceneTest::TearDown();
         server.reset();
+        game.reset();
     }
     // A profile reply of the fixture, as the reply router hands it over.
     ProfileData profile(const std::string& name) {
@@ -130,6 +137,7 @@ protected:
     }
 
     std::unique_ptr<LoopbackServer> server;
+    std::unique_ptr<LoopbackServer> game;
     Json::Value replies;
 };
 
@@ -368,8 +376,10 @@ TEST_F(GCMiniProfilePopUpTest, TheBigPictureIsFetchedWithoutTheCacheFile) {
     ASSERT_NE(popup, nullptr);
     show(popup, "stranger");
     deliver();
-    ASSERT_EQ(server->requests().size(), 1u);
-    EXPECT_EQ(server->requests()[0].path, "/PB/" + GCCommonUtil::md5("u7"));
+    // The profile's own answer refreshes the popup too, which asks for its small picture again.
+    size_t big = 0;
+    for (const auto& r : server->requests()) big += r.path == "/PB/" + GCCommonUtil::md5("u7");
+    EXPECT_EQ(big, 1u) << "the big picture once";
     EXPECT_EQ(PictureDB::getInstance()->getItemCount(), 0);
 }
 
