@@ -1,5 +1,7 @@
 #include "game/ui/FullScreenFrame.h"
 
+#include <map>
+
 #include "base/ui/TouchBlockLayer.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/NodeHelper.h"
@@ -99,9 +101,14 @@ FrameParts build(Node* host, const FrameRow& row, const ccMenuCallback& onClose)
             parts.title->setAnchorPoint(Vec2(0, 0.5f));
             parts.title->setPosition(Vec2(202, h + 116));
         }
+        parts.title->setName("window_title");
         host->addChild(parts.title);
     }
     return parts;
+}
+
+Scale9Sprite* addInner(Node* host, const Rect& rect) {
+    return addPanel(host, "share_listtableinner9.png", rect);
 }
 
 std::vector<Node*> addBars(Node* host, const FrameRow& row) {
@@ -149,6 +156,27 @@ Sheets::Sheets(const char* base, bool withLang) {
 
 Sheets::~Sheets() {
     for (const std::string& path : _paths) SpriteFrameCache::getInstance()->removeSpriteFramesFromFile(path);
+}
+
+SharedSheets::SharedSheets(const std::string& base)
+    : _sheet(popupkit::SharedFile::Kind::SpriteSheet, "ui_image/" + base + ".plist"),
+      _lang(popupkit::SharedFile::Kind::SpriteSheet, "ui_image/" + base + "_lang.plist") {}
+
+SharedSheets& SharedSheets::of(const std::string& base) {
+    static std::map<std::string, SharedSheets> all;
+    auto it = all.find(base);
+    if (it == all.end()) it = all.emplace(base, SharedSheets(base)).first;
+    return it->second;
+}
+
+void SharedSheets::hold() {
+    _sheet.hold();
+    _lang.hold();
+}
+
+void SharedSheets::release() {
+    _lang.release();
+    _sheet.release();
 }
 
 }  // namespace fullscreen

@@ -9,6 +9,7 @@
 
 #include "engine/2d/MenuItem.h"
 #include "engine/Types.h"
+#include "game/ui/popup/PopupKit.h"
 
 class TouchBlockLayer;
 
@@ -22,6 +23,9 @@ class Sprite;
 namespace fullscreen {
 
 enum class Bars { None, Wallet, All };
+
+// The z-order that keeps a close button above a window's own content.
+constexpr int kCloseOnTop = 9999;
 
 // A rectangle whose width is the window's less `widthLess`; no rectangle when its height is 0.
 struct Inset {
@@ -75,6 +79,8 @@ FrameParts build(engine::Node* host, const FrameRow& row, const engine::ccMenuCa
 // height H - 8, the first at x 235, each next one 40 after the previous bar's end; in order.
 std::vector<engine::Node*> addBars(engine::Node* host, const FrameRow& row);
 std::vector<engine::Node*> addBarRow(engine::Node* host, Bars bars);
+// "share_listtableinner9.png" over `rect` in `host`, for content that lays out its own inner panel.
+engine::Scale9Sprite* addInner(engine::Node* host, const engine::Rect& rect);
 // Asks the row's interstitial in locale type 4, then removes the window from its parent.
 void close(engine::Node* window, const FrameRow& row);
 
@@ -93,6 +99,22 @@ public:
 
 private:
     std::vector<std::string> _paths;
+};
+
+// A window kind's sheet and its "_lang" companion under "ui_image/", shared by all windows of that
+// kind: loaded while at least one holder lives.
+class SharedSheets {
+public:
+    explicit SharedSheets(const std::string& base);
+    // The one process-wide holder of a base's sheets.
+    static SharedSheets& of(const std::string& base);
+    void hold();
+    void release();
+    int holders() const { return _sheet.holders(); }
+
+private:
+    popupkit::SharedFile _sheet;
+    popupkit::SharedFile _lang;
 };
 
 }  // namespace fullscreen

@@ -23,7 +23,7 @@
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/ObjectMenuCheck.h"
-#include "game/ui/ManagementFrame.h"
+#include "game/ui/FullScreenFrame.h"
 #include "game/ui/award/AwardItem.h"
 #include "game/ui/award/AwardRewardLayer.h"
 #include "game/ui/control/ControlRows.h"
@@ -42,8 +42,8 @@ constexpr int kRewardObject = 7;
 constexpr int kStateCompleted = 3;
 constexpr int kStateCounting = 1;
 
-mgmtframe::Sheets& sheets() {
-    return mgmtframe::Sheets::of("ui_award");
+fullscreen::SharedSheets& sheets() {
+    return fullscreen::SharedSheets::of("ui_award");
 }
 
 }  // namespace
@@ -77,16 +77,12 @@ bool AwardLayer::init() {
 
 void AwardLayer::layout() {
     const Size win = Director::getInstance()->getWinSize();
-    mgmtframe::Frame frame;
-    frame.top = "award_bg_top.png";
-    frame.title = "award_title.png";
-    frame.panelHeight = kPanelHeight;
-    frame.titleAtBottomLeft = edition::current() == 3;
-    mgmtframe::build(this, frame, [this](Ref* sender) { menuCloseCallback(sender); });
+    const fullscreen::FrameParts parts = fullscreen::build(
+        this, fullscreen::row(fullscreen::Kind::Award), [this](Ref* sender) { menuCloseCallback(sender); });
+    if (parts.closeMenu) parts.closeMenu->setLocalZOrder(fullscreen::kCloseOnTop);
 
     const Size row = AwardItem::GetSize();
-    const Rect inner(35, 40, win.width - 70, 745);
-    mgmtframe::addInnerPanel(this, inner);
+    const Rect inner = parts.innerRect;
     const Rect list(inner.origin.x + 21, inner.origin.y + (inner.size.height - row.height) / 2,
                     inner.size.width - 42, row.height);
 

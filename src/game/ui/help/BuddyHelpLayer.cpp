@@ -104,11 +104,11 @@ void BuddyHelpLayerItem::setHelpCompleted(bool completed) {
 // ---- the window ----
 
 BuddyHelpLayer::BuddyHelpLayer(const BuddyHelpKind& kind) : _kind(kind) {
-    mgmtframe::Sheets::of(kind.sheet).hold();
+    fullscreen::SharedSheets::of(fullscreen::row(kind.frame).sheet).hold();
 }
 
 BuddyHelpLayer::~BuddyHelpLayer() {
-    mgmtframe::Sheets::of(_kind.sheet).release();
+    fullscreen::SharedSheets::of(fullscreen::row(_kind.frame).sheet).release();
 }
 
 int BuddyHelpLayer::columns() {
@@ -125,17 +125,10 @@ bool BuddyHelpLayer::init() {
     const Rect inner(65, 34, W - 130, kPanelHeight - 158);
     const Rect grid(65 + ((W - 130) - cell * cols) / 2, 48, cell * cols, inner.size.height - 28);
 
-    mgmtframe::Frame frame;
-    frame.top = _kind.top;
-    frame.title = _kind.title;
-    frame.panelHeight = kPanelHeight;
-    MenuItem* close = mgmtframe::build(this, frame, [this](Ref* s) { menuCloseCallback(s); });
-    _closeMenu = close ? close->getParent() : nullptr;
-    mgmtframe::addInnerPanel(this, inner);
-    if (Sprite* back = Sprite::create(DownFileUtils::getInstance()->getUiPath(_kind.listBack))) {
-        back->setPosition(Vec2(inner.getMidX(), inner.getMidY()));
-        addChild(back);
-    }
+    const fullscreen::FrameParts parts =
+        fullscreen::build(this, fullscreen::row(_kind.frame), [this](Ref* s) { menuCloseCallback(s); });
+    if (parts.closeMenu) parts.closeMenu->setLocalZOrder(fullscreen::kCloseOnTop);
+    _closeMenu = parts.closeMenu;
     if (Sprite* deco = frameSprite(_kind.decoration)) {
         deco->setPosition(Vec2(W - 333, kPanelHeight - 12));
         addChild(deco);

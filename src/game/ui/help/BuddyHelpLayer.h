@@ -9,18 +9,15 @@
 #include "base/ui/TouchBlockLayer.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/ui/TableView.h"
-#include "game/ui/ManagementFrame.h"
+#include "game/ui/FullScreenFrame.h"
 #include "network/RequestHandler.h"
 
 class GridView;
 class RewardInfo;
 
 struct BuddyHelpKind {
-    const char* sheet;  // with its "_lang" companion
-    const char* top;
-    const char* listBack;
+    fullscreen::Kind frame;  // sheets, header, list backdrop and title
     const char* decoration;
-    const char* title;
     const char* description;  // dictionary key
     const char* openEvent;
     const char* runEvent;

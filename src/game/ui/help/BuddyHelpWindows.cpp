@@ -12,11 +12,8 @@
 
 using namespace engine;
 
-const BuddyHelpKind AutoHelpLayer::kKind = {"ui_autohelp",
-                                            "autohelp_bg_top.png",
-                                            "listback_icon/icon_listback_autohelp.png",
+const BuddyHelpKind AutoHelpLayer::kKind = {fullscreen::Kind::AutoHelp,
                                             "autohelp_deco.png",
-                                            "autohelp_title.png",
                                             "autohelp_desc",
                                             "autohelp_open",
                                             "autohelp_run",
@@ -24,17 +21,9 @@ const BuddyHelpKind AutoHelpLayer::kKind = {"ui_autohelp",
                                             "autohelp_check.png",
                                             false};
 
-const BuddyHelpKind ManitoLayer::kKind = {"ui_manito",
-                                          "manito_bg_top.png",
-                                          "listback_icon/icon_listback_manito.png",
-                                          "manito_deco.png",
-                                          "manito_title.png",
-                                          "manito_desc",
-                                          "manito_visit",
-                                          "manito_run",
-                                          "manito_btn_help",
-                                          "manito_check.png",
-                                          true};
+const BuddyHelpKind ManitoLayer::kKind = {
+    fullscreen::Kind::Manito, "manito_deco.png",  "manito_desc", "manito_visit", "manito_run",
+    "manito_btn_help",        "manito_check.png", true};
 
 namespace {
 template <class Card>

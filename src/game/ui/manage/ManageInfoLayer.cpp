@@ -4,7 +4,7 @@
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
 #include "engine/Director.h"
-#include "game/ui/ManagementFrame.h"
+#include "game/ui/FullScreenFrame.h"
 #include "game/ui/control/ControlRows.h"
 #include "game/ui/manage/ManageInfoTabLayerAlba.h"
 #include "game/ui/manage/ManageInfoTabLayerArea.h"
@@ -13,8 +13,8 @@
 using namespace engine;
 
 namespace {
-mgmtframe::Sheets& sheets() {
-    return mgmtframe::Sheets::of("ui_manageinfo");
+fullscreen::SharedSheets& sheets() {
+    return fullscreen::SharedSheets::of("ui_manageinfo");
 }
 // The tabs' bottom-right corners from the right edge, by index.
 constexpr float kTabRight[ManageInfoLayer::kTabCount] = {170 + 368, 170 + 184, 170};
@@ -35,11 +35,10 @@ ManageInfoLayer* ManageInfoLayer::create() {
 bool ManageInfoLayer::init() {
     if (!initWithColor(Color4B(0, 0, 0, 255))) return false;
     const Size win = Director::getInstance()->getWinSize();
-    mgmtframe::Frame frame;
-    frame.top = "manageinfo_bg_top.png";
-    frame.title = "manageinfo_title.png";
-    frame.panelHeight = kPanelHeight;
-    mgmtframe::build(this, frame, [this](Ref* sender) { menuCloseCallback(sender); });
+    const fullscreen::FrameParts parts =
+        fullscreen::build(this, fullscreen::row(fullscreen::Kind::ManageInfo),
+                          [this](Ref* sender) { menuCloseCallback(sender); });
+    if (parts.closeMenu) parts.closeMenu->setLocalZOrder(fullscreen::kCloseOnTop);
 
     Vector<MenuItem*> items;
     for (int i = 0; i < kTabCount; ++i) {

@@ -17,7 +17,7 @@
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/ObjectMenuCheck.h"
-#include "game/ui/ManagementFrame.h"
+#include "game/ui/FullScreenFrame.h"
 #include "game/ui/control/ControlRows.h"
 #include "game/ui/main/AlbaInfoBar.h"
 #include "game/ui/manage/ManageInfoSubTabListItemAlba.h"
@@ -176,7 +176,7 @@ ManageInfoTabLayerAlba* ManageInfoTabLayerAlba::create() {
 bool ManageInfoTabLayerAlba::init() {
     if (!Layer::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
-    mgmtframe::addInnerPanel(this, Rect(65, 44, win.width - 130, 742));
+    fullscreen::addInner(this, Rect(65, 44, win.width - 130, 742));
     if (Sprite* back = Sprite::create(
             DownFileUtils::getInstance()->getUiPath("listback_icon/icon_listback_albalist.png"))) {
         back->setPosition(Vec2(win.width / 2, 415));

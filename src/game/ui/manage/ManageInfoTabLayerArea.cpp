@@ -12,7 +12,7 @@
 #include "engine/text/Label.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
-#include "game/ui/ManagementFrame.h"
+#include "game/ui/FullScreenFrame.h"
 
 using namespace engine;
 
@@ -108,7 +108,7 @@ ManageInfoTabLayerArea* ManageInfoTabLayerArea::create() {
 bool ManageInfoTabLayerArea::init() {
     if (!Layer::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
-    mgmtframe::addInnerPanel(this, Rect(65, 44, win.width - 130, 694));
+    fullscreen::addInner(this, Rect(65, 44, win.width - 130, 694));
 
     AreaManager* areas = AreaManager::getInstance();
     const int count = areas->getAreaCount();

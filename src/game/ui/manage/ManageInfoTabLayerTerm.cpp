@@ -26,7 +26,7 @@
 #include "game/manager/InvenObjectManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/object/FixedObject.h"
-#include "game/ui/ManagementFrame.h"
+#include "game/ui/FullScreenFrame.h"
 #include "game/ui/control/ControlRows.h"
 #include "game/ui/manage/ManageInfoSubTabListItemAlba.h"
 #include "game/ui/manage/ManageInfoTabLayerAlba.h"
@@ -172,7 +172,7 @@ ManageInfoTabLayerTerm* ManageInfoTabLayerTerm::create() {
 bool ManageInfoTabLayerTerm::init() {
     if (!Layer::init()) return false;
     const Size win = Director::getInstance()->getWinSize();
-    mgmtframe::addInnerPanel(this, Rect(65, 44, win.width - 130, 742));
+    fullscreen::addInner(this, Rect(65, 44, win.width - 130, 742));
     if (Sprite* back = Sprite::create(
             DownFileUtils::getInstance()->getUiPath("listback_icon/icon_listback_limitdays.png"))) {
         back->setPosition(Vec2(win.width / 2, 415));

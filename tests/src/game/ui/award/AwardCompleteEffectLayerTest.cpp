@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "db/DataDB.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/Menu.h"
 #include "engine/Random.h"
 #include "engine/particle/ParticleSystem.h"
@@ -95,6 +96,36 @@ TEST_F(AwardCompleteEffectLayerTest, ASceneChangeTakesItAway) {
     EXPECT_FALSE(layer->isRunning());
     EXPECT_EQ(sounds(37), 1);
     layer->release();
+}
+
+TEST_F(AwardCompleteEffectLayerTest, ScreenshotAtOneAndAHalfSeconds) {
+    engine::seedRandom(7);
+    auto read = [&](const std::string& name) {
+        screenshot(name);
+        auto* image = new Image();
+        EXPECT_TRUE(image->initWithImageFile(screenshotPath(name)));
+        return image;
+    };
+    Image* before = read("award_complete_burst_before");
+    AwardCompleteEffectLayer* layer = AwardCompleteEffectLayer::create();
+    scene->addChild(layer);
+    TestDriver::advance(1.5f);
+    std::vector<Vec2> at;
+    for (Node* child : layer->getChildren())
+        if (dynamic_cast<ParticleSystemQuad*>(child))
+            at.push_back(layer->convertToWorldSpace(child->getPosition()));
+    ASSERT_FALSE(at.empty()) << "bursts are on at 1.5 s";
+    Image* shot = read("award_complete_burst");
+    int changed = 0;
+    for (const Vec2& p : at) {
+        const int x = static_cast<int>(p.x), y = shot->getHeight() - 1 - static_cast<int>(p.y);
+        if (x < 0 || y < 0 || x >= shot->getWidth() || y >= shot->getHeight()) continue;
+        const Color4B a = before->getPixel(x, y), b = shot->getPixel(x, y);
+        changed += Color3B(a.r, a.g, a.b) != Color3B(b.r, b.g, b.b);
+    }
+    EXPECT_GE(changed, 1) << "a burst's centre is drawn over the scene";
+    before->release();
+    shot->release();
 }
 
 TEST_F(AwardCompleteEffectLayerTest, OneLayerForAReplyReachingThreeSteps) {

@@ -6,7 +6,7 @@
 
 #include "base/ui/Bar.h"
 #include "engine/text/Label.h"
-#include "game/ui/ManagementFrame.h"
+#include "game/ui/FullScreenFrame.h"
 #include "game/ui/award/AwardItem.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
 
@@ -44,7 +44,7 @@ protected:
         return n;
     }
 
-    mgmtframe::Sheets& sheets = mgmtframe::Sheets::of("ui_award");
+    fullscreen::SharedSheets& sheets = fullscreen::SharedSheets::of("ui_award");
 };
 
 }  // namespace awardtest

@@ -12,12 +12,14 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "game/area/Area.h"
+#include "game/character/Character.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/BuddyManager.h"
 #include "game/manager/InvenBackgroundManager.h"
 #include "game/manager/InvenEmployeeManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/manager/InvenObjectManager.h"
+#include "game/object/FixedObject.h"
 #include "game/ui/main/AlbaInfoBar.h"
 #include "game/ui/manage/ManageInfoSubTabListItemAlba.h"
 #include "game/ui/manage/ManageInfoTabLayerAlba.h"
@@ -194,6 +196,40 @@ TEST_F(ManageInfoLayerTest, ASubTabIndexPastTheAreasFallsBackToTheFirst) {
     EXPECT_EQ(ManageInfoTabRow::remembered(ManageInfoTabRow::kAreaSubTab), 0);
 }
 
+TEST_F(ManageInfoLayerTest, AShopWithOneAreaOrNone) {
+    for (int keep : {1, 0}) {
+        SCOPED_TRACE(keep);
+        AreaManager* areas = AreaManager::getInstance();
+        while (areas->getAreaCount() > keep)
+            areas->removeArea(areas->getAreaByIndex(areas->getAreaCount() - 1));
+        ManageInfoTabRow::remembered(ManageInfoTabRow::kAreaSubTab) = 1;
+        ManageInfoLayer* w = open();
+        ASSERT_NE(w, nullptr);
+        ManageInfoTabLayerArea* tab = areaTab(w);
+        ASSERT_NE(tab, nullptr);
+        EXPECT_EQ(tab->getTabs().getLayers().size(), static_cast<size_t>(keep));
+        if (keep == 1) {
+            Menu* menu = tab->getTabs().getMenu();
+            ASSERT_NE(menu, nullptr);
+            ASSERT_EQ(menu->getChildrenCount(), 1u);
+            EXPECT_FLOAT_EQ(menu->getPositionX() + menu->getChildren().at(0)->getBoundingBox().getMaxX(),
+                            1920 - 50)
+                << "the one sub-tab ends 50 from the right edge";
+            ManageInfoSubTabLayerArea* shown = shownArea(w, tab);
+            ASSERT_NE(shown, nullptr);
+            EXPECT_EQ(shown->getAreaNo(), areas->getAreaByIndex(0)->getNo());
+            EXPECT_EQ(ManageInfoTabRow::remembered(ManageInfoTabRow::kAreaSubTab), 0)
+                << "an index past the one area falls back to it";
+        } else {
+            EXPECT_EQ(tab->getTabs().getMenu(), nullptr) << "no sub-tab without an area";
+            EXPECT_EQ(shownArea(w, tab), nullptr);
+            EXPECT_GT(tab->getChildrenCount(), 0u) << "the empty panel stays";
+        }
+        w->removeFromParent();
+        settle();
+    }
+}
+
 // ---- the part-timer tab ----
 
 TEST_F(ManageInfoLayerTest, PartTimerListsAndTheirRows) {
@@ -333,6 +369,34 @@ TEST_F(ManageInfoLayerTest, TheTimeLimitCollectionOrder) {
     EXPECT_TRUE(has(ManageInfoTermData(2, 0, 12, 11005, now + 900)));
     EXPECT_TRUE(has(ManageInfoTermData(2, 0, 11, 102, now + 1200)));
     EXPECT_EQ(termTab(w)->getListView()->getItems().size(), list.size());
+}
+
+TEST_F(ManageInfoLayerTest, AnEmployeeAtAFunctionTypeTwoObjectIsNotListed) {
+    replies["8_alba_list.php"] = reply("8_alba_list.json", serverNow());
+    FixedObject* host = nullptr;
+    Employee* worker = nullptr;
+    for (Area* area : AreaManager::getInstance()->getList())
+        for (FixedObject* object : area->getObjectList())
+            if (!host && object->getEmployee() && object->getEmployee()->getEndTime() > 0) {
+                host = object;
+                worker = object->getEmployee();
+            }
+    ASSERT_NE(host, nullptr) << "the login places an employee with a time limit";
+    const ManageInfoTermData row(1, host->getArea()->getNo(), 12, worker->getNo(), worker->getEndTime());
+    auto listed = [&]() {
+        ManageInfoLayer* w = open();
+        tapTab(w, 2);
+        bool found = false;
+        for (const ManageInfoTermData& d : termTab(w)->getTermDataList()) found = found || d == row;
+        w->removeFromParent();
+        settle();
+        return found;
+    };
+    EXPECT_TRUE(listed());
+    FixedObject::Values v = host->getValues();
+    v.functionType = 2;
+    host->setValues(v);
+    EXPECT_FALSE(listed()) << "an employee at a function-type-2 object has no row";
 }
 
 TEST_F(ManageInfoLayerTest, CountdownExpiryAndRestart) {
