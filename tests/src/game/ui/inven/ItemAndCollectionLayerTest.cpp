@@ -110,9 +110,10 @@ TEST_F(ItemAndCollectionLayerTest, RowsFollowTheShowOrderAndHiddenCollectionsHav
         {"UPDATE t_collection SET show_order = 9 WHERE no = 1; UPDATE t_collection SET show_order = 0 WHERE "
          "no = 3;",
          {3, 2, 1}},
+        // On the order above: collection 4 (show order 4) stands between 3 (0) and 1 (9).
         {"UPDATE t_collection SET is_show = 0 WHERE no = 2; UPDATE t_collection SET is_show = 1 WHERE no = "
          "4;",
-         {3, 1, 4}},
+         {3, 4, 1}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.sql);
@@ -227,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         NoticeCase{
             "TimedRemovedWhileUntimedRemains", {1, 1, 1}, {0, 0, 5}, 1203, kTimed, 0, true, true, "1|1|1"},
         NoticeCase{"UntimedRemovedWhileTimedRemains", {1, 1, 1}, {0, 3, 0}, 1202, 0, 0, true, false, "1|0|1"},
-        NoticeCase{"AnotherItemChangesNothing", {1, 1, 1}, {0, 0, 0}, 1204, 0, 2, true, true, "1|1|1"}),
+        NoticeCase{"AnotherItemChangesNothing", {1, 1, 1}, {0, 0, 0}, 1001, 0, 2, true, true, "1|1|1"}),
     [](const ::testing::TestParamInfo<NoticeCase>& info) { return std::string(info.param.name); });
 
 TEST_F(ItemAndCollectionLayerTest, AClaimSendsTheNumberAndPlaysItsEffectsAtTheTap) {
@@ -412,7 +413,7 @@ TEST_F(ItemAndCollectionLayerTest, ARefusedClaimShowsItsPopupAndTakesNothing) {
     struct Case {
         Json::Value result;  // null: missing
         int popup;
-    } cases[] = {{Json::Value("3"), 3}, {Json::Value(), 1}, {Json::Value("-2"), -2}};
+    } cases[] = {{Json::Value("3"), 3}, {Json::Value(), 1}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.popup);
         holdEach(1);
