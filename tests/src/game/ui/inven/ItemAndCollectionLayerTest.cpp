@@ -180,6 +180,29 @@ TEST_F(ItemAndCollectionLayerTest, ARowShowsItsItemsRightToLeftWithTheirProducts
     EXPECT_EQ(third->getCells().back()->getTag(), 100207);
 }
 
+TEST_F(ItemAndCollectionLayerTest, AWiderWindowWidensTheRowsAndCentresTheReward) {
+    TestDriver::setFrameSize(2160, 1080);
+    Director::getInstance()->getOpenGLView()->setDesignResolutionSize(2160, 1080,
+                                                                      ResolutionPolicy::FIXED_WIDTH);
+    // The extra width is taken when the store is made.
+    GCInfo::destroyInstance();
+    GCInfo* gc = GCInfo::getInstance();
+    gc->setLoginServer(server->base());
+    gc->setSession("sess-1");
+    gc->setUserId("gc-user-1");
+    ASSERT_FLOAT_EQ(gc->getAdditionalWidth(), 240);
+    ItemAndCollectionLayer* w = open();
+    ASSERT_NE(w, nullptr);
+    CollectionLayerItem* r = row(w, kSet);
+    ASSERT_NE(r, nullptr);
+    EXPECT_EQ(r->getContentSize(), Size(1966, 235));
+    EXPECT_EQ(r->getRewardButton()->getPosition(), Vec2(120 + 879, 117.5f));
+    EXPECT_EQ(r->getCells().front()->getPosition(), Vec2(1966 - 62, 16)) << "item 1 stays at the right end";
+    ScrollView* view = w->getCollectionLayer()->getScrollView();
+    EXPECT_EQ(view->getViewSize(), Size(2160 - 198, 692));
+    EXPECT_EQ(view->getPosition(), Vec2(99, 68));
+}
+
 // The claim button and the cells count the untimed units alone; a notice about a timed unit changes
 // neither, and the untimed unit's removal hides the button and shows "0" while it is still listed.
 struct NoticeCase {
