@@ -93,13 +93,7 @@ CollectionLayerItemItem::~CollectionLayerItemItem() {
 
 CollectionLayerItemItem* CollectionLayerItemItem::create(int itemNo, int productNo,
                                                          const ccMenuCallback& callback) {
-    auto* cell = new CollectionLayerItemItem();
-    if (!cell->init(itemNo, productNo, callback)) {
-        delete cell;
-        return nullptr;
-    }
-    cell->autorelease();
-    return cell;
+    return controlrow::create<CollectionLayerItemItem>(itemNo, productNo, callback);
 }
 
 bool CollectionLayerItemItem::init(int no, int, const ccMenuCallback& callback) {
@@ -152,13 +146,7 @@ Size CollectionLayerItem::GetSize() {
 
 CollectionLayerItem* CollectionLayerItem::create(int no, const ccMenuCallback& claim,
                                                  const ccMenuCallback& item) {
-    auto* row = new CollectionLayerItem();
-    if (!row->init(no, claim, item)) {
-        delete row;
-        return nullptr;
-    }
-    row->autorelease();
-    return row;
+    return controlrow::create<CollectionLayerItem>(no, claim, item);
 }
 
 bool CollectionLayerItem::init(int no, const ccMenuCallback& claim, const ccMenuCallback& item) {
@@ -245,13 +233,7 @@ void CollectionLayerItem::onInvenItemUpdate(InvenItem* added, InvenItem* removed
 // ---- the list ----
 
 CollectionLayer* CollectionLayer::create() {
-    auto* layer = new CollectionLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return controlrow::create<CollectionLayer>();
 }
 
 bool CollectionLayer::init() {
@@ -382,13 +364,7 @@ ItemAndCollectionLayer::ItemAndCollectionLayer()
     : _sheets(fullscreen::row(fullscreen::Kind::ItemAndCollection)) {}
 
 ItemAndCollectionLayer* ItemAndCollectionLayer::create() {
-    auto* layer = new ItemAndCollectionLayer();
-    if (!layer->init()) {
-        delete layer;
-        return nullptr;
-    }
-    layer->autorelease();
-    return layer;
+    return controlrow::create<ItemAndCollectionLayer>();
 }
 
 bool ItemAndCollectionLayer::init() {
