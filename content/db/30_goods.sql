@@ -71,7 +71,8 @@ INSERT INTO t_item VALUES
     (5003, '하트', 4, 0, 0, 0, 0, 'item_icon/item_5003.png'),
     (5004, '리본', 3, 1, 2, 0, 1000, 'item_icon/item_5004.png'),
     (5006, '요리 즉시 완료권', 1, 1, 4, 0, 8, 'item_icon/item_5006.png'),
-    (5007, '뽑기 티켓', 9, 1, 4, 0, 30, 'item_icon/item_5007.png');
+    (5007, '뽑기 티켓', 9, 1, 4, 0, 30, 'item_icon/item_5007.png'),
+    (1207, '매운 후추', 5, 0, 0, 0, 0, 'item_icon/item_1207.png');
 
 CREATE TABLE t_giftbox (
     no INTEGER PRIMARY KEY,            -- number of a reward of kind 14

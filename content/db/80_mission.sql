@@ -87,7 +87,7 @@ CREATE TABLE t_collection (
 INSERT INTO t_collection VALUES
     (1, '버거 요리사 세트', 1, 1, 1, 1201, 1202, 1203, 100201, 100202, 100203, 4, 0, 20, 1, 'collection_icon/collection_01.png'),
     (2, '주방장 세트', 1, 1, 5, 1204, 1205, 1206, 100204, 100205, 100206, 7, 520020100, 1, 2, 'collection_icon/collection_02.png'),
-    (3, '비밀 소스 모음', 1, 1, 3, 1202, 1205, 0, 100202, 100205, 0, 2, 0, 5000, 3, 'collection_icon/collection_03.png'),
+    (3, '비밀 소스 모음', 1, 1, 3, 1202, 1205, 1207, 100202, 100205, 100207, 2, 0, 5000, 3, 'collection_icon/collection_03.png'),
     (4, '준비 중인 세트', 0, 1, 30, 1206, 0, 0, 100206, 0, 0, 10, 1002, 1, 4, 'collection_icon/collection_04.png');
 
 -- Level missions. Columns 1, 2 and 16 (mission kind, next mission, story flag) are for the server.

@@ -4,7 +4,7 @@
 Writes the bitmap fonts "bmfonticon_b43.fnt" (dark) and "bmfonticon_w43.fnt" (white) with their
 pictures under code_fix/font/, and the interface icons gold, ruby, experience, cash and inventory
 under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
-G, E, X, P, V, N, T and the product window's (L, #, A, C, B, Y, Z, U, p, q, r, s, t, u, w) are
+G, E, X, P, V, N, T and the product window's (L, #, A, C, B, Y, Z, U, p, q, r, s, t, u, w, z) are
 drawn smaller, inside coloured discs, so that they read as badges and not as boxes. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
 close button. Run from the repository root:
     python3 content/tools/make_icon_font.py
@@ -62,6 +62,7 @@ GLYPHS = {
     "t": ["01000", "01000", "11110", "01000", "01000", "01001", "00110"],
     "u": ["00000", "00000", "10001", "10001", "10001", "10011", "01101"],
     "w": ["00000", "00000", "10001", "10001", "10101", "10101", "01010"],
+    "z": ["00000", "00000", "11111", "00010", "00100", "01000", "11111"],
 }
 # The icon letters sit on discs of their currency's colour.
 # V ingredients, N the kind-9 rewards, T cooking time.
@@ -91,6 +92,8 @@ DISCS = {
     "t": (100, 60, 160),
     "u": (190, 150, 20),
     "w": (60, 140, 60),
+    # z the part-timer experience rate of a type-1 costume.
+    "z": (120, 90, 220),
 }
 
 # What the disc letters show when it is not the letter itself.

@@ -18,6 +18,7 @@
 #include "game/mission/LevelMissionManager.h"
 #include "game/object/FixedObject.h"
 #include "game/ui/award/AwardLayer.h"
+#include "game/ui/inven/ItemAndCollectionLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
 #include "game/ui/manage/ManageInfoLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
@@ -48,6 +49,15 @@ struct AwardCase {
     bool staffShop = false;           // or a staff shop with both owners' sub-tabs, once per command
     int (*builtWindows)() = nullptr;  // or the built windows of the kind on the running scene
 };
+
+// The windows of a kind on the running scene.
+template <class Window>
+int windowsOnScene() {
+    int n = 0;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+        n += dynamic_cast<Window*>(child) != nullptr;
+    return n;
+}
 
 class AwardCommands : public CommandsTest, public ::testing::WithParamInterface<AwardCase> {};
 
@@ -86,8 +96,8 @@ INSTANTIATE_TEST_SUITE_P(
         AwardCase{"Shop", [](UserGame* g) { g->menuShopCallback(nullptr); }, 2022, "", "1/0"},
         // The staff shop's inventory tab, made with the scene as inventory owner.
         AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025, "", "", true},
-        AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021,
-                  "ItemAndCollectionLayer::create()"},
+        AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021, "", "", false,
+                  &windowsOnScene<ItemAndCollectionLayer>},
         AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006,
                   "GiftMailboxLayer::create()"},
         AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); }, 2011,

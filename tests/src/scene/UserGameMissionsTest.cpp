@@ -17,6 +17,7 @@
 #include "game/mission/JpEventMissionManager.h"
 #include "game/mission/LevelMission.h"
 #include "game/mission/LevelMissionManager.h"
+#include "game/ui/inven/ItemAndCollectionLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
 #include "game/ui/main/GameSelectMenuBar.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
@@ -246,6 +247,8 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(seamTrail(), c.seam);
     EXPECT_EQ(testsupport::findInRunningScene<MaterialInvenLayer>() != nullptr, c.type == 4)
         << "link kind 4 opens the material storage";
+    EXPECT_EQ(testsupport::findInRunningScene<ItemAndCollectionLayer>() != nullptr, c.type == 5)
+        << "link kind 5 opens the collection window";
     EXPECT_EQ(areaShopShown(), c.areaShop);
     if (c.focused) {
         AreaShopSubTabLayer* list =
@@ -287,7 +290,7 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false, "ObjectInvenLayer::create(1);"},
         LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
         LinkCase{"Materials", 4, 0, false, true, 1, 0, false, ""},
-        LinkCase{"Collection", 5, 0, false, true, 1, 0, false, "ItemAndCollectionLayer::create();"},
+        LinkCase{"Collection", 5, 0, false, true, 1, 0, false, ""},
         LinkCase{"StaffShop", 6, 12305, true, true, 2, 0, false, ""},
         LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
         LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
@@ -312,8 +315,8 @@ TEST_F(MissionsTest, EveryWindowKindLinksTheSameWay) {
     game->jpEventMissionDescLayerLinkTouched(nullptr, 5, 0);
     game->levelMissionDescLayerLinkTouched(nullptr, 10, 0);
     EXPECT_NE(testsupport::findInRunningScene<MaterialInvenLayer>(), nullptr);
-    EXPECT_EQ(SeamLog::getInstance()->calls(),
-              (std::vector<std::string>{"ItemAndCollectionLayer::create()", "MissionPrLayer::create()"}));
+    EXPECT_NE(testsupport::findInRunningScene<ItemAndCollectionLayer>(), nullptr);
+    EXPECT_EQ(SeamLog::getInstance()->calls(), (std::vector<std::string>{"MissionPrLayer::create()"}));
 }
 
 }  // namespace
