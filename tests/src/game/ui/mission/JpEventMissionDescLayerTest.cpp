@@ -158,6 +158,7 @@ TEST_F(JpEventMissionDescLayerTest, ThePassBoxNamesThePassTimeAndYesSendsThePass
     ASSERT_NE(box, nullptr);
     std::string wait;
     GCCommonUtil::splitRemainTimeData(3600, wait);
+    EXPECT_FALSE(wait.empty()) << "the framework texts are there";
     PopupData* row = DataDB::getInstance()->getPopupData(6003);
     ASSERT_NE(row, nullptr);
     EXPECT_EQ(box->getMsgLabel()->getString(), fmtChecked(row->getMsg(), wait));
@@ -198,6 +199,16 @@ TEST_F(JpEventMissionDescLayerTest, ThePassStoresTheEndTimeAsSentAndTheWindowGoe
         EXPECT_TRUE(recorder.points.empty()) << "the delegate is not told of a pass";
         w->release();
     }
+}
+
+TEST_F(JpEventMissionDescLayerTest, APassWithoutTheEventsMissionMarksNothingAndTheWindowStillGoes) {
+    JpEventMissionDescLayer* w = open();
+    w->retain();
+    w->menuPassYesCallback(nullptr);
+    pump();
+    EXPECT_EQ(w->getParent(), nullptr);
+    EXPECT_TRUE(JpEventMissionManager::getInstance()->getMissions().empty());
+    w->release();
 }
 
 TEST_F(JpEventMissionDescLayerTest, ARefusedPassKeepsTheWindowAndTheMission) {

@@ -17,6 +17,7 @@ namespace {
 std::string waitText(int seconds) {
     std::string text;
     GCCommonUtil::splitRemainTimeData(seconds, text);
+    EXPECT_FALSE(text.empty()) << "the framework texts are there";
     return text;
 }
 
@@ -89,10 +90,12 @@ TEST_F(JpEventMissionPassLayerTest, ReopeningCountsAgainFromTheClock) {
     const long end = ServerManager::getInstance()->getTimeForServer(now()) + 90;
     JpEventMissionPassLayer* first = show(JpEventMissionPassLayer::create(nullptr, kEventNo, 1, end));
     ASSERT_NE(first, nullptr);
+    first->retain();
     TestDriver::advance(5.0f);
     first->menuCloseCallback(nullptr);
     TestDriver::advance(0.5f);
     EXPECT_EQ(first->getParent(), nullptr);
+    first->release();
     JpEventMissionPassLayer* again = JpEventMissionPassLayer::create(nullptr, kEventNo, 1, end);
     ASSERT_NE(again, nullptr);
     EXPECT_FLOAT_EQ(again->getRemainTime(),

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "../control/ShopWindowFixture.h"
+#include "base/util/FileManager.h"
 #include "game/mission/JpEventMissionManager.h"
 #include "game/ui/SceneDelegates.h"
 #include "game/ui/mission/JpEventMissionPassLayer.h"
@@ -49,6 +50,11 @@ protected:
     void SetUp() override {
         ShopWindowFixture::SetUp();
         useEdition(edition::Japan);
+        // The framework texts of the pass time and the countdown.
+        const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
+        engine::FileUtils::getInstance()->createDirectory(texts);
+        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+                                                         texts + "GCDownDb"));
         for (const char* script : kScripts) replies[script] = jptest::readReply(script);
         server->setAnswer([this](const std::string& path, const Json::Value&) {
             for (const auto& entry : replies) {
