@@ -1,4 +1,4 @@
-// Pieces of the mission windows' server replies for the tests.
+// Bits of the mission windows' server replies, built for the tests.
 #pragma once
 
 #include <json/json.h>
