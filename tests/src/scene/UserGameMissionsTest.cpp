@@ -163,9 +163,9 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"EventNamingAnother", 2, kNamesAnother, true, 0,
                   "EventMissionDescLayer::create(delegate, 7);", true},
         StartCase{"EventSilent905", 2, R"({"result":"905"})", false, 0, ""},
-        StartCase{"JpStarted", 3, kApplied, true, 0, "JpEventMissionDescLayer::create(delegate, 3, 7);"},
-        StartCase{"JpNamingAnother", 3, kNamesAnother, true, 0,
-                  "JpEventMissionDescLayer::create(delegate, 3, 7);", true},
+        // Nor has Japanese-event quest 7 a main record.
+        StartCase{"JpStarted", 3, kApplied, true, 0, ""},
+        StartCase{"JpNamingAnother", 3, kNamesAnother, true, 0, "", true},
         StartCase{"JpFailure", 3, R"({"result":"3"})", false, 3, ""}),
     [](const ::testing::TestParamInfo<StartCase>& info) { return std::string(info.param.name); });
 

@@ -26,18 +26,13 @@
 #include "scene/BuddyGame.h"
 #include "scene/PromoGame.h"
 #include "src/scene/LoginFixture.h"
+#include "src/support/TestDataJson.h"
 #include "test/TestServer.h"
 
 namespace visittest {
 
 inline Json::Value readVisit(const std::string& name) {
-    std::ifstream in(std::string(TEST_DATA_DIR) + "/visit/" + name);
-    std::stringstream text;
-    text << in.rdbuf();
-    Json::Value v;
-    Json::Reader().parse(text.str(), v);
-    EXPECT_TRUE(v.isObject()) << name;
-    return v;
+    return testsupport::readDataJson("visit/" + name);
 }
 
 // The buddies of tests/data/visit/buddy_list.json.

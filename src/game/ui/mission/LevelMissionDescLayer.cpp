@@ -7,7 +7,6 @@
 #include "base/util/StringUtil.h"
 #include "common/CostInfo.h"
 #include "db/DataDB.h"
-#include "db/InterfaceRecords.h"
 #include "db/MissionRecords.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -24,7 +23,6 @@
 #include "game/ui/mission/LevelMissionCompleteLayer.h"
 #include "game/ui/mission/LevelQuestStoryLayer.h"
 #include "game/ui/mission/MissionUi.h"
-#include "game/ui/popup/BasePopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "network/requests/MissionRequests.h"
 
@@ -32,7 +30,6 @@ using namespace engine;
 
 namespace {
 
-constexpr int kSkipPopupRow = 5202;
 const char* const kStoryReplayedKey = "gm_tuto_sotry_replayed";
 
 LevelMissionTutorialManager* tutorial() {
@@ -66,38 +63,23 @@ bool LevelMissionDescLayerListItem::init(LevelMissionDescLayerListItemDelegate* 
         return false;
     _delegate = delegate;
     _skipPrice = sub->getSkipCostRuby();
-    if (MenuItemSprite* skip = missionui::skipButton(_skipPrice, [this](Ref* s) { menuSkipCallback(s); })) {
-        skip->setAnchorPoint(Vec2::ANCHOR_BOTTOM_RIGHT);
-        skip->setPosition(kWidth - 363, 14);
-        _skipButton = skip;
-        addChild(missionui::menuOf(skip));
-    }
-    if (sub->getLinkType() > 0) {
-        MenuItemSprite* link =
-            popupart::frameButton("mission_btn_link.png", [this](Ref* s) { menuLinkCallback(s); });
-        link->setAnchorPoint(Vec2::ANCHOR_BOTTOM_RIGHT);
-        link->setPosition(kWidth - 23, 14);
-        _linkButton = link;
-        addChild(missionui::menuOf(link));
-    }
+    const missionui::SkipLinkButtons buttons = missionui::addSkipLinkButtons(
+        this, _skipPrice, sub->getLinkType() > 0, [this](Ref* s) { menuSkipCallback(s); },
+        [this](Ref* s) { menuLinkCallback(s); });
+    _skipButton = buttons.skip;
+    _linkButton = buttons.link;
     return true;
 }
 
 void LevelMissionDescLayerListItem::setState(int state) {
     MissionDescLayerListItem::setState(state);
-    if (_skipButton) _skipButton->setVisible(state == 1);
-    if (_linkButton) _linkButton->setVisible(state == 1);
+    missionui::SkipLinkButtons{_skipButton, _linkButton}.showFor(state);
     refreshFocus();
 }
 
 void LevelMissionDescLayerListItem::menuSkipCallback(Ref*) {
     buttonSound();
-    PopupData* row = DataDB::getInstance()->getPopupData(kSkipPopupRow);
-    if (!GAME_ASSERT(row, "skip box row missing")) return;
-    const std::string message = fmtChecked(row->getMsg(), commifyStr(_skipPrice));
-    addToScene(BasePopupLayer::createWithYesNo(
-        row->getTitle(), message, row->getIconFullPath(), [this](Ref* s) { menuSkipOkCallback(s); },
-        nullptr));
+    missionui::openSkipBox(_skipPrice, [this](Ref* s) { menuSkipOkCallback(s); });
 }
 
 void LevelMissionDescLayerListItem::menuSkipOkCallback(Ref*) {

@@ -4,14 +4,18 @@
 #include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
+#include "db/DataDB.h"
+#include "db/InterfaceRecords.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/manager/ServerManager.h"
+#include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "game/user/PlayerUser.h"
@@ -19,6 +23,10 @@
 using namespace engine;
 
 namespace missionui {
+
+namespace {
+constexpr int kSkipPopupRow = 5202;
+}  // namespace
 
 Scale9Sprite* ninePatch(const std::string& frame, const Size& size) {
     Scale9Sprite* plate = Scale9Sprite::createWithSpriteFrameName(frame);
@@ -103,6 +111,40 @@ MenuItemSprite* skipButton(int price, const ccMenuCallback& callback) {
         button->addChild(label);
     }
     return button;
+}
+
+void SkipLinkButtons::showFor(int state) const {
+    if (skip) skip->setVisible(state == 1);
+    if (link) link->setVisible(state == 1);
+}
+
+SkipLinkButtons addSkipLinkButtons(Node* row, int price, bool withLink, const ccMenuCallback& onSkip,
+                                   const ccMenuCallback& onLink) {
+    SkipLinkButtons buttons;
+    const float width = row->getContentSize().width;
+    if (MenuItemSprite* skip = skipButton(price, onSkip)) {
+        skip->setAnchorPoint(Vec2::ANCHOR_BOTTOM_RIGHT);
+        skip->setPosition(width - 363, 14);
+        row->addChild(menuOf(skip));
+        buttons.skip = skip;
+    }
+    if (withLink) {
+        MenuItemSprite* link = popupart::frameButton("mission_btn_link.png", onLink);
+        link->setAnchorPoint(Vec2::ANCHOR_BOTTOM_RIGHT);
+        link->setPosition(width - 23, 14);
+        row->addChild(menuOf(link));
+        buttons.link = link;
+    }
+    return buttons;
+}
+
+void openSkipBox(int price, const ccMenuCallback& yes) {
+    PopupData* row = DataDB::getInstance()->getPopupData(kSkipPopupRow);
+    if (!GAME_ASSERT(row, "skip box row missing")) return;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    BasePopupLayer* box = BasePopupLayer::createWithYesNo(
+        row->getTitle(), fmtChecked(row->getMsg(), commifyStr(price)), row->getIconFullPath(), yes, nullptr);
+    if (scene && box) scene->addChild(box);
 }
 
 }  // namespace missionui

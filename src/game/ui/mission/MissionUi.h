@@ -44,4 +44,19 @@ void payRewardSlots(const RewardSlots& slots);
 // "free_of_charge" for 0, on the skip frame; null for a negative price.
 engine::MenuItemSprite* skipButton(int price, const engine::ccMenuCallback& callback);
 
+// The skip and link buttons of a level or Japanese-event row, each alone in a menu on the row,
+// anchored at their lower-right corners at (W - 363, 14) and (W - 23, 14); null where the row has
+// none (a negative price, no link).
+struct SkipLinkButtons {
+    engine::MenuItem* skip = nullptr;
+    engine::MenuItem* link = nullptr;
+    // Both show only in state 1.
+    void showFor(int state) const;
+};
+SkipLinkButtons addSkipLinkButtons(engine::Node* row, int price, bool withLink,
+                                   const engine::ccMenuCallback& onSkip,
+                                   const engine::ccMenuCallback& onLink);
+// The Yes/No box of popup row 5202 with the separated skip price; Yes runs the callback.
+void openSkipBox(int price, const engine::ccMenuCallback& yes);
+
 }  // namespace missionui

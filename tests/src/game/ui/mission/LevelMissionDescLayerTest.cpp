@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../control/ShopWindowFixture.h"
+#include "MissionReplies.h"
 #include "engine/2d/Menu.h"
 #include "engine/UserDefault.h"
 #include "game/mission/LevelMissionManager.h"
@@ -30,13 +31,7 @@ struct LinkLog : LevelMissionDescLayerDelegate {
     }
 };
 
-Json::Value sub(int no, int state, int current) {
-    Json::Value e;
-    e["sub_quest"] = std::to_string(no);
-    e["state"] = std::to_string(state);
-    e["current"] = std::to_string(current);
-    return e;
-}
+using missiontest::subEntry;
 
 class LevelMissionDescLayerTest : public ShopWindowFixture {
 protected:
@@ -44,8 +39,8 @@ protected:
         ShopWindowFixture::SetUp();
         useEdition(edition::Global);
         progress = Json::Value(Json::arrayValue);
-        progress.append(sub(1100011, 1, 0));
-        progress.append(sub(1100012, 1, 0));
+        progress.append(subEntry(1100011, 1, 0));
+        progress.append(subEntry(1100012, 1, 0));
         server->setAnswer([this](const std::string& script, const Json::Value&) {
             Json::Value reply(Json::objectValue);
             reply["result"] = "0";
@@ -88,9 +83,9 @@ TEST_F(LevelMissionDescLayerTest, AQuestWithoutItsRowHasNoWindow) {
 
 TEST_F(LevelMissionDescLayerTest, TheProgressReplySetsEachRowAndAllCompleteShowsTheReward) {
     progress = Json::Value(Json::arrayValue);
-    progress.append(sub(1100011, 2, 1));
-    progress.append(sub(1100012, 2, 1));
-    progress.append(sub(999, 1, 0));
+    progress.append(subEntry(1100011, 2, 1));
+    progress.append(subEntry(1100012, 2, 1));
+    progress.append(subEntry(999, 1, 0));
     LevelMissionDescLayer* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(bodies("9_level_quest.php").size(), 1u);
