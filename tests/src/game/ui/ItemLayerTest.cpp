@@ -3,10 +3,12 @@
 // and a screenshot.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/2d/Menu.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "game/manager/InvenItemManager.h"
@@ -43,8 +45,17 @@ protected:
     }
     static InvenItemManager* items() { return InvenItemManager::getInstance(); }
 
+    void SetUp() override {
+        ShopWindowFixture::SetUp();
+        sheets = std::make_unique<fullscreen::Sheets>("ui_itemncollection", true);
+    }
+    void TearDown() override {
+        sheets.reset();
+        ShopWindowFixture::TearDown();
+    }
+
     // The collection window's sheet, which holds the title the layer shows.
-    fullscreen::Sheets sheets{"ui_itemncollection", true};
+    std::unique_ptr<fullscreen::Sheets> sheets;
 };
 
 TEST_F(ItemLayerTest, OneTabPerCategoryEachBuiltOnce) {
@@ -140,5 +151,11 @@ TEST_F(ItemLayerTest, Screenshot) {
         << "the selected tab looks apart from the others";
     ItemTabLayerItem* c = cell(tab(layer, 0), 100001);
     EXPECT_EQ(TestDriver::pixelAt(centreOf(c)), TestDriver::nodePixelAt(c, centreOf(c)));
+    Node* title = nullptr;
+    for (Node* child : layer->getChildren())
+        if (auto* s = dynamic_cast<Sprite*>(child))
+            if (s->getPosition() == Vec2(202, 965)) title = s;
+    ASSERT_NE(title, nullptr) << "the title";
+    EXPECT_EQ(TestDriver::pixelAt(centreOf(title)), TestDriver::nodePixelAt(title, centreOf(title)));
     screenshot("item_layer");
 }
