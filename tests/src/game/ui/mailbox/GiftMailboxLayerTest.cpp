@@ -288,6 +288,10 @@ TEST_F(GiftMailboxLayerTest, AGiftBoxOpensAndGrantsItsContentAfterTwoSeconds) {
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 1000);
     EXPECT_FALSE(toastShown());
 
+    TestDriver::keyRelease(EventKeyboard::KeyCode::KEY_BACK);
+    EXPECT_EQ(opening->getParent(), scene) << "the back key does nothing while the box opens";
+    EXPECT_EQ(w->getParent(), scene) << "nor reaches the mailbox beneath";
+
     TestDriver::advance(1.5f);
     EXPECT_EQ(opening->getBoxSprite(), nullptr) << "the box faded out and went";
     EXPECT_EQ(opening->getContentSprite()->getOpacity(), 255);
