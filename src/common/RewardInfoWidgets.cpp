@@ -8,7 +8,6 @@
 
 using namespace engine;
 
-namespace {
 std::string rewardIconPath(const RewardInfo& info) {
     DownFileUtils* tree = DownFileUtils::getInstance();
     DataDB* db = nullptr;
@@ -54,7 +53,6 @@ std::string rewardIconPath(const RewardInfo& info) {
             return std::string();
     }
 }
-}  // namespace
 
 template <>
 struct InfoWidgetKind<RewardInfo> {

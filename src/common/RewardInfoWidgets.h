@@ -3,8 +3,13 @@
 // code in common/InfoWidgetSet.h.
 #pragma once
 
+#include <string>
+
 #include "common/InfoWidgetSet.h"
 #include "common/RewardInfo.h"
+
+// The picture file of a reward's icon; empty when its kind or number has none.
+std::string rewardIconPath(const RewardInfo& info);
 
 class RewardInfoIcon : public InfoIcon<RewardInfo> {};
 class RewardInfoSprite : public InfoSprite<RewardInfo> {};

@@ -261,6 +261,8 @@ const std::vector<SheetRow>& sheets() {
         // Loaded by the staff shop while it exists.
         {"ui_employeeshop", {}},
         {"ui_employeeshop_lang", {}},
+        // Loaded by the gift-box opening while it shows.
+        {"ui_giftbox", {}},
     };
     return kSheets;
 }

@@ -20,6 +20,7 @@
 #include "game/ui/award/AwardLayer.h"
 #include "game/ui/inven/ItemAndCollectionLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
+#include "game/ui/mailbox/GiftMailboxLayer.h"
 #include "game/ui/manage/ManageInfoLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
@@ -98,8 +99,8 @@ INSTANTIATE_TEST_SUITE_P(
         AwardCase{"StaffShop", [](UserGame* g) { g->menuCostumeCallback(nullptr); }, 2025, "", "", true},
         AwardCase{"Collection", [](UserGame* g) { g->menuCollectionCallback(nullptr); }, 2021, "", "", false,
                   &windowsOnScene<ItemAndCollectionLayer>},
-        AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006,
-                  "GiftMailboxLayer::create()"},
+        AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006, "", "", false,
+                  &windowsOnScene<GiftMailboxLayer>},
         AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); }, 2011,
                   "FranChiseMapLayer::create()"},
         AwardCase{"ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012, "", "", false,

@@ -1,0 +1,25 @@
+// The gift mailbox's rows and buttons, the gift-box opening's backdrop (at a quarter size, the
+// opening draws it at scale 4) and the item layer's category tabs.
+#include <vector>
+
+#include "SheetFrames.h"
+
+namespace assets {
+
+const std::vector<SheetFrame>& giftMailboxFrames() {
+    static const std::vector<SheetFrame> kFrames = {
+        {"ui_giftmailbox", {"giftmailbox_table_getall", 560, 116, false, false}},
+        {"ui_giftmailbox", {"giftmailbox_icontable", 196, 196, false, false}},
+        {"ui_giftmailbox", {"share_itemtable9_left", 60, 60, false, false}},
+        {"ui_giftmailbox_lang", {"giftmailbox_btn_getall", 320, 96, true, false}},
+        {"ui_giftmailbox_lang", {"giftmailbox_btn_get", 220, 110, true, false}},
+        {"ui_giftbox", {"giftbox_open_bg", 480, 270, false, false}},
+        // One tab per t_shop_item category.
+        {"ui_shop", {"item_tap_1", 200, 76, true, false}},
+        {"ui_shop", {"item_tap_2", 200, 76, true, false}},
+        {"ui_shop", {"item_tap_3", 200, 76, true, false}},
+    };
+    return kFrames;
+}
+
+}  // namespace assets
