@@ -19,6 +19,7 @@
 #include "game/mission/LevelMissionManager.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
 #include "game/ui/main/GameSelectMenuBar.h"
+#include "game/ui/mission/MissionPrLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/ui/shop/EmployeeShopSubTabLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
@@ -63,7 +64,7 @@ class MissionsTest : public scenetest::CommandsTest {
 protected:
     void SetUp() override {
         CommandsTest::SetUp();
-        gametest::execDataSql(linkRowsSql());
+        gametest::execDataSql(linkRowsSql() + scenetest::dailyMissionSql({5, 7, 9}));
     }
 };
 
@@ -133,11 +134,12 @@ TEST_P(MissionStarts, SendTheBodyAndHandleTheReply) {
     EXPECT_EQ(mission->getRateNo(), c.applied ? 4 : 0);
     EXPECT_EQ(mission->getRewardEnableNum(), c.applied ? 2 : 0);
 
-    EXPECT_EQ(popuptest::count("popup", "row "), c.errorRow ? 1 : 0);
+    // The error popups; a window opened is journalled as row 0.
+    EXPECT_EQ(popuptest::count("popup", "row ") - popuptest::count("popup", " row 0"), c.errorRow ? 1 : 0);
     if (c.errorRow) {
         EXPECT_EQ(popupsShown(c.errorRow), 1);
     }
-    EXPECT_EQ(seamTrail(), c.window);
+    EXPECT_EQ(windowTrail(), c.window);
     EXPECT_EQ(engine::Journal::instance().contains("assert", "names another quest"), c.namesAnother);
 }
 
@@ -155,12 +157,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"LevelFailure", 0, R"({"result":"3","quest_no":"7","state":"3"})", false, 3, ""},
         StartCase{"LevelNoResult", 0, R"({"quest_no":"7","state":"3","rate_no":"4","reward":"2"})", false, 1,
                   ""},
-        StartCase{"DailyStarted", 1, kApplied, true, 0, "DailyMissionDescLayer::create(7);"},
+        StartCase{"DailyStarted", 1, kApplied, true, 0, "DailyMissionDescLayer(7);"},
         StartCase{"DailySilent905", 1, R"({"result":"905"})", false, 0, ""},
         StartCase{"DailyFailure", 1, R"({"result":"3"})", false, 3, ""},
-        StartCase{"EventStarted", 2, kApplied, true, 0, "EventMissionDescLayer::create(delegate, 7);"},
-        StartCase{"EventNamingAnother", 2, kNamesAnother, true, 0,
-                  "EventMissionDescLayer::create(delegate, 7);", true},
+        StartCase{"EventStarted", 2, kApplied, true, 0, "EventMissionDescLayer(7);"},
+        StartCase{"EventNamingAnother", 2, kNamesAnother, true, 0, "EventMissionDescLayer(7);", true},
         StartCase{"EventSilent905", 2, R"({"result":"905"})", false, 0, ""},
         StartCase{"JpStarted", 3, kApplied, true, 0, "JpEventMissionDescLayer::create(delegate, 3, 7);"},
         StartCase{"JpNamingAnother", 3, kNamesAnother, true, 0,
@@ -188,8 +189,7 @@ TEST_F(MissionsTest, DailyReplyNamingAnotherMissionReplacesTheFirstAndOpensTheNe
     EXPECT_EQ(added->getRateNo(), 2);
     EXPECT_EQ(added->getRewardEnableNum(), 1);
     // The window reads the mission it is given: the new one, not the removed one.
-    EXPECT_EQ(seamCalls("DailyMissionDescLayer::create(9)"), 1);
-    EXPECT_EQ(seamCalls("DailyMissionDescLayer::create(5)"), 0);
+    EXPECT_EQ(windowTrail(), "DailyMissionDescLayer(9);");
 }
 
 TEST_F(MissionsTest, DailyReplyNamingTheSameMissionUpdatesItInPlace) {
@@ -244,6 +244,9 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(game->getState(), c.stateAfter);
     EXPECT_EQ(popupsShown(25), c.noStoreRow ? 1 : 0);
     EXPECT_EQ(seamTrail(), c.seam);
+    // The promotion link reports itself; the in-app server's reply takes its layer away at once.
+    EXPECT_EQ(lastSent("6_set_shop_pr.php") != nullptr, c.type == 10);
+    EXPECT_EQ(testsupport::findInRunningScene<MissionPrLayer>(), nullptr);
     EXPECT_EQ(testsupport::findInRunningScene<MaterialInvenLayer>() != nullptr, c.type == 4)
         << "link kind 4 opens the material storage";
     EXPECT_EQ(areaShopShown(), c.areaShop);
@@ -298,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The inventory tab, on its staff list.
         LinkCase{"StaffInventory", 9, 20201, true, true, 2, 0, false, ""},
         LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
-        LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, "MissionPrLayer::create();"},
+        LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, ""},
         LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},
         LinkCase{"FocusObject", 11, 801, true, true, 2, 0, false, ""},
         LinkCase{"FocusObjectWithoutStore", 11, 801, false, true, 1, 0, true, ""},
@@ -313,7 +316,8 @@ TEST_F(MissionsTest, EveryWindowKindLinksTheSameWay) {
     game->levelMissionDescLayerLinkTouched(nullptr, 10, 0);
     EXPECT_NE(testsupport::findInRunningScene<MaterialInvenLayer>(), nullptr);
     EXPECT_EQ(SeamLog::getInstance()->calls(),
-              (std::vector<std::string>{"ItemAndCollectionLayer::create()", "MissionPrLayer::create()"}));
+              (std::vector<std::string>{"ItemAndCollectionLayer::create()"}));
+    EXPECT_NE(lastSent("6_set_shop_pr.php"), nullptr) << "the level window's promotion link";
 }
 
 }  // namespace

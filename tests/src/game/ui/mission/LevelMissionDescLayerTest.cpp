@@ -183,6 +183,50 @@ TEST_F(LevelMissionDescLayerTest, TheRewardPaysItsSlotsAndTheNextQuestWaitsUntil
     EXPECT_NE(testsupport::findNode<LevelMissionCompleteLayer>(scene), nullptr);
 }
 
+TEST_F(LevelMissionDescLayerTest, OneLevelUpPopupPerSlotThatCrossesALevel) {
+    Json::Value xpEntry;
+    xpEntry["type"] = "1";
+    xpEntry["object"] = "0";
+    xpEntry["qty"] = "300";
+    const struct {
+        const char* name;
+        const char* exp;
+        int xpEntries;
+        size_t popups;
+    } cases[] = {
+        {"no experience", "0", 0, 0},
+        {"several levels in one slot", "300", 0, 1},
+        {"the experience slot and an entry", "300", 1, 2},
+        {"an entry alone", "0", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerUser* player = PlayerUser::getInstance();
+        player->setMaxLevel(100);
+        player->setLevel(1);
+        player->setXp(0);
+        rewardReply["reward_exp"] = c.exp;
+        rewardReply["reward"] = Json::Value(Json::arrayValue);
+        for (int i = 0; i < c.xpEntries; ++i) rewardReply["reward"].append(xpEntry);
+        LevelMissionDescLayer* w = open();
+        w->retain();
+        w->menuRewrdCallback(nullptr);
+        pump();
+        std::vector<LevelUpPopupLayer*> popups;
+        for (Node* child : scene->getChildren())
+            if (auto* p = dynamic_cast<LevelUpPopupLayer*>(child)) popups.push_back(p);
+        EXPECT_EQ(popups.size(), c.popups);
+        if (c.popups > 0) {
+            EXPECT_GT(player->getLevel(), 2) << "several levels, one popup for the last";
+        }
+        for (LevelUpPopupLayer* p : popups) p->removeFromParent();
+        if (auto* done = testsupport::findNode<LevelMissionCompleteLayer>(scene)) done->removeFromParent();
+        w->removeFromParent();
+        w->release();
+        LevelMissionManager::getInstance()->clear();
+    }
+}
+
 TEST_F(LevelMissionDescLayerTest, OkPlaysTheClosingStoryAndTheWindowGoes) {
     LevelMissionDescLayer* w = open();
     w->retain();

@@ -1,0 +1,38 @@
+// The mission windows' replies as the game server sends them (tests/data/mission), and a loopback
+// answer that gives each script the reply set for it (result "0" when none).
+#pragma once
+
+#include <gtest/gtest.h>
+#include <json/json.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "support/GameServerStub.h"
+
+namespace missiontest {
+
+inline Json::Value readReply(const std::string& name) {
+    std::ifstream in(std::string(TEST_DATA_DIR) + "/mission/" + name);
+    std::stringstream text;
+    text << in.rdbuf();
+    Json::Value v;
+    Json::Reader().parse(text.str(), v);
+    EXPECT_TRUE(v.isObject()) << name;
+    return v;
+}
+
+// Answers each script with its entry in `replies` (by script name), result "0" when none.
+inline void answerFrom(GameServerStub& server, const std::map<std::string, Json::Value>& replies) {
+    server.setAnswer([&replies](const std::string& path, const Json::Value&) {
+        auto it = replies.find(path.substr(path.rfind('/') + 1));
+        if (it != replies.end()) return it->second;
+        Json::Value ok(Json::objectValue);
+        ok["result"] = "0";
+        return ok;
+    });
+}
+
+}  // namespace missiontest
