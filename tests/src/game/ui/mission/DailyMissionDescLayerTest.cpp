@@ -22,23 +22,10 @@ using namespace engine;
 
 namespace {
 
+using missiontest::reward;
+using missiontest::sub;
+
 constexpr int kMission = 310001, kCook = 3100011, kSell = 3100012;
-
-Json::Value sub(int no, int state, int current) {
-    Json::Value e;
-    e["sub_quest"] = std::to_string(no);
-    e["state"] = std::to_string(state);
-    e["current"] = std::to_string(current);
-    return e;
-}
-
-Json::Value reward(int type, int object, int qty) {
-    Json::Value e;
-    e["type"] = std::to_string(type);
-    e["object"] = std::to_string(object);
-    e["qty"] = std::to_string(qty);
-    return e;
-}
 
 class DailyMissionDescLayerTest : public ShopWindowFixture {
 protected:

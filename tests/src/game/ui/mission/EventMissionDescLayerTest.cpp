@@ -23,6 +23,9 @@ using namespace engine;
 
 namespace {
 
+using missiontest::reward;
+using missiontest::sub;
+
 constexpr int kMission = 900;
 
 struct LinkLog : EventMissionDescLayerDelegate {
@@ -32,11 +35,9 @@ struct LinkLog : EventMissionDescLayerDelegate {
     }
 };
 
+// A "quest" entry as the event query sends it, with its own text, target, link and icon.
 Json::Value row(int no, int state, int index, int storeType = 0, const std::string& icon = "") {
-    Json::Value e;
-    e["sub_quest"] = std::to_string(no);
-    e["state"] = std::to_string(state);
-    e["current"] = "3";
+    Json::Value e = sub(no, state, 3);
     e["target"] = "10";
     e["comment"] = "row " + std::to_string(no);
     e["store_type"] = std::to_string(storeType);
@@ -44,14 +45,6 @@ Json::Value row(int no, int state, int index, int storeType = 0, const std::stri
     e["icon_path"] = icon;
     e["index"] = std::to_string(index);
     e["target_no"] = "0";
-    return e;
-}
-
-Json::Value reward(int type, int object, int qty) {
-    Json::Value e;
-    e["type"] = std::to_string(type);
-    e["object"] = std::to_string(object);
-    e["qty"] = std::to_string(qty);
     return e;
 }
 

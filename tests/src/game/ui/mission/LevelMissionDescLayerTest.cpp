@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "../control/ShopWindowFixture.h"
+#include "MissionReplies.h"
 #include "engine/2d/Menu.h"
 #include "engine/UserDefault.h"
 #include "game/mission/LevelMissionManager.h"
@@ -23,20 +24,14 @@ using namespace engine;
 
 namespace {
 
+using missiontest::sub;
+
 struct LinkLog : LevelMissionDescLayerDelegate {
     std::vector<std::pair<int, int>> links;
     void levelMissionDescLayerLinkTouched(LevelMissionDescLayer*, int type, int no) override {
         links.emplace_back(type, no);
     }
 };
-
-Json::Value sub(int no, int state, int current) {
-    Json::Value e;
-    e["sub_quest"] = std::to_string(no);
-    e["state"] = std::to_string(state);
-    e["current"] = std::to_string(current);
-    return e;
-}
 
 class LevelMissionDescLayerTest : public ShopWindowFixture {
 protected:

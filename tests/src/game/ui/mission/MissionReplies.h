@@ -1,5 +1,5 @@
-// The mission windows' replies as the game server sends them (tests/data/mission), and a loopback
-// answer that gives each script the reply set for it (result "0" when none).
+// The mission windows' replies as the game server sends them (tests/data/mission), builders of their
+// entries, and a loopback answer that gives each script the reply set for it (result "0" when none).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -22,6 +22,24 @@ inline Json::Value readReply(const std::string& name) {
     Json::Reader().parse(text.str(), v);
     EXPECT_TRUE(v.isObject()) << name;
     return v;
+}
+
+// A "quest" entry of a progress reply.
+inline Json::Value sub(int no, int state, int current) {
+    Json::Value e;
+    e["sub_quest"] = std::to_string(no);
+    e["state"] = std::to_string(state);
+    e["current"] = std::to_string(current);
+    return e;
+}
+
+// A "reward" entry of a reply.
+inline Json::Value reward(int type, int object, int qty) {
+    Json::Value e;
+    e["type"] = std::to_string(type);
+    e["object"] = std::to_string(object);
+    e["qty"] = std::to_string(qty);
+    return e;
 }
 
 // Answers each script with its entry in `replies` (by script name), result "0" when none.
