@@ -63,10 +63,10 @@ protected:
         for (const std::string& call : SeamLog::getInstance()->calls()) trail += call + ";";
         return trail;
     }
-    // The seams' trail, then the mission windows built on the running scene ("DailyMissionDescLayer(9);",
+    // The mission windows built on the running scene ("DailyMissionDescLayer(9);",
     // "EventMissionDescLayer(8);").
     static std::string windowTrail() {
-        std::string trail = seamTrail();
+        std::string trail;
         for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
             if (auto* d = dynamic_cast<DailyMissionDescLayer*>(child))
                 trail += "DailyMissionDescLayer(" + std::to_string(d->getMissionNo()) + ");";

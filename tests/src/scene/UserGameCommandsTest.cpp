@@ -422,7 +422,7 @@ TEST_P(MissionIcons, StartAMissionNotStartedAndOtherwiseOpenItsWindow) {
     } else {
         EXPECT_TRUE(sent.empty());
     }
-    EXPECT_EQ(windowTrail(), c.window);
+    EXPECT_EQ(seamTrail() + windowTrail(), c.window);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -139,7 +139,7 @@ TEST_P(MissionStarts, SendTheBodyAndHandleTheReply) {
     if (c.errorRow) {
         EXPECT_EQ(popupsShown(c.errorRow), 1);
     }
-    EXPECT_EQ(windowTrail(), c.window);
+    EXPECT_EQ(seamTrail() + windowTrail(), c.window);
     EXPECT_EQ(engine::Journal::instance().contains("assert", "names another quest"), c.namesAnother);
 }
 

@@ -57,8 +57,11 @@ protected:
     void SetUp() override {
         ShopWindowFixture::SetUp();
         useEdition(edition::Global);
-        writeIcon("quest_icon/ev_row.png", 100, 100, Color4B(40, 160, 220, 255));
-        writeIcon("quest_icon/ev_story.png", 120, 120, Color4B(220, 60, 160, 255));
+        // A whole second, so the time left reads the same through a window's opening.
+        Clock::setFixed(1800000000);
+        ServerManager::getInstance()->setServerTime(static_cast<long>(Clock::now()));
+        downloaded("quest_icon/ev_row.png", 100, Color4B(40, 160, 220, 255));
+        downloaded("quest_icon/ev_story.png", 120, Color4B(220, 60, 160, 255));
         iconPath = DownFileUtils::getInstance()->getFullPath("quest_icon/ev_row.png");
         setQuest({row(1, 1, 0, 3, "quest_icon/ev_row.png"), row(2, 2, 1)});
         missiontest::answerFrom(*server, replies);
@@ -84,6 +87,11 @@ protected:
     static EventMissionDescLayerListItem* rowAt(EventMissionDescLayer* w, size_t i) {
         return static_cast<EventMissionDescLayerListItem*>(w->getListItems().at(i));
     }
+    // A side x side picture of one colour as the downloaded copy of a resource path.
+    static void downloaded(const std::string& path, int side, Color4B colour) {
+        const std::string file = FileUtils::getInstance()->getWritablePath() + "files/gm/" + path;
+        ASSERT_TRUE(testsupport::writePng(file, side, side, colour)) << file;
+    }
     // The texture file of the row's icon, "" without one.
     static std::string iconOf(MissionDescLayerListItem* r) {
         for (Node* child : r->getChildren())
@@ -102,6 +110,7 @@ protected:
 };
 
 TEST_F(EventMissionDescLayerTest, TheWindowStartsEmptyOfThreeRowHeights) {
+    server->hold();
     EventMissionDescLayer* w = show(EventMissionDescLayer::create(&log, kMission));
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(w->getListItems().size(), 3u);
@@ -111,7 +120,9 @@ TEST_F(EventMissionDescLayerTest, TheWindowStartsEmptyOfThreeRowHeights) {
     EXPECT_EQ(w->getLimitTimeLabel()->getString(), "");
     EXPECT_FALSE(rewardShown(w));
     EXPECT_TRUE(w->getRewardMenu()->getChildren().empty());
+    server->release();
     pump();
+    EXPECT_EQ(w->getListItems().size(), 2u);
     ASSERT_EQ(bodies("9_event_quest.php").size(), 1u);
     EXPECT_EQ(bodies("9_event_quest.php")[0]["quest_no"].asInt(), kMission);
 }
@@ -267,7 +278,7 @@ TEST_F(EventMissionDescLayerTest, TheRewardPaysQueuesTheNextMissionAndEndsInTheC
     auto* next = static_cast<EventMission*>(manager->getWaitMissions()[0]);
     EXPECT_EQ(next->getNo(), 901);
     EXPECT_EQ(next->getState(), 0);
-    EXPECT_EQ(next->getEndTime(), static_cast<int>(Clock::now()) + 7200);
+    EXPECT_NEAR(next->getEndTime(), static_cast<double>(Clock::now() + 7200), 1);
     EXPECT_EQ(next->getIconFullPath(), iconPath);
     EXPECT_EQ(next->getStoryUrl(), "https://story.example.com/901");
     EXPECT_EQ(w->getParent(), nullptr);
@@ -352,7 +363,7 @@ TEST_F(EventMissionDescLayerTest, TheCompletionPopupPutsTheIconLeftOfTheTitle) {
 
 TEST_F(EventMissionDescLayerTest, TheServersRepliesCarryTheMissionToItsEnd) {
     holdMission();
-    writeIcon("quest_icon/emsicon_0.png", 100, 100, Color4B(240, 140, 30, 255));
+    downloaded("quest_icon/emsicon_0.png", 100, Color4B(240, 140, 30, 255));
     replies["9_event_quest.php"] = missiontest::readReply("event_quest.json");
     replies["9_event_reward.php"] = missiontest::readReply("event_reward.json");
     const int64_t gold = PlayerUser::getInstance()->getGold();

@@ -3,11 +3,13 @@
 // touches reach the scene again.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "../control/ShopWindowFixture.h"
 #include "MissionReplies.h"
+#include "app/AppDelegate.h"
 #include "game/ui/mission/MissionPrLayer.h"
 #include "network/HttpClientHelper.h"
 #include "src/platform/PlatformTestUtil.h"
@@ -33,6 +35,7 @@ class MissionPrLayerTest : public ShopWindowFixture {
 protected:
     void SetUp() override {
         ShopWindowFixture::SetUp();
+        app = std::make_unique<AppDelegate>();  // the open-URL service
         beneath = new CountingLayer();
         beneath->init();
         beneath->autorelease();
@@ -42,6 +45,7 @@ protected:
     void TearDown() override {
         TestServer::getInstance()->setAnswer(nullptr);
         HttpClientHelper::getInstance()->setTestMode(false);
+        app.reset();
         ShopWindowFixture::TearDown();
     }
     void answer(const Json::Value& reply) {
@@ -64,6 +68,7 @@ protected:
         if (layer) layer->release();
         layer = nullptr;
     }
+    std::unique_ptr<AppDelegate> app;
     CountingLayer* beneath = nullptr;
     MissionPrLayer* layer = nullptr;
 };
