@@ -234,35 +234,50 @@ TEST_F(DailyMissionDescLayerTest, TheAllClearPaysFiveSlotsRemovesTheMissionAndEn
     ASSERT_TRUE(rewardShown(w));
     EXPECT_EQ(hostCalls("retention", "today_all_reward"), 1) << "reported on entry";
     w->retain();
-    levelOne();
+    PlayerUser* player = PlayerUser::getInstance();
+    player->setMaxLevel(player->getLevel());  // no level-up pays anything of its own here
     Json::Value paid(Json::objectValue);
     paid["result"] = "0";
     paid["reward_gold"] = "500";
-    paid["reward_exp"] = "300";
+    paid["reward_exp"] = "40";
     paid["reward"].append(reward(4, 0, 3));
     paid["reward"].append(reward(2, 0, 7));
-    paid["reward"].append(reward(1, 0, 300));
+    paid["reward"].append(reward(2, 0, 20));
     paid["reward"].append(reward(2, 0, 1000000));  // beyond the five slots
     replies["9_daily_reward.php"] = paid;
-    PlayerUser* player = PlayerUser::getInstance();
     const int64_t gold = player->getGold();
     const int64_t ruby = player->getRuby();
     w->menuRewrdCallback(nullptr);
     pump();
-    EXPECT_EQ(player->getGold(), gold + 507);
+    EXPECT_EQ(player->getGold(), gold + 527);
     EXPECT_EQ(player->getRuby(), ruby + 3);
-    EXPECT_EQ(indexesOf<LevelUpPopupLayer>().size(), 2u) << "the experience slot and the experience entry";
     EXPECT_TRUE(indexesOf<RewardAchievePopupLayer>().empty()) << "no reward popup";
     EXPECT_EQ(manager->getMission(kMission), nullptr);
-    const std::vector<int> done = indexesOf<DailyMissionCompleteLayer>();
-    ASSERT_EQ(done.size(), 1u);
-    EXPECT_GT(done[0], indexesOf<LevelUpPopupLayer>().back());
+    EXPECT_EQ(indexesOf<DailyMissionCompleteLayer>().size(), 1u);
     EXPECT_EQ(w->getParent(), nullptr);
     EXPECT_FALSE(rewardShown(w));
-    EXPECT_EQ(hostCalls("action", "rk_daily_0002"), 1);
+    EXPECT_TRUE(TestDriver::journalContains("log", "daily_quest_all_clear_reward")) << "the rewards event";
     EXPECT_TRUE(bodies("9_daily_reward.php")[0].isMember("user_id"));
     EXPECT_FALSE(bodies("9_daily_reward.php")[0].isMember("quest_no"));
     w->release();
+}
+
+TEST_F(DailyMissionDescLayerTest, TheAllClearsCompletionPopupStandsAboveItsLevelUps) {
+    setProgress({sub(kCook, 3, 5), sub(kSell, 3, 50)});
+    DailyMissionDescLayer* w = open();
+    levelOne();
+    Json::Value paid(Json::objectValue);
+    paid["result"] = "0";
+    paid["reward_exp"] = "300";
+    paid["reward"].append(reward(1, 0, 300));
+    replies["9_daily_reward.php"] = paid;
+    w->menuRewrdCallback(nullptr);
+    pump();
+    const std::vector<int> levelUps = indexesOf<LevelUpPopupLayer>();
+    ASSERT_EQ(levelUps.size(), 2u) << "the experience slot and the experience entry";
+    const std::vector<int> done = indexesOf<DailyMissionCompleteLayer>();
+    ASSERT_EQ(done.size(), 1u);
+    EXPECT_GT(done[0], levelUps.back());
 }
 
 TEST_F(DailyMissionDescLayerTest, ARefusedOrResultlessReplyChangesNothing) {

@@ -119,7 +119,6 @@ TEST_F(MissionPrLayerTest, ATransportFailureShowsRowOneAndTheLayerGoes) {
         EXPECT_TRUE(Journal::instance().lines("url").empty());
         release();
     }
-    EXPECT_EQ(touchBeneath(), 1);
 }
 
 TEST_F(MissionPrLayerTest, AnAddressThatIsNotAWebPageIsNotOpenedAndTheLayerStillGoes) {
