@@ -96,16 +96,10 @@ bool makePlaceholders(const Output& out) {
                           drawNumber(cr, 0, w / 2 - 16, h / 2 - 30, 60, {1, 1, 1});
                       }))
         return false;
-    // The other kinds' not-started and daily pictures, then the daily sample rows' sub-mission icons,
-    // each a colour of its own.
+    // The other kinds' not-started and daily pictures, each a colour of its own.
     const std::pair<const char*, Rgb> kKindIcons[] = {{"quest_icon/emsicon_0.png", {0.95, 0.55, 0.1}},
                                                       {"quest_icon/dmsicon.png", {0.2, 0.6, 0.9}},
-                                                      {"quest_icon/jemsicon_0.png", {0.3, 0.75, 0.35}},
-                                                      {"quest_icon/dmsicon_cook.png", {0.9, 0.35, 0.25}},
-                                                      {"quest_icon/dmsicon_sell.png", {0.95, 0.8, 0.2}},
-                                                      {"quest_icon/dmsicon_harvest.png", {0.45, 0.7, 0.2}},
-                                                      {"quest_icon/dmsicon_help.png", {0.55, 0.4, 0.85}},
-                                                      {"quest_icon/dmsicon_all.png", {0.2, 0.75, 0.75}}};
+                                                      {"quest_icon/jemsicon_0.png", {0.3, 0.75, 0.35}}};
     for (const auto& icon : kKindIcons) {
         const Rgb colour = icon.second;
         if (!writePicture(out.path(quest + icon.first), 100, 100, [colour](cairo_t* cr, double w, double h) {
