@@ -17,8 +17,10 @@
 #include "game/ui/mission/LevelMissionCompleteLayer.h"
 #include "game/ui/mission/LevelMissionDescLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
+#include "network/HttpClientHelper.h"
 #include "network/requests/MissionRequests.h"
 #include "src/support/SceneQuery.h"
+#include "test/TestServer.h"
 
 using namespace engine;
 
@@ -322,6 +324,38 @@ TEST_F(LevelMissionDescLayerTest, AReplayIconWithoutAnOpeningStoryOnlyPlaysItsSo
     EXPECT_EQ(sounds(32), before + 1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(testsupport::findNode<StoryLayer>(scene), nullptr);
+}
+
+// As the in-app test server answers: each reply is handled inside its send.
+TEST_F(LevelMissionDescLayerTest, RepliesHandledInsideTheSendCarryTheQuestToItsEnd) {
+    HttpClientHelper::getInstance()->setTestMode(true);
+    std::vector<std::string> scripts;
+    TestServer::getInstance()->setAnswer([&scripts](const std::string& url, const std::string&) {
+        const std::string script = url.substr(url.rfind('/') + 1);
+        scripts.push_back(script);
+        if (script == "9_level_quest.php")
+            return std::string(R"({"result":"0","quest":[{"sub_quest":"1100011","state":"2","current":"1"},)"
+                               R"({"sub_quest":"1100012","state":"1","current":"0"}]})");
+        if (script == "9_level_reward.php") return std::string(R"({"result":"0","next_quest":"0"})");
+        return std::string(R"({"result":"0"})");
+    });
+    LevelMissionDescLayer* w = show(LevelMissionDescLayer::create(&log, 110001));
+    ASSERT_NE(w, nullptr);
+    w->retain();
+    EXPECT_EQ(rowOf(w, 1100011)->getState(), 2) << "applied before the window finished entering";
+    skip(w, 1100012);
+    EXPECT_TRUE(rewardShown(w));
+    w->menuRewrdCallback(nullptr);
+    auto* done = testsupport::findNode<LevelMissionCompleteLayer>(scene);
+    ASSERT_NE(done, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    done->menuOkCallback(done->getOkButton());
+    EXPECT_EQ(w->getParent(), nullptr);
+    EXPECT_EQ(scripts,
+              (std::vector<std::string>{"9_level_quest.php", "9_level_clear.php", "9_level_reward.php"}));
+    TestServer::getInstance()->setAnswer(nullptr);
+    HttpClientHelper::getInstance()->setTestMode(false);
+    w->release();
 }
 
 TEST_F(LevelMissionDescLayerTest, AScreenshotOfTheLevelWindow) {
