@@ -9,6 +9,8 @@
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/manager/AreaManager.h"
+#include "game/ui/mission/DailyMissionDescLayer.h"
+#include "game/ui/mission/EventMissionDescLayer.h"
 #include "game/ui/shop/AreaShop.h"
 #include "game/ui/shop/AreaShopSubTabLayer.h"
 #include "game/ui/shop/AreaShopTabLayer.h"
@@ -61,6 +63,18 @@ protected:
         for (const std::string& call : SeamLog::getInstance()->calls()) trail += call + ";";
         return trail;
     }
+    // The mission windows built on the running scene ("DailyMissionDescLayer(9);",
+    // "EventMissionDescLayer(8);").
+    static std::string windowTrail() {
+        std::string trail;
+        for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren()) {
+            if (auto* d = dynamic_cast<DailyMissionDescLayer*>(child))
+                trail += "DailyMissionDescLayer(" + std::to_string(d->getMissionNo()) + ");";
+            if (auto* e = dynamic_cast<EventMissionDescLayer*>(child))
+                trail += "EventMissionDescLayer(" + std::to_string(e->getMissionNo()) + ");";
+        }
+        return trail;
+    }
     // Windows of type T on the running scene.
     template <class T>
     static int onScene() {
@@ -82,5 +96,28 @@ protected:
 
     UserGame* game = nullptr;
 };
+
+// Daily missions of these numbers, each with one sub-mission, for the scene tests' data.
+inline std::string dailyMissionSql(std::initializer_list<int> nos) {
+    std::string sql =
+        "CREATE TABLE IF NOT EXISTS t_daily_quest (no INTEGER PRIMARY KEY, quest_type INTEGER, day_of_week "
+        "INTEGER, name TEXT, reward_gold INTEGER, reward_xp INTEGER, reward_type_3 INTEGER, reward_no_3 "
+        "INTEGER, "
+        "reward_count_3 INTEGER, reward_type_4 INTEGER, reward_no_4 INTEGER, reward_count_4 INTEGER, "
+        "reward_type_5 INTEGER, reward_no_5 INTEGER, reward_count_5 INTEGER, is_all_clear INTEGER, "
+        "sort_order "
+        "INTEGER);"
+        "CREATE TABLE IF NOT EXISTS t_daily_sub_quest (no INTEGER PRIMARY KEY, daily_quest_no INTEGER, "
+        "show_order INTEGER, description TEXT, target_type INTEGER, target_no INTEGER, target_count INTEGER, "
+        "reward_type INTEGER, reward_no INTEGER, reward_count INTEGER, icon_resource TEXT);";
+    for (int no : nos) {
+        const std::string n = std::to_string(no);
+        sql += "INSERT INTO t_daily_quest VALUES (" + n +
+               ", 1, 0, 'daily', 10, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1);";
+        sql +=
+            "INSERT INTO t_daily_sub_quest VALUES (" + n + "1, " + n + ", 1, 'cook', 2, 0, 5, 2, 0, 10, '');";
+    }
+    return sql;
+}
 
 }  // namespace scenetest

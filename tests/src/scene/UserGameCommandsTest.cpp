@@ -404,14 +404,15 @@ struct IconCase {
     void (*command)(UserGame*, Ref*);
     int tag;
     int state;
-    const char* script;  // the start request sent, "" for none
-    const char* window;  // the window asked for, "" for none
+    const char* script;  // the request sent (a start, or the opened window's query), "" for none
+    const char* window;  // the window opened, "" for none
 };
 
 class MissionIcons : public CommandsTest, public ::testing::WithParamInterface<IconCase> {};
 
 TEST_P(MissionIcons, StartAMissionNotStartedAndOtherwiseOpenItsWindow) {
     const IconCase& c = GetParam();
+    gametest::execDataSql(scenetest::dailyMissionSql({9}));
     ASSERT_NE(start(), nullptr);
     LevelMissionManager::getInstance()->addMission(LevelMission::create(7, c.state, 0, 0));
     EventMissionManager::getInstance()->addMission(EventMission::create(8, c.state, 0, 0, 0, "", ""));
@@ -432,7 +433,7 @@ TEST_P(MissionIcons, StartAMissionNotStartedAndOtherwiseOpenItsWindow) {
     } else {
         EXPECT_TRUE(sent.empty());
     }
-    EXPECT_EQ(seamTrail(), c.window);
+    EXPECT_EQ(seamTrail() + windowTrail(), c.window);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -445,12 +446,13 @@ INSTANTIATE_TEST_SUITE_P(
                  ""},
         IconCase{"EventNew", [](UserGame* g, Ref* icon) { g->eventMissionIconCallback(icon); }, 8, 0,
                  "9_event_start.php", ""},
-        IconCase{"EventStarted", [](UserGame* g, Ref* icon) { g->eventMissionIconCallback(icon); }, 8, 2, "",
-                 "EventMissionDescLayer::create(delegate, 8);"},
+        // A started mission's window queries its progress as it opens.
+        IconCase{"EventStarted", [](UserGame* g, Ref* icon) { g->eventMissionIconCallback(icon); }, 8, 2,
+                 "9_event_quest.php", "EventMissionDescLayer(8);"},
         IconCase{"DailyNew", [](UserGame* g, Ref* icon) { g->dailyMissionIconCallback(icon); }, 9, 0,
                  "9_daily_start.php", ""},
-        IconCase{"DailyStarted", [](UserGame* g, Ref* icon) { g->dailyMissionIconCallback(icon); }, 9, 1, "",
-                 "DailyMissionDescLayer::create(9);"},
+        IconCase{"DailyStarted", [](UserGame* g, Ref* icon) { g->dailyMissionIconCallback(icon); }, 9, 1,
+                 "9_daily_quest.php", "DailyMissionDescLayer(9);"},
         IconCase{"JpNew", [](UserGame* g, Ref* icon) { g->jpEventMissionIconCallback(icon); }, 3, 0,
                  "51_event_quest_start.php", ""},
         // The Japanese-event windows are built; quest 12 has no main record, so none opens.

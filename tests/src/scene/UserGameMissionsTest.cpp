@@ -20,6 +20,7 @@
 #include "game/ui/inven/ItemAndCollectionLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
 #include "game/ui/main/GameSelectMenuBar.h"
+#include "game/ui/mission/MissionPrLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/ui/shop/EmployeeShopSubTabLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
@@ -64,7 +65,7 @@ class MissionsTest : public scenetest::CommandsTest {
 protected:
     void SetUp() override {
         CommandsTest::SetUp();
-        gametest::execDataSql(linkRowsSql());
+        gametest::execDataSql(linkRowsSql() + scenetest::dailyMissionSql({5, 7, 9}));
     }
 };
 
@@ -134,11 +135,12 @@ TEST_P(MissionStarts, SendTheBodyAndHandleTheReply) {
     EXPECT_EQ(mission->getRateNo(), c.applied ? 4 : 0);
     EXPECT_EQ(mission->getRewardEnableNum(), c.applied ? 2 : 0);
 
-    EXPECT_EQ(popuptest::count("popup", "row "), c.errorRow ? 1 : 0);
+    // The error popups; a window opened is journalled as row 0.
+    EXPECT_EQ(popuptest::count("popup", "row ") - popuptest::count("popup", " row 0"), c.errorRow ? 1 : 0);
     if (c.errorRow) {
         EXPECT_EQ(popupsShown(c.errorRow), 1);
     }
-    EXPECT_EQ(seamTrail(), c.window);
+    EXPECT_EQ(seamTrail() + windowTrail(), c.window);
     EXPECT_EQ(engine::Journal::instance().contains("assert", "names another quest"), c.namesAnother);
 }
 
@@ -156,12 +158,11 @@ INSTANTIATE_TEST_SUITE_P(
         StartCase{"LevelFailure", 0, R"({"result":"3","quest_no":"7","state":"3"})", false, 3, ""},
         StartCase{"LevelNoResult", 0, R"({"quest_no":"7","state":"3","rate_no":"4","reward":"2"})", false, 1,
                   ""},
-        StartCase{"DailyStarted", 1, kApplied, true, 0, "DailyMissionDescLayer::create(7);"},
+        StartCase{"DailyStarted", 1, kApplied, true, 0, "DailyMissionDescLayer(7);"},
         StartCase{"DailySilent905", 1, R"({"result":"905"})", false, 0, ""},
         StartCase{"DailyFailure", 1, R"({"result":"3"})", false, 3, ""},
-        StartCase{"EventStarted", 2, kApplied, true, 0, "EventMissionDescLayer::create(delegate, 7);"},
-        StartCase{"EventNamingAnother", 2, kNamesAnother, true, 0,
-                  "EventMissionDescLayer::create(delegate, 7);", true},
+        StartCase{"EventStarted", 2, kApplied, true, 0, "EventMissionDescLayer(7);"},
+        StartCase{"EventNamingAnother", 2, kNamesAnother, true, 0, "EventMissionDescLayer(7);", true},
         StartCase{"EventSilent905", 2, R"({"result":"905"})", false, 0, ""},
         // Nor has Japanese-event quest 7 a main record.
         StartCase{"JpStarted", 3, kApplied, true, 0, ""},
@@ -189,8 +190,7 @@ TEST_F(MissionsTest, DailyReplyNamingAnotherMissionReplacesTheFirstAndOpensTheNe
     EXPECT_EQ(added->getRateNo(), 2);
     EXPECT_EQ(added->getRewardEnableNum(), 1);
     // The window reads the mission it is given: the new one, not the removed one.
-    EXPECT_EQ(seamCalls("DailyMissionDescLayer::create(9)"), 1);
-    EXPECT_EQ(seamCalls("DailyMissionDescLayer::create(5)"), 0);
+    EXPECT_EQ(windowTrail(), "DailyMissionDescLayer(9);");
 }
 
 TEST_F(MissionsTest, DailyReplyNamingTheSameMissionUpdatesItInPlace) {
@@ -245,6 +245,9 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(game->getState(), c.stateAfter);
     EXPECT_EQ(popupsShown(25), c.noStoreRow ? 1 : 0);
     EXPECT_EQ(seamTrail(), c.seam);
+    // The promotion link reports itself; the in-app server's reply takes its layer away at once.
+    EXPECT_EQ(lastSent("6_set_shop_pr.php") != nullptr, c.type == 10);
+    EXPECT_EQ(testsupport::findInRunningScene<MissionPrLayer>(), nullptr);
     EXPECT_EQ(testsupport::findInRunningScene<MaterialInvenLayer>() != nullptr, c.type == 4)
         << "link kind 4 opens the material storage";
     EXPECT_EQ(testsupport::findInRunningScene<ItemAndCollectionLayer>() != nullptr, c.type == 5)
@@ -301,7 +304,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The inventory tab, on its staff list.
         LinkCase{"StaffInventory", 9, 20201, true, true, 2, 0, false, ""},
         LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
-        LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, "MissionPrLayer::create();"},
+        LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, ""},
         LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},
         LinkCase{"FocusObject", 11, 801, true, true, 2, 0, false, ""},
         LinkCase{"FocusObjectWithoutStore", 11, 801, false, true, 1, 0, true, ""},
@@ -316,7 +319,7 @@ TEST_F(MissionsTest, EveryWindowKindLinksTheSameWay) {
     game->levelMissionDescLayerLinkTouched(nullptr, 10, 0);
     EXPECT_NE(testsupport::findInRunningScene<MaterialInvenLayer>(), nullptr);
     EXPECT_NE(testsupport::findInRunningScene<ItemAndCollectionLayer>(), nullptr);
-    EXPECT_EQ(SeamLog::getInstance()->calls(), (std::vector<std::string>{"MissionPrLayer::create()"}));
+    EXPECT_NE(lastSent("6_set_shop_pr.php"), nullptr) << "the level window's promotion link";
 }
 
 }  // namespace

@@ -1,16 +1,19 @@
-// Stand-in: MissionPrLayer of the missions and stories, with only what the own shop calls: create records its
-// call and gives null until the window is built.
+// An invisible layer over the scene while the game server hears that the player followed the
+// promotion link; its reply opens the promotion page in the browser, and any end of the exchange
+// takes the layer away. It swallows every touch and ignores the back key meanwhile.
 #pragma once
 
-#include <string>
+#include "base/ui/TouchBlockLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
+class RequestHandler;
 
-class MissionPrLayer : public engine::Layer {
+class MissionPrLayer : public TouchBlockLayer {
 public:
-    static MissionPrLayer* create() {
-        SeamLog::record(std::string("MissionPrLayer::create()"));
-        return nullptr;
-    }
+    static MissionPrLayer* create();
+    bool init() override;
+    void onEnter() override;
+
+    void sendDataPr();
+    void onRecvDataPr(RequestHandler* sender);
+    void close();
 };

@@ -63,35 +63,65 @@ Node* completeContent(const std::string& text, Node* icon) {
     return content;
 }
 
-RewardSlots readRewardSlots(const Json::Value& reply) {
-    RewardSlots slots;
-    slots.reward[0] = RewardInfo(2, 0, replyval::intOf(reply, "reward_gold"));
-    slots.reward[1] = RewardInfo(1, 0, replyval::intOf(reply, "reward_exp"));
+namespace {
+
+// Fills the slots from `slot` on with the "reward" entries, in order.
+void readEntries(const Json::Value& reply, RewardSlots& slots, int slot) {
     const Json::Value& list = jsonval::member(reply, "reward");
-    if (!list.isArray()) return slots;
-    int slot = 2;
+    if (!list.isArray()) return;
     for (const Json::Value& e : list) {
         if (slot >= RewardSlots::kSlots) break;
         if (!e.isObject()) continue;
         slots.reward[slot] =
             RewardInfo(replyval::intOf(e, "type"), replyval::intOf(e, "object"), replyval::intOf(e, "qty"));
-        const long serverTime = static_cast<long>(replyval::int64Of(e, "obj_time"));
-        slots.time[slot] = serverTime == 0 ? 0 : ServerManager::getInstance()->getTime(serverTime);
+        slots.time[slot] = deviceTime(static_cast<long>(replyval::int64Of(e, "obj_time")));
         ++slot;
     }
+}
+
+}  // namespace
+
+long deviceTime(long serverTime) {
+    return serverTime == 0 ? 0 : ServerManager::getInstance()->getTime(serverTime);
+}
+
+RewardSlots readRewardSlots(const Json::Value& reply) {
+    RewardSlots slots;
+    slots.reward[0] = RewardInfo(2, 0, replyval::intOf(reply, "reward_gold"));
+    slots.reward[1] = RewardInfo(1, 0, replyval::intOf(reply, "reward_exp"));
+    readEntries(reply, slots, 2);
     return slots;
 }
 
-void payRewardSlots(const RewardSlots& slots) {
+RewardSlots readRewardEntries(const Json::Value& reply) {
+    RewardSlots slots;
+    readEntries(reply, slots, 0);
+    return slots;
+}
+
+void payReward(const RewardInfo& reward, long time) {
     PlayerUser* player = PlayerUser::getInstance();
-    for (int i = 0; i < RewardSlots::kSlots; ++i) {
-        bool leveledUp = false;
-        player->plusReward(slots.reward[i], slots.time[i], &leveledUp);
-        if (!leveledUp) continue;
-        Scene* scene = Director::getInstance()->getRunningScene();
-        LevelUpPopupLayer* popup = LevelUpPopupLayer::create(player->getLevel());
-        if (scene && popup) scene->addChild(popup);
-    }
+    bool leveledUp = false;
+    player->plusReward(reward, time, &leveledUp);
+    if (!leveledUp) return;
+    Scene* scene = Director::getInstance()->getRunningScene();
+    LevelUpPopupLayer* popup = LevelUpPopupLayer::create(player->getLevel());
+    if (scene && popup) scene->addChild(popup);
+}
+
+void payRewardSlots(const RewardSlots& slots) {
+    for (int i = 0; i < RewardSlots::kSlots; ++i) payReward(slots.reward[i], slots.time[i]);
+}
+
+void addToRunningScene(Node* node) {
+    Scene* scene = Director::getInstance()->getRunningScene();
+    if (scene && node) scene->addChild(node);
+}
+
+std::string serverResourcePath(const std::string& path) {
+    if (path.empty()) return "";
+    if (!GAME_ASSERT(isSafeRelativePath(path), "resource path refused")) return "";
+    return DownFileUtils::getInstance()->getFullPath(path);
 }
 
 MenuItemSprite* skipButton(int price, const ccMenuCallback& callback) {

@@ -37,8 +37,14 @@ struct RewardSlots {
     long time[kSlots] = {0, 0, 0, 0, 0};
 };
 RewardSlots readRewardSlots(const Json::Value& reply);
+// The five slots filled from the "reward" entries alone, in order ("obj_time" as above).
+RewardSlots readRewardEntries(const Json::Value& reply);
 // Credits each slot in order; a level-up after a slot shows its level-up popup.
 void payRewardSlots(const RewardSlots& slots);
+// Credits one reward; a level-up shows its level-up popup.
+void payReward(const RewardInfo& reward, long time);
+// A server time as device time; 0 stays 0.
+long deviceTime(long serverTime);
 
 // A sub-mission's skip button for a price of 0 or more: "E" and the separated price, or the text of
 // "free_of_charge" for 0, on the skip frame; null for a negative price.
@@ -58,5 +64,10 @@ SkipLinkButtons addSkipLinkButtons(engine::Node* row, int price, bool withLink,
                                    const engine::ccMenuCallback& onLink);
 // The Yes/No box of popup row 5202 with the separated skip price; Yes runs the callback.
 void openSkipBox(int price, const engine::ccMenuCallback& yes);
+// Adds the node to the running scene; nothing for a null node.
+void addToRunningScene(engine::Node* node);
+// The full path of a resource path a server sent; empty for an empty path and, logged, for one that
+// would leave the resource folder.
+std::string serverResourcePath(const std::string& path);
 
 }  // namespace missionui

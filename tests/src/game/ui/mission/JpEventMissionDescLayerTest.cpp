@@ -22,7 +22,7 @@ using namespace engine;
 
 namespace {
 
-using missiontest::subEntry;
+using missiontest::sub;
 
 Json::Value progress(const std::vector<Json::Value>& entries) {
     Json::Value reply(Json::objectValue);
@@ -119,9 +119,9 @@ TEST_F(JpEventMissionDescLayerTest, TheCompletionTestPicksOneOfTheTwoButtons) {
     };
     const std::vector<Case> cases = {
         {"no rows", 3, {}, true},
-        {"all achieved", 1, {subEntry(101, 2, 20), subEntry(102, 2, 3)}, true},
-        {"one in progress", 1, {subEntry(101, 2, 20), subEntry(102, 1, 0)}, false},
-        {"finished is not achieved", 1, {subEntry(101, 3, 20), subEntry(102, 2, 3)}, false},
+        {"all achieved", 1, {sub(101, 2, 20), sub(102, 2, 3)}, true},
+        {"one in progress", 1, {sub(101, 2, 20), sub(102, 1, 0)}, false},
+        {"finished is not achieved", 1, {sub(101, 3, 20), sub(102, 2, 3)}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -136,7 +136,7 @@ TEST_F(JpEventMissionDescLayerTest, TheCompletionTestPicksOneOfTheTwoButtons) {
 
 TEST_F(JpEventMissionDescLayerTest, AnUnknownSubQuestIsLoggedAndSkipped) {
     replies["51_event_quest_info.php"] =
-        progress({subEntry(999, 2, 1), subEntry(101, 2, 20), subEntry(102, 2, 3)});
+        progress({sub(999, 2, 1), sub(101, 2, 20), sub(102, 2, 3)});
     JpEventMissionDescLayer* w = open();
     EXPECT_TRUE(TestDriver::journalContains("assert", "onRecvDataJpEventQuest"));
     EXPECT_TRUE(rewardShown(w));
@@ -224,7 +224,7 @@ TEST_F(JpEventMissionDescLayerTest, ARefusedPassKeepsTheWindowAndTheMission) {
 
 TEST_F(JpEventMissionDescLayerTest, SkipsPayTheRecordsPriceAFreeOneNothingAndARefusedOneNothing) {
     addDataRows("UPDATE t_jpevent_quest_sub SET skip_cost_ruby = 0 WHERE no = 102;");
-    replies["51_event_quest_info.php"] = progress({subEntry(101, 1, 0), subEntry(102, 1, 0)});
+    replies["51_event_quest_info.php"] = progress({sub(101, 1, 0), sub(102, 1, 0)});
     PlayerUser::getInstance()->setRuby(20);
     JpEventMissionDescLayer* w = open();
     JpEventMissionDescLayerListItem* priced = rowOf(w, 101);
@@ -295,7 +295,7 @@ TEST_F(JpEventMissionDescLayerTest, LinksGoToTheDelegateAndWithoutOneDoNothing) 
 
 TEST_F(JpEventMissionDescLayerTest,
        TheRewardPaysTheReplyReportsPointsQueuesTheNextQuestAndShowsTheDatasRewards) {
-    replies["51_event_quest_info.php"] = progress({subEntry(101, 2, 20), subEntry(102, 2, 3)});
+    replies["51_event_quest_info.php"] = progress({sub(101, 2, 20), sub(102, 2, 3)});
     replies["51_event_quest_reward.php"]["next_quest"] = "7";
     addQuest(1, 2);
     PlayerUser* player = PlayerUser::getInstance();
@@ -339,7 +339,7 @@ TEST_F(JpEventMissionDescLayerTest,
 }
 
 TEST_F(JpEventMissionDescLayerTest, ARewardWithoutPointOrNextQuestReportsOneAndQueuesNothing) {
-    replies["51_event_quest_info.php"] = progress({subEntry(101, 2, 20), subEntry(102, 2, 3)});
+    replies["51_event_quest_info.php"] = progress({sub(101, 2, 20), sub(102, 2, 3)});
     Json::Value reply(Json::objectValue);
     reply["result"] = "0";
     reply["reward_gold"] = "5";
@@ -353,7 +353,7 @@ TEST_F(JpEventMissionDescLayerTest, ARewardWithoutPointOrNextQuestReportsOneAndQ
 }
 
 TEST_F(JpEventMissionDescLayerTest, ARefusedRewardKeepsTheWindowTheMissionAndTheButton) {
-    replies["51_event_quest_info.php"] = progress({subEntry(101, 2, 20), subEntry(102, 2, 3)});
+    replies["51_event_quest_info.php"] = progress({sub(101, 2, 20), sub(102, 2, 3)});
     replies["51_event_quest_reward.php"]["result"] = "905";
     addQuest(1, 2);
     JpEventMissionDescLayer* w = open();

@@ -17,12 +17,16 @@
 #include "game/ui/mission/LevelMissionCompleteLayer.h"
 #include "game/ui/mission/LevelMissionDescLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
+#include "network/HttpClientHelper.h"
 #include "network/requests/MissionRequests.h"
 #include "src/support/SceneQuery.h"
+#include "test/TestServer.h"
 
 using namespace engine;
 
 namespace {
+
+using missiontest::sub;
 
 struct LinkLog : LevelMissionDescLayerDelegate {
     std::vector<std::pair<int, int>> links;
@@ -31,16 +35,14 @@ struct LinkLog : LevelMissionDescLayerDelegate {
     }
 };
 
-using missiontest::subEntry;
-
 class LevelMissionDescLayerTest : public ShopWindowFixture {
 protected:
     void SetUp() override {
         ShopWindowFixture::SetUp();
         useEdition(edition::Global);
         progress = Json::Value(Json::arrayValue);
-        progress.append(subEntry(1100011, 1, 0));
-        progress.append(subEntry(1100012, 1, 0));
+        progress.append(sub(1100011, 1, 0));
+        progress.append(sub(1100012, 1, 0));
         server->setAnswer([this](const std::string& script, const Json::Value&) {
             Json::Value reply(Json::objectValue);
             reply["result"] = "0";
@@ -83,9 +85,9 @@ TEST_F(LevelMissionDescLayerTest, AQuestWithoutItsRowHasNoWindow) {
 
 TEST_F(LevelMissionDescLayerTest, TheProgressReplySetsEachRowAndAllCompleteShowsTheReward) {
     progress = Json::Value(Json::arrayValue);
-    progress.append(subEntry(1100011, 2, 1));
-    progress.append(subEntry(1100012, 2, 1));
-    progress.append(subEntry(999, 1, 0));
+    progress.append(sub(1100011, 2, 1));
+    progress.append(sub(1100012, 2, 1));
+    progress.append(sub(999, 1, 0));
     LevelMissionDescLayer* w = open();
     ASSERT_NE(w, nullptr);
     ASSERT_EQ(bodies("9_level_quest.php").size(), 1u);
@@ -176,6 +178,50 @@ TEST_F(LevelMissionDescLayerTest, TheRewardPaysItsSlotsAndTheNextQuestWaitsUntil
     EXPECT_FALSE(w->isVisible()) << "hidden under the completion popup";
     EXPECT_FALSE(rewardShown(w));
     EXPECT_NE(testsupport::findNode<LevelMissionCompleteLayer>(scene), nullptr);
+}
+
+TEST_F(LevelMissionDescLayerTest, OneLevelUpPopupPerSlotThatCrossesALevel) {
+    Json::Value xpEntry;
+    xpEntry["type"] = "1";
+    xpEntry["object"] = "0";
+    xpEntry["qty"] = "300";
+    const struct {
+        const char* name;
+        const char* exp;
+        int xpEntries;
+        size_t popups;
+    } cases[] = {
+        {"no experience", "0", 0, 0},
+        {"several levels in one slot", "300", 0, 1},
+        {"the experience slot and an entry", "300", 1, 2},
+        {"an entry alone", "0", 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlayerUser* player = PlayerUser::getInstance();
+        player->setMaxLevel(100);
+        player->setLevel(1);
+        player->setXp(0);
+        rewardReply["reward_exp"] = c.exp;
+        rewardReply["reward"] = Json::Value(Json::arrayValue);
+        for (int i = 0; i < c.xpEntries; ++i) rewardReply["reward"].append(xpEntry);
+        LevelMissionDescLayer* w = open();
+        w->retain();
+        w->menuRewrdCallback(nullptr);
+        pump();
+        std::vector<LevelUpPopupLayer*> popups;
+        for (Node* child : scene->getChildren())
+            if (auto* p = dynamic_cast<LevelUpPopupLayer*>(child)) popups.push_back(p);
+        EXPECT_EQ(popups.size(), c.popups);
+        if (c.popups > 0) {
+            EXPECT_GT(player->getLevel(), 2) << "several levels, one popup for the last";
+        }
+        for (LevelUpPopupLayer* p : popups) p->removeFromParent();
+        if (auto* done = testsupport::findNode<LevelMissionCompleteLayer>(scene)) done->removeFromParent();
+        w->removeFromParent();
+        w->release();
+        LevelMissionManager::getInstance()->clear();
+    }
 }
 
 TEST_F(LevelMissionDescLayerTest, OkPlaysTheClosingStoryAndTheWindowGoes) {
@@ -278,6 +324,38 @@ TEST_F(LevelMissionDescLayerTest, AReplayIconWithoutAnOpeningStoryOnlyPlaysItsSo
     EXPECT_EQ(sounds(32), before + 1);
     EXPECT_TRUE(w->isVisible());
     EXPECT_EQ(testsupport::findNode<StoryLayer>(scene), nullptr);
+}
+
+// As the in-app test server answers: each reply is handled inside its send.
+TEST_F(LevelMissionDescLayerTest, RepliesHandledInsideTheSendCarryTheQuestToItsEnd) {
+    HttpClientHelper::getInstance()->setTestMode(true);
+    std::vector<std::string> scripts;
+    TestServer::getInstance()->setAnswer([&scripts](const std::string& url, const std::string&) {
+        const std::string script = url.substr(url.rfind('/') + 1);
+        scripts.push_back(script);
+        if (script == "9_level_quest.php")
+            return std::string(R"({"result":"0","quest":[{"sub_quest":"1100011","state":"2","current":"1"},)"
+                               R"({"sub_quest":"1100012","state":"1","current":"0"}]})");
+        if (script == "9_level_reward.php") return std::string(R"({"result":"0","next_quest":"0"})");
+        return std::string(R"({"result":"0"})");
+    });
+    LevelMissionDescLayer* w = show(LevelMissionDescLayer::create(&log, 110001));
+    ASSERT_NE(w, nullptr);
+    w->retain();
+    EXPECT_EQ(rowOf(w, 1100011)->getState(), 2) << "applied before the window finished entering";
+    skip(w, 1100012);
+    EXPECT_TRUE(rewardShown(w));
+    w->menuRewrdCallback(nullptr);
+    auto* done = testsupport::findNode<LevelMissionCompleteLayer>(scene);
+    ASSERT_NE(done, nullptr);
+    EXPECT_FALSE(w->isVisible());
+    done->menuOkCallback(done->getOkButton());
+    EXPECT_EQ(w->getParent(), nullptr);
+    EXPECT_EQ(scripts,
+              (std::vector<std::string>{"9_level_quest.php", "9_level_clear.php", "9_level_reward.php"}));
+    TestServer::getInstance()->setAnswer(nullptr);
+    HttpClientHelper::getInstance()->setTestMode(false);
+    w->release();
 }
 
 TEST_F(LevelMissionDescLayerTest, AScreenshotOfTheLevelWindow) {
