@@ -26,14 +26,12 @@ bool makeShuffle(const Output& out) {
         fillOutlined(cr, {0.55, 0.58, 0.62}, 3);
     });
     sheet.add("enchant_glow.png", 420, 420, [](cairo_t* cr, double w, double h) {
-        for (int i = 0; i < 16; ++i) {
-            const double a = i * M_PI / 8;
-            cairo_move_to(cr, w / 2, h / 2);
-            cairo_arc(cr, w / 2, h / 2, w / 2 - 4, a, a + M_PI / 16);
-            cairo_close_path(cr);
+        // Rings of light, fainter outwards.
+        for (int ring = 4; ring >= 1; --ring) {
+            cairo_arc(cr, w / 2, h / 2, (w / 2 - 4) * ring / 4, 0, 2 * M_PI);
+            cairo_set_source_rgba(cr, 1.0, 0.9 - 0.1 * ring, 0.3, 0.25 + 0.15 * (4 - ring));
+            cairo_fill(cr);
         }
-        cairo_set_source_rgba(cr, 1.0, 0.85, 0.3, 0.8);
-        cairo_fill(cr);
     });
     ArmatureFile arm{"enchant",
                      {{"glow", "", 0, 60, 0, {"enchant_glow.png"}},

@@ -45,7 +45,7 @@ constexpr int kNoRecord = 830010100;  // the chef: no enchant record
 constexpr int kGrill = 510010100;
 
 // What the owners were told.
-struct Delegate : ObjectEnchantDelegate {
+struct Delegate final : ObjectEnchantDelegate {
     std::vector<std::string> calls;
     FixedObject* replacement = nullptr;
     void farmObjectEnchantSuccess(ObjectEnchantLayer* w, FixedObject* o, int no, int state, int64_t start,
@@ -461,19 +461,29 @@ TEST_P(ObjectEnchantFlow, SendsItsRequestAndActsOnTheReply) {
     if (c.success && c.opener == Opener::Inven)
         told = {"inven 110010100:" + std::to_string(end) + " 110030100"};
     EXPECT_EQ(owner.calls, told);
-    if (c.opener == Opener::Farm && c.success) EXPECT_NE(w->getResultGrowStart(), 1700000000) << "converted";
-    if (c.opener != Opener::Farm) EXPECT_EQ(w->getResultGrowEnd(), 0);
+    if (c.opener == Opener::Farm && c.success) {
+        EXPECT_NE(w->getResultGrowStart(), 1700000000) << "converted";
+    }
+    if (c.opener != Opener::Farm) {
+        EXPECT_EQ(w->getResultGrowEnd(), 0);
+    }
 
     // The window now shows (and works on) the new object, or still the old one.
     EXPECT_EQ(w->getObjectNo(), c.success ? newNo : oldNo);
-    if (c.opener == Opener::Farm && c.success) EXPECT_EQ(w->getFarmObject(), owner.replacement);
-    if (c.opener == Opener::Store && c.success) EXPECT_EQ(w->getStoreObject(), owner.replacement);
+    if (c.opener == Opener::Farm && c.success) {
+        EXPECT_EQ(w->getFarmObject(), owner.replacement);
+    }
+    if (c.opener == Opener::Store && c.success) {
+        EXPECT_EQ(w->getStoreObject(), owner.replacement);
+    }
     if (c.opener == Opener::Inven || c.opener == Opener::None) {
         EXPECT_EQ(units->getNum(kWheat, end), c.success ? 0 : 1);
         EXPECT_EQ(units->getNum(kWheat1, end), c.success ? 1 : 0);
         EXPECT_EQ(w->getInvenObject(), units->get(c.success ? kWheat1 : kWheat, end))
             << "the unit of the shown number, never the destroyed one";
-        if (c.success) EXPECT_TRUE(w->getMainLayer()->getLevelRow(1, true)->isVisible());
+        if (c.success) {
+            EXPECT_TRUE(w->getMainLayer()->getLevelRow(1, true)->isVisible());
+        }
     }
 }
 
