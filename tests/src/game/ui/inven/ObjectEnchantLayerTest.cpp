@@ -216,6 +216,8 @@ TEST_F(ObjectEnchantLayerTest, WrappedTextsAreLeftAlignedInTheJapaneseEditionOnl
 }
 
 TEST_F(ObjectEnchantLayerTest, TheSuccessScreenShowsTheStepTakenAndTheNewObject) {
+    // The screens' pictures and armatures are the window's.
+    ASSERT_NE(open(ObjectEnchantLayer::create()), nullptr);
     auto* success = ObjectEnchantSuccessLayer::create(kWheat, kWheat1);
     ASSERT_NE(success, nullptr);
     scene->addChild(success);
@@ -450,7 +452,8 @@ TEST_P(ObjectEnchantFlow, SendsItsRequestAndActsOnTheReply) {
     EXPECT_TRUE(onScene(w)) << "the window stays";
     EXPECT_EQ(onSceneCount<ObjectEnchantSuccessLayer>(), c.success ? 1 : 0);
     EXPECT_EQ(onSceneCount<ObjectEnchantFailLayer>(), c.success ? 0 : 1);
-    EXPECT_EQ(w->getResultObjectNo(), c.success ? newNo : 0);
+    EXPECT_EQ(w->getResultObjectNo(), std::stoi(c.reply["obj_no"].asString()));
+    EXPECT_EQ(w->getResultObjectNo() > 0, c.success);
 
     std::vector<std::string> told;
     if (c.success && c.opener == Opener::Farm)
