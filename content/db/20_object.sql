@@ -359,3 +359,38 @@ INSERT INTO t_particle VALUES
     (502, 'particle/award_02.plist'),
     (503, 'particle/award_03.plist'),
     (504, 'particle/award_04.plist');
+
+-- The wheat field climbs five enchant levels, each a field of its own: 110010100 (level 0) ->
+-- 110030100 -> 110040100 -> 110050100 -> 110060100 -> 110070100 (level 5, nothing more to pay).
+INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, purify, popularity,
+    function_type, fixed_type, direction_num, direction_image_num, is_standby_anim, is_touch_anim, info_desc,
+    info_num_1, info_num_2, ingredient_no, ingredient_output, ingredient_produce_time_per_unit,
+    ingredient_produce_reward_xp_per_unit, help_bonus_output, is_alba, alba_produce_time, alba_reward_gold,
+    alba_reward_xp, sort_level, group_no, area_no, inven_category_1, inven_category_2) VALUES
+    (110030100, '밀밭 +1', 11, 2, 2, 60, 0, 0, 1, 3, 1, 1, 1, 1, '강화된 밀밭입니다.', '11개', '60초', 1, 11, 60, 1, 2, 1, 300, 50, 5, 1, 11001, 1, 101, 10101),
+    (110040100, '밀밭 +2', 11, 2, 2, 70, 0, 0, 1, 3, 1, 1, 1, 1, '강화된 밀밭입니다.', '12개', '60초', 1, 12, 60, 1, 2, 1, 300, 50, 5, 1, 11001, 1, 101, 10101),
+    (110050100, '밀밭 +3', 11, 2, 2, 80, 0, 0, 1, 3, 1, 1, 1, 1, '강화된 밀밭입니다.', '13개', '60초', 1, 13, 60, 1, 2, 1, 300, 50, 5, 1, 11001, 1, 101, 10101),
+    (110060100, '밀밭 +4', 11, 2, 2, 90, 0, 0, 1, 3, 1, 1, 1, 1, '강화된 밀밭입니다.', '14개', '60초', 1, 14, 60, 1, 2, 1, 300, 50, 5, 1, 11001, 1, 101, 10101),
+    (110070100, '밀밭 +5', 11, 2, 2, 100, 0, 0, 1, 3, 1, 1, 1, 1, '최고 단계로 강화된 밀밭입니다.', '15개', '60초', 1, 15, 60, 1, 2, 1, 300, 50, 5, 1, 11001, 1, 101, 10101);
+INSERT INTO t_object
+SELECT no, no, 'obj_icon/obj_' || no || '.png', 'obj_anim/obj_' || no || '.ExportJson', 'null', 100, 30
+FROM t_object_property WHERE no IN (110030100, 110040100, 110050100, 110060100, 110070100);
+INSERT INTO t_object_ingredient
+SELECT no, ingredient_no, ingredient_output, help_bonus_output, ingredient_produce_time_per_unit,
+       ingredient_produce_reward_xp_per_unit
+FROM t_object_property WHERE no IN (110030100, 110040100, 110050100, 110060100, 110070100);
+INSERT INTO t_object_enchant_group VALUES
+    (3, '생산량 +1개', '생산량 +2개', '생산량 +3개', '생산량 +4개', '생산량 +5개');
+INSERT INTO t_object_enchant VALUES
+    (110010100, '밀밭 강화', 0, 2, 0, 1000, 4, 0, 5, 7, 110030100, 1, 90, '밀밭이 +1로 강화되었습니다!',
+        '생산량 10개', '생산량 11개', 'obj_icon/obj_110030100.png', 3),
+    (110030100, '밀밭 +1 강화', 1, 2, 0, 2000, 4, 0, 10, 7, 110040100, 1, 80, '밀밭이 +2로 강화되었습니다!',
+        '생산량 11개', '생산량 12개', 'obj_icon/obj_110040100.png', 3),
+    (110040100, '밀밭 +2 강화', 2, 2, 0, 4000, 4, 0, 20, 7, 110050100, 1, 70, '밀밭이 +3으로 강화되었습니다!',
+        '생산량 12개', '생산량 13개', 'obj_icon/obj_110050100.png', 3),
+    (110050100, '밀밭 +3 강화', 3, 2, 0, 8000, 0, 0, 0, 7, 110060100, 1, 60, '밀밭이 +4로 강화되었습니다!',
+        '생산량 13개', '생산량 14개', 'obj_icon/obj_110060100.png', 3),
+    (110060100, '밀밭 +4 강화', 4, 0, 0, 0, 4, 0, 80, 7, 110070100, 1, 50, '밀밭이 +5로 강화되었습니다!',
+        '생산량 14개', '생산량 15개', 'obj_icon/obj_110070100.png', 3),
+    (110070100, '밀밭 +5', 5, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, '최고 단계입니다.', '생산량 15개', '생산량 15개',
+        'obj_icon/obj_110070100.png', 3);

@@ -180,3 +180,6 @@ INSERT INTO t_iap VALUES
     (10, 152001, 'kr.shopgame.package_xmas', 'kr.shopgame.ios.package_xmas', 9900, 9900, 'KRW', 'KRW', '₩', '₩', 0, 0),
     (11, 154001, 'kr.shopgame.package_growth', 'kr.shopgame.ios.package_growth', 3300, 3300, 'KRW', 'KRW', '₩', '₩', 0, 0),
     (12, 50021, 'kr.shopgame.ruby_usd_01', 'kr.shopgame.ios.ruby_usd_01', 1099, 1099, 'USD', 'USD', '$', '$', 1, 1);
+
+-- The enchanted wheat fields come by enchanting only.
+DELETE FROM t_product_object WHERE reward_type = 7 AND reward_no IN (110030100, 110040100, 110050100, 110060100, 110070100);

@@ -5,6 +5,7 @@
 #include "HarvestTestSupport.h"
 #include "base/util/SeamLog.h"
 #include "game/object/FixedObjectCook.h"
+#include "game/ui/inven/ObjectEnchantLayer.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/AlbaRejectPopupLayer.h"
 #include "game/ui/popup/CookStartPopupLayer.h"
@@ -62,9 +63,10 @@ TEST_F(UserGameActionPopupsTest, EnchantButtonOpensTheStoreEnchantWindow) {
     ASSERT_NE(window, nullptr);
     sent.clear();
     game->menuCookSatrtPopupEnchantCallback(window);
-    EXPECT_EQ(SeamLog::getInstance()->count("ObjectEnchantLayer::createWithStoreObject(" +
-                                            std::to_string(kGrill) + ")"),
-              1);
+    auto* enchant = testsupport::findInRunningScene<ObjectEnchantLayer>();
+    ASSERT_NE(enchant, nullptr);
+    EXPECT_EQ(enchant->getStoreObject(), static_cast<FixedObject*>(station));
+    EXPECT_EQ(enchant->getObjectNo(), kGrill);
     EXPECT_TRUE(sent.empty());
 }
 

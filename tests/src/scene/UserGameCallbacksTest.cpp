@@ -11,6 +11,7 @@
 #include "game/manager/ObjectAdManager.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectMaterial.h"
+#include "game/ui/inven/ObjectEnchantLayer.h"
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 #include "gamecenter/layerUtil/GCModalLayer.h"
 
@@ -102,10 +103,22 @@ TEST_F(UserGameCallbacksTest, EnchantingACookingStationGoesOnCookingUnderTheSame
 
 TEST_F(UserGameCallbacksTest, TheEnchantButtonOpensTheWindowForTheObjectsAreaKind) {
     ASSERT_NE(enter(), nullptr);
-    game->objectStateBarEnchantCallback(nullptr, placed(area(1), 110010100));
-    game->objectStateBarEnchantCallback(nullptr, placed(area(2), 510010100));
-    EXPECT_EQ(seamCalls("ObjectEnchantLayer::createWithFarmObject(110010100)"), 1);
-    EXPECT_EQ(seamCalls("ObjectEnchantLayer::createWithStoreObject(510010100)"), 1);
+    FixedObject* field = placed(area(1), 110010100);
+    FixedObject* grill = placed(area(2), 510010100);
+    game->objectStateBarEnchantCallback(nullptr, field);
+    game->objectStateBarEnchantCallback(nullptr, grill);
+    std::vector<ObjectEnchantLayer*> windows;
+    for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
+        if (auto* w = dynamic_cast<ObjectEnchantLayer*>(child)) windows.push_back(w);
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0]->getFarmObject(), field);
+    EXPECT_EQ(windows[0]->getStoreObject(), nullptr);
+    EXPECT_EQ(windows[1]->getStoreObject(), grill);
+    EXPECT_EQ(windows[1]->getFarmObject(), nullptr);
+    for (ObjectEnchantLayer* w : windows) {
+        EXPECT_EQ(w->getDelegate(), static_cast<ObjectEnchantDelegate*>(game));
+        EXPECT_EQ(w->getState(), 2);
+    }
 }
 
 TEST_F(UserGameCallbacksTest, TheOwnProfileOpensNothingAnotherOpensItsMiniProfile) {

@@ -17,6 +17,7 @@
 #include "game/object/FixedObjectSellStand.h"
 #include "game/ui/help/AutoHelpLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
+#include "game/ui/inven/ObjectEnchantLayer.h"
 #include "game/ui/manito/ManitoLayer.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/BatchHarvestCheckPopupLayer.h"
@@ -260,7 +261,11 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"MiniLottery", 12, 0, "", 0, 2010},
         DispatchCase{"AutoHelp", 13, 0, "", 0, 0,
                      [] { return testsupport::findInRunningScene<AutoHelpLayer>() != nullptr; }},
-        DispatchCase{"Enchanting", 14, 0, "ObjectEnchantLayer::create()", 0, 0},
+        DispatchCase{"Enchanting", 14, 0, "", 0, 0,
+                     [] {
+                         auto* w = testsupport::findInRunningScene<ObjectEnchantLayer>();
+                         return w && w->getState() == 1 && !w->getDelegate();
+                     }},
         DispatchCase{"AdRewardWaiting", 15, 0, "", 0, 0}, DispatchCase{"Plain", 0, 0, "", 0, 0}),
     [](const ::testing::TestParamInfo<DispatchCase>& i) { return std::string(i.param.name); });
 
@@ -541,7 +546,11 @@ TEST_F(UserGameTapsTest, CookStartPopupButtonsActOnItsStation) {
     popup->retain();
     clearRecords();
     popup->menuEnchantCallback(nullptr);
-    EXPECT_EQ(seam("ObjectEnchantLayer::createWithStoreObject(" + no(cook) + ")"), 1);
+    auto* enchant = testsupport::findInRunningScene<ObjectEnchantLayer>();
+    ASSERT_NE(enchant, nullptr);
+    EXPECT_EQ(enchant->getStoreObject(), cook);
+    EXPECT_EQ(enchant->getDelegate(), static_cast<ObjectEnchantDelegate*>(game));
+    enchant->removeFromParent();
     EXPECT_EQ(sounds(32), 2) << "the popup's button sound and the command's";
     EXPECT_FALSE(cook->isNetworking()) << "enchanting starts no cooking";
 
@@ -550,7 +559,7 @@ TEST_F(UserGameTapsTest, CookStartPopupButtonsActOnItsStation) {
     EXPECT_TRUE(cook->isNetworking()) << "the cook start exchange has begun";
     engine::TestDriver::advance(0.1f);
     EXPECT_EQ(sentCount("17_cook_start.php"), 1);
-    EXPECT_EQ(seamsNamed("ObjectEnchantLayer::"), 0);
+    EXPECT_EQ(testsupport::findInRunningScene<ObjectEnchantLayer>(), nullptr);
     popup->removeFromParent();
     popup->release();
 }
@@ -562,7 +571,7 @@ TEST_F(UserGameTapsTest, CookStartCommandsWithoutAPopupDoNothing) {
     game->menuCookSatrtPopupEnchantCallback(nullptr);
     engine::TestDriver::advance(0.1f);
     EXPECT_TRUE(scripts.empty());
-    EXPECT_EQ(seamsNamed("ObjectEnchantLayer::"), 0);
+    EXPECT_EQ(testsupport::findInRunningScene<ObjectEnchantLayer>(), nullptr);
     EXPECT_EQ(sounds(32), 0);
 }
 

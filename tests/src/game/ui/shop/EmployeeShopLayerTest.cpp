@@ -480,9 +480,11 @@ TEST_F(EmployeeShopTest, InventoryActionsOpenTheirWindows) {
     inven->objectSell()(button(object));
     EXPECT_NE(findInRunningScene<ObjectSellLayer>(), nullptr);
     inven->objectEnchant()(button(object));
-    EXPECT_EQ(SeamLog::getInstance()->count("ObjectEnchantLayer::createWithInvenObject(830010100, " +
-                                            std::to_string(now + 600) + ", 1)"),
-              1);
+    auto* enchant = findInRunningScene<ObjectEnchantLayer>();
+    ASSERT_NE(enchant, nullptr);
+    EXPECT_EQ(enchant->getInvenObject(), InvenObjectManager::getInstance()->getById(object));
+    EXPECT_EQ(enchant->getDelegate(), static_cast<ObjectEnchantDelegate*>(window));
+    EXPECT_EQ(enchant->getEndTime(), now + 600);
     EXPECT_EQ(sounds(32), 3);
     EXPECT_TRUE(TestDriver::journal("assert").empty());
 
@@ -515,19 +517,20 @@ TEST_F(EmployeeShopTest, InventoryEnchantSwapsTheUnitAndHandsTheNewOneToTheWindo
         objects->setNum(830010100, now + 600, c.held);
         EmployeeShopLayer* window = open(true);
         ASSERT_NE(window, nullptr);
-        auto* enchant = createWithInit<ObjectEnchantLayer>();
+        ObjectEnchantLayer* enchant =
+            ObjectEnchantLayer::createWithInvenObject(window, objects->get(830010100, now + 600));
         ASSERT_NE(enchant, nullptr);
         window->invenObjectEnchantSuccess(enchant, objects->get(830010100, now + 600), 830010101);
         EXPECT_EQ(objects->getNum(830010100, now + 600), c.held - 1);
         EXPECT_EQ(objects->getNum(830010101, now + 600), 1) << "the new object keeps the old end time";
-        EXPECT_EQ(SeamLog::getInstance()->calls(),
-                  std::vector<std::string>{"ObjectEnchantLayer::setInvenObject(830010101, " +
-                                           std::to_string(now + 600) + ", 1)"});
+        EXPECT_EQ(enchant->getInvenObject(), objects->get(830010101, now + 600));
+        EXPECT_EQ(enchant->getObjectNo(), 830010101);
+        EXPECT_EQ(enchant->getEndTime(), now + 600);
         // The results for placed objects change nothing here.
         window->farmObjectEnchantSuccess(enchant, nullptr, 1, 0, 0, 0, 0);
         window->storeObjectEnchantSuccess(enchant, nullptr, 1);
         EXPECT_EQ(objects->getNum(830010101, now + 600), 1);
-        EXPECT_EQ(SeamLog::getInstance()->calls().size(), 1u);
+        EXPECT_EQ(enchant->getObjectNo(), 830010101);
         window->removeFromParent();
     }
 }
