@@ -126,30 +126,33 @@ bool ShopListFrame::build(Layer* host, int subTab, const ui::ListView::ccListVie
 }
 
 void ShopListFrame::updateInfo() const {
-    Area* area = AreaManager::getInstance()->getCurrArea();
-    if (!_record || !area || !_infoLabel) return;
-    DownDic* dic = DownDic::getInstance();
     std::string text;
-    switch (_record->getInfoType()) {
+    if (_record && _infoLabel && areaInfoText(_record->getInfoType(), text)) _infoLabel->setString(text);
+}
+
+bool ShopListFrame::areaInfoText(int infoType, std::string& text) {
+    Area* area = AreaManager::getInstance()->getCurrArea();
+    if (!area) return false;
+    DownDic* dic = DownDic::getInstance();
+    switch (infoType) {
         case 1:
         case 2:
             text = std::string(dic->get("mnginfo_purify")) + " : " + commifyStr(area->getPurify());
-            break;
+            return true;
         case 3:
             text = std::string(dic->get("mnginfo_cooktable")) + " : " + commifyStr(area->getCookStandNum()) +
                    " / " + commifyStr(area->getMaxCookStandNum());
-            break;
+            return true;
         case 4:
             text = std::string(dic->get("mnginfo_keeptable")) + " : " + commifyStr(area->getKeepStandNum()) +
                    " / " + commifyStr(area->getMaxKeepStandNum());
-            break;
+            return true;
         case 5:
             text = std::string(dic->get("mnginfo_popular")) + " : " + commifyStr(area->getPopular());
-            break;
+            return true;
         default:
-            return;
+            return false;
     }
-    _infoLabel->setString(text);
 }
 
 bool ShopListFrame::selectionStarted(ui::ListView::EventType type) const {
@@ -163,18 +166,18 @@ void ShopListFrame::activateSelectedIn(ui::ListView* view, ui::ListView::EventTy
     if (MenuItem* cell = cellOf(view->getItem(view->getCurSelectedIndex()))) cell->activate();
 }
 
-void ShopListFrame::showEntries(const std::vector<ui::Widget*>& entries) const {
-    if (!_listView) return;
-    Node* inner = _listView->getInnerContainer();
-    Vector<ui::Widget*>& items = _listView->getItems();
+void ShopListFrame::showEntriesIn(ui::ListView* view, const std::vector<ui::Widget*>& entries) {
+    if (!view) return;
+    Node* inner = view->getInnerContainer();
+    Vector<ui::Widget*>& items = view->getItems();
     for (ui::Widget* entry : items) inner->removeChild(entry, false);
     items.clear();
     for (ui::Widget* entry : entries) {
         items.pushBack(entry);
         inner->addChild(entry);
     }
-    _listView->setCurSelectedIndex(-1);
-    _listView->doLayout();
+    view->setCurSelectedIndex(-1);
+    view->doLayout();
 }
 
 ui::Layout* ShopListFrame::wrap(MenuItem* cell) {

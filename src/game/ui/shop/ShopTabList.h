@@ -79,7 +79,10 @@ public:
 
     // The list view emptied and refilled with the entries in order, without a cleanup, so their cells
     // keep their countdowns; laid out once, nothing selected.
-    void showEntries(const std::vector<engine::ui::Widget*>& entries) const;
+    void showEntries(const std::vector<engine::ui::Widget*>& entries) const { showEntriesIn(_listView, entries); }
+    static void showEntriesIn(engine::ui::ListView* view, const std::vector<engine::ui::Widget*>& entries);
+    // The current area's line of an info type; false (nothing written) for another type or no area.
+    static bool areaInfoText(int infoType, std::string& text);
 
     // A list entry: a touchable layout of the cell's size holding it centred.
     static engine::ui::Layout* wrap(engine::MenuItem* cell);
