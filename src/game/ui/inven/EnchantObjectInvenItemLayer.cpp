@@ -56,7 +56,8 @@ void EnchantObjectInvenTabLayer::menuTabCallback(Ref* sender) {
 
 // ---- the list ----
 
-EnchantObjectInvenItemLayer* EnchantObjectInvenItemLayer::create(int subCategory, const ccMenuCallback& enchant) {
+EnchantObjectInvenItemLayer* EnchantObjectInvenItemLayer::create(int subCategory,
+                                                                 const ccMenuCallback& enchant) {
     return createWithInit<EnchantObjectInvenItemLayer>(subCategory, enchant);
 }
 
@@ -82,7 +83,8 @@ ui::Layout* EnchantObjectInvenItemLayer::createListItem(InvenObject* unit) {
 
 // ---- the card ----
 
-EnchantObjectInvenMenuItem* EnchantObjectInvenMenuItem::create(InvenObject* unit, const ccMenuCallback& select,
+EnchantObjectInvenMenuItem* EnchantObjectInvenMenuItem::create(InvenObject* unit,
+                                                               const ccMenuCallback& select,
                                                                const ccMenuCallback& enchant) {
     return createWithInit<EnchantObjectInvenMenuItem>(unit, select, enchant);
 }

@@ -44,12 +44,15 @@ public:
     using ProductListTabLayer::init;
 };
 
-class EnchantObjectInvenItemLayer : public InvenStorageList, public IInvenObjectObserver, public IInvenSortObserver {
+class EnchantObjectInvenItemLayer : public InvenStorageList,
+                                    public IInvenObjectObserver,
+                                    public IInvenSortObserver {
 public:
     static constexpr float kSortX = 57;
     static constexpr float kSortY = 23;
 
-    static EnchantObjectInvenItemLayer* create(int subCategory, const engine::ccMenuCallback& enchantCallback);
+    static EnchantObjectInvenItemLayer* create(int subCategory,
+                                               const engine::ccMenuCallback& enchantCallback);
     EnchantObjectInvenItemLayer();
     ~EnchantObjectInvenItemLayer() override;
     EnchantObjectInvenItemLayer(const EnchantObjectInvenItemLayer&) = delete;

@@ -82,7 +82,8 @@ bool InvenStorageList::initList(int subCategory, const InvenStorageListKind& kin
 
     _sortMenu = Menu::create();
     _sortMenu->setPosition(Vec2::ZERO);
-    if (InvenSortMenuItem* sort = InvenSortMenuItem::create([this](Ref* sender) { menuSortCallback(sender); })) {
+    if (InvenSortMenuItem* sort =
+            InvenSortMenuItem::create([this](Ref* sender) { menuSortCallback(sender); })) {
         sort->setAnchorPoint(Vec2::ZERO);
         sort->setPosition(kind.sortAt);
         _sortMenu->addChild(sort);
@@ -93,8 +94,9 @@ bool InvenStorageList::initList(int subCategory, const InvenStorageListKind& kin
 
 bool InvenStorageList::belongs(InvenUnit* unit) const {
     if (!unit) return false;
-    return isBackgroundCategory(_subCategory) ? backgroundBelongs(_subCategory, unit->getNo())
-                                              : objectBelongs(_subCategory, unit->getNo(), _kind.enchantableOnly);
+    return isBackgroundCategory(_subCategory)
+               ? backgroundBelongs(_subCategory, unit->getNo())
+               : objectBelongs(_subCategory, unit->getNo(), _kind.enchantableOnly);
 }
 
 void InvenStorageList::onEnter() {
@@ -264,7 +266,8 @@ bool initWindow(ProductListLayer* window, const std::vector<TabRow>& tabs,
 // ---- the object storage's list ----
 
 ObjectInvenItemLayer* ObjectInvenItemLayer::create(int subCategory, const ccMenuCallback& place,
-                                                   const ccMenuCallback& enchant, const ccMenuCallback& sell) {
+                                                   const ccMenuCallback& enchant,
+                                                   const ccMenuCallback& sell) {
     return createWithInit<ObjectInvenItemLayer>(subCategory, place, enchant, sell);
 }
 
@@ -289,7 +292,8 @@ bool ObjectInvenItemLayer::init(int subCategory, const ccMenuCallback& place, co
     return true;
 }
 
-void ObjectInvenItemLayer::onInvenObjectUpdate(InvenObject* added, InvenObject* removed, InvenObject* modified) {
+void ObjectInvenItemLayer::onInvenObjectUpdate(InvenObject* added, InvenObject* removed,
+                                               InvenObject* modified) {
     if (!isBackgroundCategory(_subCategory)) followInventory(added, removed, modified);
 }
 
@@ -304,8 +308,8 @@ ui::Layout* ObjectInvenItemLayer::createItem(InvenUnit* unit) {
 }
 
 ui::Layout* ObjectInvenItemLayer::createListItemObject(InvenObject* unit) {
-    return wrap(
-        ObjectInvenMenuItemObject::create(unit, cardCallback(), _placeCallback, _enchantCallback, _sellCallback));
+    return wrap(ObjectInvenMenuItemObject::create(unit, cardCallback(), _placeCallback, _enchantCallback,
+                                                  _sellCallback));
 }
 
 ui::Layout* ObjectInvenItemLayer::createListItemBackground(InvenBackground* unit) {

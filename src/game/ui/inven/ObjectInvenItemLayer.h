@@ -152,7 +152,8 @@ public:
     ObjectInvenItemLayer& operator=(const ObjectInvenItemLayer&) = delete;
 
     virtual bool init(int subCategory, const engine::ccMenuCallback& placeCallback,
-                      const engine::ccMenuCallback& enchantCallback, const engine::ccMenuCallback& sellCallback);
+                      const engine::ccMenuCallback& enchantCallback,
+                      const engine::ccMenuCallback& sellCallback);
     using engine::Layer::init;
 
     void onInvenObjectUpdate(InvenObject* added, InvenObject* removed, InvenObject* modified) override;
@@ -179,6 +180,7 @@ public:
                                        const engine::ccMenuCallback& sellCallback);
     void menuTabCallback(engine::Ref* sender) override;
     virtual bool init(int category, const engine::ccMenuCallback& placeCallback,
-                      const engine::ccMenuCallback& enchantCallback, const engine::ccMenuCallback& sellCallback);
+                      const engine::ccMenuCallback& enchantCallback,
+                      const engine::ccMenuCallback& sellCallback);
     using ProductListTabLayer::init;
 };

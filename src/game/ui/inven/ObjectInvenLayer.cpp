@@ -8,9 +8,9 @@
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "engine/2d/Menu.h"
+#include "engine/Actions.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "engine/Actions.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/Award.h"
@@ -49,7 +49,8 @@ const std::vector<invenstorage::TabRow>& tabsOf(int areaType, bool backgrounds) 
     static const std::vector<invenstorage::TabRow> kFarm = {{0, 101}, {1, 102}, {2, 103}};
     static const std::vector<invenstorage::TabRow> kFarmBg = {{0, 101}, {1, 102}, {2, 103}, {3, 141}};
     static const std::vector<invenstorage::TabRow> kStore = {{4, 121}, {5, 122}, {6, 123}, {7, 124}};
-    static const std::vector<invenstorage::TabRow> kStoreBg = {{4, 121}, {5, 122}, {6, 123}, {7, 124}, {8, 142}};
+    static const std::vector<invenstorage::TabRow> kStoreBg = {
+        {4, 121}, {5, 122}, {6, 123}, {7, 124}, {8, 142}};
     static const std::vector<invenstorage::TabRow> kNone;
     if (areaType == ObjectInvenLayer::kFarm) return backgrounds ? kFarmBg : kFarm;
     if (areaType == ObjectInvenLayer::kStore) return backgrounds ? kStoreBg : kStore;
@@ -92,8 +93,8 @@ bool ObjectInvenLayer::init(InvenDelegate* delegate, int areaType) {
                 category, [this](Ref* s) { menuBackgroundEquipCallback(s); }, nullptr,
                 [this](Ref* s) { menuBackgroundSellCallback(s); });
         return ObjectInvenTabLayer::create(
-            category, [this](Ref* s) { menuObjectPlaceCallback(s); }, [this](Ref* s) { menuObjectEnchantCallback(s); },
-            [this](Ref* s) { menuObjectSellCallback(s); });
+            category, [this](Ref* s) { menuObjectPlaceCallback(s); },
+            [this](Ref* s) { menuObjectEnchantCallback(s); }, [this](Ref* s) { menuObjectSellCallback(s); });
     };
     if (!invenstorage::initWindow(this, tabsOf(areaType, backgrounds), makeTab)) return false;
     _delegate = delegate;
@@ -121,7 +122,8 @@ void ObjectInvenLayer::focusCategory(int subCategory) {
         return;
     }
     switchTabByTag(subCategory / 100);
-    if (auto* page = dynamic_cast<ProductListTabLayer*>(tabs().currentLayer())) page->switchTabByTag(subCategory);
+    if (auto* page = dynamic_cast<ProductListTabLayer*>(tabs().currentLayer()))
+        page->switchTabByTag(subCategory);
 }
 
 bool ObjectInvenLayer::checkPlacement(int objectNo) {
@@ -191,7 +193,8 @@ void ObjectInvenLayer::menuObjectEnchantCallback(Ref* sender) {
 void ObjectInvenLayer::menuObjectSellCallback(Ref* sender) {
     InvenUnit* unit = InvenObjectManager::getInstance()->getById(idOf(sender));
     if (!unit) return;
-    albapopup::addToRunningScene(ObjectSellLayer::create(unit->getNo(), static_cast<long>(unit->getEndTime())));
+    albapopup::addToRunningScene(
+        ObjectSellLayer::create(unit->getNo(), static_cast<long>(unit->getEndTime())));
     playTap();
 }
 
@@ -236,7 +239,8 @@ void ObjectInvenLayer::onRecvDataBackgroundEquip(BackgroundEquipHandler* handler
     runAction(RemoveSelf::create(true));
 }
 
-void ObjectInvenLayer::invenObjectEnchantSuccess(ObjectEnchantLayer* window, InvenUnit* unit, int newObjectNo) {
+void ObjectInvenLayer::invenObjectEnchantSuccess(ObjectEnchantLayer* window, InvenUnit* unit,
+                                                 int newObjectNo) {
     if (!unit) return;
     const int oldNo = unit->getNo();
     const long endTime = static_cast<long>(unit->getEndTime());

@@ -22,7 +22,8 @@ public:
     static ObjectInvenLayer* create(InvenDelegate* delegate, int areaType);
     // Asks the interstitial of locale type 4 first.
     void menuCloseCallback(engine::Ref* sender) override;
-    void farmObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int, int, int64_t, int64_t, int) override {}
+    void farmObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int, int, int64_t, int64_t,
+                                  int) override {}
     void storeObjectEnchantSuccess(ObjectEnchantLayer*, FixedObject*, int) override {}
     // The old unit -1 and the new number +1 at the same end time; the enchant window is handed the
     // new unit.

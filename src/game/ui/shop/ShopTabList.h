@@ -79,7 +79,9 @@ public:
 
     // The list view emptied and refilled with the entries in order, without a cleanup, so their cells
     // keep their countdowns; laid out once, nothing selected.
-    void showEntries(const std::vector<engine::ui::Widget*>& entries) const { showEntriesIn(_listView, entries); }
+    void showEntries(const std::vector<engine::ui::Widget*>& entries) const {
+        showEntriesIn(_listView, entries);
+    }
     static void showEntriesIn(engine::ui::ListView* view, const std::vector<engine::ui::Widget*>& entries);
     // The current area's line of an info type; false (nothing written) for another type or no area.
     static bool areaInfoText(int infoType, std::string& text);
