@@ -63,18 +63,9 @@ bool InvenStorageList::initList(int subCategory, const InvenStorageListKind& kin
     _categoryData = DataDB::getInstance()->getInvenCategory2Data(subCategory);
     const Size win = Director::getInstance()->getVisibleSize();
 
-    _listView = ui::ListView::create();
-    _listView->setDirection(ui::ScrollView::Direction::HORIZONTAL);
-    _listView->setTouchEnabled(true);
-    _listView->setBounceEnabled(true);
-    _listView->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
-    _listView->setItemsMargin(kCardGap);
-    _listView->setAnchorPoint(Vec2::ZERO);
-    _listView->setPosition(Vec2(kStripX, kStripY));
-    _listView->setContentSize(Size(win.width - kSides, InvenListItemLarge::GetSize().height));
-    _listView->addEventListener(
+    _listView = ShopListFrame::addStrip(
+        this, Vec2(kStripX, kStripY), Size(win.width - kSides, InvenListItemLarge::GetSize().height),
         [this](Ref* sender, ui::ListView::EventType type) { selectedItemEvent(sender, type); });
-    addChild(_listView);
 
     _titleLabel = leftLabel(this, kTitleStyle, _categoryData ? _categoryData->getName() : std::string(),
                             TextVAlignment::TOP, kTitleAt);

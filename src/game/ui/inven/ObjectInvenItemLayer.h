@@ -40,7 +40,6 @@ public:
     static constexpr float kSides = 96;
     static constexpr float kStripX = 48;
     static constexpr float kStripY = 138;
-    static constexpr float kCardGap = 8;
 
     // Sub-categories 14102 and 14202 list backgrounds; every other number lists objects.
     static bool isBackgroundCategory(int subCategory) { return subCategory == 14102 || subCategory == 14202; }

@@ -24,7 +24,7 @@
 #include "game/ui/inven/ObjectEnchantLayer.h"
 #include "game/ui/inven/ObjectInvenItemLayer.h"
 #include "game/ui/popup/AlbaPopupParts.h"
-#include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/shop/ProductSelectLayer.h"
 #include "network/requests/ShopRequests.h"
 #include "platform/ProgressManager.h"
 
@@ -32,18 +32,8 @@ using namespace engine;
 
 namespace {
 constexpr int kTapSound = 32;
-constexpr int kPurifyRow = 5902;
-constexpr int kAreaBindingRow = 5903;
-constexpr int kCookStandsFullRow = 31;
-constexpr int kKeepStandsFullRow = 32;
 constexpr float kShopButtonSide = 57;
 constexpr float kShopButtonY = 23;
-
-// The award level a cook station's food needs in stores 3 to 5, and the row refusing less.
-struct CookLevelRule {
-    int area, minLevel, row;
-};
-constexpr CookLevelRule kCookLevelRules[] = {{3, 2, 5904}, {4, 3, 5905}, {5, 4, 5906}};
 
 const std::vector<invenstorage::TabRow>& tabsOf(int areaType, bool backgrounds) {
     static const std::vector<invenstorage::TabRow> kFarm = {{0, 101}, {1, 102}, {2, 103}};
@@ -66,18 +56,6 @@ void playTap() {
     SoundManager::getInstance()->playSoundByNo(kTapSound, false);
 }
 
-// The message box of a popup row whose message is a format of the arguments.
-template <typename... Args>
-void showFormattedRow(int rowNo, const Args&... args) {
-    PopupData* row = DataDB::getInstance()->getPopupData(rowNo);
-    if (!row) return;
-    albapopup::addToRunningScene(BasePopupLayer::createWithOk(
-        row->getTitle(), fmtChecked(row->getMsg().c_str(), args...), row->getIconFullPath(), [](Ref*) {}));
-}
-
-void showRow(int rowNo) {
-    albapopup::addToRunningScene(BasePopupLayer::createWithDB(rowNo));
-}
 }  // namespace
 
 ObjectInvenLayer* ObjectInvenLayer::create(InvenDelegate* delegate, int areaType) {
@@ -127,51 +105,14 @@ void ObjectInvenLayer::focusCategory(int subCategory) {
 }
 
 bool ObjectInvenLayer::checkPlacement(int objectNo) {
-    DataDB* db = DataDB::getInstance();
-    ObjectData* object = db->getObjectData(objectNo);
-    ObjectPropertyData* property = object ? db->getObjectPropertyData(object->getPropertyNo()) : nullptr;
+    ObjectPropertyData* property = DataDB::getInstance()->getObjectPropertyDataByObjectNo(objectNo);
     Area* area = AreaManager::getInstance()->getCurrArea();
     if (!property || !area) {
         log("[ObjectInvenLayer] object %d cannot be placed: no record or no area", objectNo);
         return false;
     }
-    if (area->getType() == kFarm) {
-        if (property->getPurify() < 0 && property->getPurify() + area->getPurify() < 0) {
-            showFormattedRow(kPurifyRow, area->getPurify(), property->getName(), property->getPurify());
-            return false;
-        }
-        return true;
-    }
-    const int boundArea = property->getAreaNo();
-    if (boundArea >= 2 && boundArea <= 6 && boundArea != area->getNo()) {
-        AreaData* bound = db->getAreaData(boundArea);
-        showFormattedRow(kAreaBindingRow, bound ? bound->getName() : std::string());
-        return false;
-    }
-    const int type = property->getType();
-    if (type >= 51 && type <= 54) {
-        if (area->getIsCookStandFull()) {
-            showRow(kCookStandsFullRow);
-            return false;
-        }
-        FoodData* food = db->getFoodData(property->getFoodNo());
-        const int awardNo = food ? food->getAwardNo() : 0;
-        if (awardNo > 0) {
-            Award* award = AwardManager::getInstance()->getAward(awardNo);
-            // An award the player does not hold counts as level 0.
-            GAME_ASSERT(award, ("menuObjectPlaceCallback: no award " + std::to_string(awardNo)).c_str());
-            const int level = award ? award->getCompleteLevelWithReward() : 0;
-            for (const CookLevelRule& rule : kCookLevelRules)
-                if (area->getNo() == rule.area && level < rule.minLevel) {
-                    showRow(rule.row);
-                    return false;
-                }
-        }
-    } else if (type >= 61 && type <= 64 && area->getIsKeepStandFull()) {
-        showRow(kKeepStandsFullRow);
-        return false;
-    }
-    return true;
+    // A cook station whose food award the player does not hold counts as level 0.
+    return !ProductSelectLayer::refusePlacement(*property, area, true);
 }
 
 void ObjectInvenLayer::menuObjectPlaceCallback(Ref* sender) {
@@ -239,15 +180,22 @@ void ObjectInvenLayer::onRecvDataBackgroundEquip(BackgroundEquipHandler* handler
     runAction(RemoveSelf::create(true));
 }
 
-void ObjectInvenLayer::invenObjectEnchantSuccess(ObjectEnchantLayer* window, InvenUnit* unit,
-                                                 int newObjectNo) {
-    if (!unit) return;
+InvenUnit* ObjectInvenLayer::swapEnchantedUnit(InvenUnit* unit, int newObjectNo) {
+    if (!unit) return nullptr;
+    // Read first: taking one out may destroy the unit.
     const int oldNo = unit->getNo();
     const long endTime = static_cast<long>(unit->getEndTime());
     InvenObjectManager* objects = InvenObjectManager::getInstance();
     objects->addNum(oldNo, endTime, -1);
     objects->addNum(newObjectNo, endTime, 1);
-    if (window) window->setInvenObject(objects->get(newObjectNo, endTime));
+    return objects->get(newObjectNo, endTime);
+}
+
+void ObjectInvenLayer::invenObjectEnchantSuccess(ObjectEnchantLayer* window, InvenUnit* unit,
+                                                 int newObjectNo) {
+    if (!unit) return;
+    InvenUnit* enchanted = swapEnchantedUnit(unit, newObjectNo);
+    if (window) window->setInvenObject(enchanted);
 }
 
 void ObjectInvenLayer::menuCloseCallback(Ref*) {

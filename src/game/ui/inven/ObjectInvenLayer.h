@@ -31,6 +31,10 @@ public:
     virtual bool init(InvenDelegate* delegate, int areaType);
     using ProductListLayer::init;
 
+    // The enchanted stored unit swapped: its number -1 and the new number +1 at the same end time
+    // (the old unit is destroyed at 0); the unit of the new number, null when none.
+    static InvenUnit* swapEnchantedUnit(InvenUnit* unit, int newObjectNo);
+
     // Shows the tab of subCategory / 100 and its sub-tab of that number; a number this window lacks
     // changes nothing.
     void focusCategory(int subCategory);

@@ -94,23 +94,30 @@ void ShopSubTabs::switchToIndex(int index) {
 
 // ---- list frame ----
 
+ui::ListView* ShopListFrame::addStrip(Layer* host, const Vec2& origin, const Size& size,
+                                      const ui::ListView::ccListViewCallback& onEvent) {
+    ui::ListView* view = ui::ListView::create();
+    view->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    view->setTouchEnabled(true);
+    view->setBounceEnabled(true);
+    view->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
+    view->setItemsMargin(kListMargin);
+    view->setAnchorPoint(Vec2::ZERO);
+    view->setPosition(origin);
+    view->setContentSize(size);
+    view->addEventListener(onEvent);
+    host->addChild(view);
+    return view;
+}
+
 bool ShopListFrame::build(Layer* host, int subTab, const ui::ListView::ccListViewCallback& onEvent) {
     if (!host) return false;
     _subTab = subTab;
     _record = DataDB::getInstance()->getShopCategory2Data(subTab);
     const Size win = Director::getInstance()->getVisibleSize();
-    _listView = ui::ListView::create();
-    _listView->setDirection(ui::ScrollView::Direction::HORIZONTAL);
-    _listView->setTouchEnabled(true);
-    _listView->setBounceEnabled(true);
-    _listView->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
-    _listView->setItemsMargin(kListMargin);
-    _listView->setAnchorPoint(Vec2::ZERO);
-    _listView->setPosition(Vec2(win.width / 2 - (win.width - kListSides) / 2, kListY));
-    _listView->setContentSize(Size(win.width - kListSides, ShopItem::GetSize().height));
-    _listView->addEventListener(onEvent);
+    _listView = addStrip(host, Vec2(win.width / 2 - (win.width - kListSides) / 2, kListY),
+                         Size(win.width - kListSides, ShopItem::GetSize().height), onEvent);
     _listView->setName("shop_list");
-    host->addChild(_listView);
 
     _caption = LabelFactory::create(kCaptionStyle, _record ? _record->getName() : std::string(), Size::ZERO,
                                     TextHAlignment::LEFT, TextVAlignment::CENTER);
