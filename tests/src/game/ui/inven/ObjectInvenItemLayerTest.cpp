@@ -391,3 +391,39 @@ TEST_F(StorageListTest, TheEnchantPickHandsTheIdToTheDelegateAndCloses) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(StorageListTest, EnchantStorageScreenshot) {
+    for (int no : {510010100, 510030100, 3001}) hold(no);
+    hold(510040100, now + 5400);
+    Picks picks;
+    EnchantObjectInvenLayer* window = EnchantObjectInvenLayer::create(&picks);
+    ASSERT_NE(window, nullptr);
+    scene->addChild(window);
+    window->switchTabByTag(121);
+    TestDriver::step();
+    auto* page = dynamic_cast<EnchantObjectInvenTabLayer*>(window->tabs().currentLayer());
+    ASSERT_NE(page, nullptr);
+    auto* list = dynamic_cast<EnchantObjectInvenItemLayer*>(page->tabs().currentLayer());
+    ASSERT_NE(list, nullptr);
+    auto* card = dynamic_cast<EnchantObjectInvenMenuItem*>(list->getShownCard(510030100, 0));
+    ASSERT_NE(card, nullptr);
+    list->menuItemCallback(card);
+    TestDriver::step();
+    screenshot("enchant_object_inven");
+
+    // The enchant button at the card's bottom centre, the selected main tab.
+    const std::vector<MenuItem*> buttons = buttonsOf(card->getMenuNode());
+    ASSERT_EQ(buttons.size(), 1u);
+    const Vec2 at = popuptest::centreOf(buttons[0]);
+    EXPECT_NEAR(at.x, popuptest::centreOf(card).x, 1);
+    EXPECT_EQ(TestDriver::pixelAt(at), TestDriver::nodePixelAt(buttons[0], at));
+    auto* tab = dynamic_cast<MenuItemToggle*>(window->tabs().currentButton());
+    ASSERT_NE(tab, nullptr);
+    EXPECT_EQ(tab->getSelectedIndex(), 1u);
+    const Vec2 tabAt = popuptest::centreOf(tab);
+    EXPECT_EQ(TestDriver::pixelAt(tabAt), TestDriver::nodePixelAt(tab->getSelectedItem(), tabAt));
+}
+
+}  // namespace
