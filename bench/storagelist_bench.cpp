@@ -65,6 +65,7 @@ double timeOneRemoval(Scene* scene, int cards) {
     const double seconds = std::chrono::duration<double>(Clock_::now() - start).count();
     const bool ok = static_cast<int>(view->getItems().size()) == cards - 1;
     list->removeFromParent();
+    TestDriver::step();  // the list is released at the frame's end and stops observing
     objects->clear();
     return ok ? seconds : -1;
 }
