@@ -177,7 +177,11 @@ void ShopListFrame::showEntriesIn(ui::ListView* view, const std::vector<ui::Widg
     if (!view) return;
     Node* inner = view->getInnerContainer();
     Vector<ui::Widget*>& items = view->getItems();
-    for (ui::Widget* entry : items) inner->removeChild(entry, false);
+    // Taken out from the back, where no sibling moves, so that a long list refills in linear time.
+    if (inner->getChildrenCount() == items.size())
+        inner->removeAllChildrenWithCleanup(false);
+    else
+        for (ui::Widget* entry : items) inner->removeChild(entry, false);
     items.clear();
     for (ui::Widget* entry : entries) {
         items.pushBack(entry);
