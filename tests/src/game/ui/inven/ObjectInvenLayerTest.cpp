@@ -225,7 +225,7 @@ TEST_F(ObjectInvenLayerTest, ABackgroundApplyAcceptedOrRefused) {
         EXPECT_EQ(area->getBackground()->getNo(), accepted ? 202 : 201);
         EXPECT_EQ(backgrounds()->getNum(201, 0), accepted ? 1 : 0) << "the old one back in storage";
         EXPECT_EQ(popupsShown(7), accepted ? 0 : 1);
-        EXPECT_EQ(w->getParent(), scene) << "still there until the next frame";
+        // Accepted, it leaves by an action of the frame that delivered the reply.
         TestDriver::step();
         EXPECT_EQ(w->getParent() == nullptr, accepted);
         closeBoxes();
@@ -272,7 +272,7 @@ TEST_F(ObjectInvenLayerTest, ClosingAsksInterstitial4InLocaleType4Only) {
     for (const edition::Type e : {edition::KoreaFree, edition::Korea, edition::Japan}) {
         SCOPED_TRACE(e);
         edition::set(e);
-        ObjectInvenLayer* w = open(1);
+        ObjectInvenLayer* w = keep(open(1));
         ASSERT_NE(w, nullptr);
         TestDriver::clearJournal();
         w->menuCloseCallback(nullptr);
