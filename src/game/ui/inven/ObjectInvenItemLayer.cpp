@@ -1,5 +1,7 @@
 #include "game/ui/inven/ObjectInvenItemLayer.h"
 
+#include <unordered_set>
+
 #include "base/ui/ListOptionMenuItem.h"
 #include "base/ui/SortLayer.h"
 #include "base/util/DownFileUtils.h"
@@ -141,7 +143,25 @@ void InvenStorageList::updateList() {
     const int sortType = InvenSortManager::getInstance()->getType();
     if (sortType == 1) InvenListItem::SortLevelHigh(shown);
     if (sortType == 2) InvenListItem::SortLevelLow(shown);
-    ShopListFrame::showEntriesIn(_listView, shown);
+    // The strip takes the new order. Containers that stay are not taken out of the scene (their
+    // countdowns run on and a long strip refills in linear time); those gone leave without a cleanup.
+    Node* inner = _listView->getInnerContainer();
+    Vector<ui::Widget*>& strip = _listView->getItems();
+    const std::unordered_set<ui::Widget*> next(shown.begin(), shown.end());
+    std::unordered_set<ui::Widget*> stay;
+    for (ui::Widget* item : strip) {
+        if (next.count(item))
+            stay.insert(item);
+        else
+            inner->removeChild(item, false);
+    }
+    strip.clear();
+    for (ui::Widget* item : shown) {
+        strip.pushBack(item);
+        if (!stay.count(item)) inner->addChild(item);
+    }
+    _listView->setCurSelectedIndex(-1);
+    _listView->doLayout();
 }
 
 void InvenStorageList::updateInfo() {
