@@ -20,6 +20,7 @@
 #include "game/ui/award/AwardLayer.h"
 #include "game/ui/inven/ItemAndCollectionLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
+#include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/mailbox/GiftMailboxLayer.h"
 #include "game/ui/manage/ManageInfoLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
@@ -164,17 +165,22 @@ TEST_P(WindowCommands, OpenTheirWindow) {
     EXPECT_EQ(sentCount("9_award_complete.php"), 0) << "these report no award";
 }
 
+// The store's object storage window.
+bool storageShown() {
+    auto* inven = testsupport::findInRunningScene<ObjectInvenLayer>();
+    return inven && inven->tabs().currentLayer() && inven->tabs().currentLayer()->getTag() == 121;
+}
+
 INSTANTIATE_TEST_SUITE_P(
     Windows, WindowCommands,
-    ::testing::Values(WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); },
-                                 "ObjectInvenLayer::create(2);", 0},
-                      WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); }, "", 0, "",
-                                 [] { return testsupport::findInRunningScene<AwardLayer>() != nullptr; }},
-                      WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1,
-                                 "2/0"},
-                      WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); },
-                                 "ObjectInvenLayer::create(2);", 1},
-                      WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); }, "", 1}),
+    ::testing::Values(
+        WindowCase{"Inventory", [](UserGame* g) { g->menuInvenCallback(nullptr); }, "", 0, "", storageShown},
+        WindowCase{"Award", [](UserGame* g) { g->menuAwardCallback(nullptr); }, "", 0, "",
+                   [] { return testsupport::findInRunningScene<AwardLayer>() != nullptr; }},
+        WindowCase{"SelectShop", [](UserGame* g) { g->selectMenuShopCallback(nullptr); }, "", 1, "2/0"},
+        WindowCase{"SelectInventory", [](UserGame* g) { g->selectMenuInvenCallback(nullptr); }, "", 1, "",
+                   storageShown},
+        WindowCase{"MaterialBar", [](UserGame* g) { g->materialBarCallback(nullptr); }, "", 1}),
     [](const ::testing::TestParamInfo<WindowCase>& info) { return std::string(info.param.name); });
 
 struct NoticeCase {

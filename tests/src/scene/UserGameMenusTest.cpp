@@ -13,6 +13,7 @@
 #include "game/manager/InvenUnit.h"
 #include "game/manager/ObjectManager.h"
 #include "game/manager/ServerManager.h"
+#include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/shop/ObjectBatchBuyLayer.h"
 #include "game/ui/shop/ObjectBuyLayer.h"
@@ -127,11 +128,16 @@ TEST_F(UserGameMenusTest, InventoryPickOfAnUnknownIdHoldsNothing) {
 
 TEST_F(UserGameMenusTest, ShopAndInventoryButtonsOpenEachOther) {
     AreaManager::getInstance()->setCurrAreaByNo(2);
-    game->shopInvenCallback();
-    EXPECT_EQ(seam("ObjectInvenLayer::create(2)"), 1);
-    AreaManager::getInstance()->setCurrAreaByNo(1);
-    game->shopInvenCallback();
-    EXPECT_EQ(seam("ObjectInvenLayer::create(1)"), 1);
+    // The storage of the area's kind: the store's first tab is 121, the farm's 101.
+    for (const auto& c : {std::make_pair(2, 121), std::make_pair(1, 101)}) {
+        AreaManager::getInstance()->setCurrAreaByNo(c.first);
+        game->shopInvenCallback();
+        auto* inven = testsupport::findInRunningScene<ObjectInvenLayer>();
+        ASSERT_NE(inven, nullptr);
+        ASSERT_NE(inven->tabs().currentLayer(), nullptr);
+        EXPECT_EQ(inven->tabs().currentLayer()->getTag(), c.second);
+        inven->removeFromParent();
+    }
 }
 
 // ----- The buy-enable check -----

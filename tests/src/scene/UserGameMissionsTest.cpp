@@ -19,6 +19,7 @@
 #include "game/mission/LevelMissionManager.h"
 #include "game/ui/inven/ItemAndCollectionLayer.h"
 #include "game/ui/inven/MaterialInvenLayer.h"
+#include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/main/GameSelectMenuBar.h"
 #include "game/ui/mission/MissionPrLayer.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
@@ -253,6 +254,10 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(testsupport::findInRunningScene<ItemAndCollectionLayer>() != nullptr, c.type == 5)
         << "link kind 5 opens the collection window";
     EXPECT_EQ(areaShopShown(), c.areaShop);
+    // The inventory links open the object storage of the area shown afterwards, on its first tab.
+    auto* inven = testsupport::findInRunningScene<ObjectInvenLayer>();
+    const int invenTab = c.type == 3 && c.closed ? (c.areaAfter == 2 ? 121 : 101) : 0;
+    EXPECT_EQ(inven && inven->tabs().currentLayer() ? inven->tabs().currentLayer()->getTag() : 0, invenTab);
     if (c.focused) {
         AreaShopSubTabLayer* list =
             testsupport::findInRunningScene<AreaShop>()->getCurrentTabLayer()->getSelectedTabLayer();
@@ -288,9 +293,10 @@ INSTANTIATE_TEST_SUITE_P(
         LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
         LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "", "2/601"},
         LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
-        LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false, "ObjectInvenLayer::create(2);"},
+        LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false,
+                 ""},  // the store's storage window
         // A category of no area: the inventory of the area current before.
-        LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false, "ObjectInvenLayer::create(1);"},
+        LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false, ""},  // the farm's storage window
         LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
         LinkCase{"Materials", 4, 0, false, true, 1, 0, false, ""},
         LinkCase{"Collection", 5, 0, false, true, 1, 0, false, ""},

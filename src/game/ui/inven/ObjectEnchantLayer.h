@@ -14,7 +14,7 @@
 #include "base/ui/TouchBlockLayer.h"
 #include "common/CostInfo.h"
 #include "game/ui/FullScreenFrame.h"
-#include "game/ui/inven/EnchantObjectInvenLayer.h"
+#include "game/ui/inven/EnchantObjectInvenItemLayer.h"
 
 class FixedObject;
 class InvenUnit;

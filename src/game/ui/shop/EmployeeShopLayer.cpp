@@ -17,6 +17,7 @@
 #include "game/ui/control/ControlRows.h"
 #include "game/ui/control/InvenSellLayer.h"
 #include "game/ui/inven/ObjectEnchantLayer.h"
+#include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/PopupKit.h"
 #include "game/ui/shop/EmployeeShopTabLayerInven.h"
@@ -251,11 +252,6 @@ void EmployeeShopLayer::storeObjectEnchantSuccess(ObjectEnchantLayer*, FixedObje
 void EmployeeShopLayer::invenObjectEnchantSuccess(ObjectEnchantLayer* window, InvenUnit* unit,
                                                   int newObjectNo) {
     if (!unit) return;
-    // The unit may be destroyed by taking one out, so its number and end time are read first.
-    const int oldNo = unit->getNo();
-    const long endTime = static_cast<long>(unit->getEndTime());
-    InvenObjectManager* objects = InvenObjectManager::getInstance();
-    objects->addNum(oldNo, endTime, -1);
-    objects->addNum(newObjectNo, endTime, 1);
-    if (window) window->setInvenObject(objects->get(newObjectNo, endTime));
+    InvenUnit* enchanted = ObjectInvenLayer::swapEnchantedUnit(unit, newObjectNo);
+    if (window) window->setInvenObject(enchanted);
 }

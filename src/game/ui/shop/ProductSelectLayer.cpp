@@ -175,34 +175,39 @@ bool ProductSelectLayer::areaLimitStops() {
     ObjectPropertyData* property = DataDB::getInstance()->getObjectPropertyData(_reward.no);
     GAME_ASSERT(area, "no current area for the object's area tests");
     if (!area || !property) return false;
+    return refusePlacement(*property, area, false);
+}
 
+bool ProductSelectLayer::refusePlacement(const ObjectPropertyData& property, Area* area,
+                                         bool unheldAsLevel0) {
     if (area->getType() == 1) {
-        if (property->getPurify() < 0 && area->getPurify() + property->getPurify() < 0) {
-            showRowOk(kRowFarmPurify, area->getPurify(), property->getName(), property->getPurify());
+        if (property.getPurify() < 0 && area->getPurify() + property.getPurify() < 0) {
+            showRowOk(kRowFarmPurify, area->getPurify(), property.getName(), property.getPurify());
             return true;
         }
         return false;
     }
-    if (refuseOtherArea(*property, area)) return true;
-    if (isCookStation(property->getType())) {
+    if (refuseOtherArea(property, area)) return true;
+    if (isCookStation(property.getType())) {
         if (area->getIsCookStandFull()) {
             albapopup::addToRunningScene(BasePopupLayer::createWithDB(kRowCookStandFull));
             return true;
         }
-        FoodData* food = DataDB::getInstance()->getFoodData(property->getFoodNo());
+        FoodData* food = DataDB::getInstance()->getFoodData(property.getFoodNo());
         if (food && food->getAwardNo() > 0) {
             Award* award = AwardManager::getInstance()->getAward(food->getAwardNo());
             GAME_ASSERT(award, "the food's award is missing");
             const int level = award ? award->getCompleteLevelWithReward() : 0;
             for (const AwardGate& gate : kAwardGates) {
-                if (award && gate.areaNo == area->getNo() && level <= gate.maxBlockedLevel) {
+                if ((award || unheldAsLevel0) && gate.areaNo == area->getNo() &&
+                    level <= gate.maxBlockedLevel) {
                     albapopup::addToRunningScene(BasePopupLayer::createWithDB(gate.row));
                     return true;
                 }
             }
         }
     }
-    if (isKeepStand(property->getType()) && area->getIsKeepStandFull()) {
+    if (isKeepStand(property.getType()) && area->getIsKeepStandFull()) {
         albapopup::addToRunningScene(BasePopupLayer::createWithDB(kRowKeepStandFull));
         return true;
     }

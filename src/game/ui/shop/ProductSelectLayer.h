@@ -37,6 +37,10 @@ public:
     // An object of another store area (2 to 6) than `area` is refused with box 5903 naming its area;
     // true when it was. Areas 0, 1 and above 6 pass everywhere.
     static bool refuseOtherArea(const ObjectPropertyData& property, Area* area);
+    // The checks of putting an object on the area, the first that fails showing its box (true then):
+    // the farm's purify, the area binding, full cook stands and the food award's level in areas 3 to 5,
+    // full keeps. An award the player does not hold passes, or counts as level 0 with `unheldAsLevel0`.
+    static bool refusePlacement(const ObjectPropertyData& property, Area* area, bool unheldAsLevel0);
     ~ProductSelectLayer() override;
 
     using PopupLayer::init;

@@ -94,23 +94,30 @@ void ShopSubTabs::switchToIndex(int index) {
 
 // ---- list frame ----
 
+ui::ListView* ShopListFrame::addStrip(Layer* host, const Vec2& origin, const Size& size,
+                                      const ui::ListView::ccListViewCallback& onEvent) {
+    ui::ListView* view = ui::ListView::create();
+    view->setDirection(ui::ScrollView::Direction::HORIZONTAL);
+    view->setTouchEnabled(true);
+    view->setBounceEnabled(true);
+    view->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
+    view->setItemsMargin(kListMargin);
+    view->setAnchorPoint(Vec2::ZERO);
+    view->setPosition(origin);
+    view->setContentSize(size);
+    view->addEventListener(onEvent);
+    host->addChild(view);
+    return view;
+}
+
 bool ShopListFrame::build(Layer* host, int subTab, const ui::ListView::ccListViewCallback& onEvent) {
     if (!host) return false;
     _subTab = subTab;
     _record = DataDB::getInstance()->getShopCategory2Data(subTab);
     const Size win = Director::getInstance()->getVisibleSize();
-    _listView = ui::ListView::create();
-    _listView->setDirection(ui::ScrollView::Direction::HORIZONTAL);
-    _listView->setTouchEnabled(true);
-    _listView->setBounceEnabled(true);
-    _listView->setGravity(ui::ListView::Gravity::CENTER_VERTICAL);
-    _listView->setItemsMargin(kListMargin);
-    _listView->setAnchorPoint(Vec2::ZERO);
-    _listView->setPosition(Vec2(win.width / 2 - (win.width - kListSides) / 2, kListY));
-    _listView->setContentSize(Size(win.width - kListSides, ShopItem::GetSize().height));
-    _listView->addEventListener(onEvent);
+    _listView = addStrip(host, Vec2(win.width / 2 - (win.width - kListSides) / 2, kListY),
+                         Size(win.width - kListSides, ShopItem::GetSize().height), onEvent);
     _listView->setName("shop_list");
-    host->addChild(_listView);
 
     _caption = LabelFactory::create(kCaptionStyle, _record ? _record->getName() : std::string(), Size::ZERO,
                                     TextHAlignment::LEFT, TextVAlignment::CENTER);
@@ -126,30 +133,33 @@ bool ShopListFrame::build(Layer* host, int subTab, const ui::ListView::ccListVie
 }
 
 void ShopListFrame::updateInfo() const {
-    Area* area = AreaManager::getInstance()->getCurrArea();
-    if (!_record || !area || !_infoLabel) return;
-    DownDic* dic = DownDic::getInstance();
     std::string text;
-    switch (_record->getInfoType()) {
+    if (_record && _infoLabel && areaInfoText(_record->getInfoType(), text)) _infoLabel->setString(text);
+}
+
+bool ShopListFrame::areaInfoText(int infoType, std::string& text) {
+    Area* area = AreaManager::getInstance()->getCurrArea();
+    if (!area) return false;
+    DownDic* dic = DownDic::getInstance();
+    switch (infoType) {
         case 1:
         case 2:
             text = std::string(dic->get("mnginfo_purify")) + " : " + commifyStr(area->getPurify());
-            break;
+            return true;
         case 3:
             text = std::string(dic->get("mnginfo_cooktable")) + " : " + commifyStr(area->getCookStandNum()) +
                    " / " + commifyStr(area->getMaxCookStandNum());
-            break;
+            return true;
         case 4:
             text = std::string(dic->get("mnginfo_keeptable")) + " : " + commifyStr(area->getKeepStandNum()) +
                    " / " + commifyStr(area->getMaxKeepStandNum());
-            break;
+            return true;
         case 5:
             text = std::string(dic->get("mnginfo_popular")) + " : " + commifyStr(area->getPopular());
-            break;
+            return true;
         default:
-            return;
+            return false;
     }
-    _infoLabel->setString(text);
 }
 
 bool ShopListFrame::selectionStarted(ui::ListView::EventType type) const {
@@ -163,18 +173,22 @@ void ShopListFrame::activateSelectedIn(ui::ListView* view, ui::ListView::EventTy
     if (MenuItem* cell = cellOf(view->getItem(view->getCurSelectedIndex()))) cell->activate();
 }
 
-void ShopListFrame::showEntries(const std::vector<ui::Widget*>& entries) const {
-    if (!_listView) return;
-    Node* inner = _listView->getInnerContainer();
-    Vector<ui::Widget*>& items = _listView->getItems();
-    for (ui::Widget* entry : items) inner->removeChild(entry, false);
+void ShopListFrame::showEntriesIn(ui::ListView* view, const std::vector<ui::Widget*>& entries) {
+    if (!view) return;
+    Node* inner = view->getInnerContainer();
+    Vector<ui::Widget*>& items = view->getItems();
+    // Taken out from the back, where no sibling moves, so that a long list refills in linear time.
+    if (inner->getChildrenCount() == items.size())
+        inner->removeAllChildrenWithCleanup(false);
+    else
+        for (ui::Widget* entry : items) inner->removeChild(entry, false);
     items.clear();
     for (ui::Widget* entry : entries) {
         items.pushBack(entry);
         inner->addChild(entry);
     }
-    _listView->setCurSelectedIndex(-1);
-    _listView->doLayout();
+    view->setCurSelectedIndex(-1);
+    view->doLayout();
 }
 
 ui::Layout* ShopListFrame::wrap(MenuItem* cell) {

@@ -68,6 +68,10 @@ class ShopListFrame {
 public:
     // Adds the three to the host; the list view's events go to onEvent. False without a host.
     bool build(engine::Layer* host, int subTab, const engine::ui::ListView::ccListViewCallback& onEvent);
+    // A horizontal card strip on the host: touch and bounce on, cards centred vertically, 8 apart.
+    static engine::ui::ListView* addStrip(engine::Layer* host, const engine::Vec2& origin,
+                                          const engine::Size& size,
+                                          const engine::ui::ListView::ccListViewCallback& onEvent);
     // The line of the record's info type (1 and 2 purification, 3 cook stands, 4 keep stands,
     // 5 popularity); any other type leaves the label as it was.
     void updateInfo() const;
@@ -79,7 +83,12 @@ public:
 
     // The list view emptied and refilled with the entries in order, without a cleanup, so their cells
     // keep their countdowns; laid out once, nothing selected.
-    void showEntries(const std::vector<engine::ui::Widget*>& entries) const;
+    void showEntries(const std::vector<engine::ui::Widget*>& entries) const {
+        showEntriesIn(_listView, entries);
+    }
+    static void showEntriesIn(engine::ui::ListView* view, const std::vector<engine::ui::Widget*>& entries);
+    // The current area's line of an info type; false (nothing written) for another type or no area.
+    static bool areaInfoText(int infoType, std::string& text);
 
     // A list entry: a touchable layout of the cell's size holding it centred.
     static engine::ui::Layout* wrap(engine::MenuItem* cell);

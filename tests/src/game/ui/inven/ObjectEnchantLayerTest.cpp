@@ -251,7 +251,9 @@ TEST_F(ObjectEnchantLayerTest, WithoutAnObjectTheSelectScreenOpensTheStorageList
     EXPECT_NE(select->getTouchArmature(), nullptr);
     ASSERT_NE(select->getSlot(), nullptr);
     select->getSlot()->activate();
-    EXPECT_EQ(SeamLog::getInstance()->count("EnchantObjectInvenLayer::create()"), 1);
+    EnchantObjectInvenLayer* list = testsupport::findInRunningScene<EnchantObjectInvenLayer>();
+    ASSERT_NE(list, nullptr) << "the enchant storage list opens";
+    EXPECT_EQ(list->getDelegate(), w);
     EXPECT_EQ(sounds(32), 1);
 
     InvenObjectManager::getInstance()->setNum(kWheat2, now + 600, 2);
