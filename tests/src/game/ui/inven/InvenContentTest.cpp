@@ -98,6 +98,65 @@ const std::vector<FrameRow> kFrames = {
     {"ui_itemncollection_lang", "collection_btn_getreward.png"},
     {"ui_itemncollection_lang", "collection_btn_getreward_p.png"},
     {"ui_popup", "share_itemtable9.png"},
+    // The enchant window's screens.
+    {"ui_objectenchant", "objectenchant_select_bg.png"},
+    {"ui_objectenchant", "objectenchant_select_character.png"},
+    {"ui_objectenchant", "objectenchant_slot_empty.png"},
+    {"ui_objectenchant", "objectenchant_slot_selected.png"},
+    {"ui_objectenchant", "objectenchant_desctable_incompleted.png"},
+    {"ui_objectenchant", "objectenchant_desctable_completed.png"},
+    {"ui_objectenchant", "objectenchant_probabilitybar_table.png"},
+    {"ui_objectenchant", "objectenchant_probabilitybar_gauge.png"},
+    {"ui_objectenchant", "objectenchant_btn_ehcnat.png"},
+    {"ui_objectenchant", "objectenchant_btn_ehcnat_p.png"},
+    {"ui_objectenchant", "objectenchant_btn_ehcnat_max.png"},
+    {"ui_objectenchant", "objectenchant_success_itemtable.png"},
+    {"ui_objectenchant", "objectenchant_success_desctable_before.png"},
+    {"ui_objectenchant", "objectenchant_success_desctable_after.png"},
+    {"ui_objectenchant", "objectenchant_success_desctable_arrow.png"},
+    {"ui_objectenchant_lang", "objectenchant_succ_text.png"},
+    {"ui_objectenchant_lang", "objectenchant_fail_text.png"},
+    {"ui_share", "share_listtableinner9_2.png"},
+    {"ui_popup", "popup_titletable_star_1000.png"},
+    // The gift mailbox and the gift-box opening.
+    {"ui_giftmailbox", "giftmailbox_table_getall.png"},
+    {"ui_giftmailbox", "giftmailbox_icontable.png"},
+    {"ui_giftmailbox", "share_itemtable9_left.png"},
+    {"ui_giftmailbox_lang", "giftmailbox_btn_getall.png"},
+    {"ui_giftmailbox_lang", "giftmailbox_btn_getall_p.png"},
+    {"ui_giftmailbox_lang", "giftmailbox_btn_get.png"},
+    {"ui_giftmailbox_lang", "giftmailbox_btn_get_p.png"},
+    {"ui_giftbox", "giftbox_open_bg.png"},
+    // The item layer's category tabs.
+    {"ui_shop", "item_tap_1.png"},
+    {"ui_shop", "item_tap_1_p.png"},
+    {"ui_shop", "item_tap_2.png"},
+    {"ui_shop", "item_tap_2_p.png"},
+    {"ui_shop", "item_tap_3.png"},
+    {"ui_shop", "item_tap_3_p.png"},
+    // The object storage window and its tabs.
+    {"ui_inven", "inven_bg_top.png"},
+    {"ui_inven_lang", "inven_title.png"},
+    {"ui_inven_lang", "inven_btn_shop.png"},
+    {"ui_inven_lang", "inven_btn_shop_p.png"},
+    {"ui_inven_lang", "areainven_tap_0.png"},
+    {"ui_inven_lang", "areainven_tap_0_p.png"},
+    {"ui_inven_lang", "areainven_tap_1.png"},
+    {"ui_inven_lang", "areainven_tap_1_p.png"},
+    {"ui_inven_lang", "areainven_tap_2.png"},
+    {"ui_inven_lang", "areainven_tap_2_p.png"},
+    {"ui_inven_lang", "areainven_tap_3.png"},
+    {"ui_inven_lang", "areainven_tap_3_p.png"},
+    {"ui_inven_lang", "areainven_tap_4.png"},
+    {"ui_inven_lang", "areainven_tap_4_p.png"},
+    {"ui_inven_lang", "areainven_tap_5.png"},
+    {"ui_inven_lang", "areainven_tap_5_p.png"},
+    {"ui_inven_lang", "areainven_tap_6.png"},
+    {"ui_inven_lang", "areainven_tap_6_p.png"},
+    {"ui_inven_lang", "areainven_tap_7.png"},
+    {"ui_inven_lang", "areainven_tap_7_p.png"},
+    {"ui_inven_lang", "areainven_tap_8.png"},
+    {"ui_inven_lang", "areainven_tap_8_p.png"},
 };
 
 struct ArmatureRow {
@@ -105,8 +164,14 @@ struct ArmatureRow {
     const char* name;
 };
 
-// The enchant window's armatures join here.
-const std::vector<ArmatureRow> kArmatures = {};
+const std::vector<ArmatureRow> kArmatures = {
+    // The enchant window: the shuffle that ends with its complete event, the pointing hand and the
+    // engineer's two outcomes.
+    {"objectenchant_anim/enchant.ExportJson", "enchant"},
+    {"objectenchant_anim/touchanimation.ExportJson", "touchanimation"},
+    {"objectenchant_anim/engineer_suc.ExportJson", "engineer_suc"},
+    {"objectenchant_anim/engineer_fail.ExportJson", "engineer_fail"},
+};
 
 // The icon-font letters the figures draw, and what each stands for.
 struct GlyphRow {
