@@ -209,7 +209,8 @@ TEST_F(ObjectStateBarTest, ButtonsByStateKindOfBarAndEdition) {
         {"cooking, stand-alone", edition::KoreaFree, 1, true, 0, "none", "shown", "shown", "shown"},
         {"cooking in a buddy's shop", edition::Korea, 1, false, 0, "none", "none", "none", "none"},
         {"idle in a buddy's shop", edition::Korea, 1, false, 1, "none", "none", "none", "none"},
-        {"growing field", edition::Korea, 1, true, 2, "none", "shown", "none", "none"},
+        // The sample field has an enchant chain, and a field's enchant button does not wait for its state.
+        {"growing field", edition::Korea, 1, true, 2, "shown", "shown", "none", "none"},
         {"growing field of a buddy", edition::Korea, 1, false, 2, "none", "none", "none", "none"},
     };
     for (const Case& c : cases) {
