@@ -13,8 +13,10 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
@@ -91,12 +93,22 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         make<FriendsManagerLayer>,
         make<FriendsManagerLayerGl>,
         make<FriendsManagerLayerJp>,
-        make<FriendsManagerLayerKrFree>,
         make<RankingLayer>,
         make<BoardLayer>,
         make<ProfileEditLayer>,
-        make<ProfileEditLayerJp>,
         make<ProfileInfoLayer>,
+        make<FranChiseInfoLayer>,
+        make<FranChiseStoreLayer>,
+        make<FranChiseAccept>,
+        make<FranChiseChangeMasterPopUp>,
+        make<FranChiseMessage>,
+        make<OptionSocialLayerGl>,
+        [] { return static_cast<engine::Node*>(GCMiniProfilePopUpJp::create("b", nullptr)); },
+        [] { return static_cast<engine::Node*>(FranChiseProfileInfo::create("1", nullptr)); },
+        [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
+        // Added after the first seeds were written; those keep their classes.
+        make<FriendsManagerLayerKrFree>,
+        make<ProfileEditLayerJp>,
         make<ProfileInfoLayerJp>,
         make<NickNameLayer>,
         make<NickNameLayerJp>,
@@ -107,11 +119,6 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         make<RidivFriendsGiftLayer>,
         make<SocialFriendsInviteLayer>,
         make<SocialFriendsInviteJoinLayer>,
-        make<FranChiseInfoLayer>,
-        make<FranChiseStoreLayer>,
-        make<FranChiseAccept>,
-        make<FranChiseChangeMasterPopUp>,
-        make<FranChiseMessage>,
         make<FranChiseDeliveHistory>,
         make<FranChiseMapLayer>,
         make<FranChiseRankingLayer>,
@@ -119,12 +126,8 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         make<FranChiseSearchLayer>,
         make<FranChiseShopHistory>,
         make<FranChiseSignPopUp>,
-        make<OptionSocialLayerGl>,
         make<OptionConnectLayerKrFree>,
         make<GCAddJpFavoriteFreindsNode>,
-        [] { return static_cast<engine::Node*>(GCMiniProfilePopUpJp::create("b", nullptr)); },
-        [] { return static_cast<engine::Node*>(FranChiseProfileInfo::create("1", nullptr)); },
-        [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
         [] { return static_cast<engine::Node*>(GCMiniProfilePopUp::create("b", nullptr)); },
         [] { return static_cast<engine::Node*>(GCTodayRecommendFriendPopUp::create(nullptr)); },
         [] { return static_cast<engine::Node*>(GCTodayRecommendFriendPopUpJp::create(nullptr)); },
@@ -150,6 +153,19 @@ const std::vector<std::function<engine::Node*()>>& targets() {
     return all;
 }
 
+// One scene for the whole run, made the running one by a frame: the router serves only a target
+// in the running scene, and the popups a reply raises go there too.
+engine::Scene* runningScene() {
+    static engine::Scene* const scene = [] {
+        engine::Scene* s = engine::Scene::create();
+        s->retain();
+        engine::Director::getInstance()->runWithScene(s);
+        engine::TestDriver::step();
+        return s;
+    }();
+    return scene;
+}
+
 std::string frame(const std::string& json) {
     char* e = nullptr;
     const int n = GCBase64P::base64_encode(json.data(), static_cast<int>(json.size()), &e);
@@ -166,8 +182,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size < 2) return 0;
     // Requests that a screen sends from its reply stay in the process and are forgotten below.
     engine::HttpClient::getInstance()->setTestMode(true);
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    engine::Scene* scene = runningScene();
     GCPacketUtil::Packet packet;
     packet.requestType = data[0] % 111;
     engine::Node* target = targets()[data[1] % targets().size()]();
@@ -188,6 +203,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     packet.setTarget(nullptr);
     engine::HttpClient::getInstance()->discardUnanswered();
     scene->removeAllChildren();
+    SeamLog::getInstance()->clear();
     fuzzsupport::tidy();
     return 0;
 }
