@@ -281,12 +281,7 @@ TEST_F(GCPacketTest, TheToastOf4113AndOfACodeWithoutARow) {
 // captions (905: OK removes the target, cancel of an unknown type only closes), an OK caption alone
 // (906: ends the game), the franchise repair of 3012 on 3012 and 3013, and a message with two "%s"
 // for the one withdrawal date (45). 903 has no row.
-const char* const kErrorRowsSql = R"(
-CREATE TABLE gameCenterText (no INTEGER, text TEXT);
-CREATE TABLE netWorkErrorText (no INTEGER, text TEXT);
-CREATE TABLE terms (no INTEGER, type INTEGER, text TEXT);
-CREATE TABLE netWorkErrorCode (no INTEGER, errorContent INTEGER, errorCode INTEGER, errorOkButtonMsg INTEGER,
-  errorCancelButtonMsg INTEGER, okButtonType INTEGER, cancelButtonType INTEGER);
+const std::string kErrorRowsSql = std::string(gctest::kClientTextTables) + R"(
 INSERT INTO gameCenterText VALUES (3, 'plain ok'), (4, 'plain close');
 INSERT INTO netWorkErrorText VALUES (1, 'no server'), (2, 'code %d'), (3, 'row ok'), (4, 'row cancel'),
   (5, 'row message'), (6, '%s until %s');
