@@ -369,9 +369,14 @@ TEST_F(GCPacketTest, AMessageSentShowsItsToastAndTheTalkAsksForItsListAgain) {
     // Both the message and the list it asks for again.
     GCSceneTest::deliver();
     EXPECT_TRUE(popupShows(sent));
-    const auto all = seen();
-    ASSERT_EQ(all.size(), before + 2);
-    EXPECT_EQ(all.back().path, "/game/8_msgbox_list_buddy.php") << "the talk asks for its list again";
+    // After the message the talk asks for its list again (whose reply then fetches the partner's picture).
+    std::vector<std::string> paths;
+    for (const gcpackettest::Seen& r : seen()) paths.push_back(r.path);
+    paths.erase(paths.begin(), paths.begin() + static_cast<long>(before));
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[0], "/game/8_msgbox_add.php");
+    EXPECT_EQ(paths[1], "/game/8_msgbox_list_buddy.php");
+    const size_t afterTalk = seen().size();
 
     // Another screen: the toast only.
     scene->removeChildByTag(ToastManager::kToastTag);
@@ -379,7 +384,8 @@ TEST_F(GCPacketTest, AMessageSentShowsItsToastAndTheTalkAsksForItsListAgain) {
     GCPacketUtil::getInstance()->requestSendMessage(shown(engine::Layer::create()), "p-7", "hi");
     deliver();
     EXPECT_TRUE(popupShows(sent));
-    EXPECT_EQ(seen().size(), before + 3);
+    ASSERT_EQ(seen().size(), afterTalk + 1);
+    EXPECT_EQ(seen().back().path, "/game/8_msgbox_add.php");
 }
 
 class GCPacketBlockTest : public GCPacketTest, public ::testing::WithParamInterface<int> {};
