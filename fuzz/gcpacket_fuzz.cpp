@@ -1,6 +1,7 @@
 // Framework replies through the packet client's intake and router: a reply body taken from the
 // input, framed as the server frames it, handed to the intake under a request type taken from the
-// input (0 to 110) with a recording target of one of the routed classes in the running scene.
+// input (0 to 110) with a target of one of the routed classes (recording where the class is a
+// stand-in) in the running scene.
 // Input: byte 0 the request type (modulo 111), byte 1 the target's class, the rest the reply's JSON
 // text.
 #include <json/json.h>
@@ -12,30 +13,67 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/TestDriver.h"
+#include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseChangeMasterPopUp.h"
+#include "franchise/FranChiseDeliveHistory.h"
 #include "franchise/FranChiseInfoLayer.h"
+#include "franchise/FranChiseMapLayer.h"
 #include "franchise/FranChiseMessage.h"
+#include "franchise/FranChiseRankingLayer.h"
+#include "franchise/FranChiseRecommendLayer.h"
+#include "franchise/FranChiseSearchLayer.h"
+#include "franchise/FranChiseShopHistory.h"
+#include "franchise/FranChiseSignPopUp.h"
 #include "franchise/FranChiseStoreLayer.h"
+#include "game/ui/award/AwardRewardLayer.h"
+#include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
+#include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
+#include "gamecenter/layer/FriendsManagerLayerKrFree.h"
+#include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
+#include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
+#include "gamecenter/layer/NickNameLayer.h"
+#include "gamecenter/layer/NickNameLayerJp.h"
+#include "gamecenter/layer/PasswordEditLayer.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
+#include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layer/ProfileInfoLayer.h"
+#include "gamecenter/layer/ProfileInfoLayerJp.h"
 #include "gamecenter/layer/RankingLayer.h"
+#include "gamecenter/layer/RidivFriendsGiftLayer.h"
+#include "gamecenter/layer/RidivFriendsInviteLayer.h"
+#include "gamecenter/layer/RidivFriendsManagerLayer.h"
+#include "gamecenter/layer/SocialFriendsInviteJoinLayer.h"
+#include "gamecenter/layer/SocialFriendsInviteLayer.h"
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
+#include "gamecenter/layerUtil/GCAddFriendsPopUp.h"
+#include "gamecenter/layerUtil/GCAppVersionPopUp.h"
+#include "gamecenter/layerUtil/GCBoardCommentPopUp.h"
+#include "gamecenter/layerUtil/GCGroupNoteListPopUp.h"
+#include "gamecenter/layerUtil/GCInfoBlockListPopUp.h"
+#include "gamecenter/layerUtil/GCInviteSignUpFriendsPopUp.h"
+#include "gamecenter/layerUtil/GCMessageTalkPopUp.h"
+#include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
+#include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
+#include "gamecenter/layerUtil/GCTodayRecommendFriendPopUpJp.h"
+#include "gamecenter/layerUtil/GCWithDrawPopUp.h"
 #include "miniGame/LotteryGame.h"
 
 namespace {
@@ -45,6 +83,7 @@ engine::Node* make() {
     return T::create();
 }
 
+// One target of every class the router tests for (null where a class cannot be made here).
 const std::vector<std::function<engine::Node*()>>& targets() {
     static const std::vector<std::function<engine::Node*()>> all = {
         [] { return static_cast<engine::Node*>(nullptr); },
@@ -67,8 +106,64 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         [] { return static_cast<engine::Node*>(GCMiniProfilePopUpJp::create("b", nullptr)); },
         [] { return static_cast<engine::Node*>(FranChiseProfileInfo::create("1", nullptr)); },
         [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
+        // Added after the first seeds were written; those keep their classes.
+        make<FriendsManagerLayerKrFree>,
+        make<ProfileEditLayerJp>,
+        make<ProfileInfoLayerJp>,
+        make<NickNameLayer>,
+        make<NickNameLayerJp>,
+        make<IdChangeLayer>,
+        [] { return static_cast<engine::Node*>(PasswordEditLayer::create(nullptr)); },
+        make<RidivFriendsManagerLayer>,
+        make<RidivFriendsInviteLayer>,
+        make<RidivFriendsGiftLayer>,
+        make<SocialFriendsInviteLayer>,
+        make<SocialFriendsInviteJoinLayer>,
+        make<FranChiseDeliveHistory>,
+        make<FranChiseMapLayer>,
+        make<FranChiseRankingLayer>,
+        make<FranChiseRecommendLayer>,
+        make<FranChiseSearchLayer>,
+        make<FranChiseShopHistory>,
+        make<FranChiseSignPopUp>,
+        make<OptionConnectLayerKrFree>,
+        make<GCAddJpFavoriteFreindsNode>,
+        [] { return static_cast<engine::Node*>(GCMiniProfilePopUp::create("b", nullptr)); },
+        [] { return static_cast<engine::Node*>(GCTodayRecommendFriendPopUp::create(nullptr)); },
+        [] { return static_cast<engine::Node*>(GCTodayRecommendFriendPopUpJp::create(nullptr)); },
+        [] { return static_cast<engine::Node*>(GCAddFreindsNode::create("b", "n", 1, 0)); },
+        [] {
+            return static_cast<engine::Node*>(GCMessageTalkPopUp::create(nullptr, InfoListData(), nullptr));
+        },
+        [] {
+            return static_cast<engine::Node*>(
+                GCInfoBlockListPopUp::create("t", nullptr, "b", "u", nullptr, nullptr, nullptr, "", ""));
+        },
+        [] { return static_cast<engine::Node*>(GCGroupNoteListPopUp::create(nullptr)); },
+        [] { return static_cast<engine::Node*>(GCBoardCommentPopUp::create(3, "t", BoardData(), nullptr)); },
+        [] { return static_cast<engine::Node*>(GCEventPushAcceptPopUp::create(nullptr)); },
+        [] {
+            return static_cast<engine::Node*>(
+                GCInviteSignUpFriendsPopUp::create(Json::Value(Json::objectValue)));
+        },
+        [] { return static_cast<engine::Node*>(GCSocialInviteSignUpFriendsPopUp::create()); },
+        [] { return static_cast<engine::Node*>(GCWithDrawPopUp::create()); },
+        [] { return static_cast<engine::Node*>(AwardRewardLayer::create(1, 1, 0, 10, 0)); },
     };
     return all;
+}
+
+// One scene for the whole run, made the running one by a frame: the router serves only a target
+// in the running scene, and the popups a reply raises go there too.
+engine::Scene* runningScene() {
+    static engine::Scene* const scene = [] {
+        engine::Scene* s = engine::Scene::create();
+        s->retain();
+        engine::Director::getInstance()->runWithScene(s);
+        engine::TestDriver::step();
+        return s;
+    }();
+    return scene;
 }
 
 std::string frame(const std::string& json) {
@@ -85,8 +180,9 @@ std::string frame(const std::string& json) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::setUp();
     if (size < 2) return 0;
-    engine::Scene* scene = engine::Scene::create();
-    engine::Director::getInstance()->runWithScene(scene);
+    // Requests that a screen sends from its reply stay in the process and are forgotten below.
+    engine::HttpClient::getInstance()->setTestMode(true);
+    engine::Scene* scene = runningScene();
     GCPacketUtil::Packet packet;
     packet.requestType = data[0] % 111;
     engine::Node* target = targets()[data[1] % targets().size()]();
@@ -105,7 +201,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     GCPacketUtil::getInstance()->responseData(packet, nullptr, response);
     response->release();
     packet.setTarget(nullptr);
+    engine::HttpClient::getInstance()->discardUnanswered();
     scene->removeAllChildren();
+    SeamLog::getInstance()->clear();
     fuzzsupport::tidy();
     return 0;
 }

@@ -23,6 +23,7 @@
 #include "franchise/FranChiseShopHistory.h"
 #include "franchise/FranChiseSignPopUp.h"
 #include "franchise/FranChiseStoreLayer.h"
+#include "game/ui/award/AwardRewardLayer.h"
 #include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
 #include "gamecenter/GCInfo.h"
@@ -32,6 +33,7 @@
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
+#include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
 #include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/LoginLayer.h"
@@ -313,8 +315,8 @@ std::vector<Route> buildRoutes() {
             [](auto& s, Ctx&) { s.requestProfileInfo(); }) +
         onEach<FriendsManagerLayer, FriendsManagerLayerGl, FriendsManagerLayerJp, FriendsManagerLayerKrFree>(
             [](auto& s, Ctx&) { s.completeAddFriend(); }) +
-        Route{on<GCAddFreindsNode>([](GCAddFreindsNode& s, Ctx&) { s.refreshButton(3); }),
-              always([](Ctx& c) { callBack(c, c.packet.extraText); }), always([](Ctx& c) {
+        onEach<GCAddFreindsNode, GCAddJpFavoriteFreindsNode>([](auto& s, Ctx&) { s.refreshButton(3); }) +
+        Route{always([](Ctx& c) { callBack(c, c.packet.extraText); }), always([](Ctx& c) {
                   GameAdaptor::AddBuddy(jsonwire::compact(jsonval::member(c.reply, "buddy")));
               })};
     r[7] = Route{always([](Ctx& c) { GameAdaptor::RemoveBuddy(c.packet.extraText); }),
@@ -450,8 +452,7 @@ std::vector<Route> buildRoutes() {
     r[81] = {WHOLE(RidivFriendsInviteLayer, setJsonRewardData)};
     r[82] = {WHOLE(RidivFriendsGiftLayer, setJsonGiftData)};
     r[83] = {WHOLE(RidivFriendsGiftLayer, setJsonComebackData)};
-    // 84: the award reward window's story post (its screen is not built yet; the reply is dropped).
-    r[84] = {always([](Ctx&) {})};
+    r[84] = {WHOLE(AwardRewardLayer, setJsonPostData)};
     r[85] = {WHOLE(SocialFriendsInviteLayer, setJsonDataInviteInfo)};
     r[86] = {WHOLE(GCSocialInviteSignUpFriendsPopUp, setJsonListData)};
     r[87] = {CALL(SocialFriendsInviteJoinLayer, successNetwork)};

@@ -4,10 +4,13 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "adaptor/GameAdaptor.h"
+#include "base/util/FileManager.h"
 #include "base/util/StringUtil.h"
 #include "engine/Director.h"
 #include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseStoreLayer.h"
+#include "game/user/PlayerUser.h"
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
@@ -18,6 +21,7 @@
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "platform/ToastManager.h"
+#include "src/gamecenter/GCTestDb.h"
 
 namespace {
 
@@ -269,6 +273,144 @@ TEST_F(GCPacketTest, TheToastOf4113AndOfACodeWithoutARow) {
     EXPECT_TRUE(popupShows(netText(5)));
     p->createToastError(4999);
     EXPECT_TRUE(popupShows("네트워크 오류가 발생했습니다. 잠시 후 다시 시도해 주세요. (4999)"));
+}
+
+// ----- Error popups over rows of a fixture table -----
+
+// Rows of every shape: both captions without a message (901), a cancel caption alone (902), both
+// captions (905: OK removes the target, cancel of an unknown type only closes), an OK caption alone
+// (906: ends the game), the franchise repair of 3012 on 3012 and 3013, and a message with two "%s"
+// for the one withdrawal date (45). 903 has no row.
+const std::string kErrorRowsSql = std::string(gctest::kClientTextTables) + R"(
+INSERT INTO gameCenterText VALUES (3, 'plain ok'), (4, 'plain close');
+INSERT INTO netWorkErrorText VALUES (1, 'no server'), (2, 'code %d'), (3, 'row ok'), (4, 'row cancel'),
+  (5, 'row message'), (6, '%s until %s');
+INSERT INTO netWorkErrorCode VALUES (1, 0, 901, 3, 4, 1, 1), (2, 5, 902, 0, 4, 1, 1), (3, 5, 905, 3, 4, 3, 9),
+  (4, 5, 906, 3, 0, 1, 0), (5, 5, 3012, 3, 0, 4, 0), (6, 5, 3013, 3, 0, 4, 0), (7, 6, 45, 3, 0, 0, 0);
+)";
+
+class GCPacketErrorRowsTest : public GCPacketTest {
+protected:
+    void SetUp() override {
+        GCPacketTest::SetUp();
+        const std::string rows = FileManager::getInstance()->getWritablePath() + "errorrows/";
+        gctest::writeDb(rows + "GameCenterDb", kErrorRowsSql);
+        engine::FileUtils::getInstance()->setSearchPaths({rows, std::string(GAME_RES_DIR) + "/"});
+        GCClientTextDb::destroyInstance();
+        ASSERT_EQ(netText(2), "code %d");
+    }
+    // The one popup that a reply of this code to a ranking screen's request shows.
+    GCPopUp* answerCode(int code, engine::Node* target) {
+        answerJson("22_rank_week.php",
+                   R"({"result":")" + std::to_string(code) + R"(","withdrawal_date":"d"})");
+        GCPacketUtil::getInstance()->requestWeekRank(target, 1, 1, 0);
+        deliver();
+        const auto shownPopups = popups(scene);
+        EXPECT_EQ(shownPopups.size(), 1u);
+        return shownPopups.empty() ? nullptr : shownPopups[0];
+    }
+};
+
+struct ShapeCase {
+    const char* name;
+    int code;
+    const char* message;
+    std::vector<std::string> captions;
+    std::vector<std::string> absent;
+};
+
+class GCPacketErrorShapeTest : public GCPacketErrorRowsTest,
+                               public ::testing::WithParamInterface<ShapeCase> {};
+
+TEST_P(GCPacketErrorShapeTest, TheRowGivesTheMessageAndButtons) {
+    const ShapeCase& c = GetParam();
+    GCPopUp* popup = GCPacketUtil::getInstance()->createPopUpError(c.code);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->getParent(), scene);
+    EXPECT_EQ(popup->getLocalZOrder(), 9999999);
+    EXPECT_EQ(GCPacketUtil::getInstance()->getLastErrorCode(), c.code);
+    EXPECT_TRUE(gctest::hasLabel(popup, c.message)) << c.message;
+    for (const std::string& caption : c.captions) EXPECT_TRUE(gctest::hasLabel(popup, caption)) << caption;
+    for (const std::string& caption : c.absent) EXPECT_FALSE(gctest::hasLabel(popup, caption)) << caption;
+    // The default button only closes: the rows' end-the-game buttons are not used.
+    if (c.captions == std::vector<std::string>{"plain ok"}) {
+        popup->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+        EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rows, GCPacketErrorShapeTest,
+    ::testing::Values(ShapeCase{"BothCaptions", 905, "row message", {"row ok", "row cancel"}, {"plain ok"}},
+                      ShapeCase{"OkCaptionAlone", 906, "row message", {"row ok"}, {"row cancel", "plain ok"}},
+                      ShapeCase{"CancelCaptionAloneGivesTheDefaultButton",
+                                902,
+                                "row message",
+                                {"plain ok"},
+                                {"row cancel", "row ok"}},
+                      ShapeCase{"BothCaptionsWithoutAMessageGiveTheCodedText",
+                                901,
+                                "code 901",
+                                {"plain ok"},
+                                {"row ok", "row cancel"}},
+                      ShapeCase{"ACodeWithoutARow", 903, "code 903", {"plain ok"}, {"row ok"}}),
+    [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
+
+TEST_F(GCPacketErrorRowsTest, ButtonTypeThreeRemovesTheScreenThatAskedAndAnUnknownTypeOnlyCloses) {
+    auto* ranking = shown(RankingLayer::create());
+    ranking->retain();
+    GCPopUp* first = answerCode(905, ranking);
+    ASSERT_NE(first, nullptr);
+    first->clickClose(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_EQ(ranking->getParent(), scene) << "the cancel button of type 9 only closes";
+    EXPECT_TRUE(popups(scene).empty());
+
+    GCPopUp* second = answerCode(905, ranking);
+    ASSERT_NE(second, nullptr);
+    second->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_EQ(ranking->getParent(), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    ranking->release();
+}
+
+TEST_F(GCPacketErrorRowsTest, ButtonTypeFourLeavesTheFranchiseOnlyAfter3012) {
+    struct Case {
+        int code;
+        const char* franchiseAfter;
+    };
+    for (const Case& c : {Case{3013, "joined"}, Case{3012, ""}}) {
+        GameAdaptor::SetFranchiseMap(true);
+        const std::string joined = PlayerUser::getInstance()->getFranchiseId();
+        ASSERT_FALSE(joined.empty());
+        GCPopUp* popup = answerCode(c.code, shown(RankingLayer::create()));
+        ASSERT_NE(popup, nullptr);
+        // A later error does not change what this popup's button reads.
+        GCPacketUtil::getInstance()->createToastError(4113);
+        popup->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+        engine::TestDriver::step();
+        EXPECT_EQ(PlayerUser::getInstance()->getFranchiseId(), c.franchiseAfter[0] ? joined : "") << c.code;
+        scene->removeAllChildren();
+    }
+}
+
+TEST_F(GCPacketErrorRowsTest, ButtonTypeOneEndsTheGame) {
+    GCPopUp* popup = answerCode(906, shown(RankingLayer::create()));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    popup->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
+}
+
+TEST_F(GCPacketErrorRowsTest, AMessageOfTwoTextsForOneParameterIsShownAsItStandsWithOneLogLine) {
+    GCPopUp* popup = answerCode(45, shown(RankingLayer::create()));
+    ASSERT_NE(popup, nullptr);
+    EXPECT_TRUE(gctest::hasLabel(popup, "%s until %s"));
+    size_t lines = 0;
+    for (const std::string& line : engine::Journal::instance().lines("log"))
+        lines += line.find("format does not match its arguments : %s until %s") != std::string::npos;
+    EXPECT_EQ(lines, 1u);
 }
 
 }  // namespace

@@ -4,21 +4,33 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "adaptor/GameAdaptor.h"
+#include "engine/2d/Sprite.h"
 #include "engine/FileUtils.h"
 #include "engine/Ref.h"
+#include "game/manager/BuddyManager.h"
+#include "game/ui/award/AwardRewardLayer.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
+#include "game/ui/popup/RewardAchievePopupLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
+#include "gamecenter/layer/GCMiniProfilePopUpJp.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
 #include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layer/VisitLayer.h"
+#include "gamecenter/layerUtil/GCAddFriendsPopUp.h"
+#include "gamecenter/layerUtil/GCCompleteFriend.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
+#include "gamecenter/layerUtil/GCMessageTalkPopUp.h"
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "gamecenter/layerUtil/GCPlatformPopUp.h"
+#include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
 #include "gamecenter/util/GCClientTextDb.h"
+#include "gamecenter/util/GCTextDb.h"
 #include "platform/GuestManager.h"
 #include "platform/RidivManager.h"
-
+#include "platform/ToastManager.h"
 namespace {
 
 using gcpackettest::parse;
@@ -240,6 +252,201 @@ TEST_F(GCPacketTest, TheClearAllNewRouteListsAgainBeforeTheMarksAreCleared) {
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(),
               std::vector<std::string>{"FriendsManagerLayer::requestFriendsList()"});
+}
+
+// ----- Friend added (6), message sent (9), friend blocked (30) -----
+
+enum class Added { RecommendClosed, FriendsManager, RowMarked, JpRowMarked, MiniProfile, Nothing };
+
+struct AddedCase {
+    const char* name;
+    Added target;
+};
+
+class GCPacketFriendAddedTest : public GCPacketTest, public ::testing::WithParamInterface<AddedCase> {};
+
+TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
+    const AddedCase& c = GetParam();
+    engine::Node* target = nullptr;
+    GCAddFreindsNode* row = nullptr;
+    switch (c.target) {
+        case Added::RecommendClosed:
+            target = GCTodayRecommendFriendPopUp::create(nullptr);
+            break;
+        case Added::FriendsManager:
+            target = FriendsManagerLayer::create();
+            break;
+        case Added::RowMarked:
+            target = row = GCAddFreindsNode::create("b-9", "Neo", 4, 0);
+            break;
+        case Added::JpRowMarked:
+            target = GCAddJpFavoriteFreindsNode::create();
+            break;
+        case Added::MiniProfile:
+            target = GCMiniProfilePopUpJp::create("b-9", nullptr);
+            break;
+        case Added::Nothing:
+            break;
+    }
+    if (c.target != Added::Nothing) {
+        ASSERT_NE(target, nullptr);
+    }
+    // The recommendation asks for its list when it opens; it stays open with one.
+    answerJson("5_today_buddy.php",
+               R"({"result":"0","today_buddy":[{"user_id":"b-9","nickname":"Neo","level":"4"}]})");
+    if (target) {
+        scene->addChild(target);
+        target->retain();
+    }
+    GCSceneTest::deliver();
+    SeamLog::getInstance()->clear();
+    if (row) {
+        ASSERT_NE(row->getAddButton(), nullptr);
+        ASSERT_TRUE(row->getAddButton()->isVisible());
+    }
+    answerJson("7_buddy_add.php", R"({"result":"0","buddy":{"id":"b-9","nick":"Neo","level":"4"}})");
+    GCPacketUtil::getInstance()->requestAddFriend(target, "b-9");
+    deliver();
+    engine::TestDriver::step();
+
+    BuddyInfo* buddy = BuddyManager::getInstance()->getBuddy("b-9");
+    ASSERT_NE(buddy, nullptr) << "the buddy joins the list whatever asked";
+    EXPECT_EQ(buddy->getNickName(), "Neo");
+    EXPECT_EQ(buddy->getLevel(), 4);
+    const bool done = findChild<GCCompleteFriend>(scene) != nullptr;
+    EXPECT_EQ(done, c.target == Added::RecommendClosed);
+    std::vector<std::string> calls;
+    switch (c.target) {
+        case Added::RecommendClosed:
+            EXPECT_EQ(target->getParent(), nullptr) << "the recommendation closes";
+            break;
+        case Added::FriendsManager:
+            calls = {"FriendsManagerLayer::completeAddFriend()"};
+            break;
+        case Added::RowMarked:
+            EXPECT_FALSE(row->getAddButton()->isVisible());
+            ASSERT_NE(row->getAddedMark(), nullptr);
+            EXPECT_TRUE(row->getAddedMark()->isVisible());
+            break;
+        case Added::JpRowMarked:
+            calls = {"GCAddJpFavoriteFreindsNode::refreshButton(3)"};
+            break;
+        case Added::MiniProfile:
+            calls = {"GCMiniProfilePopUpJp::requestProfileInfo()"};
+            break;
+        case Added::Nothing:
+            break;
+    }
+    EXPECT_EQ(SeamLog::getInstance()->calls(), calls);
+    if (c.target != Added::RecommendClosed && target) {
+        EXPECT_EQ(target->getParent(), scene);
+    }
+    if (target) target->release();
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, GCPacketFriendAddedTest,
+                         ::testing::Values(AddedCase{"RecommendPopUp", Added::RecommendClosed},
+                                           AddedCase{"FriendsManager", Added::FriendsManager},
+                                           AddedCase{"ListRow", Added::RowMarked},
+                                           AddedCase{"JpFavouriteRow", Added::JpRowMarked},
+                                           AddedCase{"MiniProfile", Added::MiniProfile},
+                                           AddedCase{"NoTarget", Added::Nothing}),
+                         [](const ::testing::TestParamInfo<AddedCase>& info) { return info.param.name; });
+
+TEST_F(GCPacketTest, AMessageSentShowsItsToastAndTheTalkAsksForItsListAgain) {
+    const std::string sent = GCTextDb::getInstance()->getGameCenterText(549);
+    ASSERT_FALSE(sent.empty());
+    InfoListData partner;
+    Json::Value row(Json::objectValue);
+    row["id"] = "p-7";
+    partner.setJsonData(row);
+    GCMessageTalkPopUp* talk = GCMessageTalkPopUp::create(nullptr, partner, nullptr);
+    ASSERT_NE(talk, nullptr);
+    shown(talk);
+    GCSceneTest::deliver();
+    const size_t before = seen().size();
+    GCPacketUtil::getInstance()->requestSendMessage(talk, "p-7", "hi");
+    // Both the message and the list it asks for again.
+    GCSceneTest::deliver();
+    EXPECT_TRUE(popupShows(sent));
+    // After the message the talk asks for its list again (whose reply then fetches the partner's picture).
+    std::vector<std::string> paths;
+    for (const gcpackettest::Seen& r : seen()) paths.push_back(r.path);
+    paths.erase(paths.begin(), paths.begin() + static_cast<long>(before));
+    ASSERT_GE(paths.size(), 2u);
+    EXPECT_EQ(paths[0], "/game/8_msgbox_add.php");
+    EXPECT_EQ(paths[1], "/game/8_msgbox_list_buddy.php");
+    const size_t afterTalk = seen().size();
+
+    // Another screen: the toast only.
+    scene->removeChildByTag(ToastManager::kToastTag);
+    ASSERT_FALSE(popupShows(sent));
+    GCPacketUtil::getInstance()->requestSendMessage(shown(engine::Layer::create()), "p-7", "hi");
+    deliver();
+    EXPECT_TRUE(popupShows(sent));
+    ASSERT_EQ(seen().size(), afterTalk + 1);
+    EXPECT_EQ(seen().back().path, "/game/8_msgbox_add.php");
+}
+
+class GCPacketBlockTest : public GCPacketTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(GCPacketBlockTest, ABlockedFriendLeavesTheBuddyListWhateverAsked) {
+    GameAdaptor::AddBuddy(R"({"id":"b-5","nick":"Kim","level":"2"})");
+    GameAdaptor::AddBuddy(R"({"id":"b-6","nick":"Lee","level":"3"})");
+    ASSERT_NE(BuddyManager::getInstance()->getBuddy("b-5"), nullptr);
+    engine::Node* target = nullptr;
+    switch (GetParam()) {
+        case 1:
+            target = shown(VisitLayer::create());
+            break;
+        case 2:
+            target = shown(engine::Layer::create());
+            break;
+        case 3: {
+            // Closed while its request was out.
+            target = shown(VisitLayer::create());
+            break;
+        }
+        default:
+            break;
+    }
+    GCPacketUtil::getInstance()->requestFriendsBlock(target, "b-5");
+    if (GetParam() == 3) target->removeFromParent();
+    deliver();
+    EXPECT_EQ(BuddyManager::getInstance()->getBuddy("b-5"), nullptr);
+    EXPECT_NE(BuddyManager::getInstance()->getBuddy("b-6"), nullptr);
+    const std::vector<std::string> calls = GetParam() == 1
+                                               ? std::vector<std::string>{"VisitLayer::requestResetList()"}
+                                               : std::vector<std::string>{};
+    EXPECT_EQ(SeamLog::getInstance()->calls(), calls);
+}
+
+std::string blockCaseName(const ::testing::TestParamInfo<int>& info) {
+    static const char* const names[] = {"NoTarget", "VisitLayer", "AnotherScreen", "ClosedScreen"};
+    return names[info.param];
+}
+
+INSTANTIATE_TEST_SUITE_P(Targets, GCPacketBlockTest, ::testing::Values(0, 1, 2, 3), blockCaseName);
+
+TEST_F(GCPacketTest, TheStoryPostReplyGrantsOnTheAwardWindowThatPosted) {
+    GCInfo::getInstance()->setPlatformType(AwardRewardLayer::kPlatformRidiv);
+    AwardRewardLayer* award = AwardRewardLayer::create(1, 1, 0, 10, 0);
+    ASSERT_NE(award, nullptr);
+    shown(award);
+    ASSERT_NE(award->getPostButton(), nullptr);
+    ASSERT_TRUE(award->getPostButton()->isEnabled());
+    answerJson("41_story.php", R"({"result":"0","reward_type":"1","reward_qty":"5"})");
+    GCPacketUtil::getInstance()->requestRidivStoryPost(award, 1, 3);
+    deliver();
+    EXPECT_FALSE(award->getPostButton()->isEnabled());
+    EXPECT_NE(findChild<RewardAchievePopupLayer>(scene), nullptr);
+    EXPECT_TRUE(popupShows(GCTextDb::getInstance()->getGameCenterText(AwardRewardLayer::kPostToastNo)));
+
+    // The reply for another screen grants nothing.
+    scene->removeChildByTag(ToastManager::kToastTag);
+    GCPacketUtil::getInstance()->requestRidivStoryPost(shown(engine::Layer::create()), 1, 3);
+    deliver();
+    EXPECT_EQ(scene->getChildByTag(ToastManager::kToastTag), nullptr);
 }
 
 // ----- Event notices (96) -----

@@ -10,6 +10,15 @@
 
 namespace gctest {
 
+// The tables of the packaged framework texts ("GameCenterDb"), without rows.
+inline constexpr const char* kClientTextTables = R"(
+CREATE TABLE gameCenterText (no INTEGER, text TEXT);
+CREATE TABLE netWorkErrorText (no INTEGER, text TEXT);
+CREATE TABLE terms (no INTEGER, type INTEGER, text TEXT);
+CREATE TABLE netWorkErrorCode (no INTEGER, errorContent INTEGER, errorCode INTEGER, errorOkButtonMsg INTEGER,
+  errorCancelButtonMsg INTEGER, okButtonType INTEGER, cancelButtonType INTEGER);
+)";
+
 inline void writeDb(const std::string& path, const std::string& sql) {
     engine::FileUtils::getInstance()->removeFile(path);
     engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));

@@ -21,12 +21,7 @@ namespace {
 
 using gctest::writeDb;
 
-const char* const kClientSql = R"(
-CREATE TABLE gameCenterText (no INTEGER, text TEXT);
-CREATE TABLE netWorkErrorText (no INTEGER, text TEXT);
-CREATE TABLE terms (no INTEGER, type INTEGER, text TEXT);
-CREATE TABLE netWorkErrorCode (no INTEGER, errorContent INTEGER, errorCode INTEGER, errorOkButtonMsg INTEGER,
-  errorCancelButtonMsg INTEGER, okButtonType INTEGER, cancelButtonType INTEGER);
+const std::string kClientSql = std::string(gctest::kClientTextTables) + R"(
 INSERT INTO gameCenterText VALUES (1, 'one'), (2, NULL), (3, 'three'), (3, 'three again');
 INSERT INTO netWorkErrorText VALUES (1, 'net one'), (2, 'net two');
 INSERT INTO terms VALUES (1, 1, 'first'), (2, 2, 'second');

@@ -108,13 +108,8 @@ TEST_F(AwardRewardLayerTest, PostSendsTheAwardAndStepAndItsReplyGrantsOnce) {
     GCPacketUtil::getInstance()->clearJournal();
     AwardRewardLayer* p = open(103, 4, 0, 20);
     ASSERT_NE(p, nullptr);
-    tap(p->getPostButton());
-    const auto posts = GCPacketUtil::getInstance()->requestsOf("requestRidivStoryPost");
-    ASSERT_EQ(posts.size(), 1u);
-    EXPECT_EQ(posts[0].args, (std::vector<std::string>{"1", "3"}));
-    EXPECT_EQ(posts[0].target, p);
-
-    // The router hands on a reply of server time: the item is stored at device time.
+    // The server answers a reward of server time; the router hands it on and the item is stored at
+    // device time.
     const long serverNow = static_cast<long>(Clock::now()) + 5000;
     ServerManager::getInstance()->setServerTime(serverNow);
     Json::Value reply;
@@ -123,8 +118,14 @@ TEST_F(AwardRewardLayerTest, PostSendsTheAwardAndStepAndItsReplyGrantsOnce) {
     reply["reward_no"] = "5003";
     reply["reward_qty"] = "2";
     reply["reward_time"] = std::to_string(serverNow + 3600);
+    server->setAnswer([reply](const std::string&, const Json::Value&) { return reply; });
     const int before = InvenItemManager::getInstance()->getNum(5003, static_cast<long>(Clock::now()) + 3600);
-    p->setJsonPostData(reply);
+    tap(p->getPostButton());
+    const auto posts = GCPacketUtil::getInstance()->requestsOf("requestRidivStoryPost");
+    ASSERT_EQ(posts.size(), 1u);
+    EXPECT_EQ(posts[0].args, (std::vector<std::string>{"1", "3"}));
+    EXPECT_EQ(posts[0].target, p);
+    pump();
     TestDriver::advance(0.3f);
     EXPECT_EQ(InvenItemManager::getInstance()->getNum(5003, static_cast<long>(Clock::now()) + 3600),
               before + 2);
