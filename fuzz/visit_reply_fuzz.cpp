@@ -11,31 +11,15 @@
 #include <string>
 
 #include "FuzzSupport.h"
-#include "base/util/DownFileUtils.h"
+#include "bench/OwnShopBenchSetup.h"
 #include "engine/Director.h"
-#include "engine/FileUtils.h"
 #include "engine/Random.h"
-#include "network/HttpClientHelper.h"
 #include "network/requests/PromoRequests.h"
 #include "network/requests/SocialRequests.h"
 #include "scene/BuddyGame.h"
 #include "scene/PromoGame.h"
-#include "test/TestServer.h"
 
 namespace {
-
-void setUpOnce() {
-    static bool done = false;
-    if (done) return;
-    done = true;
-    fuzzsupport::setUp();
-    engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-    DownFileUtils::getInstance()->init();
-    engine::Clock::setFixed(1700000000);
-    HttpClientHelper::getInstance()->setTestMode(true);
-    TestServer::getInstance()->setAnswer(
-        [](const std::string&, const std::string&) { return std::string("{\"result\":\"1\"}"); });
-}
 
 template <class Game>
 Game* freshScene() {
@@ -49,7 +33,8 @@ Game* freshScene() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    setUpOnce();
+    // The packaged tree, the fixed clock and the refusing test server, as the shop benchmarks have them.
+    benchshop::setUpOnce();
     if (size < 1) return 0;
     const std::string text = fuzzsupport::text(data + 1, size - 1);
     Json::CharReaderBuilder builder;

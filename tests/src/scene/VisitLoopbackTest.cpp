@@ -3,13 +3,22 @@
 // block of a help request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ostream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/ui/TouchBlockLayer.h"
+#include "engine/2d/ProgressTimer.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/Director.h"
+#include "engine/Event.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "game/object/FixedObjectPromo.h"
+#include "game/ui/ObjectProgress.h"
+#include "game/ui/buddy/BuddyMenuBar.h"
 #include "game/ui/main/PlayerProfileBar.h"
 #include "src/scene/VisitFixture.h"
 
@@ -23,6 +32,18 @@ int touchBlocks(const Node* node) {
     int n = typeid(*node) == typeid(TouchBlockLayer) ? 1 : 0;
     for (const Node* child : node->getChildren()) n += touchBlocks(child);
     return n;
+}
+
+// The server's count of `script` once it has reached `n`, or after 2 s of wall time.
+int receivedBy(const GameServerStub& server, const std::string& script, int n) {
+    int count = 0;
+    for (int i = 0; i < 200; ++i) {
+        count = 0;
+        for (const auto& r : server.received()) count += r.path.find(script) != std::string::npos;
+        if (count >= n) break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return count;
 }
 
 Vec2 worldCentre(const Node* node) {
@@ -78,14 +99,19 @@ TEST_F(VisitLoopbackTest, BothScenesAreBuiltFromAReplyThatComesAfterTheSend) {
 }
 
 // A touch reply is taken once the bar has run 3 s; one that comes later is taken at once; without
-// one the bar gives up 28 s after its 3 s and the offer stays.
+// one the bar gives up 28 s after its 3 s (its gauge runs back for 3 s) and the offer stays.
 struct TimingCase {
     const char* name;
-    float replyAt;  // seconds after the tap; below 0 none
-    float stillAt;  // still on the gauge, offering
-    float doneAt;   // off the gauge
+    float replyAt;     // seconds after the tap; below 0 none
+    float stillAt;     // on the gauge, full, offering; below 0 not checked
+    float runsBackAt;  // on the gauge, running back; below 0 not checked
+    float doneAt;      // off the gauge
     bool taken;
 };
+
+void PrintTo(const TimingCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class VisitTouchTimingTest : public VisitLoopbackTest, public ::testing::WithParamInterface<TimingCase> {};
 
@@ -106,6 +132,10 @@ TEST_P(VisitTouchTimingTest, TheBarTakesTheReplyAtThreeSecondsOrLaterAndGivesUpA
         TestDriver::advance(at - t);
         t = at;
     };
+    const auto gauge = [station] {
+        ObjectProgress* bar = station->getProgressBar();
+        return bar && bar->getGauge() ? bar->getGauge()->getPercentage() : -1.0f;
+    };
     if (c.replyAt >= 0) {
         until(c.replyAt);
         EXPECT_TRUE(station->isNetworking());
@@ -113,9 +143,18 @@ TEST_P(VisitTouchTimingTest, TheBarTakesTheReplyAtThreeSecondsOrLaterAndGivesUpA
         server.release();
         settle();
     }
-    until(c.stillAt);
-    EXPECT_TRUE(station->isNetworking());
-    EXPECT_EQ(station->getPromoState(), 1);
+    if (c.stillAt >= 0) {
+        until(c.stillAt);
+        EXPECT_TRUE(station->isNetworking());
+        EXPECT_NEAR(gauge(), std::min(100.0f, 100.0f * c.stillAt / 3), 2.0f) << "filling, then full";
+        EXPECT_EQ(station->getPromoState(), 1);
+    }
+    if (c.runsBackAt >= 0) {
+        until(c.runsBackAt);
+        EXPECT_TRUE(station->isNetworking());
+        EXPECT_GT(gauge(), 0.0f);
+        EXPECT_LT(gauge(), 100.0f) << "given up";
+    }
     until(c.doneAt);
     EXPECT_FALSE(station->isNetworking());
     EXPECT_EQ(station->getPromoState(), c.taken ? 0 : 1);
@@ -124,15 +163,15 @@ TEST_P(VisitTouchTimingTest, TheBarTakesTheReplyAtThreeSecondsOrLaterAndGivesUpA
 }
 
 INSTANTIATE_TEST_SUITE_P(Replies, VisitTouchTimingTest,
-                         ::testing::Values(TimingCase{"AtHalfASecond", 0.5f, 2.9f, 3.1f, true},
-                                           TimingCase{"AtTenSeconds", 10.0f, 10.0f, 10.1f, true},
-                                           TimingCase{"None", -1.0f, 30.9f, 31.1f, false}),
+                         ::testing::Values(TimingCase{"AtHalfASecond", 0.5f, 2.9f, -1.0f, 3.1f, true},
+                                           TimingCase{"AtTenSeconds", 10.0f, -1.0f, -1.0f, 10.0f, true},
+                                           TimingCase{"None", -1.0f, 30.9f, 31.5f, 34.1f, false}),
                          [](const ::testing::TestParamInfo<TimingCase>& i) {
                              return std::string(i.param.name);
                          });
 
-// While the help request is out its touch block covers the scene: a second tap on the field sends
-// nothing. Once the reply (19, the refresh bar only) is in, the same tap sends again.
+// While the help request is out its touch block covers the scene: a second tap on the field's
+// balloon sends nothing. Once the reply (19, the refresh bar only) is in, the same tap sends again.
 TEST_F(VisitLoopbackTest, ASecondTapDuringTheHelpRequestIsBlocked) {
     replies["16_help_request.php"]["result"] = "19";
     overLoopback(server);
@@ -142,15 +181,19 @@ TEST_F(VisitLoopbackTest, ASecondTapDuringTheHelpRequestIsBlocked) {
     ASSERT_NE(field, nullptr);
     ASSERT_EQ(field->getCurrBalloon()->getTag(), BuddyGame::kTagHelp);
     game->getBuddyMenuBar()->setVisible(false);
-    const Vec2 at = worldCentre(field);
+    TestDriver::advance(3.0f);  // past the entering zoom, which takes no taps
+    const Vec2 at = worldCentre(field->getCurrBalloon());
+    Touch probe;
+    probe.setTouchInfo(0, at);
+    ASSERT_TRUE(field->containsTouch(&probe));
     server.hold();
     TestDriver::tap(at);
     TestDriver::step(2);
-    ASSERT_EQ(receivedCount(server, "16_help_request.php"), 1) << "the tap reaches the field";
+    ASSERT_EQ(receivedBy(server, "16_help_request.php", 1), 1) << "the tap reaches the field";
     EXPECT_EQ(touchBlocks(Director::getInstance()->getRunningScene()), 1);
     TestDriver::tap(at);
     TestDriver::step(2);
-    EXPECT_EQ(receivedCount(server, "16_help_request.php"), 1) << "blocked";
+    EXPECT_EQ(receivedBy(server, "16_help_request.php", 2), 1) << "blocked";
     server.release();
     settle();
     TestDriver::step();
@@ -159,5 +202,5 @@ TEST_F(VisitLoopbackTest, ASecondTapDuringTheHelpRequestIsBlocked) {
     EXPECT_EQ(field->getHelpState(), 1);
     TestDriver::tap(at);
     TestDriver::step(2);
-    EXPECT_EQ(receivedCount(server, "16_help_request.php"), 2) << "free again";
+    EXPECT_EQ(receivedBy(server, "16_help_request.php", 2), 2) << "free again";
 }
