@@ -51,6 +51,8 @@ void applyReply(benchmark::State& state, int every) {
         state.ResumeTiming();
     }
     state.counters["placed"] = static_cast<double>(placed);
+    // Without the packaged tree the reply builds nothing and only the failure road is measured.
+    if (placed == 0) state.SkipWithError("the reply placed nothing");
 }
 
 void BM_VisitBuddyFull(benchmark::State& state) {

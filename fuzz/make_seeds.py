@@ -207,3 +207,19 @@ put("gcreply", "short_fields", gc_raw("re,size=1,dat"))
 put("gcreply", "html", gc_raw("<html><body>busy</body></html>"))
 put("gcreply", "bad_symbols", gc_raw("ret=0,size=4,data=e+/!"))
 put("gcreply", "failed", gc_reply('{"result":"1"}', ok=False, status=500))
+
+# Visit replies: byte 0 picks the scene (0 buddy, 1 promotion), then the reply text.
+def visit(scene, text):
+    return bytes([scene]) + (text.encode() if isinstance(text, str) else text)
+
+
+for name, scene in (("buddy_visit", 0), ("promo_visit", 1)):
+    with open(os.path.join(DATA, "visit", name + ".json"), "rb") as f:
+        put("visit_reply", name, visit(scene, f.read()))
+put("visit_reply", "refused", visit(0, '{"result":"41"}'))
+put("visit_reply", "no_area", visit(1, '{"result":"0","help":"3","alba":"9","gacha":"-4"}'))
+put("visit_reply", "odd_values", visit(0, '{"result":"0","level":"99999999999","relation":"3",'
+    '"farm_info":[{"level":"-1","obj_no":"x"}],"store_info":[{"no":"2","level":"7"},{"no":"-5"},null,"x"],'
+    '"farm_factory":[{"x_no":"-3","y_no":"999","obj_no":"110010100","obj_state":"9","grow_end":"-1"}],'
+    '"store_factory":[{"store_no":"2","x_no":"1e9","y_no":"2","obj_no":"510010100","obj_state":"2",'
+    '"cook_end":"1","alba_state":"1","alba_type":"7"}],"store_object":7}'))

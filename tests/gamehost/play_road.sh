@@ -34,11 +34,17 @@ for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_star
     15_sell_save.php 16_farm_harvest.php; do
     grep -qF "\"$script\"" "$s" || fail "$script was not sent"
 done
-# Exactly once each: the road logs in once (no refresh of an out-of-step shop).
-[ "$(grep -c '"4_game_login.php"' "$s")" = 1 ] || fail "the game login was sent more than once"
+# The visit: one visit request, then the factory info of the buddy's farm and of store 2 before the
+# login on the way home. Logged in twice: at the start and on the way home (no refresh of an
+# out-of-step shop).
+sent_count() { grep -oF "\"$1\"" "$s" | wc -l; }
+[ "$(sent_count 7_buddy_visit.php)" = 1 ] || fail "the buddy visit was not sent once"
+[ "$(sent_count 4_game_login.php)" = 2 ] || fail "the game login was not sent twice"
+visit_infos=$(sed 's/.*"requests":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' |
+    sed -n '/"7_buddy_visit.php"/,/"4_game_login.php"/p' | grep -c '"4_factory_info.php"')
+[ "$visit_infos" = 2 ] || fail "not one factory info per visited area ($visit_infos)"
 
 # The first quest: started and queried once, both sub-missions skipped, its reward claimed once.
-sent_count() { grep -oF "\"$1\"" "$s" | wc -l; }
 for pair in 9_level_start.php:1 9_level_quest.php:1 9_level_clear.php:2 9_level_reward.php:1; do
     [ "$(sent_count "${pair%%:*}")" = "${pair##*:}" ] || fail "${pair%%:*} not sent ${pair##*:} time(s)"
 done
@@ -75,8 +81,18 @@ looks() {
     [ "$hits" -ge 3 ] || fail "$2 does not show the $kind shop ($hits of 4 probes)"
 }
 looks grassy 01-shop.png
-looks grassy 05-farm.png
-looks floor 06-store.png
-looks floor 09-guests.png
-looks grassy 10-harvest.png
+looks grassy 02-buddy_farm.png
+looks floor 03-buddy_store.png
+looks grassy 07-farm.png
+looks floor 08-store.png
+looks floor 11-guests.png
+looks grassy 12-harvest.png
+# The visit's shots: the home button stands at the bottom-right corner of both, in its own colour,
+# not the farm's grass nor the store's floor behind it.
+home_farm=$("$probe" "$out/02-buddy_farm.png" 0.985,0.975)
+home_store=$("$probe" "$out/03-buddy_store.png" 0.985,0.975)
+[ -n "$home_farm" ] && [ "$home_farm" = "$home_store" ] || fail "no home button at the corner ($home_farm / $home_store)"
+read -r r g b <<<"$home_farm"
+grassy "$r" "$g" "$b" && fail "the farm's corner shows grass, not the home button"
+floor "$r" "$g" "$b" && fail "the store's corner shows floor, not the home button"
 echo "the main road played"

@@ -1,6 +1,7 @@
 #include "base/util/AStar.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <functional>
 
@@ -21,7 +22,8 @@ void shift(T* from, size_t count, int by) {
     } else if (by > 0) {
         for (size_t i = count; i-- > 0;) from[i + 1] = from[i];
     } else {
-        for (size_t i = 0; i < count; ++i) from[i - 1] = from[i];
+        // A signed index: from[i - 1] with an unsigned 0 - 1 would step the pointer out of range.
+        for (ptrdiff_t i = 0; i < static_cast<ptrdiff_t>(count); ++i) from[i - 1] = from[i];
     }
 }
 }  // namespace

@@ -24,7 +24,9 @@
 #include "game/manager/InvenBackgroundManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectCook.h"
 #include "game/object/ObjectRules.h"
+#include "game/user/PlayerUser.h"
 
 using engine::Node;
 using engine::Size;
@@ -182,11 +184,21 @@ void Area::refreshArea() {
 
     int purifySum = 0, popularSum = 0, extraAlba = 0, extraCook = 0, extraKeep = 0, extraMaterial = 0;
     int cooks = 0, keeps = 0, stands = 0, manito = 0, franchise = 0, lottery = 0, enchant = 0;
+    int albaMine = 0, albaAll = 0, albaEach = 0, albaReservedMine = 0;
+    const std::string& me = PlayerUser::getInstance()->getID();
     for (FixedObject* o : objectList) {
         ++groupCountMap[o->getGroupNo()];
         const int type = o->getType();
         if (type >= 51 && type <= 54) {
             ++cooks;
+            // The player's own part-timer posts and the part-timer places the station offers.
+            if (auto* cook = dynamic_cast<FixedObjectCook*>(o)) {
+                if (cook->isAlbaUser() && cook->getAlbaUserInfo().id == me && cook->getAlbaKind() != 2)
+                    ++albaMine;
+                if (o->getBalloonByTag(8)) ++albaAll;
+                if (o->getBalloonByTag(9)) ++albaEach;
+                if (o->getBalloonByTag(10) && cook->getAlbaReservedUserInfo().id == me) ++albaReservedMine;
+            }
         } else if (type >= 61 && type <= 64) {
             ++keeps;
             keepLists[type - 61].push_back(o);
@@ -300,6 +312,10 @@ void Area::refreshArea() {
     isCookStandFull = cookStandNum >= maxCookStandNum;
     isKeepStandFull = keepStandNum >= maxKeepStandNum;
     maxAlba = albaNormal + extraAlba;
+    albaObjectNumMine = albaMine;
+    albaEnableObjectNumAll = albaAll;
+    albaEnableObjectNumEach = albaEach;
+    albaEnableObjectNumReservedMine = albaReservedMine;
     objectNumManitoLink = manito;
     objectNumFranchiseLink = franchise;
     objectNumMiniLotteryLink = lottery;

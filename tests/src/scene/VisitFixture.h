@@ -1,6 +1,7 @@
 // The visit scenes entered through the scene manager over the packaged sample data, with the
 // visit replies of tests/data/visit answered by the in-app test server (inside the send), each
-// request recorded with its body and the loading progress at its send.
+// request recorded with its body and the loading progress at its send; or by the game server on
+// loopback, whose replies come after the send.
 #pragma once
 
 #include <json/json.h>
@@ -15,6 +16,7 @@
 #include "engine/Director.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
+#include "engine/network/HttpClient.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/BuddyInfo.h"
@@ -22,11 +24,14 @@
 #include "game/manager/GameManager.h"
 #include "game/object/FixedObject.h"
 #include "game/user/PlayerUser.h"
+#include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
+#include "network/HttpClientHelper.h"
 #include "scene/BuddyGame.h"
 #include "scene/PromoGame.h"
 #include "src/scene/LoginFixture.h"
 #include "src/support/TestDataJson.h"
+#include "support/GameServerStub.h"
 #include "test/TestServer.h"
 
 namespace visittest {
@@ -149,6 +154,45 @@ protected:
         return out;
     }
     static Area* area(int no) { return AreaManager::getInstance()->getArea(no); }
+
+    // From here on the game server is `server` on loopback, answering from the replies set so far
+    // (factory info echoing its area) on its own thread, after the send.
+    void overLoopback(GameServerStub& server) {
+        const std::map<std::string, Json::Value> fixed = replies;
+        server.setAnswer([fixed](const std::string& script, const Json::Value& body) {
+            Json::Value reply = logintest::replyFor(fixed, script);
+            if (script == "4_factory_info.php" && !fixed.count(script)) reply["area_no"] = body["area_no"];
+            return reply;
+        });
+        GCInfo::getInstance()->setLoginServer(server.base());
+        HttpClientHelper::getInstance()->setTestMode(false);
+    }
+    // The loopback answers sent so far reach the game thread and their callbacks run.
+    static void settle() {
+        EXPECT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(10000));
+        engine::TestDriver::step();
+    }
+    // The visit of `id` over loopback: the pre-loading layer, the send, the reply and what its
+    // handler sends in turn.
+    template <class Game = VisitGame>
+    Game* visitOverLoopback(const std::string& id) {
+        SceneManager::getInstance()->goBuddyGame(id);
+        engine::TestDriver::advance(0.6f);
+        engine::TestDriver::step();
+        engine::TestDriver::advance(0.6f);
+        for (int i = 0; i < 3; ++i) {
+            settle();
+            engine::TestDriver::advance(0.1f);
+        }
+        return dynamic_cast<Game*>(GameManager::getInstance()->getCurrentGame());
+    }
+    static int receivedCount(const GameServerStub& server, const std::string& script) {
+        int n = 0;
+        for (const auto& r : server.received())
+            n += r.path.size() >= script.size() &&
+                 r.path.compare(r.path.size() - script.size(), script.size(), script) == 0;
+        return n;
+    }
     static int popupsShown(int row) {
         return logintest::countJournal("popup", " row " + std::to_string(row));
     }

@@ -15,7 +15,9 @@
 #include "game/area/AreaBackground.h"
 #include "game/manager/AlbaManager.h"
 #include "game/manager/HelpManager.h"
+#include "game/manager/InvenItemManager.h"
 #include "game/object/DropObject.h"
+#include "game/object/FixedObjectBuilding.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
@@ -24,8 +26,11 @@
 #include "game/ui/main/ObjectStateBar.h"
 #include "game/ui/main/PlayerProfileBar.h"
 #include "game/ui/popup/AdGachaCheckPopup.h"
+#include "game/ui/popup/AlbaRequestPopupLayer.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/shop/MiniShopLayer.h"
+#include "game/ui/shop/PopupShopLayer.h"
 #include "game/user/BuddyUser.h"
 #include "miniGame/JpAdGachaGame.h"
 #include "network/HttpClientHelper.h"
@@ -63,6 +68,21 @@ bool hasLabel(Node* node, const std::string& text) {
     for (Node* child : node->getChildren())
         if (hasLabel(child, text)) return true;
     return false;
+}
+
+// The buddy reply with the grill of store 2 cooking for another hour and its part-timer place open,
+// of `albaType` (0 all, 1 each, 2 reserved for `reserved`), the buddy of relation `relation`.
+Json::Value withOpenPlace(int albaType, const std::string& reserved, const char* relation) {
+    Json::Value reply = visittest::readVisit("buddy_visit.json");
+    Json::Value& grill = reply["store_factory"][0];
+    grill["obj_state"] = "2";
+    grill["cook_start"] = std::to_string(kNow - 60);
+    grill["cook_end"] = std::to_string(kNow + 3600);
+    grill["alba_state"] = "1";
+    grill["alba_type"] = std::to_string(albaType);
+    grill["alba_buddy"] = reserved;
+    reply["relation"] = relation;
+    return reply;
 }
 
 int drops(Node* game) {
@@ -774,3 +794,126 @@ TEST_F(VisitGameTest, EachIconFadesInJumpsAndFliesToTheCorner) {
 }
 
 }  // namespace
+
+// ----- part-timer offers -----
+
+struct OfferCase {
+    const char* name;
+    int albaType;
+    const char* reserved;
+    const char* relation;
+    int alba, maxAlba, tickets;
+    int tag;    // the grill's balloon
+    int popup;  // 0 none, 1 the request, 2 the limit
+};
+
+class VisitOfferTest : public VisitFixture, public ::testing::WithParamInterface<OfferCase> {};
+
+TEST_P(VisitOfferTest, AnOfferBalloonOpensTheRequestOrTheLimitPopupByItsGuard) {
+    const OfferCase& c = GetParam();
+    Json::Value reply = withOpenPlace(c.albaType, c.reserved, c.relation);
+    reply["alba"] = std::to_string(c.alba);
+    replies["7_buddy_visit.php"] = reply;
+    PlayerUser::getInstance()->setMaxAlba(c.maxAlba);
+    InvenItemManager::getInstance()->setNum(BuddyGame::kAlbaTicket, 0, c.tickets);
+    BuddyGame* game = buddy();
+    ASSERT_NE(game, nullptr);
+    AreaManager::getInstance()->setCurrAreaByNo(2);
+    auto* grill = dynamic_cast<FixedObjectCook*>(objectsOf(area(2), 510010100).at(0));
+    ASSERT_NE(grill, nullptr);
+    ASSERT_NE(grill->getCurrBalloon(), nullptr);
+    ASSERT_EQ(grill->getCurrBalloon()->getTag(), c.tag);
+    // An open state bar is closed by any balloon tap.
+    game->areaObjectTouched(area(2), objectsOf(area(2), 710010100).at(0));
+    ASSERT_NE(game->getObjectStateBar(), nullptr);
+    game->areaObjectTouched(area(2), grill);
+    EXPECT_EQ(game->getObjectStateBar(), nullptr);
+    auto* request = onScene<AlbaRequestPopupLayer>();
+    auto* limit = onScene<AlbaRequestOverPopupLayer>();
+    EXPECT_EQ(request != nullptr, c.popup == 1);
+    EXPECT_EQ(limit != nullptr, c.popup == 2);
+    if (!limit) return;
+    // The limit popup's buy button opens the part-timer ticket shop.
+    EXPECT_EQ(onScene<PopupShopLayerAlbaTicket>(), nullptr);
+    limit->menuOkCallback(nullptr);
+    EXPECT_NE(onScene<PopupShopLayerAlbaTicket>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Guards, VisitOfferTest,
+                         ::testing::Values(OfferCase{"AllBelowTheMaximum", 0, "", "3", 1, 3, 0, 8, 1},
+                                           OfferCase{"AllAtTheMaximum", 0, "", "3", 3, 3, 0, 8, 2},
+                                           OfferCase{"AllAtTheMaximumWithATicket", 0, "", "1", 3, 3, 1, 8, 1},
+                                           OfferCase{"EachOfRelationThree", 1, "", "3", 0, 3, 0, 9, 1},
+                                           OfferCase{"EachOfRelationOne", 1, "", "1", 0, 3, 0, 9, 0},
+                                           OfferCase{"ReservedForThePlayer", 2, "me", "3", 0, 3, 0, 10, 1},
+                                           OfferCase{"ReservedForAnother", 2, "other", "3", 0, 3, 0, 10, 0}),
+                         [](const ::testing::TestParamInfo<OfferCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// The farm's link to store 2 shows its part-timer balloon only while store 2 has a place for the
+// player, and none while the player already works in the shop.
+struct LinkCase {
+    const char* name;
+    int albaType;  // -1: the fixture's places, none open
+    const char* reserved;
+    const char* relation;
+    bool playerWorks;  // the player's own part-timer at the dispenser of store 2
+    bool balloon;
+};
+
+class VisitLinkTest : public VisitFixture, public ::testing::WithParamInterface<LinkCase> {};
+
+TEST_P(VisitLinkTest, TheStoreLinkShowsThePartTimerBalloonForAPlaceOfThePlayer) {
+    const LinkCase& c = GetParam();
+    Json::Value reply = c.albaType < 0 ? visittest::readVisit("buddy_visit.json")
+                                       : withOpenPlace(c.albaType, c.reserved, c.relation);
+    if (c.playerWorks) {
+        Json::Value& dispenser = reply["store_factory"][1];
+        dispenser["obj_state"] = "2";
+        dispenser["cook_end"] = std::to_string(kNow + 3600);
+        dispenser["alba_state"] = "3";
+        dispenser["alba_id"] = "me";
+        dispenser["alba_kind"] = "0";
+    }
+    replies["7_buddy_visit.php"] = reply;
+    ASSERT_NE(buddy(), nullptr);
+    auto* link = dynamic_cast<FixedObjectBuilding*>(objectsOf(area(1), 320010100).at(0));
+    ASSERT_NE(link, nullptr);
+    EXPECT_EQ(link->getBalloonByTag(FixedObjectBuilding::kTagAlbaEnable) != nullptr, c.balloon);
+    EXPECT_EQ(AreaManager::getInstance()->getAlbaObjectNumMine(), c.playerWorks ? 1 : 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Places, VisitLinkTest,
+                         ::testing::Values(LinkCase{"None", -1, "", "3", false, false},
+                                           LinkCase{"All", 0, "", "1", false, true},
+                                           LinkCase{"EachOfRelationThree", 1, "", "3", false, true},
+                                           LinkCase{"EachOfRelationOne", 1, "", "1", false, false},
+                                           LinkCase{"ReservedForThePlayer", 2, "me", "3", false, true},
+                                           LinkCase{"ReservedForAnother", 2, "other", "3", false, false},
+                                           LinkCase{"AllWhileThePlayerWorksThere", 0, "", "3", true, false}),
+                         [](const ::testing::TestParamInfo<LinkCase>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// ----- level-up after a touch reward -----
+
+TEST_F(VisitGameTest, ATouchRewardThatRaisesTheLevelOpensTheLevelUpPopupAfterPaying) {
+    replies["19_farm_touch.php"] = visittest::readVisit("touch_ok.json");
+    replies["19_farm_touch.php"]["drop_type"] = "1";
+    replies["19_farm_touch.php"]["drop_qty"] = "10";
+    PlayerUser* player = PlayerUser::getInstance();
+    player->setMaxLevel(10);
+    player->setLevel(1);
+    player->setXp(95);
+    PromoGame* game = promo();
+    ASSERT_NE(game, nullptr);
+    FixedObjectPromoMaterial* field = game->getPromoMaterials().at(0);
+    game->areaObjectTouched(area(1), field);
+    TestDriver::advance(2.5f);
+    EXPECT_EQ(onScene<LevelUpPopupLayer>(), nullptr);
+    TestDriver::advance(0.7f);
+    EXPECT_EQ(field->getPromoState(), 0);
+    EXPECT_GT(player->getLevel(), 1) << "the experience was added";
+    EXPECT_NE(onScene<LevelUpPopupLayer>(), nullptr);
+}
