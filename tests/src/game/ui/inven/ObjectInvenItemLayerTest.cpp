@@ -111,7 +111,7 @@ TEST_F(StorageListTest, ASubCategoryListsWhatItsRuleTakes) {
         // The enchant storage: only what has an enchant record.
         {12100, true, {510010100, 510030100, 3001}},
         {12102, true, {}},
-        {10100, true, {}},
+        {10100, true, {110010100}},  // the sample field's enchant chain
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.sub) + (c.enchant ? " enchant" : ""));
