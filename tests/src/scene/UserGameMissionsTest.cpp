@@ -288,33 +288,33 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
 
 INSTANTIATE_TEST_SUITE_P(
     Types, MissionLinks,
-    ::testing::Values(
-        LinkCase{"Product", 1, 501, true, true, 2, 0, false, "", "2/601", 501},
-        LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
-        LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "", "2/601"},
-        LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
-        LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false,
-                 ""},  // the store's storage window
-        // A category of no area: the inventory of the area current before.
-        LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false, ""},  // the farm's storage window
-        LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
-        LinkCase{"Materials", 4, 0, false, true, 1, 0, false, ""},
-        LinkCase{"Collection", 5, 0, false, true, 1, 0, false, ""},
-        LinkCase{"StaffShop", 6, 12305, true, true, 2, 0, false, ""},
-        LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
-        LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
-        LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, ""},
-        LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, ""},
-        // The window has already closed when the store check stops the link.
-        LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
-        // The inventory tab, on its staff list.
-        LinkCase{"StaffInventory", 9, 20201, true, true, 2, 0, false, ""},
-        LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
-        LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, ""},
-        LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},
-        LinkCase{"FocusObject", 11, 801, true, true, 2, 0, false, ""},
-        LinkCase{"FocusObjectWithoutStore", 11, 801, false, true, 1, 0, true, ""},
-        LinkCase{"UnknownType", 12, 1, true, false, 1, 0, false, ""}),
+    ::testing::Values(LinkCase{"Product", 1, 501, true, true, 2, 0, false, "", "2/601", 501},
+                      LinkCase{"ProductWithoutStore", 1, 501, false, false, 1, 0, true, ""},
+                      LinkCase{"ShopCategory", 2, 601, true, true, 2, 0, false, "", "2/601"},
+                      LinkCase{"ShopCategoryWithoutStore", 2, 601, false, false, 1, 0, true, ""},
+                      LinkCase{"InvenCategoryOfTheStore", 3, 702, true, true, 2, 0, false,
+                               ""},  // the store's storage window
+                      // A category of no area: the inventory of the area current before.
+                      LinkCase{"InvenCategoryOfNoArea", 3, 701, true, true, 1, 0, false,
+                               ""},  // the farm's storage window
+                      LinkCase{"InvenCategoryWithoutStore", 3, 702, false, false, 1, 0, true, ""},
+                      LinkCase{"Materials", 4, 0, false, true, 1, 0, false, ""},
+                      LinkCase{"Collection", 5, 0, false, true, 1, 0, false, ""},
+                      LinkCase{"StaffShop", 6, 12305, true, true, 2, 0, false, ""},
+                      LinkCase{"StaffShopWithoutStore", 6, 3, false, false, 1, 0, true, ""},
+                      LinkCase{"BuddyList", 7, 0, false, true, 1, 0, false, ""},
+                      LinkCase{"EditWithNumber0", 8, 0, true, true, 1, 2, false, ""},
+                      LinkCase{"EditObject", 8, 801, true, true, 2, 2, false, ""},
+                      // The window has already closed when the store check stops the link.
+                      LinkCase{"EditObjectWithoutStore", 8, 801, false, true, 1, 0, true, ""},
+                      // The inventory tab, on its staff list.
+                      LinkCase{"StaffInventory", 9, 20201, true, true, 2, 0, false, ""},
+                      LinkCase{"StaffInventoryWithoutStore", 9, 4, false, false, 1, 0, true, ""},
+                      LinkCase{"Promotion", 10, 0, false, true, 1, 0, false, ""},
+                      LinkCase{"FocusWithNumber0", 11, 0, true, true, 1, 0, false, ""},
+                      LinkCase{"FocusObject", 11, 801, true, true, 2, 0, false, ""},
+                      LinkCase{"FocusObjectWithoutStore", 11, 801, false, true, 1, 0, true, ""},
+                      LinkCase{"UnknownType", 12, 1, true, false, 1, 0, false, ""}),
     [](const ::testing::TestParamInfo<LinkCase>& info) { return std::string(info.param.name); });
 
 TEST_F(MissionsTest, EveryWindowKindLinksTheSameWay) {

@@ -135,8 +135,7 @@ TEST_F(JpEventMissionDescLayerTest, TheCompletionTestPicksOneOfTheTwoButtons) {
 }
 
 TEST_F(JpEventMissionDescLayerTest, AnUnknownSubQuestIsLoggedAndSkipped) {
-    replies["51_event_quest_info.php"] =
-        progress({sub(999, 2, 1), sub(101, 2, 20), sub(102, 2, 3)});
+    replies["51_event_quest_info.php"] = progress({sub(999, 2, 1), sub(101, 2, 20), sub(102, 2, 3)});
     JpEventMissionDescLayer* w = open();
     EXPECT_TRUE(TestDriver::journalContains("assert", "onRecvDataJpEventQuest"));
     EXPECT_TRUE(rewardShown(w));
