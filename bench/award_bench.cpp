@@ -8,6 +8,7 @@
 #include <chrono>
 #include <string>
 
+#include "WindowBenchSetup.h"
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -29,17 +30,8 @@ constexpr int kAwards = 400;
 Scene* setUpOnce() {
     static Scene* scene = nullptr;
     if (scene) return scene;
-    setLogToStdout(false);
-    TestDriver::reset();
-    FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-    DownFileUtils::getInstance()->init();
-    Clock::setFixed(1700000000);
-    for (const char* sheet : {"ui_image/ui_main.plist", "ui_image/ui_popup.plist", "ui_image/ui_share.plist"})
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-            DownFileUtils::getInstance()->getUiPath(sheet));
-    scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-    TestDriver::step();
+    scene = benchwindow::runEmptyScene(
+        {"ui_image/ui_main.plist", "ui_image/ui_popup.plist", "ui_image/ui_share.plist"});
     return scene;
 }
 

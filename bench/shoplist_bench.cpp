@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "WindowBenchSetup.h"
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -83,20 +84,11 @@ bool prepareData() {
 Scene* setUpOnce() {
     static Scene* scene = nullptr;
     if (scene) return scene;
-    setLogToStdout(false);
-    TestDriver::reset();
-    FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-    DownFileUtils::getInstance()->init();
-    Clock::setFixed(1700000000);
-    if (!prepareData()) return nullptr;
-    DownFileUtils::getInstance()->init();
-    for (const char* sheet : {"ui_image/ui_shop.plist", "ui_image/ui_shop_lang.plist",
-                              "ui_image/ui_main.plist", "ui_image/ui_popup.plist", "ui_image/ui_share.plist"})
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-            DownFileUtils::getInstance()->getUiPath(sheet));
-    scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-    TestDriver::step();
+    scene = benchwindow::runEmptyScene(
+        {"ui_image/ui_shop.plist", "ui_image/ui_shop_lang.plist", "ui_image/ui_main.plist",
+         "ui_image/ui_popup.plist", "ui_image/ui_share.plist"},
+        prepareData);
+    if (!scene) return nullptr;
     StoreArea* store = StoreArea::create(nullptr, 2, 2, 201, 0);
     if (!store) return nullptr;
     scene->addChild(store);

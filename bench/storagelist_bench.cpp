@@ -6,6 +6,7 @@
 #include <chrono>
 #include <string>
 
+#include "WindowBenchSetup.h"
 #include "base/util/DownFileUtils.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
@@ -30,19 +31,9 @@ constexpr long kFirstEnd = 1800000000;
 Scene* setUpOnce() {
     static Scene* scene = nullptr;
     if (scene) return scene;
-    setLogToStdout(false);
-    TestDriver::reset();
-    FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-    DownFileUtils::getInstance()->init();
-    Clock::setFixed(1700000000);
-    for (const char* sheet :
-         {"ui_image/ui_shop.plist", "ui_image/ui_shop_lang.plist", "ui_image/ui_inven.plist",
-          "ui_image/ui_inven_lang.plist", "ui_image/ui_popupetc.plist", "ui_image/ui_share.plist"})
-        SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
-            DownFileUtils::getInstance()->getUiPath(sheet));
-    scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
-    TestDriver::step();
+    scene = benchwindow::runEmptyScene({"ui_image/ui_shop.plist", "ui_image/ui_shop_lang.plist",
+                                        "ui_image/ui_inven.plist", "ui_image/ui_inven_lang.plist",
+                                        "ui_image/ui_popupetc.plist", "ui_image/ui_share.plist"});
     InvenSortManager::getInstance()->setType(0);
     return scene;
 }
