@@ -19,6 +19,7 @@
 #include "game/manager/Award.h"
 #include "game/ui/SceneDelegates.h"
 #include "game/ui/control/InvenSellLayer.h"
+#include "game/ui/inven/ObjectEnchantLayer.h"
 #include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/inven/ObjectInvenMenuItem.h"
 #include "game/ui/popup/BasePopupLayer.h"
@@ -201,6 +202,22 @@ TEST_F(ObjectInvenLayerTest, AnEnchantSuccessSwapsTheUnitsAtTheSameEndTime) {
     EXPECT_EQ(objects()->getNum(510030100, end), 1);
     EXPECT_EQ(list->getShownCard(510010100, end), nullptr);
     EXPECT_NE(list->getShownCard(510030100, end), nullptr);
+}
+
+TEST_F(ObjectInvenLayerTest, TheEnchantButtonOpensTheEnchantWindowWhichGetsTheSwappedUnitBack) {
+    const long end = now + 7200;
+    hold(510010100, end, 1);
+    ObjectInvenLayer* w = open(2);
+    w->menuObjectEnchantCallback(button(510010100, end));
+    ObjectEnchantLayer* enchant = findInRunningScene<ObjectEnchantLayer>();
+    ASSERT_NE(enchant, nullptr) << "the enchant window opens over the storage";
+    EXPECT_EQ(enchant->getDelegate(), w);
+    EXPECT_EQ(enchant->getInvenObject(), objects()->get(510010100, end));
+
+    w->invenObjectEnchantSuccess(enchant, objects()->get(510010100, end), 510030100);
+    InvenUnit* swapped = objects()->get(510030100, end);
+    ASSERT_NE(swapped, nullptr);
+    EXPECT_EQ(enchant->getInvenObject(), swapped) << "the window holds the new unit, not the destroyed one";
 }
 
 TEST_F(ObjectInvenLayerTest, ABackgroundApplyAcceptedOrRefused) {
