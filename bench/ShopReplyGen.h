@@ -2,8 +2,10 @@
 // cell, walls and fields, about 2,000 placed-object records when every cell holds one.
 #pragma once
 
+#include <benchmark/benchmark.h>
 #include <json/json.h>
 
+#include <memory>
 #include <string>
 
 namespace benchreply {
@@ -49,6 +51,27 @@ inline Json::Value reply(int every) {
             if (n++ % every == 0) v["store_wall"].append(record(no, x, 0, 750010100));
     }
     return v;
+}
+
+// The reply as the server sends it: compact JSON text.
+inline std::string replyText(int every) {
+    Json::StreamWriterBuilder w;
+    w["indentation"] = "";
+    return Json::writeString(w, reply(every));
+}
+
+// Times the JSON parse alone of the reply's text.
+inline void timeParse(benchmark::State& state, int every) {
+    const std::string body = replyText(every);
+    Json::CharReaderBuilder builder;
+    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
+    for (auto _ : state) {
+        Json::Value out;
+        std::string errors;
+        reader->parse(body.data(), body.data() + body.size(), &out, &errors);
+        benchmark::DoNotOptimize(out);
+    }
+    state.counters["bytes"] = static_cast<double>(body.size());
 }
 
 }  // namespace benchreply

@@ -5,8 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
-#include <memory>
-#include <sstream>
 #include <string>
 
 #include "OwnShopBenchSetup.h"
@@ -31,12 +29,6 @@
 namespace {
 
 using benchreply::reply;
-
-std::string text(const Json::Value& v) {
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    return Json::writeString(w, v);
-}
 
 void setUp() {
     // The scene's own login request fails, so only the reply given below is applied.
@@ -84,16 +76,7 @@ void BM_GameLoginFifth(benchmark::State& state) {
     applyReply(state, 5);
 }
 void BM_GameLoginParseFull(benchmark::State& state) {
-    const std::string body = text(reply(1));
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    for (auto _ : state) {
-        Json::Value out;
-        std::string errors;
-        reader->parse(body.data(), body.data() + body.size(), &out, &errors);
-        benchmark::DoNotOptimize(out);
-    }
-    state.counters["bytes"] = static_cast<double>(body.size());
+    benchreply::timeParse(state, 1);
 }
 
 }  // namespace

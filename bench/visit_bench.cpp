@@ -5,7 +5,6 @@
 #include <benchmark/benchmark.h>
 #include <json/json.h>
 
-#include <memory>
 #include <string>
 
 #include "OwnShopBenchSetup.h"
@@ -62,18 +61,7 @@ void BM_VisitBuddyFifth(benchmark::State& state) {
     applyReply(state, 5);
 }
 void BM_VisitParseFull(benchmark::State& state) {
-    Json::StreamWriterBuilder w;
-    w["indentation"] = "";
-    const std::string body = Json::writeString(w, benchreply::reply(1));
-    Json::CharReaderBuilder builder;
-    std::unique_ptr<Json::CharReader> reader(builder.newCharReader());
-    for (auto _ : state) {
-        Json::Value out;
-        std::string errors;
-        reader->parse(body.data(), body.data() + body.size(), &out, &errors);
-        benchmark::DoNotOptimize(out);
-    }
-    state.counters["bytes"] = static_cast<double>(body.size());
+    benchreply::timeParse(state, 1);
 }
 
 }  // namespace
