@@ -80,7 +80,7 @@ Node::~Node() {
     ++g_parentChanges;
     // Nothing may stay registered for a dead node.
     auto* d = Director::getInstance();
-    d->getScheduler()->unscheduleAllForTarget(this);
+    d->getScheduler()->unscheduleAllForTarget(schedulerTarget());
     d->getActionManager()->dropTarget(this);
     d->getEventDispatcher()->removeEventListenersForTarget(this);
 }
@@ -468,27 +468,32 @@ void Node::setCascadeColorEnabled(bool e) {
 
 namespace {
 // Runs `step` on each child of a retained snapshot of `parent`'s children; with `stillChildOnly`, on
-// those still its children when their turn comes. `record` gives a child's action record.
-template <class Step, class Record>
-void walkChildren(Node* parent, bool stillChildOnly, Step step, Record record) {
+// those still its children when their turn comes. `records(child, near)` loads the records a step
+// reads: first the child's own, then (near) what they point at.
+template <class Step, class Records>
+void walkChildren(Node* parent, bool stillChildOnly, Step step, Records records) {
     if (parent->getChildrenCount() == 0) return;
     ChildSnapshot copy(parent->getChildren());
     const size_t n = copy.size();
     // While no node has changed parent since the snapshot, every child in it is still a child.
     const uint64_t moves = g_parentChanges;
     for (size_t i = 0; i < n; ++i) {
-        // A large area's children are loaded a few ahead, then the action record each will read.
+        // A large area's children are loaded a few ahead, then the records each step will read.
         if (i + 4 < n) __builtin_prefetch(copy[i + 4]);
-        if (i + 2 < n)
-            if (const void* r = record(copy[i + 2])) __builtin_prefetch(r);
+        if (i + 2 < n) records(copy[i + 2], false);
+        if (i + 1 < n) records(copy[i + 1], true);
         Node* c = copy[i];
         if (!stillChildOnly || moves == g_parentChanges || c->getParent() == parent) step(c);
     }
 }
 }  // namespace
 
-// The walks' lambdas, made inside the members, read the children's action records.
-#define NODE_ACTION_RECORD [](const Node* c) -> const void* { return c->_actionElement; }
+// The walks' lambdas, made inside the members, read the children's records.
+#define NODE_ACTION_RECORD                                                     \
+    [](const Node* c, bool near) {                                             \
+        if (!near && c->_actionElement) __builtin_prefetch(c->_actionElement); \
+        Scheduler::prefetch(c->_schedulerSlot, near);                          \
+    }
 
 void Node::onEnter() {
     if (!_running) ++g_treeVersion;
@@ -579,44 +584,44 @@ void Node::scheduleUpdate() {
 }
 
 void Node::scheduleUpdateWithPriority(int priority) {
-    getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, this, priority, !_running);
+    getScheduler()->scheduleUpdate([this](float dt) { update(dt); }, schedulerTarget(), priority, !_running);
 }
 
 void Node::unscheduleUpdate() {
-    getScheduler()->unscheduleUpdate(this);
+    getScheduler()->unscheduleUpdate(schedulerTarget());
 }
 void Node::update(float) {}
 
 void Node::schedule(const SchedulerFunc& callback, const std::string& key) {
-    getScheduler()->schedule(callback, this, 0.0f, !_running, key);
+    getScheduler()->schedule(callback, schedulerTarget(), 0.0f, !_running, key);
 }
 void Node::schedule(const SchedulerFunc& callback, float interval, const std::string& key) {
-    getScheduler()->schedule(callback, this, interval, !_running, key);
+    getScheduler()->schedule(callback, schedulerTarget(), interval, !_running, key);
 }
 void Node::schedule(const SchedulerFunc& callback, float interval, unsigned int repeat, float delay,
                     const std::string& key) {
-    getScheduler()->schedule(callback, this, interval, repeat, delay, !_running, key);
+    getScheduler()->schedule(callback, schedulerTarget(), interval, repeat, delay, !_running, key);
 }
 void Node::scheduleOnce(const SchedulerFunc& callback, float delay, const std::string& key) {
-    getScheduler()->scheduleOnce(callback, this, delay, !_running, key);
+    getScheduler()->scheduleOnce(callback, schedulerTarget(), delay, !_running, key);
 }
 void Node::unschedule(const std::string& key) {
-    getScheduler()->unschedule(key, this);
+    getScheduler()->unschedule(key, schedulerTarget());
 }
 bool Node::isScheduled(const std::string& key) const {
-    return getScheduler()->isScheduled(key, const_cast<Node*>(this));
+    return getScheduler()->isScheduled(key, schedulerTarget());
 }
 void Node::unscheduleAllCallbacks() {
-    getScheduler()->unscheduleAllForTarget(this);
+    getScheduler()->unscheduleAllForTarget(schedulerTarget());
 }
 
 void Node::resume() {
-    getScheduler()->resumeTarget(this);
+    getScheduler()->resumeTarget(schedulerTarget());
     getActionManager()->resumeTarget(this);
 }
 
 void Node::pause() {
-    getScheduler()->pauseTarget(this);
+    getScheduler()->pauseTarget(schedulerTarget());
     getActionManager()->pauseTarget(this);
 }
 

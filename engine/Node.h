@@ -216,8 +216,10 @@ private:
     // The first _sortedChildren are in drawing order; the rest came later, in arrival order.
     mutable uint32_t _sortedChildren = 0;
     mutable Vector<Node*> _children;
-    // This node's record in the action manager, if it has one.
+    // This node's records in the action manager and the scheduler, if it has them.
     ActionElement* _actionElement = nullptr;
+    mutable Scheduler::TargetSlot _schedulerSlot;
+    Scheduler::Target schedulerTarget() const { return {const_cast<Node*>(this), _schedulerSlot}; }
 
 protected:
     Node* _parent = nullptr;

@@ -75,6 +75,13 @@ public:
         _size = 0;
     }
 
+    // Calls f(value) for every key, in table order.
+    template <class F>
+    void forEach(F&& f) {
+        for (Slot& s : _slots)
+            if (s.key != kEmpty) f(s.value);
+    }
+
     size_t size() const { return _size; }
     bool empty() const { return _size == 0; }
 

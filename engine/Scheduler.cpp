@@ -7,17 +7,41 @@ namespace engine {
 Scheduler::Scheduler() = default;
 
 Scheduler::~Scheduler() {
+    unscheduleAll();
     for (Timer* t : _timers) _timerPool.destroy(t);
     for (Update* u : _updates) _updatePool.destroy(u);
 }
 
 Scheduler::TargetEntry* Scheduler::entryOf(void* target) const {
-    return const_cast<TargetEntry*>(_targets.find(target));
+    TargetEntry* const* e = _targets.find(target);
+    return e ? *e : nullptr;
 }
 
-// The target's record; a target first seen here takes `paused` as its state.
-Scheduler::TargetEntry& Scheduler::knownEntry(void* target, bool paused) {
-    TargetEntry& e = _targets[target];
+Scheduler::TargetEntry* Scheduler::entryOf(const Target& target) const {
+    if (target.slot && target.slot->entry) return target.slot->entry;
+    TargetEntry* e = entryOf(target.ptr);
+    // A record made by a call without the slot: bind it now.
+    if (e && target.slot && !e->slot) {
+        e->slot = target.slot;
+        target.slot->entry = e;
+    }
+    return e;
+}
+
+Scheduler::TargetEntry& Scheduler::entryFor(const Target& target) {
+    if (TargetEntry* e = entryOf(target)) return *e;
+    TargetEntry* e = _entryPool.create();
+    e->target = target.ptr;
+    _targets[target.ptr] = e;
+    if (target.slot) {
+        e->slot = target.slot;
+        target.slot->entry = e;
+    }
+    return *e;
+}
+
+Scheduler::TargetEntry& Scheduler::knownEntry(const Target& target, bool paused) {
+    TargetEntry& e = entryFor(target);
     if (!e.pauseKnown) {
         e.pauseKnown = true;
         e.paused = paused;
@@ -25,16 +49,17 @@ Scheduler::TargetEntry& Scheduler::knownEntry(void* target, bool paused) {
     return e;
 }
 
-void Scheduler::dropIfEmpty(void* target, const TargetEntry& entry) {
-    if (!entry.timers && !entry.update && !entry.pauseKnown) _targets.erase(target);
+void Scheduler::dropEntry(TargetEntry* entry) {
+    _targets.erase(entry->target);
+    if (entry->slot) entry->slot->entry = nullptr;
+    _entryPool.destroy(entry);
 }
 
-bool Scheduler::pausedTarget(void* target) const {
-    const TargetEntry* e = entryOf(target);
-    return e && e->pauseKnown && e->paused;
+void Scheduler::dropIfEmpty(TargetEntry* entry) {
+    if (!entry->timers && !entry->update && !entry->pauseKnown) dropEntry(entry);
 }
 
-Scheduler::Timer* Scheduler::findTimer(void* target, const std::string& key) const {
+Scheduler::Timer* Scheduler::findTimer(const Target& target, const std::string& key) const {
     const TargetEntry* e = entryOf(target);
     if (!e) return nullptr;
     for (Timer* t = e->timers; t; t = t->nextOfTarget)
@@ -45,14 +70,14 @@ Scheduler::Timer* Scheduler::findTimer(void* target, const std::string& key) con
 void Scheduler::removeTimer(Timer* timer) {
     timer->removed = true;
     ++_removedTimers;
-    if (TargetEntry* e = entryOf(timer->target)) {
+    if (TargetEntry* e = timer->owner) {
         for (Timer** link = &e->timers; *link; link = &(*link)->nextOfTarget)
             if (*link == timer) {
                 *link = timer->nextOfTarget;
                 break;
             }
         timer->nextOfTarget = nullptr;
-        dropIfEmpty(timer->target, *e);
+        dropIfEmpty(e);
     }
     // Outside a frame nothing runs it: free what the callback holds now.
     if (!_updating) timer->callback = nullptr;
@@ -61,14 +86,14 @@ void Scheduler::removeTimer(Timer* timer) {
 void Scheduler::removeUpdate(Update* update) {
     update->removed = true;
     ++_removedUpdates;
-    if (TargetEntry* e = entryOf(update->target)) {
+    if (TargetEntry* e = update->owner) {
         e->update = nullptr;
-        dropIfEmpty(update->target, *e);
+        dropIfEmpty(e);
     }
     if (!_updating) update->callback = nullptr;
 }
 
-void Scheduler::schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat,
+void Scheduler::schedule(const SchedulerFunc& callback, Target target, float interval, unsigned int repeat,
                          float delay, bool paused, const std::string& key) {
     TargetEntry& e = knownEntry(target, paused);
     for (Timer* t = e.timers; t; t = t->nextOfTarget)
@@ -77,22 +102,22 @@ void Scheduler::schedule(const SchedulerFunc& callback, void* target, float inte
             t->callback = callback;
             return;
         }
-    Timer* t = _timerPool.create(target, key, callback, interval, repeat, delay, delay > 0.0f, 0.0f, 0u,
-                                 _nextOrder++, false, e.timers);
+    Timer* t = _timerPool.create(&e, key, callback, interval, repeat, delay, delay > 0.0f, false, 0.0f, 0u,
+                                 e.timers);
     e.timers = t;
     _timers.push_back(t);
 }
 
-void Scheduler::unschedule(const std::string& key, void* target) {
+void Scheduler::unschedule(const std::string& key, Target target) {
     if (Timer* t = findTimer(target, key)) removeTimer(t);
     if (!_updating) settle();
 }
 
-bool Scheduler::isScheduled(const std::string& key, void* target) const {
+bool Scheduler::isScheduled(const std::string& key, Target target) const {
     return findTimer(target, key) != nullptr;
 }
 
-void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int priority, bool paused) {
+void Scheduler::scheduleUpdate(const SchedulerFunc& callback, Target target, int priority, bool paused) {
     TargetEntry& e = knownEntry(target, paused);
     if (Update* u = e.update) {
         u->callback = callback;
@@ -100,7 +125,7 @@ void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int 
         u->priority = priority;
         return;
     }
-    Update* u = _updatePool.create(target, callback, priority, _nextOrder++, false);
+    Update* u = _updatePool.create(&e, callback, priority, false);
     e.update = u;
     if (_updating || _updatesUnsorted) {
         _updates.push_back(u);
@@ -120,13 +145,13 @@ void Scheduler::scheduleUpdate(const SchedulerFunc& callback, void* target, int 
     settle();
 }
 
-void Scheduler::unscheduleUpdate(void* target) {
+void Scheduler::unscheduleUpdate(Target target) {
     TargetEntry* e = entryOf(target);
     if (e && e->update) removeUpdate(e->update);
     if (!_updating) settle();
 }
 
-void Scheduler::unscheduleAllForTarget(void* target) {
+void Scheduler::unscheduleAllForTarget(Target target) {
     if (TargetEntry* e = entryOf(target)) {
         for (Timer* t = e->timers; t;) {
             Timer* next = t->nextOfTarget;
@@ -141,7 +166,7 @@ void Scheduler::unscheduleAllForTarget(void* target) {
             ++_removedUpdates;
             if (!_updating) u->callback = nullptr;
         }
-        _targets.erase(target);
+        dropEntry(e);
     }
     if (!_updating) settle();
 }
@@ -151,22 +176,27 @@ void Scheduler::unscheduleAll() {
         if (!t->removed) removeTimer(t);
     for (Update* u : _updates)
         if (!u->removed) removeUpdate(u);
-    _targets.clear();
+    // What is left only knows its pause state.
+    std::vector<TargetEntry*> left;
+    left.reserve(_targets.size());
+    _targets.forEach([&left](TargetEntry* e) { left.push_back(e); });
+    for (TargetEntry* e : left) dropEntry(e);
     if (!_updating) settle();
 }
 
-void Scheduler::pauseTarget(void* target) {
-    TargetEntry& e = _targets[target];
+void Scheduler::pauseTarget(Target target) {
+    TargetEntry& e = entryFor(target);
     e.pauseKnown = true;
     e.paused = true;
 }
-void Scheduler::resumeTarget(void* target) {
-    TargetEntry& e = _targets[target];
+void Scheduler::resumeTarget(Target target) {
+    TargetEntry& e = entryFor(target);
     e.pauseKnown = true;
     e.paused = false;
 }
-bool Scheduler::isTargetPaused(void* target) const {
-    return pausedTarget(target);
+bool Scheduler::isTargetPaused(Target target) const {
+    const TargetEntry* e = entryOf(target);
+    return e && isPaused(*e);
 }
 
 void Scheduler::performFunctionInGameThread(std::function<void()> function) {
@@ -238,7 +268,7 @@ void Scheduler::update(float dt) {
     // Updates scheduled during this pass start next frame.
     size_t nUpdates = _updates.size();
     for (size_t i = 0; i < nUpdates && i < _updates.size(); ++i) {
-        if (_updates[i]->removed || pausedTarget(_updates[i]->target)) continue;
+        if (_updates[i]->removed || isPaused(*_updates[i]->owner)) continue;
         SchedulerFunc cb = _updates[i]->callback;
         cb(dt);
     }
@@ -246,7 +276,7 @@ void Scheduler::update(float dt) {
     size_t nTimers = _timers.size();
     for (size_t i = 0; i < nTimers && i < _timers.size(); ++i) {
         Timer& t = *_timers[i];
-        if (t.removed || pausedTarget(t.target)) continue;
+        if (t.removed || isPaused(*t.owner)) continue;
         t.elapsed += dt;
         bool fire = false;
         if (t.useDelay) {

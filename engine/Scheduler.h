@@ -17,8 +17,33 @@ namespace engine {
 using SchedulerFunc = std::function<void(float)>;
 
 class Scheduler {
+    struct TargetEntry;
+
 public:
     static constexpr unsigned int REPEAT_FOREVER = std::numeric_limits<unsigned int>::max() - 1;
+
+    // The object a schedule belongs to. A target may keep a slot for its record (`TargetSlot`):
+    // the scheduler fills it when the record is made and clears it when the record goes, and calls
+    // that pass it read the record from there instead of looking the target up.
+    class TargetSlot {
+    public:
+        TargetSlot() = default;
+        TargetSlot(const TargetSlot&) = delete;
+        TargetSlot& operator=(const TargetSlot&) = delete;
+
+    private:
+        friend class Scheduler;
+        TargetEntry* entry = nullptr;
+    };
+    // For passes over many targets: loads a target's record a few targets ahead of its turn, then
+    // (`near`, once the record is in) its first timer and its update.
+    static void prefetch(const TargetSlot& slot, bool near);
+    struct Target {
+        Target(void* p) : ptr(p) {}  // NOLINT: any pointer names a target
+        Target(void* p, TargetSlot& s) : ptr(p), slot(&s) {}
+        void* ptr;
+        TargetSlot* slot = nullptr;
+    };
 
     Scheduler();
     ~Scheduler();
@@ -27,29 +52,29 @@ public:
     // reaches `interval` (the first firing waits for `delay` instead, when delay > 0). The callback
     // gets the accumulated time; the surplus is dropped. `repeat` extra firings after the first
     // (REPEAT_FOREVER for no end). Rescheduling an existing (target, key) updates its interval.
-    void schedule(const SchedulerFunc& callback, void* target, float interval, unsigned int repeat,
+    void schedule(const SchedulerFunc& callback, Target target, float interval, unsigned int repeat,
                   float delay, bool paused, const std::string& key);
-    void schedule(const SchedulerFunc& callback, void* target, float interval, bool paused,
+    void schedule(const SchedulerFunc& callback, Target target, float interval, bool paused,
                   const std::string& key) {
         schedule(callback, target, interval, REPEAT_FOREVER, 0.0f, paused, key);
     }
-    void scheduleOnce(const SchedulerFunc& callback, void* target, float delay, bool paused,
+    void scheduleOnce(const SchedulerFunc& callback, Target target, float delay, bool paused,
                       const std::string& key) {
         schedule(callback, target, 0.0f, 0, delay, paused, key);
     }
-    void unschedule(const std::string& key, void* target);
-    bool isScheduled(const std::string& key, void* target) const;
+    void unschedule(const std::string& key, Target target);
+    bool isScheduled(const std::string& key, Target target) const;
 
     // Every-frame update of a target (lower priority runs first).
-    void scheduleUpdate(const SchedulerFunc& callback, void* target, int priority, bool paused);
-    void unscheduleUpdate(void* target);
+    void scheduleUpdate(const SchedulerFunc& callback, Target target, int priority, bool paused);
+    void unscheduleUpdate(Target target);
 
-    void unscheduleAllForTarget(void* target);
+    void unscheduleAllForTarget(Target target);
     void unscheduleAll();
 
-    void pauseTarget(void* target);
-    void resumeTarget(void* target);
-    bool isTargetPaused(void* target) const;
+    void pauseTarget(Target target);
+    void resumeTarget(Target target);
+    bool isTargetPaused(Target target) const;
 
     // Thread-safe: queue a function to run on the game thread at the start of the next frame.
     void performFunctionInGameThread(std::function<void()> function);
@@ -65,28 +90,35 @@ public:
 
 private:
     struct Timer {
-        void* target;
+        TargetEntry* owner;  // while not removed
         std::string key;
         SchedulerFunc callback;
         float interval;
         unsigned int repeat;
         float delay;
         bool useDelay;
+        bool removed;
         float elapsed;
         unsigned int timesExecuted;
-        uint64_t order;
-        bool removed;
         Timer* nextOfTarget;  // the target's other live timers
     };
     struct Update {
-        void* target;
+        TargetEntry* owner;  // while not removed
         SchedulerFunc callback;
         int priority;
-        uint64_t order;
         bool removed;
     };
-    bool pausedTarget(void* target) const;
-    Timer* findTimer(void* target, const std::string& key) const;
+    // Per target, one record: its live timers (few, found by key, linked through the timers), its
+    // one update and whether it is paused (once known). Dropped when it holds nothing.
+    struct TargetEntry {
+        void* target = nullptr;
+        TargetSlot* slot = nullptr;  // the target's own slot, when it keeps one
+        Timer* timers = nullptr;
+        Update* update = nullptr;
+        bool pauseKnown = false;
+        bool paused = false;
+    };
+    Timer* findTimer(const Target& target, const std::string& key) const;
     void removeTimer(Timer* timer);
     void removeUpdate(Update* update);
     // Where every change used to re-sort: applies a pending priority change (stable, so ties keep
@@ -95,34 +127,43 @@ private:
     // End of a frame: drops removed entries and applies pending priority changes.
     void purge();
 
+    static bool isPaused(const TargetEntry& e) { return e.pauseKnown && e.paused; }
+    TargetEntry* entryOf(const Target& target) const;
+    TargetEntry* entryOf(void* target) const;
+    // The target's record, made when new; a target first seen here takes `paused` as its state.
+    TargetEntry& knownEntry(const Target& target, bool paused);
+    TargetEntry& entryFor(const Target& target);
+    void dropEntry(TargetEntry* entry);
+    void dropIfEmpty(TargetEntry* entry);
+
     // Entries live in pools: scheduling and unscheduling many targets makes no heap call per entry.
     ObjectPool<Timer> _timerPool;
     ObjectPool<Update> _updatePool;
+    ObjectPool<TargetEntry> _entryPool;
     // Timers in the order they were scheduled; updates by priority, ties in arrival order (entries
     // added or re-prioritised during a frame are sorted in at its end). Removed entries stay, marked,
     // until a purge.
     std::vector<Timer*> _timers;
     std::vector<Update*> _updates;
-    // Per target, one record: its live timers (few, found by key, linked through the timers), its
-    // one update and whether it is paused (once known). Dropped when it holds nothing.
-    struct TargetEntry {
-        Timer* timers = nullptr;
-        Update* update = nullptr;
-        bool pauseKnown = false;
-        bool paused = false;
-    };
-    TargetEntry* entryOf(void* target) const;
-    TargetEntry& knownEntry(void* target, bool paused);
-    void dropIfEmpty(void* target, const TargetEntry& entry);
-    PtrMap<TargetEntry> _targets;
+    PtrMap<TargetEntry*> _targets;
     size_t _removedTimers = 0;
     size_t _removedUpdates = 0;
     bool _updatesUnsorted = false;
-    uint64_t _nextOrder = 0;
     bool _updating = false;
     float _timeScale = 1.0f;
     mutable std::mutex _queueMutex;
     std::vector<std::function<void()>> _functions;
 };
+
+inline void Scheduler::prefetch(const TargetSlot& slot, bool near) {
+    const TargetEntry* e = slot.entry;
+    if (!e) return;
+    if (!near) {
+        __builtin_prefetch(e);
+        return;
+    }
+    if (e->timers) __builtin_prefetch(e->timers);
+    if (e->update) __builtin_prefetch(e->update);
+}
 
 }  // namespace engine
