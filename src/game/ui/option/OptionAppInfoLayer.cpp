@@ -109,6 +109,8 @@ bool OptionAppInfoLayerJp::init(const Size& size) {
     const Rect panel = panelRect(size);
     optionkit::addPanel(this, panel);
     Layer* content = Layer::create();
+    content->setIgnoreAnchorPointForPosition(false);
+    content->setAnchorPoint(Vec2::ZERO);
     content->setContentSize(Size(panel.size.width, kJpContentHeight));
     const std::vector<Label*> lines =
         optionkit::stackInfo(content,

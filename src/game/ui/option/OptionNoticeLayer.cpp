@@ -54,6 +54,8 @@ bool OptionNoticePage::init(const Size& size, const NoticeEdition& edition) {
     const int rows = static_cast<int>(singles.size() + pushes.size()) + (edition.description ? 1 : 0);
     const float height = kRowPitch * static_cast<float>(rows) - (kRowPitch - kRowHeight);
     Layer* container = Layer::create();
+    container->setIgnoreAnchorPointForPosition(false);
+    container->setAnchorPoint(Vec2::ZERO);
     container->setContentSize(Size(kContainerWidth, height));
     const float cx = kContainerWidth / 2;
     int row = 0;

@@ -136,9 +136,9 @@ TEST_F(OptionAppInfoLayerTest, ButtonsOpenTheirScreensWithSound28) {
     tab->menuCallback(named(tab, "popup_btn_withdraw"));
     EXPECT_NE(testsupport::findNode<GCWithDrawPopUp>(scene), nullptr);
     EXPECT_EQ(sounds(28), 2);
-    Node stray;
-    stray.setTag(7);
-    tab->menuCallback(&stray);
+    Node* stray = Node::create();
+    stray->setTag(7);
+    tab->menuCallback(stray);
     EXPECT_EQ(sounds(28), 2) << "another tag does nothing";
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "OptionTestSupport.h"
+#include "app/AppDelegate.h"
 #include "engine/2d/Menu.h"
 #include "game/ui/option/OptionCommunityLayerKrFree.h"
 
@@ -72,6 +73,7 @@ TEST_F(OptionCommunityLayerKrFreeTest, ButtonsForTheAddressesThatAreSet) {
 }
 
 TEST_F(OptionCommunityLayerKrFreeTest, TapOpensTheAddressAsTheDictionaryHoldsIt) {
+    AppDelegate app;  // the open-URL service
     OptionCommunityLayerKrFree* tab = open(kNaver, kFacebook, "http://games.example.org/more?a=1&amp;b= 2");
     ASSERT_NE(tab, nullptr);
     const struct {

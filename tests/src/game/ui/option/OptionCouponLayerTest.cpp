@@ -91,7 +91,8 @@ TEST_F(OptionCouponLayerTest, EmptyFieldSendsAnEmptyCode) {
     ASSERT_NE(tab, nullptr);
     answerResult(Json::Value(0));
     redeem(tab);
-    redeem(tab);
+    tab->menuTradeCallback(nullptr);  // again, under the message box
+    pump();
     const auto sent = bodies("6_set_coupon.php");
     ASSERT_EQ(sent.size(), 2u);
     for (const Json::Value& body : sent) {
@@ -163,10 +164,12 @@ TEST_F(OptionCouponLayerTest, EntryLimitByEdition) {
         ASSERT_NE(entry, nullptr);
         EXPECT_EQ(entry->getMaxLength(), c.limit);
         entry->getEditBox()->openKeyboard();
-        ASSERT_TRUE(TestDriver::typeText(std::string(static_cast<size_t>(c.limit) + 20, 'A')));
+        std::string typed;
+        while (typed.size() < static_cast<size_t>(c.limit) + 20) typed += "ABC ";
+        ASSERT_TRUE(TestDriver::typeText(typed));
         entry->complete(nullptr, EditEvent::TOUCH_UP_INSIDE);
         TestDriver::step();
-        EXPECT_EQ(code(tab).size(), static_cast<size_t>(c.limit)) << "no more can be typed";
+        EXPECT_EQ(code(tab), typed.substr(0, static_cast<size_t>(c.limit))) << "no more can be typed";
         tab->removeFromParent();
     }
 }

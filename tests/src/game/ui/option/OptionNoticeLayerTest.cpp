@@ -46,6 +46,12 @@ const EditionCase kEditions[] = {
 std::vector<bool> storedFlags() {
     return optionkit::pushStates(true);
 }
+// The flags of a fresh install: night mode off, every push on.
+std::vector<bool> freshFlags() {
+    std::vector<bool> flags(13, true);
+    flags[0] = false;
+    return flags;
+}
 
 class OptionNoticeLayerTest : public OptionFixture {
 protected:
@@ -79,7 +85,9 @@ TEST_F(OptionNoticeLayerTest, FreshInstallShowsEveryPushOnAndNightModeOff) {
         ASSERT_EQ(tab->getSingleMenu()->getChildrenCount(), e.singles);
         ASSERT_EQ(tab->getGroupMenu()->getChildrenCount(), e.pushes);
         EXPECT_TRUE(showsOff(tab->singleSwitch(0))) << "night mode";
-        if (e.singles == 2) EXPECT_TRUE(showsOn(tab->singleSwitch(1))) << "Ridiv messages, not blocked";
+        if (e.singles == 2) {
+            EXPECT_TRUE(showsOn(tab->singleSwitch(1))) << "Ridiv messages, not blocked";
+        }
         for (int tag = 0; tag < static_cast<int>(e.pushes); ++tag)
             EXPECT_TRUE(showsOn(tab->groupSwitch(tag))) << tag;
         EXPECT_FALSE(tab->getIsModified());
@@ -109,11 +117,11 @@ TEST_F(OptionNoticeLayerTest, EachPushRowStoresExactlyItsFlag) {
             tab->groupSwitch(tag)->activate();
             EXPECT_TRUE(tab->getIsModified());
             EXPECT_EQ(sounds(32), 1);
-            std::vector<bool> expected(13, true);
+            std::vector<bool> expected = freshFlags();
             expected[static_cast<size_t>(tag) + 1] = false;
             EXPECT_EQ(storedFlags(), expected);
             tab->groupSwitch(tag)->activate();
-            EXPECT_EQ(storedFlags(), std::vector<bool>(13, true)) << "back on";
+            EXPECT_EQ(storedFlags(), freshFlags()) << "back on";
             tab->removeFromParent();
         }
     }
@@ -203,7 +211,7 @@ TEST_F(OptionNoticeLayerTest, RidivAnswersSetTheSwitch) {
         ASSERT_NE(tab, nullptr);
         tab->singleSwitch(1)->setSelectedIndex(static_cast<unsigned>(c.before));
         dialogAnswers(R"({"status":1,"data":)" + c.data + "}");
-        tap(tab->singleSwitch(1));
+        tab->singleSwitch(1)->activate();
         EXPECT_EQ(state(tab->singleSwitch(1)), c.before) << "before the answer";
         TestDriver::step(2);
         EXPECT_EQ(state(tab->singleSwitch(1)), c.after);

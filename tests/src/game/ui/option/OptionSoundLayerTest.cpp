@@ -60,7 +60,7 @@ TEST_F(OptionSoundLayerTest, MusicSwitchStoresAndStartsOrStopsTheGameMusic) {
     EXPECT_TRUE(ConfigManager::getInstance()->isSoundBGM());
     EXPECT_TRUE(TestDriver::journalContains("audio", "playBackgroundMusic sound/bgm/bgm_game.ogg loop=1"));
     EXPECT_TRUE(audio->isBackgroundMusicPlaying());
-    EXPECT_EQ(sounds(21), 2) << "the click of each tap, music or not";
+    EXPECT_EQ(sounds(21), 1) << "the click, whatever the music";
 }
 
 TEST_F(OptionSoundLayerTest, ClickPlaysBeforeTheEffectsSettingChanges) {
@@ -71,7 +71,8 @@ TEST_F(OptionSoundLayerTest, ClickPlaysBeforeTheEffectsSettingChanges) {
     EXPECT_FALSE(ConfigManager::getInstance()->isSoundEffect());
     EXPECT_TRUE(showsOff(toggle(tab, 1)));
     EXPECT_EQ(sounds(21), 1) << "turning effects off is still heard";
-    EXPECT_FALSE(TestDriver::journalContains("audio", "BackgroundMusic")) << "the music is not touched";
+    EXPECT_FALSE(TestDriver::journalContains("audio", "playBackgroundMusic")) << "the music is not touched";
+    EXPECT_FALSE(TestDriver::journalContains("audio", "stopBackgroundMusic"));
 
     TestDriver::clearJournal();
     tap(toggle(tab, 1));

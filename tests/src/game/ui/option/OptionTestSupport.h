@@ -80,8 +80,8 @@ protected:
         auto* normal = dynamic_cast<engine::Sprite*>(item->getNormalImage());
         auto* down = dynamic_cast<engine::Sprite*>(item->getSelectedImage());
         engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
-        return normal && down && normal->getSpriteFrame() == cache->getSpriteFrameByName(frame) &&
-               down->getSpriteFrame() == cache->getSpriteFrameByName(pressed);
+        return normal && down && normal->isFrameDisplayed(cache->getSpriteFrameByName(frame)) &&
+               down->isFrameDisplayed(cache->getSpriteFrameByName(pressed));
     }
     static bool showsOn(engine::Node* node) {
         return state(node) == 1 && shows(node, "togglebutton_on.png", "togglebutton_off.png");

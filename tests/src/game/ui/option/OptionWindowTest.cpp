@@ -32,6 +32,7 @@
 #include "game/ui/option/OptionSoundLayer.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
+#include "network/HttpClientHelper.h"
 #include "platform/MyDevice.h"
 #include "src/support/SceneQuery.h"
 
@@ -280,7 +281,7 @@ TEST_F(OptionWindowTest, OneNotificationChangeSendsEverySwitch) {
         ASSERT_EQ(push.size(), c.entries);
         for (Json::ArrayIndex i = 0; i < push.size(); ++i) {
             EXPECT_EQ(push[i]["no"].asInt(), static_cast<int>(i));
-            EXPECT_EQ(push[i]["state"].asInt(), i == 1 || i == 6 ? 0 : 1) << i;
+            EXPECT_EQ(push[i]["state"].asInt(), i == 0 || i == 1 || i == 6 ? 0 : 1) << i;
         }
         EXPECT_EQ(sent.back()["user_id"].asString(), "player-1");
         EXPECT_EQ(sent.back()["session"].asString(), "sess-1");
@@ -325,6 +326,20 @@ TEST_F(OptionWindowTest, FailedReplyKeepsTheWindowAndTheNextCloseSendsAgain) {
              box = testsupport::findNode<BasePopupLayer>(scene))
             box->removeFromParent();
     }
+}
+
+TEST_F(OptionWindowTest, OptionRequestRunsThroughTheInAppTestServer) {
+    HttpClientHelper::getInstance()->setTestMode(true);
+    OptionWindow* w = open(kGlobal);
+    ASSERT_NE(w, nullptr);
+    changeANotification(w);
+    TestDriver::clearJournal();
+    tap(closeButton(w));
+    TestDriver::advance(0.2f);
+    EXPECT_EQ(TestDriver::journal("testserver"), std::vector<std::string>{"4_set_option.php"});
+    EXPECT_FALSE(onScene(w)) << "its answer closes the window";
+    EXPECT_TRUE(bodies("4_set_option.php").empty()) << "nothing reached the network";
+    HttpClientHelper::getInstance()->setTestMode(false);
 }
 
 TEST_F(OptionWindowTest, BackKeyClosesAsTheCloseButton) {
@@ -399,7 +414,7 @@ protected:
     T* place(Area* area, int objectNo, const Vec2& tile) {
         auto* o = dynamic_cast<T*>(FixedObjectFactory::create(objectNo, 1, false, 0));
         EXPECT_NE(o, nullptr) << objectNo;
-        if (o) area->insertObject(o, tile, false, false);
+        if (o) area->placeObjectWithTileCoord(o, tile);
         return o;
     }
     static bool scheduled(FixedObject* o) {
@@ -429,6 +444,10 @@ TEST_F(OptionWindowPushTest, ClosingAfterAChangeReschedulesRunningProductionFirs
     ASSERT_EQ(wheat->getState(), 2);
     ASSERT_EQ(grill->getState(), 2);
     ASSERT_NE(idle->getState(), 2);
+    ASSERT_EQ(wheat->getFunctionType(), 1);
+    ASSERT_EQ(grill->getFunctionType(), 2);
+    ASSERT_EQ(AreaManager::getInstance()->getList().size(), 2u);
+    ASSERT_EQ(farm->getObjectList().size(), 2u);
     for (FixedObject* o : {static_cast<FixedObject*>(wheat), static_cast<FixedObject*>(idle),
                            static_cast<FixedObject*>(grill)})
         MyDevice::getInstance()->unsetLocalPush(o->getLocalPushId());
@@ -441,7 +460,8 @@ TEST_F(OptionWindowPushTest, ClosingAfterAChangeReschedulesRunningProductionFirs
     std::vector<std::string> order;
     for (const std::string& line : host)
         for (const char* call : {"setLocalPush", "enablePushService"})
-            if (line.find(call) != std::string::npos) order.push_back(call);
+            if (line.find(call) != std::string::npos && line.find("unsetLocalPush") == std::string::npos)
+                order.push_back(call);
     EXPECT_EQ(order, (std::vector<std::string>{"setLocalPush", "setLocalPush", "enablePushService"}));
     pump();
     ASSERT_EQ(bodies("4_set_option.php").size(), 1u);
