@@ -236,15 +236,6 @@ INSTANTIATE_TEST_SUITE_P(Editions, NoticeCommand,
                              return std::string(info.param.name);
                          });
 
-// How many windows of that class stand on the running scene.
-template <class W>
-int windowsOnScene() {
-    int n = 0;
-    for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
-        n += dynamic_cast<W*>(child) != nullptr;
-    return n;
-}
-
 TEST_F(CommandsTest, SettingsWindowOfTheEdition) {
     ASSERT_NE(start(), nullptr);
     const struct {

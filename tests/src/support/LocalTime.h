@@ -16,4 +16,16 @@ inline std::time_t localNoon(int year, int month, int day) {
     return std::mktime(&t);
 }
 
+// That local day and time (month 1 to 12).
+inline std::time_t localTime(int year, int month, int day, int hour, int minute) {
+    std::tm t{};
+    t.tm_year = year - 1900;
+    t.tm_mon = month - 1;
+    t.tm_mday = day;
+    t.tm_hour = hour;
+    t.tm_min = minute;
+    t.tm_isdst = -1;
+    return std::mktime(&t);
+}
+
 }  // namespace testsupport

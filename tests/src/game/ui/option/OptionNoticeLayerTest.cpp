@@ -62,11 +62,11 @@ protected:
         TestDriver::step();
         return tab;
     }
-    // The host answers the next message-block dialog with this text.
-    static void dialogAnswers(const std::string& json) {
+    // The host answers the next message-block dialog with this text, `frames` frames after it.
+    static void dialogAnswers(const std::string& json, int frames = 1) {
         host::Reply r;
         r.answers.push_back(host::Answer{
-            host::NativeCall{host::natives::kRidivComplete, {host::HostValue::ofString(json)}}, 1});
+            host::NativeCall{host::natives::kRidivComplete, {host::HostValue::ofString(json)}}, frames});
         ScriptedHost::onNextCall(host::classes::kRidiv, "showMessageBlockDialogRidiv", r);
     }
     static int dialogsShown() {
@@ -232,13 +232,7 @@ TEST_F(OptionNoticeLayerTest, FailedRidivDialogKeepsTheSwitch) {
 TEST_F(OptionNoticeLayerTest, RidivAnswerAfterTheTabHasGoneIsDropped) {
     auto* tab = dynamic_cast<OptionNoticeLayer*>(open(kEditions[0]));
     ASSERT_NE(tab, nullptr);
-    host::Reply r;
-    r.answers.push_back(host::Answer{
-        host::NativeCall{
-            host::natives::kRidivComplete,
-            {host::HostValue::ofString(R"({"status":1,"data":{"type":5,"msg_blocked":"true"}})")}},
-        3});
-    ScriptedHost::onNextCall(host::classes::kRidiv, "showMessageBlockDialogRidiv", r);
+    dialogAnswers(R"({"status":1,"data":{"type":5,"msg_blocked":"true"}})", 3);
     tab->showMessageBlockDialog();
     tab->removeFromParent();
     TestDriver::step();

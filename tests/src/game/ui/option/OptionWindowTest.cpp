@@ -3,7 +3,6 @@
 // request and its reply, the back key, the sheets held while open, and screenshots with probes.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <functional>
 #include <string>
 #include <vector>
@@ -34,6 +33,7 @@
 #include "gamecenter/layerUtil/GCListWebView.h"
 #include "network/HttpClientHelper.h"
 #include "platform/MyDevice.h"
+#include "src/support/LocalTime.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -383,14 +383,7 @@ TEST_F(OptionWindowTest, OptionReplyAfterTheWindowHasGoneIsDropped) {
 
 // A device time at the given local hour of a day in the future.
 long localTimeAt(int hour) {
-    struct tm t {};
-    t.tm_year = 2040 - 1900;
-    t.tm_mon = 4;
-    t.tm_mday = 10;
-    t.tm_hour = hour;
-    t.tm_min = 30;
-    t.tm_isdst = -1;
-    return static_cast<long>(mktime(&t));
+    return static_cast<long>(testsupport::localTime(2040, 5, 10, hour, 30));
 }
 
 class OptionWindowPushTest : public OptionWindowTest {
