@@ -1,6 +1,9 @@
 #include "game/ui/option/OptionKit.h"
 
+#include "adaptor/GameCenterAdaptor.h"
+#include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
+#include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/UserDefault.h"
@@ -87,6 +90,88 @@ std::vector<Label*> stackInfo(Node* parent, const std::vector<InfoGroup>& groups
         }
     }
     return made;
+}
+
+namespace {
+
+constexpr float kListWidth = 881;
+
+// A node kListWidth wide, anchored at its centre, with the children stacked from its top: each
+// anchored at its left middle at its x, `edge` above the first and below the last, `gap` between.
+Node* column(const std::vector<std::pair<Node*, float>>& rows, float edge, float gap) {
+    float height = 2 * edge;
+    for (size_t i = 0; i < rows.size(); ++i)
+        height += rows[i].first->getBoundingBox().size.height + (i ? gap : 0);
+    Node* node = Node::create();
+    node->setAnchorPoint(Vec2(0.5f, 0.5f));
+    node->setContentSize(Size(kListWidth, height));
+    float top = height - edge;
+    for (const auto& row : rows) {
+        const float h = row.first->getBoundingBox().size.height;
+        row.first->setAnchorPoint(Vec2(0, 0.5f));
+        row.first->setPosition(Vec2(row.second, top - h / 2));
+        node->addChild(row.first);
+        top -= h + gap;
+    }
+    return node;
+}
+
+}  // namespace
+
+Node* appInfoBlock(const InfoGroup& lines) {
+    constexpr float kValueX = 40, kEdge = 8, kGap = 12;
+    std::vector<std::pair<Node*, float>> rows;
+    for (const InfoLine& line : lines)
+        if (Label* label = infoLabel(line.text)) rows.push_back({label, line.value ? kValueX : 0});
+    return column(rows, kEdge, kGap);
+}
+
+Node* appInfoListNode() {
+    constexpr float kEdge = 16, kGap = 16;
+    std::vector<std::pair<Node*, float>> rows;
+    for (const std::string& text :
+         {infoText("option_appinfo_customer", DownDic::getInstance()->get("option_appinfo_customer_address")),
+          infoText("option_appinfo_user_id", GameCenterAdaptor::getUserId())})
+        if (Label* label = infoLabel(text)) rows.push_back({label, 0});
+    rows.push_back({appInfoBlock(appVersionLines()), 0});
+    rows.push_back({appInfoBlock(dataVersionLines()), 0});
+    return column(rows, kEdge, kGap);
+}
+
+Node* withdrawRow(const ccMenuCallback& callback) {
+    constexpr float kHalfSpan = 402, kCaptionShare = 0.8f;
+    constexpr int kTextStyle = 105, kCaptionStyle = 30, kButtonTag = 3;
+    const Size button(256, 96);
+    Sprite* row = Sprite::createWithSpriteFrameName("option_itemtable.png");
+    if (!row) return nullptr;
+    const Size size = row->getContentSize();
+    if (Label* text = LabelFactory::createOld(kTextStyle,
+                                              DownDic::getInstance()->get("krfreeoption_connect_withdraw"))) {
+        text->setAnchorPoint(Vec2(0, 0.5f));
+        text->setPosition(Vec2(size.width / 2 - kHalfSpan, size.height / 2));
+        row->addChild(text);
+    }
+    Scale9Sprite* normal = Scale9Sprite::createWithSpriteFrameName("popup_textbtn.png");
+    Scale9Sprite* pressed = Scale9Sprite::createWithSpriteFrameName("popup_textbtn_p.png");
+    if (!normal || !pressed) return row;
+    normal->setContentSize(button);
+    pressed->setContentSize(button);
+    MenuItemSprite* item = MenuItemSprite::create(normal, pressed, callback);
+    item->setAnchorPoint(Vec2(1, 0.5f));
+    item->setPosition(Vec2(size.width / 2 + kHalfSpan, size.height / 2));
+    item->setTag(kButtonTag);
+    if (Label* caption =
+            styledLabel(kCaptionStyle, DownDic::getInstance()->get("krfreeoption_connect_withdraw_button"))) {
+        caption->setAnchorPoint(Vec2(0.5f, 0.5f));
+        caption->setPosition(Vec2(button.width / 2, button.height / 2));
+        if (caption->getContentSize().width > button.width)
+            FitNodeByWidth(caption, button.width * kCaptionShare);
+        item->addChild(caption);
+    }
+    Menu* menu = Menu::createWithItem(item);
+    menu->setPosition(Vec2::ZERO);
+    row->addChild(menu);
+    return row;
 }
 
 const std::vector<PushSwitch>& pushSwitches() {

@@ -45,6 +45,12 @@ InfoGroup dataVersionLines();
 // group, 64 to the next group. The labels made, in order.
 std::vector<engine::Label*> stackInfo(engine::Node* parent, const std::vector<InfoGroup>& groups, float x,
                                       float valueX, float y);
+// The stand-alone edition's app information rows, which its connect tab lists: the information
+// (customer service, user id, the two version blocks) and the withdraw row whose button, tag 3,
+// calls `callback`.
+engine::Node* appInfoListNode();
+engine::Node* appInfoBlock(const InfoGroup& lines);
+engine::Node* withdrawRow(const engine::ccMenuCallback& callback);
 // Whether a switch shows on.
 inline bool isOn(engine::Ref* sender) {
     auto* toggle = dynamic_cast<engine::MenuItemToggle*>(sender);
