@@ -6,6 +6,7 @@
 #include <string>
 
 #include "OptionTestSupport.h"
+#include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/Random.h"
 #include "game/manager/ConfigManager.h"
@@ -93,7 +94,8 @@ TEST_F(OptionWindowScreenshotTest, JapaneseWindowOnTheNotificationTab) {
 }
 
 TEST_F(OptionWindowScreenshotTest, StandAloneWindowOnTheCommunityTab) {
-    useDictionary({{"krfree_navercafe_url", "https://cafe.example.com/r"},
+    useDictionary({{"option_title", DownDic::getInstance()->get("option_title")},
+                   {"krfree_navercafe_url", "https://cafe.example.com/r"},
                    {"krfree_facebook_url", "https://facebook.example.com/r"},
                    {"krfree_moregame_url_aos", "https://games.example.com/r"}});
     OptionLayerKrFree* w = open<OptionLayerKrFree>(edition::KoreaFree);

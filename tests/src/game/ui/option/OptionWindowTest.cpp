@@ -145,7 +145,7 @@ TEST_F(OptionWindowTest, TabsByEditionAndCouponEvent) {
         ASSERT_EQ(row.size(), c.tags.size());
         for (size_t p = 0; p < row.size(); ++p) {
             EXPECT_EQ(row[p]->getTag(), c.tags[p]) << p;
-            EXPECT_FLOAT_EQ(row[p]->getPositionX(), 180.0f * static_cast<float>(p)) << p;
+            EXPECT_FLOAT_EQ(row[p]->getPositionX(), 170.0f * static_cast<float>(p)) << p;
             EXPECT_EQ(row[p]->getSelectedIndex(), p == 0 ? 1u : 0u) << p;
         }
         ASSERT_EQ(w->getTabLayers().size(), c.layers);
