@@ -138,15 +138,15 @@ Node* appInfoListNode() {
     return column(rows, kEdge, kGap);
 }
 
-Node* withdrawRow(const ccMenuCallback& callback) {
+Node* buttonRow(const std::string& title, const std::string& caption, int tag,
+                const ccMenuCallback& callback) {
     constexpr float kHalfSpan = 402, kCaptionShare = 0.8f;
-    constexpr int kTextStyle = 105, kCaptionStyle = 30, kButtonTag = 3;
+    constexpr int kTextStyle = 105, kCaptionStyle = 30;
     const Size button(256, 96);
     Sprite* row = Sprite::createWithSpriteFrameName("option_itemtable.png");
     if (!row) return nullptr;
     const Size size = row->getContentSize();
-    if (Label* text = LabelFactory::createOld(kTextStyle,
-                                              DownDic::getInstance()->get("krfreeoption_connect_withdraw"))) {
+    if (Label* text = LabelFactory::createOld(kTextStyle, title)) {
         text->setAnchorPoint(Vec2(0, 0.5f));
         text->setPosition(Vec2(size.width / 2 - kHalfSpan, size.height / 2));
         row->addChild(text);
@@ -159,19 +159,23 @@ Node* withdrawRow(const ccMenuCallback& callback) {
     MenuItemSprite* item = MenuItemSprite::create(normal, pressed, callback);
     item->setAnchorPoint(Vec2(1, 0.5f));
     item->setPosition(Vec2(size.width / 2 + kHalfSpan, size.height / 2));
-    item->setTag(kButtonTag);
-    if (Label* caption =
-            styledLabel(kCaptionStyle, DownDic::getInstance()->get("krfreeoption_connect_withdraw_button"))) {
-        caption->setAnchorPoint(Vec2(0.5f, 0.5f));
-        caption->setPosition(Vec2(button.width / 2, button.height / 2));
-        if (caption->getContentSize().width > button.width)
-            FitNodeByWidth(caption, button.width * kCaptionShare);
-        item->addChild(caption);
+    item->setTag(tag);
+    if (Label* label = styledLabel(kCaptionStyle, caption)) {
+        label->setAnchorPoint(Vec2(0.5f, 0.5f));
+        label->setPosition(Vec2(button.width / 2, button.height / 2));
+        if (label->getContentSize().width > button.width) FitNodeByWidth(label, button.width * kCaptionShare);
+        item->addChild(label);
     }
     Menu* menu = Menu::createWithItem(item);
     menu->setPosition(Vec2::ZERO);
     row->addChild(menu);
     return row;
+}
+
+Node* withdrawRow(const ccMenuCallback& callback) {
+    DownDic* dic = DownDic::getInstance();
+    return buttonRow(dic->get("krfreeoption_connect_withdraw"),
+                     dic->get("krfreeoption_connect_withdraw_button"), 3, callback);
 }
 
 const std::vector<PushSwitch>& pushSwitches() {

@@ -51,6 +51,10 @@ std::vector<engine::Label*> stackInfo(engine::Node* parent, const std::vector<In
 engine::Node* appInfoListNode();
 engine::Node* appInfoBlock(const InfoGroup& lines);
 engine::Node* withdrawRow(const engine::ccMenuCallback& callback);
+// A row "option_itemtable" with a title (style 105) at its left and, at its right, a 256 x 96 text
+// button of that tag whose caption (style 30) is fitted to 80 % of the button when wider.
+engine::Node* buttonRow(const std::string& title, const std::string& caption, int tag,
+                        const engine::ccMenuCallback& callback);
 // Whether a switch shows on.
 inline bool isOn(engine::Ref* sender) {
     auto* toggle = dynamic_cast<engine::MenuItemToggle*>(sender);
