@@ -92,6 +92,8 @@ void OptionAccountPage::layOutList(const std::vector<Node*>& given, Node* hidden
         if (row) rows.push_back(row);
     const bool global = edition().global;
     Layer* list = Layer::create();
+    list->setIgnoreAnchorPointForPosition(false);
+    list->setAnchorPoint(Vec2::ZERO);
     float width = kSlotListWidth, height = 0;
     if (global) {
         height = rows.empty() ? 0 : kSlot * rows.size() - 8;

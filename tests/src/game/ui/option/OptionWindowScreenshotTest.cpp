@@ -17,6 +17,7 @@
 #include "game/ui/option/OptionLayerJp.h"
 #include "game/ui/option/OptionLayerKrFree.h"
 #include "game/ui/option/OptionNoticeLayer.h"
+#include "game/ui/option/OptionSocialLayerGl.h"
 #include "game/ui/option/OptionSoundLayer.h"
 
 using namespace engine;
@@ -138,6 +139,25 @@ TEST_F(OptionWindowScreenshotTest, GlobalWindowOnTheCouponTab) {
     visibleAt(named(coupon, "popup_btn_coupon_trade"));
     expectSelectedTab(w, 2, 1);
     screenshot("option_global_coupon");
+}
+
+TEST_F(OptionWindowScreenshotTest, GlobalWindowOnTheAccountTab) {
+    ConfigManager::getInstance()->setPictureVisible(true);
+    OptionLayerGl* w = open<OptionLayerGl>(edition::Global);
+    ASSERT_NE(w, nullptr);
+    showTab(w, 3);
+    for (int i = 0; i < 3; ++i) TestDriver::step();  // the platforms answer: no live login
+    auto* account = dynamic_cast<OptionSocialLayerGl*>(w->getShownTabLayer());
+    ASSERT_NE(account, nullptr);
+    expectSwitches(account->getPictureSwitch(), account->getGameCenterSwitch());
+    Node* gameCenterRow = account->getGameCenterSwitch()->getParent()->getParent();
+    Sprite* icon = nullptr;
+    for (Node* child : gameCenterRow->getChildren())
+        if (auto* s = dynamic_cast<Sprite*>(child)) icon = s;
+    ASSERT_NE(icon, nullptr) << "the Google Play games icon";
+    visibleAt(icon);
+    expectSelectedTab(w, 3, 0);
+    screenshot("option_global_account");
 }
 
 }  // namespace
