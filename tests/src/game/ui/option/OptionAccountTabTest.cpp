@@ -9,6 +9,7 @@
 #include "base/util/Edition.h"
 #include "engine/2d/Menu.h"
 #include "engine/Director.h"
+#include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/manager/ConfigManager.h"
 #include "game/ui/option/OptionConnectLayerKrFree.h"
@@ -303,4 +304,36 @@ TEST_F(OptionAccountTabTest, AnswersAfterTheTabHasGoneAreDropped) {
     settle();
     EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 6);
     EXPECT_TRUE(bodies("202_search.php").empty());
+}
+
+TEST_F(OptionAccountTabTest, UnknownLanguageCodeShowsAnEmptyCaption) {
+    ConfigManager::getInstance()->setLanguageCode("zz");
+    OptionSocialLayerGl* tab = OptionSocialLayerGl::create(Size(1002, 768));
+    ASSERT_NE(tab, nullptr);
+    ScrollView* view = scrollOf(tab);
+    ASSERT_NE(view, nullptr);
+    Node* languageRow = view->getContainer()->getChildren().at(3);
+    Label* caption = nullptr;
+    for (Node* menu : languageRow->getChildren())
+        if (Node* button = menu->getChildByTag(3))
+            for (Node* child : button->getChildren())
+                if (auto* label = dynamic_cast<Label*>(child)) caption = label;
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->getString(), "");
+}
+
+TEST_F(OptionAccountTabTest, DeviceConnectButtonTagByEdition) {
+    for (int locale : {3, 4}) {
+        SCOPED_TRACE(locale);
+        edition::set(locale);
+        OptionAccountPage* tab = locale == 3 ? static_cast<OptionAccountPage*>(showTab<OptionSocialLayerGl>())
+                                             : showTab<OptionConnectLayerKrFree>();
+        ASSERT_NE(tab, nullptr);
+        const int before = boxesOnScene();
+        Node* button = Node::create();
+        button->setTag(locale == 3 ? 4 : 2);
+        tab->menuButtonCallback(button);
+        EXPECT_EQ(boxesOnScene(), before + 1) << "the old or new device question";
+        tab->removeFromParent();
+    }
 }
