@@ -263,6 +263,9 @@ const std::vector<SheetRow>& sheets() {
         {"ui_employeeshop_lang", {}},
         // Loaded by the gift-box opening while it shows.
         {"ui_giftbox", {}},
+        // Loaded by the settings windows while one is open.
+        {"ui_option", {}},
+        {"ui_option_lang", {}},
     };
     return kSheets;
 }

@@ -23,6 +23,10 @@
 #include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/mailbox/GiftMailboxLayer.h"
 #include "game/ui/manage/ManageInfoLayer.h"
+#include "game/ui/option/OptionLayer.h"
+#include "game/ui/option/OptionLayerGl.h"
+#include "game/ui/option/OptionLayerJp.h"
+#include "game/ui/option/OptionLayerKrFree.h"
 #include "game/ui/shop/EmployeeShopLayer.h"
 #include "game/ui/shop/EmployeeShopTabLayer.h"
 #include "game/user/PlayerUser.h"
@@ -233,16 +237,20 @@ INSTANTIATE_TEST_SUITE_P(Editions, NoticeCommand,
                          });
 
 TEST_F(CommandsTest, SettingsWindowOfTheEdition) {
-    const std::pair<int, const char*> cases[] = {{1, "OptionLayer::create();"},
-                                                 {2, "OptionLayerJp::create();"},
-                                                 {3, "OptionLayerGl::create();"},
-                                                 {4, "OptionLayerKrFree::create();"}};
     ASSERT_NE(start(), nullptr);
+    const struct {
+        int locale;
+        int (*windows)();
+    } cases[] = {{1, windowsOnScene<OptionLayer>},
+                 {2, windowsOnScene<OptionLayerJp>},
+                 {3, windowsOnScene<OptionLayerGl>},
+                 {4, windowsOnScene<OptionLayerKrFree>}};
     for (const auto& c : cases) {
-        edition::set(c.first);
-        SeamLog::getInstance()->clear();
+        edition::set(c.locale);
         game->menuOptionCallback(nullptr);
-        EXPECT_EQ(seamTrail(), c.second) << "locale " << c.first;
+        EXPECT_EQ(c.windows(), 1) << "locale " << c.locale;
+        EXPECT_EQ(windowsOnScene<OptionWindow>(), 1) << "only the edition's window, locale " << c.locale;
+        if (auto* w = testsupport::findInRunningScene<OptionWindow>()) w->removeFromParent();
     }
 }
 

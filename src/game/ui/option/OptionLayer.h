@@ -1,16 +1,9 @@
-// Stand-in: OptionLayer of the settings windows, with only what the own shop calls: create records its call
-// and gives null until the window is built.
+// The settings window of the Korean edition on Ridiv.
 #pragma once
 
-#include <string>
+#include "game/ui/option/OptionWindow.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class OptionLayer : public engine::Layer {
+class OptionLayer : public OptionWindow {
 public:
-    static OptionLayer* create() {
-        SeamLog::record(std::string("OptionLayer::create()"));
-        return nullptr;
-    }
+    static OptionLayer* create();
 };

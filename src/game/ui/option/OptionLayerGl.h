@@ -1,16 +1,9 @@
-// Stand-in: OptionLayerGl of the settings windows, with only what the own shop calls: create records its call
-// and gives null until the window is built.
+// The settings window of the global edition.
 #pragma once
 
-#include <string>
+#include "game/ui/option/OptionWindow.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class OptionLayerGl : public engine::Layer {
+class OptionLayerGl : public OptionWindow {
 public:
-    static OptionLayerGl* create() {
-        SeamLog::record(std::string("OptionLayerGl::create()"));
-        return nullptr;
-    }
+    static OptionLayerGl* create();
 };

@@ -1,16 +1,9 @@
-// Stand-in: OptionLayerJp of the settings windows, with only what the own shop calls: create records its call
-// and gives null until the window is built.
+// The settings window of the Japanese edition.
 #pragma once
 
-#include <string>
+#include "game/ui/option/OptionWindow.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class OptionLayerJp : public engine::Layer {
+class OptionLayerJp : public OptionWindow {
 public:
-    static OptionLayerJp* create() {
-        SeamLog::record(std::string("OptionLayerJp::create()"));
-        return nullptr;
-    }
+    static OptionLayerJp* create();
 };

@@ -1,16 +1,9 @@
-// Stand-in: OptionLayerKrFree of the settings windows, with only what the own shop calls: create records its
-// call and gives null until the window is built.
+// The settings window of the Korean stand-alone edition.
 #pragma once
 
-#include <string>
+#include "game/ui/option/OptionWindow.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class OptionLayerKrFree : public engine::Layer {
+class OptionLayerKrFree : public OptionWindow {
 public:
-    static OptionLayerKrFree* create() {
-        SeamLog::record(std::string("OptionLayerKrFree::create()"));
-        return nullptr;
-    }
+    static OptionLayerKrFree* create();
 };
