@@ -13,6 +13,7 @@
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/RawSqliteRead.h"
 
 namespace {
 
@@ -53,38 +54,14 @@ void BM_RegistryLoad(benchmark::State& state) {
 
 void BM_RawRead(benchmark::State& state) {
     for (auto _ : state) {
-        sqlite3* memory = nullptr;
-        sqlite3* file = nullptr;
-        sqlite3_open(":memory:", &memory);
-        sqlite3_open_v2(g_source.c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_backup* backup = sqlite3_backup_init(memory, "main", file, "main");
-        sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        sqlite3_close(file);
-
+        sqlite3* memory = benchraw::copyIntoMemory(g_source);
         std::vector<std::string> tables;
         sqlite3_stmt* list = nullptr;
         sqlite3_prepare_v2(memory, "SELECT name FROM sqlite_master WHERE type='table'", -1, &list, nullptr);
         while (sqlite3_step(list) == SQLITE_ROW)
             tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
         sqlite3_finalize(list);
-
-        long long cells = 0;
-        for (const std::string& table : tables) {
-            sqlite3_stmt* select = nullptr;
-            sqlite3_prepare_v2(memory, ("SELECT * FROM " + table).c_str(), -1, &select, nullptr);
-            int columns = sqlite3_column_count(select);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                for (int i = 0; i < columns; ++i) {
-                    if (sqlite3_column_type(select, i) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(sqlite3_column_text(select, i));
-                    else
-                        benchmark::DoNotOptimize(sqlite3_column_int(select, i));
-                    ++cells;
-                }
-            }
-            sqlite3_finalize(select);
-        }
+        const long long cells = benchraw::readCells(memory, tables);
         sqlite3_close(memory);
         state.counters["cells"] = static_cast<double>(cells);
     }
