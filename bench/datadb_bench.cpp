@@ -17,28 +17,8 @@
 
 namespace {
 
-// Beside the packaged resource tree: <build>/bench_data/.
-std::string defaultSource() {
-    std::string res = GAME_RES_DIR;
-    return res.substr(0, res.rfind('/')) + "/bench_data/data_db_x10.sqlite";
-}
-std::string g_source = defaultSource();
-
-// The registry's working folder, with the big file as the downloaded data file.
-bool prepareTree() {
-    char tmpl[] = "/tmp/datadb-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) return false;
-    std::string root = std::string(tmpl) + "/";
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(root);
-    FileManager::getInstance()->init();
-    DownFileUtils::getInstance()->init();
-    engine::Data bytes = files->getDataFromFile(g_source);
-    if (bytes.empty()) return false;
-    std::string dir = root + "files/gm/code_fix/data_db/";
-    files->createDirectory(dir);
-    return files->writeDataToFile(bytes, dir + "data_db.sqlite");
-}
+std::string g_source = benchraw::benchDataFile("data_db_x10.sqlite");
+std::string g_installed;
 
 void BM_RegistryLoad(benchmark::State& state) {
     for (auto _ : state) {
@@ -70,21 +50,9 @@ void BM_RawRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && argv[1][0] != '-') {
-        g_source = argv[1];
-        --argc;
-        ++argv;
-    }
-    engine::setLogToStdout(false);
-    if (!prepareTree()) {
-        fprintf(stderr, "no data file at %s (build the target data_db_x10)\n", g_source.c_str());
-        return 1;
-    }
-    benchmark::RegisterBenchmark("RegistryLoad", BM_RegistryLoad)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RawRead", BM_RawRead)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    engine::FileUtils::getInstance()->removeDirectory(engine::FileUtils::getInstance()->getWritablePath());
-    return 0;
+    return benchraw::run(
+        argc, argv, g_source, "code_fix/data_db/data_db.sqlite", "data_db_x10", &g_installed, [] {
+            benchmark::RegisterBenchmark("RegistryLoad", BM_RegistryLoad)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("RawRead", BM_RawRead)->Unit(benchmark::kMillisecond);
+        });
 }

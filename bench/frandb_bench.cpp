@@ -18,30 +18,8 @@
 
 namespace {
 
-// Beside the packaged resource tree: <build>/bench_data/.
-std::string defaultSource() {
-    std::string res = GAME_RES_DIR;
-    return res.substr(0, res.rfind('/')) + "/bench_data/fran_db_x10.sqlite";
-}
-std::string g_source = defaultSource();
+std::string g_source = benchraw::benchDataFile("fran_db_x10.sqlite");
 std::string g_downloaded;
-
-// A writable folder with the big file as the downloaded franchise data file.
-bool prepareTree() {
-    char tmpl[] = "/tmp/frandb-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) return false;
-    std::string root = std::string(tmpl) + "/";
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(root);
-    FileManager::getInstance()->init();
-    DownFileUtils::getInstance()->init();
-    engine::Data bytes = files->getDataFromFile(g_source);
-    if (bytes.empty()) return false;
-    std::string dir = root + "files/gm/code_fix/fran_db/";
-    files->createDirectory(dir);
-    g_downloaded = dir + "fran_db.sqlite";
-    return files->writeDataToFile(bytes, g_downloaded);
-}
 
 void BM_FranChiseDbBuild(benchmark::State& state) {
     for (auto _ : state) {
@@ -68,21 +46,10 @@ void BM_RawRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && argv[1][0] != '-') {
-        g_source = argv[1];
-        --argc;
-        ++argv;
-    }
-    engine::setLogToStdout(false);
-    if (!prepareTree()) {
-        fprintf(stderr, "no data file at %s (build the target fran_db_x10)\n", g_source.c_str());
-        return 1;
-    }
-    benchmark::RegisterBenchmark("FranChiseDbBuild", BM_FranChiseDbBuild)->Unit(benchmark::kMicrosecond);
-    benchmark::RegisterBenchmark("RawRead", BM_RawRead)->Unit(benchmark::kMicrosecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    engine::FileUtils::getInstance()->removeDirectory(engine::FileUtils::getInstance()->getWritablePath());
-    return 0;
+    return benchraw::run(
+        argc, argv, g_source, "code_fix/fran_db/fran_db.sqlite", "fran_db_x10", &g_downloaded, [] {
+            benchmark::RegisterBenchmark("FranChiseDbBuild", BM_FranChiseDbBuild)
+                ->Unit(benchmark::kMicrosecond);
+            benchmark::RegisterBenchmark("RawRead", BM_RawRead)->Unit(benchmark::kMicrosecond);
+        });
 }
