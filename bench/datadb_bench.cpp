@@ -13,31 +13,12 @@
 #include "db/DataDB.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/RawSqliteRead.h"
 
 namespace {
 
-// Beside the packaged resource tree: <build>/bench_data/.
-std::string defaultSource() {
-    std::string res = GAME_RES_DIR;
-    return res.substr(0, res.rfind('/')) + "/bench_data/data_db_x10.sqlite";
-}
-std::string g_source = defaultSource();
-
-// The registry's working folder, with the big file as the downloaded data file.
-bool prepareTree() {
-    char tmpl[] = "/tmp/datadb-bench-XXXXXX";
-    if (!mkdtemp(tmpl)) return false;
-    std::string root = std::string(tmpl) + "/";
-    auto* files = engine::FileUtils::getInstance();
-    files->setWritablePath(root);
-    FileManager::getInstance()->init();
-    DownFileUtils::getInstance()->init();
-    engine::Data bytes = files->getDataFromFile(g_source);
-    if (bytes.empty()) return false;
-    std::string dir = root + "files/gm/code_fix/data_db/";
-    files->createDirectory(dir);
-    return files->writeDataToFile(bytes, dir + "data_db.sqlite");
-}
+std::string g_source = benchraw::benchDataFile("data_db_x10.sqlite");
+std::string g_installed;
 
 void BM_RegistryLoad(benchmark::State& state) {
     for (auto _ : state) {
@@ -53,38 +34,14 @@ void BM_RegistryLoad(benchmark::State& state) {
 
 void BM_RawRead(benchmark::State& state) {
     for (auto _ : state) {
-        sqlite3* memory = nullptr;
-        sqlite3* file = nullptr;
-        sqlite3_open(":memory:", &memory);
-        sqlite3_open_v2(g_source.c_str(), &file, SQLITE_OPEN_READONLY, nullptr);
-        sqlite3_backup* backup = sqlite3_backup_init(memory, "main", file, "main");
-        sqlite3_backup_step(backup, -1);
-        sqlite3_backup_finish(backup);
-        sqlite3_close(file);
-
+        sqlite3* memory = benchraw::copyIntoMemory(g_source);
         std::vector<std::string> tables;
         sqlite3_stmt* list = nullptr;
         sqlite3_prepare_v2(memory, "SELECT name FROM sqlite_master WHERE type='table'", -1, &list, nullptr);
         while (sqlite3_step(list) == SQLITE_ROW)
             tables.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(list, 0)));
         sqlite3_finalize(list);
-
-        long long cells = 0;
-        for (const std::string& table : tables) {
-            sqlite3_stmt* select = nullptr;
-            sqlite3_prepare_v2(memory, ("SELECT * FROM " + table).c_str(), -1, &select, nullptr);
-            int columns = sqlite3_column_count(select);
-            while (sqlite3_step(select) == SQLITE_ROW) {
-                for (int i = 0; i < columns; ++i) {
-                    if (sqlite3_column_type(select, i) == SQLITE_TEXT)
-                        benchmark::DoNotOptimize(sqlite3_column_text(select, i));
-                    else
-                        benchmark::DoNotOptimize(sqlite3_column_int(select, i));
-                    ++cells;
-                }
-            }
-            sqlite3_finalize(select);
-        }
+        const long long cells = benchraw::readCells(memory, tables);
         sqlite3_close(memory);
         state.counters["cells"] = static_cast<double>(cells);
     }
@@ -93,21 +50,9 @@ void BM_RawRead(benchmark::State& state) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc > 1 && argv[1][0] != '-') {
-        g_source = argv[1];
-        --argc;
-        ++argv;
-    }
-    engine::setLogToStdout(false);
-    if (!prepareTree()) {
-        fprintf(stderr, "no data file at %s (build the target data_db_x10)\n", g_source.c_str());
-        return 1;
-    }
-    benchmark::RegisterBenchmark("RegistryLoad", BM_RegistryLoad)->Unit(benchmark::kMillisecond);
-    benchmark::RegisterBenchmark("RawRead", BM_RawRead)->Unit(benchmark::kMillisecond);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    engine::FileUtils::getInstance()->removeDirectory(engine::FileUtils::getInstance()->getWritablePath());
-    return 0;
+    return benchraw::run(
+        argc, argv, g_source, "code_fix/data_db/data_db.sqlite", "data_db_x10", &g_installed, [] {
+            benchmark::RegisterBenchmark("RegistryLoad", BM_RegistryLoad)->Unit(benchmark::kMillisecond);
+            benchmark::RegisterBenchmark("RawRead", BM_RawRead)->Unit(benchmark::kMillisecond);
+        });
 }

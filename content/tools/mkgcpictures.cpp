@@ -809,6 +809,78 @@ const Picture kPictures[] = {
      4,
      24,
      false},
+    {"download/files/gc/img/franchise/blank_franchise_sign.png",
+     160,
+     160,
+     {0.96, 0.94, 0.88},
+     {0.55, 0.45, 0.30},
+     6,
+     16,
+     false},
+    {"download/files/gc/img/franchise/arrow_left.png",
+     70,
+     90,
+     {0.95, 0.60, 0.10},
+     {0.55, 0.30, 0.05},
+     4,
+     12,
+     false},
+    {"download/files/gc/img/franchise/arrow_right.png",
+     70,
+     90,
+     {0.95, 0.60, 0.10},
+     {0.55, 0.30, 0.05},
+     4,
+     12,
+     false},
+    {"download/files/gc/img/franchise/bg_franchise_top.png",
+     1920,
+     180,
+     {0.55, 0.30, 0.15},
+     {0.35, 0.18, 0.08},
+     4,
+     0,
+     false},
+    {"download/files/gc/img/franchise/bg_table.png",
+     120,
+     120,
+     {0.80, 0.62, 0.40},
+     {0.50, 0.35, 0.20},
+     6,
+     20,
+     true},
+    {"download/files/gc/img/franchise/bg_innertable.png",
+     120,
+     120,
+     {0.97, 0.93, 0.84},
+     {0.70, 0.58, 0.40},
+     4,
+     16,
+     true},
+    {"download/files/gc/img/franchise/franchise_cutin.png",
+     260,
+     170,
+     {0.95, 0.80, 0.30},
+     {0.60, 0.45, 0.10},
+     6,
+     24,
+     false},
+    {"download/files/gc/img/franchise/tab_inactive_normal.png",
+     280,
+     90,
+     {0.45, 0.55, 0.70},
+     {0.25, 0.30, 0.45},
+     4,
+     18,
+     false},
+    {"download/files/gc/img/franchise/tab_active_normal.png",
+     280,
+     90,
+     {1.0, 0.45, 0.10},
+     {0.60, 0.25, 0.05},
+     4,
+     18,
+     false},
 };
 
 void makeFolders(const std::string& path) {
@@ -828,13 +900,14 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-bool draw(const Picture& p, const std::string& root) {
+// `inset` leaves a transparent margin of that many pixels around the shape.
+bool draw(const Picture& p, const std::string& root, double inset = 0) {
     const std::string path = root + "/" + p.path;
     makeFolders(path);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
     cairo_t* cr = cairo_create(s);
-    const double half = p.borderWidth / 2;
-    roundedRect(cr, half, half, p.w - p.borderWidth, p.h - p.borderWidth, p.radius);
+    const double half = p.borderWidth / 2 + inset;
+    roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
     if (p.fill.r >= 0) {
         cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
         cairo_fill_preserve(cr);
@@ -855,6 +928,31 @@ bool draw(const Picture& p, const std::string& root) {
     return ok;
 }
 
+// The franchise emblem parts: six of each type, all one size, each a flat shape of its own colour on
+// transparency. Bottoms fill most of the picture, tops less, middles least, so that in a drawn
+// emblem the centre shows the middle, a point nearer the edge the top and a corner the bottom.
+bool drawMarks(const std::string& root) {
+    struct Kind {
+        const char* name;
+        double inset;
+        Rgb base;
+    } kinds[] = {{"top", 22, {0.85, 0.15, 0.15}},
+                 {"middle", 36, {0.15, 0.25, 0.85}},
+                 {"bottom", 4, {0.15, 0.70, 0.20}}};
+    for (const Kind& k : kinds) {
+        for (int n = 1; n <= 6; ++n) {
+            char path[96];
+            std::snprintf(path, sizeof path, "download/files/gc/img/franchise/mark/mark_%s_%02d.png", k.name,
+                          n);
+            const double shade = 1.0 - 0.1 * (n - 1);
+            const Rgb fill{k.base.r * shade, k.base.g * shade, k.base.b * shade};
+            const Picture p{path, 96, 96, fill, fill, 0, 6, false};
+            if (!draw(p, root, k.inset)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -864,5 +962,6 @@ int main(int argc, char** argv) {
     }
     for (const Picture& p : kPictures)
         if (!draw(p, argv[1])) return 1;
+    if (!drawMarks(argv[1])) return 1;
     return 0;
 }

@@ -27,6 +27,32 @@ bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string
     return openInMemory(workingCopy, true);
 }
 
+bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy) {
+    int unused = 0;
+    GCCommonUtil::removeDirWithCopy(unused, workingCopy, source, workingCopy);
+    sqlite3* memory = nullptr;
+    sqlite3* file = nullptr;
+    bool whole = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
+                 sqlite3_open_v2(workingCopy.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+    if (whole) {
+        // An empty file opens as an empty database (and copies as one page): a copy cut before its
+        // first page is not whole.
+        sqlite3_stmt* pages = nullptr;
+        whole = sqlite3_prepare_v2(file, "PRAGMA page_count;", -1, &pages, nullptr) == SQLITE_OK &&
+                sqlite3_step(pages) == SQLITE_ROW && sqlite3_column_int(pages, 0) > 0;
+        sqlite3_finalize(pages);
+    }
+    whole = whole && sqliteCopyDatabase(memory, file) && sqliteQuickCheck(memory);
+    sqlite3_close(file);
+    if (!whole) {
+        sqlite3_close(memory);
+        return false;
+    }
+    engine::log("DB OPEN COMPLETE");
+    _db = memory;
+    return true;
+}
+
 bool GCSqliteStore::openInMemory(const std::string& path, bool create) {
     sqlite3* memory = nullptr;
     if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {

@@ -30,6 +30,10 @@ protected:
     // log line) when the in-memory or the file connection cannot be opened: nothing is loaded then.
     // A copy into memory that fails leaves no connection; the loads then find nothing.
     bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
+    // The same for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when the file
+    // opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
+    // otherwise nothing is kept and nothing is logged.
+    bool openWholeCopy(const std::string& source, const std::string& workingCopy);
     // Reads the file into memory, with the same log lines and results; a missing file is created
     // (empty) only when `create` is set.
     bool openInMemory(const std::string& path, bool create);
@@ -53,6 +57,28 @@ protected:
             list.push_back(std::make_from_tuple<R>(R::Columns::read(row)));
         });
     }
+    // The same into a map of values keyed by the record's `no` (a repeated number replaces).
+    template <class R>
+    bool loadValues(const char* sql, std::map<int, R>& rows) {
+        rows.clear();
+        return eachRow(sql, [&](const dbcol::Row& row) {
+            R record = std::make_from_tuple<R>(R::Columns::read(row));
+            rows[record.no] = record;
+        });
+    }
+    // The first row into `out`; `out` stays as it was without a row. With `no` given, the query's
+    // one parameter is bound to it.
+    template <class R>
+    bool loadFirst(const char* sql, R& out, const int* no = nullptr) {
+        bool first = true;
+        return eachRow(
+            sql,
+            [&](const dbcol::Row& row) {
+                if (first) out = std::make_from_tuple<R>(R::Columns::read(row));
+                first = false;
+            },
+            no);
+    }
     template <class R>
     static void releaseRows(std::map<unsigned, R*>& rows) {
         for (auto& entry : rows) entry.second->release();
@@ -67,8 +93,9 @@ protected:
 
 private:
     template <class F>
-    bool eachRow(const char* sql, F&& onRow) {
-        if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
+    bool eachRow(const char* sql, F&& onRow, const int* no = nullptr) {
+        if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK ||
+            (no && sqlite3_bind_int(_stmt, 1, *no) != SQLITE_OK)) {
             finalizeStmt();
             return false;
         }

@@ -11,6 +11,7 @@
 
 #include "base/util/DownFileUtils.h"
 #include "base/util/StringUtil.h"
+#include "src/support/ReadOnlyDb.h"
 
 namespace {
 
@@ -21,39 +22,7 @@ const char* const kDownFile = GAME_RES_DIR "/download/files/gc/db/GCDownDb";
 const char* const kVersionFile = GAME_RES_DIR "/download/files/downLoadDb/DataVersionDb";
 const char* const kDataFile = GAME_RES_DIR "/download/files/gm/code_fix/data_db/data_db.sqlite";
 
-struct Db {
-    explicit Db(const char* path) {
-        if (sqlite3_open_v2(path, &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
-            sqlite3_close(handle);
-            handle = nullptr;
-        }
-    }
-    ~Db() {
-        if (handle) sqlite3_close(handle);
-    }
-    // Each row's columns as text.
-    std::vector<std::vector<std::string>> rows(const std::string& sql) const {
-        std::vector<std::vector<std::string>> out;
-        sqlite3_stmt* st = nullptr;
-        EXPECT_EQ(sqlite3_prepare_v2(handle, sql.c_str(), -1, &st, nullptr), SQLITE_OK) << sql;
-        while (st && sqlite3_step(st) == SQLITE_ROW) {
-            std::vector<std::string> row;
-            for (int i = 0; i < sqlite3_column_count(st); ++i) {
-                const unsigned char* t = sqlite3_column_text(st, i);
-                row.push_back(t ? reinterpret_cast<const char*>(t) : "");
-            }
-            out.push_back(row);
-        }
-        sqlite3_finalize(st);
-        return out;
-    }
-    std::map<int, std::string> texts(const std::string& table) const {
-        std::map<int, std::string> out;
-        for (auto& r : rows("SELECT no, text FROM " + table)) out[std::stoi(r[0])] = r[1];
-        return out;
-    }
-    sqlite3* handle = nullptr;
-};
+using Db = testsupport::ReadOnlyDb;
 
 std::vector<int> range(int from, int to) {
     std::vector<int> v;

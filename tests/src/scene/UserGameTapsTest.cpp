@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "TapsFixture.h"
+#include "franchise/FranChiseMainLayer.h"
 #include "game/character/Guest.h"
 #include "game/character/Passerby.h"
 #include "game/manager/ClientAwardManager.h"
@@ -257,7 +258,12 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"StaffNotUpgradable", 9, 0, "", 0, 0},
         DispatchCase{"Manito", 10, 0, "", 0, 2007,
                      [] { return testsupport::findInRunningScene<ManitoLayer>() != nullptr; }},
-        DispatchCase{"Franchise", 11, 0, "FranChiseMainLayer::create(%id)", 0, 2011},
+        // The franchise window of the player, open on its ranking tab (whose one request is recorded).
+        DispatchCase{"Franchise", 11, 0, "FranChiseRankingLayer::requestRankData()", 0, 2011,
+                     [] {
+                         auto* w = testsupport::findInRunningScene<FranChiseMainLayer>();
+                         return w && w->getUserId() == PlayerUser::getInstance()->getID();
+                     }},
         DispatchCase{"MiniLottery", 12, 0, "", 0, 2010},
         DispatchCase{"AutoHelp", 13, 0, "", 0, 0,
                      [] { return testsupport::findInRunningScene<AutoHelpLayer>() != nullptr; }},
