@@ -263,6 +263,10 @@ const std::vector<SheetRow>& sheets() {
         {"ui_employeeshop_lang", {}},
         // Loaded by the gift-box opening while it shows.
         {"ui_giftbox", {}},
+        // Loaded by the gacha screens and their shops while they exist.
+        {"ui_jpgacha", {}},
+        {"ui_jpgacha_lang", {}},
+        {"ui_jpgachashop", {}},
     };
     return kSheets;
 }
