@@ -59,7 +59,9 @@ GCScrollView* addPrizeStrip(engine::Node* background, const Size& blank, float y
     if (!strip) return nullptr;
     strip->setBounceable(true);
     strip->setDirection(engine::extension::ScrollView::Direction::HORIZONTAL);
-    addAt(holder, strip, Vec2((blank.width - view.width) / 2, (blank.height - view.height) / 2));
+    strip->setIgnoreAnchorPointForPosition(false);
+    strip->setAnchorPoint(Vec2(0.5f, 0.5f));
+    addAt(holder, strip, Vec2(blank.width / 2, blank.height / 2));
     return strip;
 }
 

@@ -134,7 +134,7 @@ TEST_F(LotteryPopUpsTest, PrizeListOpensOnItsBoxAndSwitchesTabs) {
 
     // The close button and the back key both close it; nothing else is told.
     press(6);
-    EXPECT_FALSE(inScene(popup));
+    EXPECT_EQ(scene->getChildren().size(), 0u);
 }
 
 TEST_F(LotteryPopUpsTest, HelpPageLoadsItsAddressAndClosesOnBothKeys) {
