@@ -266,6 +266,10 @@ const std::vector<SheetRow>& sheets() {
         // Loaded by the settings windows while one is open.
         {"ui_option", {}},
         {"ui_option_lang", {}},
+        // Loaded by the gacha screens and their shops while they exist.
+        {"ui_jpgacha", {}},
+        {"ui_jpgacha_lang", {}},
+        {"ui_jpgachashop", {}},
     };
     return kSheets;
 }

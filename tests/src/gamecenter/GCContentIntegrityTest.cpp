@@ -63,6 +63,9 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {514, {ArgKind::Int}},
         {515, {ArgKind::Int}},
         {516, {ArgKind::Int}},
+        // The lottery's free-pick countdown and its ruby pick question.
+        {289, {ArgKind::String}},
+        {522, {ArgKind::Int}},
     };
     return formats;
 }
@@ -135,6 +138,9 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : {58, 74, 75, 78, 79, 80, 257, 294, 295, 296, 297, 302, 303, 550, 569}) used.push_back(no);
     // Today's recommended friends, the friend-added notice and the followers list.
     for (int no : {57, 59, 76, 77, 271}) used.push_back(no);
+    // The gift lottery.
+    for (int no : range(173, 182)) used.push_back(no);
+    for (int no : {3, 265, 266, 286, 288, 289, 522}) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

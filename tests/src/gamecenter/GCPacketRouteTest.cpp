@@ -72,7 +72,7 @@ struct RouteCase {
 #define SEND(expr) [](GCPacketUtil* p, engine::Node* n) { p->expr; }
 
 const char kReply[] =
-    R"({"result":"0","msg_list":[{"a":1}],"today_count":"4","buddy_list":[2],"reward_list":[3]})";
+    R"({"result":"0","msg_list":[{"a":1}],"today_count":"4","buddy_list":[2],"reward_list":[3],"ribbon":"12"})";
 
 std::string whole() {
     return jsonwire::compact(parse(kReply));
@@ -184,11 +184,11 @@ std::vector<RouteCase> routeCases() {
         {"LotteryStart",
          SEND(requestLotteryStart(n)),
          [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
-         {on("LotteryGame", "refreshData", w), on("LotteryGame", "changeWaitAnimation")}},
+         {on("LotteryGame", "refreshData", "12,0,0,0,0/0/0"), on("LotteryGame", "changeWaitAnimation")}},
         {"LotteryPick",
          SEND(requestLotteryPick(n, 1)),
          [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
-         {on("LotteryGame", "removeBlind"), on("LotteryGame", "refreshData", w),
+         {on("LotteryGame", "removeBlind"), on("LotteryGame", "refreshData", "12,0,0,0,0/0/0"),
           on("LotteryGame", "setRewardJsonData", member("reward_list")),
           on("LotteryGame", "startPickAnimation")}},
         {"FranChiseRanking",
