@@ -2,6 +2,8 @@
 // recorded.
 #pragma once
 
+#include <functional>
+
 #include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/http/GCReplySeams.h"
 
@@ -9,10 +11,25 @@
 template <class Self>
 class GCProfileEditSeam : public GCSeamScreen<Self> {
 public:
-    virtual void successNetwork() { this->note("successNetwork"); }
+    using GCSeamScreen<Self>::create;
+    // The profile tab's editor: a successful save runs `done`.
+    static Self* create(const std::function<void()>& done, bool fromProfile) {
+        Self* editor = GCSeamScreen<Self>::create();
+        if (!editor) return editor;
+        editor->done = done;
+        editor->note("create", fromProfile);
+        return editor;
+    }
+    virtual void successNetwork() {
+        this->note("successNetwork");
+        if (done) done();
+    }
     virtual void refreshData(ProfileData& profile) { this->note("refreshData", profile.user_id); }
     virtual void setPictureUpdate(bool on) { this->note("setPictureUpdate", on); }
     virtual void requestPicture() { this->note("requestPicture"); }
+
+private:
+    std::function<void()> done;
 };
 
 class ProfileEditLayer : public GCProfileEditSeam<ProfileEditLayer> {

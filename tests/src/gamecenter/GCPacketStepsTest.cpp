@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "GCRecordingTabs.h"
 #include "adaptor/GameAdaptor.h"
 #include "engine/2d/Sprite.h"
 #include "engine/FileUtils.h"
@@ -397,14 +398,14 @@ TEST_P(GCPacketBlockTest, ABlockedFriendLeavesTheBuddyListWhateverAsked) {
     engine::Node* target = nullptr;
     switch (GetParam()) {
         case 1:
-            target = shown(VisitLayer::create());
+            target = shown(RecordingVisit::create());
             break;
         case 2:
             target = shown(engine::Layer::create());
             break;
         case 3: {
             // Closed while its request was out.
-            target = shown(VisitLayer::create());
+            target = shown(RecordingVisit::create());
             break;
         }
         default:
