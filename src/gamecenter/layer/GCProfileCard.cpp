@@ -125,6 +125,37 @@ engine::Node* counterPanel(engine::Node* parent, const std::string& file, const 
     return panel;
 }
 
+engine::Node* addPictureCard(engine::Node* parent, const Vec2& at, const std::string& userId,
+                             const Vec2& levelAt, const Vec2& levelAnchor, Widgets& w) {
+    engine::Node* card = addFrame(parent, image(13, "bg_blank1_popup.png"), Size(467, 686), at);
+    const Size c = card->getContentSize();
+    w.picture = GCPictureLayer::create(userId);
+    if (w.picture) {
+        w.picture->fitSize(Size(420, 420));
+        const float h = w.picture->getBoundingBox().size.height;
+        w.picture->setIgnoreAnchorPointForPosition(false);
+        w.picture->setAnchorPoint(Vec2(0.5f, 0.5f));
+        w.picture->setPosition(Vec2(c.width / 2, c.height - h / 2 - 70));
+        card->addChild(w.picture);
+    }
+    engine::Node* plate = addPicture(card, image(13, "name.png"), Vec2(c.width / 2, 103));
+    const Size p = plate->getContentSize();
+    w.nickname = addLabel(plate, 31, Vec2(p.width / 2, p.height / 2), Vec2(0.5f, 0.5f));
+    w.awning = engine::Sprite::create(image(11, "awning_middle_red.png"));
+    if (w.awning) {
+        w.awning->setPosition(Vec2(c.width / 2, c.height - w.awning->getContentSize().height / 2));
+        card->addChild(w.awning);
+    }
+    w.level = GCLevelLayer::create();
+    if (w.level) {
+        w.level->setIgnoreAnchorPointForPosition(false);
+        w.level->setAnchorPoint(levelAnchor);
+        w.level->setPosition(levelAt);
+        card->addChild(w.level);
+    }
+    return card;
+}
+
 namespace {
 
 void setText(engine::Label* label, const std::string& value) {

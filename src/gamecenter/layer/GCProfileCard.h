@@ -75,6 +75,12 @@ struct Widgets {
     bool fitInfo = false;
 };
 
+// The picture card of 467 x 686 centred at `at`: the photo frame, the name plate with the nickname,
+// the awning (red until a reply) on its top edge and the level badge by `levelAnchor` at `levelAt`;
+// the widgets go into `w`.
+engine::Node* addPictureCard(engine::Node* parent, const engine::Vec2& at, const std::string& userId,
+                             const engine::Vec2& levelAt, const engine::Vec2& levelAnchor, Widgets& w);
+
 // Photo (large, past the cache), gender icon, awning, level, nickname, closeness (emptied when the
 // profile has none to show), age (text 68), location, greeting, the five counters and the login text.
 void fill(const Widgets& w, const ProfileData& profile);

@@ -55,8 +55,8 @@ void GCProfileTabLayer::start(const std::string& id) {
 
 void GCProfileTabLayer::setImage() {
     setContentSize(Size(1920 + extraWidth(), 918));
-    loginLabel = addLabel(this, 33, Vec2(237, kButtonRow), Vec2(0, 0.5f));
-    loginLabel->setHorizontalAlignment(engine::TextHAlignment::LEFT);
+    card.login = addLabel(this, 33, Vec2(237, kButtonRow), Vec2(0, 0.5f));
+    card.login->setHorizontalAlignment(engine::TextHAlignment::LEFT);
     createPicture();
     if (edition.infoPanel) createInfoPan();
     createVisitPan();
@@ -65,32 +65,7 @@ void GCProfileTabLayer::setImage() {
 }
 
 void GCProfileTabLayer::createPicture() {
-    engine::Node* card = addFrame(this, image(13, "bg_blank1_popup.png"), Size(467, 686), Vec2(336, 413));
-    const Size c = card->getContentSize();
-    pictureLayer = GCPictureLayer::create(userId);
-    if (pictureLayer) {
-        pictureLayer->fitSize(Size(420, 420));
-        const float h = pictureLayer->getBoundingBox().size.height;
-        pictureLayer->setIgnoreAnchorPointForPosition(false);
-        pictureLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
-        pictureLayer->setPosition(Vec2(c.width / 2, c.height - h / 2 - 70));
-        card->addChild(pictureLayer);
-    }
-    engine::Node* plate = addPicture(card, image(13, "name.png"), Vec2(c.width / 2, 103));
-    const Size p = plate->getContentSize();
-    nickNameLabel = addLabel(plate, 31, Vec2(p.width / 2, p.height / 2), Vec2(0.5f, 0.5f));
-    awningSprite = engine::Sprite::create(image(11, "awning_middle_red.png"));
-    if (awningSprite) {
-        awningSprite->setPosition(Vec2(c.width / 2, c.height - awningSprite->getContentSize().height / 2));
-        card->addChild(awningSprite);
-    }
-    levelLayer = GCLevelLayer::create();
-    if (levelLayer) {
-        levelLayer->setIgnoreAnchorPointForPosition(false);
-        levelLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
-        levelLayer->setPosition(Vec2(c.width / 2, 653));
-        card->addChild(levelLayer);
-    }
+    addPictureCard(this, Vec2(336, 413), userId, Vec2(233.5f, 653), Vec2(0.5f, 0.5f), card);
 }
 
 void GCProfileTabLayer::createInfoPan() {
@@ -101,13 +76,13 @@ void GCProfileTabLayer::createInfoPan() {
     strip->setAnchorPoint(Vec2(0, 0.5f));
     strip->setPosition(Vec2(602, 169));
     const float y = base.height / 2;
-    genderIcon = engine::Sprite::create(image(11, "ico_none.png"));
-    engine::Node* icon = genderIcon ? static_cast<engine::Node*>(genderIcon) : engine::Node::create();
+    card.gender = engine::Sprite::create(image(11, "ico_none.png"));
+    engine::Node* icon = card.gender ? static_cast<engine::Node*>(card.gender) : engine::Node::create();
     icon->setPosition(Vec2(65, y));
     strip->addChild(icon);
-    ageLabel = addLabel(strip, 31, Vec2(65 + icon->getContentSize().width / 2 + 10, y), Vec2(0, 0.5f));
+    card.age = addLabel(strip, 31, Vec2(65 + icon->getContentSize().width / 2 + 10, y), Vec2(0, 0.5f));
     engine::Node* pin = addPicture(strip, image(11, "ico_location.png"), Vec2(300, y));
-    locationLabel = addLabel(strip, 31, Vec2(300 + pin->getContentSize().width / 2 + 10, y), Vec2(0, 0.5f));
+    card.location = addLabel(strip, 31, Vec2(300 + pin->getContentSize().width / 2 + 10, y), Vec2(0, 0.5f));
 }
 
 void GCProfileTabLayer::createCommentPan() {
@@ -125,20 +100,20 @@ void GCProfileTabLayer::createCommentPan() {
         balloon = addPicture(this, image(13, "blank_blue1_user_large_noinfo.png"), Vec2(1011, 413));
     }
     const Size b = balloon->getContentSize();
-    mentionLabel = addLabel(balloon, 87, Vec2(b.width / 2 + 27, b.height / 2), Vec2(0.5f, 0.5f));
-    mentionLabel->setDimensions(box.width, box.height);
-    mentionLabel->setHorizontalAlignment(engine::TextHAlignment::CENTER);
-    mentionLabel->setVerticalAlignment(engine::TextVAlignment::CENTER);
+    card.mention = addLabel(balloon, 87, Vec2(b.width / 2 + 27, b.height / 2), Vec2(0.5f, 0.5f));
+    card.mention->setDimensions(box.width, box.height);
+    card.mention->setHorizontalAlignment(engine::TextHAlignment::CENTER);
+    card.mention->setVerticalAlignment(engine::TextVAlignment::CENTER);
 }
 
 void GCProfileTabLayer::createVisitPan() {
     counterPanel(this, image(13, "blank_blue_large.png"), Vec2(1668 + extraWidth(), 223), 61, {62, 63},
-                 {&todayLabel, &totalLabel}, 25);
+                 {&card.today, &card.total}, 25);
 }
 
 void GCProfileTabLayer::createFriendPan() {
     counterPanel(this, image(13, "blank_blue_large.png"), Vec2(1668 + extraWidth(), 581), 64, {65, 66, 67},
-                 {&buddyLabel, &followingLabel, &followerLabel}, 25);
+                 {&card.buddy, &card.following, &card.follower}, 25);
 }
 
 void GCProfileTabLayer::setButtonImage() {
@@ -169,21 +144,6 @@ void GCProfileTabLayer::requestProfileInfo() {
 }
 
 void GCProfileTabLayer::refreshData(ProfileData& data) {
-    Widgets card;
-    card.picture = pictureLayer;
-    card.awning = awningSprite;
-    card.gender = genderIcon;
-    card.level = levelLayer;
-    card.nickname = nickNameLabel;
-    card.age = ageLabel;
-    card.location = locationLabel;
-    card.mention = mentionLabel;
-    card.today = todayLabel;
-    card.total = totalLabel;
-    card.buddy = buddyLabel;
-    card.following = followingLabel;
-    card.follower = followerLabel;
-    card.login = loginLabel;
     fill(card, data);
     if (edition.franchise) {
         franchiseId = data.frn_id;
@@ -221,14 +181,14 @@ void GCProfileTabLayer::clickSendMessage(engine::Ref*, EventType) {
 void GCProfileTabLayer::clickRemoveFriend(engine::Ref*, EventType) {
     GameAdaptor::playEffectSound(kNegativeSound);
     addToScene(GCCheckBoxPopUp::create(
-        "key_friend_remove", text(79), fmtChecked(text(257), nickNameLabel->getString()),
+        "key_friend_remove", text(79), fmtChecked(text(257), card.nickname->getString()),
         [this] { removeFriend(); }, [this] { removeCancelFriend(); }));
 }
 
 void GCProfileTabLayer::clickRemoveFollower(engine::Ref*, EventType) {
     GameAdaptor::playEffectSound(kNegativeSound);
     addToScene(GCCheckBoxPopUp::create(
-        "key_friend_remove", text(302), fmtChecked(text(303), nickNameLabel->getString()),
+        "key_friend_remove", text(302), fmtChecked(text(303), card.nickname->getString()),
         [this] { removeFollower(); }, [this] { removeCancelFollower(); }));
 }
 

@@ -7,14 +7,9 @@
 
 #include "engine/Layer.h"
 #include "engine/ui/Control.h"
+#include "gamecenter/layer/GCProfileCard.h"
 
-class GCLevelLayer;
-class GCPictureLayer;
 class ProfileData;
-namespace engine {
-class Label;
-class Sprite;
-}  // namespace engine
 
 class GCProfileTabLayer : public engine::LayerColor {
 public:
@@ -72,22 +67,11 @@ protected:
     Button* profileEditButton = nullptr;
     Button* franchiseButtonOwn = nullptr;
     Button* franchiseButtonOther = nullptr;
-    engine::Sprite* awningSprite = nullptr;
     std::string userId;
     std::string franchiseId;
-    GCPictureLayer* pictureLayer = nullptr;
-    engine::Sprite* genderIcon = nullptr;
-    engine::Label* nickNameLabel = nullptr;
-    engine::Label* loginLabel = nullptr;
-    GCLevelLayer* levelLayer = nullptr;
-    engine::Label* ageLabel = nullptr;
-    engine::Label* locationLabel = nullptr;
-    engine::Label* mentionLabel = nullptr;
-    engine::Label* todayLabel = nullptr;
-    engine::Label* totalLabel = nullptr;
-    engine::Label* buddyLabel = nullptr;
-    engine::Label* followingLabel = nullptr;
-    engine::Label* followerLabel = nullptr;
+    // The card: awning, photo, gender icon, nickname, login text, level, age, location, greeting and
+    // the visit and friend counters.
+    gcprofilecard::Widgets card;
 };
 
 // Makes one edition's tab: null when the layer cannot be made.

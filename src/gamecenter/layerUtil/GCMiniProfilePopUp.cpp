@@ -68,39 +68,14 @@ void GCMiniProfilePopUp::setBackImage() {
 }
 
 void GCMiniProfilePopUp::createPicture() {
-    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(image(13, "bg_blank1_popup.png"));
-    engine::Node* panel = frame ? static_cast<engine::Node*>(frame) : engine::Node::create();
-    panel->setContentSize(Size(467, 686));
-    panel->setPosition(Vec2(263, 548));
-    background->addChild(panel);
-    const Size p = panel->getContentSize();
-
-    pictureLayer = GCPictureLayer::create(viewUserId);
-    if (pictureLayer) {
-        pictureLayer->fitSize(Size(420, 420));
-        const float h = pictureLayer->getBoundingBox().size.height;
-        pictureLayer->setIgnoreAnchorPointForPosition(false);
-        pictureLayer->setAnchorPoint(Vec2(0.5f, 0.5f));
-        pictureLayer->setPosition(Vec2(p.width / 2, p.height - h / 2 - 70));
-        panel->addChild(pictureLayer);
-    }
-    engine::Node* plate = addPicture(panel, image(13, "name.png"), Vec2(p.width / 2, 103));
-    const Size plateSize = plate->getContentSize();
-    nicknameLabel = addLabel(plate, 31, Vec2(plateSize.width / 2, plateSize.height / 2), Vec2(0.5f, 0.5f));
-
-    awningSprite = engine::Sprite::create(image(11, "awning_middle_red.png"));
-    if (awningSprite) {
-        awningSprite->setPosition(Vec2(p.width / 2, p.height - awningSprite->getContentSize().height / 2));
-        panel->addChild(awningSprite);
-    }
-    closenessLabel = addLabel(panel, 31, Vec2(8, p.height - 37), Vec2(0, 0.5f));
-    levelLayer = GCLevelLayer::create();
-    if (levelLayer) {
-        levelLayer->setIgnoreAnchorPointForPosition(false);
-        levelLayer->setAnchorPoint(Vec2(1, 0.5f));
-        levelLayer->setPosition(Vec2(p.width - 50, 244));
-        panel->addChild(levelLayer);
-    }
+    Widgets card;
+    engine::Node* panel =
+        addPictureCard(background, Vec2(263, 548), viewUserId, Vec2(417, 244), Vec2(1, 0.5f), card);
+    pictureLayer = card.picture;
+    nicknameLabel = card.nickname;
+    awningSprite = card.awning;
+    levelLayer = card.level;
+    closenessLabel = addLabel(panel, 31, Vec2(8, panel->getContentSize().height - 37), Vec2(0, 0.5f));
 }
 
 void GCMiniProfilePopUp::createInfoPan() {

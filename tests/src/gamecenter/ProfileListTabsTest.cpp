@@ -8,6 +8,7 @@
 
 #include "GCPacketTestSupport.h"
 #include "engine/2d/MenuItem.h"
+#include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
 #include "gamecenter/layer/InfoLayer.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
@@ -98,14 +99,6 @@ protected:
     GCInfoListTab* tabOf(const Tab& tab) const {
         return tab.index == 1 ? static_cast<GCInfoListTab*>(window->getGuestbookTab())
                               : static_cast<GCInfoListTab*>(window->getInboxTab());
-    }
-    std::vector<gcpackettest::Seen> sent(const std::string& script) {
-        std::vector<gcpackettest::Seen> out;
-        for (const auto& s : seen())
-            if (s.path.size() >= script.size() &&
-                s.path.compare(s.path.size() - script.size(), script.size(), script) == 0)
-                out.push_back(s);
-        return out;
     }
     static GCListLayer* row(GCInfoListTab* t, int i) {
         return dynamic_cast<GCListLayer*>(t->getListView()->getItemIndex(i));
