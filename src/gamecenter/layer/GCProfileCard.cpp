@@ -1,5 +1,6 @@
 #include "gamecenter/layer/GCProfileCard.h"
 
+#include "adaptor/GameAdaptor.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -8,6 +9,7 @@
 #include "engine/text/Label.h"
 #include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/LabelTypeManager.h"
+#include "gamecenter/layerUtil/GCCheckBoxPopUp.h"
 #include "gamecenter/layerUtil/GCLevelLayer.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -83,6 +85,13 @@ Button* addButton(engine::Node* parent, const std::string& file, int caption, in
 void addToScene(engine::Node* node) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (node && scene) scene->addChild(node);
+}
+
+void askRemove(bool follower, const std::string& nickname, const std::function<void()>& ok,
+               const std::function<void()>& cancel) {
+    GameAdaptor::playEffectSound(kNegativeSound);
+    addToScene(GCCheckBoxPopUp::create("key_friend_remove", text(follower ? 302 : 79),
+                                       fmtChecked(text(follower ? 303 : 257), nickname), ok, cancel));
 }
 
 bool restricted(int userType) {

@@ -3,6 +3,7 @@
 // every widget from a profile reply.
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 
@@ -42,6 +43,11 @@ void showNode(engine::Node* node, bool on);
 Button* addButton(engine::Node* parent, const std::string& file, int caption, int preset, engine::Ref* target,
                   engine::extension::Control::Handler action, const engine::Vec2& at, bool shown);
 void addToScene(engine::Node* node);
+
+// The removal question of a friend (`follower` false: title 79, text 257) or a follower (302, 303)
+// with the shown nickname, after the negative sound; once its box was ticked it answers OK by itself.
+void askRemove(bool follower, const std::string& nickname, const std::function<void()>& ok,
+               const std::function<void()>& cancel);
 
 // Operator accounts: purple awning, no friend actions.
 bool restricted(int userType);

@@ -1,7 +1,6 @@
 #include "gamecenter/layer/GCProfileTabLayer.h"
 
 #include "adaptor/GameAdaptor.h"
-#include "base/util/StringUtil.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
 #include "gamecenter/GCInfo.h"
@@ -14,8 +13,6 @@
 #include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layer/ProfileInfoLayer.h"
 #include "gamecenter/layer/ProfileInfoLayerJp.h"
-#include "gamecenter/layerUtil/GCCheckBoxPopUp.h"
-#include "gamecenter/layerUtil/GCLevelLayer.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 
@@ -179,17 +176,13 @@ void GCProfileTabLayer::clickSendMessage(engine::Ref*, EventType) {
 }
 
 void GCProfileTabLayer::clickRemoveFriend(engine::Ref*, EventType) {
-    GameAdaptor::playEffectSound(kNegativeSound);
-    addToScene(GCCheckBoxPopUp::create(
-        "key_friend_remove", text(79), fmtChecked(text(257), card.nickname->getString()),
-        [this] { removeFriend(); }, [this] { removeCancelFriend(); }));
+    askRemove(
+        false, card.nickname->getString(), [this] { removeFriend(); }, [this] { removeCancelFriend(); });
 }
 
 void GCProfileTabLayer::clickRemoveFollower(engine::Ref*, EventType) {
-    GameAdaptor::playEffectSound(kNegativeSound);
-    addToScene(GCCheckBoxPopUp::create(
-        "key_friend_remove", text(302), fmtChecked(text(303), card.nickname->getString()),
-        [this] { removeFollower(); }, [this] { removeCancelFollower(); }));
+    askRemove(
+        true, card.nickname->getString(), [this] { removeFollower(); }, [this] { removeCancelFollower(); });
 }
 
 void GCProfileTabLayer::removeFriend() {

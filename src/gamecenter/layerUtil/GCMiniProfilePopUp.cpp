@@ -1,9 +1,6 @@
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 
 #include "adaptor/GameAdaptor.h"
-#include "base/util/StringUtil.h"
-#include "common/DownDic.h"
-#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "engine/text/Label.h"
@@ -12,7 +9,6 @@
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layer/GCProfileCard.h"
-#include "gamecenter/layerUtil/GCCheckBoxPopUp.h"
 #include "gamecenter/layerUtil/GCLevelLayer.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -244,17 +240,13 @@ void GCMiniProfilePopUp::clickSendMessage(engine::Ref*, EventType) {
 }
 
 void GCMiniProfilePopUp::clickRemoveFriend(engine::Ref*, EventType) {
-    GameAdaptor::playEffectSound(kNegativeSound);
-    addToScene(GCCheckBoxPopUp::create(
-        "key_friend_remove", text(79), fmtChecked(text(257), nicknameLabel->getString()),
-        [this] { removeFriend(); }, [this] { removeCancelFriend(); }));
+    askRemove(
+        false, nicknameLabel->getString(), [this] { removeFriend(); }, [this] { removeCancelFriend(); });
 }
 
 void GCMiniProfilePopUp::clickRemoveFollower(engine::Ref*, EventType) {
-    GameAdaptor::playEffectSound(kNegativeSound);
-    addToScene(GCCheckBoxPopUp::create(
-        "key_friend_remove", text(302), fmtChecked(text(303), nicknameLabel->getString()),
-        [this] { removeFollower(); }, [this] { removeCancelFollower(); }));
+    askRemove(
+        true, nicknameLabel->getString(), [this] { removeFollower(); }, [this] { removeCancelFollower(); });
 }
 
 void GCMiniProfilePopUp::clickBlockFriend(engine::Ref*, EventType) {
