@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
@@ -27,6 +28,7 @@
 namespace {
 
 using E = engine::extension::Control::EventType;
+using engine::Vec2;
 
 std::string text(int no) {
     return GCTextDb::getInstance()->getGameCenterText(no);
@@ -132,7 +134,7 @@ TEST_P(ProfileListTabsTest, AFullPageEndsWithTheMoreRowWhichAsksFromTheLastRowsN
     EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 1u);
     if (tab.index == 2) {
         auto* inbox = window->getInboxTab();
-        EXPECT_EQ(inbox->getCountLabel()->getString(), "오늘 받은 쪽지 3개");
+        EXPECT_EQ(inbox->getCountLabel()->getString(), "오늘 3통");
     }
     // Choosing the tab again after another loads from the first page.
     window->getTapLayer()->getToggleLayerIndex(0)->clickToggle(
@@ -216,6 +218,27 @@ TEST_P(ProfileListTabsTest, TheBlockListPopupFlipsItsRowsAndReloadsOnClose) {
     deliver();
     EXPECT_EQ(sent(tab.list).size(), lists + 1);
     EXPECT_EQ(testsupport::findNode<GCInfoBlockListPopUp>(scene), nullptr);
+}
+
+TEST_P(ProfileListTabsTest, AScreenshotShowsTheRowsTheNewMarkAndTheMoreRow) {
+    const Tab& tab = GetParam();
+    open(tab, page(20));
+    GCInfoListTab* t = tabOf(tab);
+    engine::TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot(std::string("profile_") + tab.name + ".png", shot));
+    // The first row's new mark (isread 0) is drawn where the row puts it; the second row has none.
+    engine::Sprite* mark = row(t, 0)->getNewMark();
+    ASSERT_TRUE(mark->isVisible());
+    const Vec2 at =
+        mark->convertToWorldSpace(Vec2(mark->getContentSize().width / 2, mark->getContentSize().height / 2));
+    const engine::Color4B m = pixel(shot, int(at.x), int(at.y));
+    EXPECT_GT(m.r, 180) << "the red new mark";
+    EXPECT_LT(m.g, 120);
+    EXPECT_FALSE(row(t, 1)->getNewMark()->isVisible());
+    // The more row is the list's last item.
+    EXPECT_EQ(t->getListView()->getItemIndex(t->getListView()->getItemSize() - 1), t->getMoreItem());
+    EXPECT_TRUE(gctest::hasLabel(t->getMoreItem(), text(89)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Tabs, ProfileListTabsTest, ::testing::Values(kGuestbook, kInbox),
