@@ -1,5 +1,7 @@
 #include "gamecenter/layer/GCProfileTabLayer.h"
 
+#include <memory>
+
 #include "adaptor/GameAdaptor.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
@@ -195,7 +197,13 @@ void GCProfileTabLayer::removeFollower() {
 
 void GCProfileTabLayer::clickProfileEdit(engine::Ref*, EventType) {
     GameAdaptor::playEffectSound(kConfirmSound);
-    const auto done = [this] { requestProfileInfo(); };
+    // The editor may outlive the window: the tab stays allocated while the editor holds `done`, and
+    // reloads only while it is still shown.
+    retain();
+    std::shared_ptr<GCProfileTabLayer> tab(this, [](GCProfileTabLayer* t) { t->release(); });
+    const auto done = [tab] {
+        if (tab->isRunning()) tab->requestProfileInfo();
+    };
     if (edition.japanese)
         addToScene(ProfileEditLayerJp::create(done, true));
     else

@@ -426,6 +426,11 @@ TEST_F(ProfileWindowTest, MessageEditAndFranchiseOpenTheirScreens) {
     editor->successNetwork();
     deliver();
     EXPECT_EQ(sent("8_get_profile.php").size(), asked + 1);
+    // A save after the window was closed asks nothing and touches no freed tab.
+    w->close();
+    editor->successNetwork();
+    deliver();
+    EXPECT_EQ(sent("8_get_profile.php").size(), asked + 1);
 }
 
 TEST_F(ProfileWindowTest, AWindowClosedWithItsRequestOutTakesTheReplyWithoutEffect) {
