@@ -112,6 +112,15 @@ protected:
                 if (b->isVisible()) out.push_back(GCCommonUtil::getControlButtonLabelName(b));
         return out;
     }
+    // The block-list popup's button of one player.
+    static engine::MenuItemSprite* buttonOf(engine::Node* node, const std::string& id) {
+        if (auto* item = dynamic_cast<engine::MenuItemSprite*>(node))
+            if (auto* held = dynamic_cast<engine::RefString*>(item->getUserObject()))
+                if (held->getString() == id) return item;
+        for (engine::Node* child : node->getChildren())
+            if (auto* found = buttonOf(child, id)) return found;
+        return nullptr;
+    }
     InfoLayer* window = nullptr;
 };
 
@@ -209,10 +218,21 @@ TEST_P(ProfileListTabsTest, TheBlockListPopupFlipsItsRowsAndReloadsOnClose) {
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(gctest::hasLabel(popup, text(tab.blockListTitle)));
     EXPECT_TRUE(gctest::hasLabel(popup, "Bo"));
-    const size_t unblocks = sent(tab.index == 1 ? "8_guestbook_unblock.php" : "8_msgbox_unblock.php").size();
-    t->requestUnBlock(popup, engine::RefString::create("b1"));
+    // The row's button sends with the popup as target, without a question; the reply flips it.
+    engine::TestDriver::step();
+    engine::MenuItemSprite* button = buttonOf(popup, "b1");
+    ASSERT_NE(button, nullptr);
+    EXPECT_EQ(button->getTag(), 1) << "listed as blocked";
+    const char* unblock = tab.index == 1 ? "8_guestbook_unblock.php" : "8_msgbox_unblock.php";
+    popup->clickButton(button);
     deliver();
-    EXPECT_EQ(sent(tab.index == 1 ? "8_guestbook_unblock.php" : "8_msgbox_unblock.php").size(), unblocks + 1);
+    ASSERT_EQ(sent(unblock).size(), 1u);
+    EXPECT_EQ(sent(unblock)[0].body["buddy_id"], Json::Value("b1"));
+    EXPECT_EQ(button->getTag(), 0);
+    popup->clickButton(button);
+    deliver();
+    EXPECT_EQ(sent(tab.block).size(), 1u);
+    EXPECT_EQ(button->getTag(), 1);
     const size_t lists = sent(tab.list).size();
     popup->clickClose(nullptr, E::TOUCH_UP_INSIDE);
     deliver();
