@@ -237,8 +237,8 @@ TEST_F(GCPacketTest, TheCallbackFormsGetTheirTexts) {
 TEST_F(GCPacketTest, TheSignUpStoresTheUserAndCachesAGuest) {
     GCInfo::getInstance()->setPlatformType(0);
     answerJson("2_signup.php", R"({"result":"0","user_id":"new-1","platform_id":"gp-9"})");
-    GCPacketUtil::getInstance()->requestSignUp(shown(ProfileEditLayer::create()), "n", 1, 1, "", "", nullptr,
-                                               0);
+    GCPacketUtil::getInstance()->requestSignUp(shown(RecordingEditor<ProfileEditLayer>::create()), "n", 1, 1,
+                                               "", "", nullptr, 0);
     deliver();
     EXPECT_EQ(GCInfo::getInstance()->getUserId(), "new-1");
     EXPECT_EQ(GuestManager::getInstance()->getCachedGameId(), "new-1");
@@ -540,7 +540,7 @@ TEST_F(GCPacketTest, TheSystemCheckLeavesTheRequestTypeAsItWas) {
 
 TEST_F(GCPacketTest, TheUploadReachesTheScreenThatUploadedEvenAfterAnotherRequest) {
     answerWith("set_photo.php", {200, R"({"result":"1"})"});
-    auto* edit = shown(ProfileEditLayer::create());
+    auto* edit = shown(RecordingEditor<ProfileEditLayer>::create());
     GCPacketUtil* p = GCPacketUtil::getInstance();
     p->requestSetImage(edit, "\xFB\xFF", 2);
     p->requestProfile(shown(engine::Layer::create()), "b");
@@ -561,7 +561,8 @@ TEST_F(GCPacketTest, TheUploadReachesTheScreenThatUploadedEvenAfterAnotherReques
 
 TEST_F(GCPacketTest, AnUploadNotStoredMarksThePictureNotUpdated) {
     answerWith("set_photo.php", {200, R"({"result":"0"})"});
-    GCPacketUtil::getInstance()->requestSetImage(shown(ProfileEditLayerJp::create()), "x", 1);
+    GCPacketUtil::getInstance()->requestSetImage(shown(RecordingEditor<ProfileEditLayerJp>::create()), "x",
+                                                 1);
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(),
               std::vector<std::string>{"ProfileEditLayerJp::setPictureUpdate(false)"});
@@ -576,7 +577,7 @@ TEST_F(GCPacketTest, ThePhotoNameIsTheMd5OfTheUserId) {
 
 TEST_F(GCPacketTest, AnUnreadableUploadReplyShowsTheNetworkPopup) {
     answerWith("set_photo.php", {200, "not json"});
-    GCPacketUtil::getInstance()->requestSetImage(shown(ProfileEditLayer::create()), "x", 1);
+    GCPacketUtil::getInstance()->requestSetImage(shown(RecordingEditor<ProfileEditLayer>::create()), "x", 1);
     deliver();
     EXPECT_TRUE(popupShows(GCClientTextDb::getInstance()->getNetWorkText(1)));
 }

@@ -11,6 +11,8 @@
 #include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
+#include "gamecenter/layer/ProfileEditLayer.h"
+#include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layer/ProfileInfoLayer.h"
 #include "gamecenter/layer/ProfileInfoLayerJp.h"
 #include "gamecenter/layer/VisitLayer.h"
@@ -74,5 +76,27 @@ public:
     void clearNewMark() override { replyseam::note("MessageBoxLayer", "clearNewMark"); }
     void createMessageBlockList(const Json::Value& reply) override {
         replyseam::note("MessageBoxLayer", "createMessageBlockList", reply);
+    }
+};
+
+// The profile editors in sign-up mode (no request at build), their reply members recorded.
+template <class Editor>
+class RecordingEditor : public Editor {
+public:
+    static RecordingEditor* create() {
+        auto* editor = makeProfileEditor<RecordingEditor>(nullptr, false);
+        EXPECT_NE(editor, nullptr);
+        return editor;
+    }
+    void successNetwork() override { note("successNetwork"); }
+    void refreshData(ProfileData& p) override { note("refreshData", p.user_id); }
+    void setPictureUpdate(bool on) override { note("setPictureUpdate", on ? "true" : "false"); }
+    void requestPicture() override { note("requestPicture"); }
+
+private:
+    static void note(const char* member, const std::string& arg = "") {
+        replyseam::note(
+            std::is_same<Editor, ProfileEditLayer>::value ? "ProfileEditLayer" : "ProfileEditLayerJp", member,
+            arg);
     }
 };

@@ -422,15 +422,20 @@ TEST_F(ProfileWindowTest, MessageEditAndFranchiseOpenTheirScreens) {
     tab->clickProfileEdit(nullptr, E::TOUCH_UP_INSIDE);
     auto* editor = testsupport::findNode<ProfileEditLayer>(scene);
     ASSERT_NE(editor, nullptr);
-    EXPECT_EQ(SeamLog::getInstance()->count("ProfileEditLayer::create(true)"), 1u);
+    deliver();
+    EXPECT_EQ(sent("8_get_profile.php").size(), asked + 1) << "the editor opens in edit mode";
     editor->successNetwork();
     deliver();
-    EXPECT_EQ(sent("8_get_profile.php").size(), asked + 1);
+    EXPECT_EQ(sent("8_get_profile.php").size(), asked + 2);
+    EXPECT_EQ(testsupport::findNode<ProfileEditLayer>(scene), nullptr) << "a save closes the editor";
     // A save after the window was closed asks nothing and touches no freed tab.
+    tab->clickProfileEdit(nullptr, E::TOUCH_UP_INSIDE);
+    editor = testsupport::findNode<ProfileEditLayer>(scene);
+    ASSERT_NE(editor, nullptr);
     w->close();
     editor->successNetwork();
     deliver();
-    EXPECT_EQ(sent("8_get_profile.php").size(), asked + 1);
+    EXPECT_EQ(sent("8_get_profile.php").size(), asked + 3);
 }
 
 TEST_F(ProfileWindowTest, AWindowClosedWithItsRequestOutTakesTheReplyWithoutEffect) {
@@ -537,7 +542,7 @@ TEST_F(ProfileWindowJpTest, TheJapaneseTabAsksItsOwnProfileKeepsItsWidthAndShows
     ASSERT_NE(editor, nullptr);
     editor->successNetwork();
     deliver();
-    EXPECT_EQ(sent("108_get_profile.php").size(), 2u);
+    EXPECT_EQ(sent("108_get_profile.php").size(), 3u) << "the tab, the editor, the tab again";
 }
 
 }  // namespace
