@@ -141,7 +141,7 @@ void GCProfileEditBody::setImage() {
 }
 
 void GCProfileEditBody::createPictureWithNamePan(engine::Node* panel) {
-    engine::Node* column = addFrame(panel, image(4, "bg_blank1_popup.png"), Size(467, 686), Vec2(300, 560));
+    engine::Node* column = addFrame(panel, image(4, "bg_blank1_popup.png"), Size(467, 686), Vec2(300, 530));
     const Size c = column->getContentSize();
     pictureLayer = GCPictureLayer::create(GCInfo::getInstance()->getUserId());
     if (pictureLayer) {

@@ -3,11 +3,13 @@
 // the Japanese editor's nickname rule and local nickname.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <string>
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "engine/2d/Image.h"
 #include "game/manager/ConfigManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
@@ -37,6 +39,7 @@ struct GCProfileEditProbe {
     GCModalLayer* genderPopup() const { return e->genderPopup; }
     GCModalLayer* birthPopup() const { return e->birthYearPopup; }
     bool pictureUpdated() const { return e->pictureUpdated; }
+    engine::Node* genderField() const { return e->genderButton; }
     // The chooser's buttons in their order.
     std::vector<engine::Node*> rows(GCModalLayer* chooser) const {
         std::vector<engine::Node*> out;
@@ -246,6 +249,33 @@ TEST_F(ProfileEditTest, AStoredPictureIsSentAsUpdatedUntilALaterPickFails) {
     e->subMit(nullptr, E::TOUCH_UP_INSIDE);
     deliver();
     EXPECT_EQ(sent("8_set_profile.php").back().body["update"], Json::Value(0));
+}
+
+TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapaneseEdition) {
+    answerOwnProfile();
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    engine::Node* field = GCProfileEditProbe(e).genderField();
+    ASSERT_NE(field, nullptr);
+    // 12 in from the field's left edge, halfway up: the field's own fill.
+    const engine::Vec2 at = field->convertToWorldSpace(engine::Vec2(12, field->getContentSize().height / 2));
+    engine::TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("profile_edit.png", shot));
+    const engine::Color4B inField = pixel(shot, int(at.x), int(at.y));
+    EXPECT_NEAR(inField.r, 247, 12);
+    EXPECT_NEAR(inField.g, 242, 12);
+    EXPECT_NEAR(inField.b, 230, 12);
+    e->close();
+
+    edition::set(edition::Japan);
+    answerOwnProfile("108_get_profile.php");
+    ASSERT_NE(open<ProfileEditLayerJp>(), nullptr);
+    engine::TestDriver::step();
+    ASSERT_TRUE(shoot("profile_edit_jp.png", shot));
+    const engine::Color4B there = pixel(shot, int(at.x), int(at.y));
+    EXPECT_FALSE(std::abs(there.r - 247) < 12 && std::abs(there.g - 242) < 12 && std::abs(there.b - 230) < 12)
+        << "the Japanese editor has no gender field";
 }
 
 class ProfileEditJpTest : public ProfileEditTest {
