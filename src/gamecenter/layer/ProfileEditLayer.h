@@ -1,21 +1,13 @@
-// Stand-in: ProfileEditLayer, the profile edit screen, with only what the packet router calls, each call
-// recorded.
+// The profile editor of every edition but the Japanese one.
 #pragma once
 
-#include "gamecenter/GCJsonRecords.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layer/GCProfileEditBody.h"
 
-// The edition copies take the same calls.
-template <class Self>
-class GCProfileEditSeam : public GCSeamScreen<Self> {
+class ProfileEditLayer : public GCProfileEditBody {
 public:
-    virtual void successNetwork() { this->note("successNetwork"); }
-    virtual void refreshData(ProfileData& profile) { this->note("refreshData", profile.user_id); }
-    virtual void setPictureUpdate(bool on) { this->note("setPictureUpdate", on); }
-    virtual void requestPicture() { this->note("requestPicture"); }
-};
-
-class ProfileEditLayer : public GCProfileEditSeam<ProfileEditLayer> {
-public:
-    static constexpr const char* kSeamName = "ProfileEditLayer";
+    ProfileEditLayer();
+    // `editMode` true edits the profile, false is the sign-up form; `done` runs after a save.
+    static ProfileEditLayer* create(const std::function<void()>& done, bool editMode) {
+        return makeProfileEditor<ProfileEditLayer>(done, editMode);
+    }
 };

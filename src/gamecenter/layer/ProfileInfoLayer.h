@@ -1,24 +1,18 @@
-// Stand-in: ProfileInfoLayer, the player-info window, with only what the packet router calls, each call
-// recorded.
+// The profile tab of the player-info window.
 #pragma once
 
 #include <string>
 
-#include "gamecenter/GCJsonRecords.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layer/GCProfileTabLayer.h"
 
-// The edition copies take the same calls.
-template <class Self>
-class GCProfileInfoSeam : public GCSeamScreen<Self> {
+class ProfileInfoLayer : public GCProfileTabLayer {
 public:
-    virtual void requestProfileInfo() { this->note("requestProfileInfo"); }
-    virtual void refreshData(ProfileData& profile) { this->note("refreshData", profile.user_id); }
-    virtual void refreshButtonImage(int relation, int userType) {
-        this->note("refreshButtonImage", std::to_string(relation) + "," + std::to_string(userType));
+    // Asks for the profile at once; null when the layer cannot be made.
+    static ProfileInfoLayer* create(const std::string& userId) {
+        return makeProfileTab<ProfileInfoLayer>(userId);
     }
-};
 
-class ProfileInfoLayer : public GCProfileInfoSeam<ProfileInfoLayer> {
-public:
-    static constexpr const char* kSeamName = "ProfileInfoLayer";
+protected:
+    friend ProfileInfoLayer* makeProfileTab<ProfileInfoLayer>(const std::string&);
+    ProfileInfoLayer();
 };

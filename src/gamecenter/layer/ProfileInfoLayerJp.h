@@ -1,10 +1,19 @@
-// Stand-in: ProfileInfoLayerJp, the Japanese edition's player-info window, with only what the packet router
-// calls, each call recorded.
+// The profile tab of the player-info window in the Japanese edition: 1920 wide, no gender, age,
+// location or franchise, the Japanese profile request and editor.
 #pragma once
 
-#include "gamecenter/layer/ProfileInfoLayer.h"
+#include <string>
 
-class ProfileInfoLayerJp : public GCProfileInfoSeam<ProfileInfoLayerJp> {
+#include "gamecenter/layer/GCProfileTabLayer.h"
+
+class ProfileInfoLayerJp : public GCProfileTabLayer {
 public:
-    static constexpr const char* kSeamName = "ProfileInfoLayerJp";
+    // Asks for the profile at once; null when the layer cannot be made.
+    static ProfileInfoLayerJp* create(const std::string& userId) {
+        return makeProfileTab<ProfileInfoLayerJp>(userId);
+    }
+
+protected:
+    friend ProfileInfoLayerJp* makeProfileTab<ProfileInfoLayerJp>(const std::string&);
+    ProfileInfoLayerJp();
 };

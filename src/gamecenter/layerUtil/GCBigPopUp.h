@@ -15,11 +15,11 @@ public:
     // 1 character in the Japanese edition, else 2; a shorter text shows text 33 and is refused.
     static bool checkTypedTextLength(const std::string& text);
 
-protected:
-    GCBigPopUp() = default;
-
     // The "more" button (text 89) centred in a 1730 x 158 menu, retained for the caller to keep.
     static GCScrollMenu* makeMoreItem(const std::function<void(engine::Ref*)>& callback);
     // A vertical bouncing list of the view size, item gap 20, centred at `at` in `parent`.
     static GCScrollView* makeList(engine::Node* parent, const engine::Size& view, const engine::Vec2& at);
+
+protected:
+    GCBigPopUp() = default;
 };

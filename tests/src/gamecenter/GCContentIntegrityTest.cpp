@@ -44,6 +44,7 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {81, {ArgKind::String}},
         {88, {ArgKind::String}},
         {104, {ArgKind::Int}},
+        {106, {ArgKind::Int}},
         {161, {ArgKind::Int}},
         {169, {ArgKind::String}},
         {243, {ArgKind::Int}},
@@ -141,6 +142,8 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     // The gift lottery.
     for (int no : range(173, 182)) used.push_back(no);
     for (int no : {3, 265, 266, 286, 288, 289, 522}) used.push_back(no);
+    // The player-info window, its profile tab, guestbook and inbox.
+    for (int no : {82, 83, 84, 85, 90, 91, 93, 100, 106, 291, 292}) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

@@ -298,16 +298,10 @@ TEST_F(ListPopUpsTest, TypedTextsShorterThanTheEditionsMinimumAreRefused) {
 
 TEST_F(ListPopUpsTest, TalkSetsTheInboxTabsNewMarkOnlyWithAnOwner) {
     InfoLayer* info = InfoLayer::create("me", false);
-    GCTapLayer* tabs = GCTapLayer::create(nullptr, 0, 0);
+    ASSERT_NE(info, nullptr);
+    GCTapLayer* tabs = info->getTapLayer();
     ASSERT_NE(tabs, nullptr);
-    LabelTypeManager* styles = LabelTypeManager::getInstance();
-    for (int i = 0; i < 3; ++i)
-        tabs->addToggleLayer(GCToggleLayer::create("t",
-                                                   GCCommonUtil::gcImageFilePath(13, "btn_tiny_normal.png"),
-                                                   GCCommonUtil::gcImageFilePath(13, "btn_tiny_touch.png"),
-                                                   styles->preset(1), styles->preset(1), false));
-    info->addChild(tabs);
-    info->setTapLayer(tabs);
+    ASSERT_EQ(tabs->getToggleCount(), 3);
     scene->addChild(info);
     GCMessageTalkPopUp* owned = GCMessageTalkPopUp::create(info, partner(), nullptr);
     show(owned);

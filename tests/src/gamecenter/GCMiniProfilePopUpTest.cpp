@@ -203,8 +203,8 @@ TEST_F(GCMiniProfilePopUpTest, RelationAndUserTypeChooseButtonsAwningAndClosenes
         show(popup, c.profile);
         EXPECT_EQ(probe.shown(), c.shown);
         EXPECT_EQ(probe.awning(), texture(c.awning));
-        EXPECT_EQ(probe.closeness()->getString(),
-                  closeness + ": " + (c.closenessFromThisProfile ? "1,234" : "99"));
+        // A profile without closeness to show empties the label: no earlier player's value stays.
+        EXPECT_EQ(probe.closeness()->getString(), c.closenessFromThisProfile ? closeness + ": 1,234" : "");
         EXPECT_EQ(probe.visit()->getPosition(),
                   c.visitCentred ? Vec2(probe.width() / 2, 96) : Vec2(1038, 96));
         EXPECT_EQ(popup->getViewRelation(), profile(c.profile).relation);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "GCRecordingTabs.h"
 #include "adaptor/GameAdaptor.h"
 #include "engine/2d/Sprite.h"
 #include "engine/FileUtils.h"
@@ -236,8 +237,8 @@ TEST_F(GCPacketTest, TheCallbackFormsGetTheirTexts) {
 TEST_F(GCPacketTest, TheSignUpStoresTheUserAndCachesAGuest) {
     GCInfo::getInstance()->setPlatformType(0);
     answerJson("2_signup.php", R"({"result":"0","user_id":"new-1","platform_id":"gp-9"})");
-    GCPacketUtil::getInstance()->requestSignUp(shown(ProfileEditLayer::create()), "n", 1, 1, "", "", nullptr,
-                                               0);
+    GCPacketUtil::getInstance()->requestSignUp(shown(RecordingEditor<ProfileEditLayer>::create()), "n", 1, 1,
+                                               "", "", nullptr, 0);
     deliver();
     EXPECT_EQ(GCInfo::getInstance()->getUserId(), "new-1");
     EXPECT_EQ(GuestManager::getInstance()->getCachedGameId(), "new-1");
@@ -397,14 +398,14 @@ TEST_P(GCPacketBlockTest, ABlockedFriendLeavesTheBuddyListWhateverAsked) {
     engine::Node* target = nullptr;
     switch (GetParam()) {
         case 1:
-            target = shown(VisitLayer::create());
+            target = shown(RecordingVisit::create());
             break;
         case 2:
             target = shown(engine::Layer::create());
             break;
         case 3: {
             // Closed while its request was out.
-            target = shown(VisitLayer::create());
+            target = shown(RecordingVisit::create());
             break;
         }
         default:
@@ -539,7 +540,7 @@ TEST_F(GCPacketTest, TheSystemCheckLeavesTheRequestTypeAsItWas) {
 
 TEST_F(GCPacketTest, TheUploadReachesTheScreenThatUploadedEvenAfterAnotherRequest) {
     answerWith("set_photo.php", {200, R"({"result":"1"})"});
-    auto* edit = shown(ProfileEditLayer::create());
+    auto* edit = shown(RecordingEditor<ProfileEditLayer>::create());
     GCPacketUtil* p = GCPacketUtil::getInstance();
     p->requestSetImage(edit, "\xFB\xFF", 2);
     p->requestProfile(shown(engine::Layer::create()), "b");
@@ -560,7 +561,8 @@ TEST_F(GCPacketTest, TheUploadReachesTheScreenThatUploadedEvenAfterAnotherReques
 
 TEST_F(GCPacketTest, AnUploadNotStoredMarksThePictureNotUpdated) {
     answerWith("set_photo.php", {200, R"({"result":"0"})"});
-    GCPacketUtil::getInstance()->requestSetImage(shown(ProfileEditLayerJp::create()), "x", 1);
+    GCPacketUtil::getInstance()->requestSetImage(shown(RecordingEditor<ProfileEditLayerJp>::create()), "x",
+                                                 1);
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(),
               std::vector<std::string>{"ProfileEditLayerJp::setPictureUpdate(false)"});
@@ -575,7 +577,7 @@ TEST_F(GCPacketTest, ThePhotoNameIsTheMd5OfTheUserId) {
 
 TEST_F(GCPacketTest, AnUnreadableUploadReplyShowsTheNetworkPopup) {
     answerWith("set_photo.php", {200, "not json"});
-    GCPacketUtil::getInstance()->requestSetImage(shown(ProfileEditLayer::create()), "x", 1);
+    GCPacketUtil::getInstance()->requestSetImage(shown(RecordingEditor<ProfileEditLayer>::create()), "x", 1);
     deliver();
     EXPECT_TRUE(popupShows(GCClientTextDb::getInstance()->getNetWorkText(1)));
 }

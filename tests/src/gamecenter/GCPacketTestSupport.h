@@ -106,6 +106,13 @@ protected:
         std::lock_guard<std::mutex> lock(mutex);
         return requests;
     }
+    // The requests the server read for one script, in order.
+    std::vector<gcpackettest::Seen> sent(const std::string& script) {
+        std::vector<gcpackettest::Seen> out;
+        for (const auto& s : seen())
+            if (s.path.substr(s.path.rfind('/') + 1) == script) out.push_back(s);
+        return out;
+    }
     gcpackettest::Seen last() {
         std::lock_guard<std::mutex> lock(mutex);
         return requests.empty() ? gcpackettest::Seen() : requests.back();

@@ -1,0 +1,359 @@
+// The profile editors over the loopback server: the form filled from the profile, the choosers and
+// the back key, what a save and a sign-up send and when they count as done, the picture upload, and
+// the Japanese editor's nickname rule and local nickname.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <ctime>
+#include <string>
+#include <vector>
+
+#include "GCPacketTestSupport.h"
+#include "engine/2d/Image.h"
+#include "game/manager/ConfigManager.h"
+#include "game/user/PlayerUser.h"
+#include "gamecenter/GCInfo.h"
+#include "gamecenter/layer/ProfileEditLayer.h"
+#include "gamecenter/layer/ProfileEditLayerJp.h"
+#include "gamecenter/layerUtil/GCScrollView.h"
+#include "gamecenter/util/GCCommonUtil.h"
+#include "gamecenter/util/GCTextDb.h"
+#include "platform/ImagePicker.h"
+#include "src/support/SceneQuery.h"
+
+using E = engine::extension::Control::EventType;
+
+struct GCProfileEditProbe {
+    explicit GCProfileEditProbe(GCProfileEditBody* e) : e(e) {}
+    static std::string caption(GCProfileEditBody::Button* b) {
+        return b ? GCCommonUtil::getControlButtonLabelName(b) : "<none>";
+    }
+    std::string nickname() const { return caption(e->nickNameButton); }
+    std::string gender() const { return caption(e->genderButton); }
+    std::string birth() const { return caption(e->birthYearButton); }
+    std::string location() const { return caption(e->locationButton); }
+    int genderTag() const { return e->genderButton->getTag(); }
+    int birthTag() const { return e->birthYearButton->getTag(); }
+    std::string mention() const { return e->mentionLabel->getString(); }
+    bool nicknameTappable() const { return e->nickNameButton->isEnabled(); }
+    GCModalLayer* genderPopup() const { return e->genderPopup; }
+    GCModalLayer* birthPopup() const { return e->birthYearPopup; }
+    bool pictureUpdated() const { return e->pictureUpdated; }
+    engine::Node* genderField() const { return e->genderButton; }
+    // The chooser's buttons in their order.
+    std::vector<engine::Node*> rows(GCModalLayer* chooser) const {
+        std::vector<engine::Node*> out;
+        collect(chooser, out);
+        return out;
+    }
+    static void collect(engine::Node* n, std::vector<engine::Node*>& out) {
+        for (engine::Node* child : n->getChildren()) {
+            if (auto* list = dynamic_cast<GCScrollView*>(child)) {
+                for (engine::Node* item : list->getItems()) out.push_back(item);
+                continue;
+            }
+            if (dynamic_cast<GCProfileEditBody::Button*>(child))
+                out.push_back(child);
+            else
+                collect(child, out);
+        }
+    }
+    GCProfileEditBody* e;
+};
+
+namespace {
+
+std::string text(int no) {
+    return GCTextDb::getInstance()->getGameCenterText(no);
+}
+
+void back(GCProfileEditBody* e) {
+    e->onKeyReleased(static_cast<engine::EventKeyboard::KeyCode>(6), nullptr);
+}
+
+class ProfileEditTest : public GCPacketTest {
+protected:
+    void answerOwnProfile(const char* script = "8_get_profile.php") {
+        answerJson(script, R"({"result":"0","user_id":"u-1","nickname":"K","gender":7,"birth":"0",)"
+                           R"("location":"Seoul","mention":"Hello there","relation":0})");
+    }
+    template <class Editor = ProfileEditLayer>
+    Editor* open(bool editMode = true) {
+        Editor* e = Editor::create([this] { ++saved; }, editMode);
+        EXPECT_NE(e, nullptr);
+        if (!e) return e;
+        shown(e);
+        deliver();
+        return e;
+    }
+    // Taps the picture, picks two bytes in the album and delivers the upload's answer.
+    void pickAndUpload(GCProfileEditBody* e, const std::string& result) {
+        answerWith("set_photo.php", {200, "{\"result\":\"" + result + "\"}"});
+        e->clickProfileImage(nullptr, E::TOUCH_UP_INSIDE);
+        char bytes[] = "xy";
+        ImagePicker::getInstance()->onComplete(bytes, 2);
+        deliver();
+    }
+    template <class Editor>
+    bool isOpen() {
+        return testsupport::findNode<Editor>(scene) != nullptr;
+    }
+
+    int saved = 0;
+};
+
+TEST_F(ProfileEditTest, EditModeFillsTheFormAndSavesWhatItShowsWithoutTheNickname) {
+    answerOwnProfile();
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    GCProfileEditProbe probe(e);
+    ASSERT_EQ(sent("8_get_profile.php").size(), 1u);
+    EXPECT_EQ(sent("8_get_profile.php")[0].body["buddy_id"], Json::Value("u-1"));
+    // A one-character nickname, unchangeable here, does not block the save.
+    EXPECT_EQ(probe.nickname(), "K");
+    EXPECT_FALSE(probe.nicknameTappable());
+    // A gender outside 1 and 2 shows "not set" yet keeps its value; birth "0" is not set.
+    EXPECT_EQ(probe.gender(), text(28));
+    EXPECT_EQ(probe.genderTag(), 7);
+    EXPECT_EQ(probe.birth(), text(28));
+    EXPECT_EQ(probe.location(), "Seoul");
+    EXPECT_EQ(probe.mention(), "Hello there");
+
+    e->complete(5, "%s%n%x");
+    e->complete(4, "Noodles");
+    e->complete(3,
+                "ignored");  // the nickname plate is not an entry of edit mode, but the tag still writes it
+    answerJson("8_set_profile.php", R"({"result":"1"})");
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    ASSERT_EQ(sent("8_set_profile.php").size(), 1u);
+    const Json::Value body = sent("8_set_profile.php")[0].body;
+    EXPECT_EQ(body["gender"], Json::Value(7));
+    EXPECT_EQ(body["birth"], Json::Value(0));
+    EXPECT_EQ(body["location"], Json::Value("%s%n%x"));
+    EXPECT_EQ(body["mention"], Json::Value("Noodles"));
+    EXPECT_EQ(body["update"], Json::Value(0));
+    EXPECT_FALSE(body.isMember("nickname"));
+    EXPECT_EQ(body["session"], Json::Value("s-1"));
+    // A refused save leaves the window open and runs nothing.
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(isOpen<ProfileEditLayer>());
+
+    GCInfo::getInstance()->setLoginCreate(true);
+    answerJson("8_set_profile.php", R"({"result":"0"})");
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    EXPECT_EQ(saved, 1);
+    EXPECT_FALSE(isOpen<ProfileEditLayer>());
+    EXPECT_FALSE(GCInfo::getInstance()->isLoginCreate());
+}
+
+TEST_F(ProfileEditTest, TheChoosersSetTheFieldsAndTheBackKeyHidesThemFirst) {
+    answerOwnProfile();
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    GCProfileEditProbe probe(e);
+    e->clickVisibleSexList(nullptr, E::TOUCH_UP_INSIDE);
+    ASSERT_TRUE(probe.genderPopup()->isVisible());
+    const std::vector<engine::Node*> genders = probe.rows(probe.genderPopup());
+    ASSERT_EQ(genders.size(), 3u);
+    e->clickSex(genders[2], E::TOUCH_UP_INSIDE);
+    EXPECT_FALSE(probe.genderPopup()->isVisible());
+    EXPECT_EQ(probe.gender(), text(30));
+    EXPECT_EQ(probe.genderTag(), 2);
+
+    // Not set, then the last hundred years without the current one.
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int year = local.tm_year + 1900;
+    const std::vector<engine::Node*> years = probe.rows(probe.birthPopup());
+    ASSERT_EQ(years.size(), 101u);
+    EXPECT_EQ(years.front()->getTag(), 0);
+    EXPECT_EQ(years[1]->getTag(), year - 1);
+    EXPECT_EQ(years.back()->getTag(), year - 100);
+    e->clickVisibleBirthDayList(nullptr, E::TOUCH_UP_INSIDE);
+    e->clickBirthYear(years[30], E::TOUCH_UP_INSIDE);
+    EXPECT_EQ(probe.birth(), std::to_string(year - 30));
+    EXPECT_EQ(probe.birthTag(), year - 30);
+    e->clickBirthYear(years[0], E::TOUCH_UP_INSIDE);
+    EXPECT_EQ(probe.birth(), text(28));
+    EXPECT_EQ(probe.birthTag(), 0);
+
+    e->clickVisibleBirthDayList(nullptr, E::TOUCH_UP_INSIDE);
+    back(e);
+    EXPECT_FALSE(probe.birthPopup()->isVisible());
+    EXPECT_TRUE(isOpen<ProfileEditLayer>());
+    back(e);
+    EXPECT_FALSE(isOpen<ProfileEditLayer>());
+    EXPECT_EQ(saved, 0);
+}
+
+TEST_F(ProfileEditTest, SignUpChecksTheNicknameAndCountsAsDoneOnlyAfterTheServerAccepts) {
+    auto* e = open(false);
+    ASSERT_NE(e, nullptr);
+    GCProfileEditProbe probe(e);
+    EXPECT_TRUE(sent("8_get_profile.php").empty()) << "sign-up loads no profile";
+    EXPECT_TRUE(probe.nicknameTappable());
+    EXPECT_EQ(probe.mention(), text(31));
+    struct Case {
+        const char* nickname;
+        int refusal;
+    };
+    for (const Case& c : {Case{"", 33}, Case{"K", 33}, Case{"Ki\xEE\x80\x80", 34}}) {
+        e->complete(3, c.nickname);
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        EXPECT_TRUE(popupShows(text(c.refusal))) << c.nickname;
+        EXPECT_TRUE(sent("2_signup.php").empty()) << c.nickname;
+    }
+    e->complete(3, "Kim");
+    answerJson("2_signup.php", R"({"result":"3"})");
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    ASSERT_EQ(sent("2_signup.php").size(), 1u);
+    EXPECT_EQ(saved, 0);
+    EXPECT_TRUE(isOpen<ProfileEditLayer>());
+    answerJson("2_signup.php", R"({"result":"0","user_id":"new-1","platform_id":"p"})");
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    EXPECT_EQ(saved, 1);
+    EXPECT_FALSE(isOpen<ProfileEditLayer>());
+}
+
+TEST_F(ProfileEditTest, AStoredPictureIsSentAsUpdatedUntilALaterPickFails) {
+    answerOwnProfile();
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    GCProfileEditProbe probe(e);
+    ConfigManager::getInstance()->setPictureVisible(false);
+    e->clickProfileImage(nullptr, E::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(popupShows(text(701)));
+    char early[] = "xy";
+    ImagePicker::getInstance()->onComplete(early, 2);
+    deliver();
+    EXPECT_TRUE(sent("set_photo.php").empty()) << "no picker was opened";
+
+    ConfigManager::getInstance()->setPictureVisible(true);
+    pickAndUpload(e, "1");
+    ASSERT_EQ(sent("set_photo.php").size(), 1u);
+    EXPECT_TRUE(probe.pictureUpdated());
+    answerJson("8_set_profile.php", R"({"result":"1"})");
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    EXPECT_EQ(sent("8_set_profile.php").back().body["update"], Json::Value(1));
+
+    e->clickProfileImage(nullptr, E::TOUCH_UP_INSIDE);
+    ImagePicker::getInstance()->onFail();
+    EXPECT_FALSE(probe.pictureUpdated());
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    EXPECT_EQ(sent("8_set_profile.php").back().body["update"], Json::Value(0));
+}
+
+TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapaneseEdition) {
+    answerOwnProfile();
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    engine::Node* field = GCProfileEditProbe(e).genderField();
+    ASSERT_NE(field, nullptr);
+    // 12 in from the field's left edge, halfway up: the field's own fill.
+    const engine::Vec2 at = field->convertToWorldSpace(engine::Vec2(12, field->getContentSize().height / 2));
+    engine::TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("profile_edit.png", shot));
+    const engine::Color4B inField = pixel(shot, int(at.x), int(at.y));
+    EXPECT_NEAR(inField.r, 247, 12);
+    EXPECT_NEAR(inField.g, 242, 12);
+    EXPECT_NEAR(inField.b, 230, 12);
+    e->close();
+
+    edition::set(edition::Japan);
+    answerOwnProfile("108_get_profile.php");
+    ASSERT_NE(open<ProfileEditLayerJp>(), nullptr);
+    engine::TestDriver::step();
+    ASSERT_TRUE(shoot("profile_edit_jp.png", shot));
+    const engine::Color4B there = pixel(shot, int(at.x), int(at.y));
+    EXPECT_FALSE(std::abs(there.r - 247) < 12 && std::abs(there.g - 242) < 12 && std::abs(there.b - 230) < 12)
+        << "the Japanese editor has no gender field";
+}
+
+class ProfileEditJpTest : public ProfileEditTest {
+protected:
+    void SetUp() override {
+        ProfileEditTest::SetUp();
+        edition::set(edition::Japan);
+        answerOwnProfile("108_get_profile.php");
+    }
+};
+
+TEST_F(ProfileEditJpTest, TheNicknameNeedsTwoBytesAndOneToSevenCharacters) {
+    auto* e = open<ProfileEditLayerJp>();
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(sent("108_get_profile.php").size(), 1u);
+    EXPECT_TRUE(GCProfileEditProbe(e).nicknameTappable());
+    struct Case {
+        const char* nickname;
+        bool sent;
+    };
+    const Case cases[] = {
+        {"a", false},      {"\xE3\x81\x82", true},  // one kana
+        {"abcdefg", true}, {"abcdefgh", false},    {"", false},
+    };
+    answerJson("108_set_profile.php", R"({"result":"2"})");
+    size_t expected = 0;
+    for (const Case& c : cases) {
+        e->complete(0, c.nickname);
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        expected += c.sent;
+        EXPECT_EQ(sent("108_set_profile.php").size(), expected) << c.nickname;
+        if (!c.sent) {
+            EXPECT_TRUE(popupShows(text(619))) << c.nickname;
+        }
+    }
+    EXPECT_TRUE(isOpen<ProfileEditLayerJp>());
+}
+
+TEST_F(ProfileEditJpTest, ASavedNicknameBecomesThePlayersBeforeTheCallback) {
+    PlayerUser::getInstance()->setNickName("Old");
+    std::string seenInCallback;
+    auto* e =
+        ProfileEditLayerJp::create([&] { seenInCallback = PlayerUser::getInstance()->getNickName(); }, true);
+    ASSERT_NE(e, nullptr);
+    shown(e);
+    deliver();
+    EXPECT_EQ(GCProfileEditProbe(e).nickname(), "K");
+    e->complete(0, "Hanako");
+    e->complete(1, "%s%n");
+    answerJson("108_set_profile.php", R"({"result":"5"})");
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    EXPECT_EQ(PlayerUser::getInstance()->getNickName(), "Old") << "a refused save changes nothing";
+    const Json::Value body = sent("108_set_profile.php").back().body;
+    EXPECT_EQ(body["nickname"], Json::Value("Hanako"));
+    EXPECT_EQ(body["mention"], Json::Value("%s%n"));
+    EXPECT_EQ(body["update"], Json::Value(0));
+    EXPECT_FALSE(body.isMember("gender"));
+
+    answerJson("108_set_profile.php", R"({"result":"0"})");
+    e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    EXPECT_EQ(seenInCallback, "Hanako");
+    EXPECT_EQ(GCInfo::getInstance()->getUserNickName(), "Hanako");
+    EXPECT_FALSE(isOpen<ProfileEditLayerJp>());
+}
+
+TEST_F(ProfileEditJpTest, TheBackKeyClosesAndThePictureOptionIsNotAsked) {
+    auto* e = open<ProfileEditLayerJp>();
+    ASSERT_NE(e, nullptr);
+    ConfigManager::getInstance()->setPictureVisible(false);
+    pickAndUpload(e, "0");
+    EXPECT_EQ(sent("set_photo.php").size(), 1u);
+    EXPECT_FALSE(GCProfileEditProbe(e).pictureUpdated());
+    ConfigManager::getInstance()->setPictureVisible(true);
+    back(e);
+    EXPECT_FALSE(isOpen<ProfileEditLayerJp>());
+}
+
+}  // namespace
