@@ -9,7 +9,9 @@
 
 #include "GCPacketTestSupport.h"
 #include "adaptor/GameCenterAdaptor.h"
+#include "base/util/DownFileUtils.h"
 #include "base/util/StringUtil.h"
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/UserDefault.h"
 #include "game/ui/balloon/Balloon.h"
 #include "game/user/PlayerUser.h"
@@ -41,6 +43,13 @@ protected:
         edition::set(edition::Global);
         engine::UserDefault::getInstance()->deleteValueForKey(SocialFriendsInviteLayer::kCommentKey);
         engine::UserDefault::getInstance()->deleteValueForKey(SocialFriendsInviteJoinLayer::kPlayedKey);
+        // The comment balloon's frames.
+        ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+            DownFileUtils::getInstance()->getUiPath("ui_image/ui_share.plist")));
+    }
+    void TearDown() override {
+        engine::SpriteFrameCache::getInstance()->removeSpriteFrames();
+        GCPacketTest::TearDown();
     }
     std::vector<gcpackettest::Seen> to(const std::string& script) {
         std::vector<gcpackettest::Seen> out;
@@ -61,7 +70,8 @@ protected:
         if (!screen) return nullptr;
         scene->addChild(screen);
         deliver();
-        return screen;
+        EXPECT_NE(screen->getBalloon(), nullptr);
+        return screen->getBalloon() ? screen : nullptr;
     }
     static std::vector<std::string> stepStates(SocialFriendsInviteLayer* screen) {
         std::vector<std::string> out;
@@ -163,10 +173,12 @@ TEST_F(SocialInviteScreensTest, TheCommentDefaultsIsStoredAndReturnsAfterReopeni
     EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u) << "the back key pops the stack";
 
     screen = openInvite(R"({"result":"0"})");
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getBalloon()->getText(), "come %s%n%x cook");
     screen->close();
     engine::UserDefault::getInstance()->reset();
     screen = openInvite(R"({"result":"0"})");
+    ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->getBalloon()->getText(), "come %s%n%x cook") << "read back from the settings file";
 }
 
@@ -210,7 +222,7 @@ TEST_F(SocialInviteScreensTest, InviteScreenScreenshot) {
     EXPECT_GT(green.g, 150);
     // The balloon is white-ish inside, clear of its text.
     TextBalloon* balloon = screen->getBalloon();
-    const engine::Color4B inside = colourAt(balloon, Vec2(30, 30));
+    const engine::Color4B inside = colourAt(balloon, Vec2(40, balloon->getContentSize().height / 2));
     EXPECT_GT(inside.r + inside.g + inside.b, 600);
 }
 
@@ -327,7 +339,7 @@ TEST_F(SocialInviteScreensTest, InviteJoinScreenshot) {
     ASSERT_TRUE(shoot("social_invite_join.png", shot));
     EXPECT_TRUE(gctest::hasLabel(screen, text(719)));
     EXPECT_EQ(screen->getSpeechLabel()->getString(), text(719));
-    const Vec2 field = screen->getNameField()->convertToWorldSpace(Vec2(8, 8));
+    const Vec2 field = screen->getNameField()->convertToWorldSpace(Vec2(30, 55));
     const engine::Color4B white = pixel(shot, static_cast<int>(field.x), static_cast<int>(field.y));
     EXPECT_GT(white.r + white.g + white.b, 600) << "the name field";
 }
