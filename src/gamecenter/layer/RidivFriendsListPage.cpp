@@ -48,6 +48,7 @@ bool RidivFriendsListRow::initRow(const Callback& callback) {
 }
 
 void RidivFriendsListRow::build(const Look& look) {
+    setAnchorPoint(Vec2(0.5f, 0.5f));
     setContentSize(Size(kWidth, kHeight));
     if (engine::Scale9Sprite* back = engine::Scale9Sprite::create(image("list_table.png"))) {
         back->setAnchorPoint(Vec2(0, 0));

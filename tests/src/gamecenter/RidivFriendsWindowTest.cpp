@@ -31,6 +31,7 @@
 #include "platform/RidivManager.h"
 #include "platform/ToastManager.h"
 #include "src/game/manager/ManagerTestSupport.h"
+#include "src/support/SceneQuery.h"
 
 namespace {
 
@@ -51,11 +52,11 @@ Json::Value friendEntries(const char* prefix, int n, int from = 0) {
         f["uuid"] = "uu-" + id;
         f["nickname"] = "nick-" + id;
         f["thumbnail"] = "";
-        f["allowed_msg"] = true;
-        f["is_msg"] = true;
+        f["allowed_msg"] = "1";
+        f["is_msg"] = "1";
         f["impression_id"] = "imp-" + id;
         f["user_id"] = "user-" + id;
-        f["msg_type"] = 1;
+        f["msg_type"] = "1";
         list.append(f);
     }
     return list;
@@ -267,8 +268,8 @@ TEST_F(RidivFriendsWindowTest, RowsShowByAllowedAndSentOnBothPages) {
     Json::Value list = friendList(4, 4);
     for (int i = 0; i < 4; ++i)
         for (const char* key : {"invitable", "registered"}) {
-            list[key][i]["allowed_msg"] = cases[i].allowed;
-            list[key][i]["is_msg"] = cases[i].isMsg;
+            list[key][i]["allowed_msg"] = cases[i].allowed ? "1" : "0";
+            list[key][i]["is_msg"] = cases[i].isMsg ? "1" : "0";
         }
     RidivFriendsManagerLayer* w = open(list);
     ASSERT_NE(w, nullptr);
@@ -394,8 +395,8 @@ TEST_F(RidivFriendsWindowTest, ClaimingAReachedStepMarksItAfterTheReply) {
 
 TEST_F(RidivFriendsWindowTest, GiftsAndComeBacksGoByMessageKindAndEndInOneToast) {
     Json::Value list = friendList(0, 3);
-    list["registered"][1]["msg_type"] = 2;
-    list["registered"][2]["msg_type"] = 3;
+    list["registered"][1]["msg_type"] = "2";
+    list["registered"][2]["msg_type"] = "3";
     RidivFriendsManagerLayer* w = open(list);
     ASSERT_NE(w, nullptr);
     RidivFriendsGiftLayer* page = w->getGiftLayer();
@@ -430,12 +431,12 @@ TEST_F(RidivFriendsWindowTest, ThePictureOpensTheMiniProfileOfTheEdition) {
         RidivFriendsManagerLayer* w = open(friendList(0, 1));
         ASSERT_NE(w, nullptr);
         rows<RidivFriendsGiftListNode>(w->getGiftLayer())[0]->clickPicture(nullptr);
-        engine::Node* top = scene->getChildren().back();
-        if (e == edition::Japan)
-            EXPECT_NE(dynamic_cast<GCMiniProfilePopUpJp*>(top), nullptr);
-        else
-            EXPECT_NE(dynamic_cast<GCMiniProfilePopUp*>(top), nullptr);
-        top->removeFromParent();
+        engine::Node* jp = testsupport::findNode<GCMiniProfilePopUpJp>(scene);
+        engine::Node* framework = testsupport::findNode<GCMiniProfilePopUp>(scene);
+        EXPECT_EQ(jp != nullptr, e == edition::Japan);
+        EXPECT_EQ(framework != nullptr, e != edition::Japan);
+        if (jp) jp->removeFromParent();
+        if (framework) framework->removeFromParent();
         w->close();
     }
 }
@@ -475,7 +476,7 @@ TEST_F(RidivFriendsWindowTest, TheJoinedFriendsButtonOpensTheListWithTheKeptRepl
     RidivFriendsManagerLayer* w = open(list);
     ASSERT_NE(w, nullptr);
     w->getInviteLayer()->clickInviteJoinList(nullptr);
-    auto* popup = dynamic_cast<GCInviteSignUpFriendsPopUp*>(scene->getChildren().back());
+    auto* popup = testsupport::findNode<GCInviteSignUpFriendsPopUp>(scene);
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(gctest::hasLabel(popup, "joined-nick"));
 }
@@ -484,9 +485,9 @@ TEST_F(RidivFriendsWindowTest, ScreenshotsOfTheInviteAndGiftPages) {
     Json::Value list = friendList(3, 3);
     list["signup_count"] = "3";
     list["invite_list"].append("1");
-    list["invitable"][1]["is_msg"] = false;
+    list["invitable"][1]["is_msg"] = "0";
     list["invite_next"] = "1";
-    list["registered"][1]["msg_type"] = 2;
+    list["registered"][1]["msg_type"] = "2";
     RidivFriendsManagerLayer* w = open(list);
     ASSERT_NE(w, nullptr);
     TestDriver::step();

@@ -199,7 +199,7 @@ TEST_F(SocialInviteScreensTest, TheJoinedListButtonOpensTheSignUpList) {
     SocialFriendsInviteLayer* screen = openInvite(R"({"result":"0"})");
     ASSERT_NE(screen, nullptr);
     screen->clickJoinList(nullptr);
-    EXPECT_NE(dynamic_cast<GCSocialInviteSignUpFriendsPopUp*>(scene->getChildren().back()), nullptr);
+    EXPECT_NE(testsupport::findNode<GCSocialInviteSignUpFriendsPopUp>(scene), nullptr);
 }
 
 TEST_F(SocialInviteScreensTest, InviteScreenScreenshot) {

@@ -476,9 +476,12 @@ TEST_F(BuddyMenuLayerTest, TheSocialButtonFollowsThePlatformAndEdition) {
             TestDriver::clearJournal();
             layer->getSocialButton()->activate();
             EXPECT_EQ(sounds(32), 1);
-            ASSERT_EQ(scene->getChildren().size(), before + 1) << "the edition's social screen";
-            EXPECT_EQ(dynamic_cast<RidivFriendsManagerLayer*>(scene->getChildren().back()) != nullptr,
-                      c.ridiv);
+            // The Ridiv window's friend-list request also puts the loading image up.
+            EXPECT_GE(scene->getChildren().size(), before + 1) << "the edition's social screen";
+            bool ridiv = false;
+            for (engine::Node* child : scene->getChildren())
+                ridiv = ridiv || dynamic_cast<RidivFriendsManagerLayer*>(child) != nullptr;
+            EXPECT_EQ(ridiv, c.ridiv);
         }
         layer->removeFromParent();
     }
