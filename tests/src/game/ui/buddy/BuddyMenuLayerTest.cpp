@@ -479,8 +479,9 @@ TEST_F(BuddyMenuLayerTest, TheSocialButtonFollowsThePlatformAndEdition) {
             // The Ridiv window's friend-list request also puts the loading image up.
             EXPECT_GE(scene->getChildren().size(), before + 1) << "the edition's social screen";
             bool ridiv = false;
-            for (engine::Node* child : scene->getChildren())
-                ridiv = ridiv || dynamic_cast<RidivFriendsManagerLayer*>(child) != nullptr;
+            for (size_t i = before; i < scene->getChildren().size(); ++i)
+                ridiv =
+                    ridiv || dynamic_cast<RidivFriendsManagerLayer*>(scene->getChildren().at(i)) != nullptr;
             EXPECT_EQ(ridiv, c.ridiv);
         }
         layer->removeFromParent();
