@@ -67,6 +67,11 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         // The lottery's free-pick countdown and its ruby pick question.
         {289, {ArgKind::String}},
         {522, {ArgKind::Int}},
+        {531, {ArgKind::Int}},
+        {532, {ArgKind::Int}},
+        {538, {ArgKind::Int}},
+        {543, {ArgKind::Int}},
+        {707, {ArgKind::Int}},
     };
     return formats;
 }
@@ -144,6 +149,11 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : {3, 265, 266, 286, 288, 289, 522}) used.push_back(no);
     // The player-info window, its profile tab, guestbook and inbox.
     for (int no : {82, 83, 84, 85, 90, 91, 93, 100, 106, 291, 292}) used.push_back(no);
+    // The Ridiv friends window, the social invite screen and the invite-join screen.
+    for (int no : {20, 33, 34, 89, 270, 528, 529, 530, 531, 532, 533, 538, 541, 542, 543, 545})
+        used.push_back(no);
+    for (int no : range(704, 715)) used.push_back(no);
+    for (int no : range(718, 721)) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;
@@ -170,11 +180,13 @@ TEST(GCContentIntegrity, InviteLaddersAndPrizesNameExistingRewards) {
         return !data.rows("SELECT no FROM " + t->second + " WHERE no=" + std::to_string(number)).empty();
     };
     for (const char* table : {"ridiv_invite", "social_invite"}) {
-        const auto rows =
-            db.rows(std::string("SELECT no, name, reward_type, reward_no FROM ") + table + " ORDER BY no");
+        const auto rows = db.rows(std::string("SELECT no, name, reward_type, reward_no, target_count FROM ") +
+                                  table + " ORDER BY no");
         ASSERT_EQ(rows.size(), 3u) << table;
         for (size_t i = 0; i < rows.size(); ++i) {
             EXPECT_EQ(rows[i][0], std::to_string(i + 1)) << table;
+            EXPECT_EQ(rows[i][4], std::to_string(2 * i + 1))
+                << table << ": the first, third and fifth friend";
             EXPECT_FALSE(rows[i][1].empty()) << table;
             EXPECT_TRUE(exists(std::stoi(rows[i][2]), std::stoi(rows[i][3])))
                 << table << " row " << rows[i][0];

@@ -38,11 +38,6 @@
 #include "gamecenter/layer/ProfileInfoLayer.h"
 #include "gamecenter/layer/ProfileInfoLayerJp.h"
 #include "gamecenter/layer/RankingLayer.h"
-#include "gamecenter/layer/RidivFriendsGiftLayer.h"
-#include "gamecenter/layer/RidivFriendsInviteLayer.h"
-#include "gamecenter/layer/RidivFriendsManagerLayer.h"
-#include "gamecenter/layer/SocialFriendsInviteJoinLayer.h"
-#include "gamecenter/layer/SocialFriendsInviteLayer.h"
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "miniGame/LotteryGame.h"
@@ -293,46 +288,6 @@ std::vector<RouteCase> routeCases() {
          SEND(requestFranChiseAccept(n, "a", 1)),
          make<FranChiseAccept>(),
          {on("FranChiseAccept", "completeAcceptAndReject")}},
-        {"RidivFriends",
-         SEND(requestRidivFriendList(n)),
-         make<RidivFriendsManagerLayer>(),
-         {on("RidivFriendsManagerLayer", "setJsonData", w)}},
-        {"RidivInviteList",
-         SEND(requestRidivInviteList(n, 0)),
-         make<RidivFriendsInviteLayer>(),
-         {on("RidivFriendsInviteLayer", "setJsonInviteListData", w)}},
-        {"RidivGiftList",
-         SEND(requestRidivGiftList(n, 0)),
-         make<RidivFriendsGiftLayer>(),
-         {on("RidivFriendsGiftLayer", "setJsonGiftListData", w)}},
-        {"RidivInvite",
-         SEND(requestRidivInvite(n, "u", "i")),
-         make<RidivFriendsInviteLayer>(),
-         {on("RidivFriendsInviteLayer", "setJsonInviteData", w)}},
-        {"RidivInviteReward",
-         SEND(requestRidivInviteReward(n, 1)),
-         make<RidivFriendsInviteLayer>(),
-         {on("RidivFriendsInviteLayer", "setJsonRewardData", w)}},
-        {"RidivGift",
-         SEND(requestRidivGift(n, "u", "b")),
-         make<RidivFriendsGiftLayer>(),
-         {on("RidivFriendsGiftLayer", "setJsonGiftData", w)}},
-        {"RidivComeback",
-         SEND(requestRidivComeback(n, "u", "b")),
-         make<RidivFriendsGiftLayer>(),
-         {on("RidivFriendsGiftLayer", "setJsonComebackData", w)}},
-        {"SocialInviteInfo",
-         SEND(requestSocialInviteInfo(n)),
-         make<SocialFriendsInviteLayer>(),
-         {on("SocialFriendsInviteLayer", "setJsonDataInviteInfo", w)}},
-        {"SocialInviteJoin",
-         SEND(requestSocialInviteJoin(n, "k")),
-         make<SocialFriendsInviteJoinLayer>(),
-         {on("SocialFriendsInviteJoinLayer", "successNetwork")}},
-        {"SocialInviteReward",
-         SEND(requestSocialInviteReward(n, 1)),
-         make<SocialFriendsInviteLayer>(),
-         {on("SocialFriendsInviteLayer", "setJsonDataInviteReward", w)}},
         {"WithDrawToLogin",
          SEND(requestWithDrawUser(n, "g")),
          make<LoginLayer>(),

@@ -19,6 +19,7 @@
 #include "game/manager/NextBuddyManager.h"
 #include "game/ui/buddy/BuddyMenuItem.h"
 #include "game/ui/buddy/BuddyMenuLayer.h"
+#include "gamecenter/layer/RidivFriendsManagerLayer.h"
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 
 using namespace engine;
@@ -458,14 +459,10 @@ TEST_F(BuddyMenuLayerTest, TheSocialButtonFollowsThePlatformAndEdition) {
     struct Case {
         int platform, locale;
         bool button;
-        const char* added;  // the seam record of the opened screen, "" for none
+        bool ridiv;  // the Ridiv friends window opens
     };
-    const Case cases[] = {{4, 1, true, "RidivFriendsManagerLayer::create()"},
-                          {4, 3, true, "RidivFriendsManagerLayer::create()"},
-                          {1, 2, true, ""},
-                          {1, 3, true, ""},
-                          {1, 1, false, ""},
-                          {1, 4, false, ""}};
+    const Case cases[] = {{4, 1, true, true},  {4, 3, true, true},   {1, 2, true, false},
+                          {1, 3, true, false}, {1, 1, false, false}, {1, 4, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.platform << "/" << c.locale);
         useEdition(static_cast<edition::Type>(c.locale));
@@ -479,11 +476,13 @@ TEST_F(BuddyMenuLayerTest, TheSocialButtonFollowsThePlatformAndEdition) {
             TestDriver::clearJournal();
             layer->getSocialButton()->activate();
             EXPECT_EQ(sounds(32), 1);
-            if (*c.added) {
-                EXPECT_EQ(SeamLog::getInstance()->count(c.added), 1);
-            } else {
-                EXPECT_EQ(scene->getChildren().size(), before + 1) << "the edition's social screen";
-            }
+            // The Ridiv window's friend-list request also puts the loading image up.
+            EXPECT_GE(scene->getChildren().size(), before + 1) << "the edition's social screen";
+            bool ridiv = false;
+            for (size_t i = before; i < scene->getChildren().size(); ++i)
+                ridiv =
+                    ridiv || dynamic_cast<RidivFriendsManagerLayer*>(scene->getChildren().at(i)) != nullptr;
+            EXPECT_EQ(ridiv, c.ridiv);
         }
         layer->removeFromParent();
     }
