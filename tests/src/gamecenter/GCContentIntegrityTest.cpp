@@ -75,6 +75,7 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {81, {ArgKind::String}},
         {88, {ArgKind::String}},
         {104, {ArgKind::Int}},
+        {106, {ArgKind::Int}},
         {161, {ArgKind::Int}},
         {169, {ArgKind::String}},
         {243, {ArgKind::Int}},
@@ -166,6 +167,11 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : {58, 74, 75, 78, 79, 80, 257, 294, 295, 296, 297, 302, 303, 550, 569}) used.push_back(no);
     // Today's recommended friends, the friend-added notice and the followers list.
     for (int no : {57, 59, 76, 77, 271}) used.push_back(no);
+    // The social hubs and their friends screens.
+    for (int no : {64, 108, 109, 110}) used.push_back(no);
+    for (int no : {33,  58,  65,  66,  67,  89,  100, 106, 111, 112, 113, 114, 115, 116,
+                   117, 118, 119, 120, 121, 122, 123, 267, 293, 294, 295, 296, 297, 703})
+        used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;
