@@ -80,10 +80,14 @@ engine::Sprite* addSprite(engine::Node* parent, const std::string& file, const V
     return sprite;
 }
 
-engine::LayerColor* makePage(float e) {
+// A content page over the list, as large as the list area, on `parent`.
+engine::LayerColor* addPage(engine::Node* parent, bool visible) {
+    const float e = extraWidth();
     engine::LayerColor* page = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), 1593 + e, 865);
     page->setIgnoreAnchorPointForPosition(false);
     page->setPosition(Vec2(1091 + e / 2, 460));
+    page->setVisible(visible);
+    parent->addChild(page);
     return page;
 }
 
@@ -226,8 +230,7 @@ void GCFriendsManagerBody::createAddListButton() {
 
 void GCFriendsManagerBody::createFriendsLayer() {
     const float e = extraWidth();
-    friendsLayer = makePage(e);
-    addChild(friendsLayer);
+    friendsLayer = addPage(this, true);
     ControlButton* removeNew =
         addButton(friendsLayer, "btn_rect_small_n.png", text(113), 8, this,
                   cccontrol_selector(GCFriendsManagerBody::clickAllNewRemove), Vec2(166, 815));
@@ -254,9 +257,7 @@ void GCFriendsManagerBody::createFriendsLayer() {
 
 void GCFriendsManagerBody::createNickNameLayer() {
     const float e = extraWidth();
-    nickNameLayer = makePage(e);
-    nickNameLayer->setVisible(false);
-    addChild(nickNameLayer);
+    nickNameLayer = addPage(this, false);
     nickNameButton =
         addButton(nickNameLayer, "bar_input.png", text(116), 51, this,
                   cccontrol_selector(GCFriendsManagerBody::clickInputNickName), Vec2(1025 + e, 810));
@@ -267,9 +268,7 @@ void GCFriendsManagerBody::createNickNameLayer() {
 
 void GCFriendsManagerBody::createRecommendFriends() {
     const float e = extraWidth();
-    recommendLayer = makePage(e);
-    recommendLayer->setVisible(false);
-    addChild(recommendLayer);
+    recommendLayer = addPage(this, false);
     recommendButton =
         addButton(recommendLayer, "btn_select_large.png", text(112), 8, this,
                   cccontrol_selector(GCFriendsManagerBody::clickRecommendList), Vec2(1279 + e, 815));
@@ -324,10 +323,15 @@ void GCFriendsManagerBody::setTap(int tab) {
     }
 }
 
-void GCFriendsManagerBody::requestFriendsList() {
+void GCFriendsManagerBody::startFirstPage() {
     scrollView->removeAllItem();
     pendingFriends.clear();
+    pendingUsers.clear();
     reset = true;
+}
+
+void GCFriendsManagerBody::requestFriendsList() {
+    startFirstPage();
     sendFriendsList(getNetWorkFriendsType(), sortButton ? sortButton->getTag() : storedSort(), 0);
 }
 
@@ -340,18 +344,14 @@ void GCFriendsManagerBody::sendRecommend(int type) {
 }
 
 void GCFriendsManagerBody::requestRecommendList() {
-    scrollView->removeAllItem();
-    pendingUsers.clear();
-    reset = true;
+    startFirstPage();
     sendRecommend(recommendType);
 }
 
 void GCFriendsManagerBody::reqeustNickNameSearch() {
     hideExtras();
     messageLabel->setString("");
-    scrollView->removeAllItem();
-    pendingUsers.clear();
-    reset = true;
+    startFirstPage();
     GCPacketUtil::getInstance()->requestNickNameSearch(
         this, nickNameButton ? GCCommonUtil::getControlButtonLabelName(nickNameButton) : std::string(), 0);
 }
@@ -402,10 +402,7 @@ void GCFriendsManagerBody::setJsonFriendsListData(const Json::Value& reply) {
     }
     if (scrollView->getItemSize() == 0) showEmptyFriends();
     if (n > 59) scrollView->addItem(moreItem);
-    if (reset) {
-        scrollView->scrollTop();
-        reset = false;
-    }
+    finishFirstPage();
     firstPage = false;
 }
 
@@ -485,26 +482,17 @@ void GCFriendsManagerBody::createFriendsListNode(int position, float x, engine::
 
 void GCFriendsManagerBody::setJsonNickNameListData(const Json::Value& reply) {
     removeMoreItem();
-    const Json::Value& list = reply.isObject() ? reply["search_list"] : Json::Value::nullSingleton();
-    const int n = list.isArray() ? static_cast<int>(list.size()) : 0;
-    for (int i = 0; i < n; ++i) {
-        FriendAddListNodeData record;
-        record.setJsonData(list[i]);
-        addList(record, i == n - 1);
-    }
-    if (scrollView->getItemSize() == 0) messageLabel->setString(text(123));
-    if (n > 19) scrollView->addItem(moreItem);
-    if (reset) {
-        scrollView->scrollTop();
-        reset = false;
-    }
+    fillUsers(reply.isObject() ? reply["search_list"] : Json::Value::nullSingleton(), true);
 }
 
 void GCFriendsManagerBody::setJsonRecommendListData(const Json::Value& reply) {
     hideExtras();
     scrollView->removeAllItem();
     messageLabel->setString("");
-    const Json::Value& list = reply.isObject() ? reply["buddy_list"] : Json::Value::nullSingleton();
+    fillUsers(reply.isObject() ? reply["buddy_list"] : Json::Value::nullSingleton(), false);
+}
+
+void GCFriendsManagerBody::fillUsers(const Json::Value& list, bool paged) {
     const int n = list.isArray() ? static_cast<int>(list.size()) : 0;
     for (int i = 0; i < n; ++i) {
         FriendAddListNodeData record;
@@ -512,10 +500,14 @@ void GCFriendsManagerBody::setJsonRecommendListData(const Json::Value& reply) {
         addList(record, i == n - 1);
     }
     if (scrollView->getItemSize() == 0) messageLabel->setString(text(123));
-    if (reset) {
-        scrollView->scrollTop();
-        reset = false;
-    }
+    if (paged && n > 19) scrollView->addItem(moreItem);
+    finishFirstPage();
+}
+
+void GCFriendsManagerBody::finishFirstPage() {
+    if (!reset) return;
+    scrollView->scrollTop();
+    reset = false;
 }
 
 void GCFriendsManagerBody::addList(const FriendAddListNodeData& record, bool last) {

@@ -130,6 +130,12 @@ private:
     void flushFriends();
     void flushUsers();
     void removeMoreItem();
+    // Empties the list and the pending cards and raises the reset flag.
+    void startFirstPage();
+    // A first page's reply scrolls to the top and lowers the reset flag.
+    void finishFirstPage();
+    // Search or recommendation rows; a search page of 20 gets the more item.
+    void fillUsers(const Json::Value& list, bool paged);
 
     GCScrollView* scrollView = nullptr;
     GCScrollMenu* moreItem = nullptr;

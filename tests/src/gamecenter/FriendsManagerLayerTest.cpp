@@ -113,14 +113,9 @@ protected:
         engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
             width, 1080, engine::ResolutionPolicy::FIXED_WIDTH);
         GCInfo::destroyInstance();
-        GCInfo* info = GCInfo::getInstance();
-        info->setServerBasesForTest(server->url("/sys/"), server->url("/cdn/"));
-        info->setLoginServer(server->url("/game/"));
-        info->setImageServer(server->url("/img/"));
-        info->setUserId("u-1");
-        info->setSession("s-1");
-        info->setPlatformType(4);
-        ASSERT_FLOAT_EQ(info->getAdditionalWidth(), width - 1920);
+        pointInfoAtServer();
+        GCInfo::getInstance()->setPlatformType(4);
+        ASSERT_FLOAT_EQ(GCInfo::getInstance()->getAdditionalWidth(), width - 1920);
     }
 
     GCFriendsManagerBody* open(int entries = 0) {

@@ -1,18 +1,22 @@
 // The social hubs of the Ridiv and stand-alone editions: made by the adaptor, opened on the friends
 // tab with one list request, tab switches, and the close rules of the button and the keys.
+#include <cstdlib>
 #include <functional>
 #include <string>
 
 #include "GCPacketTestSupport.h"
 #include "adaptor/GameCenterAdaptor.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/text/Label.h"
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
+#include "gamecenter/layer/GCFriendsManagerBody.h"
 #include "gamecenter/layer/RankingLayer.h"
 #include "gamecenter/layer/SocialLayer.h"
 #include "gamecenter/layer/SocialLayerKrFree.h"
+#include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -161,4 +165,83 @@ TEST_F(GCPacketTest, TheLinkedHubsAreOnlyTheJapaneseEditions) {
         EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkShare(), nullptr);
         EXPECT_EQ(GameCenterAdaptor::createSocialWithLinkBoard(), nullptr);
     }
+}
+
+namespace {
+
+// Whether a pixel is the colour within a few steps on each channel.
+::testing::AssertionResult near(const engine::Color4B& c, int r, int g, int b) {
+    if (std::abs(c.r - r) <= 8 && std::abs(c.g - g) <= 8 && std::abs(c.b - b) <= 8)
+        return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "pixel " << int(c.r) << "," << int(c.g) << "," << int(c.b)
+                                         << " wanted " << r << "," << g << "," << b;
+}
+
+engine::Node* namedBelow(engine::Node* node, const std::string& name) {
+    if (node->getName() == name) return node;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Node* found = namedBelow(child, name)) return found;
+    return nullptr;
+}
+
+}  // namespace
+
+// The Ridiv hub's friends tab as the player sees it: the selected side tab, the awnings, the medals
+// and the more item after a full page.
+TEST_F(GCPacketTest, TheRidivHubsFriendsTabOnScreen) {
+    GCInfo::getInstance()->setPlatformType(4);
+    Json::Value reply;
+    reply["result"] = "0";
+    reply["today_count"] = "12";
+    const int types[] = {9, 1, 1, 1, 1, 1};
+    const int relations[] = {1, 4, 7, 1, 2, 3};
+    for (int i = 0; i < 60; ++i) {
+        Json::Value e;
+        e["id"] = "f-" + std::to_string(i);
+        e["nick"] = "player" + std::to_string(i);
+        e["level"] = std::to_string(10 + i);
+        e["type"] = std::to_string(types[i % 6]);
+        e["relation"] = std::to_string(relations[i % 6]);
+        e["visit"] = i == 4 ? "0" : "1";
+        reply["buddy_list"].append(e);
+    }
+    answerJson("7_buddy_list_type.php", jsonwire::compact(reply));
+    SocialLayer* hub = SocialLayer::create();
+    scene->addChild(hub);
+    GCSceneTest::deliver();
+    engine::TestDriver::step(2);
+    GCFriendsManagerBody* friends = hub->getFriendsManager();
+    ASSERT_NE(friends, nullptr);
+    ASSERT_EQ(friends->getScrollView()->getItemSize(), 11) << "ten rows and the more item";
+
+    engine::Image image;
+    ASSERT_TRUE(shoot("social_ridiv_friends.png", image));
+    auto at = [&](engine::Node* node, float x, float y) {
+        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(x, y));
+        return pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    GCTapLayer* tabs = friends->getSideTabs();
+    GCToggleLayer* selected = tabs->getToggleLayerIndex(0);
+    GCToggleLayer* other = tabs->getToggleLayerIndex(1);
+    EXPECT_TRUE(near(at(selected, selected->getContentSize().width - 20, 12), 255, 237, 178))
+        << "selected face";
+    EXPECT_TRUE(near(at(other, other->getContentSize().width - 20, 12), 158, 128, 92)) << "unselected face";
+
+    engine::Node* firstRow = friends->getScrollView()->getItemIndex(0);
+    ASSERT_EQ(firstRow->getChildrenCount(), 6u);
+    const struct {
+        int r, g, b;
+    } awnings[] = {{140, 51, 204}, {230, 20, 20}, {140, 140, 140}, {255, 140, 13}};
+    for (size_t i = 0; i < 4; ++i) {
+        engine::Node* cover = namedBelow(firstRow->getChildren().at(i), "awning");
+        ASSERT_NE(cover, nullptr) << i;
+        EXPECT_TRUE(
+            near(at(cover, 20, cover->getContentSize().height / 2), awnings[i].r, awnings[i].g, awnings[i].b))
+            << "awning " << i;
+    }
+    engine::Node* medal = namedBelow(firstRow->getChildren().at(0), "medal");
+    ASSERT_NE(medal, nullptr);
+    EXPECT_TRUE(
+        near(at(medal, medal->getContentSize().width / 2, medal->getContentSize().height / 2), 255, 217, 0))
+        << "the first medal";
 }
