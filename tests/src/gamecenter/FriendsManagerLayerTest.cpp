@@ -237,7 +237,7 @@ TEST_P(FriendsPagingTest, RowsFollowTheWidthAndTheMoreItemAsksForTheNumberListed
             for (int page = 1; page <= 2; ++page) {
                 m->clickAddList(nullptr);
                 GCSceneTest::deliver();
-                const Json::Value& b = sentTo("7_buddy_list_type.php").back().body;
+                const Json::Value b = sentTo("7_buddy_list_type.php").back().body;
                 EXPECT_EQ(b["page_no"], 60 * page);
                 EXPECT_EQ(b["relation"], 3);
             }
@@ -326,7 +326,7 @@ TEST_P(FriendsManagerTest, ASortIsStoredCaptionedAndKeptOnReopen) {
     GCSceneTest::deliver();
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("gc_sort_friend", 1), 2);
     EXPECT_EQ(GCCommonUtil::getControlButtonLabelName(m->getSortButton()), text(119));
-    const Json::Value& b = sentTo("7_buddy_list_type.php").back().body;
+    const Json::Value b = sentTo("7_buddy_list_type.php").back().body;
     EXPECT_EQ(b["sort"], 2);
     EXPECT_EQ(b["page_no"], 0);
     m->resetSort(7);
