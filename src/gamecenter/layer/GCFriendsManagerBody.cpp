@@ -173,6 +173,7 @@ void GCFriendsManagerBody::setImage(int tab) {
         GCToggleLayer* toggle =
             GCToggleLayer::create(t.caption ? text(t.caption) : std::string(), image("sidetab_inactive.png"),
                                   image("sidetab_active.png"), preset(8), preset(8), false);
+        if (!toggle) continue;  // its pictures are missing
         toggle->setTag(index++);
         if (t.icon && *t.icon) addSprite(toggle, t.icon, Vec2(35, 48));
         sideTabs->addToggleLayer(toggle);
@@ -456,12 +457,13 @@ void GCFriendsManagerBody::createFriendsListNode(int position, float x, engine::
         cover->setName("awning");
         plate->addChild(cover);
     }
-    GCLevelLayer* level = GCLevelLayer::create();
-    level->setLevel(record.level);
-    level->setIgnoreAnchorPointForPosition(false);
-    level->setAnchorPoint(Vec2(1, 0));
-    level->setPosition(Vec2(s.width - 10, 10));
-    plate->addChild(level);
+    if (GCLevelLayer* level = GCLevelLayer::create()) {
+        level->setLevel(record.level);
+        level->setIgnoreAnchorPointForPosition(false);
+        level->setAnchorPoint(Vec2(1, 0));
+        level->setPosition(Vec2(s.width - 10, 10));
+        plate->addChild(level);
+    }
     if (engine::Sprite* name = addSprite(plate, "name_friend.png", Vec2(s.width / 2, 35))) {
         engine::Label* nick = makeLabel(GCCommonUtil::ccUtf8Ellipsis(record.nick.c_str(), 7), 27,
                                         engine::TextHAlignment::CENTER);

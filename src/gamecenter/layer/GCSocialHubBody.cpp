@@ -78,6 +78,7 @@ void GCSocialHubBody::setImage(int start) {
             GCToggleLayer::create(text(t.caption), image("tab_inactive_normal.png"),
                                   image("tab_active_normal.png"), LabelTypeManager::getInstance()->preset(41),
                                   LabelTypeManager::getInstance()->preset(40), t.clickNew);
+        if (!toggle) continue;  // its pictures are missing
         toggle->setTag(index++);
         tabBar->addToggleLayer(toggle);
     }
