@@ -8,4 +8,6 @@ public:
     static constexpr const char* kSeamName = "BoardLayer";
     virtual void setJsonData(const Json::Value& reply) { note("setJsonData", reply); }
     virtual void requestBoardList() { note("requestBoardList"); }
+    // The hub shows the tab.
+    void setBoardVisible(bool visible) { setVisible(visible); }
 };

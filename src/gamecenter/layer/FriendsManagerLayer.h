@@ -1,46 +1,12 @@
-// Stand-in: FriendsManagerLayer, the friends screen, and the members its edition copies share, with
-// only what the packet router calls, each call recorded.
+// The friends tab of the Ridiv edition's social hub: five side tabs over the shared friends body.
 #pragma once
 
-#include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layer/GCFriendsManagerBody.h"
 
-// The friends screens of every edition take the same replies.
-template <class Self>
-class GCFriendsManagerSeam : public GCSeamScreen<Self> {
+class FriendsManagerLayer : public GCFriendsManagerOf<FriendsManagerLayer> {
+    friend class GCFriendsManagerOf<FriendsManagerLayer>;
+
 public:
-    virtual void setJsonFriendsListData(const Json::Value& reply) {
-        this->note("setJsonFriendsListData", reply);
-    }
-    virtual void setJsonRecommendListData(const Json::Value& reply) {
-        this->note("setJsonRecommendListData", reply);
-    }
-    virtual void setJsonNickNameListData(const Json::Value& reply) {
-        this->note("setJsonNickNameListData", reply);
-    }
-    virtual void createFriendsBlockList(const Json::Value& reply) {
-        this->note("createFriendsBlockList", reply);
-    }
-    virtual void resetNewList(const Json::Value& reply) { this->note("resetNewList", reply); }
-    virtual void requestFriendsList() { this->note("requestFriendsList"); }
-    virtual void completeAddFriend() { this->note("completeAddFriend"); }
-    virtual void clearReset() { this->note("clearReset"); }
-    virtual void facebookLogout() { this->note("facebookLogout"); }
-    virtual void setJsonShareData(const Json::Value& reply) { this->note("setJsonShareData", reply); }
-    virtual void setJsonSocialFriendsListDataByServer(const Json::Value& reply) {
-        this->note("setJsonSocialFriendsListDataByServer", reply);
-    }
-    virtual void setJsonSocialFriendsListDataByClient(const Json::Value& reply) {
-        this->note("setJsonSocialFriendsListDataByClient", reply);
-    }
-    // The relation of the selected list tab.
-    virtual int getNetWorkFriendsType() const { return networkFriendsType; }
-    void setNetWorkFriendsType(int type) { networkFriendsType = type; }
-
-private:
-    int networkFriendsType = 1;
-};
-
-class FriendsManagerLayer : public GCFriendsManagerSeam<FriendsManagerLayer> {
-public:
-    static constexpr const char* kSeamName = "FriendsManagerLayer";
+    static FriendsManagerLayer* create() { return make(0); }
+    static const GCFriendsManagerEdition& table();
 };

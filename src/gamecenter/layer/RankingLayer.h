@@ -10,4 +10,7 @@ public:
     virtual void setJsonRankingRewardData(const Json::Value& reply) {
         note("setJsonRankingRewardData", reply);
     }
+    // The hub shows the tab and asks for its first page each time it is chosen.
+    void setRankingVisible(bool visible) { setVisible(visible); }
+    void requestRankingList() { note("requestRankingList"); }
 };

@@ -1,9 +1,12 @@
-// Stand-in: SocialLayer of the framework screens, with only what the landed code calls.
+// The Ridiv edition's social hub.
 #pragma once
 
-#include "engine/Layer.h"
+#include "gamecenter/layer/GCSocialHubBody.h"
 
-class SocialLayer : public engine::Layer {
+class SocialLayer : public GCSocialHubOf<SocialLayer> {
+    friend class GCSocialHubOf<SocialLayer>;
+
 public:
-    static SocialLayer* create() { return engine::createWithInit<SocialLayer>(); }
+    static SocialLayer* create() { return make(0); }
+    static const GCSocialHubEdition& table();
 };

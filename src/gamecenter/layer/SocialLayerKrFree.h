@@ -1,10 +1,12 @@
-// Stand-in: SocialLayerKrFree of the framework screens, with only what the landed code calls.
+// The stand-alone edition's social hub; its argument does not change where it opens.
 #pragma once
 
-#include "engine/Layer.h"
+#include "gamecenter/layer/GCSocialHubBody.h"
 
-class SocialLayerKrFree : public engine::Layer {
+class SocialLayerKrFree : public GCSocialHubOf<SocialLayerKrFree> {
+    friend class GCSocialHubOf<SocialLayerKrFree>;
+
 public:
-    static SocialLayerKrFree* create(int page) { return engine::createWithInit<SocialLayerKrFree>(page); }
-    bool init(int) { return engine::Layer::init(); }
+    static SocialLayerKrFree* create(int start) { return make(start); }
+    static const GCSocialHubEdition& table();
 };

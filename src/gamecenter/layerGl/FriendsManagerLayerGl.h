@@ -2,7 +2,7 @@
 // calls, each call recorded.
 #pragma once
 
-#include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/GCFriendsManagerSeam.h"
 
 class FriendsManagerLayerGl : public GCFriendsManagerSeam<FriendsManagerLayerGl> {
 public:

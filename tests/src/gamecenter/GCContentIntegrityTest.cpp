@@ -154,6 +154,11 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
         used.push_back(no);
     for (int no : range(704, 715)) used.push_back(no);
     for (int no : range(718, 721)) used.push_back(no);
+    // The social hubs and their friends screens.
+    for (int no : {64, 108, 109, 110}) used.push_back(no);
+    for (int no : {33,  58,  65,  66,  67,  89,  100, 106, 111, 112, 113, 114, 115, 116,
+                   117, 118, 119, 120, 121, 122, 123, 267, 293, 294, 295, 296, 297, 703})
+        used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

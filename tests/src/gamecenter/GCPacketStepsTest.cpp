@@ -13,7 +13,7 @@
 #include "game/ui/award/AwardRewardLayer.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
 #include "game/ui/popup/RewardAchievePopupLayer.h"
-#include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
 #include "gamecenter/layer/LoginLayer.h"
@@ -247,12 +247,12 @@ TEST_F(GCPacketTest, TheSignUpStoresTheUserAndCachesAGuest) {
 }
 
 TEST_F(GCPacketTest, TheClearAllNewRouteListsAgainBeforeTheMarksAreCleared) {
-    auto* friends = shown(FriendsManagerLayer::create());
+    auto* friends = shown(FriendsManagerLayerJp::create());
     friends->setNetWorkFriendsType(2);
     GCPacketUtil::getInstance()->requestAllNewRemove(friends, 2);
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(),
-              std::vector<std::string>{"FriendsManagerLayer::requestFriendsList()"});
+              std::vector<std::string>{"FriendsManagerLayerJp::requestFriendsList()"});
 }
 
 // ----- Friend added (6), message sent (9), friend blocked (30) -----
@@ -275,7 +275,7 @@ TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
             target = GCTodayRecommendFriendPopUp::create(nullptr);
             break;
         case Added::FriendsManager:
-            target = FriendsManagerLayer::create();
+            target = FriendsManagerLayerJp::create();
             break;
         case Added::RowMarked:
             target = row = GCAddFreindsNode::create("b-9", "Neo", 4, 0);
@@ -322,7 +322,7 @@ TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
             EXPECT_EQ(target->getParent(), nullptr) << "the recommendation closes";
             break;
         case Added::FriendsManager:
-            calls = {"FriendsManagerLayer::completeAddFriend()"};
+            calls = {"FriendsManagerLayerJp::completeAddFriend()"};
             break;
         case Added::RowMarked:
             EXPECT_FALSE(row->getAddButton()->isVisible());

@@ -76,6 +76,18 @@ protected:
         host::ScriptedHost::deviceText("getDeviceId", "dev-7");
         server =
             std::make_unique<LoopbackServer>([this](const LoopbackServer::Request& r) { return answer(r); });
+        pointInfoAtServer();
+        GCHttpClientHelper::setTimeouts(1000, 1000);
+        SeamLog::getInstance()->clear();
+    }
+    void TearDown() override {
+        GCHttpClientHelper::resetTimeouts();
+        server.reset();
+        GCSceneTest::TearDown();
+    }
+
+    // The session store's servers are the loopback server's paths; the session is "u-1" / "s-1".
+    void pointInfoAtServer() {
         GCInfo* info = GCInfo::getInstance();
         info->setServerBasesForTest(server->url("/sys/"), server->url("/cdn/"));
         info->setLoginServer(server->url("/game/"));
@@ -84,13 +96,6 @@ protected:
         info->setSession("s-1");
         info->setPlatformId("pid-3");
         info->setPlatformType(1);
-        GCHttpClientHelper::setTimeouts(1000, 1000);
-        SeamLog::getInstance()->clear();
-    }
-    void TearDown() override {
-        GCHttpClientHelper::resetTimeouts();
-        server.reset();
-        GCSceneTest::TearDown();
     }
 
     // The reply of a script (its file name), until set again.

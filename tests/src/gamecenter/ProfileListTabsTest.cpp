@@ -143,7 +143,7 @@ TEST_P(ProfileListTabsTest, AFullPageEndsWithTheMoreRowWhichAsksFromTheLastRowsN
     EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 1u);
     if (tab.index == 2) {
         auto* inbox = window->getInboxTab();
-        EXPECT_EQ(inbox->getCountLabel()->getString(), "오늘 3통");
+        EXPECT_EQ(inbox->getCountLabel()->getString(), "오늘 3");
     }
     // Choosing the tab again after another loads from the first page.
     window->getTapLayer()->getToggleLayerIndex(0)->clickToggle(
