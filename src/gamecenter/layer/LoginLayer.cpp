@@ -12,6 +12,7 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
+#include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
@@ -307,8 +308,8 @@ void LoginLayer::showPlatFormSelfImage() {
     const engine::Size size = platformLoginLayer->getContentSize();
     if (!info->getPlatformId().empty()) {
         DownDic* dic = DownDic::getInstance();
-        const std::string lines[2] = {dic->get("platform_id") + ": " + info->getPlatformId(),
-                                      dic->get("nickname") + ": " + info->getUserNickName()};
+        const std::string lines[2] = {std::string(dic->get("platform_id")) + ": " + info->getPlatformId(),
+                                      std::string(dic->get("nickname")) + ": " + info->getUserNickName()};
         float top = size.height - 16;
         for (const std::string& line : lines) {
             engine::Label* label = LabelFactory::create(

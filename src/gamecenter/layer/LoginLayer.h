@@ -108,9 +108,6 @@ public:
     // The sprite sheets loaded once the data files are current, dropped with the layer.
     static const char* const kSheets[3];
 
-protected:
-    LoginLayer() = default;
-
 private:
     // The account lookup of a platform login.
     void searchUser(int platformType, const std::string& platformId);

@@ -10,6 +10,7 @@
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
 #include "db/InterfaceRecords.h"
+#include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/Texture2D.h"
@@ -18,6 +19,7 @@
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/PurchaseCompleteLayer.h"
 #include "game/ui/popup/UserLoadCheckPopupLayerGl.h"
+#include "gamecenter/LabelSprite.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layer/NickNameLayerJp.h"
@@ -40,6 +42,7 @@
 namespace {
 
 using engine::TestDriver;
+using gcpackettest::parse;
 using testsupport::findInRunningScene;
 using testsupport::findNode;
 
