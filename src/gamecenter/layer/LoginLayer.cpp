@@ -370,15 +370,14 @@ void LoginLayer::loginFaceBook(engine::Ref* sender, EventType) {
                                           [this] { showPlatFormLogin(); });
 }
 
-void LoginLayer::loginSelf(engine::Ref*, EventType) {
-    GameAdaptor::playEffectSound(kConfirmSound);
-    removePlatFormLogin();
-    const std::string id = GCInfo::getInstance()->getPlatformId();
-    setPlatformData(5, id);
-    searchUser(5, id);
-}
-
 namespace {
+
+// A platform answered: the buttons go, the platform is stored and its account looked up.
+void signedIn(LoginLayer* layer, int platformType, const std::string& platformId) {
+    layer->removePlatFormLogin();
+    layer->setPlatformData(platformType, platformId);
+    GCPacketUtil::getInstance()->requestSearchUserId(layer, platformType, platformId);
+}
 
 int answerType(const Json::Value& data, const char* what) {
     const int type = data.isObject() && data.isMember("type") && data["type"].isConvertibleTo(Json::intValue)
@@ -390,15 +389,17 @@ int answerType(const Json::Value& data, const char* what) {
 
 }  // namespace
 
+void LoginLayer::loginSelf(engine::Ref*, EventType) {
+    GameAdaptor::playEffectSound(kConfirmSound);
+    signedIn(this, 5, GCInfo::getInstance()->getPlatformId());
+}
+
 void LoginLayer::completeRidivLogin(const Json::Value& data) {
     if (answerType(data, "ridiv") == 3) {
         showPlatFormLogin();
         return;
     }
-    removePlatFormLogin();
-    const std::string id = RidivManager::getInstance()->getUserId();
-    setPlatformData(4, id);
-    searchUser(4, id);
+    signedIn(this, 4, RidivManager::getInstance()->getUserId());
 }
 
 void LoginLayer::completeGameCenterLogin(const Json::Value& data) {
@@ -406,10 +407,7 @@ void LoginLayer::completeGameCenterLogin(const Json::Value& data) {
         deviceLogin();
         return;
     }
-    removePlatFormLogin();
-    const std::string id = GameCenterManager::getInstance()->getUserId();
-    setPlatformData(2, id);
-    searchUser(2, id);
+    signedIn(this, 2, GameCenterManager::getInstance()->getUserId());
 }
 
 void LoginLayer::completeFacebookLogin(const Json::Value& data) {
@@ -417,18 +415,12 @@ void LoginLayer::completeFacebookLogin(const Json::Value& data) {
         showPlatFormLogin();
         return;
     }
-    removePlatFormLogin();
-    const std::string id = FacebookManager::getInstance()->getUserId();
-    setPlatformData(1, id);
-    searchUser(1, id);
+    signedIn(this, 1, FacebookManager::getInstance()->getUserId());
 }
 
 void LoginLayer::completeGuestLogin(const Json::Value& data) {
     answerType(data, "guest");
-    removePlatFormLogin();
-    const std::string id = GuestManager::getInstance()->getUserId();
-    setPlatformData(0, id);
-    searchUser(0, id);
+    signedIn(this, 0, GuestManager::getInstance()->getUserId());
 }
 
 void LoginLayer::setPlatformData(int platformType, const std::string& platformId) {
@@ -459,10 +451,7 @@ void LoginLayer::searchUser(int platformType, const std::string& platformId) {
 }
 
 void LoginLayer::deviceLogin() {
-    removePlatFormLogin();
-    const std::string uuid = MyDevice::getInstance()->getUUID();
-    setPlatformData(6, uuid);
-    searchUser(6, uuid);
+    signedIn(this, 6, MyDevice::getInstance()->getUUID());
 }
 
 // ----- New player, purchases, app login -----
