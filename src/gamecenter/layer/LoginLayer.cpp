@@ -178,8 +178,13 @@ void LoginLayer::needUpdateAppVersion(const std::string& url) {
 }
 
 void LoginLayer::goAppStore() {
-    // Only a web address opens; the popup stays either way.
-    outsideurl::open(GCInfo::getInstance()->getAppStoreUrl());
+    // Only a web address opens.
+    const std::string url = GCInfo::getInstance()->getAppStoreUrl();
+    if (!outsideurl::isWebAddress(url)) {
+        engine::log("LoginLayer: store address refused: %s", url.c_str());
+        return;
+    }
+    MyDevice::getInstance()->openUrl(url);
 }
 
 void LoginLayer::exitGame() {

@@ -90,6 +90,8 @@ protected:
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         login = RecordingLoginLayer::create();
+        // Only the download screen's own pixels: the login's colour stays out of the shots.
+        login->setOpacity(0);
         scene->addChild(login);
         TestDriver::step();
         server = std::make_unique<LoopbackServer>([this](const LoopbackServer::Request& r) {

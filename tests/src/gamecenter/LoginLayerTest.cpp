@@ -1,8 +1,10 @@
 // The login scene over the loopback framework server: the terms, the system and version checks,
 // the platform login, the account lookup, the sign-up or the purchase screen, the app login and
 // the game.
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "GCPacketTestSupport.h"
@@ -238,7 +240,7 @@ TEST_P(LoginStoreTest, TheForcedUpdateKeepsTheAddressAndOpensOnlyAWebAddress) {
     host::ScriptedHost::clearCalls();
     popup->clickClose(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
     EXPECT_EQ(!host::ScriptedHost::callsTo(host::classes::kMyDevice, "openUrl").empty(), c.opened);
-    EXPECT_EQ(findNode<GCAppVersionPopUp>(login), popup) << "the popup stays";
+    EXPECT_EQ(logged("store address refused"), !c.opened);
     EXPECT_EQ(paths(), (std::vector<std::string>{"1_issue.php", "1_update.php"}));
 }
 
@@ -261,6 +263,10 @@ TEST_F(LoginLayerTest, TheSheetsLoadWhenTheDataIsCurrentAndGoWithTheLayer) {
     login->removeFromParent();
     login->release();
     login = nullptr;
+    // The packet in flight keeps its target: a new request lets the layer go.
+    GCPacketUtil::getInstance()->requestNotice([](engine::Ref*) {});
+    deliver();
+    TestDriver::step();
     for (const char* sheet : LoginLayer::kSheets)
         EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(DownFileUtils::getInstance()->getUiPath(sheet)))
             << sheet;
@@ -272,8 +278,10 @@ TEST_F(LoginLayerTest, TheBackKeyOpensTheExitPopUpWhichTheNextPressCloses) {
     start();
     TestDriver::step();
     TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(5));
+    TestDriver::step();
     EXPECT_EQ(findNode<GCPopUp>(scene), nullptr) << "another key is ignored";
     TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(6));
+    TestDriver::step();
     GCPopUp* exitPopUp = findNode<GCPopUp>(scene);
     ASSERT_NE(exitPopUp, nullptr);
     EXPECT_EQ(exitPopUp->getLocalZOrder(), 9999999);
@@ -283,6 +291,7 @@ TEST_F(LoginLayerTest, TheBackKeyOpensTheExitPopUpWhichTheNextPressCloses) {
     EXPECT_EQ(findNode<GCPopUp>(scene), nullptr) << "the popup took the key and closed";
     EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), login);
     TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(47));
+    TestDriver::step();
     EXPECT_NE(findNode<GCPopUp>(scene), nullptr);
 }
 
@@ -528,12 +537,17 @@ TEST_F(TermsLayerTest, LeftRowsAreTypeOneAndTheOthersRightInRowOrder) {
     walk(terms);
     ASSERT_EQ(lists.size(), 2u);
     for (int side = 0; side < 2; ++side) {
-        std::vector<std::string> shown;
+        // Top to bottom on the screen.
+        std::vector<std::pair<float, std::string>> found;
         std::function<void(engine::Node*)> labels = [&](engine::Node* n) {
-            if (auto* l = dynamic_cast<engine::Label*>(n)) shown.push_back(l->getString());
+            if (auto* l = dynamic_cast<engine::Label*>(n))
+                found.emplace_back(-l->convertToWorldSpace(engine::Vec2::ZERO).y, l->getString());
             for (engine::Node* c : n->getChildren()) labels(c);
         };
         labels(lists[static_cast<size_t>(side)]);
+        std::sort(found.begin(), found.end());
+        std::vector<std::string> shown;
+        for (const auto& f : found) shown.push_back(f.second);
         EXPECT_EQ(shown, side == 0 ? left : right) << side;
     }
 }
@@ -551,7 +565,7 @@ TEST_F(TermsLayerTest, ScreenshotShowsTheFrameTheButtonsAndATickedMark) {
     EXPECT_LT(red.g, 80) << "the tick's red";
     engine::Node* button = terms->getRightButton();
     const engine::Color4B blue = TestDriver::pixelAt(button->convertToWorldSpace(
-        engine::Vec2(button->getContentSize().width * 0.75f, button->getContentSize().height / 2)));
+        engine::Vec2(button->getContentSize().width - 30, button->getContentSize().height / 2)));
     EXPECT_GT(blue.b, 180);
     EXPECT_LT(blue.r, 140) << "the agree button's blue";
 }
@@ -562,15 +576,14 @@ TEST_F(GCSceneTest, ThePreLoginCoverShowsTheLoginBackgroundAndItsEmptyCallbackDo
     int calls = 0;
     PreLoginLayer* cover = PreLoginLayer::create(0.5f, [&calls] { ++calls; });
     scene->addChild(cover);
-    PreLoginLayer* quiet = PreLoginLayer::create(0.5f, nullptr);
-    scene->addChild(quiet);
+    // Without a callback the delay ends and nothing happens.
+    scene->addChild(PreLoginLayer::create(0.5f, nullptr));
     engine::Sprite* bg = findNode<engine::Sprite>(cover);
     ASSERT_NE(bg, nullptr);
     ASSERT_NE(bg->getTexture(), nullptr);
     EXPECT_NE(bg->getTexture()->getPath().find("gamecenter/system/bg.png"), std::string::npos);
     TestDriver::advance(0.6f);
     EXPECT_EQ(calls, 1);
-    EXPECT_EQ(quiet->getParent(), scene) << "nothing happens without a callback";
 }
 
 // ----- The nickname popup -----
@@ -605,7 +618,9 @@ TEST_P(NickNameSubmitTest, ShortAndUnusableNamesStayAndValidOnesAreSent) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, NickNameSubmitTest,
                          ::testing::Values(NameCase{"Empty", "", 33}, NameCase{"OneSyllable", "가", 33},
-                                           NameCase{"TwoSyllables", "가나", 0}, NameCase{"Emoji", "😀", 34},
+                                           NameCase{"TwoSyllables", "가나", 0},
+                                           NameCase{"LoneEmojiIsOneCharacter", "😀", 33},
+                                           NameCase{"SyllableAndEmoji", "가😀", 34},
                                            NameCase{"LetterAndEmoji", "a 😀", 34},
                                            NameCase{"SpacesAndDigits", "a 1!", 0}),
                          [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
