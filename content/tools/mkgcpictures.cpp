@@ -864,7 +864,7 @@ const Picture kPictures[] = {
      40,
      false},
     {"download/files/gc/img/nickname/newprofile_name.png",
-     560,
+     520,
      110,
      {1.0, 1.0, 0.85},
      {0.45, 0.45, 0.20},

@@ -76,7 +76,9 @@ void TermsLayer::setImage() {
             frame->addChild(panel);
             side.list = GCScrollView::create(engine::Size(612, 646), 0, false);
             if (side.list) {
-                side.list->setPosition(0, (714 - 646) / 2.0f);
+                side.list->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
+                side.list->setBounceable(true);
+                side.list->setPosition(612 / 2.0f, 714 / 2.0f);
                 panel->addChild(side.list);
             }
         }
