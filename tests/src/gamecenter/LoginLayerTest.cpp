@@ -10,6 +10,7 @@
 #include "GCPacketTestSupport.h"
 #include "adaptor/GameCenterAdaptor.h"
 #include "base/util/DownFileUtils.h"
+#include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "db/InterfaceRecords.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -887,4 +888,57 @@ TEST_F(LoginMoveTest, TheStandAloneEditionLoadsThePlatformAccountWithoutARequest
     EXPECT_TRUE(seen().empty());
     EXPECT_EQ(GCInfo::getInstance()->getUserId(), "p-7");
     EXPECT_TRUE(purchasesShown());
+}
+
+// ----- The Japanese layout and the handlers no layout has -----
+
+TEST_F(LoginLayerTest, TheJapaneseLayoutShowsTheStoredIdAndItsFourButtonsInPlace) {
+    edition::set(edition::Japan);
+    GCInfo* info = GCInfo::getInstance();
+    info->setPlatformId("jp-7");
+    info->setUserNickName("Hana");
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    DownDic* dic = DownDic::getInstance();
+    EXPECT_TRUE(popupShows(std::string(dic->get("platform_id")) + ": jp-7"));
+    EXPECT_TRUE(popupShows(std::string(dic->get("nickname")) + ": Hana"));
+    const struct {
+        const char* file;
+        float x, y;
+    } places[] = {{"btn_selflogin_resetdata.png", 198, 262},
+                  {"btn_selflogin_changeuser.png", 198, 134},
+                  {"btn_selflogin_question.png", 1920 - 198, 134},
+                  {"btn_selflogin_startgame.png", 960, 143}};
+    for (const auto& p : places) {
+        engine::Node* button = loginButton(p.file);
+        ASSERT_NE(button, nullptr) << p.file;
+        EXPECT_FLOAT_EQ(button->getPositionX(), p.x) << p.file;
+        EXPECT_FLOAT_EQ(button->getPositionY(), p.y) << p.file;
+    }
+    tapNode(loginButton("btn_selflogin_startgame.png"));
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    EXPECT_EQ(info->getPlatformType(), 5);
+    deliver();
+    EXPECT_EQ(last().body["platform_id"].asString(), "jp-7");
+
+    info->setPlatformId("");
+    login->showPlatFormLogin();
+    EXPECT_FALSE(popupShows(std::string(dic->get("nickname")) + ": Hana")) << "no labels without an id";
+    EXPECT_NE(loginButton("btn_selflogin_resetdata.png"), nullptr);
+}
+
+TEST_F(LoginLayerTest, TheGuestQuestionAndTheFacebookLoginCalledDirectly) {
+    start();
+    TestDriver::step();
+    login->loginGuest(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    EXPECT_TRUE(popupShows(GCTextDb::getInstance()->getGameCenterText(349)));
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 0u);
+    host::ScriptedHost::facebookLoginSucceeds("fb-1", "tok", "");
+    login->loginFaceBook(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    settle();
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 1);
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformId(), "fb-1");
+    ASSERT_FALSE(seen().empty());
+    EXPECT_EQ(last().path, "/game/2_search.php");
 }
