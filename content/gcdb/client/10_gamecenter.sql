@@ -47,3 +47,14 @@ INSERT INTO netWorkErrorCode (no, errorContent, errorCode, errorOkButtonMsg, err
   (4, 6, 3012, 4, 0, 4, 0),
   (5, 2, 3106, 3, 4, 3, 1),
   (6, 5, 4113, 4, 0, 2, 0);
+
+-- The terms screen: its two titles and its two agree captions, and more rows of each document.
+INSERT INTO gameCenterText (no, text) VALUES
+  (16, '서비스 이용약관'),
+  (17, '개인정보 수집 및 이용 안내'),
+  (18, '이용약관에 동의합니다'),
+  (19, '개인정보 수집에 동의합니다');
+
+INSERT INTO terms (no, type, text) VALUES
+  (4, 2, '수집한 정보는 회원 탈퇴 시 지체 없이 파기하며, 관련 법령이 보존을 요구하는 경우에만 정해진 기간 동안 보관합니다. 보관하는 정보는 보관 목적 외에는 이용하지 않습니다. 이용자는 언제든지 자신의 정보를 열람하고 정정하거나 삭제를 요청할 수 있으며, 동의를 철회할 수 있습니다. 동의를 철회하면 서비스의 일부 또는 전부를 이용하지 못할 수 있습니다. 개인정보 보호 책임자에게 문의하시면 처리 현황을 안내해 드립니다.'),
+  (5, 1, '회사는 점검이나 장애가 있을 때 미리 알리고 서비스를 잠시 멈출 수 있습니다.');

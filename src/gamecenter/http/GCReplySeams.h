@@ -5,6 +5,7 @@
 
 #include <json/json.h>
 
+#include <functional>
 #include <string>
 
 #include "base/util/SeamLog.h"
@@ -71,4 +72,31 @@ public:
     }
     virtual void deviceToPlatform() { this->note("deviceToPlatform"); }
     virtual void deviceToPlatformFull() { this->note("deviceToPlatformFull"); }
+};
+
+// A stand-in screen of the login chain: it keeps the step after it (and the way back) and goes on
+// when its request succeeded.
+template <class Self>
+class GCChainStepSeam : public GCSeamScreen<Self> {
+public:
+    using Step = std::function<void()>;
+    static Self* create(const Step& next = Step(), const Step& cancel = Step()) {
+        Self* self = engine::createWithInit<Self>();
+        if (self) {
+            self->nextStep = next;
+            self->cancelStep = cancel;
+        }
+        return self;
+    }
+    virtual void successNetwork() {
+        this->note("successNetwork");
+        if (nextStep) nextStep();
+    }
+    void cancelled() {
+        if (cancelStep) cancelStep();
+    }
+
+private:
+    Step nextStep;
+    Step cancelStep;
 };

@@ -1,22 +1,21 @@
-// Stand-in: PreLoginLayer of the framework screens, with only what the landed code calls.
+// The short cover before the login scene: the login's background picture on black, and the next
+// step once its time is up.
 #pragma once
 
 #include <functional>
 
 #include "engine/Layer.h"
 
-class PreLoginLayer : public engine::Layer {
+class PreLoginLayer : public engine::LayerColor {
 public:
-    static PreLoginLayer* create(float delay, const std::function<void()>& callback) {
-        return engine::createWithInit<PreLoginLayer>(delay, callback);
-    }
-    bool init(float delay, const std::function<void()>& callback) {
-        if (!engine::Layer::init()) return false;
-        scheduleOnce(
-            [callback](float) {
-                if (callback) callback();
-            },
-            delay, "pre_login");
-        return true;
-    }
+    static PreLoginLayer* create(float seconds, const std::function<void()>& next);
+    ~PreLoginLayer() override = default;
+
+    using engine::LayerColor::init;
+    bool init(float seconds, const std::function<void()>& next);
+    // Runs the next step when there is one.
+    void next();
+
+private:
+    std::function<void()> nextCallback;
 };

@@ -80,7 +80,7 @@ TEST(GCContentIntegrity, ClientTextsAndErrorRows) {
     Db db(kClientFile);
     ASSERT_NE(db.handle, nullptr) << kClientFile;
     const auto texts = db.texts("gameCenterText");
-    std::vector<int> used = range(1, 15);
+    std::vector<int> used = range(1, 19);
     used.push_back(35);
     used.push_back(548);
     for (int no : used) {

@@ -13,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "RecordingLoginLayer.h"
 #include "base/util/Edition.h"
 #include "base/util/FileManager.h"
 #include "common/DownDic.h"
@@ -29,7 +30,6 @@
 #include "engine/text/Label.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
 #include "gamecenter/franchise/GCFranChiseDb.h"
-#include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCKeyBackManager.h"
@@ -89,7 +89,9 @@ protected:
         w = FileManager::getInstance()->getWritablePath();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
-        login = LoginLayer::create();
+        login = RecordingLoginLayer::create();
+        // Only the download screen's own pixels: the login's colour stays out of the shots.
+        login->setOpacity(0);
         scene->addChild(login);
         TestDriver::step();
         server = std::make_unique<LoopbackServer>([this](const LoopbackServer::Request& r) {
@@ -198,7 +200,7 @@ protected:
 
     std::string w;
     engine::Scene* scene = nullptr;
-    LoginLayer* login = nullptr;
+    RecordingLoginLayer* login = nullptr;
     GCDataVersionManager* screen = nullptr;
     std::mutex mutex;
     std::map<std::string, std::string> packages;

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RecordingLoginLayer.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -17,7 +18,6 @@
 #include "engine/text/Label.h"
 #include "engine/ui/EditBox.h"
 #include "gamecenter/GCInfo.h"
-#include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "gamecenter/util/GCKeyBackManager.h"
@@ -274,7 +274,7 @@ TEST_F(SystemPageTest, CloseEndsTheGameAndGoGameAsksTheLogin) {
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
     EXPECT_TRUE(engine::Journal::instance().contains("log", "--Close Game--"));
 
-    LoginLayer* login = LoginLayer::create();
+    RecordingLoginLayer* login = RecordingLoginLayer::create();
     scene->addChild(login);
     GCSystemWebViewLayer* go = GCSystemWebViewLayer::create(login, "https://example.com/sys", 0, 1);
     login->addChild(go);

@@ -5,10 +5,10 @@
 #include <string>
 
 #include "GCPacketTestSupport.h"
+#include "RecordingLoginLayer.h"
 #include "engine/Ref.h"
 #include "game/manager/ConfigManager.h"
 #include "gamecenter/http/GCPacketRouter.h"
-#include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/util/GCClientTextDb.h"
 #include "platform/RidivManager.h"
 
@@ -375,7 +375,7 @@ TEST_F(GCPacketTest, TheAppLoginSendsTheStoredDataVersionAndNoKeyOfThatName) {
 TEST_F(GCPacketTest, ANoticeOrSearchBeforeTheVersionReplyGoesToTheSystemBaseAfterItToTheGameServer) {
     // As at start-up: the game-server base is the system base until the version reply names one.
     GCInfo::getInstance()->setLoginServer(server->url("/sys/"));
-    auto* login = LoginLayer::create();
+    auto* login = RecordingLoginLayer::create();
     scene->addChild(login);
     GCPacketUtil* p = GCPacketUtil::getInstance();
     p->requestNotice(login);

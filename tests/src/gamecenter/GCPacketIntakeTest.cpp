@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "RecordingLoginLayer.h"
 #include "adaptor/GameAdaptor.h"
 #include "base/util/FileManager.h"
 #include "base/util/StringUtil.h"
@@ -14,7 +15,6 @@
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
-#include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/RankingLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
@@ -123,7 +123,7 @@ TEST_F(GCPacketTest, TheNetworkPopupsButtonEndsTheGameAndOverTheLoginScreenIsOff
     EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), first[0]);
 
     answerWith("3_notify.php", {500, ""});
-    auto* login = shown(LoginLayer::create());
+    auto* login = shown(RecordingLoginLayer::create());
     GCPacketUtil::getInstance()->requestNotice(login);
     deliver();
     const auto both = popups(scene);
@@ -166,7 +166,7 @@ TEST_F(GCPacketTest, TwoRequestsInFlightAreEachRoutedByTheirOwnTypeAndTarget) {
 }
 
 TEST_F(GCPacketTest, AScreenClosedWhileItsRequestWasOutGetsNothingButTheAlwaysStepsRun) {
-    auto* login = shown(LoginLayer::create());
+    auto* login = shown(RecordingLoginLayer::create());
     answerJson("3_notify.php", R"({"result":"0","notify":[{"no":"1","title":"t","url":"https://n/1"}]})");
     GCPacketUtil::getInstance()->requestNotice(login);
     login->removeFromParent();
@@ -246,7 +246,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
             target = FranChiseAccept::create();
             break;
         case 4:
-            target = LoginLayer::create();
+            target = RecordingLoginLayer::create();
             break;
         default:
             target = RankingLayer::create();

@@ -7,6 +7,7 @@
 
 #include "GCPacketTestSupport.h"
 #include "GCRecordingTabs.h"
+#include "RecordingLoginLayer.h"
 #include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseChangeMasterPopUp.h"
 #include "franchise/FranChiseDeliveHistory.h"
@@ -28,7 +29,6 @@
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
 #include "gamecenter/layer/IdChangeLayer.h"
-#include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layer/NickNameLayerJp.h"
@@ -290,11 +290,11 @@ std::vector<RouteCase> routeCases() {
          {on("FranChiseAccept", "completeAcceptAndReject")}},
         {"WithDrawToLogin",
          SEND(requestWithDrawUser(n, "g")),
-         make<LoginLayer>(),
+         make<RecordingLoginLayer>(),
          {on("LoginLayer", "setJsonGuestWithdrawData", w)}},
         {"AssignToLoginInKorea",
          SEND(requestAssignPlatform(n, "g", 4, "r")),
-         make<LoginLayer>(),
+         make<RecordingLoginLayer>(),
          {on("LoginLayer", "setJsonGuestToPlatformData", w)}},
         {"AssignToOptionSocial",
          SEND(requestAssignPlatform(n, "g", 1, "f")),
@@ -376,7 +376,7 @@ std::vector<RouteCase> routeCases() {
          {on("FriendsManagerLayerGl", "completeAddFriend")}},
         {"SignUpToNickName",
          SEND(requestSignUp(n, "n", 1, 1, "", "", nullptr, 0)),
-         make<NickNameLayer>(),
+         make<RecordingNickNameLayer>(),
          {on("NickNameLayer", "successNetwork")}},
     };
 }

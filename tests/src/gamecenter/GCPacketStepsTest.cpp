@@ -5,6 +5,7 @@
 
 #include "GCPacketTestSupport.h"
 #include "GCRecordingTabs.h"
+#include "RecordingLoginLayer.h"
 #include "adaptor/GameAdaptor.h"
 #include "engine/2d/Sprite.h"
 #include "engine/FileUtils.h"
@@ -16,7 +17,6 @@
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
-#include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
 #include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layer/VisitLayer.h"
@@ -72,7 +72,7 @@ TEST_P(GCPacketLookupTest, TheAccountSearchGoesOnByPlatformCacheAndAccount) {
     GCInfo::getInstance()->setPlatformType(c.platformType);
     if (c.cachedGuest) GuestManager::getInstance()->updateCache("gp-1", "guest-1");
     answerJson("2_search.php", std::string(R"({"result":"0","user_id":")") + c.userId + "\"}");
-    auto* login = shown(LoginLayer::create());
+    auto* login = shown(RecordingLoginLayer::create());
     GCPacketUtil::getInstance()->requestSearchUserId(login, c.platformType, "pid");
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(), std::vector<std::string>{c.call});
@@ -118,7 +118,7 @@ TEST_P(GCPacketDeviceLookupTest, TheLookupStoresBothIdsAndGoesOn) {
     GCInfo::getInstance()->setPlatformType(c.platformType);
     answerJson(c.locale == 3 ? "202_search.php" : "302_search.php",
                std::string(R"({"result":"0",)") + c.reply + "}");
-    auto* login = shown(LoginLayer::create());
+    auto* login = shown(RecordingLoginLayer::create());
     GCPacketUtil::getInstance()->requestSearchUserId(login, c.platformType, "pid");
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(), std::vector<std::string>{c.call});
@@ -181,7 +181,7 @@ TEST_F(GCPacketTest, TheVersionReplyChangesGCInfoOnlyForTheLoginScreen) {
     EXPECT_EQ(info->getLoginServer(), server->url("/game/"));
     EXPECT_EQ(info->getAppType(), 0);
 
-    GCPacketUtil::getInstance()->requestAppVersion(shown(LoginLayer::create()));
+    GCPacketUtil::getInstance()->requestAppVersion(shown(RecordingLoginLayer::create()));
     deliver();
     EXPECT_EQ(info->getAppType(), 2);
     EXPECT_EQ(info->getLoginServer(), "http://g/");
@@ -193,7 +193,7 @@ TEST_F(GCPacketTest, TheVersionReplyChangesGCInfoOnlyForTheLoginScreen) {
 }
 
 // The login screen records, at goGame, what GCInfo holds then.
-class RecordingLogin : public LoginLayer {
+class RecordingLogin : public RecordingLoginLayer {
 public:
     static RecordingLogin* create() { return engine::createWithInit<RecordingLogin>(); }
     void goGame() override {
@@ -486,7 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ----- System check -----
 
 TEST_F(GCPacketTest, TheSystemCheckOpensItsPageGoesOnOrShowsItsCode) {
-    auto* login = shown(LoginLayer::create());
+    auto* login = shown(RecordingLoginLayer::create());
     GCPacketUtil* p = GCPacketUtil::getInstance();
     answerJson("1_issue.php", R"({"result":"0","url":"https://n/sys","btn_ok":"1","btn_game":"2"})");
     p->requestCheckSystem(login);
@@ -531,7 +531,7 @@ TEST_F(GCPacketTest, TheSystemCheckLeavesTheRequestTypeAsItWas) {
     GCPacketUtil* p = GCPacketUtil::getInstance();
     p->requestProfile(shown(engine::Layer::create()), "b");
     deliver();
-    p->requestCheckSystem(shown(LoginLayer::create()));
+    p->requestCheckSystem(shown(RecordingLoginLayer::create()));
     EXPECT_EQ(p->getRequestType(), 8);
     deliver();
 }
