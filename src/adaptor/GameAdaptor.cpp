@@ -23,7 +23,7 @@
 #include "game/manager/GameManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
-#include "game/ui/jpevent/JpEventManager.h"
+#include "game/manager/JpEventManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/popup/RewardAchievePopupLayer.h"

@@ -23,7 +23,7 @@
 #include "game/mission/EventMissionManager.h"
 #include "game/mission/JpEventMissionManager.h"
 #include "game/mission/LevelMissionManager.h"
-#include "game/ui/jpevent/JpEventManager.h"
+#include "game/manager/JpEventManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "platform/IgawManager.h"
