@@ -217,7 +217,7 @@ TEST_F(JpEventManagerTest, TheStepSurvivesObserversThatChangeTheList) {
         std::vector<std::string> calls;
         std::vector<int> held;
     };
-    // 2 starts now (a change); 3 and 4 are past their reward time (removals).
+    // 2 starts at the step (a change); 3 and 4 are past their reward time (removals).
     const Case cases[] = {
         {"clear on the change",
          [](JpEvent*, JpEvent*, JpEvent* m) { return m && (manager()->clear(), true); },
@@ -263,7 +263,9 @@ TEST_F(JpEventManagerTest, TheStepSurvivesObserversThatChangeTheList) {
         meddler.repeat = c.repeat;
         manager()->attach(&meddler);
         log.calls.clear();
-        engine::TestDriver::advance(2.0f);
+        // One step, with 2's start passed.
+        engine::Clock::setFixed(kNow + 1);
+        engine::TestDriver::advance(1.0f, 0.25f);
         manager()->detach(&meddler);
         EXPECT_TRUE(meddler.acted) << c.what;
         EXPECT_EQ(log.calls, c.calls) << c.what;

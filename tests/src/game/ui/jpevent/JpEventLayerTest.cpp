@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
@@ -12,11 +13,14 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/Random.h"
 #include "engine/text/Label.h"
 #include "game/manager/JpEventManager.h"
 #include "game/ui/balloon/Balloon.h"
 #include "game/ui/jpevent/JpEventLayer.h"
+#include "game/ui/jpevent/JpEventPointRewardRow.h"
+#include "game/ui/jpevent/JpEventRankRow.h"
 #include "game/ui/jpevent/JpEventTabLayer.h"
 #include "game/ui/mission/JpEventStoryLayer.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
@@ -186,20 +190,23 @@ TEST_F(JpEventLayerTest, SwitchedAwayTabsKeepTheirStateAndRunEnterAndLeaveOnEver
     EXPECT_EQ(sounds(JpEventLayer::kSoundTab), 3);
 }
 
+// Steps of a quarter second add up to exact seconds.
 TEST_F(JpEventLayerTest, TheCountdownSwapsTheBannerOnceAtTheEnd) {
     hold(1, 3);
-    TwoTabWindow* w = open(1);
+    TwoTabWindow* w = TwoTabWindow::create(1);
     ASSERT_NE(w, nullptr);
+    scene->addChild(w);
     EXPECT_EQ(bannerPath(w), info(1)->getStartBannerFullPath());
     EXPECT_EQ(w->getBanner()->getPosition(), Vec2(342, 405));
-    TestDriver::advance(2.1f);
+    TestDriver::advance(2.0f, 0.25f);
     EXPECT_EQ(w->timeOvers, 0) << "two steps";
-    EXPECT_FLOAT_EQ(w->getRemainTime(), 1.0f);
-    TestDriver::advance(1.0f);
+    EXPECT_EQ(w->getRemainTime(), 1.0f);
+    TestDriver::advance(1.0f, 0.25f);
     EXPECT_EQ(w->timeOvers, 1) << "the third step";
     EXPECT_EQ(w->getRemainTime(), 0.0f);
     EXPECT_EQ(bannerPath(w), info(1)->getEndBannerFullPath());
-    TestDriver::advance(3.0f);
+    EXPECT_FALSE(w->isScheduled("JpEventLayer::remainTimeStep"));
+    TestDriver::advance(3.0f, 0.25f);
     EXPECT_EQ(w->timeOvers, 1) << "stopped";
 }
 
@@ -316,6 +323,64 @@ TEST_F(JpEventLayerTest, TheNoticePanelShowsAnImageWithABalloonOrTheTextAlone) {
         EXPECT_EQ(label->getHorizontalAlignment(),
                   e == edition::Japan ? TextHAlignment::LEFT : TextHAlignment::CENTER);
     }
+}
+
+// The quest window's frame holding point rows in states 0, 1 and 2 and rank rows (ranks 1 to 3 and
+// the player's own), as a player sees it.
+TEST_F(JpEventLayerTest, ScreenshotOfTheFrameWithPointAndRankRows) {
+    hold(1, 100);
+    TwoTabWindow* w = open(1);
+    ASSERT_NE(w, nullptr);
+    Layer* tab = w->tab(0);
+    const int points[] = {100, 300, 500};
+    std::vector<jpevent::PointRewardRow*> rows;
+    for (int i = 0; i < 3; ++i) {
+        auto* row = JpEventTabLayerQuestInfoListNode::create(1, points[i], nullptr, nullptr);
+        ASSERT_NE(row, nullptr);
+        row->setRewardState(i == 0 ? 2 : i == 1 ? 1 : 0);
+        row->setPosition(Vec2(1268, 640 - 120 * i));
+        tab->addChild(row);
+        rows.push_back(row);
+    }
+    auto* mine = JpEventTabLayerQuestRankListNode::create(12, "me", "Me", 30, 4500, true);
+    ASSERT_NE(mine, nullptr);
+    mine->setPosition(Vec2(1268, 270));
+    tab->addChild(mine);
+    for (int r = 1; r <= 2; ++r) {
+        auto* entry =
+            JpEventTabLayerQuestRankListNode::create(r, "u" + std::to_string(r), "Cook", 40, 9000 / r, false);
+        ASSERT_NE(entry, nullptr);
+        entry->setPosition(Vec2(1268, 270 - 115 * r));
+        tab->addChild(entry);
+    }
+    screenshot("jpevent_frame_rows");
+
+    auto rgb = [](const Vec2& p) {
+        const Color4B c = TestDriver::pixelAt(p);
+        return Color3B(c.r, c.g, c.b);
+    };
+    // The selected tab shows its pressed face, the other its normal one.
+    EXPECT_NE(rgb(Vec2(1750 - 184 - 90, 894 + 45)), rgb(Vec2(1750 - 90, 894 + 45)));
+    // The banner at (342, 405) is not the content panel.
+    EXPECT_NE(rgb(Vec2(342, 405)), rgb(Vec2(342, 60)));
+    // Each row's right end at its width - 128: the mark, the button, nothing (the plate).
+    auto rightEnd = [&](jpevent::PointRewardRow* row) {
+        const Vec2 local(row->getContentSize().width - 128, row->getContentSize().height / 2);
+        return rgb(row->convertToWorldSpace(local));
+    };
+    auto plate = [&](jpevent::PointRewardRow* row) {
+        return rgb(row->convertToWorldSpace(
+            Vec2(row->getContentSize().width - 300, row->getContentSize().height / 2)));
+    };
+    EXPECT_NE(rightEnd(rows[0]), rightEnd(rows[1])) << "mark and button differ";
+    EXPECT_NE(rightEnd(rows[0]), plate(rows[0]));
+    EXPECT_NE(rightEnd(rows[1]), plate(rows[1]));
+    EXPECT_EQ(rightEnd(rows[2]), plate(rows[2])) << "a row below its threshold shows neither";
+    // The own row's plate differs from a list row's, and rank marks sit at (46, h - 31).
+    EXPECT_NE(rgb(mine->convertToWorldSpace(Vec2(700, 10))),
+              rgb(Vec2(1268 - 589 + 700, 270 - 115 - 55 + 10)));
+    EXPECT_NE(rgb(mine->convertToWorldSpace(Vec2(46, mine->getContentSize().height - 31))),
+              rgb(mine->convertToWorldSpace(Vec2(46, 10))));
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/FileUtils.h"
 #include "engine/text/Label.h"

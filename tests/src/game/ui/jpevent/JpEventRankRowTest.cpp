@@ -101,8 +101,9 @@ TEST_F(JpEventRankRowTest, MarksAndRankTextByRankAndOwnRow) {
             ASSERT_NE(row, nullptr) << k.name;
             EXPECT_EQ(frameOf(row->getRankMark()), c.mark) << k.name << " rank " << c.rank;
             EXPECT_EQ(row->getRankLabel() != nullptr, c.text) << k.name << " rank " << c.rank;
-            if (row->getRankMark())
+            if (row->getRankMark()) {
                 EXPECT_EQ(row->getRankMark()->getPosition(), Vec2(46, row->getContentSize().height - 31));
+            }
         }
     }
 }
