@@ -178,7 +178,7 @@ TEST_F(JpEventRankRowTest, APhotoTapOpensAnotherPlayersMiniProfileOnly) {
             row->setPosition(Vec2(900, 500));
             scene->addChild(row);
             TestDriver::step();
-            TestDriver::tap(row->convertToWorldSpace(row->getPhoto()->getPosition()));
+            TestDriver::tap(centreOf(row->getPhoto()));
             TestDriver::step();
             auto* mini = testsupport::findNode<GCMiniProfilePopUp>(scene);
             EXPECT_EQ(mini != nullptr, std::string(id) != "me") << k.name << " " << id;
@@ -191,7 +191,7 @@ TEST_F(JpEventRankRowTest, APhotoTapOpensAnotherPlayersMiniProfileOnly) {
     entry->setPosition(Vec2(900, 500));
     scene->addChild(entry);
     TestDriver::step();
-    TestDriver::tap(entry->convertToWorldSpace(entry->getPhoto()->getPosition()));
+    TestDriver::tap(centreOf(entry->getPhoto()));
     EXPECT_EQ(testsupport::findNode<GCMiniProfilePopUp>(scene), nullptr);
 }
 
