@@ -205,7 +205,11 @@ struct Meddler : IJpEventObserver {
     int calls = 0;
     void onJpEventUpdate(JpEvent* a, JpEvent* r, JpEvent* m) override {
         ++calls;
-        if (act && (repeat || !acted)) acted = act(a, r, m) || acted;
+        if (!act || (acted && !repeat)) return;
+        // Marked first, so the notices its own action causes do not act again.
+        const bool before = acted;
+        acted = true;
+        if (!act(a, r, m)) acted = before;
     }
 };
 

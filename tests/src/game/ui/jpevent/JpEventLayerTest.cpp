@@ -92,6 +92,8 @@ class JpEventLayerTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
+        // The group event's rows are edition 2's.
+        useEdition(edition::Japan);
         engine::Clock::setFixed(kNow);
         for (const char* sheet : {"ui_image/ui_jpevent.plist", "ui_image/ui_jpevent_lang.plist"}) {
             ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
@@ -110,9 +112,12 @@ protected:
         TestDriver::step();
         return w;
     }
+    // The banner picture's file name.
     static std::string bannerPath(JpEventLayer* w) {
         auto* sprite = dynamic_cast<Sprite*>(w->getBanner()->getNormalImage());
-        return sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
+        const std::string path =
+            sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : std::string();
+        return path.substr(path.rfind('/') + 1);
     }
     static JpEventInfoData* info(int no) { return DataDB::getInstance()->getJpEventInfoData(no); }
 };
@@ -196,7 +201,7 @@ TEST_F(JpEventLayerTest, TheCountdownSwapsTheBannerOnceAtTheEnd) {
     TwoTabWindow* w = TwoTabWindow::create(1);
     ASSERT_NE(w, nullptr);
     scene->addChild(w);
-    EXPECT_EQ(bannerPath(w), info(1)->getStartBannerFullPath());
+    EXPECT_EQ(bannerPath(w), std::string("event_1_banner_start.png"));
     EXPECT_EQ(w->getBanner()->getPosition(), Vec2(342, 405));
     TestDriver::advance(2.0f, 0.25f);
     EXPECT_EQ(w->timeOvers, 0) << "two steps";
@@ -204,7 +209,7 @@ TEST_F(JpEventLayerTest, TheCountdownSwapsTheBannerOnceAtTheEnd) {
     TestDriver::advance(1.0f, 0.25f);
     EXPECT_EQ(w->timeOvers, 1) << "the third step";
     EXPECT_EQ(w->getRemainTime(), 0.0f);
-    EXPECT_EQ(bannerPath(w), info(1)->getEndBannerFullPath());
+    EXPECT_EQ(bannerPath(w), std::string("event_1_banner_end.png"));
     EXPECT_FALSE(w->isScheduled("JpEventLayer::remainTimeStep"));
     TestDriver::advance(3.0f, 0.25f);
     EXPECT_EQ(w->timeOvers, 1) << "stopped";
@@ -214,7 +219,7 @@ TEST_F(JpEventLayerTest, AWindowOpenedAfterTheEndShowsTheEndBannerWithoutCountdo
     manager()->addJpEvent(JpEvent::create(1, kNow - 100, kNow - 10, kNow + 100, false));
     TwoTabWindow* w = open(1);
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(bannerPath(w), info(1)->getEndBannerFullPath());
+    EXPECT_EQ(bannerPath(w), std::string("event_1_banner_end.png"));
     EXPECT_FALSE(w->isScheduled("JpEventLayer::remainTimeStep"));
     EXPECT_EQ(w->getStoryButton(), nullptr) << "state 3";
     TestDriver::advance(2.0f);

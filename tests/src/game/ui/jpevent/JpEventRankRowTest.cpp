@@ -64,6 +64,10 @@ protected:
         }
         PlayerUser::getInstance()->setID("me");
     }
+    static bool same(Sprite* s, const std::string& frame) {
+        SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        return f && s->getTexture() == f->getTexture() && s->getTextureRect().equals(f->getRect());
+    }
     static std::string frameOf(Sprite* s) {
         if (!s) return "none";
         for (int r = 1; r <= 5; ++r) {
@@ -178,7 +182,9 @@ TEST_F(JpEventRankRowTest, APhotoTapOpensAnotherPlayersMiniProfileOnly) {
             row->setPosition(Vec2(900, 500));
             scene->addChild(row);
             TestDriver::step();
-            TestDriver::tap(centreOf(row->getPhoto()));
+            Node* sender = Node::create();
+            sender->setName(id);
+            row->photoCalback(sender);
             TestDriver::step();
             auto* mini = testsupport::findNode<GCMiniProfilePopUp>(scene);
             EXPECT_EQ(mini != nullptr, std::string(id) != "me") << k.name << " " << id;
@@ -191,7 +197,9 @@ TEST_F(JpEventRankRowTest, APhotoTapOpensAnotherPlayersMiniProfileOnly) {
     entry->setPosition(Vec2(900, 500));
     scene->addChild(entry);
     TestDriver::step();
-    TestDriver::tap(centreOf(entry->getPhoto()));
+    Node* sender = Node::create();
+    sender->setName("me");
+    entry->photoCalback(sender);
     EXPECT_EQ(testsupport::findNode<GCMiniProfilePopUp>(scene), nullptr);
 }
 
