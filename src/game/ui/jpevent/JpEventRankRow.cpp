@@ -45,12 +45,15 @@ bool RankRow::initRank(const RankEntry& e, bool unitByQuestFlag, const std::stri
     const float w = getContentSize().width;
     const float h = getContentSize().height;
 
+    std::string mark;
     if (e.mine) {
-        _rankMark = Sprite::createWithSpriteFrameName("jpevent_rankmark_player.png");
+        mark = "jpevent_rankmark_player.png";
     } else if (e.rank >= 1 && e.rank <= 5) {
-        _rankMark = Sprite::createWithSpriteFrameName(fmtStr("jpevent_rankmark_%d.png", e.rank));
+        mark = fmtStr("jpevent_rankmark_%d.png", e.rank);
     }
+    if (!mark.empty()) _rankMark = Sprite::createWithSpriteFrameName(mark);
     if (_rankMark) {
+        _rankMark->setName(mark);
         _rankMark->setPosition(Vec2(46, h - 31));
         addChild(_rankMark);
     }

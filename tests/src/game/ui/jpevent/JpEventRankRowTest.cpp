@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "common/DownDic.h"
+#include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "game/ui/jpevent/JpEventRankRow.h"
@@ -64,21 +65,10 @@ protected:
         }
         PlayerUser::getInstance()->setID("me");
     }
-    static bool same(Sprite* s, const std::string& frame) {
-        SpriteFrame* f = SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
-        return f && s->getTexture() == f->getTexture() && s->getTextureRect().equals(f->getRect());
-    }
+    // The mark's frame name ("none" without a mark; the row names the sprite by its frame).
     static std::string frameOf(Sprite* s) {
         if (!s) return "none";
-        for (int r = 1; r <= 5; ++r) {
-            const std::string name = "jpevent_rankmark_" + std::to_string(r) + ".png";
-            if (s->getSpriteFrame() == SpriteFrameCache::getInstance()->getSpriteFrameByName(name))
-                return name;
-        }
-        if (s->getSpriteFrame() ==
-            SpriteFrameCache::getInstance()->getSpriteFrameByName("jpevent_rankmark_player.png"))
-            return "player";
-        return "other";
+        return s->getName() == "jpevent_rankmark_player.png" ? "player" : s->getName();
     }
 };
 
