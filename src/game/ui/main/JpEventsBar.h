@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Ref.h"
-#include "game/ui/jpevent/JpEventManager.h"
+#include "game/manager/JpEventManager.h"
 #include "game/ui/main/EventsBar.h"
 #include "game/ui/main/JpEventsBarItem.h"
 

@@ -5,8 +5,8 @@
 
 #include "EventsBarsTestSupport.h"
 #include "base/util/Edition.h"
-#include "game/ui/jpevent/JpEvent.h"
-#include "game/ui/jpevent/JpEventManager.h"
+#include "game/manager/JpEvent.h"
+#include "game/manager/JpEventManager.h"
 #include "game/ui/main/JpEventsBar.h"
 #include "game/ui/main/JpEventsBarItem.h"
 

@@ -6,8 +6,8 @@
 
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
+#include "game/manager/JpEvent.h"
 #include "game/manager/ObserverList.h"
-#include "game/ui/jpevent/JpEvent.h"
 
 // Exactly one of the three is set in each call.
 class IJpEventObserver {
@@ -47,6 +47,7 @@ public:
 private:
     JpEventManager() = default;
     void dropQuestMission(JpEvent* event);
+    bool holds(const JpEvent* event) const;
 
     std::vector<JpEvent*> _events;
     ObserverList<IJpEventObserver> _observers;

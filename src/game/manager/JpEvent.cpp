@@ -1,4 +1,4 @@
-#include "game/ui/jpevent/JpEvent.h"
+#include "game/manager/JpEvent.h"
 
 #include "db/DataDB.h"
 #include "db/JpEventRecords.h"

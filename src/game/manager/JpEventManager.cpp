@@ -1,4 +1,4 @@
-#include "game/ui/jpevent/JpEventManager.h"
+#include "game/manager/JpEventManager.h"
 
 #include <algorithm>
 
@@ -73,10 +73,17 @@ void JpEventManager::clear() {
     _events.clear();
 }
 
+bool JpEventManager::holds(const JpEvent* event) const {
+    return std::find(_events.begin(), _events.end(), event) != _events.end();
+}
+
+// Observers told from inside the pass may add, remove or clear: the pass walks a copy, skips records
+// no longer held, and removes a remembered record only while it is still held.
 void JpEventManager::step() {
     std::vector<JpEvent*> over;
     const std::vector<JpEvent*> pass = _events;
     for (JpEvent* e : pass) {
+        if (!holds(e)) continue;
         const int before = e->getTimeState();
         e->update();
         if (e->getTimeState() == kOver) {
@@ -85,5 +92,7 @@ void JpEventManager::step() {
             modifyJpEvent(e);
         }
     }
-    for (JpEvent* e : over) removeJpEvent(e);
+    for (JpEvent* e : over) {
+        if (holds(e)) removeJpEvent(e);
+    }
 }
