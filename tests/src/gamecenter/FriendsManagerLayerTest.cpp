@@ -8,6 +8,7 @@
 #include "GCPacketTestSupport.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
+#include "engine/Director.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
@@ -15,6 +16,7 @@
 #include "game/manager/ConfigManager.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
+#include "gamecenter/layer/RidivFriendsManagerLayer.h"
 #include "gamecenter/layerUtil/GCInfoBlockListPopUp.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -488,7 +490,11 @@ TEST_F(GCPacketTest, TheRidivButtonIsTheRidivCopysOnPlatformFour) {
         EXPECT_EQ(m->getRidivButton() != nullptr, c.button) << c.platform << c.ridivCopy;
         if (m->getRidivButton()) {
             m->clickTapRidiv(nullptr, GCFriendsManagerBody::EventType::TOUCH_UP_INSIDE);
-            EXPECT_TRUE(seamCalled("RidivFriendsManagerLayer::create()"));
+            engine::Node* ridiv = nullptr;
+            for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
+                if (dynamic_cast<RidivFriendsManagerLayer*>(child)) ridiv = child;
+            ASSERT_NE(ridiv, nullptr) << "the Ridiv friends window opens";
+            ridiv->removeFromParent();
         }
         m->removeFromParent();
     }

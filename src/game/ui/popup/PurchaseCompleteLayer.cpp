@@ -19,10 +19,17 @@ PurchaseCompleteLayer* PurchaseCompleteLayer::create(const std::function<void()>
     return createWithInit<PurchaseCompleteLayer>(done);
 }
 
+PurchaseCompleteLayer::~PurchaseCompleteLayer() {
+    // A layer dropped before it closed (its login screen went first) must not stay on the stack.
+    if (_onKeyBackStack && GMKeyBackManager::hasInstance())
+        GMKeyBackManager::getInstance()->popKeyBackLayer(this);
+}
+
 bool PurchaseCompleteLayer::init(const std::function<void()>& done) {
     if (!Layer::init()) return false;
     // On the back-key stack, so that the back key does nothing while purchases are delivered.
     GMKeyBackManager::getInstance()->addKeyBackLayer(this);
+    _onKeyBackStack = true;
     _done = done;
     _list = IAPManager::getInstance()->getOwnList();
     log("====> Own purchase - count:%d", static_cast<int>(_list.size()));
@@ -93,6 +100,7 @@ void PurchaseCompleteLayer::close() {
     retain();  // the completion action may replace the scene
     if (_done) _done();
     GMKeyBackManager::getInstance()->popKeyBackLayer(this);
+    _onKeyBackStack = false;
     removeFromParent();
     release();
 }

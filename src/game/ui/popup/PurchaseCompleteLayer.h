@@ -19,6 +19,7 @@ public:
     static constexpr float kCloseDelay = 0.5f;
 
     static PurchaseCompleteLayer* create(const std::function<void()>& done);
+    ~PurchaseCompleteLayer() override;
 
     using engine::Layer::init;
     bool init(const std::function<void()>& done);
@@ -42,4 +43,5 @@ private:
 
     std::function<void()> _done;
     std::vector<IAPProduct> _list;
+    bool _onKeyBackStack = false;
 };
