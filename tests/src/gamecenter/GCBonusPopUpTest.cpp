@@ -449,6 +449,14 @@ TEST_F(BonusPopUpTest, DailyCardVariants) {
 
 // The chain of the day's entry popups: which popup each OK opens.
 TEST_F(BonusPopUpTest, TodayChain) {
+    // The recommended friends get their list from the test below, never from the server: an answer
+    // arriving between the frames would close them before the chain is read.
+    game = std::make_unique<LoopbackServer>([](const LoopbackServer::Request& request) {
+        LoopbackServer::Reply reply{200, gcpackettest::replyLine(R"({"result":"0"})")};
+        reply.hang = request.path.find("5_today_buddy.php") != std::string::npos;
+        return reply;
+    });
+    GCInfo::getInstance()->setLoginServer(game->url("/game/"));
     GCTodayManager* today = GCTodayManager::getInstance();
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     // What is on the scene now, as a word.
