@@ -489,7 +489,7 @@ void walkChildren(Node* parent, bool stillChildOnly, Step step, Records records)
 }  // namespace
 
 // The walks' lambdas, made inside the members, read the children's records.
-#define NODE_ACTION_RECORD                                                     \
+#define NODE_RECORDS                                                           \
     [](const Node* c, bool near) {                                             \
         if (!near && c->_actionElement) __builtin_prefetch(c->_actionElement); \
         Scheduler::prefetch(c->_schedulerSlot, near);                          \
@@ -501,17 +501,17 @@ void Node::onEnter() {
     resume();
     // Children may be added or removed by a child's onEnter; walk a retained snapshot.
     walkChildren(
-        this, true, [](Node* c) { c->onEnter(); }, NODE_ACTION_RECORD);
+        this, true, [](Node* c) { c->onEnter(); }, NODE_RECORDS);
 }
 
 void Node::onEnterTransitionDidFinish() {
     walkChildren(
-        this, true, [](Node* c) { c->onEnterTransitionDidFinish(); }, NODE_ACTION_RECORD);
+        this, true, [](Node* c) { c->onEnterTransitionDidFinish(); }, NODE_RECORDS);
 }
 
 void Node::onExitTransitionDidStart() {
     walkChildren(
-        this, true, [](Node* c) { c->onExitTransitionDidStart(); }, NODE_ACTION_RECORD);
+        this, true, [](Node* c) { c->onExitTransitionDidStart(); }, NODE_RECORDS);
 }
 
 void Node::onExit() {
@@ -519,17 +519,17 @@ void Node::onExit() {
     if (_running) ++g_treeVersion;
     _running = false;
     walkChildren(
-        this, true, [](Node* c) { c->onExit(); }, NODE_ACTION_RECORD);
+        this, true, [](Node* c) { c->onExit(); }, NODE_RECORDS);
 }
 
 void Node::cleanup() {
     stopAllActions();
     unscheduleAllCallbacks();
     walkChildren(
-        this, false, [](Node* c) { c->cleanup(); }, NODE_ACTION_RECORD);
+        this, false, [](Node* c) { c->cleanup(); }, NODE_RECORDS);
 }
 
-#undef NODE_ACTION_RECORD
+#undef NODE_RECORDS
 
 Scene* Node::getScene() const {
     const Node* n = this;
