@@ -8,6 +8,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -74,6 +76,7 @@
 #include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
 #include "gamecenter/layerUtil/GCTodayRecommendFriendPopUpJp.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
+#include "gamecenter/util/GCKeyBackManager.h"
 #include "miniGame/LotteryGame.h"
 
 namespace {
@@ -205,5 +208,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     scene->removeAllChildren();
     SeamLog::getInstance()->clear();
     fuzzsupport::tidy();
+    // Every layer of this input is gone now: an entry left on the back-key stack would dangle.
+    if (GCKeyBackManager::getInstance()->size() != 0) {
+        std::fprintf(stderr, "back-key stack keeps %zu entries after request %d to target %d\n",
+                     GCKeyBackManager::getInstance()->size(), packet.requestType,
+                     static_cast<int>(data[1] % targets().size()));
+        std::abort();
+    }
     return 0;
 }

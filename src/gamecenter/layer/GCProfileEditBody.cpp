@@ -69,7 +69,9 @@ GCModalLayer* makeChooser(engine::Node* owner, int title, engine::Node*& panel) 
 ProfileEditLayer::ProfileEditLayer() : GCProfileEditBody(kEdit) {}
 ProfileEditLayerJp::ProfileEditLayerJp() : GCProfileEditBody(kEditJp) {}
 
-GCProfileEditBody::~GCProfileEditBody() = default;
+GCProfileEditBody::~GCProfileEditBody() {
+    leaveKeyBackStack();
+}
 
 bool GCProfileEditBody::init() {
     if (!initWithColor(engine::Color4B(0, 0, 0, 0))) return false;
@@ -387,10 +389,19 @@ void GCProfileEditBody::successNetwork() {
 
 void GCProfileEditBody::close() {
     if (pictureUpdated) GameAdaptor::ChangeProfilePicture(true);
+    leaveKeyBackStack();
+    removeFromParent();
+}
+
+void GCProfileEditBody::leaveKeyBackStack() {
     if (onKeyBackStack && GCKeyBackManager::hasInstance())
         GCKeyBackManager::getInstance()->popKeyBackLayer(this);
     onKeyBackStack = false;
-    removeFromParent();
+}
+
+void GCProfileEditBody::onExit() {
+    leaveKeyBackStack();
+    GCModalLayer::onExit();
 }
 
 void GCProfileEditBody::clickCancel(engine::Ref*, EventType) {

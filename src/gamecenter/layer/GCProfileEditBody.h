@@ -71,6 +71,8 @@ public:
     void cancel(int) override {}
     void close() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+    // An editor taken out of the scene without close() leaves the back-key stack too.
+    void onExit() override;
 
 protected:
     friend struct GCProfileEditProbe;  // the tests read the form
@@ -82,6 +84,7 @@ protected:
     virtual void sendSave(const std::string& nickname);
     virtual void sendSignUp(const std::string& nickname);
     void fillPicture(const std::string& userId);
+    void leaveKeyBackStack();
 
     const Edition& edition;
     bool editMode = false;

@@ -17,6 +17,7 @@
 #include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCCommonUtil.h"
+#include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "platform/ImagePicker.h"
 #include "src/support/SceneQuery.h"
@@ -276,6 +277,26 @@ TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapan
     const engine::Color4B there = pixel(shot, int(at.x), int(at.y));
     EXPECT_FALSE(std::abs(there.r - 247) < 12 && std::abs(there.g - 242) < 12 && std::abs(there.b - 230) < 12)
         << "the Japanese editor has no gender field";
+}
+
+// An editor its parent takes away without close() (a screen torn down under it) leaves the back-key
+// stack as it goes, so the layer below gets the key back and no entry outlives the editor.
+TEST_F(ProfileEditTest, AnEditorTakenAwayWithoutCloseLeavesTheBackKeyStack) {
+    for (const bool jp : {false, true}) {
+        auto* below = engine::Layer::create();
+        scene->addChild(below);
+        GCKeyBackManager::getInstance()->addKeyBackLayer(below);
+        GCProfileEditBody* e = jp ? static_cast<GCProfileEditBody*>(open<ProfileEditLayerJp>())
+                                  : static_cast<GCProfileEditBody*>(open<ProfileEditLayer>());
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), e) << jp;
+        e->removeFromParent();
+        deliver();
+        EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), below) << jp;
+        EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 1u) << jp;
+        GCKeyBackManager::getInstance()->popKeyBackLayer(below);
+        below->removeFromParent();
+    }
 }
 
 class ProfileEditJpTest : public ProfileEditTest {
