@@ -32,7 +32,8 @@ INSERT INTO netWorkErrorText (no, text) VALUES
   (4, '확인'),
   (5, '로그인 정보가 만료되었습니다. 다시 로그인해 주세요.'),
   (6, '점검 중입니다. 잠시 후 다시 접속해 주세요.'),
-  (7, '탈퇴한 계정입니다. %s 이후 다시 가입할 수 있습니다.');
+  (7, '탈퇴한 계정입니다. %s 이후 다시 가입할 수 있습니다.'),
+  (8, '요청을 처리하지 못했습니다. 다시 시도해 주세요.');
 
 INSERT INTO terms (no, type, text) VALUES
   (1, 1, '서비스 이용약관: 본 약관은 게임 서비스의 이용 조건을 정합니다.'),
@@ -43,9 +44,9 @@ INSERT INTO netWorkErrorCode (no, errorContent, errorCode, errorOkButtonMsg, err
   okButtonType, cancelButtonType) VALUES
   (1, 1, 43, 4, 0, 1, 0),
   (2, 7, 45, 4, 0, 2, 0),
-  (3, 2, 111, 3, 4, 3, 1),
+  (3, 8, 111, 3, 4, 3, 1),
   (4, 6, 3012, 4, 0, 4, 0),
-  (5, 2, 3106, 3, 4, 3, 1),
+  (5, 8, 3106, 3, 4, 3, 1),
   (6, 5, 4113, 4, 0, 2, 0);
 
 -- The terms screen: its two titles and its two agree captions, and more rows of each document.

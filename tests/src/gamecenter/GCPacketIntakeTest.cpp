@@ -275,6 +275,26 @@ TEST_F(GCPacketTest, TheToastOf4113AndOfACodeWithoutARow) {
     EXPECT_TRUE(popupShows("네트워크 오류가 발생했습니다. 잠시 후 다시 시도해 주세요. (4999)"));
 }
 
+// The packaged rows' messages are shown as they stand (only 45's takes the withdrawal date), so
+// none may carry a placeholder that no caller fills.
+TEST_F(GCPacketTest, PackagedErrorRowsCarryOnlyThePlaceholdersTheirCallersFill) {
+    for (int code : {43, 45, 111, 3012, 3106, 4113}) {
+        SCOPED_TRACE(code);
+        const GCNetWorkErrorCodeData* row = GCClientTextDb::getInstance()->getNetWorkErrorData(code);
+        ASSERT_NE(row, nullptr);
+        const std::string text = netText(row->errorContent);
+        ASSERT_FALSE(text.empty());
+        const size_t first = text.find('%');
+        if (code == 45) {
+            ASSERT_NE(first, std::string::npos);
+            EXPECT_EQ(text.compare(first, 2, "%s"), 0);
+            EXPECT_EQ(text.find('%', first + 1), std::string::npos);
+        } else {
+            EXPECT_EQ(first, std::string::npos) << text;
+        }
+    }
+}
+
 // ----- Error popups over rows of a fixture table -----
 
 // Rows of every shape: both captions without a message (901), a cancel caption alone (902), both
