@@ -18,6 +18,7 @@
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "host/ScriptedHost.h"
 #include "platform/ImagePicker.h"
 #include "src/support/SceneQuery.h"
 
@@ -219,6 +220,56 @@ TEST_F(ProfileEditTest, SignUpChecksTheNicknameAndCountsAsDoneOnlyAfterTheServer
     deliver();
     EXPECT_EQ(saved, 1);
     EXPECT_FALSE(isOpen<ProfileEditLayer>());
+}
+
+TEST_F(ProfileEditTest,
+       SignUpTakesTheEditionsScriptRefusesPrivateUseAndFourByteCharactersAndJoinsOnAcceptance) {
+    struct Case {
+        edition::Type edition;
+        const char* script;
+    };
+    auto joins = [] {
+        size_t n = 0;
+        for (const auto& call : host::ScriptedHost::callsTo(host::classes::kIgaw, "firstTimeExperience"))
+            n += call.describe().find("join_complete") != std::string::npos;
+        return n;
+    };
+    auto refusals = [this] {
+        size_t n = 0;
+        for (engine::Node* child : scene->getChildren())
+            n += dynamic_cast<GCPopUp*>(child) && gctest::hasLabel(child, text(34));
+        return n;
+    };
+    for (const Case& c : {Case{edition::Korea, "2_signup.php"}, Case{edition::Global, "202_signup.php"},
+                          Case{edition::KoreaFree, "302_signup.php"}}) {
+        SCOPED_TRACE(c.script);
+        edition::set(c.edition);
+        auto* e = open(false);
+        ASSERT_NE(e, nullptr);
+        size_t refused = refusals();
+        // A private-use or four-byte character next to a space or a "z" is still found.
+        for (const char* nick :
+             {"Ki \xEE\x80\x80", "\xEE\x80\x80z", "Ki \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80z"}) {
+            e->complete(3, nick);
+            e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+            deliver();
+            EXPECT_EQ(refusals(), ++refused) << nick;
+        }
+        EXPECT_TRUE(sent(c.script).empty());
+        host::ScriptedHost::clearCalls();
+        answerJson(c.script, R"({"result":"3"})");
+        e->complete(3, "Kim");
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        ASSERT_EQ(sent(c.script).size(), 1u);
+        EXPECT_EQ(joins(), 0u) << "a refused sign-up is not a completed one";
+        answerJson(c.script, R"({"result":"0","user_id":"new-1","platform_id":"p"})");
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        EXPECT_EQ(joins(), 1u);
+        EXPECT_FALSE(isOpen<ProfileEditLayer>());
+        scene->removeAllChildren();
+    }
 }
 
 TEST_F(ProfileEditTest, AStoredPictureIsSentAsUpdatedUntilALaterPickFails) {
