@@ -4,19 +4,23 @@
 // its busy second, adding the one shown) and the favourites list (rows by relation, adding, the
 // mini profile's report).
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <string>
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "base/util/FileManager.h"
 #include "common/DownDic.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/Log.h"
 #include "game/manager/BuddyManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
+#include "gamecenter/GCInfo.h"
 #include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
 #include "gamecenter/layer/GCAddJpFavoriteFriendsPopUp.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
@@ -372,6 +376,59 @@ TEST_F(GCJpProfilePopUpsTest, MiniProfileShowsAFormatLikeNicknameAsTypedAndAsksW
     EXPECT_TRUE(gctest::hasLabel(ask, asked));
 }
 
+TEST_F(GCJpProfilePopUpsTest, ARemoveQuestionOfTheWrongFormatShowsAsItStandsWithOneLogLine) {
+    // Text 257 turned into a "%d" text in the copy the game reads.
+    const std::string path = FileManager::getInstance()->getWritablePath() + "files/gc/db/GCDownDb";
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+    const int updated = sqlite3_exec(db, "UPDATE gameCenterText SET text = 'Remove %d?' WHERE no = 257;",
+                                     nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    ASSERT_EQ(updated, SQLITE_OK);
+    GCTextDb::getInstance()->releaseGCTextData();
+    GCTextDb::getInstance()->loadGCTextData();
+    ASSERT_EQ(text(257), "Remove %d?");
+
+    answerJson(kProfile, profileReply(1, 0, 0, 0, 0, "b-7", "Mira"));
+    GCMiniProfilePopUpJp* popup = openMini();
+    ASSERT_NE(popup, nullptr);
+    engine::Journal::instance().clear("log");
+    popup->clickRemoveFriend(nullptr, E::TOUCH_UP_INSIDE);
+    GCPopUp* ask = question(popup);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(gctest::hasLabel(ask, "Remove %d?"));
+    size_t lines = 0;
+    for (const std::string& line : engine::Journal::instance().lines("log")) {
+        lines += line.find("Remove %d?") != std::string::npos;
+        EXPECT_EQ(line.find("Mira"), std::string::npos) << line;
+    }
+    EXPECT_EQ(lines, 1u);
+}
+
+TEST_F(GCJpProfilePopUpsTest, PopupsTakenOffWithTheirRequestOutTakeTheReplyWithoutEffect) {
+    answerJson(kProfile, profileReply(1, 0, 0, 0, 12345));
+    GCMiniProfilePopUpJp* mini = openMini("b-7", false);
+    ASSERT_NE(mini, nullptr);
+    mini->retain();
+    const std::string before = Probe(mini).nickname();
+    mini->removeFromParent();
+    GCSceneTest::deliver();
+    EXPECT_EQ(Probe(mini).nickname(), before) << "the reply filled nothing";
+    EXPECT_EQ(Probe(mini).bottom(), std::vector<bool>(5, false));
+    EXPECT_TRUE(reports.empty());
+    mini->release();
+
+    answerJson(kToday, R"({"result":"0","today_buddy":[]})");
+    int done = 0;
+    GCTodayRecommendFriendPopUpJp* today = GCTodayRecommendFriendPopUpJp::create([&done] { ++done; });
+    ASSERT_NE(today, nullptr);
+    scene->addChild(today);
+    today->removeFromParent();
+    GCSceneTest::deliver();
+    EXPECT_EQ(done, 0) << "an empty list reaching no popup closes nothing";
+    EXPECT_EQ(testsupport::findNode<GCTodayRecommendFriendPopUpJp>(scene), nullptr);
+}
+
 TEST_F(GCJpProfilePopUpsTest, MiniProfileVisitGoesToTheBuddysShop) {
     answerJson(kProfile, profileReply(1, 0));
     GCMiniProfilePopUpJp* popup = openMini();
@@ -435,33 +492,59 @@ std::string todayReply(const std::vector<std::string>& players) {
     return R"({"result":"0","today_buddy":[)" + list + "]}";
 }
 std::string player(const std::string& id, int relation = 0, int social = 0) {
-    return R"({"user_id":")" + id + R"(","nickname":"Nick)" + id + R"(","level":"5","relation":")" +
-           std::to_string(relation) + R"(","social_point":")" + std::to_string(social) + R"("})";
+    return R"({"user_id":")" + id + R"(","nickname":"Nick)" + id +
+           R"(","level":"5","login_time":"00:00:03:05:00:00","relation":")" + std::to_string(relation) +
+           R"(","social_point":")" + std::to_string(social) + R"("})";
 }
 
 class GCTodayJpTest : public GCJpProfilePopUpsTest {
 protected:
-    GCTodayRecommendFriendPopUpJp* openToday(const std::string& reply) {
+    // The popup as the day's chain opens it at its last step (`chain`), or made alone.
+    GCTodayRecommendFriendPopUpJp* openToday(const std::string& reply, bool chain = false) {
         answerJson(kToday, reply);
-        GCTodayRecommendFriendPopUpJp* popup = GCTodayRecommendFriendPopUpJp::create([this] { ++done; });
+        GCTodayRecommendFriendPopUpJp* popup = nullptr;
+        if (chain) {
+            // A daily card without a daily reward, on a device that saw the chain before.
+            engine::UserDefault::getInstance()->setBoolForKey("gm_first_todayfriend", true);
+            GCInfo::getInstance()->setDailyData(gcpackettest::parse(
+                R"({"continue_count":3,"weekly_count":1,"weekly":[{"type":2,"object":0,"qty":100,"count":1}],)"
+                R"("daily_count":4,"daily":[]})"));
+            GCTodayManager* today = GCTodayManager::getInstance();
+            today->start();
+            today->next();
+            EXPECT_EQ(today->getStep(), 5);
+            popup = testsupport::findNode<GCTodayRecommendFriendPopUpJp>(scene);
+        } else {
+            popup = GCTodayRecommendFriendPopUpJp::create([this] { ++done; });
+            if (popup) scene->addChild(popup);
+        }
         EXPECT_NE(popup, nullptr);
         if (!popup) return nullptr;
-        scene->addChild(popup);
+        popup->retain();
+        kept.push_back(popup);
         EXPECT_FALSE(popup->isVisible()) << "hidden until the reply";
         GCSceneTest::deliver();
         return popup;
     }
+    void TearDown() override {
+        for (engine::Node* n : kept) n->release();
+        GCJpProfilePopUpsTest::TearDown();
+    }
+    static bool chainRunning() { return GCTodayManager::getInstance()->isRunning(); }
+    std::vector<engine::Node*> kept;
     int done = 0;
 };
 
 TEST_F(GCTodayJpTest, AnEmptyListClosesUnseenAndEndsTheChain) {
-    GCTodayManager::getInstance()->start();
-    GCTodayRecommendFriendPopUpJp* popup = openToday(todayReply({}));
+    GCTodayRecommendFriendPopUpJp* popup = openToday(todayReply({}), true);
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(onScene(popup));
-    EXPECT_EQ(done, 1);
-    EXPECT_FALSE(GCTodayManager::getInstance()->isRunning());
-    ASSERT_EQ(sent(kToday).size(), 1u);
+    EXPECT_FALSE(chainRunning());
+    GCTodayRecommendFriendPopUpJp* alone = openToday(todayReply({}));
+    ASSERT_NE(alone, nullptr);
+    EXPECT_FALSE(onScene(alone));
+    EXPECT_EQ(done, 1) << "the creator's callback";
+    ASSERT_EQ(sent(kToday).size(), 2u) << "one request each";
     EXPECT_EQ(sent(kToday)[0].body["user_id"], "u-1");
     EXPECT_EQ(sent(kToday)[0].body["session"], "s-1");
     EXPECT_TRUE(sent(kProfile).empty()) << "no profile of its own";
@@ -497,9 +580,9 @@ TEST_F(GCTodayJpTest, OnePlayerAsksAgainThreeAreWalkedAfterABusySecond) {
 }
 
 TEST_F(GCTodayJpTest, AddingTheSecondShowsTheNoticeClosesAndEndsTheChain) {
-    GCTodayManager::getInstance()->start();
-    GCTodayRecommendFriendPopUpJp* popup = openToday(todayReply({player("p1"), player("p2")}));
+    GCTodayRecommendFriendPopUpJp* popup = openToday(todayReply({player("p1"), player("p2")}), true);
     ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(chainRunning());
     popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
     engine::TestDriver::advance(1.1f);
     answerJson("7_buddy_add.php", R"({"result":"0","buddy":{"id":"p2","nick":"Nickp2","level":"5"}})");
@@ -509,8 +592,7 @@ TEST_F(GCTodayJpTest, AddingTheSecondShowsTheNoticeClosesAndEndsTheChain) {
     expectBody(sent("7_buddy_add.php")[0], "p2");
     EXPECT_NE(testsupport::findNode<GCCompleteFriend>(scene), nullptr) << "the buddy-added notice";
     EXPECT_FALSE(onScene(popup));
-    EXPECT_EQ(done, 1);
-    EXPECT_FALSE(GCTodayManager::getInstance()->isRunning());
+    EXPECT_FALSE(chainRunning());
     EXPECT_NE(BuddyManager::getInstance()->getBuddy("p2"), nullptr);
 }
 
@@ -526,8 +608,7 @@ TEST_F(GCTodayJpTest, AnEarlierPlayersClosenessDoesNotStayOnTheNext) {
 }
 
 TEST_F(GCTodayJpTest, TheBackKeyDuringTheStepLeavesNoLoadingImage) {
-    GCTodayManager::getInstance()->start();
-    GCTodayRecommendFriendPopUpJp* popup = openToday(todayReply({player("p1"), player("p2")}));
+    GCTodayRecommendFriendPopUpJp* popup = openToday(todayReply({player("p1"), player("p2")}), true);
     ASSERT_NE(popup, nullptr);
     popup->clickAnotherFriend(nullptr, E::TOUCH_UP_INSIDE);
     ASSERT_TRUE(busy());
@@ -537,8 +618,7 @@ TEST_F(GCTodayJpTest, TheBackKeyDuringTheStepLeavesNoLoadingImage) {
     EXPECT_FALSE(busy());
     engine::TestDriver::advance(1.5f);
     EXPECT_FALSE(busy());
-    EXPECT_EQ(done, 0) << "the back key takes the frame's OK path";
-    EXPECT_TRUE(GCTodayManager::getInstance()->isRunning());
+    EXPECT_TRUE(chainRunning()) << "the back key takes the frame's OK path";
 }
 
 TEST_F(GCTodayJpTest, ScreenshotOfTheRecommendation) {
@@ -589,12 +669,18 @@ protected:
 TEST_F(GCFavouritesJpTest, NoHotlistShowsNothingAndLeavesTheBackKeyStack) {
     const size_t stacked = GCKeyBackManager::getInstance()->size();
     for (const std::string& list : {std::string(), std::string("[]")}) {
-        GCAddJpFavoriteFriendsPopUp* popup = openFavourites(list);
+        int closed = 0;
+        GCAddJpFavoriteFriendsPopUp* popup =
+            GCAddJpFavoriteFriendsPopUp::create(loginReply(list), [&closed] { ++closed; });
         ASSERT_NE(popup, nullptr);
+        popup->retain();
+        scene->addChild(popup);
         EXPECT_FALSE(popup->isVisible());
         engine::TestDriver::step();
         EXPECT_FALSE(onScene(popup));
         EXPECT_EQ(GCKeyBackManager::getInstance()->size(), stacked);
+        EXPECT_EQ(closed, 1) << "the close callback runs";
+        popup->release();
     }
 }
 

@@ -103,7 +103,7 @@ private:
 };
 
 // The Japanese mini-profile, its reply members recorded once it is built (its own profile request
-// at build is neither sent nor recorded).
+// at build is neither sent nor recorded); its close is recorded and then done.
 class RecordingMiniProfileJp : public GCMiniProfilePopUpJp {
 public:
     static RecordingMiniProfileJp* create(const std::string& id = "b") {
@@ -118,7 +118,10 @@ public:
         note("refreshButtonImage", std::to_string(relation) + "," + std::to_string(userType) + "," +
                                        std::to_string(blocked) + "," + std::to_string(favourite));
     }
-    void close() override { note("close"); }
+    void close() override {
+        note("close");
+        GCMiniProfilePopUpJp::close();
+    }
 
 private:
     void note(const char* member, const std::string& arg = "") const {

@@ -14,6 +14,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "game/manager/BuddyManager.h"
 #include "gamecenter/GCJsonRecords.h"
@@ -27,6 +28,7 @@
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerUtil/GCCheckBoxPopUp.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
+#include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/support/SceneQuery.h"
@@ -436,6 +438,64 @@ TEST_F(ProfileWindowTest, MessageEditAndFranchiseOpenTheirScreens) {
     editor->successNetwork();
     deliver();
     EXPECT_EQ(sent("8_get_profile.php").size(), asked + 3);
+}
+
+TEST_F(ProfileWindowTest, OtherPlayersIdsNicknamesAndMessagesStayOutOfTheLog) {
+    const std::string mark = "Qz9";
+    engine::Journal::instance().clear("log");
+    Json::Value rows(Json::arrayValue);
+    for (int i = 0; i < 2; ++i) {
+        Json::Value row;
+        row["msg_no"] = std::to_string(10 - i);
+        row["id"] = mark + "writer" + std::to_string(i);
+        row["nick"] = mark + "nick" + std::to_string(i);
+        row["content"] = mark + "entry" + std::to_string(i);
+        row["date"] = "00:00:00:01:00:00";
+        row["del_flag"] = 1;
+        row["type"] = 1;
+        rows.append(row);
+    }
+    Json::Value list;
+    list["result"] = "0";
+    list["msg_list"] = rows;
+    list["today_count"] = "1";
+    answerJson("8_guestbook_list.php", jsonwire::compact(list));
+    answerJson("8_msgbox_list.php", jsonwire::compact(list));
+    answerProfile("friend", object({{"user_id", mark + "id"},
+                                    {"nickname", mark + "nickname"},
+                                    {"mention", mark + "greeting"},
+                                    {"location", mark + "location"}}));
+    InfoLayer* other = open(mark + "id");
+    ASSERT_NE(other, nullptr);
+    InfoLayerProbe(other).tap(1);
+    deliver();
+    other->getGuestbookTab()->complete(0, mark + "written");
+    deliver();
+    other->getGuestbookTab()->clickBlock(other->getGuestbookTab()->getListView()->getItemIndex(0));
+    deliver();
+    deliver();
+    tabOf(other)->clickSendMessage(nullptr, E::TOUCH_UP_INSIDE);
+    auto* entry = testsupport::findNode<GCEditBoxLayer>(scene);
+    ASSERT_NE(entry, nullptr);
+    entry->getEditBox()->openKeyboard();
+    ASSERT_TRUE(engine::TestDriver::typeText(mark + "message"));
+    entry->complete(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    other->close();
+
+    answerProfile("self", object({{"new_msg", 1}}));
+    InfoLayer* own = open("u-1");
+    ASSERT_NE(own, nullptr);
+    InfoLayerProbe(own).tap(2);
+    deliver();
+    ASSERT_EQ(own->getInboxTab()->getListView()->getItemSize(), 2);
+    own->close();
+
+    ASSERT_FALSE(sent("8_msgbox_add.php").empty()) << "the run reached the server";
+    for (const std::string& line : engine::Journal::instance().lines("log")) {
+        if (line.find("HTTP - ") != std::string::npos) continue;
+        EXPECT_EQ(line.find(mark), std::string::npos) << line;
+    }
 }
 
 TEST_F(ProfileWindowTest, AWindowClosedWithItsRequestOutTakesTheReplyWithoutEffect) {
