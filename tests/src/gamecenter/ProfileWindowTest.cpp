@@ -605,4 +605,38 @@ TEST_F(ProfileWindowJpTest, TheJapaneseTabAsksItsOwnProfileKeepsItsWidthAndShows
     EXPECT_EQ(sent("108_get_profile.php").size(), 3u) << "the tab, the editor, the tab again";
 }
 
+TEST_F(ProfileWindowJpTest, ScreenshotOfTheJapaneseTabAcrossTheWiderScreen) {
+    answerProfile("self", object({{"frn_id", "F12"}}), "108_get_profile.php");
+    InfoLayer* w = open("me");
+    ASSERT_NE(w, nullptr);
+    auto* tab = tabOf<ProfileInfoLayerJp>(w);
+    ASSERT_NE(tab, nullptr);
+    engine::TestDriver::step();
+    const std::string path = std::string(TEST_BUILD_DIR) + "/profile_jp.png";
+    ASSERT_TRUE(engine::TestDriver::screenshot(path));
+    engine::Image shot;
+    ASSERT_TRUE(shot.initWithImageFile(path));
+    ASSERT_EQ(shot.getWidth(), 2220);
+    ASSERT_EQ(shot.getHeight(), 1080);
+    auto at = [&](engine::Node* n, const Vec2& local) {
+        const Vec2 p = n->convertToWorldSpace(local);
+        return shot.getPixel(int(p.x), 1079 - int(p.y));
+    };
+    // One's own awning is red; the tab sits in the middle of the wider screen.
+    engine::Node* awning = GCProfileTabProbe(tab).awningNode();
+    const engine::Color4B a = at(awning, Vec2(awning->getContentSize().width - 60, 70));
+    EXPECT_NEAR(a.r, 217, 12);
+    EXPECT_NEAR(a.g, 26, 12);
+    EXPECT_NEAR(a.b, 26, 12);
+    const Vec2 left = tab->convertToWorldSpace(Vec2(0, 0));
+    EXPECT_FLOAT_EQ(left.x, 150) << "half the extra width on each side";
+    // The third tab face, the inbox, is there.
+    GCToggleLayer* inbox = InfoLayerProbe(w).tab(2);
+    const engine::Color4B face = at(inbox, Vec2(20, 20));
+    const bool tabFace =
+        (std::abs(face.r - 158) < 14 && std::abs(face.g - 128) < 14 && std::abs(face.b - 92) < 14) ||
+        (std::abs(face.r - 51) < 14 && std::abs(face.g - 166) < 14 && std::abs(face.b - 242) < 14);
+    EXPECT_TRUE(tabFace) << int(face.r) << "," << int(face.g) << "," << int(face.b);
+}
+
 }  // namespace
