@@ -130,7 +130,7 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         make<FranChiseShopHistory>,
         make<FranChiseSignPopUp>,
         make<OptionConnectLayerKrFree>,
-        make<GCAddJpFavoriteFreindsNode>,
+        [] { return static_cast<engine::Node*>(GCAddJpFavoriteFreindsNode::create("b", "n", 1, 2)); },
         [] { return static_cast<engine::Node*>(GCMiniProfilePopUp::create("b", nullptr)); },
         [] { return static_cast<engine::Node*>(GCTodayRecommendFriendPopUp::create(nullptr)); },
         [] { return static_cast<engine::Node*>(GCTodayRecommendFriendPopUpJp::create(nullptr)); },

@@ -1767,6 +1767,15 @@ const Picture kPictures[] = {
      6,
      60,
      false},
+    // The Japanese mini-profile and today's recommended friends: the greeting panel.
+    {"download/files/gc/img/todayRecommendFriend/jpblank_info3_user.png",
+     760,
+     340,
+     {0.96, 1.0, 0.90},
+     {0.45, 0.60, 0.30},
+     4,
+     20,
+     false},
 };
 
 void makeFolders(const std::string& path) {

@@ -23,3 +23,9 @@ INSERT INTO gameCenterText (no, text) VALUES
   (34, '사용할 수 없는 문자가 있습니다.'),
   (619, '닉네임은 2바이트 이상, 1~7자로 입력해 주세요.'),
   (701, '사진 보기가 꺼져 있습니다. 옵션에서 켜 주세요.');
+
+-- The Japanese mini-profile's favourite buttons and the favourites popup's title.
+INSERT OR IGNORE INTO gameCenterText (no, text) VALUES
+  (622, '즐겨찾기 추가'),
+  (623, '즐겨찾기 해제'),
+  (624, '즐겨찾기 친구');

@@ -1,12 +1,6 @@
-// Stand-in: GCAddJpFavoriteFreindsNode, a row of the Japanese favourite-friend suggestions, with only
-// what the packet router calls, each call recorded.
+// A row of the favourites popup: the follower popup's row under the name the favourites use.
 #pragma once
 
-#include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layerUtil/GCAddFriendsPopUp.h"
 
-class GCAddJpFavoriteFreindsNode : public GCSeamScreen<GCAddJpFavoriteFreindsNode> {
-public:
-    static constexpr const char* kSeamName = "GCAddJpFavoriteFreindsNode";
-    // 3 after the friend was added.
-    virtual void refreshButton(int state) { note("refreshButton", state); }
-};
+using GCAddJpFavoriteFreindsNode = GCAddFreindsNode;

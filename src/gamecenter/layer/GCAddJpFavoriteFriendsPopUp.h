@@ -1,17 +1,18 @@
-// Stand-in: GCAddJpFavoriteFriendsPopUp of the framework screens, with only what the landed code calls.
+// The player's favourites after the game login, on the follower popup's body: each row with the
+// player's picture, nickname and level and a button to add the player as a friend. Removes itself
+// unseen when the reply lists no favourite.
 #pragma once
 
-#include <json/json.h>
+#include "gamecenter/layerUtil/GCAddFriendsPopUp.h"
 
-#include <functional>
-
-#include "engine/Layer.h"
-
-class GCAddJpFavoriteFriendsPopUp : public engine::Layer {
+class GCAddJpFavoriteFriendsPopUp : public GCAddFriendsPopUp {
 public:
-    static GCAddJpFavoriteFriendsPopUp* create(const Json::Value& list,
+    // Null when the frame cannot be made; `onClose` is the frame's close callback.
+    static GCAddJpFavoriteFriendsPopUp* create(const Json::Value& reply,
                                                const std::function<void()>& onClose) {
-        return engine::createWithInit<GCAddJpFavoriteFriendsPopUp>(list, onClose);
+        return make(new GCAddJpFavoriteFriendsPopUp(), reply, onClose);
     }
-    bool init(const Json::Value&, const std::function<void()>&) { return engine::Layer::init(); }
+
+protected:
+    GCAddJpFavoriteFriendsPopUp() : GCAddFriendsPopUp("hotlist", 624) {}
 };

@@ -10,7 +10,6 @@
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layer/GCProfileCard.h"
-#include "gamecenter/layer/InfoLayer.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerUtil/GCBigPopUp.h"
@@ -321,15 +320,4 @@ void MessageBoxLayer::clickSendMessageGroup(engine::Ref*, EventType) {
 
 void MessageBoxLayer::createMessageBlockList(const Json::Value& reply) {
     createBlockList(reply);
-}
-
-void MessageBoxLayer::clearList() {
-    GCInfoListTab::clearList();
-    if (delegate) delegate->completeMessageBoxRemoveListAll();
-}
-
-void MessageBoxLayer::clearNewMark() {
-    for (engine::Node* item : listView->getItems())
-        if (auto* row = dynamic_cast<GCListLayer*>(item)) row->setNew(false);
-    if (delegate) delegate->completeMessageBoxRemoveNewMarkAll();
 }

@@ -12,6 +12,7 @@
 #include "gamecenter/layerUtil/GCCheckBoxPopUp.h"
 #include "gamecenter/layerUtil/GCLevelLayer.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
+#include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
 
@@ -92,6 +93,62 @@ void askRemove(bool follower, const std::string& nickname, const std::function<v
     GameAdaptor::playEffectSound(kNegativeSound);
     addToScene(GCCheckBoxPopUp::create("key_friend_remove", text(follower ? 302 : 79),
                                        fmtChecked(text(follower ? 303 : 257), nickname), ok, cancel));
+}
+
+Button* addActionButton(engine::Node* frame, int caption, engine::Ref* target,
+                        engine::extension::Control::Handler action, const Vec2& at) {
+    return addButton(frame, image(0, "btn_basic_normal.png"), caption, 1, target, action, at, true);
+}
+
+void addButtonSeparator(engine::Node* frame, engine::Node* button) {
+    if (engine::Sprite* line = engine::Sprite::create(image(9, "bg_dashline_popup_big.png"))) {
+        const float buttonHalf = button ? button->getContentSize().height / 2 : 0;
+        line->setPosition(Vec2(frame->getContentSize().width / 2,
+                               96 + buttonHalf + line->getContentSize().height / 2 + 20));
+        frame->addChild(line);
+    }
+}
+
+void showActionRow(const ActionRow& row, int relation, int userType, float frameWidth) {
+    auto show = [](std::initializer_list<Button*> buttons, bool on) {
+        for (Button* b : buttons) showNode(b, on);
+    };
+    switch (relation) {
+        case 0:
+            show({row.addFriend, row.visit}, true);
+            show({row.removeFriend, row.removeFollower, row.sendMessage}, false);
+            break;
+        case 1:
+        case 3:
+            show({row.removeFriend, row.sendMessage, row.visit}, true);
+            show({row.addFriend, row.removeFollower}, false);
+            break;
+        case 2:
+            show({row.addFriend, row.removeFollower, row.visit}, true);
+            show({row.removeFriend, row.sendMessage}, false);
+            break;
+        case 4:
+            show({row.addFriend, row.removeFriend, row.removeFollower, row.sendMessage, row.visit}, false);
+            break;
+        default:
+            break;
+    }
+    if (userType == 8) {
+        show({row.addFriend, row.removeFriend, row.removeFollower, row.sendMessage}, false);
+        show({row.visit}, true);
+        if (row.visit) row.visit->setPosition(Vec2(frameWidth / 2, 96));
+    } else if (userType == 9) {
+        show({row.addFriend, row.removeFriend, row.removeFollower, row.sendMessage, row.visit}, false);
+    } else if (row.visit) {
+        row.visit->setPosition(Vec2(1038, 96));
+    }
+}
+
+bool refuseApproach(int userType) {
+    if (userType != 2) return false;
+    GameAdaptor::playEffectSound(kNegativeSound);
+    addToScene(GCPopUp::create(text(550), GCPopUp::Callback()));
+    return true;
 }
 
 bool restricted(int userType) {

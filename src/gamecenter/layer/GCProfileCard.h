@@ -49,6 +49,26 @@ void addToScene(engine::Node* node);
 void askRemove(bool follower, const std::string& nickname, const std::function<void()>& ok,
                const std::function<void()>& cancel);
 
+// A popup's captioned basic button of the bottom row, shown; null where it cannot be made.
+Button* addActionButton(engine::Node* frame, int caption, engine::Ref* target,
+                        engine::extension::Control::Handler action, const engine::Vec2& at);
+// The dashed line 20 above a popup's bottom row of buttons (those of `button`'s height at y 96).
+void addButtonSeparator(engine::Node* frame, engine::Node* button);
+
+// A profile popup's bottom row; a null button is skipped.
+struct ActionRow {
+    Button* addFriend = nullptr;
+    Button* removeFriend = nullptr;
+    Button* removeFollower = nullptr;
+    Button* sendMessage = nullptr;
+    Button* visit = nullptr;
+};
+// The row for a relation (outside 0 to 4 changes none) and user type: 8 shows only the visit
+// button, centred on `frameWidth`; 9 none; any other puts the visit button back at the right.
+void showActionRow(const ActionRow& row, int relation, int userType, float frameWidth);
+// User type 2 may not be approached: the negative sound and text 550; true when refused.
+bool refuseApproach(int userType);
+
 // Operator accounts: purple awning, no friend actions.
 bool restricted(int userType);
 // The awning of a relation and user type; null where a relation outside 0 to 4 leaves it.

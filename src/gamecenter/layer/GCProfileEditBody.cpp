@@ -217,6 +217,8 @@ void GCProfileEditBody::makeBirthYearPopUp() {
     GCScrollView* list = GCScrollView::create(Size(511, 484), 15, false);
     if (!list) return;
     list->setBounceable(true);
+    list->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
+    list->setAnchorPoint(Vec2(0, 0));
     list->setPosition(Vec2(17, 40));
     panel->addChild(list);
     const std::time_t now = std::time(nullptr);

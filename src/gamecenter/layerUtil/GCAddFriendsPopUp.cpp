@@ -125,14 +125,7 @@ void GCAddFreindsNode::closeMiniProfile(engine::Ref* report) {
 }
 
 GCAddFriendsPopUp* GCAddFriendsPopUp::create(const Json::Value& reply, const std::function<void()>& onClose) {
-    auto* popup = new GCAddFriendsPopUp();
-    if (!popup->init("", "", "", Callback(), onClose)) {
-        delete popup;
-        return nullptr;
-    }
-    popup->pareseJson(reply);
-    popup->autorelease();
-    return popup;
+    return make(new GCAddFriendsPopUp(), reply, onClose);
 }
 
 void GCAddFriendsPopUp::setImage(const std::string&, const std::string&, const std::string&) {
@@ -146,8 +139,8 @@ void GCAddFriendsPopUp::setImage(const std::string&, const std::string&, const s
 
     engine::Node* band = addPanel(background, "bg_tab_popup_medium.png", Size(1005, 129),
                                   Vec2(size.width / 2, size.height - 129 / 2.0f));
-    engine::Label* title =
-        engine::Label::createWithTTF(GCTextDb::getInstance()->getGameCenterText(271), "fonts/GodoB.ttf", 48);
+    engine::Label* title = engine::Label::createWithTTF(GCTextDb::getInstance()->getGameCenterText(titleText),
+                                                        "fonts/GodoB.ttf", 48);
     GCCommonUtil::setLabelFontDefinition(title, LabelTypeManager::getInstance()->preset(3));
     title->setPosition(Vec2(band->getContentSize().width / 2, band->getContentSize().height - 10));
     band->addChild(title);
@@ -177,17 +170,17 @@ void GCAddFriendsPopUp::setImage(const std::string&, const std::string&, const s
 
 void GCAddFriendsPopUp::pareseJson(const Json::Value& reply) {
     scrollView->removeAllItem();
-    const Json::Value& list = reply.isObject() ? reply["follower"] : Json::Value::nullSingleton();
+    const Json::Value& list = reply.isObject() ? reply[listKey] : Json::Value::nullSingleton();
     if (!list.isArray() || list.empty()) {
         if (closeCallback) closeCallback();
         removeKeyBackManager();
         runAction(engine::RemoveSelf::create());
         return;
     }
-    for (const Json::Value& follower : list) {
+    for (const Json::Value& player : list) {
         if (GCAddFreindsNode* row = GCAddFreindsNode::create(
-                replyval::textOf(follower, "id"), replyval::textOf(follower, "nick"),
-                replyval::intOf(follower, "level"), replyval::intOf(follower, "relation")))
+                replyval::textOf(player, "id"), replyval::textOf(player, "nick"),
+                replyval::intOf(player, "level"), replyval::intOf(player, "relation")))
             scrollView->addItem(row);
     }
     scrollView->scrollTop();

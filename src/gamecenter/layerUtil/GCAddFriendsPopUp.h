@@ -1,6 +1,6 @@
 // The players who follow the player, after the game login: each row with the follower's picture,
 // nickname and level and a button to add the follower as a friend. Removes itself unseen when the
-// reply lists no follower.
+// reply lists no follower. The favourites popup is the same body over another list.
 #pragma once
 
 #include <json/json.h>
@@ -50,6 +50,24 @@ public:
 
     GCScrollView* getScrollView() const { return scrollView; }
 
+protected:
+    // The reply's list under `key`, titled with game-center text `title`.
+    explicit GCAddFriendsPopUp(const char* key = "follower", int title = 271)
+        : listKey(key), titleText(title) {}
+    // Runs the frame's init on `popup` and fills it; null (the popup deleted) when init fails.
+    template <class P>
+    static P* make(P* popup, const Json::Value& reply, const std::function<void()>& onClose) {
+        if (!popup->init("", "", "", Callback(), onClose)) {
+            delete popup;
+            return nullptr;
+        }
+        popup->pareseJson(reply);
+        popup->autorelease();
+        return popup;
+    }
+
 private:
+    const char* listKey;
+    int titleText;
     GCScrollView* scrollView = nullptr;
 };

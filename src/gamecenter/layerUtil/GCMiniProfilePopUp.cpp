@@ -19,12 +19,6 @@ using engine::Vec2;
 
 using namespace gcprofilecard;
 
-namespace {
-
-const Vec2 kVisitAtRight(1038, 96);
-
-}  // namespace
-
 GCMiniProfilePopUp* GCMiniProfilePopUp::create(const std::string& userId, const CloseCallback& onClose) {
     auto* popup = new GCMiniProfilePopUp();
     if (!popup->init()) {
@@ -108,16 +102,11 @@ void GCMiniProfilePopUp::createCommentPan() {
 
 engine::extension::ControlButton* GCMiniProfilePopUp::addActionButton(
     int caption, engine::extension::Control::Handler action, const Vec2& at) {
-    return addButton(background, image(0, "btn_basic_normal.png"), caption, 1, this, action, at, true);
+    return gcprofilecard::addActionButton(background, caption, this, action, at);
 }
 
 void GCMiniProfilePopUp::addButtonSeparator(engine::Node* button) {
-    if (engine::Sprite* line = engine::Sprite::create(image(9, "bg_dashline_popup_big.png"))) {
-        const float buttonHalf = button ? button->getContentSize().height / 2 : 0;
-        line->setPosition(Vec2(background->getContentSize().width / 2,
-                               96 + buttonHalf + line->getContentSize().height / 2 + 20));
-        background->addChild(line);
-    }
+    gcprofilecard::addButtonSeparator(background, button);
 }
 
 void GCMiniProfilePopUp::setButtonImage() {
@@ -131,7 +120,7 @@ void GCMiniProfilePopUp::setButtonImage() {
         addActionButton(302, cccontrol_selector(GCMiniProfilePopUp::clickRemoveFollower), Vec2(w / 2, 96));
     sendMessageButton =
         addActionButton(80, cccontrol_selector(GCMiniProfilePopUp::clickSendMessage), Vec2(w / 2, 96));
-    visitButton = addActionButton(75, cccontrol_selector(GCMiniProfilePopUp::goVisit), kVisitAtRight);
+    visitButton = addActionButton(75, cccontrol_selector(GCMiniProfilePopUp::goVisit), Vec2(1038, 96));
     addButtonSeparator(addFriendButton);
     refreshButtonImage(4, 0, 0);
     requestProfileInfo();
@@ -163,41 +152,13 @@ void GCMiniProfilePopUp::refreshData(ProfileData& profile) {
 }
 
 void GCMiniProfilePopUp::refreshButtonImage(int relation, int userType, int block) {
-    auto show = [](std::initializer_list<Button*> buttons, bool on) {
-        for (Button* b : buttons) showNode(b, on);
-    };
-    switch (relation) {
-        case 0:
-            show({addFriendButton, visitButton}, true);
-            show({removeFriendButton, removeFollowerButton, sendMessageButton}, false);
-            break;
-        case 1:
-        case 3:
-            show({removeFriendButton, sendMessageButton, visitButton}, true);
-            show({addFriendButton, removeFollowerButton}, false);
-            break;
-        case 2:
-            show({addFriendButton, removeFollowerButton, visitButton}, true);
-            show({removeFriendButton, sendMessageButton}, false);
-            break;
-        case 4:
-            show({addFriendButton, removeFriendButton, removeFollowerButton, sendMessageButton, visitButton},
-                 false);
-            break;
-        default:
-            break;
-    }
-    const float w = background->getContentSize().width;
-    if (userType == 8) {
-        show({addFriendButton, removeFriendButton, removeFollowerButton, sendMessageButton}, false);
-        show({visitButton}, true);
-        if (visitButton) visitButton->setPosition(Vec2(w / 2, 96));
-    } else if (userType == 9) {
-        show({addFriendButton, removeFriendButton, removeFollowerButton, sendMessageButton, visitButton},
-             false);
-    } else if (visitButton) {
-        visitButton->setPosition(kVisitAtRight);
-    }
+    ActionRow row;
+    row.addFriend = addFriendButton;
+    row.removeFriend = removeFriendButton;
+    row.removeFollower = removeFollowerButton;
+    row.sendMessage = sendMessageButton;
+    row.visit = visitButton;
+    showActionRow(row, relation, userType, background->getContentSize().width);
     if (relation == 4 || restricted(userType)) return;
     showNode(unblockButton, block != 0);
     showNode(blockButton, block == 0);
@@ -208,10 +169,7 @@ void GCMiniProfilePopUp::requestProfileInfo() {
 }
 
 bool GCMiniProfilePopUp::refused() {
-    if (viewUserType != 2) return false;
-    GameAdaptor::playEffectSound(kNegativeSound);
-    addToScene(GCPopUp::create(text(550), Callback()));
-    return true;
+    return refuseApproach(viewUserType);
 }
 
 void GCMiniProfilePopUp::clickClose(engine::Ref*, EventType) {

@@ -1,19 +1,19 @@
-// Stand-in: GCTodayRecommendFriendPopUpJp of the profile screens, with only what the landed code calls.
+// The Japanese edition's today's recommended friends on its mini-profile's card: the last popup of
+// the day's entry chain.
 #pragma once
 
-#include <json/json.h>
+#include "gamecenter/layer/GCMiniProfilePopUpJp.h"
+#include "gamecenter/layerUtil/GCTodayRecommendBody.h"
 
-#include <functional>
-
-#include "gamecenter/http/GCReplySeams.h"
-#include "gamecenter/layerUtil/GCPopUp.h"
-
-class GCTodayRecommendFriendPopUpJp : public GCPopUp {
+class GCTodayRecommendFriendPopUpJp : public GCTodayRecommendBody<GCMiniProfilePopUpJp> {
 public:
-    // Null until the profile screens build it.
-    static GCTodayRecommendFriendPopUpJp* create(const std::function<void()>&) { return nullptr; }
-    // Recorded: the packet router's call.
-    virtual void setData(const Json::Value& list) {
-        replyseam::note("GCTodayRecommendFriendPopUpJp", "setData", list);
+    // Null when the frame cannot be made. Sends the recommendation request and stays hidden until
+    // its reply comes (setData).
+    static GCTodayRecommendFriendPopUpJp* create(const TodayCloseCallback& onClose) {
+        return make(new GCTodayRecommendFriendPopUpJp(), onClose);
     }
+
+protected:
+    GCTodayRecommendFriendPopUpJp() = default;
+    void requestRecommendList() override { GCPacketUtil::getInstance()->requestJpTodayRecommendFriend(this); }
 };

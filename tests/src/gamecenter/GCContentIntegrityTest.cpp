@@ -149,6 +149,11 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : {3, 265, 266, 286, 288, 289, 522}) used.push_back(no);
     // The player-info window, its profile tab, guestbook and inbox.
     for (int no : {82, 83, 84, 85, 90, 91, 93, 100, 106, 291, 292}) used.push_back(no);
+    // The Japanese mini-profile's favourite buttons and the favourites popup.
+    for (int no : {622, 623, 624}) used.push_back(no);
+    // The profile editors: the sign-up title, the choosers, the greeting hint and the refusals.
+    for (int no : range(25, 31)) used.push_back(no);
+    for (int no : {21, 619, 701}) used.push_back(no);
     // The Ridiv friends window, the social invite screen and the invite-join screen.
     for (int no : {20, 33, 34, 89, 270, 528, 529, 530, 531, 532, 533, 538, 541, 542, 543, 545})
         used.push_back(no);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "GCRecordingTabs.h"
 #include "RecordingLoginLayer.h"
 #include "adaptor/GameAdaptor.h"
 #include "base/util/FileManager.h"
@@ -234,7 +235,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
     engine::Node* target = nullptr;
     switch (c.target) {
         case 0:
-            target = GCMiniProfilePopUpJp::create("b", nullptr);
+            target = RecordingMiniProfileJp::create("b");
             break;
         case 1:
             target = FriendsManagerLayerGl::create();

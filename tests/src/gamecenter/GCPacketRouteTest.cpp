@@ -55,7 +55,7 @@ Make make() {
 }
 
 Make miniJp() {
-    return [] { return static_cast<engine::Node*>(GCMiniProfilePopUpJp::create("b", nullptr)); };
+    return [] { return static_cast<engine::Node*>(RecordingMiniProfileJp::create("b")); };
 }
 
 struct RouteCase {

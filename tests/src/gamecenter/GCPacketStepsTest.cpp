@@ -281,10 +281,10 @@ TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
             target = row = GCAddFreindsNode::create("b-9", "Neo", 4, 0);
             break;
         case Added::JpRowMarked:
-            target = GCAddJpFavoriteFreindsNode::create();
+            target = row = GCAddJpFavoriteFreindsNode::create("b-9", "Neo", 4, 2);
             break;
         case Added::MiniProfile:
-            target = GCMiniProfilePopUpJp::create("b-9", nullptr);
+            target = RecordingMiniProfileJp::create("b-9");
             break;
         case Added::Nothing:
             break;
@@ -325,12 +325,10 @@ TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
             calls = {"FriendsManagerLayerJp::completeAddFriend()"};
             break;
         case Added::RowMarked:
+        case Added::JpRowMarked:
             EXPECT_FALSE(row->getAddButton()->isVisible());
             ASSERT_NE(row->getAddedMark(), nullptr);
             EXPECT_TRUE(row->getAddedMark()->isVisible());
-            break;
-        case Added::JpRowMarked:
-            calls = {"GCAddJpFavoriteFreindsNode::refreshButton(3)"};
             break;
         case Added::MiniProfile:
             calls = {"GCMiniProfilePopUpJp::requestProfileInfo()"};

@@ -184,7 +184,11 @@ TEST_F(GCPictureLayerTest, TapOpensTheMiniProfileOfTheEdition) {
          {Case{edition::Global, false}, Case{edition::Japan, true}, Case{edition::Korea, false}}) {
         SCOPED_TRACE(c.edition);
         edition::set(c.edition);
+        // The popup of the case before asked for a profile with no game server set: its failure,
+        // and the error popup that comes with it, is over before this case's tap.
+        deliver();
         scene->removeAllChildren();
+        GCKeyBackManager::getInstance()->clearKeyBackLayers();
         int called = 0;
         GCPictureButtonLayer* button = GCPictureButtonLayer::create("u9", [&](engine::Ref*) { ++called; });
         ASSERT_NE(button, nullptr);

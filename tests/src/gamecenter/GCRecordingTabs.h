@@ -1,5 +1,5 @@
-// The player-info window's tabs with the reply router's members recorded in SeamLog instead of run,
-// for the router's own tests.
+// The player-info window's tabs and the Japanese mini-profile with the reply router's members recorded in
+// SeamLog instead of run, for the router's own tests.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -10,6 +10,7 @@
 
 #include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layer/GCMiniProfilePopUpJp.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
 #include "gamecenter/layer/ProfileEditLayerJp.h"
@@ -99,4 +100,32 @@ private:
             std::is_same<Editor, ProfileEditLayer>::value ? "ProfileEditLayer" : "ProfileEditLayerJp", member,
             arg);
     }
+};
+
+// The Japanese mini-profile, its reply members recorded once it is built (its own profile request
+// at build is neither sent nor recorded); its close is recorded and then done.
+class RecordingMiniProfileJp : public GCMiniProfilePopUpJp {
+public:
+    static RecordingMiniProfileJp* create(const std::string& id = "b") {
+        RecordingMiniProfileJp* popup = make(new RecordingMiniProfileJp(), id, nullptr);
+        EXPECT_NE(popup, nullptr);
+        if (popup) popup->built = true;
+        return popup;
+    }
+    void requestProfileInfo() override { note("requestProfileInfo"); }
+    void refreshData(ProfileData& p) override { note("refreshData", p.user_id); }
+    void refreshButtonImage(int relation, int userType, int blocked, int favourite) override {
+        note("refreshButtonImage", std::to_string(relation) + "," + std::to_string(userType) + "," +
+                                       std::to_string(blocked) + "," + std::to_string(favourite));
+    }
+    void close() override {
+        note("close");
+        GCMiniProfilePopUpJp::close();
+    }
+
+private:
+    void note(const char* member, const std::string& arg = "") const {
+        if (built) replyseam::note("GCMiniProfilePopUpJp", member, arg);
+    }
+    bool built = false;
 };

@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <ctime>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,12 +14,16 @@
 #include "game/manager/ConfigManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
+#include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
 #include "gamecenter/layer/ProfileEditLayerJp.h"
+#include "gamecenter/layerUtil/GCEditBoxLayer.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
+#include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "host/ScriptedHost.h"
 #include "platform/ImagePicker.h"
 #include "src/support/SceneQuery.h"
 
@@ -149,6 +154,34 @@ TEST_F(ProfileEditTest, EditModeFillsTheFormAndSavesWhatItShowsWithoutTheNicknam
     EXPECT_FALSE(GCInfo::getInstance()->isLoginCreate());
 }
 
+TEST_F(ProfileEditTest, AGenderOutsideTheListAndAnUnsetBirthShowNotSetAndGoBackAsTheyCame) {
+    struct Case {
+        const char* gender;  // as the reply holds it
+        const char* birth;
+        int sentGender;
+    };
+    for (const Case& c : {Case{"5", R"("0")", 5}, Case{"5", R"("")", 5}, Case{"0", R"("")", 0}}) {
+        SCOPED_TRACE(std::string(c.gender) + " " + c.birth);
+        answerJson("8_get_profile.php",
+                   std::string(R"({"result":"0","user_id":"u-1","nickname":"Kim","gender":)") + c.gender +
+                       R"(,"birth":)" + c.birth + R"(,"relation":0})");
+        auto* e = open();
+        ASSERT_NE(e, nullptr);
+        GCProfileEditProbe probe(e);
+        EXPECT_EQ(probe.gender(), text(28));
+        EXPECT_EQ(probe.birth(), text(28));
+        answerJson("8_set_profile.php", R"({"result":"1"})");
+        const size_t before = sent("8_set_profile.php").size();
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        ASSERT_EQ(sent("8_set_profile.php").size(), before + 1);
+        const Json::Value body = sent("8_set_profile.php").back().body;
+        EXPECT_EQ(body["gender"], Json::Value(c.sentGender));
+        EXPECT_EQ(body["birth"], Json::Value(0));
+        e->close();
+    }
+}
+
 TEST_F(ProfileEditTest, TheChoosersSetTheFieldsAndTheBackKeyHidesThemFirst) {
     answerOwnProfile();
     auto* e = open();
@@ -222,6 +255,57 @@ TEST_F(ProfileEditTest, SignUpChecksTheNicknameAndCountsAsDoneOnlyAfterTheServer
     EXPECT_FALSE(isOpen<ProfileEditLayer>());
 }
 
+TEST_F(ProfileEditTest,
+       SignUpTakesTheEditionsScriptRefusesPrivateUseAndFourByteCharactersAndJoinsOnAcceptance) {
+    struct Case {
+        edition::Type edition;
+        const char* script;
+    };
+    auto joins = [] {
+        size_t n = 0;
+        for (const auto& call : host::ScriptedHost::callsTo(host::classes::kIgaw, "firstTimeExperience"))
+            n += call.describe().find("join_complete") != std::string::npos;
+        return n;
+    };
+    std::function<size_t(engine::Node*)> labelsOf34 = [&](engine::Node* node) {
+        size_t n = 0;
+        if (auto* label = dynamic_cast<engine::Label*>(node)) n += label->getString() == text(34);
+        for (engine::Node* child : node->getChildren()) n += labelsOf34(child);
+        return n;
+    };
+    auto refusals = [&] { return labelsOf34(scene); };
+    for (const Case& c : {Case{edition::Korea, "2_signup.php"}, Case{edition::Global, "202_signup.php"},
+                          Case{edition::KoreaFree, "302_signup.php"}}) {
+        SCOPED_TRACE(c.script);
+        edition::set(c.edition);
+        auto* e = open(false);
+        ASSERT_NE(e, nullptr);
+        size_t refused = refusals();
+        // A private-use or four-byte character next to a space or a "z" is still found.
+        for (const char* nick :
+             {"Ki \xEE\x80\x80", "\xEE\x80\x80z", "Ki \xF0\x9F\x98\x80", "\xF0\x9F\x98\x80z"}) {
+            e->complete(3, nick);
+            e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+            deliver();
+            EXPECT_EQ(refusals(), ++refused) << nick;
+        }
+        EXPECT_TRUE(sent(c.script).empty());
+        host::ScriptedHost::clearCalls();
+        answerJson(c.script, R"({"result":"3"})");
+        e->complete(3, "Kim");
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        ASSERT_EQ(sent(c.script).size(), 1u);
+        EXPECT_EQ(joins(), 0u) << "a refused sign-up is not a completed one";
+        answerJson(c.script, R"({"result":"0","user_id":"new-1","platform_id":"p"})");
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        EXPECT_EQ(joins(), 1u);
+        EXPECT_FALSE(isOpen<ProfileEditLayer>());
+        scene->removeAllChildren();
+    }
+}
+
 TEST_F(ProfileEditTest, AStoredPictureIsSentAsUpdatedUntilALaterPickFails) {
     answerOwnProfile();
     auto* e = open();
@@ -250,6 +334,97 @@ TEST_F(ProfileEditTest, AStoredPictureIsSentAsUpdatedUntilALaterPickFails) {
     e->subMit(nullptr, E::TOUCH_UP_INSIDE);
     deliver();
     EXPECT_EQ(sent("8_set_profile.php").back().body["update"], Json::Value(0));
+}
+
+TEST_F(ProfileEditTest, ATypedGreetingIsCutToTheEditionsCap) {
+    struct Case {
+        edition::Type edition;
+        size_t kept;
+    };
+    std::string typed;
+    while (typed.size() < 160) typed += "greeting ";
+    typed.resize(160);
+    for (const Case& c :
+         {Case{edition::Korea, 100}, Case{edition::Global, 150}, Case{edition::KoreaFree, 100}}) {
+        SCOPED_TRACE(c.edition);
+        edition::set(c.edition);
+        answerOwnProfile();
+        auto* e = open();
+        ASSERT_NE(e, nullptr);
+        e->clickComment(nullptr, E::TOUCH_UP_INSIDE);
+        auto* entry = testsupport::findNode<GCEditBoxLayer>(scene);
+        ASSERT_NE(entry, nullptr);
+        entry->getEditBox()->openKeyboard();
+        ASSERT_TRUE(engine::TestDriver::typeText(typed));
+        entry->complete(nullptr, E::TOUCH_UP_INSIDE);
+        engine::TestDriver::step();
+        answerJson("8_set_profile.php", R"({"result":"1"})");
+        e->subMit(nullptr, E::TOUCH_UP_INSIDE);
+        deliver();
+        ASSERT_FALSE(sent("8_set_profile.php").empty());
+        EXPECT_EQ(sent("8_set_profile.php").back().body["mention"], Json::Value(typed.substr(0, c.kept)));
+        e->close();
+        engine::TestDriver::step();
+    }
+}
+
+struct PhotoWatch : IPlayerPhotoObserver {
+    void onPlayerPhotoUpdate() override { ++told; }
+    int told = 0;
+};
+
+TEST_F(ProfileEditTest, ThePickedBytesGoToTheUploadAndItsAnswerDecidesTheFlag) {
+    answerOwnProfile();
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    GCProfileEditProbe probe(e);
+    auto photoFetches = [this] {
+        size_t n = 0;
+        for (const auto& s : seen())
+            n += s.path.rfind("/img/PS/", 0) == 0 || s.path.rfind("/img/PB/", 0) == 0;
+        return n;
+    };
+    char* encoded = nullptr;
+    const int n = GCBase64P::base64_encode_photo("xy", 2, &encoded);
+    const std::string picked(encoded, static_cast<size_t>(n));
+    delete[] encoded;
+    struct Case {
+        const char* answer;  // the upload's reply body
+        bool updated, fetched, networkPopup;
+    };
+    const Case cases[] = {
+        {R"({"result":"1"})", true, true, false},
+        {R"({"result":"0"})", false, false, false},
+        {R"({"result":"2"})", true, true, false},
+        {"not json", true, false, true},  // the flag of the stored one stays
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.answer);
+        const size_t uploads = sent("set_photo.php").size(), fetches = photoFetches();
+        answerWith("set_photo.php", {200, c.answer});
+        host::ScriptedHost::pickedImage("xy");
+        e->clickProfileImage(nullptr, E::TOUCH_UP_INSIDE);
+        for (int i = 0; i < 3; ++i) deliver();
+        ASSERT_EQ(sent("set_photo.php").size(), uploads + 1) << "uploaded at once";
+        const Json::Value body = sent("set_photo.php").back().body;
+        EXPECT_EQ(body["photo_data"], Json::Value(picked));
+        EXPECT_EQ(body["photo_name"], Json::Value(GCCommonUtil::md5("u-1")));
+        EXPECT_EQ(probe.pictureUpdated(), c.updated);
+        EXPECT_EQ(photoFetches() > fetches, c.fetched);
+        EXPECT_EQ(popupShows(GCClientTextDb::getInstance()->getNetWorkText(1)), c.networkPopup);
+    }
+
+    // Closing after a stored picture tells the photo observers; without one it does not.
+    PhotoWatch watch;
+    PlayerUser::getInstance()->attachPhoto(&watch);
+    e->close();
+    EXPECT_EQ(watch.told, 1);
+    answerOwnProfile();
+    auto* plain = open();
+    ASSERT_NE(plain, nullptr);
+    plain->close();
+    EXPECT_EQ(watch.told, 1);
+    PlayerUser::getInstance()->detachPhoto(&watch);
 }
 
 TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapaneseEdition) {
@@ -297,6 +472,54 @@ TEST_F(ProfileEditTest, AnEditorTakenAwayWithoutCloseLeavesTheBackKeyStack) {
         GCKeyBackManager::getInstance()->popKeyBackLayer(below);
         below->removeFromParent();
     }
+}
+
+TEST_F(ProfileEditTest, ScreenshotsOfTheChoosersShowTheGenderIconsAndTheYearList) {
+    answerOwnProfile();
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    GCProfileEditProbe probe(e);
+    // The icon's centre, 60 in from a row's left edge.
+    auto iconAt = [](engine::Node* row) {
+        return row->convertToWorldSpace(engine::Vec2(60, row->getContentSize().height / 2));
+    };
+    struct Colour {
+        int r, g, b;
+    };
+    auto near = [](engine::Color4B c, Colour want) {
+        return std::abs(c.r - want.r) < 20 && std::abs(c.g - want.g) < 20 && std::abs(c.b - want.b) < 20;
+    };
+    const Colour none{217, 217, 217}, male{140, 191, 255}, female{255, 166, 191};
+
+    e->clickVisibleSexList(nullptr, E::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    const std::vector<engine::Node*> genders = probe.rows(probe.genderPopup());
+    ASSERT_EQ(genders.size(), 3u);
+    engine::Image shot;
+    ASSERT_TRUE(shoot("profile_edit_gender.png", shot));
+    const Colour icons[] = {none, male, female};
+    for (size_t i = 0; i < 3; ++i) {
+        const engine::Vec2 at = iconAt(genders[i]);
+        const engine::Color4B c = pixel(shot, int(at.x), int(at.y));
+        EXPECT_TRUE(near(c, icons[i]))
+            << "row " << i << ": " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    }
+    back(e);
+
+    e->clickVisibleBirthDayList(nullptr, E::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    const std::vector<engine::Node*> years = probe.rows(probe.birthPopup());
+    ASSERT_EQ(years.size(), 101u);
+    ASSERT_TRUE(shoot("profile_edit_years.png", shot));
+    const engine::Vec2 first = iconAt(years[0]), second = iconAt(years[1]);
+    EXPECT_FLOAT_EQ(first.x, second.x) << "the rows stand in one column";
+    EXPECT_GT(first.y, second.y) << "the not-set row on top";
+    const engine::Vec2 gender = iconAt(genders[0]);
+    EXPECT_NEAR(first.x, gender.x, 5) << "inside the chooser's panel, as the gender rows are";
+    EXPECT_TRUE(near(pixel(shot, int(first.x), int(first.y)), none)) << "the not-set row first";
+    EXPECT_FALSE(near(pixel(shot, int(second.x), int(second.y)), none)) << "a year has no icon";
+    EXPECT_EQ(GCCommonUtil::getControlButtonLabelName(static_cast<GCProfileEditBody::Button*>(years[1])),
+              std::to_string(years[1]->getTag()));
 }
 
 class ProfileEditJpTest : public ProfileEditTest {

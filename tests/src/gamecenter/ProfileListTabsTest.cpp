@@ -133,7 +133,10 @@ TEST_P(ProfileListTabsTest, AFullPageEndsWithTheMoreRowWhichAsksFromTheLastRowsN
     EXPECT_FALSE(t->isResetPending());
     ASSERT_EQ(sent(tab.list).size(), 1u);
     EXPECT_EQ(sent(tab.list)[0].body["msg_key"], Json::Value(0));
-    answerList(tab, page(19, 480));
+    if (tab.index == 2) {
+        EXPECT_EQ(window->getInboxTab()->getCountLabel()->getString(), "오늘 3");
+    }
+    answerList(tab, page(19, 480), 4);
     t->clickAddList(nullptr);
     deliver();
     ASSERT_EQ(sent(tab.list).size(), 2u);
@@ -143,7 +146,7 @@ TEST_P(ProfileListTabsTest, AFullPageEndsWithTheMoreRowWhichAsksFromTheLastRowsN
     EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 1u);
     if (tab.index == 2) {
         auto* inbox = window->getInboxTab();
-        EXPECT_EQ(inbox->getCountLabel()->getString(), "오늘 3");
+        EXPECT_EQ(inbox->getCountLabel()->getString(), "오늘 4") << "the more page's count";
     }
     // Choosing the tab again after another loads from the first page.
     window->getTapLayer()->getToggleLayerIndex(0)->clickToggle(
@@ -346,9 +349,16 @@ TEST_F(ProfileGuestbookTest, TheInboxDeletesAConversationByPartnerAndOpensIt) {
     talk->clickClose(nullptr, E::TOUCH_UP_INSIDE);
     deliver();
     EXPECT_EQ(sent("8_msgbox_list.php").size(), lists + 1);
-    // The group note opens its popup.
+    // The group note opens its popup; its end reloads the inbox from the first page.
     inbox->clickSendMessageGroup(nullptr, E::TOUCH_UP_INSIDE);
-    EXPECT_NE(testsupport::findNode<GCGroupNoteListPopUp>(scene), nullptr);
+    auto* note = testsupport::findNode<GCGroupNoteListPopUp>(scene);
+    ASSERT_NE(note, nullptr);
+    deliver();
+    const size_t before = sent("8_msgbox_list.php").size();
+    note->successMessage();
+    deliver();
+    ASSERT_EQ(sent("8_msgbox_list.php").size(), before + 1);
+    EXPECT_EQ(sent("8_msgbox_list.php").back().body["msg_key"], Json::Value(0));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "game/manager/BuddyManager.h"
 #include "gamecenter/GCJsonRecords.h"
@@ -27,6 +28,7 @@
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerUtil/GCCheckBoxPopUp.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
+#include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/support/SceneQuery.h"
@@ -438,6 +440,64 @@ TEST_F(ProfileWindowTest, MessageEditAndFranchiseOpenTheirScreens) {
     EXPECT_EQ(sent("8_get_profile.php").size(), asked + 3);
 }
 
+TEST_F(ProfileWindowTest, OtherPlayersIdsNicknamesAndMessagesStayOutOfTheLog) {
+    const std::string mark = "Qz9";
+    engine::Journal::instance().clear("log");
+    Json::Value rows(Json::arrayValue);
+    for (int i = 0; i < 2; ++i) {
+        Json::Value row;
+        row["msg_no"] = std::to_string(10 - i);
+        row["id"] = mark + "writer" + std::to_string(i);
+        row["nick"] = mark + "nick" + std::to_string(i);
+        row["content"] = mark + "entry" + std::to_string(i);
+        row["date"] = "00:00:00:01:00:00";
+        row["del_flag"] = 1;
+        row["type"] = 1;
+        rows.append(row);
+    }
+    Json::Value list;
+    list["result"] = "0";
+    list["msg_list"] = rows;
+    list["today_count"] = "1";
+    answerJson("8_guestbook_list.php", jsonwire::compact(list));
+    answerJson("8_msgbox_list.php", jsonwire::compact(list));
+    answerProfile("friend", object({{"user_id", mark + "id"},
+                                    {"nickname", mark + "nickname"},
+                                    {"mention", mark + "greeting"},
+                                    {"location", mark + "location"}}));
+    InfoLayer* other = open(mark + "id");
+    ASSERT_NE(other, nullptr);
+    InfoLayerProbe(other).tap(1);
+    deliver();
+    other->getGuestbookTab()->complete(0, mark + "written");
+    deliver();
+    other->getGuestbookTab()->clickBlock(other->getGuestbookTab()->getListView()->getItemIndex(0));
+    deliver();
+    deliver();
+    tabOf(other)->clickSendMessage(nullptr, E::TOUCH_UP_INSIDE);
+    auto* entry = testsupport::findNode<GCEditBoxLayer>(scene);
+    ASSERT_NE(entry, nullptr);
+    entry->getEditBox()->openKeyboard();
+    ASSERT_TRUE(engine::TestDriver::typeText(mark + "message"));
+    entry->complete(nullptr, E::TOUCH_UP_INSIDE);
+    deliver();
+    other->close();
+
+    answerProfile("self", object({{"new_msg", 1}}));
+    InfoLayer* own = open("u-1");
+    ASSERT_NE(own, nullptr);
+    InfoLayerProbe(own).tap(2);
+    deliver();
+    ASSERT_EQ(own->getInboxTab()->getListView()->getItemSize(), 2);
+    own->close();
+
+    ASSERT_FALSE(sent("8_msgbox_add.php").empty()) << "the run reached the server";
+    for (const std::string& line : engine::Journal::instance().lines("log")) {
+        if (line.find("HTTP - ") != std::string::npos) continue;
+        EXPECT_EQ(line.find(mark), std::string::npos) << line;
+    }
+}
+
 TEST_F(ProfileWindowTest, AWindowClosedWithItsRequestOutTakesTheReplyWithoutEffect) {
     answerProfile("self", object({{"new_msg", 1}}));
     InfoLayer* w = InfoLayer::create("me", true);
@@ -543,6 +603,40 @@ TEST_F(ProfileWindowJpTest, TheJapaneseTabAsksItsOwnProfileKeepsItsWidthAndShows
     editor->successNetwork();
     deliver();
     EXPECT_EQ(sent("108_get_profile.php").size(), 3u) << "the tab, the editor, the tab again";
+}
+
+TEST_F(ProfileWindowJpTest, ScreenshotOfTheJapaneseTabAcrossTheWiderScreen) {
+    answerProfile("self", object({{"frn_id", "F12"}}), "108_get_profile.php");
+    InfoLayer* w = open("me");
+    ASSERT_NE(w, nullptr);
+    auto* tab = tabOf<ProfileInfoLayerJp>(w);
+    ASSERT_NE(tab, nullptr);
+    engine::TestDriver::step();
+    const std::string path = std::string(TEST_BUILD_DIR) + "/profile_jp.png";
+    ASSERT_TRUE(engine::TestDriver::screenshot(path));
+    engine::Image shot;
+    ASSERT_TRUE(shot.initWithImageFile(path));
+    ASSERT_EQ(shot.getWidth(), 2220);
+    ASSERT_EQ(shot.getHeight(), 1080);
+    auto at = [&](engine::Node* n, const Vec2& local) {
+        const Vec2 p = n->convertToWorldSpace(local);
+        return shot.getPixel(int(p.x), 1079 - int(p.y));
+    };
+    // One's own awning is red; the tab sits in the middle of the wider screen.
+    engine::Node* awning = GCProfileTabProbe(tab).awningNode();
+    const engine::Color4B a = at(awning, Vec2(awning->getContentSize().width - 60, 70));
+    EXPECT_NEAR(a.r, 217, 12);
+    EXPECT_NEAR(a.g, 26, 12);
+    EXPECT_NEAR(a.b, 26, 12);
+    const Vec2 left = tab->convertToWorldSpace(Vec2(0, 0));
+    EXPECT_FLOAT_EQ(left.x, 150) << "half the extra width on each side";
+    // The third tab face, the inbox, is there.
+    GCToggleLayer* inbox = InfoLayerProbe(w).tab(2);
+    const engine::Color4B face = at(inbox, Vec2(20, 20));
+    const bool tabFace =
+        (std::abs(face.r - 158) < 14 && std::abs(face.g - 128) < 14 && std::abs(face.b - 92) < 14) ||
+        (std::abs(face.r - 51) < 14 && std::abs(face.g - 166) < 14 && std::abs(face.b - 242) < 14);
+    EXPECT_TRUE(tabFace) << int(face.r) << "," << int(face.g) << "," << int(face.b);
 }
 
 }  // namespace
