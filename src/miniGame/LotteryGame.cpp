@@ -46,6 +46,9 @@ using engine::extension::ControlButton;
 
 namespace {
 
+// What the scheduler's summed frame times leave of a whole count of seconds.
+constexpr float kRoundingLeft = 1e-3f;
+
 const char kConfirmSound[] = "gamecenter/sound/fx_ui_button_06_confirm.ogg";
 const char kMusic[] = "gamecenter/sound/bgm_minigame_01.ogg";
 
@@ -401,6 +404,7 @@ void LotteryGame::startCoolTime(float seconds) {
 
 void LotteryGame::coolTimeStep(float dt) {
     _coolTimeRemain = std::max(_coolTimeRemain - dt, 0.0f);
+    if (_coolTimeRemain < kRoundingLeft) _coolTimeRemain = 0;
     std::string caption;
     const double whole = std::min(static_cast<double>(_coolTimeRemain), static_cast<double>(INT_MAX));
     GCCommonUtil::splitRemainTimeData(static_cast<int>(whole), caption);
@@ -565,7 +569,8 @@ void LotteryGame::responseDisplayData(engine::HttpClient*, engine::HttpResponse*
     _timesNo = replyval::intOf(reply, "times_no");
     if (wait != _data.wating_ani) {
         _data.wating_ani = wait;
-        changeWaitAnimation();
+        // During a pick the crane plays on; its end returns to the new waiting movement.
+        if (_contentLayer && _contentLayer->isVisible()) changeWaitAnimation();
     }
     const Json::Value& list = jsonval::member(reply, "display_list");
     if (list.isArray() && !list.empty()) {
@@ -593,6 +598,7 @@ void LotteryGame::stopPollingTime() {
 
 void LotteryGame::pollingTimeStep(float dt) {
     _pollingRemain = std::max(_pollingRemain - dt, 0.0f);
+    if (_pollingRemain < kRoundingLeft) _pollingRemain = 0;
     if (_pollingRemain <= 0) {
         unschedule("polling");
         startPolling();

@@ -30,8 +30,8 @@ protected:
     static bool shows(engine::Node* n) { return n && n->isVisible(); }
     static bool framed(engine::MenuItemSprite* item, const std::string& frame) {
         auto* picture = dynamic_cast<engine::Sprite*>(item->getNormalImage());
-        return picture && picture->getSpriteFrame() ==
-                              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
+        return picture && picture->isFrameDisplayed(
+                              engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame));
     }
     int pressed = 0;
     engine::ccMenuCallback count() {

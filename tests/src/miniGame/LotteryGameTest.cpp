@@ -18,6 +18,7 @@
 #include "host/ScriptedHost.h"
 #include "miniGame/LotteryGame.h"
 #include "miniGame/LotteryRewardPopUp.h"
+#include "platform/AdManager.h"
 #include "platform/ProgressManager.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
 #include "src/support/SceneQuery.h"
@@ -122,8 +123,9 @@ TEST_F(LotteryGameTest, GoldPickChargesPaysPlaysTheCraneAndReturnsToWaiting) {
 
     // The back key does nothing while the crane moves.
     engine::TestDriver::keyRelease(Key(6));
+    engine::TestDriver::step();
     EXPECT_EQ(game->getParent(), scene);
-    engine::TestDriver::advance(1.05f);
+    engine::TestDriver::advance(1.05f - 1.0f / 60);
     EXPECT_EQ(movement(game), "3");
     EXPECT_EQ(rewardPopup(game), nullptr);
     engine::TestDriver::advance(1.05f);
@@ -136,6 +138,24 @@ TEST_F(LotteryGameTest, GoldPickChargesPaysPlaysTheCraneAndReturnsToWaiting) {
     EXPECT_EQ(movement(game), "ready_1");
     // Charged and paid once only.
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 4500);
+}
+
+TEST_F(LotteryGameTest, APollDuringThePickKeepsTheCraneAndWaitsWithTheNewMovementAfter) {
+    LotteryGame* game = open();
+    press(game, 1);
+    deliver();  // pick
+    ASSERT_EQ(movement(game), "event_2");
+    answerJson("23_get_giftbox_display.php",
+               R"({"result":"0","wating_ani":"3","times_no":"8","display_list":[]})");
+    game->startPolling();
+    deliver();
+    EXPECT_EQ(game->getData().wating_ani, 3);
+    EXPECT_EQ(movement(game), "event_2");
+    for (int frame = 0; frame < 4 * 60 && !rewardPopup(game); ++frame) engine::TestDriver::step();
+    ASSERT_NE(rewardPopup(game), nullptr);
+    rewardPopup(game)->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_EQ(movement(game), "ready_3");
 }
 
 TEST_F(LotteryGameTest, RubyPickAsksFirstAndACancelSendsNothing) {
@@ -153,8 +173,9 @@ TEST_F(LotteryGameTest, RubyPickAsksFirstAndACancelSendsNothing) {
     EXPECT_EQ(sent("23_play_giftbox.php")[0].body["cost_type"].asInt(), 2);
     EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 80);
     EXPECT_EQ(retentions("mini_ruby_run"), 1);
-    // Through the crane to OK, then once more with cancel.
-    engine::TestDriver::advance(2.1f);
+    // Through the crane to OK (the pick waits for the end of the waiting loop, at most 1 s), then
+    // once more with cancel.
+    for (int frame = 0; frame < 4 * 60 && !rewardPopup(game); ++frame) engine::TestDriver::step();
     ASSERT_NE(rewardPopup(game), nullptr);
     rewardPopup(game)->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
     engine::TestDriver::step();
@@ -174,13 +195,18 @@ TEST_F(LotteryGameTest, CloseWaitsForTheWindowsOwnRequest) {
     scene->addChild(game);
     // The start is out and its wheel is up: close and the back key do nothing.
     EXPECT_TRUE(ProgressManager::getInstance()->isProgressWheelShown());
+    EXPECT_TRUE(game->isRequestOut());
     game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
     engine::TestDriver::keyRelease(Key(47));
+    engine::TestDriver::step();
     EXPECT_EQ(game->getParent(), scene);
+    EXPECT_TRUE(sent("23_play_giftbox.php").empty());
     deliver();
     EXPECT_FALSE(ProgressManager::getInstance()->isProgressWheelShown());
+    EXPECT_FALSE(game->isRequestOut());
     EXPECT_EQ(game->getCoinLabel()->getString(), "3,400");
     engine::TestDriver::keyRelease(Key(6));
+    engine::TestDriver::step();
     EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
 }
 
@@ -192,7 +218,9 @@ TEST_F(LotteryGameTest, AFailedStartHidesTheWheelSoTheWindowCanClose) {
     deliver();
     EXPECT_FALSE(game->isRequestOut());
     EXPECT_EQ(game->getCoinLabel()->getString(), "");
-    engine::TestDriver::keyRelease(Key(6));
+    // The wheel went with the failed reply, so the close button closes the window.
+    game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
     EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
 }
 
@@ -235,15 +263,15 @@ TEST_F(LotteryGameTest, CoolTimeCountsDownToTheFreeButton) {
     LotteryGame* game = open();
     EXPECT_FALSE(game->getFreeButton()->isVisible());
     EXPECT_TRUE(game->getFreeWaitButton()->isVisible());
-    engine::TestDriver::advance(1.02f);
+    engine::TestDriver::advance(1.1f);
     EXPECT_FALSE(game->getFreeButton()->isVisible());
     EXPECT_FALSE(game->getCoolTimeLabel()->getString().empty());
-    engine::TestDriver::advance(1.02f);
+    engine::TestDriver::advance(1.0f);
     EXPECT_TRUE(game->getFreeButton()->isVisible());
     EXPECT_FALSE(game->getFreeWaitButton()->isVisible());
     // A huge cool time shows whole seconds within the int range.
     game->startCoolTime(1e30f);
-    engine::TestDriver::advance(1.02f);
+    engine::TestDriver::advance(1.1f);
     EXPECT_FALSE(game->getFreeButton()->isVisible());
 }
 
@@ -263,6 +291,26 @@ TEST_F(LotteryGameTest, FreePickOutsideJapanSendsAtOnce) {
     game->adManagerRewardVideoAdRewarded(2, nullptr);
     ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
     EXPECT_EQ(sent("23_play_giftbox.php").size(), 1u);
+}
+
+TEST_F(LotteryGameTest, JapaneseFreePickWaitsForTheRewardedVideo) {
+    edition::set(edition::Japan);
+    LotteryGame* game = open();
+    EXPECT_FALSE(gctest::hasLabel(game, GCTextDb::getInstance()->getGameCenterText(178)));
+    game->startCoolTime(0);
+    engine::TestDriver::advance(1.02f);
+    ASSERT_TRUE(game->getFreeButton()->isVisible());
+    game->clickPick(game->getFreeButton(), EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "[MaioManager] showRewardVideoAd"));
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
+    EXPECT_TRUE(sent("23_play_giftbox.php").empty());
+    EXPECT_EQ(retentions("mini_free_run"), 0);
+    AdManager::getInstance()->maioManagerRewardPlayer("x", 1);
+    deliver();
+    ASSERT_EQ(sent("23_play_giftbox.php").size(), 1u);
+    EXPECT_EQ(sent("23_play_giftbox.php")[0].body["cost_type"].asInt(), 4);
+    EXPECT_EQ(retentions("mini_free_run"), 1);
 }
 
 TEST_F(LotteryGameTest, RibbonShopPaymentsFloorAtZeroWithinTheIntRange) {
@@ -303,7 +351,7 @@ TEST_F(LotteryGameTest, Screenshot) {
     EXPECT_GT(gold.r, 200);
     EXPECT_GT(gold.g, 150);
     EXPECT_LT(gold.b, 100);
-    const engine::Color4B cabinet = pixel(image, 700, 540);
+    const engine::Color4B cabinet = pixel(image, 675, 540);
     EXPECT_GT(cabinet.r, cabinet.g + 30);
     const engine::Color4B black = pixel(image, 560, 650);
     EXPECT_LT(black.r + black.g + black.b, 30);
