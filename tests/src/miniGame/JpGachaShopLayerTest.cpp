@@ -133,6 +133,20 @@ TEST_F(JpGachaShopLayerTest, YesWithAPayablePriceTellsTheOwnerAndNoTellsNothing)
     EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 300) << "nothing is spent here";
 }
 
+TEST_F(JpGachaShopLayerTest, AConfirmationFormatThatDoesNotFitIsShownUnsubstitutedAndLogged) {
+    addDataRows("UPDATE t_popup SET msg = '%d plays' WHERE no = 5201;");
+    JpGachaShopLayer* shop = open<JpGachaShopLayer>();
+    engine::TestDriver::clearJournal();
+    items<JpGachaShopItem>(shop).at(0)->getBuyItem1()->activate();
+    BasePopupLayer* box = top<BasePopupLayer>();
+    ASSERT_NE(box, nullptr);
+    EXPECT_TRUE(gctest::hasLabel(box, "%d plays"));
+    int logged = 0;
+    for (const std::string& line : engine::TestDriver::journal("log"))
+        logged += line.find("%d plays") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+}
+
 TEST_F(JpGachaShopLayerTest, PricesFollowTheBuyType) {
     JpGachaShopLayer* shop = open<JpGachaShopLayer>();
     JpGachaData* record = DataDB::getInstance()->getJpGachaData(2);
