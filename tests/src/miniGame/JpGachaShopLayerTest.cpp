@@ -3,12 +3,14 @@
 // and the step shop's step numbers and wide items.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
@@ -185,6 +187,26 @@ TEST_F(JpGachaShopLayerTest, TheCloseButtonAndTheBackKeyTellTheOwnerOnce) {
         EXPECT_EQ(owner.closed, 1) << byKey;
         EXPECT_FALSE(onScene(shop)) << byKey;
     }
+}
+
+TEST_F(JpGachaShopLayerTest, ScreenshotOfARunningAndAWaitingGacha) {
+    JpGachaShopLayer* shop = open<JpGachaShopLayer>();
+    const auto listed = items<JpGachaShopItem>(shop);
+    ASSERT_EQ(listed.size(), 2u);
+    screenshot("jpgacha_shop");
+    engine::Image* shot = new engine::Image();
+    ASSERT_TRUE(shot->initWithImageFile(screenshotPath("jpgacha_shop")));
+    // A point of each picture clear of the buttons: the running look is orange, the waiting grey.
+    const auto at = [shot](engine::Node* item) {
+        const engine::Vec2 w = item->convertToWorldSpace(engine::Vec2(60, 350));
+        return shot->getPixel(static_cast<int>(w.x), shot->getHeight() - 1 - static_cast<int>(w.y));
+    };
+    const engine::Color4B running = at(listed[0]), waiting = at(listed[1]);
+    shot->release();
+    EXPECT_GT(running.r, 200);
+    EXPECT_LT(running.b, 100);
+    EXPECT_LT(std::abs(waiting.r - waiting.g), 40);
+    EXPECT_LT(waiting.r, 180);
 }
 
 TEST_F(JpGachaShopLayerTest, StepNumbersAreComputedWideAndCheckedForRange) {
