@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/Edition.h"
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -261,6 +262,27 @@ TEST_F(JpGachaShopLayerTest, StepShopListsStepsByNumberWithWideCells) {
     shop->buyCheckYesCallback(nullptr);
     ASSERT_EQ(owner.selected.size(), 1u);
     EXPECT_EQ(owner.selected[0], std::make_pair(1203, 1));
+}
+
+TEST_F(JpGachaShopLayerTest, ScreenshotOfAWideStep) {
+    useEdition(edition::Japan);
+    reply(R"({"result":"0","gacha_list":[{"no":"1","step":"3","state":"2"}]})");
+    JpStepGachaShopLayer* shop = open<JpStepGachaShopLayer>();
+    const auto listed = items<JpStepGachaShopItem>(shop);
+    ASSERT_EQ(listed.size(), 1u);
+    ASSERT_FLOAT_EQ(listed[0]->getContentSize().width, 1188);
+    screenshot("jpstepgacha_shop");
+    engine::Image* shot = new engine::Image();
+    ASSERT_TRUE(shot->initWithImageFile(screenshotPath("jpstepgacha_shop")));
+    // Step 103's running look, rose, at both ends of the wide picture.
+    for (float x : {60.0f, 1128.0f}) {
+        const engine::Vec2 w = listed[0]->convertToWorldSpace(engine::Vec2(x, 350));
+        const engine::Color4B c =
+            shot->getPixel(static_cast<int>(w.x), shot->getHeight() - 1 - static_cast<int>(w.y));
+        EXPECT_GT(c.r, 200) << x;
+        EXPECT_LT(c.g, 110) << x;
+    }
+    shot->release();
 }
 
 }  // namespace
