@@ -248,7 +248,7 @@ INSERT INTO t_jpgacha VALUES
     (2, '디저트 카드 뽑기', 'jpgacha_image/gacha_2_prev.png', 'jpgacha_image/gacha_2_run.png',
         'https://content.example.com/gacha/2', 'https://content.example.com/gacha/2/run', 1, 2, 0, 5000, 10, 4, 0, 100, 1, 3);
 
--- Step gacha: 1 -> 2 -> 3 -> 1.
+-- Step gacha: a row's number is gacha x 100 + step; gacha 1 runs 101 -> 102 -> 103 -> 101.
 CREATE TABLE t_jpstepgacha_step (
     no INTEGER PRIMARY KEY,
     name TEXT,
@@ -268,11 +268,11 @@ CREATE TABLE t_jpstepgacha_step (
     cost_count_ticket INTEGER
 );
 INSERT INTO t_jpstepgacha_step VALUES
-    (1, '스텝 1', 1, 2, '10회 뽑기 할인', '', 'jpgacha_image/step_1_prev.png', 'jpgacha_image/step_1_run.png',
+    (101, '스텝 1', 1, 102, '10회 뽑기 할인', '', 'jpgacha_image/step_1_prev.png', 'jpgacha_image/step_1_run.png',
         'https://content.example.com/step/1', 'https://content.example.com/step/1/run', 10, 4, 0, 200, 0, 0, 0, 0, 1, 1),
-    (2, '스텝 2', 1, 3, '10회 뽑기 + 단축권', '요리 시간 단축권', 'jpgacha_image/step_2_prev.png', 'jpgacha_image/step_2_run.png',
+    (102, '스텝 2', 1, 103, '10회 뽑기 + 단축권', '요리 시간 단축권', 'jpgacha_image/step_2_prev.png', 'jpgacha_image/step_2_run.png',
         'https://content.example.com/step/2', 'https://content.example.com/step/2/run', 10, 4, 0, 250, 0, 0, 0, 0, 1, 1),
-    (3, '스텝 3', 2, 1, '10회 뽑기 + 희귀 카드 확정', '희귀 카드', 'jpgacha_image/step_3_prev.png', 'jpgacha_image/step_3_run.png',
+    (103, '스텝 3', 2, 101, '10회 뽑기 + 희귀 카드 확정', '희귀 카드', 'jpgacha_image/step_3_prev.png', 'jpgacha_image/step_3_run.png',
         'https://content.example.com/step/3', 'https://content.example.com/step/3/run', 10, 4, 0, 300, 1, 4, 0, 30, 0, 0);
 
 CREATE TABLE t_jpcookfast_multi (

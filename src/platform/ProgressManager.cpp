@@ -12,9 +12,11 @@ void call(const char* method) {
 }  // namespace
 
 void ProgressManager::showProgressWheel() {
+    _wheelShown = true;
     call("showProgressWheel");
 }
 void ProgressManager::hideProgressWheel() {
+    _wheelShown = false;
     call("hideProgressWheel");
 }
 void ProgressManager::showProgressBar() {

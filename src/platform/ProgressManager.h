@@ -1,5 +1,5 @@
 // The host's progress wheel and progress bar ("util/progress/ProgressJNI"); every call is passed
-// on at once, nothing is counted here.
+// on at once; only whether the wheel is up is kept.
 #pragma once
 
 #include "engine/Ref.h"
@@ -14,7 +14,10 @@ public:
     void showProgressBar();
     void hideProgressBar();
     void setProgressBarPercentage(int percent);
+    // Whether the wheel was shown and not hidden since.
+    bool isProgressWheelShown() const { return _wheelShown; }
 
 private:
     ProgressManager() = default;
+    bool _wheelShown = false;
 };

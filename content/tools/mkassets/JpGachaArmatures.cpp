@@ -1,7 +1,10 @@
 // The gacha armatures under code_fix/jpgacha/jpgacha_anim/: "gotcha_1" to "gotcha_3", a card glow
 // per grade in bronze, silver and gold, with the looping "Ready" and "Finish" and the opening
 // "Anim_Start", "Anim_Reward" and "Anim_End" played once, 30 frames (0.5 s) each; and "Shuffle",
-// the deck shuffled before the deal, "anim_start", "anim_reward" and "anim_end" once, 30 frames each.
+// the deck shuffled before the deal, "anim_start", "anim_reward" and "anim_end" once, 30 frames each;
+// the gacha shop's pictures of each gacha and step; and the ad gacha's reveal "minigame_newgacha"
+// under code_fix/jpadgacha/jpadgacha_anim/, one movement of 60 frames (1 s) played once that ends
+// on a gold box; and the card screens' background under code_fix/jpgacha/jpgacha_image/.
 #include <string>
 
 #include "Assets.h"
@@ -61,12 +64,69 @@ bool makeShuffle(const Output& out) {
     return writeArmature(out, kDir, arm, sheet);
 }
 
+bool makeAdGachaReveal(const Output& out) {
+    Sheet sheet;
+    sheet.add("minigame_newgacha_box.png", 360, 300, [](cairo_t* cr, double w, double h) {
+        drawFramed(cr, 0, 0, w, h, Rgb{1.0, 0.80, 0.15}, 10);
+        cairo_set_source_rgb(cr, 0.85, 0.15, 0.20);
+        cairo_rectangle(cr, w / 2 - 20, 10, 40, h - 20);
+        cairo_fill(cr);
+    });
+    ArmatureFile arm{"minigame_newgacha", {{"box", "", 0, 0, 0, {"minigame_newgacha_box.png"}}}, {}};
+    arm.movements.push_back(
+        {"open",
+         60,
+         false,
+         {{"box", {{0, 0, 0, 0.2, 0.2, 0}, {40, 0, 0, 1.2, 1.2, 0}, {60, 0, 0, 1, 1, 0}}}}});
+    return writeArmature(out, "download/files/gm/code_fix/jpadgacha/jpadgacha_anim", arm, sheet);
+}
+
+// The card screens' background, smaller than the screen so that the black dim shows around it.
+bool makeGachaBackground(const Output& out) {
+    return writePicture(out.path("download/files/gm/code_fix/jpgacha/jpgacha_image/jpgacha_bg.png"), 1600,
+                        900, [](cairo_t* cr, double w, double h) {
+                            drawFramed(cr, 0, 0, w, h, Rgb{0.16, 0.10, 0.30}, 6);
+                        });
+}
+
+// The shop pictures the gacha and step rows name: a running look (bright, with a band) and a
+// waiting look (grey) per gacha and step, as large as the shop item; step 3 is a wide step.
+bool makeGachaShopPictures(const Output& out) {
+    struct Look {
+        const char* name;
+        int w;
+        Rgb run;
+    };
+    const Look looks[] = {{"gacha_1", 396, {0.95, 0.55, 0.20}},
+                          {"gacha_2", 396, {0.55, 0.35, 0.90}},
+                          {"step_1", 396, {0.20, 0.70, 0.45}},
+                          {"step_2", 396, {0.20, 0.55, 0.85}},
+                          {"step_3", 1188, {0.90, 0.30, 0.45}}};
+    for (const Look& l : looks) {
+        const Rgb run = l.run;
+        const std::string base = std::string("download/files/gm/jpgacha_image/") + l.name;
+        if (!writePicture(out.path(base + "_run.png"), l.w, 581, [run](cairo_t* cr, double w, double h) {
+                drawFramed(cr, 0, 0, w, h, run, 8);
+                cairo_set_source_rgb(cr, 1.0, 0.95, 0.70);
+                cairo_rectangle(cr, 8, h * 0.18, w - 16, 40);
+                cairo_fill(cr);
+            }))
+            return false;
+        const Rgb grey{0.45 + run.r * 0.15, 0.45 + run.g * 0.15, 0.45 + run.b * 0.15};
+        if (!writePicture(out.path(base + "_prev.png"), l.w, 581,
+                          [grey](cairo_t* cr, double w, double h) { drawFramed(cr, 0, 0, w, h, grey, 8); }))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool makeJpGachaArmatures(const Output& out) {
     for (int grade = 1; grade <= 3; ++grade)
         if (!makeCardGlow(out, grade)) return false;
-    return makeShuffle(out);
+    return makeShuffle(out) && makeGachaShopPictures(out) && makeAdGachaReveal(out) &&
+           makeGachaBackground(out);
 }
 
 }  // namespace assets

@@ -23,6 +23,7 @@
 #include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
+#include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
@@ -53,6 +54,32 @@ template <class T>
 Make make() {
     return [] { return static_cast<engine::Node*>(T::create()); };
 }
+
+// The lottery window with its reply members recorded; the start request its opening sends is
+// dropped, so only the row's own request answers.
+class RecordingLottery : public LotteryGame {
+public:
+    static RecordingLottery* create() {
+        auto* game = new RecordingLottery();
+        EXPECT_TRUE(game->init());
+        game->autorelease();
+        HttpClientHelper::getInstance()->clear();
+        return game;
+    }
+    void refreshData(const LotteryData& data) override {
+        replyseam::note("LotteryGame", "refreshData",
+                        std::to_string(data.ribbon) + "," + std::to_string(data.coin) + "," +
+                            std::to_string(data.cash) + "," + std::to_string(data.giftbox_qty) + "," +
+                            std::to_string(data.cost_type) + "/" + std::to_string(data.cost_no) + "/" +
+                            std::to_string(data.cost_qty));
+    }
+    void changeWaitAnimation() override { replyseam::note("LotteryGame", "changeWaitAnimation"); }
+    void removeBlind() override { replyseam::note("LotteryGame", "removeBlind"); }
+    void setRewardJsonData(const Json::Value& list) override {
+        replyseam::note("LotteryGame", "setRewardJsonData", list);
+    }
+    void startPickAnimation() override { replyseam::note("LotteryGame", "startPickAnimation"); }
+};
 
 Make miniJp() {
     return [] { return static_cast<engine::Node*>(RecordingMiniProfileJp::create("b")); };
@@ -179,11 +206,11 @@ std::vector<RouteCase> routeCases() {
          {on("BoardLayer", "requestBoardList")}},
         {"LotteryStart",
          SEND(requestLotteryStart(n)),
-         [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
+         make<RecordingLottery>(),
          {on("LotteryGame", "refreshData", "12,0,0,0,0/0/0"), on("LotteryGame", "changeWaitAnimation")}},
         {"LotteryPick",
          SEND(requestLotteryPick(n, 1)),
-         [] { return static_cast<engine::Node*>(LotteryGame::create(nullptr)); },
+         make<RecordingLottery>(),
          {on("LotteryGame", "removeBlind"), on("LotteryGame", "refreshData", "12,0,0,0,0/0/0"),
           on("LotteryGame", "setRewardJsonData", member("reward_list")),
           on("LotteryGame", "startPickAnimation")}},

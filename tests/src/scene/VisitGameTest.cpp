@@ -692,14 +692,13 @@ TEST_F(VisitGameTest, TheAdGachaGoesThroughThePopupTheVideoAndTheReveal) {
     game->adManagerRewardVideoAdRewarded(AdManager::COOK_ITEM, offering);
     EXPECT_EQ(sentCount("19_gacha_touch.php"), 0) << "another video type";
     const int gold = PlayerUser::getInstance()->getGold();
-    JpAdGachaGame::Calls::getInstance()->rewards.clear();
+    EXPECT_EQ(onScene<JpAdGachaGame>(), nullptr);
     AdManager::getInstance()->adMobManagerRewardPlayer("reward", 1);
     EXPECT_EQ(sentCount("19_gacha_touch.php"), 1);
     TestDriver::advance(3.2f);
     EXPECT_EQ(offering->getPromoState(), 0);
     EXPECT_FALSE(game->getAdGachaMenu()->isVisible()) << "none left";
-    ASSERT_EQ(JpAdGachaGame::Calls::getInstance()->rewards.size(), 1u);
-    EXPECT_EQ(JpAdGachaGame::Calls::getInstance()->rewards[0], RewardInfo(2, 0, 30));
+    EXPECT_NE(onScene<JpAdGachaGame>(), nullptr) << "the reveal";
     EXPECT_EQ(drops(game), 0);
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), gold);
 }

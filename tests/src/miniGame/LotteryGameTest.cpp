@@ -1,0 +1,361 @@
+// The lottery window over the loopback server: the start, the gold and ruby picks with their charge
+// and prizes, the crane through to the reward popup, the display poll, the cool time, the ribbon
+// counter, and the close that waits for the window's own request.
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <string>
+#include <vector>
+
+#include "adaptor/GameAdaptor.h"
+#include "base/ui/ArmatureEx.h"
+#include "engine/TestDriver.h"
+#include "engine/ui/Control.h"
+#include "game/manager/InvenItemManager.h"
+#include "game/user/PlayerUser.h"
+#include "gamecenter/layerUtil/GCPopUp.h"
+#include "gamecenter/util/GCTextDb.h"
+#include "host/ScriptedHost.h"
+#include "miniGame/LotteryGame.h"
+#include "miniGame/LotteryRewardPopUp.h"
+#include "platform/AdManager.h"
+#include "platform/ProgressManager.h"
+#include "src/gamecenter/GCPacketTestSupport.h"
+#include "src/support/SceneQuery.h"
+
+namespace {
+
+using engine::extension::ControlButton;
+using EventType = engine::extension::Control::EventType;
+using Key = engine::EventKeyboard::KeyCode;
+
+const char kStart[] =
+    R"({"result":"0","ribbon":"12","coin":"3400","cash":"120","wating_ani":"1","giftbox_qty":"37",
+"giftbox_max":"50","polling_time":"5","cool_time":"90","help_url":"http://help.example/"})";
+const char kGoldPick[] =
+    R"({"result":"0","ribbon":"12","coin":"2900","cash":"120","wating_ani":"1","giftbox_qty":"36",
+"cost_type":"2","cost_no":"0","cost_qty":"1000","crane_ani":"2","high_grade":"3","cool_time":"90",
+"reward_list":[{"type":"2","qty":"500","object":"0","obj_time":"0"},{"type":"10","qty":"2","object":"1001"}]})";
+const char kDisplay[] =
+    R"({"result":"0","giftbox_qty":"35","wating_ani":"1","times_no":"7",
+"display_list":[{"message":"A won gold"},{"message":"B won a box"}]})";
+
+class LotteryGameTest : public GCPacketTest {
+protected:
+    void SetUp() override {
+        GCPacketTest::SetUp();
+        PlayerUser::getInstance()->setGold(5000);
+        PlayerUser::getInstance()->setRuby(100);
+        answerJson("23_start_giftbox.php", kStart);
+        answerJson("23_play_giftbox.php", kGoldPick);
+        answerJson("23_get_giftbox_display.php", kDisplay);
+    }
+    LotteryGame* open() {
+        LotteryGame* game = LotteryGame::create(nullptr);
+        EXPECT_NE(game, nullptr);
+        scene->addChild(game);
+        deliver();  // start
+        deliver();  // first poll
+        return game;
+    }
+    static ControlButton* pickButton(LotteryGame* game, int kind) {
+        for (engine::Node* n : game->getContentLayer()->getChildren())
+            if (auto* b = dynamic_cast<ControlButton*>(n))
+                if (b->getTag() == kind && b != game->getFreeWaitButton()) return b;
+        return nullptr;
+    }
+    static void press(LotteryGame* game, int kind) {
+        ControlButton* b = pickButton(game, kind);
+        ASSERT_NE(b, nullptr);
+        game->clickPick(b, EventType::TOUCH_UP_INSIDE);
+    }
+    static int retentions(const std::string& name) {
+        int n = 0;
+        for (const auto& call : host::ScriptedHost::callsTo(host::classes::kIgaw, "retention"))
+            n += !call.args.empty() && call.args[0].s == name;
+        return n;
+    }
+    static std::string movement(LotteryGame* game) {
+        return game->getArmature()->getAnimation()->getCurrentMovementID();
+    }
+    LotteryRewardPopUp* rewardPopup(LotteryGame* game) {
+        return testsupport::findNode<LotteryRewardPopUp>(game);
+    }
+};
+
+TEST_F(LotteryGameTest, GoldPickChargesPaysPlaysTheCraneAndReturnsToWaiting) {
+    LotteryGame* game = open();
+    ASSERT_NE(game->getArmature(), nullptr);
+    EXPECT_EQ(game->getRibbonLabel()->getString(), "12");
+    EXPECT_EQ(game->getCoinLabel()->getString(), "3,400");
+    EXPECT_EQ(game->getCashLabel()->getString(), "120");
+    EXPECT_EQ(game->getGiftMaxLabel()->getString(), "50");
+    EXPECT_EQ(game->getGiftCountLabel()->getString(), "?");
+    EXPECT_TRUE(game->getBlindLabel()->isVisible());
+    EXPECT_EQ(retentions("mini_visit"), 1);
+    EXPECT_EQ(retentions("mini_ribon_visit"), 1);
+    // The first poll carries times_no 0 alone; the display reply makes three ticker labels.
+    ASSERT_EQ(sent("23_get_giftbox_display.php").size(), 1u);
+    const Json::Value poll = sent("23_get_giftbox_display.php")[0].body;
+    EXPECT_EQ(poll["times_no"].asInt(), 0);
+    EXPECT_FALSE(poll.isMember("user_id"));
+    EXPECT_EQ(game->getTimesNo(), 7);
+    EXPECT_EQ(game->getDisplayLabels().size(), 3u);
+    EXPECT_EQ(game->getGiftCountLabel()->getString(), "?");
+
+    const int items = InvenItemManager::getInstance()->getNum(1001, 0);
+    press(game, 1);
+    EXPECT_EQ(retentions("mini_coin_run"), 1);
+    deliver();  // pick
+    ASSERT_EQ(sent("23_play_giftbox.php").size(), 1u);
+    EXPECT_EQ(sent("23_play_giftbox.php")[0].body["cost_type"].asInt(), 1);
+    EXPECT_EQ(PlayerUser::getInstance()->getGold(), 5000 - 1000 + 500);
+    EXPECT_EQ(InvenItemManager::getInstance()->getNum(1001, 0), items + 2);
+    EXPECT_EQ(game->getGiftCountLabel()->getString(), "36");
+    EXPECT_FALSE(game->getBlindLabel()->isVisible());
+    EXPECT_FALSE(game->getContentLayer()->isVisible());
+    EXPECT_EQ(movement(game), "event_2");
+    EXPECT_EQ(game->getRewards().size(), 2u);
+    // The poll after the pick echoes the last times_no.
+    deliver();
+    ASSERT_GE(sent("23_get_giftbox_display.php").size(), 2u);
+    EXPECT_EQ(sent("23_get_giftbox_display.php")[1].body["times_no"].asInt(), 7);
+
+    // The back key does nothing while the crane moves.
+    engine::TestDriver::keyRelease(Key(6));
+    engine::TestDriver::step();
+    EXPECT_EQ(game->getParent(), scene);
+    engine::TestDriver::advance(1.05f - 1.0f / 60);
+    EXPECT_EQ(movement(game), "3");
+    EXPECT_EQ(rewardPopup(game), nullptr);
+    engine::TestDriver::advance(1.05f);
+    LotteryRewardPopUp* popup = rewardPopup(game);
+    ASSERT_NE(popup, nullptr);
+    popup->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_TRUE(game->getRewards().empty());
+    EXPECT_TRUE(game->getContentLayer()->isVisible());
+    EXPECT_EQ(movement(game), "ready_1");
+    // Charged and paid once only.
+    EXPECT_EQ(PlayerUser::getInstance()->getGold(), 4500);
+}
+
+TEST_F(LotteryGameTest, APollDuringThePickKeepsTheCraneAndWaitsWithTheNewMovementAfter) {
+    LotteryGame* game = open();
+    press(game, 1);
+    deliver();  // pick
+    ASSERT_EQ(movement(game), "event_2");
+    answerJson("23_get_giftbox_display.php",
+               R"({"result":"0","wating_ani":"3","times_no":"8","display_list":[]})");
+    game->startPolling();
+    deliver();
+    EXPECT_EQ(game->getData().wating_ani, 3);
+    EXPECT_EQ(movement(game), "event_2");
+    for (int frame = 0; frame < 4 * 60 && !rewardPopup(game); ++frame) engine::TestDriver::step();
+    ASSERT_NE(rewardPopup(game), nullptr);
+    rewardPopup(game)->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_EQ(movement(game), "ready_3");
+}
+
+TEST_F(LotteryGameTest, RubyPickAsksFirstAndACancelSendsNothing) {
+    answerJson("23_play_giftbox.php",
+               R"({"result":"0","cash":"100","cost_type":"4","cost_no":"0","cost_qty":"20","crane_ani":"1",
+"high_grade":"1","reward_list":[]})");
+    LotteryGame* game = open();
+    press(game, 2);
+    GCPopUp* confirm = testsupport::findNode<GCPopUp>(scene);
+    ASSERT_NE(confirm, nullptr);
+    EXPECT_TRUE(sent("23_play_giftbox.php").empty());
+    confirm->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
+    deliver();
+    ASSERT_EQ(sent("23_play_giftbox.php").size(), 1u);
+    EXPECT_EQ(sent("23_play_giftbox.php")[0].body["cost_type"].asInt(), 2);
+    EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 80);
+    EXPECT_EQ(retentions("mini_ruby_run"), 1);
+    // Through the crane to OK (the pick waits for the end of the waiting loop, at most 1 s), then
+    // once more with cancel.
+    for (int frame = 0; frame < 4 * 60 && !rewardPopup(game); ++frame) engine::TestDriver::step();
+    ASSERT_NE(rewardPopup(game), nullptr);
+    rewardPopup(game)->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    press(game, 2);
+    confirm = testsupport::findNode<GCPopUp>(scene);
+    ASSERT_NE(confirm, nullptr);
+    confirm->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
+    EXPECT_EQ(sent("23_play_giftbox.php").size(), 1u);
+    EXPECT_EQ(PlayerUser::getInstance()->getRuby(), 80);
+}
+
+TEST_F(LotteryGameTest, CloseWaitsForTheWindowsOwnRequest) {
+    LotteryGame* game = LotteryGame::create(nullptr);
+    ASSERT_NE(game, nullptr);
+    scene->addChild(game);
+    // The start is out and its wheel is up: close and the back key do nothing.
+    EXPECT_TRUE(ProgressManager::getInstance()->isProgressWheelShown());
+    EXPECT_TRUE(game->isRequestOut());
+    game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::keyRelease(Key(47));
+    engine::TestDriver::step();
+    EXPECT_EQ(game->getParent(), scene);
+    EXPECT_TRUE(sent("23_play_giftbox.php").empty());
+    deliver();
+    EXPECT_FALSE(ProgressManager::getInstance()->isProgressWheelShown());
+    EXPECT_FALSE(game->isRequestOut());
+    EXPECT_EQ(game->getCoinLabel()->getString(), "3,400");
+    engine::TestDriver::keyRelease(Key(6));
+    engine::TestDriver::step();
+    EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
+}
+
+TEST_F(LotteryGameTest, AFailedStartHidesTheWheelSoTheWindowCanClose) {
+    answerWith("23_start_giftbox.php", LoopbackServer::Reply{500, "broken"});
+    LotteryGame* game = LotteryGame::create(nullptr);
+    ASSERT_NE(game, nullptr);
+    scene->addChild(game);
+    deliver();
+    EXPECT_FALSE(game->isRequestOut());
+    EXPECT_EQ(game->getCoinLabel()->getString(), "");
+    // The wheel went with the failed reply, so the close button closes the window.
+    game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
+}
+
+// Crane and reveal numbers outside the armature's movements: the stage is skipped, not stuck.
+struct StageCase {
+    const char* name;
+    const char* crane;
+    const char* grade;
+    const char* firstMovement;  // after the pick reply
+};
+
+class LotteryStageTest : public LotteryGameTest, public ::testing::WithParamInterface<StageCase> {};
+
+TEST_P(LotteryStageTest, AStageThatCannotPlayGoesStraightOn) {
+    const StageCase& c = GetParam();
+    answerJson("23_play_giftbox.php", std::string(R"({"result":"0","crane_ani":")") + c.crane +
+                                          R"(","high_grade":")" + c.grade +
+                                          R"(","reward_list":[{"type":"2","qty":"7","object":"0"}]})");
+    LotteryGame* game = open();
+    press(game, 1);
+    deliver();
+    EXPECT_EQ(movement(game), c.firstMovement);
+    engine::TestDriver::advance(2.1f);
+    LotteryRewardPopUp* popup = rewardPopup(game);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(PlayerUser::getInstance()->getGold(), 5007);
+    popup->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_TRUE(game->getContentLayer()->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Rows, LotteryStageTest,
+                         ::testing::Values(StageCase{"NoCrane", "9", "2", "2"},
+                                           StageCase{"NoReveal", "3", "0", "event_3"},
+                                           StageCase{"Neither", "0", "7", "ready_1"}),
+                         [](const ::testing::TestParamInfo<StageCase>& info) { return info.param.name; });
+
+TEST_F(LotteryGameTest, CoolTimeCountsDownToTheFreeButton) {
+    answerJson("23_start_giftbox.php", R"({"result":"0","cool_time":"2"})");
+    LotteryGame* game = open();
+    EXPECT_FALSE(game->getFreeButton()->isVisible());
+    EXPECT_TRUE(game->getFreeWaitButton()->isVisible());
+    engine::TestDriver::advance(1.1f);
+    EXPECT_FALSE(game->getFreeButton()->isVisible());
+    EXPECT_FALSE(game->getCoolTimeLabel()->getString().empty());
+    engine::TestDriver::advance(1.0f);
+    EXPECT_TRUE(game->getFreeButton()->isVisible());
+    EXPECT_FALSE(game->getFreeWaitButton()->isVisible());
+    // A huge cool time shows whole seconds within the int range.
+    game->startCoolTime(1e30f);
+    engine::TestDriver::advance(1.1f);
+    EXPECT_FALSE(game->getFreeButton()->isVisible());
+}
+
+TEST_F(LotteryGameTest, FreePickOutsideJapanSendsAtOnce) {
+    LotteryGame* game = open();
+    game->startCoolTime(0);
+    engine::TestDriver::advance(1.02f);
+    ASSERT_TRUE(game->getFreeButton()->isVisible());
+    game->clickPick(game->getFreeButton(), EventType::TOUCH_UP_INSIDE);
+    deliver();
+    ASSERT_EQ(sent("23_play_giftbox.php").size(), 1u);
+    EXPECT_EQ(sent("23_play_giftbox.php")[0].body["cost_type"].asInt(), 4);
+    EXPECT_EQ(retentions("mini_free_run"), 1);
+    // The reply's cool time starts again.
+    EXPECT_FLOAT_EQ(game->getCoolTimeRemain(), 90.0f);
+    // A video reward of another type reaching the window sends nothing.
+    game->adManagerRewardVideoAdRewarded(2, nullptr);
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
+    EXPECT_EQ(sent("23_play_giftbox.php").size(), 1u);
+}
+
+TEST_F(LotteryGameTest, JapaneseFreePickWaitsForTheRewardedVideo) {
+    edition::set(edition::Japan);
+    LotteryGame* game = open();
+    EXPECT_FALSE(gctest::hasLabel(game, GCTextDb::getInstance()->getGameCenterText(178)));
+    game->startCoolTime(0);
+    engine::TestDriver::advance(1.02f);
+    ASSERT_TRUE(game->getFreeButton()->isVisible());
+    game->clickPick(game->getFreeButton(), EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "[MaioManager] showRewardVideoAd"));
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
+    EXPECT_TRUE(sent("23_play_giftbox.php").empty());
+    EXPECT_EQ(retentions("mini_free_run"), 0);
+    AdManager::getInstance()->maioManagerRewardPlayer("x", 1);
+    deliver();
+    ASSERT_EQ(sent("23_play_giftbox.php").size(), 1u);
+    EXPECT_EQ(sent("23_play_giftbox.php")[0].body["cost_type"].asInt(), 4);
+    EXPECT_EQ(retentions("mini_free_run"), 1);
+}
+
+TEST_F(LotteryGameTest, RibbonShopPaymentsFloorAtZeroWithinTheIntRange) {
+    LotteryGame* game = open();
+    game->libonShopMinusCost(10, 5004, 5);
+    EXPECT_EQ(game->getRibbonLabel()->getString(), "7");
+    game->libonShopMinusCost(10, 5004, 30);
+    EXPECT_EQ(game->getRibbonCount(), 0);
+    EXPECT_EQ(game->getRibbonLabel()->getString(), "0");
+    game->libonShopMinusCost(10, 5004, INT_MIN);
+    EXPECT_EQ(game->getRibbonCount(), INT_MAX);
+}
+
+TEST_F(LotteryGameTest, TickerShowsTheMessagesInTurnAcrossPasses) {
+    LotteryGame* game = open();
+    const auto& labels = game->getDisplayLabels();
+    ASSERT_EQ(labels.size(), 3u);
+    // Gap 5 s, move 10 s: the labels start at 0, 5 and 10 s.
+    engine::TestDriver::step();
+    engine::TestDriver::advance(10.1f);
+    EXPECT_EQ(labels.at(0)->getString(), "A won gold");
+    EXPECT_EQ(labels.at(1)->getString(), "B won a box");
+    EXPECT_EQ(labels.at(2)->getString(), "A won gold");
+    // The second pass starts when the last label ends (20 s), with B still queued.
+    engine::TestDriver::advance(10.1f);
+    EXPECT_EQ(labels.at(0)->getString(), "B won a box");
+}
+
+// The window at 1920 x 1080 after its start and first poll.
+TEST_F(LotteryGameTest, Screenshot) {
+    LotteryGame* game = open();
+    engine::TestDriver::advance(0.5f);
+    engine::Image image;
+    ASSERT_TRUE(shoot("lottery_game.png", image));
+    // The gold pick button (yellow) on the right, the cabinet (dark red) in the middle, black
+    // between the gift boxes and the cabinet.
+    const engine::Color4B gold = pixel(image, 1708 - 100, 316);
+    EXPECT_GT(gold.r, 200);
+    EXPECT_GT(gold.g, 150);
+    EXPECT_LT(gold.b, 100);
+    const engine::Color4B cabinet = pixel(image, 675, 540);
+    EXPECT_GT(cabinet.r, cabinet.g + 30);
+    const engine::Color4B black = pixel(image, 560, 650);
+    EXPECT_LT(black.r + black.g + black.b, 30);
+    EXPECT_TRUE(game->getContentLayer()->isVisible());
+}
+
+}  // namespace
