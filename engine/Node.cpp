@@ -22,15 +22,15 @@ uint64_t g_parentChanges = 0;
 
 // The children a lifecycle walk visits, as they were when it began (a child's handler may add or
 // remove siblings). Kept on one shared stack, so walking a large area allocates nothing per parent;
-// nested walks stack above and are gone before the outer one ends. A child that leaves the walked
-// parent while the walk is on is held by the walk until it ends, so every child it visits is alive;
-// the rest are not touched for it.
+// nested walks stack above and are gone before the outer one ends. A child of the snapshot that
+// leaves the walked parent while the walk is on is held by the walk until it ends, so every child
+// it visits is alive; the rest are not touched for it.
 class ChildSnapshot {
 public:
     // Passes over many children load each a few ahead of its turn.
     static constexpr size_t kAhead = 8;
     ChildSnapshot(const Node* parent, const Vector<Node*>& children)
-        : _parent(parent), _stack(stack()), _base(_stack.size()) {
+        : _parent(parent), _arrivals(g_arrival), _stack(stack()), _base(_stack.size()) {
         const auto& v = children.data();
         _stack.insert(_stack.end(), v.begin(), v.end());
         _end = _stack.size();
@@ -47,14 +47,21 @@ public:
     Node* operator[](size_t i) const { return _stack[_base + i]; }
 
     static bool walking() { return !walks().empty(); }
-    // `child` leaves `parent`: the outermost walk over that parent holds it until it ends.
+    // `child` leaves `parent`: the outermost walk over that parent whose snapshot has it holds it
+    // (once) until it ends.
     static void takenAway(const Node* parent, Node* child) {
-        for (ChildSnapshot* w : walks())
-            if (w->_parent == parent) {
-                child->retain();
-                w->_takenAway.push_back(child);
-                return;
+        for (ChildSnapshot* w : walks()) {
+            if (w->_parent != parent) continue;
+            // One that arrived or moved since the snapshot is looked for; it may be held already.
+            if (child->getOrderOfArrival() > w->_arrivals) {
+                if (!w->has(child)) continue;
+                if (std::find(w->_takenAway.begin(), w->_takenAway.end(), child) != w->_takenAway.end())
+                    return;
             }
+            child->retain();
+            w->_takenAway.push_back(child);
+            return;
+        }
     }
 
 private:
@@ -66,32 +73,27 @@ private:
         thread_local std::vector<ChildSnapshot*> w;
         return w;
     }
-    // In the snapshot's order, as when the walk held every child; then any it did not hold. By
-    // index: a release may end a node whose own teardown walks (and so grows) the stack.
+    bool has(const Node* child) const {
+        const auto begin = _stack.begin() + static_cast<std::ptrdiff_t>(_base);
+        const auto end = _stack.begin() + static_cast<std::ptrdiff_t>(_end);
+        return std::find(begin, end, child) != end;
+    }
+    // In the snapshot's order, as when the walk held every child. By index: a release may end a node
+    // whose own teardown walks (and so grows) the stack.
     void releaseTakenAway() {
         if (_takenAway.empty()) return;
         std::vector<Node*> held;
         held.swap(_takenAway);
-        if (held.size() > 1) {
-            std::sort(held.begin(), held.end());
-            std::vector<bool> done(held.size());
-            for (size_t i = _base; i < _end; ++i) {
-                auto at = std::equal_range(held.begin(), held.end(), _stack[i]);
-                for (auto it = at.first; it != at.second; ++it) {
-                    const size_t k = static_cast<size_t>(it - held.begin());
-                    if (done[k]) continue;
-                    done[k] = true;
-                    held[k]->release();
-                    break;
-                }
-            }
-            for (size_t k = 0; k < held.size(); ++k)
-                if (!done[k]) held[k]->release();
+        if (held.size() == 1) {
+            held[0]->release();
             return;
         }
-        held[0]->release();
+        std::sort(held.begin(), held.end());
+        for (size_t i = _base; i < _end; ++i)
+            if (std::binary_search(held.begin(), held.end(), _stack[i])) _stack[i]->release();
     }
     const Node* _parent;
+    uint64_t _arrivals;  // the last arrival number given out when the snapshot was taken
     std::vector<Node*>& _stack;
     size_t _base;
     size_t _end;
