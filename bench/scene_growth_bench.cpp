@@ -2,6 +2,7 @@
 // nodes so the two figures of one run can be compared (the larger should stay within 12x).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -99,30 +100,51 @@ Node* buildArea(Scene* scene, int count) {
     return area;
 }
 
+// Set-up and teardown are timed over 3,600 nodes per timing pause: one area of 3,600 or ten of 360
+// side by side, so each figure is the same work measured the same way and the small one is not
+// mostly the clock and the pause. The "area" counter is the time per area (compare the two sizes
+// by it); the time column is per 3,600 nodes.
+constexpr int kNodesPerPause = 3600;
+
+int areasPerPause(int count) {
+    return std::max(1, kNodesPerPause / count);
+}
+
+void countPerArea(benchmark::State& state, int areas) {
+    state.counters["area"] = benchmark::Counter(
+        areas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_AreaSetUp(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const int areas = areasPerPause(count);
     Area a(0);
+    std::vector<Node*> built(static_cast<size_t>(areas));
     for (auto _ : state) {
-        Node* area = buildArea(a.scene, count);
+        for (Node*& area : built) area = buildArea(a.scene, count);
         state.PauseTiming();
-        area->removeFromParentAndCleanup(true);
+        for (Node* area : built) area->removeFromParentAndCleanup(true);
         Director::getInstance()->mainLoop(1.0f / 60);
         state.ResumeTiming();
     }
+    countPerArea(state, areas);
 }
 BENCHMARK(BM_AreaSetUp)->Arg(360)->Arg(3600)->Unit(benchmark::kMicrosecond);
 
 void BM_AreaTearDown(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const int areas = areasPerPause(count);
     Area a(0);
+    std::vector<Node*> built(static_cast<size_t>(areas));
     for (auto _ : state) {
         state.PauseTiming();
-        Node* area = buildArea(a.scene, count);
+        for (Node*& area : built) area = buildArea(a.scene, count);
         Director::getInstance()->mainLoop(1.0f / 60);
         state.ResumeTiming();
-        area->removeFromParentAndCleanup(true);
+        for (Node* area : built) area->removeFromParentAndCleanup(true);
         Director::getInstance()->mainLoop(1.0f / 60);
     }
+    countPerArea(state, areas);
 }
 BENCHMARK(BM_AreaTearDown)->Arg(360)->Arg(3600)->Unit(benchmark::kMicrosecond);
 
