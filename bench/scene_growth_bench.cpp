@@ -150,4 +150,19 @@ BENCHMARK(BM_AreaTearDown)->Arg(360)->Arg(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// By default each figure is run five times, both sizes in turns and in a shuffled order, so a machine
+// busy with other work slows both alike; compare the medians. Flags given on the command line come
+// after these and win.
+int main(int argc, char** argv) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char repetitions[] = "--benchmark_repetitions=5";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, {interleave, repetitions});
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
