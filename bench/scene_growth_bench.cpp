@@ -2,6 +2,7 @@
 // nodes so the two figures of one run can be compared (the larger should stay within 12x).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/Actions.h"
@@ -99,33 +100,69 @@ Node* buildArea(Scene* scene, int count) {
     return area;
 }
 
+// Set-up and teardown are timed over 3,600 nodes per timing pause: one area of 3,600 or ten of 360
+// side by side, so each figure is the same work measured the same way and the small one is not
+// mostly the clock and the pause. The "area" counter is the time per area (compare the two sizes
+// by it); the time column is per 3,600 nodes.
+constexpr int kNodesPerPause = 3600;
+
+int areasPerPause(int count) {
+    return std::max(1, kNodesPerPause / count);
+}
+
+void countPerArea(benchmark::State& state, int areas) {
+    state.counters["area"] = benchmark::Counter(
+        areas, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 void BM_AreaSetUp(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const int areas = areasPerPause(count);
     Area a(0);
+    std::vector<Node*> built(static_cast<size_t>(areas));
     for (auto _ : state) {
-        Node* area = buildArea(a.scene, count);
+        for (Node*& area : built) area = buildArea(a.scene, count);
         state.PauseTiming();
-        area->removeFromParentAndCleanup(true);
+        for (Node* area : built) area->removeFromParentAndCleanup(true);
         Director::getInstance()->mainLoop(1.0f / 60);
         state.ResumeTiming();
     }
+    countPerArea(state, areas);
 }
 BENCHMARK(BM_AreaSetUp)->Arg(360)->Arg(3600)->Unit(benchmark::kMicrosecond);
 
 void BM_AreaTearDown(benchmark::State& state) {
     const int count = static_cast<int>(state.range(0));
+    const int areas = areasPerPause(count);
     Area a(0);
+    std::vector<Node*> built(static_cast<size_t>(areas));
     for (auto _ : state) {
         state.PauseTiming();
-        Node* area = buildArea(a.scene, count);
+        for (Node*& area : built) area = buildArea(a.scene, count);
         Director::getInstance()->mainLoop(1.0f / 60);
         state.ResumeTiming();
-        area->removeFromParentAndCleanup(true);
+        for (Node* area : built) area->removeFromParentAndCleanup(true);
         Director::getInstance()->mainLoop(1.0f / 60);
     }
+    countPerArea(state, areas);
 }
 BENCHMARK(BM_AreaTearDown)->Arg(360)->Arg(3600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+// By default each figure is run five times, both sizes in turns and in a shuffled order, so a machine
+// busy with other work slows both alike; compare the medians. Flags given on the command line come
+// after these and win.
+int main(int argc, char** argv) {
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    static char repetitions[] = "--benchmark_repetitions=5";
+    std::vector<char*> args(argv, argv + argc);
+    args.insert(args.begin() + 1, {interleave, repetitions});
+    int count = static_cast<int>(args.size());
+    args.push_back(nullptr);
+    benchmark::Initialize(&count, args.data());
+    if (benchmark::ReportUnrecognizedArguments(count, args.data())) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -20,28 +20,25 @@ uint64_t g_treeVersion = 0;
 // a parent after leaving the last.
 uint64_t g_parentChanges = 0;
 
-// The children a lifecycle walk visits: retained, as they were when it began (a child's handler may
-// add or remove siblings). Kept on one shared stack, so walking a large area allocates nothing per
-// parent; nested walks stack above and are gone before the outer one ends.
+// The children a lifecycle walk visits, as they were when it began (a child's handler may add or
+// remove siblings). Kept on one shared stack, so walking a large area allocates nothing per parent;
+// nested walks stack above and are gone before the outer one ends. A child of the snapshot that
+// leaves the walked parent while the walk is on is held by the walk until it ends, so every child
+// it visits is alive; the rest are not touched for it.
 class ChildSnapshot {
 public:
     // Passes over many children load each a few ahead of its turn.
     static constexpr size_t kAhead = 8;
-    explicit ChildSnapshot(const Vector<Node*>& children) : _stack(stack()), _base(_stack.size()) {
+    ChildSnapshot(const Node* parent, const Vector<Node*>& children)
+        : _parent(parent), _arrivals(g_arrival), _stack(stack()), _base(_stack.size()) {
         const auto& v = children.data();
-        for (size_t i = 0; i < v.size(); ++i) {
-            if (i + kAhead < v.size()) __builtin_prefetch(v[i + kAhead]);
-            v[i]->retain();
-            _stack.push_back(v[i]);
-        }
+        _stack.insert(_stack.end(), v.begin(), v.end());
         _end = _stack.size();
+        walks().push_back(this);
     }
     ~ChildSnapshot() {
-        // By index: a release may end a node whose own teardown walks (and so grows) the stack.
-        for (size_t i = _base; i < _end; ++i) {
-            if (i + kAhead < _end) __builtin_prefetch(_stack[i + kAhead]);
-            _stack[i]->release();
-        }
+        walks().pop_back();
+        releaseTakenAway();
         _stack.resize(_base);
     }
     ChildSnapshot(const ChildSnapshot&) = delete;
@@ -49,14 +46,58 @@ public:
     size_t size() const { return _end - _base; }
     Node* operator[](size_t i) const { return _stack[_base + i]; }
 
+    static bool walking() { return !walks().empty(); }
+    // `child` leaves `parent`: the outermost walk over that parent whose snapshot has it holds it
+    // (once) until it ends.
+    static void takenAway(const Node* parent, Node* child) {
+        for (ChildSnapshot* w : walks()) {
+            if (w->_parent != parent) continue;
+            // One that arrived or moved since the snapshot is looked for; it may be held already.
+            if (child->getOrderOfArrival() > w->_arrivals) {
+                if (!w->has(child)) continue;
+                if (std::find(w->_takenAway.begin(), w->_takenAway.end(), child) != w->_takenAway.end())
+                    return;
+            }
+            child->retain();
+            w->_takenAway.push_back(child);
+            return;
+        }
+    }
+
 private:
     static std::vector<Node*>& stack() {
         thread_local std::vector<Node*> s;
         return s;
     }
+    static std::vector<ChildSnapshot*>& walks() {
+        thread_local std::vector<ChildSnapshot*> w;
+        return w;
+    }
+    bool has(const Node* child) const {
+        const auto begin = _stack.begin() + static_cast<std::ptrdiff_t>(_base);
+        const auto end = _stack.begin() + static_cast<std::ptrdiff_t>(_end);
+        return std::find(begin, end, child) != end;
+    }
+    // In the snapshot's order, as when the walk held every child. By index: a release may end a node
+    // whose own teardown walks (and so grows) the stack.
+    void releaseTakenAway() {
+        if (_takenAway.empty()) return;
+        std::vector<Node*> held;
+        held.swap(_takenAway);
+        if (held.size() == 1) {
+            held[0]->release();
+            return;
+        }
+        std::sort(held.begin(), held.end());
+        for (size_t i = _base; i < _end; ++i)
+            if (std::binary_search(held.begin(), held.end(), _stack[i])) _stack[i]->release();
+    }
+    const Node* _parent;
+    uint64_t _arrivals;  // the last arrival number given out when the snapshot was taken
     std::vector<Node*>& _stack;
     size_t _base;
     size_t _end;
+    std::vector<Node*> _takenAway;
 };
 }  // namespace
 
@@ -75,6 +116,7 @@ Node::~Node() {
         if (i + ChildSnapshot::kAhead < children.size())
             __builtin_prefetch(children[i + ChildSnapshot::kAhead]);
         children[i]->_parent = nullptr;
+        if (ChildSnapshot::walking()) ChildSnapshot::takenAway(this, children[i]);
     }
     ++g_treeVersion;
     ++g_parentChanges;
@@ -291,6 +333,7 @@ void Node::detachChild(Node* child, size_t index, bool cleanup) {
         index = static_cast<size_t>(now);
     }
     if (index < _sortedChildren) --_sortedChildren;
+    if (ChildSnapshot::walking()) ChildSnapshot::takenAway(this, child);
     _children.erase(index);
     ++g_treeVersion;
 }
@@ -467,13 +510,13 @@ void Node::setCascadeColorEnabled(bool e) {
 // ---------------------------------------------------------------- lifecycle
 
 namespace {
-// Runs `step` on each child of a retained snapshot of `parent`'s children; with `stillChildOnly`, on
+// Runs `step` on each child of a snapshot of `parent`'s children; with `stillChildOnly`, on
 // those still its children when their turn comes. `records(child, near)` loads the records a step
 // reads: first the child's own, then (near) what they point at.
 template <class Step, class Records>
 void walkChildren(Node* parent, bool stillChildOnly, Step step, Records records) {
     if (parent->getChildrenCount() == 0) return;
-    ChildSnapshot copy(parent->getChildren());
+    ChildSnapshot copy(parent, parent->getChildren());
     const size_t n = copy.size();
     // While no node has changed parent since the snapshot, every child in it is still a child.
     const uint64_t moves = g_parentChanges;
@@ -499,7 +542,7 @@ void Node::onEnter() {
     if (!_running) ++g_treeVersion;
     _running = true;
     resume();
-    // Children may be added or removed by a child's onEnter; walk a retained snapshot.
+    // Children may be added or removed by a child's onEnter; walk a snapshot.
     walkChildren(
         this, true, [](Node* c) { c->onEnter(); }, NODE_RECORDS);
 }

@@ -12,30 +12,50 @@ Scheduler::~Scheduler() {
     for (Update* u : _updates) _updatePool.destroy(u);
 }
 
+void Scheduler::bind(TargetEntry& entry, TargetSlot* slot) {
+    if (!slot || entry.slot) return;
+    entry.slot = slot;
+    slot->entry = &entry;
+}
+
+void Scheduler::mapUnmapped() const {
+    if (_unmapped.empty()) return;
+    for (TargetEntry* e : _unmapped)
+        if (e) {
+            e->unmapped = kMapped;
+            _targets[e->target] = e;
+        }
+    _unmapped.clear();
+    _unmappedHoles = 0;
+}
+
 Scheduler::TargetEntry* Scheduler::entryOf(void* target) const {
+    mapUnmapped();
     TargetEntry* const* e = _targets.find(target);
     return e ? *e : nullptr;
 }
 
 Scheduler::TargetEntry* Scheduler::entryOf(const Target& target) const {
-    if (target.slot && target.slot->entry) return target.slot->entry;
-    TargetEntry* e = entryOf(target.ptr);
-    // A record made by a call without the slot: bind it now.
-    if (e && target.slot && !e->slot) {
-        e->slot = target.slot;
-        target.slot->entry = e;
-    }
-    return e;
+    if (!target.slot) return entryOf(target.ptr);
+    if (target.slot->entry) return target.slot->entry;
+    // Any record made through the slot is bound to it, so only one made by a call without the slot
+    // can exist, and it is in the map: bind it now.
+    TargetEntry* const* e = _targets.find(target.ptr);
+    if (!e) return nullptr;
+    bind(**e, target.slot);
+    return *e;
 }
 
 Scheduler::TargetEntry& Scheduler::entryFor(const Target& target) {
     if (TargetEntry* e = entryOf(target)) return *e;
     TargetEntry* e = _entryPool.create();
     e->target = target.ptr;
-    _targets[target.ptr] = e;
     if (target.slot) {
-        e->slot = target.slot;
-        target.slot->entry = e;
+        bind(*e, target.slot);
+        e->unmapped = static_cast<uint32_t>(_unmapped.size());
+        _unmapped.push_back(e);
+    } else {
+        _targets[target.ptr] = e;
     }
     return *e;
 }
@@ -50,7 +70,24 @@ Scheduler::TargetEntry& Scheduler::knownEntry(const Target& target, bool paused)
 }
 
 void Scheduler::dropEntry(TargetEntry* entry) {
-    _targets.erase(entry->target);
+    if (entry->unmapped == kMapped) {
+        _targets.erase(entry->target);
+    } else {
+        _unmapped[entry->unmapped] = nullptr;
+        if (++_unmappedHoles == _unmapped.size()) {
+            _unmapped.clear();
+            _unmappedHoles = 0;
+        } else if (_unmappedHoles > 64 && _unmappedHoles * 2 > _unmapped.size()) {
+            size_t kept = 0;
+            for (TargetEntry* e : _unmapped)
+                if (e) {
+                    e->unmapped = static_cast<uint32_t>(kept);
+                    _unmapped[kept++] = e;
+                }
+            _unmapped.resize(kept);
+            _unmappedHoles = 0;
+        }
+    }
     if (entry->slot) entry->slot->entry = nullptr;
     _entryPool.destroy(entry);
 }
@@ -177,6 +214,7 @@ void Scheduler::unscheduleAll() {
     for (Update* u : _updates)
         if (!u->removed) removeUpdate(u);
     // What is left only knows its pause state.
+    mapUnmapped();
     std::vector<TargetEntry*> left;
     left.reserve(_targets.size());
     _targets.forEach([&left](TargetEntry* e) { left.push_back(e); });

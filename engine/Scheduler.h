@@ -110,11 +110,13 @@ private:
     };
     // Per target, one record: its live timers (few, found by key, linked through the timers), its
     // one update and whether it is paused (once known). Dropped when it holds nothing.
+    static constexpr uint32_t kMapped = std::numeric_limits<uint32_t>::max();
     struct TargetEntry {
         void* target = nullptr;
         TargetSlot* slot = nullptr;  // the target's own slot, when it keeps one
         Timer* timers = nullptr;
         Update* update = nullptr;
+        uint32_t unmapped = kMapped;  // its place in _unmapped while it is not in _targets
         bool pauseKnown = false;
         bool paused = false;
     };
@@ -129,7 +131,11 @@ private:
 
     static bool isPaused(const TargetEntry& e) { return e.pauseKnown && e.paused; }
     TargetEntry* entryOf(const Target& target) const;
+    // A look-up without the target's slot: puts the records made through slots into the map first.
     TargetEntry* entryOf(void* target) const;
+    // Ties a record and the target's slot to each other (once: a target keeps one slot).
+    static void bind(TargetEntry& entry, TargetSlot* slot);
+    void mapUnmapped() const;
     // The target's record, made when new; a target first seen here takes `paused` as its state.
     TargetEntry& knownEntry(const Target& target, bool paused);
     TargetEntry& entryFor(const Target& target);
@@ -145,7 +151,12 @@ private:
     // until a purge.
     std::vector<Timer*> _timers;
     std::vector<Update*> _updates;
-    PtrMap<TargetEntry*> _targets;
+    // Records by target. One made through a slot is found there and waits in _unmapped (a dropped
+    // one leaves a null) until a look-up without a slot needs the map: making and dropping the
+    // records of many nodes touches no table.
+    mutable PtrMap<TargetEntry*> _targets;
+    mutable std::vector<TargetEntry*> _unmapped;
+    mutable size_t _unmappedHoles = 0;
     size_t _removedTimers = 0;
     size_t _removedUpdates = 0;
     bool _updatesUnsorted = false;

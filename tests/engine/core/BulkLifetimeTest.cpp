@@ -297,3 +297,69 @@ TEST_F(BulkLifetimeTest, LifecycleWalksSkipChildrenMovedElsewhereButNotOnesPutBa
     other->removeFromParentAndCleanup(true);  // c goes while the log is still there
     EXPECT_EQ(log, (std::vector<std::string>{"exit c", "cleanup c", "gone c"}));
 }
+
+// Children whose last holder lets go of them during a walk end when the walk ends, in the order it
+// visits them (not the order they were taken away in); so do the children of a parent that itself
+// ends during the walk over its children.
+TEST_F(BulkLifetimeTest, ChildrenTakenAwayDuringAWalkEndWhenItEndsInItsOrder) {
+    std::vector<std::string> log;
+    Node* parent = Node::create();
+    _scene->addChild(parent);
+    std::vector<LoggingNode*> kids;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        LoggingNode* k = LoggingNode::make(&log, name);
+        parent->addChild(k);
+        kids.push_back(k);
+    }
+    kids[0]->onExitHook = [&] {
+        parent->removeChild(kids[3], true);
+        parent->removeChild(kids[1], true);
+    };
+    TestDriver::step();
+    log.clear();
+    parent->removeFromParentAndCleanup(true);
+    const std::vector<std::string> want = {"exit a", "cleanup d", "cleanup b", "exit c", "gone b",
+                                           "gone d", "cleanup a", "cleanup c", "gone a", "gone c"};
+    EXPECT_EQ(log, want);
+
+    log.clear();
+    Node* holder = Node::create();
+    holder->retain();
+    for (const char* name : {"e", "f", "g"}) holder->addChild(LoggingNode::make(&log, name));
+    AutoreleasePool::instance().clear();  // the holder's last reference is ours
+    auto* first = static_cast<LoggingNode*>(holder->getChildren().at(0));
+    first->onExitHook = [&] { holder->release(); };
+    holder->onExit();
+    EXPECT_EQ(log, (std::vector<std::string>{"exit e", "gone e", "gone f", "gone g"}));
+}
+
+// A child added and taken away during a walk is not the walk's to hold: it ends at once. One taken
+// away, put back and taken away again is held once, and ends in its place at the walk's end.
+TEST_F(BulkLifetimeTest, OnlyChildrenOfTheSnapshotAreHeldAndEachOnce) {
+    std::vector<std::string> log;
+    Node* parent = Node::create();
+    _scene->addChild(parent);
+    std::vector<LoggingNode*> kids;
+    for (const char* name : {"a", "b", "c", "d"}) {
+        LoggingNode* k = LoggingNode::make(&log, name);
+        parent->addChild(k);
+        kids.push_back(k);
+    }
+    kids[0]->onExitHook = [&] {
+        LoggingNode* late = LoggingNode::make(&log, "late");
+        parent->addChild(late);
+        AutoreleasePool::instance().clear();  // the parent holds the late child alone
+        parent->removeChild(late, true);
+        parent->removeChild(kids[1], true);
+        parent->addChild(kids[1]);
+        parent->removeChild(kids[1], true);
+        parent->removeChild(kids[3], true);
+    };
+    TestDriver::step();
+    log.clear();
+    parent->removeFromParentAndCleanup(true);
+    const std::vector<std::string> want = {"exit a",    "cleanup late", "gone late", "cleanup b", "cleanup b",
+                                           "cleanup d", "exit c",       "gone b",    "gone d",    "cleanup a",
+                                           "cleanup c", "gone a",       "gone c"};
+    EXPECT_EQ(log, want);
+}

@@ -2,6 +2,7 @@
 // unscheduling from inside a callback and the game-thread queue.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <thread>
 #include <vector>
 
@@ -213,6 +214,65 @@ TEST_F(SchedulerTest, NodeCallsAndPlainCallsShareTheNodesRecord) {
     EXPECT_TRUE(sched()->isTargetPaused(next));
     TestDriver::step();
     EXPECT_EQ(fired, 4);
+}
+
+// Many nodes' records, made by their own calls and dropped in a scattered order, partly before and
+// partly after a plain call looked one up: plain calls and node calls still agree on exactly which
+// nodes keep a schedule.
+TEST_F(SchedulerTest, ManyNodeRecordsDroppedInAnyOrderStayFindable) {
+    std::vector<Node*> nodes;
+    for (int i = 0; i < 300; ++i) {
+        Node* n = Node::create();
+        n->retain();
+        n->schedule([](float) {}, "k");
+        nodes.push_back(n);
+    }
+    std::vector<bool> keeps(nodes.size());
+    for (size_t i = 0; i < nodes.size(); ++i) keeps[i] = i % 3 == 0;
+    auto expectKept = [&](const char* when) {
+        for (size_t i = 0; i < nodes.size(); ++i) {
+            EXPECT_EQ(nodes[i]->isScheduled("k"), keeps[i]) << when << " node " << i;
+            EXPECT_EQ(sched()->isScheduled("k", nodes[i]), keeps[i]) << when << " node " << i;
+        }
+    };
+    // Two of three dropped by the nodes, evens forwards then odds backwards.
+    for (size_t i = 0; i < nodes.size(); i += 2)
+        if (!keeps[i]) nodes[i]->unscheduleAllCallbacks();
+    for (size_t i = nodes.size(); i-- > 0;)
+        if (!keeps[i] && i % 2 == 1) nodes[i]->unscheduleAllCallbacks();
+    expectKept("after the first drops");
+
+    // Dropped again after the plain look-ups, by either side; some dropped ones schedule anew.
+    for (size_t i = 0; i < nodes.size(); i += 6) {
+        nodes[i]->unschedule("k");
+        keeps[i] = false;
+    }
+    for (size_t i = 3; i < nodes.size(); i += 12) {
+        sched()->unscheduleAllForTarget(nodes[i]);
+        keeps[i] = false;
+    }
+    for (size_t i = 1; i < nodes.size(); i += 5) {
+        nodes[i]->schedule([](float) {}, "k");
+        keeps[i] = true;
+    }
+    for (size_t i = 11; i < nodes.size(); i += 25) {
+        sched()->unschedule("k", nodes[i]);
+        keeps[i] = false;
+    }
+    expectKept("after the second drops");
+
+    // A batch made and dropped whole leaves nothing behind; the next record is found.
+    for (Node* n : nodes) n->scheduleUpdate();
+    for (Node* n : nodes) n->unscheduleAllCallbacks();
+    std::fill(keeps.begin(), keeps.end(), false);
+    nodes[7]->schedule([](float) {}, "k");
+    keeps[7] = true;
+    expectKept("after a whole batch");
+
+    sched()->unscheduleAll();
+    keeps[7] = false;
+    expectKept("after unscheduling all");
+    for (Node* n : nodes) n->release();
 }
 
 // Entries dropped outside a frame wait, marked, for a purge while later schedules and priority
