@@ -47,8 +47,6 @@ std::string guestGameId() {
     return UserDefault::getInstance()->getStringForKey("guest_game_id_key", "unset");
 }
 
-}  // namespace
-
 class OptionAccountMoveTest : public OptionFixture {
 protected:
     void SetUp() override {
@@ -93,6 +91,10 @@ protected:
         tab->getGameCenterSwitch()->activate();
         settle();
         ASSERT_EQ(bodies(searchScript(locale)).size(), searches + 1);
+        const Json::Value search = bodies(searchScript(locale)).back();
+        EXPECT_EQ(search["platform_type"].asInt(), 2);
+        EXPECT_EQ(search["platform_id"].asString(), kGoogleId);
+        EXPECT_EQ(search["device_id"].asString(), MyDevice::getInstance()->getUUID());
     }
     // The message box on the scene that shows this row's message.
     static BasePopupLayer* box(int row) {
@@ -506,3 +508,5 @@ TEST_F(OptionAccountMoveTest, ButtonCaptionsWiderThanTheButtonAreFitted) {
             EXPECT_EQ(caption->getScale(), 1.0f);
     }
 }
+
+}  // namespace
