@@ -20,8 +20,6 @@
 #include "franchise/FranChiseShopHistory.h"
 #include "franchise/FranChiseSignPopUp.h"
 #include "franchise/FranChiseStoreLayer.h"
-#include "game/ui/option/OptionConnectLayerKrFree.h"
-#include "game/ui/option/OptionSocialLayerGl.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/BoardLayer.h"
@@ -43,6 +41,7 @@
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "miniGame/LotteryGame.h"
 #include "platform/GuestManager.h"
+#include "src/game/ui/option/RecordingAccountTabs.h"
 
 namespace {
 
@@ -325,11 +324,11 @@ std::vector<RouteCase> routeCases() {
          {on("LoginLayer", "setJsonGuestToPlatformData", w)}},
         {"AssignToOptionSocial",
          SEND(requestAssignPlatform(n, "g", 1, "f")),
-         make<OptionSocialLayerGl>(),
+         make<RecordingAccountTab<OptionSocialLayerGl>>(),
          {on("OptionSocialLayerGl", "setJsonDeviceToPlatformData", w)}},
         {"RemoveDeviceToOptionConnect",
          SEND(requestRemoveDevice(n, "d")),
-         make<OptionConnectLayerKrFree>(),
+         make<RecordingAccountTab<OptionConnectLayerKrFree>>(),
          {on("OptionConnectLayerKrFree", "setJsonDeviceToPlatformData", w)}},
         {"JpSignUpToNickName",
          SEND(requestJpSignUp(n, "n", 1, 1, "", "", nullptr, 0)),

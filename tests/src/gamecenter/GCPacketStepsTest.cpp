@@ -12,7 +12,6 @@
 #include "engine/Ref.h"
 #include "game/manager/BuddyManager.h"
 #include "game/ui/award/AwardRewardLayer.h"
-#include "game/ui/option/OptionSocialLayerGl.h"
 #include "game/ui/popup/RewardAchievePopupLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
@@ -32,6 +31,7 @@
 #include "platform/GuestManager.h"
 #include "platform/RidivManager.h"
 #include "platform/ToastManager.h"
+#include "src/game/ui/option/RecordingAccountTabs.h"
 namespace {
 
 using gcpackettest::parse;
@@ -136,7 +136,8 @@ TEST_F(GCPacketTest, ASettingsScreenGetsTheMoveOffer) {
     GCInfo::getInstance()->setPlatformType(1);
     answerJson("202_search.php",
                R"({"result":"0","puser_id":"p","duser_id":"d","pnickname":"N","plevel":"2"})");
-    GCPacketUtil::getInstance()->requestSearchUserId(shown(OptionSocialLayerGl::create()), 1, "f");
+    GCPacketUtil::getInstance()->requestSearchUserId(
+        shown(RecordingAccountTab<OptionSocialLayerGl>::create()), 1, "f");
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(),
               std::vector<std::string>{"OptionSocialLayerGl::deviceToPlatformByPlatformUser(p,N,2)"});

@@ -17,15 +17,20 @@
 #include "game/manager/PictureManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/popup/DeviceConnectCodeCreatePopupLayerGl.h"
+#include "game/ui/popup/DeviceConnectCodeInputPopupLayerGl.h"
 #include "game/ui/popup/LanguageSelectPopupLayerGl.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "game/ui/popup/ProfilePicutreChangePopupLayer.h"
+#include "game/ui/popup/UserLoadCheckPopupLayerGl.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "network/requests/GlOptionRequests.h"
 #include "platform/FacebookManager.h"
 #include "platform/GameCenterManager.h"
+#include "platform/GuestManager.h"
 #include "platform/MyDevice.h"
+#include "platform/RidivManager.h"
 
 using namespace engine;
 using engine::extension::ScrollView;
@@ -36,7 +41,9 @@ constexpr int kTitleStyle = 105, kTapSound = 32;
 constexpr int kPictureTag = 2, kLanguageTag = 3, kWithdrawTag = 3;
 constexpr int kGameCenterPlatform = 2, kDevicePlatform = 6;
 constexpr int kSignedIn = 1, kSignedOut = 2, kNotSignedIn = 3;
-constexpr int kDisconnectRow = 7002, kDeviceConnectRow = 7003;
+constexpr int kDisconnectRow = 7002, kDeviceConnectRow = 7003, kCarryRow = 7004, kCarryByPlatformRow = 7005;
+constexpr int kLinkRow = 7011, kLinkRefusedRow = 7014;
+constexpr int kFacebookPlatform = 1, kSecondGameCenterPlatform = 3, kRidivPlatform = 4, kOwnIdPlatform = 5;
 // The global list: 889 wide, slots of 124 with 8 between them, panel 520 high from y 96.
 constexpr float kSlotListWidth = 889, kSlot = 132, kSlotHalf = 62;
 constexpr float kGlobalPanelHeight = 520, kGlobalPanelBottom = 96;
@@ -48,6 +55,40 @@ constexpr float kPanelInset = 30, kViewInset = 58;
 void show(Node* popup) {
     if (!popup) return;
     if (Scene* scene = Director::getInstance()->getRunningScene()) scene->addChild(popup);
+}
+
+// The message box `make` builds from a popup row's title, message and icon, on the running scene; a
+// missing row is logged and shows nothing.
+template <class Make>
+void showRowBox(int no, Make make) {
+    PopupData* row = DataDB::getInstance()->getPopupData(no);
+    if (!row) {
+        log("OptionAccountPage: no popup row %d", no);
+        return;
+    }
+    show(make(row->getTitle(), row->getMsg(), row->getIconFullPath()));
+}
+using Texts = const std::string&;
+
+// The player's id on the stored platform, for the types that have a platform manager.
+bool platformIdOf(int type, std::string* id) {
+    switch (type) {
+        case kFacebookPlatform:
+            *id = FacebookManager::getInstance()->getUserId();
+            return true;
+        case kGameCenterPlatform:
+        case kSecondGameCenterPlatform:
+            *id = GameCenterManager::getInstance()->getUserId();
+            return true;
+        case kRidivPlatform:
+            *id = RidivManager::getInstance()->getUserId();
+            return true;
+        case kOwnIdPlatform:
+            return false;
+        default:
+            GAME_ASSERT(false, "no platform to link: the search offers no move for this platform type");
+            return false;
+    }
 }
 }  // namespace
 
@@ -225,6 +266,7 @@ void OptionAccountPage::gameCenterConnectOnCompleted(const Json::Value& data) {
     ConfigManager::getInstance()->setGameCenterConnect(true);
     const std::string id = GameCenterManager::getInstance()->getUserId();
     setPlatformData(kGameCenterPlatform, id);
+    linkUserId.clear();  // a link refused before this search signs in with nothing
     GCPacketUtil::getInstance()->requestSearchUserId(this, kGameCenterPlatform, id);
 }
 
@@ -236,11 +278,8 @@ void OptionAccountPage::gameCenterConnectOff() {
         [] {});
 }
 
-void OptionAccountPage::gameCenterConnectOffCompleted(const Json::Value&) {
-    setSwitch(gameCenterSwitch, false);
-    ConfigManager::getInstance()->setGameCenterConnect(false);
-    gcInfo->setPlatformUserId("");
-    setPlatformData(kDevicePlatform, MyDevice::getInstance()->getUUID());
+void OptionAccountPage::gameCenterConnectOffCompleted(const Json::Value& data) {
+    deviceToPlatformLogoutCompleted(data);
 }
 
 void OptionAccountPage::setPlatformData(int type, const std::string& id) {
@@ -284,14 +323,10 @@ void OptionAccountPage::undoFacebook(bool connect) {
 
 void OptionAccountPage::facebookConnectOff() {
     setSwitch(facebookSwitch, true);
-    PopupData* row = DataDB::getInstance()->getPopupData(kDisconnectRow);
-    if (!row) {
-        log("OptionAccountPage: no popup row %d", kDisconnectRow);
-        return;
-    }
-    show(BasePopupLayer::createWithYesNo(
-        row->getTitle(), row->getMsg(), row->getIconFullPath(),
-        lifeline.guard("the account tab", [this](Ref* s) { facebookConnectOffYes(s); }), [](Ref*) {}));
+    auto yes = lifeline.guard("the account tab", [this](Ref* s) { facebookConnectOffYes(s); });
+    showRowBox(kDisconnectRow, [&](Texts title, Texts msg, Texts icon) {
+        return BasePopupLayer::createWithYesNo(title, msg, icon, yes, [](Ref*) {});
+    });
 }
 
 void OptionAccountPage::facebookConnectOffYes(Ref*) {
@@ -355,16 +390,172 @@ void OptionAccountPage::onRecvDataLanguageCode(RequestHandler* request) {
     SceneManager::getInstance()->goLogin();
 }
 
-void OptionAccountPage::deviceConnectSelect() {
-    PopupData* row = DataDB::getInstance()->getPopupData(kDeviceConnectRow);
-    if (!row) {
-        log("OptionAccountPage: no popup row %d", kDeviceConnectRow);
+void OptionAccountPage::deviceToPlatform() {
+    auto yes = lifeline.guard("the account tab", [this](Ref* s) { deviceToPlatformYes(s); });
+    auto no = lifeline.guard("the account tab", [this](Ref* s) { deviceToPlatformNo(s); });
+    showRowBox(kLinkRow, [&](Texts title, Texts msg, Texts icon) {
+        return BasePopupLayer::createWithYesNo(title, msg, icon, yes, no);
+    });
+}
+
+void OptionAccountPage::deviceToPlatformYes(Ref*) {
+    const std::string device = gcInfo->getDeviceUserId();
+    if (!sendLink(device)) return;
+    if (edition().global)
+        GCPacketUtil::getInstance()->requestAssignPlatform(this, device, gcInfo->getPlatformType(),
+                                                           linkPlatformId);
+    else
+        GCPacketUtil::getInstance()->requestAddPlatform(this, device, gcInfo->getPlatformType(),
+                                                        linkPlatformId);
+}
+
+void OptionAccountPage::deviceToPlatformNo(Ref*) {
+    deviceToPlatformLogout();
+}
+
+void OptionAccountPage::deviceToPlatformByPlatformUser(const std::string& userId, const std::string& nick,
+                                                       int level) {
+    show(UserLoadCheckPopupLayerGl::create(
+        userId, nick, level,
+        lifeline.guard("the account tab", [this] { deviceToPlatformByPlatformUserYes(); }),
+        lifeline.guard("the account tab", [this] { deviceToPlatformByPlatformUserNo(); })));
+}
+
+void OptionAccountPage::deviceToPlatformByPlatformUserYes() {
+    const std::string platformUser = gcInfo->getPlatformUserId();
+    if (!sendLink(platformUser)) return;
+    if (edition().global) {
+        GCPacketUtil::getInstance()->requestAssignPlatform(this, platformUser, gcInfo->getPlatformType(),
+                                                           linkPlatformId);
         return;
     }
-    // The old or new device choice; what each answer starts comes with the device-connect flow.
-    show(BasePopupLayer::create(
-        row->getTitle(), row->getMsg(), row->getIconFullPath(), "popup_btn_device_prev.png",
-        "popup_btn_device_new.png", [](Ref*) {}, [](Ref*) {}, true));
+    // The stand-alone edition loads the platform's account without a request.
+    setJsonDeviceToPlatformData(Json::Value());
+}
+
+void OptionAccountPage::deviceToPlatformByPlatformUserNo() {
+    deviceToPlatformLogout();
+}
+
+// Keeps the id the link signs in with and the player's id on the platform; false (nothing to send)
+// for a platform type without a manager.
+bool OptionAccountPage::sendLink(const std::string& userId) {
+    linkUserId.clear();
+    if (!platformIdOf(gcInfo->getPlatformType(), &linkPlatformId)) return false;
+    linkUserId = userId;
+    return true;
+}
+
+void OptionAccountPage::deviceToPlatformFull() {
+    auto ok = lifeline.guard("the account tab", [this](Ref* s) { deviceToPlatformFullOk(s); });
+    showRowBox(kLinkRefusedRow, [&](Texts title, Texts msg, Texts icon) {
+        return BasePopupLayer::createWithOk(title, msg, icon, ok);
+    });
+}
+
+void OptionAccountPage::deviceToPlatformFullOk(Ref*) {
+    deviceToPlatformLogout();
+}
+
+void OptionAccountPage::setJsonDeviceToPlatformData(const Json::Value&) {
+    // The account the link signed in with takes over only now that the link has been made.
+    if (!linkUserId.empty()) {
+        gcInfo->setUserId(linkUserId);
+        linkUserId.clear();
+    }
+    GuestManager::getInstance()->logOut([](const Json::Value&) {}, [] {});
+    if (gcInfo->getUserId() != userIdAtOpen) SceneManager::getInstance()->goLogin();
+}
+
+void OptionAccountPage::deviceToPlatformLogout() {
+    auto done = lifeline.guard("the account tab",
+                               [this](const Json::Value& data) { deviceToPlatformLogoutCompleted(data); });
+    switch (gcInfo->getPlatformType()) {
+        case kFacebookPlatform:
+            FacebookManager::getInstance()->logOut(done, [] {});
+            break;
+        case kGameCenterPlatform:
+        case kSecondGameCenterPlatform:
+            GameCenterManager::getInstance()->logOut(done, [] {});
+            break;
+        case kRidivPlatform:
+            RidivManager::getInstance()->logOut(done, [] {});
+            break;
+        default:
+            break;
+    }
+}
+
+void OptionAccountPage::deviceToPlatformLogoutCompleted(const Json::Value&) {
+    setSwitch(gameCenterSwitch, false);
+    ConfigManager::getInstance()->setGameCenterConnect(false);
+    gcInfo->setPlatformUserId("");
+    setPlatformData(kDevicePlatform, MyDevice::getInstance()->getUUID());
+}
+
+void OptionAccountPage::deviceConnectSelect() {
+    auto prev = lifeline.guard("the account tab", [this](Ref* s) { deviceConnectSelectPrev(s); });
+    auto next = lifeline.guard("the account tab", [this](Ref* s) { deviceConnectSelectNew(s); });
+    showRowBox(kDeviceConnectRow, [&](Texts title, Texts msg, Texts icon) {
+        return BasePopupLayer::create(title, msg, icon, "popup_btn_device_prev.png",
+                                      "popup_btn_device_new.png", prev, next, true);
+    });
+}
+
+void OptionAccountPage::deviceConnectSelectPrev(Ref*) {
+    deviceConnectTypeSelect();
+}
+
+void OptionAccountPage::deviceConnectSelectNew(Ref*) {
+    deviceConnectSelectNewCheck();
+}
+
+void OptionAccountPage::deviceConnectTypeSelect() {
+    auto platform = lifeline.guard("the account tab", [this](Ref* s) { deviceConnectTypeSelectPlatform(s); });
+    auto another = lifeline.guard("the account tab", [this](Ref* s) { deviceConnectTypeSelectAnother(s); });
+    showRowBox(kCarryRow, [&](Texts title, Texts msg, Texts icon) {
+        return BasePopupLayer::create(title, msg, icon, "popup_btn_deviceconnect_aos.png",
+                                      "popup_btn_deviceconnect_another.png", platform, another, true);
+    });
+}
+
+void OptionAccountPage::deviceConnectTypeSelectPlatform(Ref*) {
+    // A notice: OK only closes it.
+    showRowBox(kCarryByPlatformRow, [](Texts title, Texts msg, Texts icon) {
+        return BasePopupLayer::createWithOk(title, msg, icon, nullptr);
+    });
+}
+
+void OptionAccountPage::deviceConnectTypeSelectAnother(Ref*) {
+    show(DeviceConnectCodeCreatePopupLayerGl::create());
+}
+
+void OptionAccountPage::deviceConnectSelectNewCheck() {
+    sendDataDeviceConnectSelectNewCheck();
+}
+
+void OptionAccountPage::sendDataDeviceConnectSelectNewCheck() {
+    if (GlOptionLinkCheckHandler* request = GlOptionLinkCheckHandler::create(lifeline.guard(
+            "the account tab", [this](RequestHandler* r) { onRecvDataDeviceConnectSelectNewCheck(r); })))
+        request->request();
+    else
+        log("OptionAccountPage: the linkage check could not be made");
+}
+
+void OptionAccountPage::onRecvDataDeviceConnectSelectNewCheck(RequestHandler* request) {
+    if (!request) return;
+    const int result = replyval::resultOf(request->getResponseData());
+    if (result == 0)
+        deviceConnectSelectNewCheckCompleted();
+    else
+        netFailPopup(result);
+}
+
+void OptionAccountPage::deviceConnectSelectNewCheckCompleted() {
+    if (edition().global)
+        show(DeviceConnectCodeInputPopupLayerGl::create());
+    else
+        show(DeviceConnectCodeInputPopupLayerKrFree::create());
 }
 
 Node* OptionAccountPage::switchRow(const char* icon, const char* titleKey, int tag, bool on,

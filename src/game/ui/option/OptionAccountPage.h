@@ -1,5 +1,7 @@
 // The account tab of the global and stand-alone settings windows: one body over the editions'
-// differences (rows, tags, panel and list geometry, what turning the Game Center switch off does).
+// differences (rows, tags, panel and list geometry, what turning the Game Center switch off does,
+// the search and link requests and the account check's road), with the move of the device account
+// to a platform account that the packet router starts and the device connect by code.
 #pragma once
 
 #include <json/json.h>
@@ -18,7 +20,7 @@ public:
     // What one edition's account tab does otherwise.
     struct Edition {
         const char* name;
-        bool global;  // rows, tags, geometry and the Game Center sign-out of the global tab
+        bool global;  // rows, tags, geometry, the Game Center sign-out and the link by request
     };
     static constexpr int kGameCenterTag = 0, kFacebookTag = 1;
 
@@ -45,7 +47,33 @@ public:
     void sendDataLanguageCode(const std::string& code);
     void onRecvDataLanguageCode(RequestHandler* request);
     void setPlatformData(int type, const std::string& id);
+
+    // The account move, started by the packet router's answer to the account search.
+    virtual void deviceToPlatform();
+    void deviceToPlatformYes(engine::Ref* sender);
+    void deviceToPlatformNo(engine::Ref* sender);
+    virtual void deviceToPlatformByPlatformUser(const std::string& userId, const std::string& nick,
+                                                int level);
+    void deviceToPlatformByPlatformUserYes();
+    void deviceToPlatformByPlatformUserNo();
+    virtual void deviceToPlatformFull();
+    void deviceToPlatformFullOk(engine::Ref* sender);
+    // The link's success: the user id it signs in with, the guest ids cleared, login when it changed.
+    virtual void setJsonDeviceToPlatformData(const Json::Value& reply);
+    void deviceToPlatformLogout();
+    void deviceToPlatformLogoutCompleted(const Json::Value& data);
+
+    // Device connect: old or new device, then how to carry the account or the new device's check.
     void deviceConnectSelect();
+    void deviceConnectSelectPrev(engine::Ref* sender);
+    void deviceConnectSelectNew(engine::Ref* sender);
+    void deviceConnectTypeSelect();
+    void deviceConnectTypeSelectPlatform(engine::Ref* sender);
+    void deviceConnectTypeSelectAnother(engine::Ref* sender);
+    void deviceConnectSelectNewCheck();
+    void sendDataDeviceConnectSelectNewCheck();
+    void onRecvDataDeviceConnectSelectNewCheck(RequestHandler* request);
+    void deviceConnectSelectNewCheckCompleted();
 
     engine::Node* createListNodeGameCenterConnect(const engine::ccMenuCallback& callback);
     engine::Node* createListNodeFacebookConnect(const engine::ccMenuCallback& callback);
@@ -78,6 +106,13 @@ private:
     void facebookSignedInOrOut(const Json::Value& data, int expected, bool connect);
     void setFacebook(bool on);
     void undoFacebook(bool connect);
+    // Keeps the link of the stored platform for `userId`; false when the type has nothing to link.
+    bool sendLink(const std::string& userId);
+
+    // The user id a link in flight signs in with once its reply arrives (empty when none is), and
+    // the player's id on the platform that it carries.
+    std::string linkUserId;
+    std::string linkPlatformId;
 
     optionkit::Lifeline lifeline;
 };

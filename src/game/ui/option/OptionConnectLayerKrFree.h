@@ -1,15 +1,12 @@
 // The stand-alone edition's account tab: Google Play games, device connect, the app information and
-// the withdraw button (the Facebook row is built but hidden). The account-search answers the packet
-// router hands it are still recorded (their flow comes with the account move).
+// the withdraw button (the Facebook row is built but hidden).
 #pragma once
 
 #include "game/ui/option/OptionAccountPage.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "game/ui/option/OptionKit.h"
 
-class OptionConnectLayerKrFree : public GCPlatformLinkSeam<OptionConnectLayerKrFree, OptionAccountPage> {
+class OptionConnectLayerKrFree : public OptionAccountPage {
 public:
-    static constexpr const char* kSeamName = "OptionConnectLayerKrFree";
-    using GCPlatformLinkSeam<OptionConnectLayerKrFree, OptionAccountPage>::create;
     static OptionConnectLayerKrFree* create(const engine::Size& size) {
         return engine::createWithInit<OptionConnectLayerKrFree>(size);
     }
@@ -20,7 +17,7 @@ public:
 
 protected:
     const Edition& edition() const override {
-        static const Edition kEdition{kSeamName, false};
+        static const Edition kEdition{"OptionConnectLayerKrFree", false};
         return kEdition;
     }
 };

@@ -1,22 +1,18 @@
 // The global edition's account tab: Google Play games, Facebook, profile pictures, the game language
-// and device connect. The account-search answers the packet router hands it are still recorded
-// (their flow comes with the account move).
+// and device connect.
 #pragma once
 
 #include "game/ui/option/OptionAccountPage.h"
-#include "gamecenter/http/GCReplySeams.h"
 
-class OptionSocialLayerGl : public GCPlatformLinkSeam<OptionSocialLayerGl, OptionAccountPage> {
+class OptionSocialLayerGl : public OptionAccountPage {
 public:
-    static constexpr const char* kSeamName = "OptionSocialLayerGl";
-    using GCPlatformLinkSeam<OptionSocialLayerGl, OptionAccountPage>::create;
     static OptionSocialLayerGl* create(const engine::Size& size) {
         return engine::createWithInit<OptionSocialLayerGl>(size);
     }
 
 protected:
     const Edition& edition() const override {
-        static const Edition kEdition{kSeamName, true};
+        static const Edition kEdition{"OptionSocialLayerGl", true};
         return kEdition;
     }
 };

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "OptionTestSupport.h"
 #include "base/util/Edition.h"
@@ -12,24 +14,22 @@
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
 #include "game/manager/ConfigManager.h"
+#include "game/manager/PictureManager.h"
 #include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "game/ui/popup/ProfilePicutreChangePopupLayer.h"
 #include "gamecenter/GCInfo.h"
 #include "host/ScriptedHost.h"
 #include "platform/FacebookManager.h"
 #include "platform/MyDevice.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 using engine::extension::ScrollView;
 using host::ScriptedHost;
 
 namespace {
-int hostCalls(const std::string& method) {
-    int n = 0;
-    for (const std::string& line : TestDriver::journal("host")) n += line.find(method) != std::string::npos;
-    return n;
-}
 int boxesOnScene() {
     int n = 0;
     for (Node* child : Director::getInstance()->getRunningScene()->getChildren())
@@ -48,12 +48,6 @@ protected:
     void SetUp() override {
         OptionFixture::SetUp();
         edition::set(3);
-    }
-    // Lets the host's answers and the server's replies arrive.
-    void settle() {
-        for (int i = 0; i < 3; ++i) TestDriver::step();
-        HttpClient::getInstance()->waitForAnswers(10000);
-        TestDriver::step();
     }
 };
 
@@ -336,4 +330,139 @@ TEST_F(OptionAccountTabTest, DeviceConnectButtonTagByEdition) {
         EXPECT_EQ(boxesOnScene(), before + 1) << "the old or new device question";
         tab->removeFromParent();
     }
+}
+
+TEST_F(OptionAccountTabTest, FailedChecksLeaveTheStoredFlags) {
+    ConfigManager::getInstance()->setGameCenterConnect(true);
+    ConfigManager::getInstance()->setFacebookConnect(true);
+    for (const auto& check : {std::make_pair(host::classes::kGooglePlus, "checkGoogleLogin"),
+                              std::make_pair(host::classes::kFacebook, "checkFacebookLogin")}) {
+        const char* native = check.first == std::string(host::classes::kGooglePlus)
+                                 ? host::natives::kGooglePlusComplete
+                                 : host::natives::kFacebookComplete;
+        ScriptedHost::onCall(
+            check.first, check.second,
+            host::Reply{
+                host::HostValue(),
+                {host::Answer{host::NativeCall{native, {host::HostValue::ofString(R"({"status":0})")}}, 1}}});
+    }
+    OptionSocialLayerGl* tab = showTab<OptionSocialLayerGl>();
+    ASSERT_NE(tab, nullptr);
+    settle();
+    EXPECT_EQ(hostCalls("checkGoogleLogin"), 1);
+    EXPECT_EQ(hostCalls("checkFacebookLogin"), 1);
+    EXPECT_TRUE(showsOn(tab->getGameCenterSwitch()));
+    EXPECT_TRUE(showsOn(tab->getFacebookSwitch()));
+    EXPECT_TRUE(ConfigManager::getInstance()->isGameCenterConnect());
+    EXPECT_TRUE(ConfigManager::getInstance()->isFacebookConnect());
+}
+
+TEST_F(OptionAccountTabTest, FacebookDisconnectDeclinedStaysConnected) {
+    ScriptedHost::facebookLoginSucceeds("fb-2", "token", "");
+    OptionSocialLayerGl* tab = showTab<OptionSocialLayerGl>();
+    ASSERT_NE(tab, nullptr);
+    settle();
+    ASSERT_TRUE(showsOn(tab->getFacebookSwitch()));
+    tab->getFacebookSwitch()->activate();
+    BasePopupLayer* question = testsupport::findNode<BasePopupLayer>(scene);
+    ASSERT_NE(question, nullptr);
+    auto* no = dynamic_cast<MenuItem*>(named(question, "popup_btn_no"));
+    ASSERT_NE(no, nullptr);
+    no->activate();
+    settle();
+    EXPECT_TRUE(showsOn(tab->getFacebookSwitch()));
+    EXPECT_TRUE(ConfigManager::getInstance()->isFacebookConnect());
+    EXPECT_EQ(hostCalls("logOutFacebook"), 0);
+    EXPECT_TRUE(bodies("214_facebook.php").empty());
+}
+
+TEST_F(OptionAccountTabTest, RefusedDisconnectSignsFacebookInAgain) {
+    ScriptedHost::facebookLoginSucceeds("fb-2", "token", "");
+    FacebookManager::getInstance()->login([](const Json::Value&) {}, [] {});
+    settle();
+    answerResult(Json::Value(7));
+    OptionSocialLayerGl* tab = showTab<OptionSocialLayerGl>();
+    ASSERT_NE(tab, nullptr);
+    settle();
+    ASSERT_TRUE(showsOn(tab->getFacebookSwitch()));
+    const int logins = hostCalls("loginFacebook");
+    const int shown = popupsShown(7);
+    tab->facebookConnectOffYes(nullptr);
+    settle();
+    ASSERT_EQ(bodies("214_facebook.php").size(), 1u);
+    EXPECT_EQ(bodies("214_facebook.php")[0]["connect"].asInt(), 0);
+    EXPECT_TRUE(showsOn(tab->getFacebookSwitch()));
+    EXPECT_TRUE(ConfigManager::getInstance()->isFacebookConnect());
+    EXPECT_EQ(hostCalls("loginFacebook"), logins + 1) << "signed in again";
+    EXPECT_EQ(popupsShown(7), shown + 1);
+}
+
+TEST_F(OptionAccountTabTest, PicturePopupOnlyWithPicturesShownAndAnAddress) {
+    struct Case {
+        const char* name;
+        bool visible;
+        const char* pictureUrl;
+        bool popup;
+    };
+    const Case cases[] = {{"shown, with an address", true, "https://pic.example.com/fb.png", true},
+                          {"hidden", false, "https://pic.example.com/fb.png", false},
+                          {"no address", true, "", false}};
+    answerResult(Json::Value(0));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ConfigManager::getInstance()->setPictureVisible(c.visible);
+        ScriptedHost::facebookLoginSucceeds("fb-5", "token", c.pictureUrl);
+        OptionSocialLayerGl* tab = showTab<OptionSocialLayerGl>();
+        ASSERT_NE(tab, nullptr);
+        settle();
+        tab->getFacebookSwitch()->setSelectedIndex(0);
+        tab->getFacebookSwitch()->activate();
+        settle();
+        EXPECT_TRUE(showsOn(tab->getFacebookSwitch()));
+        auto* popup = testsupport::findNode<ProfilePicutreChangePopupLayerFacebook>(scene);
+        EXPECT_EQ(popup != nullptr, c.popup);
+        if (popup) popup->removeFromParent();
+        tab->removeFromParent();
+    }
+}
+
+namespace {
+class VisibleSpy : public IPictureObserver {
+public:
+    void onPictureUpdateTexture(const std::string&, Texture2D*, long) override {}
+    void onPictureUpdateVisible(bool visible) override { told.push_back(visible); }
+    std::vector<bool> told;
+};
+}  // namespace
+
+TEST_F(OptionAccountTabTest, PictureSwitchTellsThePictureObservers) {
+    ConfigManager::getInstance()->setPictureVisible(true);
+    OptionSocialLayerGl* tab = showTab<OptionSocialLayerGl>();
+    ASSERT_NE(tab, nullptr);
+    VisibleSpy spy;
+    PictureManager::getInstance()->attach(&spy);
+    tab->getPictureSwitch()->activate();
+    tab->getPictureSwitch()->activate();
+    PictureManager::getInstance()->detach(&spy);
+    EXPECT_EQ(spy.told, (std::vector<bool>{false, true}));
+    EXPECT_TRUE(server->received().empty()) << "no request";
+}
+
+TEST_F(OptionAccountTabTest, FacebookConnectReplyAfterTheTabHasGoneIsDropped) {
+    ConfigManager::getInstance()->setFacebookConnect(false);
+    OptionSocialLayerGl* tab = showTab<OptionSocialLayerGl>();
+    ASSERT_NE(tab, nullptr);
+    settle();
+    answerResult(Json::Value(7));
+    server->hold();
+    tab->sendDataFacebookConnect(true);
+    tab->removeFromParent();
+    TestDriver::step();
+    TestDriver::clearJournal();
+    server->release();
+    settle();
+    EXPECT_EQ(bodies("214_facebook.php").size(), 1u);
+    EXPECT_TRUE(TestDriver::journalContains("log", "has gone, the answer is dropped"));
+    EXPECT_EQ(hostCalls("logOutFacebook"), 0) << "the refusal reached nothing";
+    EXPECT_EQ(popupsShown(7), 0);
 }

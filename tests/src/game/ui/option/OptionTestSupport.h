@@ -89,6 +89,19 @@ protected:
     static bool showsOff(engine::Node* node) {
         return state(node) == 0 && shows(node, "togglebutton_off.png", "togglebutton_on.png");
     }
+    // Lets the host's answers and the server's replies arrive.
+    static void settle() {
+        for (int i = 0; i < 3; ++i) engine::TestDriver::step();
+        engine::HttpClient::getInstance()->waitForAnswers(10000);
+        engine::TestDriver::step();
+    }
+    // The host calls journalled of that method.
+    static int hostCalls(const std::string& method) {
+        int n = 0;
+        for (const std::string& line : engine::TestDriver::journal("host"))
+            n += line.find(method) != std::string::npos;
+        return n;
+    }
 
     std::string dictionary;
     // False where the windows load the sheets themselves.

@@ -3,6 +3,7 @@
 // centred withdraw button, the community buttons' centres.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 
 #include "OptionTestSupport.h"
@@ -11,6 +12,8 @@
 #include "engine/Random.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/EventCouponManager.h"
+#include "game/ui/option/OptionAppInfoLayer.h"
+#include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionCouponLayer.h"
 #include "game/ui/option/OptionLayer.h"
 #include "game/ui/option/OptionLayerGl.h"
@@ -158,6 +161,52 @@ TEST_F(OptionWindowScreenshotTest, GlobalWindowOnTheAccountTab) {
     visibleAt(icon);
     expectSelectedTab(w, 3, 0);
     screenshot("option_global_account");
+}
+
+TEST_F(OptionWindowScreenshotTest, JapaneseWindowOnTheAppInfoTab) {
+    Json::Value info(Json::objectValue);
+    info["result"] = "0";
+    info["c_cash"] = "1234567";
+    info["r_cash"] = "0";
+    server->setAnswer([info](const std::string&, const Json::Value&) { return info; });
+    OptionLayerJp* w = open<OptionLayerJp>(edition::Japan);
+    ASSERT_NE(w, nullptr);
+    showTab(w, 4);
+    auto* appInfo = dynamic_cast<OptionAppInfoLayerJp*>(w->getShownTabLayer());
+    ASSERT_NE(appInfo, nullptr);
+    EXPECT_NE(appInfo->getRubyBoughtLabel()->getString().find("1,234,567"), std::string::npos);
+    Node* edit = named(appInfo, "popup_btn_userinfo_edit");
+    ASSERT_NE(edit, nullptr);
+    EXPECT_FLOAT_EQ(centreOf(edit).x, 960) << "centred";
+    visibleAt(edit);
+    expectSelectedTab(w, 4, 0);
+    screenshot("option_jp_appinfo");
+}
+
+TEST_F(OptionWindowScreenshotTest, StandAloneWindowOnTheConnectTab) {
+    OptionLayerKrFree* w = open<OptionLayerKrFree>(edition::KoreaFree);
+    ASSERT_NE(w, nullptr);
+    showTab(w, 3);
+    for (int i = 0; i < 3; ++i) TestDriver::step();  // the platforms answer: no live login
+    auto* connect = dynamic_cast<OptionConnectLayerKrFree*>(w->getShownTabLayer());
+    ASSERT_NE(connect, nullptr);
+    ASSERT_TRUE(showsOff(connect->getGameCenterSwitch()));
+    visibleAt(connect->getGameCenterSwitch()->getSelectedItem());
+    // The device-connect button (tag 2) stands on screen beside the switch.
+    MenuItem* deviceConnect = nullptr;
+    std::function<void(Node*)> find = [&](Node* n) {
+        for (Node* child : n->getChildren()) {
+            if (auto* item = dynamic_cast<MenuItem*>(child))
+                if (item->getTag() == 2 && !deviceConnect) deviceConnect = item;
+            find(child);
+        }
+    };
+    find(connect);
+    ASSERT_NE(deviceConnect, nullptr);
+    EXPECT_LT(centreOf(deviceConnect).y, centreOf(connect->getGameCenterSwitch()).y) << "the row below";
+    visibleAt(deviceConnect);
+    expectSelectedTab(w, 3, 4);
+    screenshot("option_krfree_connect");
 }
 
 }  // namespace

@@ -227,6 +227,34 @@ TEST_F(OptionWindowTest, JapaneseQuestionsTabOpensThePageOverTheWindow) {
         << "above the settings window";
 }
 
+TEST_F(OptionWindowTest, QuestionsPageLoadsOnlyWebAddresses) {
+    struct Case {
+        const char* name;
+        std::string address;
+        bool loaded;
+    };
+    const Case cases[] = {{"https", "https://qna.example.com/faq", true},
+                          {"scheme in capitals", "HTTP://QNA.EXAMPLE.COM/", true},
+                          {"script", "javascript:alert(1)", false},
+                          {"intent", "intent://open#Intent;end", false},
+                          {"empty", "", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        useDictionary({{"jpqna_url", c.address}});
+        OptionWindow* w = open(kJapan);
+        ASSERT_NE(w, nullptr);
+        TestDriver::clearJournal();
+        tapTab(w, 3);
+        TestDriver::step();
+        const std::vector<std::string> loads = TestDriver::journal("webview");
+        EXPECT_EQ(loads,
+                  c.loaded ? std::vector<std::string>{"load " + c.address} : std::vector<std::string>{});
+        if (GCQnaWebViewLayer* page = testsupport::findNode<GCQnaWebViewLayer>(scene))
+            page->removeFromParent();
+        w->removeFromParent();
+    }
+}
+
 TEST_F(OptionWindowTest, ClosingWithoutANotificationChangeSendsNothing) {
     struct Case {
         const char* name;
@@ -381,9 +409,9 @@ TEST_F(OptionWindowTest, OptionReplyAfterTheWindowHasGoneIsDropped) {
     EXPECT_TRUE(TestDriver::journalContains("log", "has gone, the answer is dropped"));
 }
 
-// A device time at the given local hour of a day in the future.
-long localTimeAt(int hour) {
-    return static_cast<long>(testsupport::localTime(2040, 5, 10, hour, 30));
+// A device time at the given local time of a day in the future.
+long localTimeAt(int hour, int minute = 30) {
+    return static_cast<long>(testsupport::localTime(2040, 5, 10, hour, minute));
 }
 
 class OptionWindowPushTest : public OptionWindowTest {
@@ -464,13 +492,18 @@ TEST_F(OptionWindowPushTest, NightModeKeepsANightTimeOut) {
     auto* wheat = place<FixedObjectMaterial>(farm, 110010101, Vec2(2, 2));
     ASSERT_NE(wheat, nullptr);
     ConfigManager::getInstance()->setNightMode(true);
-    for (const auto& c : {std::make_pair(3, false), std::make_pair(0, false), std::make_pair(6, false),
-                          std::make_pair(7, true), std::make_pair(23, true)}) {
-        SCOPED_TRACE(c.first);
-        wheat->setProduce(2, localTimeAt(c.first) - 60, localTimeAt(c.first), 0, "", "", 0, 0);
+    struct Case {
+        int hour, minute;
+        bool scheduled;
+    };
+    for (const Case& c :
+         {Case{3, 30, false}, Case{0, 0, false}, Case{6, 59, false}, Case{7, 0, true}, Case{23, 59, true}}) {
+        SCOPED_TRACE(std::to_string(c.hour) + ":" + std::to_string(c.minute));
+        wheat->setProduce(2, localTimeAt(c.hour, c.minute) - 60, localTimeAt(c.hour, c.minute), 0, "", "", 0,
+                          0);
         MyDevice::getInstance()->unsetLocalPush(wheat->getLocalPushId());
         closeAfterAChange();
-        EXPECT_EQ(scheduled(wheat), c.second);
+        EXPECT_EQ(scheduled(wheat), c.scheduled);
         pump();
         TestDriver::advance(0.2f);
     }
