@@ -41,6 +41,7 @@
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "miniGame/LotteryGame.h"
+#include "src/franchise/RecordingFranChiseInfo.h"
 #include "platform/GuestManager.h"
 
 namespace {
@@ -213,19 +214,19 @@ std::vector<RouteCase> routeCases() {
          {on("FranChiseSignPopUp", "setJsonData", w)}},
         {"FranChiseInfo",
          SEND(requestFranChiseInfo(n)),
-         make<FranChiseInfoLayer>(),
+         make<RecordingFranChiseInfo>(),
          {on("FranChiseInfoLayer", "setJsonData", w)}},
         {"FranChiseCreateAsksAgain",
          SEND(requestFranChiseCreate(n, "a", "b", 1, 1, 1, 1, 1)),
-         make<FranChiseInfoLayer>(),
+         make<RecordingFranChiseInfo>(),
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseEditAsksAgain",
          SEND(requestFranChiseEdit(n, "a", "b", 1, 1, 1, 1, 1)),
-         make<FranChiseInfoLayer>(),
+         make<RecordingFranChiseInfo>(),
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseBanAsksAgain",
          SEND(reuqestFranChiseBan(n, "m")),
-         make<FranChiseInfoLayer>(),
+         make<RecordingFranChiseInfo>(),
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseMembers",
          SEND(requestFranChiseMemberList(n)),
@@ -237,15 +238,15 @@ std::vector<RouteCase> routeCases() {
          {on("FranChiseChangeMasterPopUp", "complete")}},
         {"FranChiseLeaveFromTheInfoAsksAgain",
          SEND(requestFranChiseWithDraw(n, "0")),
-         make<FranChiseInfoLayer>(),
+         make<RecordingFranChiseInfo>(),
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseAppointAsksAgain",
          SEND(requestFranChiseAppoint(n, "m", 0)),
-         make<FranChiseInfoLayer>(),
+         make<RecordingFranChiseInfo>(),
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseSignCancelAsksAgain",
          SEND(requestFranChiseSignCancel(n)),
-         make<FranChiseInfoLayer>(),
+         make<RecordingFranChiseInfo>(),
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseShopHistory",
          SEND(requestFranChiseShopHistory(n, 0)),
