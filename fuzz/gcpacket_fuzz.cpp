@@ -100,7 +100,7 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         make<FranChiseInfoLayer>,
         make<FranChiseStoreLayer>,
         make<FranChiseAccept>,
-        make<FranChiseChangeMasterPopUp>,
+        [] { return static_cast<engine::Node*>(FranChiseChangeMasterPopUp::create(nullptr)); },
         make<FranChiseMessage>,
         make<OptionSocialLayerGl>,
         [] { return static_cast<engine::Node*>(GCMiniProfilePopUpJp::create("b", nullptr)); },

@@ -9,6 +9,8 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
+#include "base/util/NodeHelper.h"
+#include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseChangeMasterPopUp.h"
 #include "franchise/FranChiseMark.h"
 #include "franchise/FranChiseMarkMakePopUp.h"
@@ -18,6 +20,7 @@
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -454,7 +457,8 @@ void FranChiseInfoLayer::setJsonData(const Json::Value& reply) {
         cancelSignButton->setVisible(ownButtonType == 2);
     }
     const Json::Value& users = reply.isObject() ? reply["user_list"] : Json::Value::nullSingleton();
-    listedMembers = users.isArray() ? static_cast<int>(users.size()) : 0;
+    if (users.isArray())
+        for (const Json::Value& row : users) memberList->addItem(addMemberListNode(row));
     memberList->scrollTop();
 }
 
@@ -470,7 +474,7 @@ void FranChiseInfoLayer::setValueString(int level, int exp, int license, const s
 
 void FranChiseInfoLayer::clickWithDraw(engine::Ref*, EventType) {
     GameAdaptor::playEffectSound(kConfirm);
-    if (ownButtonType != 0 || listedMembers <= 1) {
+    if (ownButtonType != 0 || memberList->getItemSize() <= 1) {
         addToScene(GCPopUp::create(
             text(223), [this] { requestWithDraw(); }, [] {}));
         return;
@@ -491,4 +495,161 @@ void FranChiseInfoLayer::clickCancelSign(engine::Ref*, EventType) {
 void FranChiseInfoLayer::requestSignCancel() {
     if (GameAdaptor::checkJpEventFranchiseRunWithNotice()) return;
     GCPacketUtil::getInstance()->requestFranChiseSignCancel(this);
+}
+
+// ---- Member rows ----
+
+engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
+    const float extra = GCInfo::getInstance()->getAdditionalWidth();
+    const Size size(841 + extra, 147);
+    engine::Node* node = stretchable("blank_franchise_plyerlist.png", size);
+    node->setAnchorPoint(Vec2(0.5f, 0.5f));
+    const bool global = GameManager::getInstance()->getLocaleType() == 3;
+    const float pointsX = global ? 152 : 127;
+    const float pictureX = global ? 353 : 313;
+    const float nameX = global ? 437 : 400;
+    const std::string userId = str(row, "user_id");
+    const std::string nickname = str(row, "nickname");
+    const int memberType = number(row, "member_type");
+    GCFontDefinition* style = LabelTypeManager::getInstance()->preset(14);
+
+    engine::Label* points = engine::Label::createWithTTF(fmtStr("%s %s", text(524).c_str(), str(row, "frn_point").c_str()),
+                                                         "fonts/GodoB.ttf", 34);
+    GCCommonUtil::setLabelFontDefinition(points, style);
+    points->setPosition(Vec2(pointsX, 105));
+    if (global && points->getContentSize().width > 268) FitNodeByWidth(points, 268);
+    node->addChild(points);
+
+    const std::string role = GCCommonUtil::getFranchiseMember(memberType);
+    ControlButton* roleButton = nullptr;
+    if (ownButtonType == 0 && (memberType == 1 || memberType == 2)) {
+        roleButton = GCCommonUtil::makeControlButtonLabelSprite(
+            picture("btn_tiny_normal.png"), role, style, this, cccontrol_selector(FranChiseInfoLayer::clickMemberAppoint));
+    }
+    if (roleButton) {
+        GCCommonUtil::setControlButtonLabelSize(roleButton, 30);
+        roleButton->setTag(memberType);
+        roleButton->setName(userId);
+        roleButton->setPosition(Vec2(pointsX, 45));
+        node->addChild(roleButton);
+    } else {
+        engine::Label* roleLabel = engine::Label::createWithTTF(role, "fonts/GodoB.ttf", 34);
+        GCCommonUtil::setLabelFontDefinition(roleLabel, style);
+        roleLabel->setPosition(Vec2(pointsX, 45));
+        if (global && roleLabel->getContentSize().width > 268) FitNodeByWidth(roleLabel, 268);
+        node->addChild(roleLabel);
+    }
+
+    if (GCPictureButtonLayer* photo = GCPictureButtonLayer::create(userId, GCPictureButtonLayer::TapCallback())) {
+        photo->fitSize(Size(127, 123));
+        photo->setIgnoreAnchorPointForPosition(false);
+        photo->setAnchorPoint(Vec2(0.5f, 0.5f));
+        photo->setPosition(Vec2(pictureX, size.height / 2));
+        node->addChild(photo);
+        photo->requestGetPicture(true);
+    }
+
+    const struct {
+        std::string s;
+        float y;
+    } lines[] = {{nickname, 95}, {fmtStr("Lv %s", str(row, "level").c_str()), 50}};
+    for (const auto& l : lines) {
+        engine::Label* label = engine::Label::createWithTTF(l.s, "fonts/GodoB.ttf", 38);
+        GCCommonUtil::setLabelFontDefinition(label, style);
+        label->setAnchorPoint(Vec2(0, 0.5f));
+        label->setPosition(Vec2(nameX, l.y));
+        node->addChild(label);
+    }
+
+    // The row's action by the server's choice: 1 ban, 2 accept, 3 hand the master role over.
+    const int action = number(row, "button_type");
+    const struct {
+        int type;
+        int caption;
+        engine::extension::Control::Handler handler;
+        std::string carried;
+    } actions[] = {
+        {1, 221, cccontrol_selector(FranChiseInfoLayer::clickMemberBan), fmtStr("%s/%s", userId.c_str(), nickname.c_str())},
+        {2, 253, cccontrol_selector(FranChiseInfoLayer::clickMemberAccept), userId},
+        {3, 525, cccontrol_selector(FranChiseInfoLayer::clickHeadChange), userId},
+    };
+    for (const auto& a : actions) {
+        if (a.type != action) continue;
+        ControlButton* button =
+            GCCommonUtil::makeControlButtonLabelSprite(picture("btn_tiny_normal.png"), text(a.caption), style, this, a.handler);
+        if (!button) break;
+        GCCommonUtil::setControlButtonLabelSize(button, 30);
+        button->setName(a.carried);
+        button->setPosition(Vec2(extra + 722, size.height / 2));
+        node->addChild(button);
+    }
+    return node;
+}
+
+namespace {
+std::string carried(engine::Ref* sender) {
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    return node ? node->getName() : std::string();
+}
+// The carried "%s/%s" of a ban button split at its first "/" only: a nickname may hold one.
+bool splitBan(const std::string& s, std::string* userId, std::string* nickname) {
+    const size_t slash = s.find('/');
+    if (slash == std::string::npos) return false;
+    *userId = s.substr(0, slash);
+    *nickname = s.substr(slash + 1);
+    return true;
+}
+}  // namespace
+
+void FranChiseInfoLayer::clickMemberBan(engine::Ref* sender, EventType) {
+    GameAdaptor::playEffectSound(kConfirm);
+    banTarget = carried(sender);
+    hasBanTarget = true;
+    std::string userId, nickname;
+    if (!splitBan(banTarget, &userId, &nickname)) return;
+    addToScene(GCPopUp::create(
+        fmtChecked(text(224), nickname), [this] { requestBan(); }, [] {}));
+}
+
+void FranChiseInfoLayer::requestBan() {
+    if (!hasBanTarget) return;
+    std::string userId, nickname;
+    if (!splitBan(banTarget, &userId, &nickname)) userId = banTarget;
+    if (GameAdaptor::checkJpEventFranchiseRunWithNotice()) return;
+    GCPacketUtil::getInstance()->reuqestFranChiseBan(this, userId);
+}
+
+void FranChiseInfoLayer::clickMemberAccept(engine::Ref* sender, EventType) {
+    addToScene(FranChiseAccept::create(carried(sender), 0, [this](int value) { completeAccepte(value); }));
+}
+
+void FranChiseInfoLayer::completeAccepte(int) {
+    requestFranChiseInfo();
+}
+
+void FranChiseInfoLayer::clickMemberAppoint(engine::Ref* sender, EventType) {
+    appointTarget = carried(sender);
+    hasAppointTarget = true;
+    auto* node = dynamic_cast<engine::Node*>(sender);
+    const bool member = node && node->getTag() == 1;
+    addToScene(GCPopUp::createWithButtonMsg(
+        text(member ? 227 : 226), text(member ? 228 : 229), text(4), [this] { requestAppointMember(); }, [] {}));
+}
+
+void FranChiseInfoLayer::requestAppointMember() {
+    if (!hasAppointTarget) return;
+    GCPacketUtil::getInstance()->requestFranChiseAppoint(this, appointTarget, 1);
+}
+
+void FranChiseInfoLayer::clickHeadChange(engine::Ref* sender, EventType) {
+    GameAdaptor::playEffectSound(kConfirm);
+    headTarget = carried(sender);
+    hasHeadTarget = true;
+    addToScene(GCPopUp::create(
+        text(526), [this] { requestChangeHead(); }, [] {}));
+}
+
+void FranChiseInfoLayer::requestChangeHead() {
+    if (!hasHeadTarget) return;
+    GCPacketUtil::getInstance()->requestFranChiseAppoint(this, headTarget, 0);
 }

@@ -54,6 +54,17 @@ public:
     void clickCancelSign(engine::Ref* sender, EventType event);
     void requestSignCancel();
 
+    // Member rows: one per "user_list" element; each button carries its text in its name.
+    engine::Node* addMemberListNode(const Json::Value& row);
+    void clickMemberBan(engine::Ref* sender, EventType event);
+    void clickMemberAccept(engine::Ref* sender, EventType event);
+    void clickMemberAppoint(engine::Ref* sender, EventType event);
+    void clickHeadChange(engine::Ref* sender, EventType event);
+    void requestBan();
+    void requestAppointMember();
+    void requestChangeHead();
+    void completeAccepte(int value);
+
     // The mention shortened to fit: in locale type 3 cut from `start` characters down until the
     // label shows at most `lineLimit` lines, elsewhere cut once at `otherLimit`.
     static std::string fitMention(engine::Label* label, const std::string& mention, int start, int lineLimit,
@@ -118,5 +129,11 @@ private:
     // The last info reply's name and mention, whole, for the edit form.
     std::string replyName;
     std::string replyMention;
-    int listedMembers = 0;
+    // What the last pressed row buttons carried, copied: the next info reply rebuilds the rows.
+    std::string banTarget;
+    std::string appointTarget;
+    std::string headTarget;
+    bool hasBanTarget = false;
+    bool hasAppointTarget = false;
+    bool hasHeadTarget = false;
 };

@@ -12,6 +12,8 @@
 #include "base/util/StringUtil.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
+#include "franchise/FranChiseAccept.h"
+#include "franchise/FranChiseChangeMasterPopUp.h"
 #include "franchise/FranChiseInfoLayer.h"
 #include "franchise/FranChiseMark.h"
 #include "franchise/FranChiseMarkMakePopUp.h"
@@ -21,6 +23,7 @@
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -465,6 +468,184 @@ TEST_F(FranChiseFormTest, AnEntryOpenWhenTheTabGoesReportsToNobody) {
     box->complete(nullptr, kUp);
     box->release();
     EXPECT_TRUE(sent("30_frn_setup.php").empty());
+}
+
+// ---- Member rows ----
+
+const char kMembers[] =
+    R"({"frn_create":"1","button_type":"%s","user_list":[)"
+    R"({"user_id":"a0","nickname":"Boss","level":"30","frn_point":"900","member_type":"0","button_type":"0"},)"
+    R"({"user_id":"a1","nickname":"Ann","level":"12","frn_point":"40","member_type":"1","button_type":"1"},)"
+    R"({"user_id":"a2","nickname":"A/B","level":"7","frn_point":"3","member_type":"2","button_type":"1"},)"
+    R"({"user_id":"a3","nickname":"New","level":"2","member_type":"3","button_type":"2"},)"
+    R"({"nickname":"NoId","member_type":"2","button_type":"3"},)"
+    R"({"user_id":"a5","nickname":"Plain","member_type":"1"}]})";
+
+class FranChiseMembersTest : public FranChiseFormTest {
+protected:
+    void members(int ownType) { reply(fmtStr(kMembers, std::to_string(ownType).c_str())); }
+    engine::Node* row(int i) { return tab->getMemberList()->getItemIndex(i); }
+    // The row's buttons by caption.
+    engine::extension::ControlButton* button(int i, const std::string& label) {
+        for (engine::Node* child : row(i)->getChildren())
+            if (auto* b = dynamic_cast<engine::extension::ControlButton*>(child))
+                if (caption(b) == label) return b;
+        return nullptr;
+    }
+    size_t buttonCount(int i) {
+        size_t n = 0;
+        for (engine::Node* child : row(i)->getChildren())
+            n += dynamic_cast<engine::extension::ControlButton*>(child) != nullptr;
+        return n;
+    }
+    void confirm() {
+        GCPopUp* ask = testsupport::findNode<GCPopUp>(scene);
+        ASSERT_NE(ask, nullptr);
+        ask->clickOk(nullptr, kUp);
+    }
+};
+
+TEST_F(FranChiseMembersTest, RoleButtonsForTheMasterAndActionsByTheServer) {
+    members(0);
+    ASSERT_EQ(tab->getMemberList()->getItemSize(), 6);
+    // Role buttons on types 1 and 2 only; actions: none, ban, ban, accept, hand over, none.
+    const struct {
+        int row;
+        const char* role;  // a role button's caption, or null for a label
+        int action;        // caption text of the action button, 0 for none
+        size_t buttons;
+    } rows[] = {{0, nullptr, 0, 0}, {1, "195", 221, 2}, {2, "196", 221, 2},
+                {3, nullptr, 253, 1}, {4, "196", 525, 2}, {5, "195", 0, 1}};
+    for (const auto& r : rows) {
+        EXPECT_EQ(buttonCount(r.row), r.buttons) << r.row;
+        if (r.role) {
+            engine::extension::ControlButton* role = button(r.row, text(std::atoi(r.role)));
+            ASSERT_NE(role, nullptr) << r.row;
+        }
+        if (r.action) {
+            EXPECT_NE(button(r.row, text(r.action)), nullptr) << r.row;
+        }
+    }
+    EXPECT_TRUE(gctest::hasLabel(row(0), text(524) + " 900"));
+    EXPECT_TRUE(gctest::hasLabel(row(0), text(194)));
+    EXPECT_TRUE(gctest::hasLabel(row(1), "Lv 12"));
+    EXPECT_TRUE(gctest::hasLabel(row(1), "Ann"));
+    EXPECT_NE(testsupport::findNode<GCPictureButtonLayer>(row(4)), nullptr) << "a row without an id";
+
+    // A member sees labels only, but the server's actions stay.
+    members(1);
+    EXPECT_EQ(buttonCount(1), 1u);
+    EXPECT_EQ(button(1, text(195)), nullptr);
+    EXPECT_TRUE(gctest::hasLabel(row(1), text(195)));
+    EXPECT_NE(button(3, text(253)), nullptr);
+}
+
+TEST_F(FranChiseMembersTest, BanAppointHandOverAndAccept) {
+    members(0);
+    // Banning Ann: text 224 with her name, then her id.
+    tab->clickMemberBan(button(1, text(221)), kUp);
+    EXPECT_TRUE(shows(fmtChecked(text(224), "Ann")));
+    // The next reply rebuilds the rows; the confirmation still knows whom it asks about.
+    members(0);
+    confirm();
+    std::vector<Json::Value> bans = bodies("30_frn_ban.php");
+    ASSERT_EQ(bans.size(), 1u);
+    EXPECT_EQ(bans[0]["target_id"].asString(), "a1");
+    // A nickname holding "/" is shown whole and the id before it is sent.
+    members(0);
+    tab->clickMemberBan(button(2, text(221)), kUp);
+    EXPECT_TRUE(shows(fmtChecked(text(224), "A/B")));
+    confirm();
+    bans = bodies("30_frn_ban.php");
+    ASSERT_EQ(bans.size(), 2u);
+    EXPECT_EQ(bans[1]["target_id"].asString(), "a2");
+
+    // Roles: type 1 asks 227 (caption 228), type 2 asks 226 (caption 229); both send "type" 1.
+    members(0);
+    tab->clickMemberAppoint(button(1, text(195)), kUp);
+    EXPECT_TRUE(shows(text(227)) && shows(text(228)));
+    confirm();
+    members(0);
+    tab->clickMemberAppoint(button(2, text(196)), kUp);
+    EXPECT_TRUE(shows(text(226)) && shows(text(229)));
+    confirm();
+    std::vector<Json::Value> appoints = bodies("30_frn_appoint.php");
+    ASSERT_EQ(appoints.size(), 2u);
+    EXPECT_EQ(appoints[0]["target_id"].asString(), "a1");
+    EXPECT_EQ(appoints[1]["target_id"].asString(), "a2");
+    EXPECT_EQ(appoints[0]["type"].asInt(), 1);
+    EXPECT_EQ(appoints[1]["type"].asInt(), 1);
+
+    // Hand-over from the row without an id: text 526, "type" 0 with the empty id.
+    members(0);
+    tab->clickHeadChange(button(4, text(525)), kUp);
+    EXPECT_TRUE(shows(text(526)));
+    confirm();
+    appoints = bodies("30_frn_appoint.php");
+    ASSERT_EQ(appoints.size(), 3u);
+    EXPECT_EQ(appoints[2]["type"].asInt(), 0);
+    EXPECT_EQ(appoints[2]["target_id"].asString(), "");
+
+    // Accepting opens the accept popup with (id, 0); its callback reloads.
+    members(0);
+    const size_t reloads = bodies("30_frn_info.php").size();
+    EXPECT_EQ(reloads, 5u) << "one reload after each success";
+    tab->clickMemberAccept(button(3, text(253)), kUp);
+    EXPECT_TRUE(seamCalled("FranChiseAccept::create(a3,0)"));
+    ASSERT_TRUE(static_cast<bool>(FranChiseAccept::lastDone()));
+    FranChiseAccept::lastDone()(0);
+    EXPECT_EQ(bodies("30_frn_info.php").size(), reloads + 1);
+}
+
+TEST_F(FranChiseMembersTest, TheEventStopsBansOnly) {
+    members(0);
+    runFranchiseEvent();
+    tab->clickMemberBan(button(1, text(221)), kUp);
+    confirm();
+    tab->clickMemberAppoint(button(1, text(195)), kUp);
+    confirm();
+    tab->clickHeadChange(button(4, text(525)), kUp);
+    confirm();
+    EXPECT_TRUE(bodies("30_frn_ban.php").empty());
+    EXPECT_EQ(bodies("30_frn_appoint.php").size(), 2u);
+}
+
+TEST_F(FranChiseMembersTest, AMasterWithMembersLeavesThroughTheHandOver) {
+    members(0);
+    tab->clickWithDraw(nullptr, kUp);
+    EXPECT_NE(testsupport::findNode<FranChiseChangeMasterPopUp>(scene), nullptr);
+    EXPECT_FALSE(shows(text(223)));
+    EXPECT_EQ(bodies("30_frn_member_list.php").size(), 1u);
+    EXPECT_TRUE(bodies("30_frn_leave.php").empty());
+}
+
+TEST_F(FranChiseMembersTest, GlobalPositionsAndTheFit) {
+    edition::set(edition::Global);
+    members(0);
+    GCPictureButtonLayer* photo = testsupport::findNode<GCPictureButtonLayer>(row(1));
+    ASSERT_NE(photo, nullptr);
+    EXPECT_FLOAT_EQ(photo->getPositionX(), 353);
+    engine::Node* role = button(1, text(195));
+    ASSERT_NE(role, nullptr);
+    EXPECT_FLOAT_EQ(role->getPositionX(), 152);
+    engine::Node* ban = button(1, text(221));
+    ASSERT_NE(ban, nullptr);
+    EXPECT_FLOAT_EQ(ban->getPositionX(), GCInfo::getInstance()->getAdditionalWidth() + 722);
+    // A long points caption is fitted to 268.
+    reply(R"({"frn_create":"1","button_type":"1","user_list":[{"user_id":"z","frn_point":")" +
+          repeat("9", 60) + R"("}]})");
+    bool fitted = false;
+    for (engine::Node* child : row(0)->getChildren()) {
+        auto* l = dynamic_cast<engine::Label*>(child);
+        if (!l || l->getString().find("999") == std::string::npos) continue;
+        EXPECT_LE(l->getBoundingBox().size.width, 268.5f);
+        fitted = true;
+    }
+    EXPECT_TRUE(fitted);
+    edition::set(edition::Korea);
+    members(0);
+    photo = testsupport::findNode<GCPictureButtonLayer>(row(1));
+    EXPECT_FLOAT_EQ(photo->getPositionX(), 313);
 }
 
 }  // namespace

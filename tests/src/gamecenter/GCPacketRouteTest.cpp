@@ -41,7 +41,7 @@
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "miniGame/LotteryGame.h"
-#include "src/franchise/RecordingFranChiseInfo.h"
+#include "src/franchise/RecordingFranChise.h"
 #include "platform/GuestManager.h"
 
 namespace {
@@ -230,11 +230,11 @@ std::vector<RouteCase> routeCases() {
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseMembers",
          SEND(requestFranChiseMemberList(n)),
-         make<FranChiseChangeMasterPopUp>(),
+         make<RecordingFranChiseChangeMaster>(),
          {on("FranChiseChangeMasterPopUp", "setJsonData", w)}},
         {"FranChiseLeaveCompletesTheChangeMaster",
          SEND(requestFranChiseWithDraw(n, "m")),
-         make<FranChiseChangeMasterPopUp>(),
+         make<RecordingFranChiseChangeMaster>(),
          {on("FranChiseChangeMasterPopUp", "complete")}},
         {"FranChiseLeaveFromTheInfoAsksAgain",
          SEND(requestFranChiseWithDraw(n, "0")),
