@@ -125,7 +125,7 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         make<FranChiseRecommendLayer>,
         make<FranChiseSearchLayer>,
         make<FranChiseShopHistory>,
-        make<FranChiseSignPopUp>,
+        [] { return static_cast<engine::Node*>(FranChiseSignPopUp::create("1", nullptr)); },
         make<OptionConnectLayerKrFree>,
         make<GCAddJpFavoriteFreindsNode>,
         [] { return static_cast<engine::Node*>(GCMiniProfilePopUp::create("b", nullptr)); },

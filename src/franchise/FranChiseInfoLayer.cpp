@@ -12,6 +12,7 @@
 #include "base/util/NodeHelper.h"
 #include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseChangeMasterPopUp.h"
+#include "franchise/FranChiseInfoText.h"
 #include "franchise/FranChiseMark.h"
 #include "franchise/FranChiseMarkMakePopUp.h"
 #include "franchise/FranChiseSignConditionPopUp.h"
@@ -58,17 +59,8 @@ void addToScene(engine::Node* node) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (node && scene) scene->addChild(node);
 }
-// A reply value as text: strings as they are, integers written out, anything else the default.
-std::string str(const Json::Value& reply, const char* key, const char* fallback = "") {
-    if (!reply.isObject() || !reply.isMember(key)) return fallback;
-    const Json::Value& v = reply[key];
-    if (v.isString()) return v.asString();
-    if (v.isIntegral()) return std::to_string(v.asInt64());
-    return fallback;
-}
-int number(const Json::Value& reply, const char* key, const char* fallback = "") {
-    return std::atoi(str(reply, key, fallback).c_str());
-}
+using franchiseinfo::number;
+using franchiseinfo::str;
 }  // namespace
 
 FranChiseInfoLayer* FranChiseInfoLayer::create() {
@@ -417,22 +409,6 @@ void FranChiseInfoLayer::requestFranChiseInfo() {
     GCPacketUtil::getInstance()->requestFranChiseInfo(this);
 }
 
-std::string FranChiseInfoLayer::fitMention(engine::Label* label, const std::string& mention, int start,
-                                           int lineLimit, int otherLimit) {
-    if (GameManager::getInstance()->getLocaleType() != 3) {
-        const std::string cut = GCCommonUtil::ellipsis(mention.c_str(), otherLimit);
-        label->setString(cut);
-        return cut;
-    }
-    std::string cut = GCCommonUtil::ellipsis(mention.c_str(), start);
-    label->setString(cut);
-    for (int n = start - 1; n > 1 && label->getStringNumLines() > lineLimit; --n) {
-        cut = GCCommonUtil::ellipsis(mention.c_str(), n);
-        label->setString(cut);
-    }
-    return cut;
-}
-
 void FranChiseInfoLayer::setJsonData(const Json::Value& reply) {
     GameAdaptor::SetFranchiseMap(number(reply, "frn_join_flag", "1") == 0);
     const bool created = number(reply, "frn_create") > 0;
@@ -443,7 +419,7 @@ void FranChiseInfoLayer::setJsonData(const Json::Value& reply) {
     replyName = str(reply, "name");
     replyMention = str(reply, "mention");
     infoNameLabel->setString(replyName);
-    fitMention(infoMentionLabel, replyMention, 135, 4, 60);
+    franchiseinfo::fitMention(infoMentionLabel, replyMention, 4, 497);
 
     ownButtonType = number(reply, "button_type");
     setValueString(number(reply, "level"), number(reply, "exp"), number(reply, "license"),
@@ -466,10 +442,8 @@ void FranChiseInfoLayer::setValueString(int level, int exp, int license, const s
                                         int maxSize, int minimumLevel, int way) {
     joinWay = way;
     joinLevel = minimumLevel;
-    captionColumn->setString(fmtChecked(text(193), fmtStr("%d", level)));
-    valueColumn->setString(fmtStr("%d XP", exp) + "\n" + fmtStr("%d", license) + "\n" +
-                           fmtStr("%d/%d", nowSize, maxSize) + "\n" + fmtStr("Lv %d", minimumLevel) + "\n" +
-                           GCCommonUtil::getFranchiseCondtion(way) + "\n" + tag);
+    franchiseinfo::writeStatistics(captionColumn, valueColumn, level, exp, license, tag, nowSize, maxSize,
+                                   minimumLevel, way);
 }
 
 void FranChiseInfoLayer::clickWithDraw(engine::Ref*, EventType) {

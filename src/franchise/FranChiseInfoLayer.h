@@ -65,11 +65,6 @@ public:
     void requestChangeHead();
     void completeAccepte(int value);
 
-    // The mention shortened to fit: in locale type 3 cut from `start` characters down until the
-    // label shows at most `lineLimit` lines, elsewhere cut once at `otherLimit`.
-    static std::string fitMention(engine::Label* label, const std::string& mention, int start, int lineLimit,
-                                  int otherLimit);
-
     engine::LayerColor* getForm() const { return form; }
     engine::LayerColor* getInfoView() const { return infoView; }
     engine::extension::ControlButton* getConditionButton() const { return conditionButton; }

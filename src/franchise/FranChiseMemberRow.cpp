@@ -2,9 +2,11 @@
 
 #include <cstdlib>
 
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/text/Label.h"
+#include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -53,29 +55,32 @@ engine::Node* build(const Json::Value& member, float width, const GCToggleLayer:
         if (toggle) *toggle = check;
     }
 
+    // Level and role, picture, nickname: shifted right by the toggle, and further in locale type 3.
+    const bool global = GameManager::getInstance()->getLocaleType() == 3;
+    const float shift = x - 30;
     const std::string role = GCCommonUtil::getFranchiseMember(std::atoi(field(member, "member_type").c_str()));
     engine::Label* level = engine::Label::createWithTTF(
         fmtStr("Lv %s\n %s", field(member, "level").c_str(), role.c_str()), "fonts/GodoB.ttf", 34, Size::ZERO,
         engine::TextHAlignment::CENTER);
     GCCommonUtil::setLabelFontDefinition(level, style);
-    level->setPosition(Vec2(x + 70, midY));
+    level->setPosition(Vec2(shift + (global ? 89 : 67), midY));
+    if (global && level->getContentSize().width > 160) FitNodeByWidth(level, 160);
     row->addChild(level);
-    x += 160;
 
     if (GCPictureButtonLayer* photo = GCPictureButtonLayer::create(userId, GCPictureButtonLayer::TapCallback())) {
         photo->fitSize(Size(127, 123));
         photo->setIgnoreAnchorPointForPosition(false);
         photo->setAnchorPoint(Vec2(0.5f, 0.5f));
-        photo->setPosition(Vec2(x + 64, midY));
+        photo->setPosition(Vec2(shift + (global ? 239 : 191), midY));
         row->addChild(photo);
         photo->requestGetPicture(true);
     }
-    x += 160;
 
     engine::Label* nickname = engine::Label::createWithTTF(field(member, "nickname"), "fonts/GodoB.ttf", 40);
     GCCommonUtil::setLabelFontDefinition(nickname, style);
     nickname->setAnchorPoint(Vec2(0, 0.5f));
-    nickname->setPosition(Vec2(x, midY));
+    nickname->setPosition(Vec2(shift + (global ? 312 : 271), midY));
+    if (global && nickname->getContentSize().width > 258) FitNodeByWidth(nickname, 258);
     row->addChild(nickname);
     return row;
 }

@@ -12,7 +12,11 @@ INSERT INTO gameCenterText (no, text) VALUES
 -- The founding form, its pickers, the emblem maker and the info view. 193 takes the level as its
 -- one "%s"; 553 to 558 and 562 to 565 hold the join levels the level picker offers.
 INSERT OR IGNORE INTO gameCenterText (no, text) VALUES
+  (191, '프랜차이즈 정보'),
   (193, 'Lv.%s 경험치' || char(10) || '라이선스' || char(10) || '회원 수' || char(10) || '가입 레벨' || char(10) || '가입 방식' || char(10) || '태그'),
+  (198, '가입 신청'),
+  (199, '함께 장사해요! 가입을 신청합니다.'),
+  (200, '신청'),
   (201, '편집'),
   (202, '조건 없음'),
   (203, '바로 가입'),
@@ -52,4 +56,6 @@ INSERT OR IGNORE INTO gameCenterText (no, text) VALUES
   (562, '35'),
   (563, '40'),
   (564, '45'),
-  (565, '50');
+  (565, '50'),
+  (637, '가입 신청'),
+  (638, '바로 가입');

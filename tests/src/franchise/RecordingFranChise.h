@@ -1,4 +1,4 @@
-// The own-franchise tab and the hand-over popup with the reply router's members recorded in
+// The own-franchise tab, the hand-over popup, the franchise profile and the join application with the reply router's members recorded in
 // SeamLog instead of run, for the router's own tests.
 #pragma once
 
@@ -6,6 +6,8 @@
 
 #include "franchise/FranChiseChangeMasterPopUp.h"
 #include "franchise/FranChiseInfoLayer.h"
+#include "franchise/FranChiseSignPopUp.h"
+#include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/http/GCReplySeams.h"
 
 class RecordingFranChiseInfo : public FranChiseInfoLayer {
@@ -42,4 +44,40 @@ public:
         replyseam::note("FranChiseChangeMasterPopUp", "setJsonData", reply);
     }
     void complete() override { replyseam::note("FranChiseChangeMasterPopUp", "complete"); }
+};
+
+// Made without its own profile request.
+class RecordingFranChiseProfile : public FranChiseProfileInfo {
+public:
+    static RecordingFranChiseProfile* create(const std::string& id) {
+        auto* popup = new RecordingFranChiseProfile();
+        if (!popup->start(id, nullptr)) {
+            delete popup;
+            return nullptr;
+        }
+        popup->autorelease();
+        return popup;
+    }
+    void setJsonData(const Json::Value& reply) override {
+        replyseam::note("FranChiseProfileInfo", "setJsonData", reply);
+    }
+    void setSignJsonData(const Json::Value& reply) override {
+        replyseam::note("FranChiseProfileInfo", "setSignJsonData", reply);
+    }
+};
+
+class RecordingFranChiseSign : public FranChiseSignPopUp {
+public:
+    static RecordingFranChiseSign* create() {
+        auto* popup = new RecordingFranChiseSign();
+        if (!popup->start("1", nullptr)) {
+            delete popup;
+            return nullptr;
+        }
+        popup->autorelease();
+        return popup;
+    }
+    void setJsonData(const Json::Value& reply) override {
+        replyseam::note("FranChiseSignPopUp", "setJsonData", reply);
+    }
 };
