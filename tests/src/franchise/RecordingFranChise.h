@@ -1,4 +1,4 @@
-// The own-franchise tab, the hand-over popup, the franchise profile and the join application with the reply router's members recorded in
+// The own-franchise tab, the hand-over popup, the franchise profile, and the join application with the reply router's members recorded in
 // SeamLog instead of run, for the router's own tests.
 #pragma once
 
@@ -81,3 +81,4 @@ public:
         replyseam::note("FranChiseSignPopUp", "setJsonData", reply);
     }
 };
+
