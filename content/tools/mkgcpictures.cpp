@@ -2017,6 +2017,23 @@ const Picture kPictures[] = {
      3,
      24,
      false},
+    // Franchise map shop node.
+    {"download/files/gc/img/franchise/gauge_frn_point_bg.png",
+     240,
+     36,
+     {0.25, 0.20, 0.15},
+     {0.10, 0.08, 0.05},
+     3,
+     16,
+     false},
+    {"download/files/gc/img/franchise/gauge_frn_point.png",
+     230,
+     26,
+     {0.20, 0.85, 0.30},
+     {0.20, 0.85, 0.30},
+     0,
+     12,
+     false},
 };
 
 void makeFolders(const std::string& path) {
