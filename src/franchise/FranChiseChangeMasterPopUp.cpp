@@ -45,7 +45,8 @@ FranChiseChangeMasterPopUp* FranChiseChangeMasterPopUp::create(const std::functi
 
 bool FranChiseChangeMasterPopUp::start(const std::function<void()>& completed) {
     GCTextDb* texts = GCTextDb::getInstance();
-    if (!init("", texts->getGameCenterText(4), texts->getGameCenterText(20), Callback(), Callback())) return false;
+    if (!init("", texts->getGameCenterText(4), texts->getGameCenterText(20), Callback(), Callback()))
+        return false;
     completedCallback = completed;
     return true;
 }
@@ -125,8 +126,8 @@ void FranChiseChangeMasterPopUp::setJsonData(const Json::Value& reply) {
 
 engine::Node* FranChiseChangeMasterPopUp::addMemberListNode(const Json::Value& row) {
     GCToggleLayer* toggle = nullptr;
-    engine::Node* node =
-        franchiserow::build(row, 1067, [this](engine::Ref* sender) { clickToggle(sender); }, &toggle);
+    engine::Node* node = franchiserow::build(
+        row, 1067, [this](engine::Ref* sender) { clickToggle(sender); }, &toggle);
     if (toggle) toggles.push_back(toggle);
     return node;
 }
@@ -149,8 +150,8 @@ void FranChiseChangeMasterPopUp::clickComplete(engine::Ref*, EventType) {
 }
 
 void FranChiseChangeMasterPopUp::createWithDrawPopUp() {
-    GCPopUp* ask =
-        GCPopUp::create(GCTextDb::getInstance()->getGameCenterText(223), [this] { requestWithDraw(); }, Callback());
+    GCPopUp* ask = GCPopUp::create(
+        GCTextDb::getInstance()->getGameCenterText(223), [this] { requestWithDraw(); }, Callback());
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (ask && scene) scene->addChild(ask);
 }

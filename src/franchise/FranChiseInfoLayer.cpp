@@ -3,13 +3,13 @@
 #include <cstdlib>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "base/util/NodeHelper.h"
 #include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseChangeMasterPopUp.h"
 #include "franchise/FranChiseInfoText.h"
@@ -137,9 +137,9 @@ void FranChiseInfoLayer::createFranChiseMakeLayer() {
         nameImage, nullptr, [this](engine::Ref* sender) { clickFranChiseName(sender); });
     nameItem->setAnchorPoint(Vec2(0, 1));
     nameItem->setPosition(Vec2(right, 720));
-    formNameLabel = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 44,
-                                                 Size(nameBox.width - 92, nameBox.height - 92),
-                                                 engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
+    formNameLabel =
+        engine::Label::createWithTTF("", "fonts/GodoB.ttf", 44, Size(nameBox.width - 92, nameBox.height - 92),
+                                     engine::TextHAlignment::LEFT, engine::TextVAlignment::CENTER);
     GCCommonUtil::setLabelFontDefinition(formNameLabel, LabelTypeManager::getInstance()->preset(14));
     formNameLabel->setAnchorPoint(Vec2(0, 0.5f));
     formNameLabel->setPosition(Vec2(37, nameBox.height / 2));
@@ -155,9 +155,9 @@ void FranChiseInfoLayer::createFranChiseMakeLayer() {
         mentionImage, nullptr, [this](engine::Ref* sender) { clickMention(sender); });
     mentionItem->setAnchorPoint(Vec2(0, 1));
     mentionItem->setPosition(Vec2(right, 530));
-    formMentionLabel = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 40,
-                                                    Size(mentionBox.width - 84, mentionBox.height - 84),
-                                                    engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    formMentionLabel = engine::Label::createWithTTF(
+        "", "fonts/GodoB.ttf", 40, Size(mentionBox.width - 84, mentionBox.height - 84),
+        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     GCCommonUtil::setLabelFontDefinition(formMentionLabel, LabelTypeManager::getInstance()->preset(14));
     formMentionLabel->setPosition(Vec2(mentionBox.width / 2, mentionBox.height / 2));
     mentionItem->addChild(formMentionLabel);
@@ -356,22 +356,22 @@ void FranChiseInfoLayer::createFranChiseInfoLayer() {
     infoNameLabel->setAnchorPoint(Vec2(0, 0.5f));
     infoNameLabel->setPosition(Vec2(280, panelSize.height - 60));
     panel->addChild(infoNameLabel);
-    infoMentionLabel = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 32, Size(497, 0),
-                                                    engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
+    infoMentionLabel = engine::Label::createWithTTF(
+        "", "fonts/GodoB.ttf", 32, Size(497, 0), engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     GCCommonUtil::setLabelFontDefinition(infoMentionLabel, LabelTypeManager::getInstance()->preset(14));
     infoMentionLabel->setAnchorPoint(Vec2(0.5f, 1));
     infoMentionLabel->setPosition(Vec2(280 + 497 / 2.0f, panelSize.height - 100));
     panel->addChild(infoMentionLabel);
 
     const Size column(319, 313);
-    captionColumn = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, column, engine::TextHAlignment::LEFT,
-                                                 engine::TextVAlignment::TOP);
+    captionColumn = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, column,
+                                                 engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
     GCCommonUtil::setLabelFontDefinition(captionColumn, LabelTypeManager::getInstance()->preset(14));
     captionColumn->setAnchorPoint(Vec2(0, 1));
     captionColumn->setPosition(Vec2(110, 420));
     panel->addChild(captionColumn);
-    valueColumn = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, column, engine::TextHAlignment::RIGHT,
-                                               engine::TextVAlignment::TOP);
+    valueColumn = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, column,
+                                               engine::TextHAlignment::RIGHT, engine::TextVAlignment::TOP);
     GCCommonUtil::setLabelFontDefinition(valueColumn, LabelTypeManager::getInstance()->preset(14));
     valueColumn->setAnchorPoint(Vec2(1, 1));
     valueColumn->setPosition(Vec2(panelSize.width - 110, 420));
@@ -384,8 +384,10 @@ void FranChiseInfoLayer::createFranChiseInfoLayer() {
         ControlButton** out;
     } buttons[] = {
         {201, cccontrol_selector(FranChiseInfoLayer::clickEditFranChise), panelSize.width / 6, &editButton},
-        {220, cccontrol_selector(FranChiseInfoLayer::clickCancelSign), panelSize.width / 2, &cancelSignButton},
-        {219, cccontrol_selector(FranChiseInfoLayer::clickWithDraw), panelSize.width * 5 / 6, &withDrawButton},
+        {220, cccontrol_selector(FranChiseInfoLayer::clickCancelSign), panelSize.width / 2,
+         &cancelSignButton},
+        {219, cccontrol_selector(FranChiseInfoLayer::clickWithDraw), panelSize.width * 5 / 6,
+         &withDrawButton},
     };
     for (const auto& b : buttons) {
         ControlButton* made = GCCommonUtil::makeControlButtonLabelSprite(
@@ -422,9 +424,9 @@ void FranChiseInfoLayer::setJsonData(const Json::Value& reply) {
     franchiseinfo::fitMention(infoMentionLabel, replyMention, 4, 497);
 
     ownButtonType = number(reply, "button_type");
-    setValueString(number(reply, "level"), number(reply, "exp"), number(reply, "license"),
-                   str(reply, "tag"), number(reply, "now_size"), number(reply, "max_size"),
-                   number(reply, "join_level"), number(reply, "join_way"));
+    setValueString(number(reply, "level"), number(reply, "exp"), number(reply, "license"), str(reply, "tag"),
+                   number(reply, "now_size"), number(reply, "max_size"), number(reply, "join_level"),
+                   number(reply, "join_way"));
     infoMark->refreshImage(number(reply, "signboard_base"), number(reply, "signboard_center"),
                            number(reply, "signboard_border"));
     if (ownButtonType >= 0 && ownButtonType <= 2) {
@@ -487,8 +489,8 @@ engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
     const int memberType = number(row, "member_type");
     GCFontDefinition* style = LabelTypeManager::getInstance()->preset(14);
 
-    engine::Label* points = engine::Label::createWithTTF(fmtStr("%s %s", text(524).c_str(), str(row, "frn_point").c_str()),
-                                                         "fonts/GodoB.ttf", 34);
+    engine::Label* points = engine::Label::createWithTTF(
+        fmtStr("%s %s", text(524).c_str(), str(row, "frn_point").c_str()), "fonts/GodoB.ttf", 34);
     GCCommonUtil::setLabelFontDefinition(points, style);
     points->setPosition(Vec2(pointsX, 105));
     if (global && points->getContentSize().width > 268) FitNodeByWidth(points, 268);
@@ -498,7 +500,8 @@ engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
     ControlButton* roleButton = nullptr;
     if (ownButtonType == 0 && (memberType == 1 || memberType == 2)) {
         roleButton = GCCommonUtil::makeControlButtonLabelSprite(
-            picture("btn_tiny_normal.png"), role, style, this, cccontrol_selector(FranChiseInfoLayer::clickMemberAppoint));
+            picture("btn_tiny_normal.png"), role, style, this,
+            cccontrol_selector(FranChiseInfoLayer::clickMemberAppoint));
     }
     if (roleButton) {
         GCCommonUtil::setControlButtonLabelSize(roleButton, 30);
@@ -514,7 +517,8 @@ engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
         node->addChild(roleLabel);
     }
 
-    if (GCPictureButtonLayer* photo = GCPictureButtonLayer::create(userId, GCPictureButtonLayer::TapCallback())) {
+    if (GCPictureButtonLayer* photo =
+            GCPictureButtonLayer::create(userId, GCPictureButtonLayer::TapCallback())) {
         photo->fitSize(Size(127, 123));
         photo->setIgnoreAnchorPointForPosition(false);
         photo->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -543,14 +547,15 @@ engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
         engine::extension::Control::Handler handler;
         std::string carried;
     } actions[] = {
-        {1, 221, cccontrol_selector(FranChiseInfoLayer::clickMemberBan), fmtStr("%s/%s", userId.c_str(), nickname.c_str())},
+        {1, 221, cccontrol_selector(FranChiseInfoLayer::clickMemberBan),
+         fmtStr("%s/%s", userId.c_str(), nickname.c_str())},
         {2, 253, cccontrol_selector(FranChiseInfoLayer::clickMemberAccept), userId},
         {3, 525, cccontrol_selector(FranChiseInfoLayer::clickHeadChange), userId},
     };
     for (const auto& a : actions) {
         if (a.type != action) continue;
-        ControlButton* button =
-            GCCommonUtil::makeControlButtonLabelSprite(picture("btn_tiny_normal.png"), text(a.caption), style, this, a.handler);
+        ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
+            picture("btn_tiny_normal.png"), text(a.caption), style, this, a.handler);
         if (!button) break;
         GCCommonUtil::setControlButtonLabelSize(button, 30);
         button->setName(a.carried);
@@ -607,7 +612,8 @@ void FranChiseInfoLayer::clickMemberAppoint(engine::Ref* sender, EventType) {
     auto* node = dynamic_cast<engine::Node*>(sender);
     const bool member = node && node->getTag() == 1;
     addToScene(GCPopUp::createWithButtonMsg(
-        text(member ? 227 : 226), text(member ? 228 : 229), text(4), [this] { requestAppointMember(); }, [] {}));
+        text(member ? 227 : 226), text(member ? 228 : 229), text(4), [this] { requestAppointMember(); },
+        [] {}));
 }
 
 void FranChiseInfoLayer::requestAppointMember() {

@@ -24,9 +24,9 @@ int number(const Json::Value& reply, const char* key, const char* fallback) {
 void writeStatistics(engine::Label* captions, engine::Label* values, int level, int exp, int license,
                      const std::string& tag, int nowSize, int maxSize, int joinLevel, int joinWay) {
     captions->setString(fmtChecked(GCTextDb::getInstance()->getGameCenterText(193), fmtStr("%d", level)));
-    values->setString(fmtStr("%d XP", exp) + "\n" + fmtStr("%d", license) + "\n" + fmtStr("%d/%d", nowSize, maxSize) +
-                      "\n" + fmtStr("Lv %d", joinLevel) + "\n" + GCCommonUtil::getFranchiseCondtion(joinWay) + "\n" +
-                      tag);
+    values->setString(fmtStr("%d XP", exp) + "\n" + fmtStr("%d", license) + "\n" +
+                      fmtStr("%d/%d", nowSize, maxSize) + "\n" + fmtStr("Lv %d", joinLevel) + "\n" +
+                      GCCommonUtil::getFranchiseCondtion(joinWay) + "\n" + tag);
 }
 
 std::string fitMention(engine::Label* label, const std::string& mention, int lineLimit, float width) {

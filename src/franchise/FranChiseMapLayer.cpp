@@ -89,8 +89,9 @@ void FranChiseMapLayer::setImage() {
     frame->addChild(title);
 
     const bool japan = GameManager::getInstance()->getLocaleType() == 2;
-    messageLabel = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 48, Size(f.width - 300, 0),
-                                                japan ? engine::TextHAlignment::LEFT : engine::TextHAlignment::CENTER);
+    messageLabel =
+        engine::Label::createWithTTF("", "fonts/GodoB.ttf", 48, Size(f.width - 300, 0),
+                                     japan ? engine::TextHAlignment::LEFT : engine::TextHAlignment::CENTER);
     GCCommonUtil::setLabelFontDefinition(messageLabel, LabelTypeManager::getInstance()->preset(14));
     messageLabel->setPosition(Vec2(f.width / 2, f.height / 2));
     messageLabel->setVisible(false);
@@ -108,7 +109,8 @@ void FranChiseMapLayer::setImage() {
     frame->addChild(timerCaption);
     timeLabel = label("00:00", 40);
     timeLabel->setAnchorPoint(Vec2(0, 0.5f));
-    timeLabel->setPosition(Vec2(timerCaption->getPositionX() + timerCaption->getContentSize().width + 16, 90));
+    timeLabel->setPosition(
+        Vec2(timerCaption->getPositionX() + timerCaption->getContentSize().width + 16, 90));
     timeLabel->setVisible(false);
     frame->addChild(timeLabel);
 
@@ -155,12 +157,13 @@ void FranChiseMapLayer::setImage() {
     };
     for (const auto& s : sideButtons) {
         engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(17, s.file), text(s.caption), LabelTypeManager::getInstance()->preset(1),
-            this, s.handler);
+            GCCommonUtil::gcImageFilePath(17, s.file), text(s.caption),
+            LabelTypeManager::getInstance()->preset(1), this, s.handler);
         if (!button) continue;
         button->setPosition(Vec2(130, s.y));
         addChild(button, 2);
-        if (engine::Sprite* mark = engine::Sprite::create(GCCommonUtil::gcImageFilePath(17, "share_mark_new.png"))) {
+        if (engine::Sprite* mark =
+                engine::Sprite::create(GCCommonUtil::gcImageFilePath(17, "share_mark_new.png"))) {
             const Size size = button->getContentSize();
             mark->setPosition(Vec2(size.width, size.height));
             mark->setVisible(false);
@@ -278,8 +281,8 @@ engine::Node* FranChiseMapLayer::addQuestListNode(const FranChiseQuest& q, int f
         cover->addChild(need);
     }
 
-    engine::MenuItemSprite* item =
-        engine::MenuItemSprite::create(card, nullptr, [this](engine::Ref* sender) { clickQuestListNode(sender); });
+    engine::MenuItemSprite* item = engine::MenuItemSprite::create(
+        card, nullptr, [this](engine::Ref* sender) { clickQuestListNode(sender); });
     item->setTag(q.no);
     item->setPosition(Vec2(c.width / 2, c.height / 2));
     GCScrollMenu* menu = GCScrollMenu::create();

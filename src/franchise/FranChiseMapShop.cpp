@@ -44,7 +44,8 @@ FranChiseMapShop* FranChiseMapShop::create(const std::string& key, const std::st
 }
 
 FranChiseMapShop::~FranChiseMapShop() {
-    if (!armatureFile.empty()) engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(armatureFile);
+    if (!armatureFile.empty())
+        engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(armatureFile);
     if (GCZoomDataManager::hasInstance()) {
         if (zoomMenu) GCZoomDataManager::getInstance()->removeZoomMenu(zoomMenu);
         if (panel) GCZoomDataManager::getInstance()->removeZoomFixedScale(panel);
@@ -64,8 +65,8 @@ void FranChiseMapShop::setImage(const std::string& armatureName, const std::stri
     armature->setPosition(Vec2(size.width / 2, 0));
     addChild(armature);
 
-    engine::MenuItemSprite* area =
-        GCCommonUtil::makeEmptyButton(size, [this](engine::Ref* sender) { clickMapShop(sender); }, false);
+    engine::MenuItemSprite* area = GCCommonUtil::makeEmptyButton(
+        size, [this](engine::Ref* sender) { clickMapShop(sender); }, false);
     area->setPosition(Vec2(size.width / 2, size.height / 2));
     zoomMenu = GCZoomMenu::create();
     zoomMenu->setIgnoreAnchorPointForPosition(false);

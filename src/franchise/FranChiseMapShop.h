@@ -14,7 +14,7 @@ class GCZoomMenu;
 namespace engine {
 class ProgressTimer;
 class Sprite;
-}
+}  // namespace engine
 
 class FranChiseMapShop : public engine::LayerColor {
 public:

@@ -41,9 +41,9 @@ engine::Node* build(const Json::Value& member, float width, const GCToggleLayer:
     float x = 30;
 
     if (onToggle) {
-        GCToggleLayer* check = GCToggleLayer::create("", "", GCCommonUtil::gcImageFilePath(17, "bg_btn_check.png"),
-                                                     GCCommonUtil::gcImageFilePath(17, "btn_check_normal.png"),
-                                                     style, style, false, onToggle);
+        GCToggleLayer* check = GCToggleLayer::create(
+            "", "", GCCommonUtil::gcImageFilePath(17, "bg_btn_check.png"),
+            GCCommonUtil::gcImageFilePath(17, "btn_check_normal.png"), style, style, false, onToggle);
         if (check) {
             check->setIgnoreAnchorPointForPosition(false);
             check->setAnchorPoint(Vec2(0, 0.5f));
@@ -58,16 +58,18 @@ engine::Node* build(const Json::Value& member, float width, const GCToggleLayer:
     // Level and role, picture, nickname: shifted right by the toggle, and further in locale type 3.
     const bool global = GameManager::getInstance()->getLocaleType() == 3;
     const float shift = x - 30;
-    const std::string role = GCCommonUtil::getFranchiseMember(std::atoi(field(member, "member_type").c_str()));
-    engine::Label* level = engine::Label::createWithTTF(
-        fmtStr("Lv %s\n %s", field(member, "level").c_str(), role.c_str()), "fonts/GodoB.ttf", 34, Size::ZERO,
-        engine::TextHAlignment::CENTER);
+    const std::string role =
+        GCCommonUtil::getFranchiseMember(std::atoi(field(member, "member_type").c_str()));
+    engine::Label* level =
+        engine::Label::createWithTTF(fmtStr("Lv %s\n %s", field(member, "level").c_str(), role.c_str()),
+                                     "fonts/GodoB.ttf", 34, Size::ZERO, engine::TextHAlignment::CENTER);
     GCCommonUtil::setLabelFontDefinition(level, style);
     level->setPosition(Vec2(shift + (global ? 89 : 67), midY));
     if (global && level->getContentSize().width > 160) FitNodeByWidth(level, 160);
     row->addChild(level);
 
-    if (GCPictureButtonLayer* photo = GCPictureButtonLayer::create(userId, GCPictureButtonLayer::TapCallback())) {
+    if (GCPictureButtonLayer* photo =
+            GCPictureButtonLayer::create(userId, GCPictureButtonLayer::TapCallback())) {
         photo->fitSize(Size(127, 123));
         photo->setIgnoreAnchorPointForPosition(false);
         photo->setAnchorPoint(Vec2(0.5f, 0.5f));

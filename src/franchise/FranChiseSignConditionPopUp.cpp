@@ -56,12 +56,12 @@ void FranChiseSignConditionPopUp::setImage(const std::string&, const std::string
     const int count = optionCount(GameManager::getInstance()->getLocaleType());
     for (int i = 0; i < count; ++i) {
         const int value = i == 0 ? 0 : std::atoi(getLevelText(i).c_str());
-        const std::string caption = i == 0 ? GCTextDb::getInstance()->getGameCenterText(202)
-                                           : GCCommonUtil::fmtStr("Lv %d", value);
-        engine::MenuItemImage* item = GCCommonUtil::makeMenuItemImage(
-            GCCommonUtil::gcImageFilePath(17, "btn_rect2_normal.png"),
-            GCCommonUtil::gcImageFilePath(17, "btn_rect2_touch.png"),
-            [this](engine::Ref* sender) { clickSelect(sender); });
+        const std::string caption =
+            i == 0 ? GCTextDb::getInstance()->getGameCenterText(202) : GCCommonUtil::fmtStr("Lv %d", value);
+        engine::MenuItemImage* item =
+            GCCommonUtil::makeMenuItemImage(GCCommonUtil::gcImageFilePath(17, "btn_rect2_normal.png"),
+                                            GCCommonUtil::gcImageFilePath(17, "btn_rect2_touch.png"),
+                                            [this](engine::Ref* sender) { clickSelect(sender); });
         if (!item) continue;
         item->setTag(value);
         const Size itemSize = item->getContentSize();

@@ -60,7 +60,8 @@ bool FranChiseSignPopUp::start(const std::string& id, const std::function<void()
     return true;
 }
 
-void FranChiseSignPopUp::setImage(const std::string&, const std::string& caption1, const std::string& caption2) {
+void FranChiseSignPopUp::setImage(const std::string&, const std::string& caption1,
+                                  const std::string& caption2) {
     engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(kFrame, "", false);
     background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
     background->setContentSize(kFrame);
@@ -96,9 +97,9 @@ void FranChiseSignPopUp::setImage(const std::string&, const std::string& caption
     engine::MenuItemSprite* item =
         engine::MenuItemSprite::create(box, nullptr, [this](engine::Ref* sender) { clickMention(sender); });
     item->setPosition(Vec2(kPanel.width - kBox.width / 2 - 30, kPanel.height / 2));
-    messageText = engine::Label::createWithTTF(text(199), "fonts/GodoB.ttf", 38,
-                                               Size(kBox.width - 42, kBox.height - 42),
-                                               engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
+    messageText = engine::Label::createWithTTF(
+        text(199), "fonts/GodoB.ttf", 38, Size(kBox.width - 42, kBox.height - 42),
+        engine::TextHAlignment::CENTER, engine::TextVAlignment::CENTER);
     GCCommonUtil::setLabelFontDefinition(messageText, LabelTypeManager::getInstance()->preset(14));
     messageText->setPosition(Vec2(kBox.width / 2, kBox.height / 2));
     item->addChild(messageText);

@@ -92,8 +92,8 @@ void FranChiseProfileInfo::setImage(const std::string&, const std::string&, cons
     background->addChild(memberList);
 
     if (engine::Node* exit = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(17, "btn_exit_normal.png"), "", LabelTypeManager::getInstance()->preset(1),
-            this, cccontrol_selector(GCPopUp::clickClose))) {
+            GCCommonUtil::gcImageFilePath(17, "btn_exit_normal.png"), "",
+            LabelTypeManager::getInstance()->preset(1), this, cccontrol_selector(GCPopUp::clickClose))) {
         exit->setPosition(Vec2(kFrame.width - 30, kFrame.height - 40));
         background->addChild(exit, 2);
     }
@@ -127,7 +127,8 @@ engine::Node* FranChiseProfileInfo::createFranchiseInfoImage() {
 
     signButton = GCCommonUtil::makeControlButtonLabelSprite(
         GCCommonUtil::gcImageFilePath(17, "btn_rect_small_normal.png"), text(187),
-        LabelTypeManager::getInstance()->preset(1), this, cccontrol_selector(FranChiseProfileInfo::clickSign));
+        LabelTypeManager::getInstance()->preset(1), this,
+        cccontrol_selector(FranChiseProfileInfo::clickSign));
     if (!signButton) signButton = engine::extension::ControlButton::create();
     signButton->setPosition(Vec2(kPanel.width / 2, 70));
     signButton->setVisible(false);
@@ -146,7 +147,8 @@ void FranChiseProfileInfo::setJsonData(const Json::Value& reply) {
     franchiseinfo::fitMention(mentionLabel, str(reply, "mention"), 5, 406);
     joinWay = number(reply, "join_way");
     setValueString(number(reply, "level"), number(reply, "exp"), number(reply, "license"), str(reply, "tag"),
-                   number(reply, "now_size"), number(reply, "max_size"), number(reply, "join_level"), joinWay);
+                   number(reply, "now_size"), number(reply, "max_size"), number(reply, "join_level"),
+                   joinWay);
     mark->refreshImage(number(reply, "signboard_base"), number(reply, "signboard_center"),
                        number(reply, "signboard_border"));
     signButton->setVisible(number(reply, "join_flag") == 0);
@@ -160,10 +162,10 @@ void FranChiseProfileInfo::setSignJsonData(const Json::Value&) {
     requestFranChiseInfo();
 }
 
-void FranChiseProfileInfo::setValueString(int level, int exp, int license, const std::string& tag, int nowSize,
-                                          int maxSize, int joinLevel, int way) {
-    franchiseinfo::writeStatistics(captionLabel, valueLabel, level, exp, license, tag, nowSize, maxSize, joinLevel,
-                                   way);
+void FranChiseProfileInfo::setValueString(int level, int exp, int license, const std::string& tag,
+                                          int nowSize, int maxSize, int joinLevel, int way) {
+    franchiseinfo::writeStatistics(captionLabel, valueLabel, level, exp, license, tag, nowSize, maxSize,
+                                   joinLevel, way);
     if (GameManager::getInstance()->getLocaleType() == 2)
         GCCommonUtil::setControlButtonLabelName(signButton, text(way == 2 ? 638 : 637));
 }

@@ -100,7 +100,9 @@ TEST_F(FranChiseFormTest, TheLevelPickerListsTheEditionsLevels) {
         int edition;
         int options;
         int lastText;
-    } cases[] = {{edition::Korea, 11, 565}, {edition::Japan, 8, 562}, {edition::Global, 6, 557},
+    } cases[] = {{edition::Korea, 11, 565},
+                 {edition::Japan, 8, 562},
+                 {edition::Global, 6, 557},
                  {edition::KoreaFree, 11, 565}};
     for (const auto& c : cases) {
         edition::set(c.edition);
@@ -162,7 +164,8 @@ TEST_F(FranChiseFormTest, APickerHandsOneChoiceAndCloses) {
     TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(6));
     TestDriver::step();
     EXPECT_EQ(testsupport::findNode<FranChiseSignWayPopUp>(scene), nullptr);
-    FranChiseSignConditionPopUp* again = FranChiseSignConditionPopUp::create([&](int v) { chosen.push_back(v); });
+    FranChiseSignConditionPopUp* again =
+        FranChiseSignConditionPopUp::create([&](int v) { chosen.push_back(v); });
     scene->addChild(again);
     again->clickClose(again, kUp);
     EXPECT_EQ(testsupport::findNode<FranChiseSignConditionPopUp>(scene), nullptr);
@@ -306,8 +309,11 @@ TEST_F(FranChiseFormTest, TheNameRuleByEdition) {
         int edition;
         const char* name;
         bool accepted;
-    } cases[] = {{edition::Korea, "바", false},    {edition::Global, "a", false}, {edition::KoreaFree, "a", false},
-                 {edition::Japan, "a", true},      {edition::Korea, "바다", true}};
+    } cases[] = {{edition::Korea, "바", false},
+                 {edition::Global, "a", false},
+                 {edition::KoreaFree, "a", false},
+                 {edition::Japan, "a", true},
+                 {edition::Korea, "바다", true}};
     for (const auto& c : cases) {
         edition::set(c.edition);
         tab->refreshData(1, 1, 1, 0, 0, "before", "", false);
@@ -329,8 +335,9 @@ TEST_F(FranChiseFormTest, FoundingWaitsForTheFranchiseEventButEditingDoesNot) {
     // Edit mode from an info reply with a 70-character mention: cancel goes back without a
     // request; completing sends the edit with the whole mention, also during the event.
     const std::string mention = repeat("가", 70);
-    reply(R"({"frn_create":"1","name":"바다","mention":")" + mention +
-          R"(","join_way":"1","join_level":"10","button_type":"0","signboard_base":"2","signboard_center":"3","signboard_border":"4"})");
+    reply(
+        R"({"frn_create":"1","name":"바다","mention":")" + mention +
+        R"(","join_way":"1","join_level":"10","button_type":"0","signboard_base":"2","signboard_center":"3","signboard_border":"4"})");
     tab->clickEditFranChise(nullptr, kUp);
     EXPECT_TRUE(tab->getForm()->isVisible());
     EXPECT_FALSE(tab->getInfoView()->isVisible());
@@ -420,7 +427,8 @@ TEST_F(FranChiseFormTest, TheOwnButtonsAndLeaving) {
     const struct {
         int type;
         bool edit, withdraw, cancelSign;
-    } cases[] = {{0, true, true, false}, {1, false, true, false}, {2, false, false, true}, {5, false, false, true}};
+    } cases[] = {
+        {0, true, true, false}, {1, false, true, false}, {2, false, false, true}, {5, false, false, true}};
     for (const auto& c : cases) {
         reply(R"({"frn_create":"1","button_type":")" + std::to_string(c.type) + R"("})");
         EXPECT_EQ(tab->getEditButton()->isVisible(), c.edit) << c.type;
@@ -514,7 +522,7 @@ TEST_F(FranChiseMembersTest, RoleButtonsForTheMasterAndActionsByTheServer) {
         const char* role;  // a role button's caption, or null for a label
         int action;        // caption text of the action button, 0 for none
         size_t buttons;
-    } rows[] = {{0, nullptr, 0, 0}, {1, "195", 221, 2}, {2, "196", 221, 2},
+    } rows[] = {{0, nullptr, 0, 0},   {1, "195", 221, 2}, {2, "196", 221, 2},
                 {3, nullptr, 253, 1}, {4, "196", 525, 2}, {5, "195", 0, 1}};
     for (const auto& r : rows) {
         EXPECT_EQ(buttonCount(r.row), r.buttons) << r.row;

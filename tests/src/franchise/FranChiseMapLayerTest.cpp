@@ -56,8 +56,8 @@ protected:
 };
 
 TEST_F(FranChiseMapLayerTest, CardsInTableOrderWithTheirLocks) {
-    FranChiseMapLayer* map =
-        open(R"({"result":"0","main_no":"0","member_type":"1","frn_level":"3","license":"2","msg_new":"0","history_new":"1"})");
+    FranChiseMapLayer* map = open(
+        R"({"result":"0","main_no":"0","member_type":"1","frn_level":"3","license":"2","msg_new":"0","history_new":"1"})");
     EXPECT_EQ(sent("31_quest_info.php").size(), 1u);
     EXPECT_EQ(map->getLicenseLabel()->getString(), "2");
     EXPECT_TRUE(map->getQuestList()->isVisible());
@@ -130,7 +130,8 @@ TEST_F(FranChiseMapLayerTest, TheViewByMemberTypeAndQuestState) {
 }
 
 TEST_F(FranChiseMapLayerTest, TheLicenceCheckAndTheStart) {
-    FranChiseMapLayer* map = open(R"({"result":"0","main_no":"0","member_type":"0","frn_level":"9","license":"2"})");
+    FranChiseMapLayer* map =
+        open(R"({"result":"0","main_no":"0","member_type":"0","frn_level":"9","license":"2"})");
     // Card 5 costs 3: text 519, nothing sent.
     map->clickQuestListNode(card(map, 2));
     EXPECT_TRUE(gctest::hasLabel(scene, text(519)));
@@ -155,7 +156,8 @@ TEST_F(FranChiseMapLayerTest, TheLicenceCheckAndTheStart) {
 }
 
 TEST_F(FranChiseMapLayerTest, SideButtonsClearTheirMarks) {
-    FranChiseMapLayer* map = open(R"({"result":"0","main_no":"0","member_type":"1","msg_new":"0","history_new":"0"})");
+    FranChiseMapLayer* map =
+        open(R"({"result":"0","main_no":"0","member_type":"1","msg_new":"0","history_new":"0"})");
     EXPECT_TRUE(map->getMessageNew()->isVisible());
     map->clickMessage(nullptr, kUp);
     EXPECT_FALSE(map->getMessageNew()->isVisible());

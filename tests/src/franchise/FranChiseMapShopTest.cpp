@@ -34,8 +34,8 @@ protected:
         TestDriver::setFrameSize(1920, 1080);
     }
     FranChiseMapShop* make() {
-        FranChiseMapShop* shop =
-            FranChiseMapShop::create("shop-3", kFile, "hero", "idle", [this](const std::string& k) { taps.push_back(k); });
+        FranChiseMapShop* shop = FranChiseMapShop::create(
+            "shop-3", kFile, "hero", "idle", [this](const std::string& k) { taps.push_back(k); });
         EXPECT_NE(shop, nullptr);
         if (shop) {
             shop->setPosition(Vec2(960, 400));
@@ -84,9 +84,7 @@ TEST_F(FranChiseMapShopTest, BaseAndStartedPanels) {
     // A level outside 1 to 4 keeps the caption.
     shop->refreshBase(1, 1, 5, "x");
     EXPECT_EQ(shop->getLevelLabel()->getString(), text(237));
-    const struct {
-        int level, caption;
-    } levels[] = {{1, 240}, {2, 239}, {3, 238}, {4, 237}};
+    const struct { int level, caption; } levels[] = {{1, 240}, {2, 239}, {3, 238}, {4, 237}};
     for (const auto& l : levels) {
         shop->refreshBase(1, 1, l.level, "x");
         EXPECT_EQ(shop->getLevelLabel()->getString(), text(l.caption)) << l.level;
@@ -99,14 +97,15 @@ TEST_F(FranChiseMapShopTest, BaseAndStartedPanels) {
     EXPECT_FLOAT_EQ(shop->getGauge()->getPercentage(), 75);
     EXPECT_FALSE(shop->getLicenseLabel()->isVisible());
     EXPECT_FALSE(shop->getLevelLabel()->isVisible());
-    EXPECT_FLOAT_EQ(shop->getPointLabel()->getPositionY(), shop->getGaugeBackground()->getBoundingBox().size.height);
+    EXPECT_FLOAT_EQ(shop->getPointLabel()->getPositionY(),
+                    shop->getGaugeBackground()->getBoundingBox().size.height);
 }
 
 TEST_F(FranChiseMapShopTest, TapsAndTheInertNode) {
     FranChiseMapShop* shop = make();
     ASSERT_NE(shop, nullptr);
-    const Vec2 centre = shop->convertToWorldSpace(
-        Vec2(shop->getContentSize().width / 2, shop->getContentSize().height / 2));
+    const Vec2 centre =
+        shop->convertToWorldSpace(Vec2(shop->getContentSize().width / 2, shop->getContentSize().height / 2));
     TestDriver::tap(centre);
     TestDriver::step();
     EXPECT_EQ(taps, std::vector<std::string>{"shop-3"});

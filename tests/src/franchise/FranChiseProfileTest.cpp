@@ -79,8 +79,9 @@ TEST_F(FranChiseProfileTest, TheProfileAsTheServerSendsIt) {
     EXPECT_EQ(p->getValueLabel()->getString(),
               "300 XP\n2\n3/10\nLv 5\n" + GCCommonUtil::getFranchiseCondtion(1) + "\n#t");
     EXPECT_EQ(p->getCaptionLabel()->getString(), fmtChecked(text(193), "4"));
-    EXPECT_EQ(std::vector<int>({p->getMark()->getBottomNo(), p->getMark()->getMidNo(), p->getMark()->getTopNo()}),
-              std::vector<int>({3, 4, 5}));
+    EXPECT_EQ(
+        std::vector<int>({p->getMark()->getBottomNo(), p->getMark()->getMidNo(), p->getMark()->getTopNo()}),
+        std::vector<int>({3, 4, 5}));
     EXPECT_EQ(PlayerUser::getInstance()->getFranchiseId(), "999999");
     EXPECT_TRUE(p->getSignButton()->isVisible()) << "no join_flag: the button shows";
     ASSERT_EQ(p->getMemberList()->getItemSize(), 2);
@@ -158,7 +159,8 @@ TEST_F(FranChiseProfileTest, TheCloseCallbackRunsForWayTwoOnly) {
     } cases[] = {{"2", 1}, {"1", 0}, {"0", 0}};
     for (const auto& c : cases) {
         int calls = 0;
-        FranChiseProfileInfo* p = open(profileReply(std::string(R"(,"join_way":")") + c.way + "\""), [&] { ++calls; });
+        FranChiseProfileInfo* p =
+            open(profileReply(std::string(R"(,"join_way":")") + c.way + "\""), [&] { ++calls; });
         p->clickClose(p, kUp);
         EXPECT_EQ(calls, c.calls) << c.way;
         EXPECT_EQ(testsupport::findNode<FranChiseProfileInfo>(scene), nullptr);
@@ -184,7 +186,8 @@ TEST_F(FranChiseProfileTest, TheJapaneseJoinCaption) {
 TEST_F(FranChiseProfileTest, GlobalRowPositions) {
     edition::set(edition::Global);
     FranChiseProfileInfo* p = open(profileReply(""));
-    GCPictureButtonLayer* photo = testsupport::findNode<GCPictureButtonLayer>(p->getMemberList()->getItemIndex(0));
+    GCPictureButtonLayer* photo =
+        testsupport::findNode<GCPictureButtonLayer>(p->getMemberList()->getItemIndex(0));
     ASSERT_NE(photo, nullptr);
     EXPECT_FLOAT_EQ(photo->getPositionX(), 239);
     edition::set(edition::Korea);

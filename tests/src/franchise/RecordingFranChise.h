@@ -1,5 +1,5 @@
-// The own-franchise tab, the hand-over popup, the franchise profile, and the join application with the reply router's members recorded in
-// SeamLog instead of run, for the router's own tests.
+// The own-franchise tab, the hand-over popup, the franchise profile, and the join application with the reply
+// router's members recorded in SeamLog instead of run, for the router's own tests.
 #pragma once
 
 #include <json/json.h>
@@ -81,4 +81,3 @@ public:
         replyseam::note("FranChiseSignPopUp", "setJsonData", reply);
     }
 };
-

@@ -41,8 +41,8 @@
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "miniGame/LotteryGame.h"
-#include "src/franchise/RecordingFranChise.h"
 #include "platform/GuestManager.h"
+#include "src/franchise/RecordingFranChise.h"
 
 namespace {
 
