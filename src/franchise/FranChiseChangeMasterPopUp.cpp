@@ -76,6 +76,7 @@ void FranChiseChangeMasterPopUp::setImage(const std::string&, const std::string&
     panel->setPosition(Vec2(kFrame.width / 2, panelTop - kPanel.height / 2));
     background->addChild(panel);
     memberList = GCScrollView::create(Size(1087, 659), 20, false);
+    memberList->setAnchorPoint(Vec2(0, 0));  // placed by its bottom-left corner
     memberList->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
     memberList->setBounceable(true);
     memberList->setPosition(Vec2((kPanel.width - 1087) / 2, (kPanel.height - 659) / 2));

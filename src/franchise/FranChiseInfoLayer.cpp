@@ -350,7 +350,7 @@ void FranChiseInfoLayer::createFranChiseInfoLayer() {
     panel->setPosition(Vec2(65, size.height / 2 - 30));
     infoView->addChild(panel);
     infoMark = FranChiseMark::create(Size(220, 224), 1, 1, 1);
-    infoMark->setPosition(Vec2(30, panelSize.height - 30 - 224));
+    infoMark->setPosition(Vec2(30 + 110, panelSize.height - 30 - 112));  // by its centre
     panel->addChild(infoMark);
     infoNameLabel = label("", 50, 1);
     infoNameLabel->setAnchorPoint(Vec2(0, 0.5f));
@@ -401,6 +401,8 @@ void FranChiseInfoLayer::createFranChiseInfoLayer() {
     }
 
     memberList = GCScrollView::create(Size(845 + extra, 710), 15, false);
+
+    memberList->setAnchorPoint(Vec2(0, 0));  // placed by its bottom-left corner
     memberList->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
     memberList->setBounceable(true);
     memberList->setPosition(Vec2(65 + panelSize.width + 40, size.height / 2 - 30 - 355));

@@ -115,6 +115,8 @@ void FranChiseMapLayer::setImage() {
     frame->addChild(timeLabel);
 
     questList = GCScrollView::create(Size(f.width - 128, 552), 5, true);
+
+    questList->setAnchorPoint(Vec2(0, 0));  // placed by its bottom-left corner
     questList->setDirection(engine::extension::ScrollView::Direction::HORIZONTAL);
     questList->setBounceable(true);
     questList->setPosition(Vec2(64, f.height / 2 - 552 / 2.0f - 30));

@@ -48,6 +48,7 @@ int FranChiseSignConditionPopUp::optionCount(int localeType) {
 void FranChiseSignConditionPopUp::setImage(const std::string&, const std::string&, const std::string&) {
     engine::Node* frame = makeFrame(kWidth, kHeight, 209);
     GCScrollView* list = GCScrollView::create(Size(kWidth - 40, kListHeight), 20, false);
+    list->setAnchorPoint(Vec2(0, 0));  // placed by its bottom-left corner
     list->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
     list->setBounceable(true);
     list->setPosition(Vec2(20, (kHeight - kTitleBar - kListHeight) / 2));

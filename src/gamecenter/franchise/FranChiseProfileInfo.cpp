@@ -86,6 +86,7 @@ void FranChiseProfileInfo::setImage(const std::string&, const std::string&, cons
     panel->setPosition(Vec2(kFrame.width / 4 + 10, middle));
     background->addChild(panel);
     memberList = GCScrollView::create(Size(611, 740), 20, false);
+    memberList->setAnchorPoint(Vec2(0, 0));  // placed by its bottom-left corner
     memberList->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
     memberList->setBounceable(true);
     memberList->setPosition(Vec2(kFrame.width - 611 - 30, middle - 370));
@@ -102,7 +103,7 @@ void FranChiseProfileInfo::setImage(const std::string&, const std::string&, cons
 engine::Node* FranChiseProfileInfo::createFranchiseInfoImage() {
     engine::Node* panel = stretchable("bg_user9.png", kPanel);
     mark = FranChiseMark::create(Size(220, 224), 1, 1, 1);
-    mark->setPosition(Vec2(30, kPanel.height - 30 - 224));
+    mark->setPosition(Vec2(30 + 110, kPanel.height - 30 - 112));  // by its centre
     panel->addChild(mark);
     nameLabel = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 48);
     GCCommonUtil::setLabelFontDefinition(nameLabel, LabelTypeManager::getInstance()->preset(1));

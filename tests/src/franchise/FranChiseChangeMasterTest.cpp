@@ -39,7 +39,7 @@ protected:
         FranChiseChangeMasterPopUp* p = FranChiseChangeMasterPopUp::create(done);
         EXPECT_NE(p, nullptr);
         scene->addChild(p);
-        deliver();
+        GCSceneTest::deliver();
         return p;
     }
     // Taps a row's check box as the player does: the item switches, then the popup hears of it.
@@ -52,7 +52,7 @@ protected:
         const size_t before = sent("30_frn_leave.php").size();
         p->clickComplete(nullptr, kUp);
         confirm();
-        deliver();
+        GCSceneTest::deliver();
         const auto all = sent("30_frn_leave.php");
         return all.size() > before ? all.back().body["target_id"].asString() : std::string();
     }
@@ -112,7 +112,7 @@ TEST_F(FranChiseChangeMasterTest, AnEmptyListAsksAtOnceAndStaysHiddenOnCancel) {
     p = open(R"({"result":"0"})");
     answerJson("30_frn_leave.php", R"({"result":"1"})");
     confirm();
-    deliver();
+    GCSceneTest::deliver();
     ASSERT_EQ(sent("30_frn_leave.php").size(), 1u);
     EXPECT_EQ(sent("30_frn_leave.php")[0].body["target_id"].asString(), "0");
 }
@@ -160,7 +160,7 @@ TEST_F(FranChiseChangeMasterTest, ClosingSendsNothing) {
     TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(47));
     TestDriver::step();
     EXPECT_EQ(testsupport::findNode<FranChiseChangeMasterPopUp>(scene), nullptr);
-    deliver();
+    GCSceneTest::deliver();
     EXPECT_TRUE(sent("30_frn_leave.php").empty());
 }
 

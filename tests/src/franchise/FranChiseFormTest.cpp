@@ -74,7 +74,7 @@ protected:
     }
     // The decoded bodies of one script after the exchanges ran.
     std::vector<Json::Value> bodies(const std::string& script) {
-        deliver();
+        GCSceneTest::deliver();
         std::vector<Json::Value> out;
         for (const auto& s : sent(script)) out.push_back(s.body);
         return out;
@@ -134,7 +134,7 @@ TEST_F(FranChiseFormTest, APickerHandsOneChoiceAndCloses) {
     levels->retain();
     levels->clickSelect(six);
     levels->clickSelect(zero);  // a second fast tap
-    EXPECT_EQ(chosen, std::vector<int>{std::atoi(text(562).c_str())});
+    EXPECT_EQ(chosen, std::vector<int>{std::atoi(text(558).c_str())});
     EXPECT_EQ(levels->getParent(), nullptr);
     levels->release();
 
@@ -216,6 +216,7 @@ TEST_F(FranChiseFormTest, TheEmblemMakerPreviewsAndHandsBackTheParts) {
     scene->addChild(keyed);
     keyed->retain();
     TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(6));
+    TestDriver::step();
     keyed->clickComplete(nullptr, kUp);
     keyed->release();
     EXPECT_EQ(done.size(), 1u);

@@ -46,7 +46,7 @@ protected:
     static size_t seam(const std::string& call) { return SeamLog::getInstance()->count(call); }
     // The own-franchise tab's info requests the server read so far.
     size_t infoRequests() {
-        deliver();
+        GCSceneTest::deliver();
         return sent("30_frn_info.php").size();
     }
     static void tapTab(FranChiseMainLayer* w, int index) {

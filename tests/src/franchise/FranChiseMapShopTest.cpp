@@ -113,6 +113,7 @@ TEST_F(FranChiseMapShopTest, TapsAndTheInertNode) {
 
     // A zoom during the touch is no tap.
     TestDriver::touchDown(0, centre);
+    TestDriver::step();
     GCZoomDataManager::getInstance()->setZooming();
     TestDriver::touchUp(0, centre);
     TestDriver::step();

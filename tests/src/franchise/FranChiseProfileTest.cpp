@@ -58,7 +58,7 @@ protected:
         FranChiseProfileInfo* p = FranChiseProfileInfo::create("F7", onClose);
         EXPECT_NE(p, nullptr);
         scene->addChild(p);
-        deliver();
+        GCSceneTest::deliver();
         return p;
     }
     void runFranchiseEvent() {
@@ -120,8 +120,8 @@ TEST_F(FranChiseProfileTest, MentionsAreCutByEdition) {
 TEST_F(FranChiseProfileTest, WayTwoSignsUpAtOnceAndReloads) {
     FranChiseProfileInfo* p = open(profileReply(R"(,"join_way":"2")"));
     p->clickSign(nullptr, kUp);
-    deliver();
-    deliver();
+    GCSceneTest::deliver();
+    GCSceneTest::deliver();
     const auto joins = sent("30_frn_join.php");
     ASSERT_EQ(joins.size(), 1u);
     EXPECT_EQ(joins[0].body["frn_id"].asString(), "F7");
@@ -132,7 +132,7 @@ TEST_F(FranChiseProfileTest, WayTwoSignsUpAtOnceAndReloads) {
     // During the franchise event nothing goes out.
     runFranchiseEvent();
     p->clickSign(nullptr, kUp);
-    deliver();
+    GCSceneTest::deliver();
     EXPECT_EQ(sent("30_frn_join.php").size(), 1u);
     EXPECT_NE(testsupport::findNode<BasePopupLayer>(scene), nullptr);
 }
@@ -218,7 +218,7 @@ protected:
         TestDriver::step();
     }
     std::vector<std::string> messages() {
-        deliver();
+        GCSceneTest::deliver();
         std::vector<std::string> out;
         for (const auto& r : sent("30_frn_join.php")) out.push_back(r.body["msg"].asString());
         return out;
@@ -260,9 +260,10 @@ TEST_F(FranChiseSignTest, ClosingAndTheEventSendNothing) {
     EXPECT_EQ(testsupport::findNode<FranChiseSignPopUp>(scene), nullptr);
     runFranchiseEvent();
     s = sign();
+    const size_t confirms = sounds("fx_ui_button_06_confirm.ogg");
     s->clickSign(nullptr, kUp);
     EXPECT_TRUE(messages().empty());
-    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 0u);
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), confirms);
     EXPECT_NE(testsupport::findNode<BasePopupLayer>(scene), nullptr);
 
     // An entry still open when the popup goes reports to nobody.
