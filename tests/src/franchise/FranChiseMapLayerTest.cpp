@@ -41,7 +41,7 @@ protected:
         FranChiseMapLayer* map = FranChiseMapLayer::create();
         EXPECT_NE(map, nullptr);
         scene->addChild(map);
-        deliver();
+        GCSceneTest::deliver();
         return map;
     }
     static engine::MenuItem* card(FranChiseMapLayer* map, int i) {
@@ -94,6 +94,18 @@ TEST_F(FranChiseMapLayerTest, CardsInTableOrderWithTheirLocks) {
     const engine::Color4B b = pixel(image, static_cast<int>(locked.x), static_cast<int>(locked.y));
     EXPECT_GT(a.r, 200) << int(a.r) << "," << int(a.g) << "," << int(a.b);
     EXPECT_LT(b.r, 90) << int(b.r) << "," << int(b.g) << "," << int(b.b);
+
+    // A tap on the locked card opens nothing; one on an open card asks (text 520 or 519).
+    const engine::Vec2 lockedCentre = card(map, 3)->getParent()->convertToWorldSpace(
+        engine::Vec2(card(map, 3)->getBoundingBox().getMidX(), card(map, 3)->getBoundingBox().getMidY()));
+    TestDriver::tap(lockedCentre);
+    TestDriver::step();
+    EXPECT_EQ(testsupport::findNode<GCPopUp>(scene), nullptr);
+    const engine::Vec2 openCentre = card(map, 0)->getParent()->convertToWorldSpace(
+        engine::Vec2(card(map, 0)->getBoundingBox().getMidX(), card(map, 0)->getBoundingBox().getMidY()));
+    TestDriver::tap(openCentre);
+    TestDriver::step();
+    EXPECT_NE(testsupport::findNode<GCPopUp>(scene), nullptr) << "the open card takes the same tap";
 }
 
 TEST_F(FranChiseMapLayerTest, TheViewByMemberTypeAndQuestState) {
@@ -124,7 +136,9 @@ TEST_F(FranChiseMapLayerTest, TheViewByMemberTypeAndQuestState) {
 
     // Running: the store gets the reply and the map goes.
     map->setJsonData(gcpackettest::parse(R"({"main_no":"4","run_flag":"1"})"));
-    EXPECT_TRUE(seamCalled(R"(FranChiseStoreLayer::create({"main_no":"4","run_flag":"1"}))"));
+    const std::vector<std::string>& calls = SeamLog::getInstance()->calls();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back(), "FranChiseStoreLayer::create({\"main_no\":\"4\",\"run_flag\":\"1\"}\n)");
     EXPECT_EQ(testsupport::findNode<FranChiseMapLayer>(scene), nullptr);
     EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
 }
@@ -144,8 +158,8 @@ TEST_F(FranChiseMapLayerTest, TheLicenceCheckAndTheStart) {
     ASSERT_NE(ask, nullptr);
     EXPECT_TRUE(gctest::hasLabel(ask, text(520)));
     ask->clickOk(nullptr, kUp);
-    deliver();
-    deliver();
+    GCSceneTest::deliver();
+    GCSceneTest::deliver();
     const auto starts = sent("31_quest_start.php");
     ASSERT_EQ(starts.size(), 1u);
     EXPECT_TRUE(starts[0].body["main_quest"].isInt());
@@ -153,6 +167,18 @@ TEST_F(FranChiseMapLayerTest, TheLicenceCheckAndTheStart) {
     EXPECT_TRUE(logged("id = 1"));
     EXPECT_EQ(sent("31_quest_info.php").size(), 2u);
     EXPECT_EQ(sounds("fx_ui_frn_difficulty_touch.ogg"), 2u);
+
+    // A refused start keeps the cards and asks for nothing more.
+    answerJson("31_quest_start.php", R"({"result":"1"})");
+    map->clickQuestListNode(card(map, 1));
+    ask = testsupport::findNode<GCPopUp>(scene);
+    ASSERT_NE(ask, nullptr);
+    ask->clickOk(nullptr, kUp);
+    GCSceneTest::deliver();
+    EXPECT_EQ(sent("31_quest_start.php").size(), 2u);
+    EXPECT_EQ(sent("31_quest_info.php").size(), 2u);
+    EXPECT_TRUE(map->getQuestList()->isVisible());
+    EXPECT_EQ(map->getQuestList()->getItemSize(), 5);
 }
 
 TEST_F(FranChiseMapLayerTest, SideButtonsClearTheirMarks) {
