@@ -125,10 +125,7 @@ void FranChiseMarkButton::setImage(const Size& size, int bottom, int middle, int
 void FranChiseMarkButton::click(engine::Ref*) {
     engine::log("FranChiseMarkButton Click");
     GameAdaptor::playEffectSound("gamecenter/sound/fx_ui_button_06_confirm.ogg");
-    FranChiseProfileInfo* profile =
-        FranChiseProfileInfo::create(_franchiseId, [cb = _callback](engine::Ref*) {
-            if (cb) cb();
-        });
+    FranChiseProfileInfo* profile = FranChiseProfileInfo::create(_franchiseId, _callback);
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     if (profile && scene) scene->addChild(profile);
 }

@@ -20,18 +20,17 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "host/ScriptedHost.h"
-#include "src/gamecenter/GCSceneTest.h"
+#include "src/gamecenter/GCPacketTestSupport.h"
 
 namespace {
 
 using engine::TestDriver;
 using engine::Vec2;
 
-class FranChiseMainLayerTest : public GCSceneTest {
+class FranChiseMainLayerTest : public GCPacketTest {
 protected:
     void SetUp() override {
-        host::ScriptedHost::reset();
-        GCSceneTest::SetUp();
+        GCPacketTest::SetUp();
         TestDriver::setFrameSize(1920, 1080);
         SeamLog::getInstance()->clear();
     }
@@ -45,6 +44,11 @@ protected:
         return w;
     }
     static size_t seam(const std::string& call) { return SeamLog::getInstance()->count(call); }
+    // The own-franchise tab's info requests the server read so far.
+    size_t infoRequests() {
+        GCSceneTest::deliver();
+        return sent("30_frn_info.php").size();
+    }
     static void tapTab(FranChiseMainLayer* w, int index) {
         GCToggleLayer* tab = w->getTapLayer()->getToggleLayerIndex(index);
         ASSERT_NE(tab, nullptr);
@@ -100,11 +104,11 @@ TEST_F(FranChiseMainLayerTest, TabsShowTheirLayerAndAskForTheirData) {
     // Own franchise twice: one load; then another tab and back: a second one.
     tapTab(w, 3);
     tapTab(w, 3);
-    EXPECT_EQ(seam("FranChiseInfoLayer::requestFranChiseInfo()"), 1u);
+    EXPECT_EQ(infoRequests(), 1u);
     EXPECT_EQ(visible(w), (std::vector<bool>{false, false, false, true}));
     tapTab(w, 0);
     tapTab(w, 3);
-    EXPECT_EQ(seam("FranChiseInfoLayer::requestFranChiseInfo()"), 2u);
+    EXPECT_EQ(infoRequests(), 2u);
     EXPECT_EQ(seam("FranChiseRankingLayer::requestRankData()"), 2u);
 
     // The search tab asks for nothing; the recommendations load.

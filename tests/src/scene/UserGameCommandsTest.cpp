@@ -7,6 +7,7 @@
 #include "app/AppDelegate.h"
 #include "base/util/Edition.h"
 #include "engine/2d/MenuItem.h"
+#include "franchise/FranChiseMapLayer.h"
 #include "game/manager/ClientAwardManager.h"
 #include "game/mission/DailyMission.h"
 #include "game/mission/DailyMissionManager.h"
@@ -106,8 +107,8 @@ INSTANTIATE_TEST_SUITE_P(
                   &windowsOnScene<ItemAndCollectionLayer>},
         AwardCase{"GiftMailbox", [](UserGame* g) { g->menuGiftMailboxCallback(nullptr); }, 2006, "", "",
                   false, &windowsOnScene<GiftMailboxLayer>},
-        AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); }, 2011,
-                  "FranChiseMapLayer::create()"},
+        AwardCase{"FranchiseMap", [](UserGame* g) { g->menuFranchiseMapCallback(nullptr); }, 2011, "", "",
+                  false, &windowsOnScene<FranChiseMapLayer>},
         AwardCase{"ManageInfo", [](UserGame* g) { g->menuManageInfoCallback(nullptr); }, 2012, "", "", false,
                   [] {
                       int n = 0;

@@ -1,0 +1,90 @@
+#include "franchise/FranChiseMemberRow.h"
+
+#include <cstdlib>
+
+#include "base/util/NodeHelper.h"
+#include "base/util/StringUtil.h"
+#include "engine/2d/Scale9Sprite.h"
+#include "engine/text/Label.h"
+#include "game/manager/GameManager.h"
+#include "gamecenter/LabelTypeManager.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
+#include "gamecenter/util/GCCommonUtil.h"
+
+using engine::Size;
+using engine::Vec2;
+
+namespace {
+std::string field(const Json::Value& row, const char* key) {
+    if (!row.isObject() || !row.isMember(key)) return std::string();
+    const Json::Value& v = row[key];
+    if (v.isString()) return v.asString();
+    if (v.isIntegral()) return std::to_string(v.asInt64());
+    return std::string();
+}
+}  // namespace
+
+namespace franchiserow {
+
+engine::Node* build(const Json::Value& member, float width, const GCToggleLayer::Callback& onToggle,
+                    GCToggleLayer** toggle) {
+    const Size size(width, 147);
+    engine::Scale9Sprite* frame =
+        engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(17, "blank_franchise_plyerlist.png"));
+    engine::Node* row = frame ? static_cast<engine::Node*>(frame) : engine::Node::create();
+    row->setContentSize(size);
+    row->setIgnoreAnchorPointForPosition(false);
+    row->setAnchorPoint(Vec2(0.5f, 0.5f));
+    const float midY = size.height / 2;
+    const std::string userId = field(member, "user_id");
+    GCFontDefinition* style = LabelTypeManager::getInstance()->preset(14);
+    float x = 30;
+
+    if (onToggle) {
+        GCToggleLayer* check = GCToggleLayer::create(
+            "", "", GCCommonUtil::gcImageFilePath(17, "bg_btn_check.png"),
+            GCCommonUtil::gcImageFilePath(17, "btn_check_normal.png"), style, style, false, onToggle);
+        if (check) {
+            check->setIgnoreAnchorPointForPosition(false);
+            check->setAnchorPoint(Vec2(0, 0.5f));
+            check->setPosition(Vec2(x, midY));
+            check->setName(userId);
+            row->addChild(check);
+            x += check->getContentSize().width + 20;
+        }
+        if (toggle) *toggle = check;
+    }
+
+    // Level and role, picture, nickname: shifted right by the toggle, and further in locale type 3.
+    const bool global = GameManager::getInstance()->getLocaleType() == 3;
+    const float shift = x - 30;
+    const std::string role =
+        GCCommonUtil::getFranchiseMember(std::atoi(field(member, "member_type").c_str()));
+    engine::Label* level =
+        engine::Label::createWithTTF(fmtStr("Lv %s\n %s", field(member, "level").c_str(), role.c_str()),
+                                     "fonts/GodoB.ttf", 34, Size::ZERO, engine::TextHAlignment::CENTER);
+    GCCommonUtil::setLabelFontDefinition(level, style);
+    level->setPosition(Vec2(shift + (global ? 89 : 67), midY));
+    if (global && level->getContentSize().width > 160) FitNodeByWidth(level, 160);
+    row->addChild(level);
+
+    if (GCPictureButtonLayer* photo =
+            GCPictureButtonLayer::create(userId, GCPictureButtonLayer::TapCallback())) {
+        photo->fitSize(Size(127, 123));
+        photo->setIgnoreAnchorPointForPosition(false);
+        photo->setAnchorPoint(Vec2(0.5f, 0.5f));
+        photo->setPosition(Vec2(shift + (global ? 239 : 191), midY));
+        row->addChild(photo);
+        photo->requestGetPicture(true);
+    }
+
+    engine::Label* nickname = engine::Label::createWithTTF(field(member, "nickname"), "fonts/GodoB.ttf", 40);
+    GCCommonUtil::setLabelFontDefinition(nickname, style);
+    nickname->setAnchorPoint(Vec2(0, 0.5f));
+    nickname->setPosition(Vec2(shift + (global ? 312 : 271), midY));
+    if (global && nickname->getContentSize().width > 258) FitNodeByWidth(nickname, 258);
+    row->addChild(nickname);
+    return row;
+}
+
+}  // namespace franchiserow
