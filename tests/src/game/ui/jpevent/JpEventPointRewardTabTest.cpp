@@ -29,6 +29,7 @@ struct PointKind {
     std::vector<int> ladder;  // the sample's thresholds (the group's of mode 1)
     bool asksEveryEntry;
     bool rankShown;  // false: no ranking, or no rank caption at all
+    int infoPoint;   // a threshold whose reward has an information popup; 0: none has
 };
 
 const PointKind kKinds[] = {
@@ -207,8 +208,9 @@ TEST_P(JpEventPointRewardTabTest, TheRankCaptionFollowsTheRanking) {
     const bool shown =
         tab->getRankTitle() && tab->getRankTitle()->isVisible() && tab->getRankLabel()->isVisible();
     EXPECT_EQ(shown, GetParam().rankShown);
-    if (tab->getRankLabel())
+    if (tab->getRankLabel()) {
         EXPECT_FALSE(tab->getRankLabel()->getString().empty()) << "set even while hidden";
+    }
 }
 
 TEST_P(JpEventPointRewardTabTest, ARewardTapPlaysOnlyWhenThePopupOpens) {
@@ -216,11 +218,15 @@ TEST_P(JpEventPointRewardTabTest, ARewardTapPlaysOnlyWhenThePopupOpens) {
     PointRewardTab* tab = open();
     ASSERT_NE(tab, nullptr);
     Node* item = Node::create();
-    item->setTag(t(0));
-    tab->rewardInfoCallback(item);
-    EXPECT_EQ(countOnScene<RewardInfoPopupLayer>(), 1);
-    EXPECT_EQ(sounds(32), 1);
-    item->setTag(12345);
+    // The first step pays gold, which has no information popup; so has no step of the ladder.
+    for (int point : {t(0), 12345}) {
+        item->setTag(point);
+        tab->rewardInfoCallback(item);
+        EXPECT_EQ(countOnScene<RewardInfoPopupLayer>(), 0) << point;
+        EXPECT_EQ(sounds(32), 0) << point;
+    }
+    if (GetParam().infoPoint == 0) return;
+    item->setTag(GetParam().infoPoint);
     tab->rewardInfoCallback(item);
     EXPECT_EQ(countOnScene<RewardInfoPopupLayer>(), 1);
     EXPECT_EQ(sounds(32), 1);

@@ -203,6 +203,18 @@ TEST_F(JpEventRankRowTest, APhotoTapOpensAnotherPlayersMiniProfileOnly) {
     EXPECT_EQ(testsupport::findNode<GCMiniProfilePopUp>(scene), nullptr);
 }
 
+TEST_F(JpEventRankRowTest, ARealTapOnThePhotoOpensTheMiniProfile) {
+    RankRow* row = kinds()[0].make(3, "u2", 1, 10, false);
+    ASSERT_NE(row, nullptr);
+    row->setPosition(Vec2(900, 500));
+    scene->addChild(row);
+    TestDriver::step();
+    Node* photo = row->getPhoto();
+    TestDriver::tap(photo->getParent()->convertToWorldSpace(photo->getPosition()));
+    TestDriver::step();
+    EXPECT_NE(testsupport::findNode<GCMiniProfilePopUp>(scene), nullptr);
+}
+
 TEST_F(JpEventRankRowTest, AFranchiseRowShowsItsEmblemAndOpensItsProfileOnlyWithAnId) {
     for (const char* id : {"", "fr-9"}) {
         SCOPED_TRACE(*id ? id : "no id");

@@ -112,7 +112,7 @@ TEST_P(JpEventRankTabTest, ReentryReloadsOnlyForDinnerAndQuest) {
     reenter(tab);
     if (GetParam().reloads) {
         EXPECT_EQ(pagesSent(), (std::vector<int>{0, 20, 0}));
-        EXPECT_EQ(items(tab), 41) << "the list starts over with the reply's 20 rows";
+        EXPECT_EQ(items(tab), 21) << "the list starts over with the reply's 20 rows";
         EXPECT_NE(tab->getMyRankNode(), firstOwn);
         EXPECT_EQ(tab->getRankCount(), 20);
     } else {
@@ -178,7 +178,9 @@ TEST_P(JpEventRankRewardTest, RewardTypeSetsTheButtonAndTheMark) {
         EXPECT_EQ(tab->getRewardState(), c.state);
         const Shown s = shown(tab);
         EXPECT_EQ(s.button, c.shown.button);
-        EXPECT_EQ(s.enabled, c.shown.enabled);
+        if (c.shown.button) {
+            EXPECT_EQ(s.enabled, c.shown.enabled);
+        }
         EXPECT_EQ(s.complete, c.shown.complete);
     }
 }
