@@ -97,6 +97,38 @@ TEST_F(JpEventLayerQuestTest, AQuestNotStartedIsStartedThenDescribed) {
     EXPECT_EQ(sounds(32) - before, 1) << "no sound on the reply";
 }
 
+TEST_F(JpEventLayerQuestTest, ATapOnTheCurrentQuestButtonStartsTheQuest) {
+    quest(0);
+    queue("51_event_quest_start.php", reply("quest_start.json"));
+    JpEventLayerQuest* w = openQuest(&delegate);
+    ASSERT_NE(w, nullptr);
+    Menu* menu = w->getInfoTab()->getQuestMenu();
+    ASSERT_NE(menu, nullptr);
+    ASSERT_TRUE(menu->isVisible());
+    Node* button = menu->getChildren().at(0);
+    TestDriver::tap(button->getParent()->convertToWorldSpace(button->getPosition()));
+    pump();
+    EXPECT_EQ(sent("51_event_quest_start.php"), 1);
+    EXPECT_EQ(countOnScene<JpEventMissionDescLayer>(), 1);
+}
+
+TEST_F(JpEventLayerQuestTest, AReplyNamingAnotherQuestIsLoggedAndApplied) {
+    JpEventLayerQuest* w = openQuest(&delegate);
+    ASSERT_NE(w, nullptr);
+    quest(0);
+    Json::Value other = reply("quest_start.json");
+    other["quest_no"] = "2";
+    other["state"] = "2";
+    queue("51_event_quest_start.php", other);
+    w->questCallback(nullptr);
+    pump();
+    EXPECT_TRUE(TestDriver::journalContains("assert", "quest start reply names another quest"));
+    EXPECT_EQ(JpEventMissionManager::getInstance()->getMissionByEventNo(1)->getState(), 2);
+    auto* desc = testsupport::findInRunningScene<JpEventMissionDescLayer>();
+    ASSERT_NE(desc, nullptr);
+    EXPECT_EQ(desc->getEventNo(), 1);
+}
+
 TEST_F(JpEventLayerQuestTest, AStartRefusedShowsItsRowExceptTheSilentOne) {
     JpEventLayerQuest* w = openQuest(&delegate);
     ASSERT_NE(w, nullptr);

@@ -279,12 +279,16 @@ TEST_F(JpEventTabFixture, TheGroupLadderFollowsTheReplysMode) {
 class JpEventQuestThemeTabTest : public JpEventPointRewardTabTest {};
 
 TEST_P(JpEventQuestThemeTabTest, ANewEventNotRunningShowsTheNoticeAndSendsNothing) {
-    for (int state : {0, 3}) {
+    for (int state : {0, 3, 4}) {
         SCOPED_TRACE(state);
         JpEventManager::getInstance()->clear();
         PointRewardTab* tab = open(true, state);
         ASSERT_NE(tab, nullptr);
+        ASSERT_EQ(JpEventManager::getInstance()->getJpEvent(GetParam().eventNo)->getTimeState(), state);
         EXPECT_TRUE(tab->isNotice());
+        if (auto* quest = dynamic_cast<JpEventTabLayerQuestInfo*>(tab)) {
+            EXPECT_EQ(quest->getQuestMenu(), nullptr) << "no current-quest button";
+        }
         reenter(tab);
     }
     EXPECT_EQ(sent(script("point_info")), 0);

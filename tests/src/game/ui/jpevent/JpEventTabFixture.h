@@ -41,15 +41,17 @@ protected:
         return v;
     }
 
-    // Holds event `no` in the manager: running (state 2) by default, or in results (3) or before its
-    // start (0). Group events open their entry an hour before the start.
+    // Holds event `no` in the manager: running (state 2) by default, or in results (3), over (4, held
+    // until the manager's next step) or before its start (0). Group events open their entry an hour
+    // before the start.
     static JpEvent* hold(int no, int state = 2, bool isNew = false) {
         long start = kNow - 100, end = kNow + 3600;
         if (state == 3) end = kNow - 10;
         if (state == 0) start = kNow + 100;
-        JpEvent* event = no == 5
-                             ? JpEventGroup::create(no, start, end, end + 3600, isNew, start - 3600, start)
-                             : JpEvent::create(no, start, end, end + 3600, isNew);
+        const long reward = state == 4 ? kNow - 5 : end + 3600;
+        if (state == 4) end = kNow - 10;
+        JpEvent* event = no == 5 ? JpEventGroup::create(no, start, end, reward, isNew, start - 3600, start)
+                                 : JpEvent::create(no, start, end, reward, isNew);
         EXPECT_NE(event, nullptr) << no;
         if (!event) return nullptr;
         event->update();
