@@ -9,26 +9,26 @@ public:
     static JpEventMission* create(int eventNo, int no, int state, int rateNo, int rewardEnableNum,
                                   long passEndTime) {
         auto* m = new JpEventMission();
-        if (m->init(eventNo, no, state, rateNo, rewardEnableNum, static_cast<int>(passEndTime))) return m;
+        if (m->init(eventNo, no, state, rateNo, rewardEnableNum, passEndTime)) return m;
         delete m;
         return nullptr;
     }
     using Mission::init;
-    bool init(int eventNo, int no, int state, int rateNo, int rewardEnableNum, int passEndTime) {
+    bool init(int eventNo, int no, int state, int rateNo, int rewardEnableNum, long passEndTime) {
         if (!Mission::init(no, state, rateNo, rewardEnableNum)) return false;
         _eventNo = eventNo;
         _passEndTime = passEndTime;
         return true;
     }
     int getEventNo() const { return _eventNo; }
-    int getPassEndTime() const { return _passEndTime; }
+    long getPassEndTime() const { return _passEndTime; }
     // Passed: the new end time, then state 5 through the virtual setter.
-    void pass(int passEndTime) {
+    void pass(long passEndTime) {
         _passEndTime = passEndTime;
         setState(5);
     }
 
 private:
     int _eventNo = 0;
-    int _passEndTime = 0;
+    long _passEndTime = 0;
 };

@@ -16,6 +16,8 @@
 #include "game/manager/LevelUpShopManager.h"
 #include "game/manager/PackageAndLevelUpShopManager.h"
 #include "game/ui/help/HelpLayer.h"
+#include "game/ui/jpevent/JpEventLayerQuest.h"
+#include "game/ui/jpevent/JpEventLayerThema.h"
 #include "game/ui/main/BonusEventsBarItem.h"
 #include "game/ui/main/GaugeBars.h"
 #include "game/ui/main/PlayerStatusBars.h"
@@ -212,16 +214,38 @@ TEST_F(BarsTest, EventStoryWhileNewAndRunning) {
 }
 
 TEST_F(BarsTest, EventWindowByTheInfoRowsType) {
-    const std::pair<int, const char*> cases[] = {
-        {11, "JpEventLayerQuest::create(11, delegate);"}, {12, "JpEventLayerDinner::create(12);"},
-        {13, "JpEventLayerThema::create(13);"},           {14, "JpEventLayerFranchise::create(14);"},
-        {15, "JpEventLayerGroup::create(15);"},           {16, ""}};
+    // The quest and theme windows are real (counted on the scene); the others still stand in.
+    const struct {
+        int no;
+        const char* trail;
+        int quests, themes;
+    } cases[] = {{11, "", 1, 0},
+                 {12, "JpEventLayerDinner::create(12);", 0, 0},
+                 {13, "", 0, 1},
+                 {14, "JpEventLayerFranchise::create(14);", 0, 0},
+                 {15, "JpEventLayerGroup::create(15);", 0, 0},
+                 {16, "", 0, 0}};
     ASSERT_NE(start(), nullptr);
     for (const auto& c : cases) {
+        addEvent(c.no, false);
         forget();
-        game->showJpEvent(c.first);
-        EXPECT_EQ(seamTrail(), c.second) << "event " << c.first;
+        const int quests = onScene<JpEventLayerQuest>(), themes = onScene<JpEventLayerThema>();
+        game->showJpEvent(c.no);
+        EXPECT_EQ(seamTrail(), c.trail) << "event " << c.no;
+        EXPECT_EQ(onScene<JpEventLayerQuest>() - quests, c.quests) << "event " << c.no;
+        EXPECT_EQ(onScene<JpEventLayerThema>() - themes, c.themes) << "event " << c.no;
     }
+}
+
+TEST_F(BarsTest, NoEventWindowForAnEventNotHeld) {
+    ASSERT_NE(start(), nullptr);
+    for (int no : {11, 13}) {
+        game->showJpEvent(no);
+        EXPECT_TRUE(
+            TestDriver::journalContains("log", "JpEvent: event " + std::to_string(no) + " is not held"));
+    }
+    EXPECT_EQ(onScene<JpEventLayerQuest>(), 0);
+    EXPECT_EQ(onScene<JpEventLayerThema>(), 0);
 }
 
 TEST_F(BarsTest, BonusEventOpensItsPage) {

@@ -126,6 +126,23 @@ void JpEventLayer::setTabs(const Vector<MenuItemToggle*>& buttons, const Vector<
     }
 }
 
+bool JpEventLayer::setInfoAndRankTabs(Layer* firstTab, Layer* rankTab) {
+    if (!firstTab || !rankTab) return false;
+    Vector<MenuItemToggle*> buttons;
+    for (const char* name : {"jpevent_tap_0", "jpevent_tap_1"}) {
+        MenuItemToggle* button =
+            ToggleMenuItem(name, std::string(name) + "_p", [this](Ref* sender) { menuTabCallback(sender); });
+        if (!button) return false;
+        buttons.pushBack(button);
+    }
+    if (!_eventInfo->getIsRank()) buttons.at(1)->setVisible(false);
+    Vector<Layer*> layers;
+    layers.pushBack(firstTab);
+    layers.pushBack(rankTab);
+    setTabs(buttons, layers);
+    return true;
+}
+
 void JpEventLayer::menuTabCallback(Ref* sender) {
     auto* button = dynamic_cast<MenuItemToggle*>(sender);
     if (!button) return;

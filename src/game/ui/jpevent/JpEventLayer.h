@@ -50,6 +50,11 @@ public:
     float getRemainTime() const { return _remainTime; }
 
 protected:
+    // The two tabs of an event window, "jpevent_tap_0" and "jpevent_tap_1": the first tab and the
+    // rank tab, whose button is hidden (the tab still made) for an event without ranking. False when
+    // a tab is missing.
+    bool setInfoAndRankTabs(engine::Layer* firstTab, engine::Layer* rankTab);
+
     engine::Rect _windowRect;
     engine::Rect _contentRect;
     int _eventNo = 0;

@@ -1,19 +1,38 @@
-// Stand-in: JpEventLayerQuest of the Japan-edition events, with only what the own shop calls: create records
-// its call and gives null until the window is built.
+// The quest event's window: the point-reward and rank tabs, and the event's current quest, started
+// here or opened in its description or pass popup, whose reports come back to the window.
 #pragma once
 
-#include <string>
+#include "game/ui/SceneDelegates.h"
+#include "game/ui/jpevent/JpEventLayer.h"
+#include "game/ui/mission/JpEventMissionPassLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
+class JpEventTabLayerQuestInfo;
 
-class JpEventMissionDescLayerDelegate;
-
-class JpEventLayerQuest : public engine::Layer {
+class JpEventLayerQuest : public JpEventLayer,
+                          public JpEventMissionDescLayerDelegate,
+                          public JpEventMissionPassLayerDelegate {
 public:
-    static JpEventLayerQuest* create(int eventNo, JpEventMissionDescLayerDelegate* delegate) {
-        SeamLog::record(std::string("JpEventLayerQuest::create(") + std::to_string(eventNo) + ", " +
-                        (delegate ? "delegate" : "null") + ")");
-        return nullptr;
-    }
+    static constexpr int kSoundQuest = 32;
+    // A start refused so is dropped without a word.
+    static constexpr int kResultSilent = 905;
+
+    // Null (logged) for an event the manager does not hold or without its info row.
+    static JpEventLayerQuest* create(int eventNo, JpEventMissionDescLayerDelegate* delegate);
+    bool init(int eventNo, JpEventMissionDescLayerDelegate* delegate);
+    using JpEventLayer::init;
+
+    void questCallback(engine::Ref* sender);
+    void sendDataStartJpEventMission(int eventNo, int questNo);
+    void onRecvDataStartJpEventMission(engine::Ref* sender);
+
+    void jpEventMissionDescLayerLinkTouched(JpEventMissionDescLayer* window, int linkType,
+                                            int linkNo) override;
+    void jpEventMissionDescLayerPointRewarded(JpEventMissionDescLayer* window, int points) override;
+    void JpEventMissionPassLayerPassed(JpEventMissionPassLayer* layer, int point) override;
+
+    JpEventTabLayerQuestInfo* getInfoTab() const { return _infoTab; }
+
+private:
+    JpEventMissionDescLayerDelegate* _delegate = nullptr;
+    JpEventTabLayerQuestInfo* _infoTab = nullptr;
 };

@@ -1,16 +1,12 @@
-// Stand-in: JpEventLayerThema of the Japan-edition events, with only what the own shop calls: create records
-// its call and gives null until the window is built.
+// The theme event's window: the point-reward and rank tabs of the theme kind, nothing of its own.
 #pragma once
 
-#include <string>
+#include "game/ui/jpevent/JpEventLayer.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class JpEventLayerThema : public engine::Layer {
+class JpEventLayerThema : public JpEventLayer {
 public:
-    static JpEventLayerThema* create(int eventNo) {
-        SeamLog::record(std::string("JpEventLayerThema::create(") + std::to_string(eventNo) + ")");
-        return nullptr;
-    }
+    // Null (logged) for an event the manager does not hold or without its info row.
+    static JpEventLayerThema* create(int eventNo);
+    bool init(int eventNo) override;
+    using JpEventLayer::init;
 };

@@ -65,6 +65,14 @@ const RowKind kKinds[] = {
 
 namespace jpevent {
 
+const RewardInfo* pointReward(PointRowKind kind, int eventNo, int mode, int point) {
+    return kKinds[static_cast<int>(kind)].reward(eventNo, mode, point);
+}
+
+bool unitByQuestFlag(PointRowKind kind) {
+    return kKinds[static_cast<int>(kind)].unitByQuestFlag;
+}
+
 bool PointRewardRow::initRow(PointRowKind kind, int eventNo, int mode, int point,
                              const RowCallback& infoCallback, const RowCallback& rewardCallback) {
     if (!Sprite::init()) return false;

@@ -8,6 +8,8 @@
 #include "engine/2d/Sprite.h"
 #include "game/ui/jpevent/JpEventTabLayer.h"
 
+class RewardInfo;
+
 namespace engine {
 class Menu;
 }  // namespace engine
@@ -17,6 +19,12 @@ namespace jpevent {
 using RowCallback = std::function<void(engine::Ref*)>;
 
 enum class PointRowKind { Dinner, Franchise, Group, Quest, Thema };
+
+// The reward paid at a threshold of the kind's ladder (the mode only for the group); null when the
+// ladder has no such step.
+const RewardInfo* pointReward(PointRowKind kind, int eventNo, int mode, int point);
+// Whether the kind's unit and titles follow the quest flag.
+bool unitByQuestFlag(PointRowKind kind);
 
 // The body shared by the five row classes.
 class PointRewardRow : public engine::Sprite {

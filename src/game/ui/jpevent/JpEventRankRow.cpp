@@ -7,6 +7,7 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
+#include "franchise/FranChiseMark.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 
@@ -31,7 +32,8 @@ Label* styled(int style, const std::string& text, const Vec2& anchor, const Vec2
 
 namespace jpevent {
 
-bool RankRow::initRank(const RankEntry& e, bool unitByQuestFlag, const std::string& groupLabel) {
+bool RankRow::initRank(const RankEntry& e, bool unitByQuestFlag, const std::string& groupLabel,
+                       Node* picture) {
     if (!Sprite::init()) return false;
     const float extra = GCInfo::getInstance()->getAdditionalWidth();
     if (Scale9Sprite* plate = Scale9Sprite::createWithSpriteFrameName(
@@ -61,8 +63,10 @@ bool RankRow::initRank(const RankEntry& e, bool unitByQuestFlag, const std::stri
         _rankLabel = styled(kNameStyle, rankStr(e.rank), Vec2(1, 0.5f), Vec2(217, h / 2));
         if (_rankLabel) addChild(_rankLabel);
     }
-    _photo = UserPhoto::create(
-        e.userId, Size(kPhotoSize, kPhotoSize), [this](Ref* s) { photoCalback(s); }, false);
+    _photo = picture
+                 ? picture
+                 : UserPhoto::create(
+                       e.userId, Size(kPhotoSize, kPhotoSize), [this](Ref* s) { photoCalback(s); }, false);
     if (_photo) {
         _photo->setPosition(Vec2(289, h / 2));
         addChild(_photo);
@@ -100,4 +104,22 @@ bool JpEventTabLayerGroupRankListNode::init(int rank, const std::string& userId,
                                             bool mine) {
     return initRank(jpevent::RankEntry{rank, userId, nickname, level, point, mine}, false,
                     fmtChecked("%s%d", modeName, group));
+}
+
+bool JpEventTabLayerFranchiseRankListNode::init(int rank, const std::string& franchiseId,
+                                                const std::string& name, int base, int center, int border,
+                                                int level, int point, bool mine) {
+    const Size size(kPhotoSize, kPhotoSize);
+    Node* emblem = nullptr;
+    if (franchiseId.empty()) {
+        emblem = FranChiseMark::create(size, base, center, border);
+    } else if (FranChiseMarkButton* button =
+                   FranChiseMarkButton::create(size, base, center, border, nullptr)) {
+        button->setFranChiseId(franchiseId);
+        emblem = button;
+    }
+    // An emblem that could not be made leaves the place empty rather than showing a photo.
+    if (!emblem) emblem = Node::create();
+    return initRank(jpevent::RankEntry{rank, franchiseId, name, level, point, mine}, false, std::string(),
+                    emblem);
 }

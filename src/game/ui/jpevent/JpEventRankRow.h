@@ -1,6 +1,7 @@
-// The rank rows of the event windows: the rank mark and text, the player's photo, nickname and level,
-// and the event points; the player's own standing on a plate and with a mark of its own. One body
-// for every kind; a kind says its unit word and, for the group, the mode-and-group label.
+// The rank rows of the event windows: the rank mark and text, the player's photo (a franchise's
+// emblem), nickname and level, and the event points; the player's own standing on a plate and with a
+// mark of its own. One body for every kind; a kind says its picture, its unit word and, for the
+// group, the mode-and-group label.
 #pragma once
 
 #include <string>
@@ -39,8 +40,9 @@ public:
     engine::Node* getPhoto() const { return _photo; }
 
 protected:
-    // `groupLabel` empty: none. False only when the sprite fails.
-    bool initRank(const RankEntry& entry, bool unitByQuestFlag, const std::string& groupLabel);
+    // `groupLabel` empty: none. `picture` null: the player's photo. False only when the sprite fails.
+    bool initRank(const RankEntry& entry, bool unitByQuestFlag, const std::string& groupLabel,
+                  engine::Node* picture = nullptr);
 
 private:
     engine::Sprite* _rankMark = nullptr;
@@ -87,5 +89,19 @@ public:
     }
     bool init(int rank, const std::string& userId, const std::string& nickname, int level, int point,
               const std::string& modeName, int group, bool mine);
+    using engine::Sprite::init;
+};
+
+// A franchise: its emblem in place of the photo, a button to its profile when the id is known.
+class JpEventTabLayerFranchiseRankListNode final : public jpevent::RankRow {
+public:
+    static JpEventTabLayerFranchiseRankListNode* create(int rank, const std::string& franchiseId,
+                                                        const std::string& name, int base, int center,
+                                                        int border, int level, int point, bool mine) {
+        return jpevent::createNode<JpEventTabLayerFranchiseRankListNode>(rank, franchiseId, name, base,
+                                                                         center, border, level, point, mine);
+    }
+    bool init(int rank, const std::string& franchiseId, const std::string& name, int base, int center,
+              int border, int level, int point, bool mine);
     using engine::Sprite::init;
 };

@@ -53,11 +53,14 @@ Menu* menuAtOrigin(MenuItem* item) {
     return menu;
 }
 
+bool questCountsPoints() {
+    return std::strtol(DownDic::getInstance()->get("is_jpevent_quest_achievetype_point"), nullptr, 10) != 0;
+}
+
 std::string pointUnit(bool byQuestFlag) {
     DownDic* dic = DownDic::getInstance();
     if (!byQuestFlag) return dic->get("point_simple");
-    const bool points = std::strtol(dic->get("is_jpevent_quest_achievetype_point"), nullptr, 10) != 0;
-    return dic->get(points ? "point_simple" : "num");
+    return dic->get(questCountsPoints() ? "point_simple" : "num");
 }
 
 bool addToRunningScene(Node* node) {

@@ -48,6 +48,9 @@ bool addToRunningScene(engine::Node* node);
 // A one-item menu at the origin of its parent.
 engine::Menu* menuAtOrigin(engine::MenuItem* item);
 
+// Whether the dictionary's "is_jpevent_quest_achievetype_point" reads non-zero (leading digits; a
+// missing entry reads 0): the quest and theme events then count points, else pieces.
+bool questCountsPoints();
 // The unit word after event points: "point_simple", or with `byQuestFlag` "num" while the dictionary's
 // "is_jpevent_quest_achievetype_point" reads 0 (leading digits; a missing entry reads 0).
 std::string pointUnit(bool byQuestFlag);

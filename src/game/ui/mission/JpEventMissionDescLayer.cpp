@@ -227,7 +227,7 @@ void JpEventMissionDescLayer::onRecvDataJpEventQuestPass(JpEventQuestQuestPassHa
     const long passTime = static_cast<long>(replyval::int64Of(request->getResponseData(), "pass_time"));
     JpEventMissionManager* manager = JpEventMissionManager::getInstance();
     if (JpEventMission* mission = manager->getMissionByEventNo(request->getEventNo())) {
-        mission->pass(static_cast<int>(passTime));
+        mission->pass(passTime);
         manager->modifyMission(mission);
     }
     removeFromParent();

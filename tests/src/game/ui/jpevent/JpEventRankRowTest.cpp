@@ -10,9 +10,11 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
+#include "franchise/FranChiseMark.h"
 #include "game/ui/jpevent/JpEventRankRow.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
+#include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 #include "src/base/ui/UiFixture.h"
 #include "src/support/SceneQuery.h"
@@ -26,6 +28,7 @@ struct Kind {
     const char* name;
     bool questFlag;  // the unit follows the quest flag ("0" in the sample dictionary: "num")
     std::function<RankRow*(int rank, const std::string& id, int level, int point, bool mine)> make;
+    bool photo = true;  // false: the franchise's emblem
 };
 
 const std::vector<Kind>& kinds() {
@@ -46,6 +49,12 @@ const std::vector<Kind>& kinds() {
          [](int rank, const std::string& id, int level, int point, bool mine) {
              return JpEventTabLayerThemaRankListNode::create(rank, id, "Nick", level, point, mine);
          }},
+        {"franchise", false,
+         [](int rank, const std::string& id, int level, int point, bool mine) {
+             return JpEventTabLayerFranchiseRankListNode::create(rank, id, "Franchise", 1, 2, 3, level, point,
+                                                                 mine);
+         },
+         false},
     };
     return k;
 }
@@ -165,6 +174,7 @@ TEST_F(JpEventRankRowTest, AGroupRowWithoutItsModeShowsTheGroupNumberAlone) {
 
 TEST_F(JpEventRankRowTest, APhotoTapOpensAnotherPlayersMiniProfileOnly) {
     for (const Kind& k : kinds()) {
+        if (!k.photo) continue;
         for (const char* id : {"me", "u2"}) {
             RankRow* row = k.make(3, id, 1, 10, std::string(id) == "me");
             ASSERT_NE(row, nullptr) << k.name;
@@ -191,6 +201,47 @@ TEST_F(JpEventRankRowTest, APhotoTapOpensAnotherPlayersMiniProfileOnly) {
     sender->setName("me");
     entry->photoCalback(sender);
     EXPECT_EQ(testsupport::findNode<GCMiniProfilePopUp>(scene), nullptr);
+}
+
+TEST_F(JpEventRankRowTest, ARealTapOnThePhotoOpensTheMiniProfile) {
+    RankRow* row = kinds()[0].make(3, "u2", 1, 10, false);
+    ASSERT_NE(row, nullptr);
+    row->setPosition(Vec2(900, 500));
+    scene->addChild(row);
+    TestDriver::step();
+    Node* photo = row->getPhoto();
+    TestDriver::tap(photo->getParent()->convertToWorldSpace(photo->getPosition()));
+    TestDriver::step();
+    EXPECT_NE(testsupport::findNode<GCMiniProfilePopUp>(scene), nullptr);
+}
+
+TEST_F(JpEventRankRowTest, AFranchiseRowShowsItsEmblemAndOpensItsProfileOnlyWithAnId) {
+    for (const char* id : {"", "fr-9"}) {
+        SCOPED_TRACE(*id ? id : "no id");
+        auto* row =
+            JpEventTabLayerFranchiseRankListNode::create(2, id, "Our Franchise", 1, 2, 3, 5, 900, false);
+        ASSERT_NE(row, nullptr);
+        Node* picture = row->getPhoto();
+        ASSERT_NE(picture, nullptr);
+        auto* button = dynamic_cast<FranChiseMarkButton*>(picture);
+        auto* mark = button ? button->getMark() : dynamic_cast<FranChiseMark*>(picture);
+        ASSERT_NE(mark, nullptr);
+        EXPECT_EQ(button != nullptr, *id != 0);
+        EXPECT_EQ(mark->getBottomNo(), 1);
+        EXPECT_EQ(mark->getMidNo(), 2);
+        EXPECT_EQ(mark->getTopNo(), 3);
+        EXPECT_EQ(picture->getContentSize(), Size(90, 90));
+        EXPECT_EQ(picture->getPosition(), Vec2(289, row->getContentSize().height / 2));
+        row->setPosition(Vec2(900, 500));
+        scene->addChild(row);
+        TestDriver::step();
+        TestDriver::tap(picture->getParent()->convertToWorldSpace(picture->getPosition()));
+        TestDriver::step();
+        EXPECT_EQ(testsupport::findNode<FranChiseProfileInfo>(scene) != nullptr, *id != 0);
+        EXPECT_EQ(testsupport::findNode<GCMiniProfilePopUp>(scene), nullptr) << "no player profile";
+        if (auto* profile = testsupport::findNode<FranChiseProfileInfo>(scene)) profile->removeFromParent();
+        row->removeFromParent();
+    }
 }
 
 }  // namespace
