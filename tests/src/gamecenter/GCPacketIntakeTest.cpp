@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "GCRecordingFriends.h"
 #include "RecordingLoginLayer.h"
 #include "adaptor/GameAdaptor.h"
 #include "base/util/FileManager.h"
@@ -237,7 +238,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
             target = GCMiniProfilePopUpJp::create("b", nullptr);
             break;
         case 1:
-            target = FriendsManagerLayerGl::create();
+            target = RecordingFriends<FriendsManagerLayerGl>::create();
             break;
         case 2:
             target = FranChiseStoreLayer::create();
