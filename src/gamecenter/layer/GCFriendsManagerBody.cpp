@@ -346,7 +346,7 @@ void GCFriendsManagerBody::createHelpButton() {
     if (!item) return;
     GCScrollMenu* menu = GCScrollMenu::create();
     menu->setPosition(Vec2(0, 0));
-    item->setPosition(Vec2(1593 + e - item->getContentSize().width / 2 - 10, 815));
+    item->setPosition(Vec2(1593 + e - item->getContentSize().width / 2, 815));
     menu->addChild(item);
     friendsLayer->addChild(menu);
     helpItem = item;
@@ -451,6 +451,7 @@ void GCFriendsManagerBody::startFirstPage() {
     scrollView->removeAllItem();
     pendingFriends.clear();
     pendingUsers.clear();
+    pendingSocial.clear();
     reset = true;
 }
 
@@ -703,6 +704,13 @@ void GCFriendsManagerBody::resetNewList(const Json::Value& reply) {
 
 void GCFriendsManagerBody::setCount(int count) {
     countLabel->setString(fmtChecked(text(106).c_str(), count));
+    // The count shrinks into the space left of the sort button rather than run under it.
+    countLabel->setScale(1);
+    if (!sortButton) return;
+    const float room =
+        sortButton->getPositionX() - sortButton->getContentSize().width / 2 - 10 - countLabel->getPositionX();
+    const float width = countLabel->getContentSize().width;
+    if (room > 0 && width > room) countLabel->setScale(room / width);
 }
 
 void GCFriendsManagerBody::clickSort(engine::Ref*, EventType) {
@@ -829,7 +837,7 @@ void GCFriendsManagerBody::clickHelp(engine::Ref*) {
 
 bool GCFriendsManagerBody::facebookShown() const {
     const GCFriendsManagerEdition::Tab* t = tabAt(getCurrentTab());
-    return t && t->page == Page::Facebook;
+    return isRunning() && t && t->page == Page::Facebook;
 }
 
 std::function<void(const Json::Value&)> GCFriendsManagerBody::whileShown(
@@ -857,9 +865,7 @@ void GCFriendsManagerBody::facebookCheckLogin() {
 }
 
 void GCFriendsManagerBody::facebookCheckLoginCompleted(const Json::Value& data) {
-    const Json::Value& inner = jsonval::member(data, "data");
-    const Json::Value& isLogin = jsonval::member(inner, "isLogin");
-    if (isLogin.isBool() && isLogin.asBool())
+    if (hostval::boolOf(data, "isLogin"))
         facebookGetFriends();
     else
         facebookLogin();

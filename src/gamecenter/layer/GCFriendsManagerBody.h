@@ -176,8 +176,8 @@ private:
     void createShareLayer();
     void createHelpButton();
     void fillSocial(const Json::Value& reply, bool more);
-    // A host callback that runs only while this screen lives and the Facebook tab it was asked from
-    // is still the one shown.
+    // A host callback that runs only while this screen lives in the running scene and the Facebook
+    // tab it was asked from is still the one shown.
     std::function<void(const Json::Value&)> whileShown(
         void (GCFriendsManagerBody::*member)(const Json::Value&));
     std::function<void()> whileShown(void (GCFriendsManagerBody::*member)());

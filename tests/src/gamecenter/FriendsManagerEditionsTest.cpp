@@ -1,17 +1,22 @@
 // The Japanese and global friends screens' own parts over the loopback server and the scripted
 // host: the global copy's Facebook tab (setting, login, friends, the rows and their paging, late
 // answers) and the Japanese copy's tabs, scripts, favourites banner, share page and help.
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "GCPacketTestSupport.h"
 #include "common/DownDic.h"
+#include "db/DataDB.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "engine/text/Label.h"
 #include "game/manager/ConfigManager.h"
+#include "gamecenter/GCInfo.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
+#include "gamecenter/layerGl/SocialLayerGl.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -137,6 +142,56 @@ TEST_F(FacebookTabTest, LoggedInTheFriendsGoToTheServerAndFillRowsOfSix) {
     EXPECT_FALSE(m->isReset());
 }
 
+TEST_F(FacebookTabTest, AWideScreenHoldsSevenCardsARow) {
+    engine::TestDriver::setFrameSize(2220, 1080);
+    engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+        2220, 1080, engine::ResolutionPolicy::FIXED_WIDTH);
+    GCInfo::destroyInstance();
+    pointInfoAtServer();
+    ASSERT_FLOAT_EQ(GCInfo::getInstance()->getAdditionalWidth(), 300);
+    ConfigManager::getInstance()->setFacebookConnect(true);
+    ScriptedHost::facebookLoginSucceeds("me", "tok-1", "");
+    ScriptedHost::facebookFriends(fids(14));
+    answerJson("42_buddy_list_cli.php", socialReply(fids(14), "0"));
+    FriendsManagerLayerGl* m = open(5);
+    settle();
+    const std::vector<engine::Node*> r = rows(m);
+    ASSERT_EQ(r.size(), 2u);
+    EXPECT_EQ(r[0]->getTag(), 7);
+    EXPECT_EQ(r[1]->getTag(), 7);
+    EXPECT_FLOAT_EQ(r[0]->getContentSize().width, 1801);
+}
+
+// The global hub opened on the Facebook friends as the player sees it: light name plates with
+// readable names, and the Facebook mark on each card.
+TEST_F(FacebookTabTest, TheFacebookTabOnScreen) {
+    ConfigManager::getInstance()->setFacebookConnect(true);
+    ScriptedHost::facebookLoginSucceeds("me", "tok-1", "");
+    ScriptedHost::facebookFriends(fids(8));
+    answerJson("42_buddy_list_cli.php", socialReply(fids(8), "0"));
+    SocialLayerGl* hub = SocialLayerGl::create(1);
+    scene->addChild(hub);
+    settle();
+    GCFriendsManagerBody* m = hub->getFriendsManager();
+    ASSERT_EQ(rows(m).size(), 2u);
+    engine::Image image;
+    ASSERT_TRUE(shoot("social_global_facebook.png", image));
+    auto at = [&](engine::Node* node, float x, float y) {
+        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(x, y));
+        return pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    engine::Node* card = rows(m)[0]->getChildren().at(0);
+    engine::Node* mark = findNamed(card, "facebook");
+    ASSERT_NE(mark, nullptr);
+    engine::Color4B c = at(mark, mark->getContentSize().width / 2, mark->getContentSize().height / 2);
+    EXPECT_LT(std::abs(c.r - 59) + std::abs(c.g - 89) + std::abs(c.b - 153), 30) << "the Facebook mark";
+    engine::Node* nick = findNamed(card, "nick");
+    ASSERT_NE(nick, nullptr);
+    engine::Node* plate = nick->getParent();
+    c = at(plate, 12, plate->getContentSize().height / 2);
+    EXPECT_GT(c.r + c.g + c.b, 600) << "a light name plate under the dark name";
+}
+
 TEST_F(FacebookTabTest, NotLoggedInTheTabLogsInFirstAndAFailedLoginSays703) {
     ConfigManager::getInstance()->setFacebookConnect(true);
     ScriptedHost::loginFails(host::classes::kFacebook);
@@ -184,12 +239,16 @@ TEST_F(FacebookTabTest, TheMoreItemAsksForTheIdsAfterTheLastRowAndAnUnknownFidSe
     ScriptedHost::facebookFriends({"other"});
     FacebookManager::getInstance()->getFriends([](const Json::Value&) {}, nullptr);
     engine::TestDriver::step(3);
+    ASSERT_EQ(FacebookManager::getInstance()->getFriendIdList(), std::vector<std::string>{"other"});
     ASSERT_TRUE(moreListed(m));
+    const size_t logLines = engine::TestDriver::journal("log").size();
     m->clickAddList(nullptr);
     engine::TestDriver::step();
     EXPECT_EQ(sent("42_buddy_list_cli.php").size(), 3u);
     EXPECT_FALSE(moreListed(m));
-    EXPECT_FALSE(logged("fb-12")) << "the log names no id";
+    const std::vector<std::string> log = engine::TestDriver::journal("log");
+    ASSERT_GT(log.size(), logLines) << "one line says why nothing was asked";
+    for (size_t i = logLines; i < log.size(); ++i) EXPECT_EQ(log[i].find("fb-"), std::string::npos) << log[i];
 }
 
 TEST_F(FacebookTabTest, ALateAnswerAfterATabChangeOrTheScreensEndDoesNothing) {
@@ -230,6 +289,7 @@ protected:
     void SetUp() override {
         GCPacketTest::SetUp();
         edition::set(edition::Japan);
+        DataDB::destroyInstance();  // read again as the Japanese edition reads it (the rewards tokens)
         answerJson("107_buddy_list_type.php", R"({"result":"0","today_count":"0","buddy_list":[]})");
     }
     FriendsManagerLayerJp* open(int tab) {
@@ -314,7 +374,10 @@ TEST_F(JapaneseFriendsTest, TheSharePageSharesOnlyAfterTheServerAgrees) {
     ASSERT_EQ(shares[0].args.size(), 2u);
     EXPECT_EQ(shares[0].args[0].s, "");
     EXPECT_EQ(shares[0].args[1].s, DownDic::getInstance()->get("jpshare_text"));
-    EXPECT_FALSE(ScriptedHost::callsTo(host::classes::kRakuten, "actionRakuten").empty());
+    const std::vector<host::HostCall> actions = ScriptedHost::callsTo(host::classes::kRakuten, "action");
+    ASSERT_EQ(actions.size(), 1u) << "the rewards action follows the share";
+    ASSERT_FALSE(actions[0].args.empty());
+    EXPECT_EQ(actions[0].args[0].s, "rk_share_0005") << "the sample token of \"share_run\"";
 }
 
 TEST_F(JapaneseFriendsTest, HelpOpensTheDictionarysPage) {

@@ -175,6 +175,23 @@ TEST_P(FriendsManagerTest, OpeningAsksForTheFriendsWithTheStoredSort) {
     EXPECT_EQ(m->getCountLabel()->getString(), "오늘 4");
 }
 
+// A long count shrinks into the room beside the group button instead of running under the sort button.
+TEST_P(FriendsManagerTest, TheCountStaysLeftOfTheSortButton) {
+    GCFriendsManagerBody* m = open(3);
+    engine::Label* count = m->getCountLabel();
+    engine::extension::ControlButton* sort = m->getSortButton();
+    const float sortLeft = sort->getPositionX() - sort->getContentSize().width / 2;
+    for (int n : {4, 2000000000}) {
+        m->setCount(n);
+        const float right = count->getPositionX() + count->getContentSize().width * count->getScaleX();
+        EXPECT_LE(right, sortLeft) << n;
+        EXPECT_EQ(count->getString(), "오늘 " + std::to_string(n));
+    }
+    EXPECT_LT(count->getScaleX(), 1) << "the long count was narrowed";
+    m->setCount(1);
+    EXPECT_EQ(count->getScaleX(), 1) << "a short count is drawn at full size";
+}
+
 TEST_P(FriendsManagerTest, EachRelationTabSendsItsRelation) {
     GCFriendsManagerBody* m = open();
     for (int tab : {1, 2, 0}) {

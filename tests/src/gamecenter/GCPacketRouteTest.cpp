@@ -7,6 +7,7 @@
 
 #include "GCPacketTestSupport.h"
 #include "GCRecordingFriends.h"
+#include "GCRecordingSocialTabs.h"
 #include "GCRecordingTabs.h"
 #include "RecordingLoginLayer.h"
 #include "franchise/FranChiseAccept.h"
@@ -24,7 +25,6 @@
 #include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
-#include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
@@ -38,7 +38,6 @@
 #include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layer/ProfileInfoLayer.h"
 #include "gamecenter/layer/ProfileInfoLayerJp.h"
-#include "gamecenter/layer/RankingLayer.h"
 #include "gamecenter/layer/VisitLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "miniGame/LotteryGame.h"
@@ -163,23 +162,23 @@ std::vector<RouteCase> routeCases() {
          {}},
         {"LastWeekRank",
          SEND(requestLastWeekRank(n, 1, 1, 0)),
-         make<RankingLayer>(),
+         make<RecordingRanking>(),
          {on("RankingLayer", "setJsonData", w)}},
         {"AccumulateRank",
          SEND(requestAccumulateRank(n, 1, 1, 0)),
-         make<RankingLayer>(),
+         make<RecordingRanking>(),
          {on("RankingLayer", "setJsonData", w)}},
         {"RankingReward",
          SEND(requestRankingRewardView(n)),
-         make<RankingLayer>(),
+         make<RecordingRanking>(),
          {on("RankingLayer", "setJsonRankingRewardData", w)}},
         {"BoardWriteReloadsTheBoard",
          SEND(requestBoardWrite(n, 1, 0, 0, "t")),
-         make<BoardLayer>(),
+         make<RecordingBoard>(),
          {on("BoardLayer", "requestBoardList")}},
         {"BoardDeleteReloadsTheBoard",
          SEND(requestBoardDelete(n, 1, 0, 1)),
-         make<BoardLayer>(),
+         make<RecordingBoard>(),
          {on("BoardLayer", "requestBoardList")}},
         {"LotteryStart",
          SEND(requestLotteryStart(n)),

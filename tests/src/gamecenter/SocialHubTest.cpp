@@ -71,6 +71,8 @@ protected:
         edition::set(GetParam().edition);
         answerJson("7_buddy_list_type.php", R"({"result":"0","today_count":"0","buddy_list":[]})");
         answerJson("107_buddy_list_type.php", R"({"result":"0","today_count":"0","buddy_list":[]})");
+        answerJson("22_rank_week.php",
+                   R"({"result":"0","rank":"3","nick":"me","level":"5","point":"70","rank_list":[]})");
     }
     GCSocialHubBody* open() {
         auto* hub = dynamic_cast<GCSocialHubBody*>(GetParam().make());
@@ -117,7 +119,8 @@ TEST_P(SocialHubTest, TheRankingLoadsOncePerChoiceAndTheOtherTabsSendNothing) {
     GCSceneTest::deliver();
     tap(hub, 1);
     tap(hub, 1);
-    EXPECT_EQ(SeamLog::getInstance()->count("RankingLayer::requestRankingList()"), 1);
+    GCSceneTest::deliver();
+    EXPECT_EQ(sent("22_rank_week.php").size(), 1u);
     EXPECT_EQ(hub->getTitleLabel()->getString(), text(108));
     EXPECT_TRUE(hub->getRankingLayer()->isVisible());
     EXPECT_FALSE(hub->getFriendsManager()->isVisible());
@@ -125,7 +128,8 @@ TEST_P(SocialHubTest, TheRankingLoadsOncePerChoiceAndTheOtherTabsSendNothing) {
     EXPECT_EQ(hub->getTitleLabel()->getString(), text(109));
     EXPECT_TRUE(hub->getBoardLayer()->isVisible());
     tap(hub, 1);
-    EXPECT_EQ(SeamLog::getInstance()->count("RankingLayer::requestRankingList()"), 2);
+    GCSceneTest::deliver();
+    EXPECT_EQ(sent("22_rank_week.php").size(), 2u);
     tap(hub, 0);
     GCSceneTest::deliver();
     EXPECT_EQ(hub->getTitleLabel()->getString(), text(110));
