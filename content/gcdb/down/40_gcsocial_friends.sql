@@ -11,3 +11,7 @@ INSERT INTO gameCenterText (no, text) VALUES
   (123, '목록이 없습니다.'),
   (267, '추천 방식'),
   (703, '페이스북에 연결해 주세요.');
+-- The favourites tab of the Japanese edition and the Facebook tab of the global edition.
+INSERT OR IGNORE INTO gameCenterText (no, text) VALUES
+  (625, '즐겨찾기'),
+  (702, '페이스북');

@@ -1,10 +1,8 @@
 // The edition rows of the friends screens.
-#include "engine/text/Label.h"
-#include "game/manager/ConfigManager.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
-#include "gamecenter/util/GCTextDb.h"
-#include "platform/FacebookManager.h"
+#include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 
 namespace {
 
@@ -20,9 +18,39 @@ std::vector<Tab> fiveTabs() {
             {112, "icon_recommend.png", Page::Recommend, 0}};
 }
 
+std::vector<Tab> facebookTabs() {
+    std::vector<Tab> tabs = fiveTabs();
+    tabs.push_back({702, "icon_social.png", Page::Facebook, 3});
+    return tabs;
+}
+
+std::vector<Tab> japaneseTabs() {
+    return {{625, "icon_favorite.png", Page::Friends, 4, nullptr, true},
+            {65, "icon_friend.png", Page::Friends, 3},
+            {66, "icon_following.png", Page::Friends, 1},
+            {67, "icon_follower.png", Page::Friends, 2},
+            {111, "icon_search.png", Page::Search, 0},
+            {112, "icon_recommend.png", Page::Recommend, 0},
+            {0, "", Page::Share, 3, "sidetab_share"}};
+}
+
 // "buddy_relation" 1 and 2 mark their own tabs, every other value the friends tab.
 int relationTab(int relation) {
     return relation == 1 || relation == 2 ? relation : 0;
+}
+
+// Following, followers and friends sit one tab lower; favourites and the rest mark nothing.
+int japaneseRelationTab(int relation) {
+    switch (relation) {
+        case 1:
+            return 2;
+        case 2:
+            return 3;
+        case 3:
+            return 1;
+        default:
+            return -1;
+    }
 }
 
 }  // namespace
@@ -38,26 +66,14 @@ const GCFriendsManagerEdition& FriendsManagerLayerKrFree::table() {
     return t;
 }
 
-FriendsManagerLayerKrFree::FriendsManagerLayerKrFree() : alive(std::make_shared<bool>(true)) {}
-
-FriendsManagerLayerKrFree::~FriendsManagerLayerKrFree() {
-    *alive = false;
+const GCFriendsManagerEdition& FriendsManagerLayerGl::table() {
+    static const GCFriendsManagerEdition t{"FriendsManagerLayerGl", facebookTabs(), relationTab, false,
+                                           false};
+    return t;
 }
 
-void FriendsManagerLayerKrFree::facebookLogout() {
-    std::weak_ptr<bool> guard = alive;
-    FacebookManager::getInstance()->logOut(
-        [this, guard](const Json::Value& result) {
-            const std::shared_ptr<bool> live = guard.lock();
-            if (live && *live)
-                facebookLogoutCompleted(result);
-            else
-                ConfigManager::getInstance()->setFacebookConnect(false);
-        },
-        FacebookManager::Failure());
-}
-
-void FriendsManagerLayerKrFree::facebookLogoutCompleted(const Json::Value&) {
-    ConfigManager::getInstance()->setFacebookConnect(false);
-    messageLabel->setString(GCTextDb::getInstance()->getGameCenterText(703));
+const GCFriendsManagerEdition& FriendsManagerLayerJp::table() {
+    static const GCFriendsManagerEdition t{
+        "FriendsManagerLayerJp", japaneseTabs(), japaneseRelationTab, true, true, true, true};
+    return t;
 }

@@ -1,10 +1,17 @@
-// Stand-in: FriendsManagerLayerJp, the Japanese edition's friends screen, with only what the packet router
-// calls, each call recorded.
+// The friends tab of the Japanese edition's social hub: favourites, the three relation lists,
+// search, recommendations and the share page over the shared friends body, with the help button
+// and, on the Ridiv platform, the Ridiv button.
 #pragma once
 
-#include "gamecenter/layer/GCFriendsManagerSeam.h"
+#include "gamecenter/layer/GCFriendsManagerBody.h"
 
-class FriendsManagerLayerJp : public GCFriendsManagerSeam<FriendsManagerLayerJp> {
+class FriendsManagerLayerJp : public GCFriendsManagerOf<FriendsManagerLayerJp> {
+    friend class GCFriendsManagerOf<FriendsManagerLayerJp>;
+
 public:
-    static constexpr const char* kSeamName = "FriendsManagerLayerJp";
+    static FriendsManagerLayerJp* create(int tab) { return make(tab); }
+    static const GCFriendsManagerEdition& table();
+
+protected:
+    FriendsManagerLayerJp() = default;
 };

@@ -1,15 +1,20 @@
 #include "gamecenter/layer/GCFriendsManagerBody.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
+#include "common/DownDic.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
+#include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
+#include "game/manager/ConfigManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -18,6 +23,7 @@
 #include "gamecenter/layerUtil/GCGroupNoteListPopUp.h"
 #include "gamecenter/layerUtil/GCInfoBlockListPopUp.h"
 #include "gamecenter/layerUtil/GCLevelLayer.h"
+#include "gamecenter/layerUtil/GCListWebView.h"
 #include "gamecenter/layerUtil/GCPickerPopUp.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
@@ -27,6 +33,9 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "platform/FacebookManager.h"
+#include "platform/RakutenManager.h"
+#include "platform/ShareManager.h"
 
 using engine::Size;
 using engine::Vec2;
@@ -116,9 +125,9 @@ void addInnerLabel(ControlButton* button, int caption) {
     button->addChild(label);
 }
 
-const char* awning(const FriendsListNodeData& r) {
-    if (r.type == 8 || r.type == 9) return "userbar_cover_small_purple.png";
-    switch (r.relation) {
+const char* awning(int type, int relation) {
+    if (type == 8 || type == 9) return "userbar_cover_small_purple.png";
+    switch (relation) {
         case 1:
         case 2:
             return "userbar_cover_small_orange.png";
@@ -130,9 +139,68 @@ const char* awning(const FriendsListNodeData& r) {
     }
 }
 
+// Friend cards a list row holds: six, and one more for every whole card step of extra width.
+size_t cardsPerRow() {
+    return 6 + static_cast<size_t>(extraWidth() / kCardStep);
+}
+float cardX(int k) {
+    return 130 + kCardStep * static_cast<float>(k);
+}
+engine::LayerColor* cardRow() {
+    const float extraCards = static_cast<float>(cardsPerRow() - 6);
+    engine::LayerColor* row =
+        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), extraCards * kCardStep + 1542, 315);
+    row->setIgnoreAnchorPointForPosition(false);
+    return row;
+}
+
+// One friend card centred at x on the row: frame, picture, awning, level badge and name plate.
+// Returns the frame, on which the caller adds its corner marks.
+engine::Node* addCard(engine::Node* row, float x, const std::string& id, const std::string& nick, int level,
+                      const char* awningFile) {
+    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(image("buddyphoto_base.png"));
+    engine::Node* plate = frame ? static_cast<engine::Node*>(frame) : engine::Node::create();
+    plate->setContentSize(Size(257, 315));
+    plate->setAnchorPoint(Vec2(0.5f, 0.5f));
+    plate->setPosition(Vec2(x, row->getContentSize().height / 2));
+    row->addChild(plate);
+    const Size s = plate->getContentSize();
+
+    if (GCPictureButtonLayer* picture = GCPictureButtonLayer::create(id, nullptr)) {
+        picture->fitSize(Size(237, 247));
+        picture->setIgnoreAnchorPointForPosition(false);
+        picture->setAnchorPoint(Vec2(0.5f, 1));
+        picture->setPosition(Vec2(s.width / 2, s.height - 10));
+        picture->requestGetPicture(true);
+        plate->addChild(picture);
+    }
+    if (engine::Sprite* cover = engine::Sprite::create(image(awningFile))) {
+        cover->setAnchorPoint(Vec2(0.5f, 1));
+        cover->setPosition(Vec2(s.width / 2, s.height));
+        cover->setName("awning");
+        plate->addChild(cover);
+    }
+    if (GCLevelLayer* badge = GCLevelLayer::create()) {
+        badge->setLevel(level);
+        badge->setIgnoreAnchorPointForPosition(false);
+        badge->setAnchorPoint(Vec2(1, 0));
+        badge->setPosition(Vec2(s.width - 10, 10));
+        plate->addChild(badge);
+    }
+    if (engine::Sprite* name = addSprite(plate, "name_friend.png", Vec2(s.width / 2, 35))) {
+        engine::Label* label =
+            makeLabel(GCCommonUtil::ccUtf8Ellipsis(nick.c_str(), 7), 27, engine::TextHAlignment::CENTER);
+        label->setPosition(Vec2(name->getContentSize().width / 2, name->getContentSize().height / 2));
+        label->setName("nick");
+        name->addChild(label);
+    }
+    return plate;
+}
+
 }  // namespace
 
 GCFriendsManagerBody::~GCFriendsManagerBody() {
+    *alive = false;
     if (moreItem) moreItem->release();
 }
 
@@ -170,9 +238,10 @@ void GCFriendsManagerBody::setImage(int tab) {
     sideTabs = GCTapLayer::create([this](engine::Ref* toggle) { clickTap(toggle); }, 0, 0);
     int index = 0;
     for (const GCFriendsManagerEdition::Tab& t : edition.tabs) {
+        const std::string face = t.face ? t.face : "sidetab";
         GCToggleLayer* toggle =
-            GCToggleLayer::create(t.caption ? text(t.caption) : std::string(), image("sidetab_inactive.png"),
-                                  image("sidetab_active.png"), preset(8), preset(8), false);
+            GCToggleLayer::create(t.caption ? text(t.caption) : std::string(), image(face + "_inactive.png"),
+                                  image(face + "_active.png"), preset(8), preset(8), false);
         if (!toggle) continue;  // its pictures are missing
         toggle->setTag(index++);
         if (t.icon && *t.icon) addSprite(toggle, t.icon, Vec2(35, 48));
@@ -204,10 +273,22 @@ void GCFriendsManagerBody::setImage(int tab) {
     createFriendsLayer();
     createNickNameLayer();
     createRecommendFriends();
+    bool share = false, facebook = false;
+    for (const GCFriendsManagerEdition::Tab& t : edition.tabs) {
+        share = share || t.page == Page::Share;
+        facebook = facebook || t.page == Page::Facebook;
+    }
+    if (share) createShareLayer();
+    if (facebook) createSocialFriendsLayer();
 
     messageLabel = makeLabel("", 52, engine::TextHAlignment::CENTER);
     messageLabel->setPosition(Vec2(1091 + e / 2, 430));
     addChild(messageLabel);
+    for (const GCFriendsManagerEdition::Tab& t : edition.tabs)
+        if (t.favourites && !favouriteBanner) {
+            favouriteBanner = addSprite(this, "banner_favorite_guide.png", Vec2(1091 + e / 2, 430));
+            if (favouriteBanner) favouriteBanner->setVisible(false);
+        }
 
     if (tab != 0) sideTabs->setSelectToggleItem(tab);
     setTap(tab);
@@ -254,6 +335,33 @@ void GCFriendsManagerBody::createFriendsLayer() {
         sortButton->setTag(storedSort());
         addInnerLabel(sortButton, 114);
     }
+    if (edition.helpButton) createHelpButton();
+}
+
+void GCFriendsManagerBody::createHelpButton() {
+    const float e = extraWidth();
+    engine::MenuItemSprite* item =
+        GCCommonUtil::makeMenuItemLabelSprite(image("btn_help_normal.png"), image("btn_help_touch.png"), "",
+                                              preset(8), [this](engine::Ref* sender) { clickHelp(sender); });
+    if (!item) return;
+    GCScrollMenu* menu = GCScrollMenu::create();
+    menu->setPosition(Vec2(0, 0));
+    item->setPosition(Vec2(1593 + e - item->getContentSize().width / 2, 815));
+    menu->addChild(item);
+    friendsLayer->addChild(menu);
+    helpItem = item;
+}
+
+void GCFriendsManagerBody::createShareLayer() {
+    shareLayer = addPage(this, false);
+    const Size s = shareLayer->getContentSize();
+    addSprite(shareLayer, "banner_share.png", Vec2(s.width / 2, s.height * 0.62f));
+    addButton(shareLayer, "btn_share.png", "", 8, this, cccontrol_selector(GCFriendsManagerBody::clickShare),
+              Vec2(s.width / 2, 130));
+}
+
+void GCFriendsManagerBody::createSocialFriendsLayer() {
+    facebookLayer = addPage(this, false);
 }
 
 void GCFriendsManagerBody::createNickNameLayer() {
@@ -289,6 +397,12 @@ void GCFriendsManagerBody::showPage(Page page) {
     friendsLayer->setVisible(page == Page::Friends);
     nickNameLayer->setVisible(page == Page::Search);
     recommendLayer->setVisible(page == Page::Recommend);
+    if (shareLayer) shareLayer->setVisible(page == Page::Share);
+    if (facebookLayer) facebookLayer->setVisible(page == Page::Facebook);
+}
+
+void GCFriendsManagerBody::hideExtras() {
+    if (favouriteBanner) favouriteBanner->setVisible(false);
 }
 
 void GCFriendsManagerBody::clickTap(engine::Ref* toggle) {
@@ -321,6 +435,15 @@ void GCFriendsManagerBody::setTap(int tab) {
         case Page::Recommend:
             requestRecommendList();
             break;
+        case Page::Facebook:
+            ++facebookRound;
+            if (ConfigManager::getInstance()->isFacebookConnect())
+                facebookCheckLogin();
+            else
+                messageLabel->setString(text(703));
+            break;
+        case Page::Share:
+            break;
     }
 }
 
@@ -328,6 +451,7 @@ void GCFriendsManagerBody::startFirstPage() {
     scrollView->removeAllItem();
     pendingFriends.clear();
     pendingUsers.clear();
+    pendingSocial.clear();
     reset = true;
 }
 
@@ -337,11 +461,17 @@ void GCFriendsManagerBody::requestFriendsList() {
 }
 
 void GCFriendsManagerBody::sendFriendsList(int relation, int sort, int offset) {
-    GCPacketUtil::getInstance()->requestFriendsManagerList(this, relation, sort, offset);
+    if (edition.ownScripts)
+        GCPacketUtil::getInstance()->requestJpFriendsManagerList(this, relation, sort, offset);
+    else
+        GCPacketUtil::getInstance()->requestFriendsManagerList(this, relation, sort, offset);
 }
 
 void GCFriendsManagerBody::sendRecommend(int type) {
-    GCPacketUtil::getInstance()->requestRecommendSearch(this, type);
+    if (edition.ownScripts)
+        GCPacketUtil::getInstance()->requestJpRecommendSearch(this, type);
+    else
+        GCPacketUtil::getInstance()->requestRecommendSearch(this, type);
 }
 
 void GCFriendsManagerBody::requestRecommendList() {
@@ -378,6 +508,19 @@ void GCFriendsManagerBody::clickAddList(engine::Ref*) {
         GCPacketUtil::getInstance()->requestNickNameSearch(
             this, nickNameButton ? GCCommonUtil::getControlButtonLabelName(nickNameButton) : std::string(),
             row && row != moreItem ? row->getTag() : 0);
+    } else if (t->page == Page::Facebook) {
+        // The ids after the last friend shown; a fid no longer in the list asks for nothing.
+        const int last = scrollView->getItemSize() - 2;
+        engine::Node* row = scrollView->getItemIndex(last > 0 ? last : 0);
+        FacebookManager* facebook = FacebookManager::getInstance();
+        const int i = row && row != moreItem ? facebook->getFriendIdIndex(row->getName()) : -1;
+        if (i < 0) {
+            engine::log("%s: the last Facebook row is no longer in the friend list", edition.name);
+            removeMoreItem();
+            return;
+        }
+        GCPacketUtil::getInstance()->requestSocialFriendListByClient(this, facebook->getAccessToken(),
+                                                                     facebook->getFriendIdList(), i + 1);
     }
 }
 
@@ -408,24 +551,24 @@ void GCFriendsManagerBody::setJsonFriendsListData(const Json::Value& reply) {
 }
 
 void GCFriendsManagerBody::showEmptyFriends() {
-    messageLabel->setString(text(123));
+    const GCFriendsManagerEdition::Tab* t = tabAt(getCurrentTab());
+    if (t && t->favourites && favouriteBanner)
+        favouriteBanner->setVisible(true);
+    else
+        messageLabel->setString(text(123));
 }
 
 void GCFriendsManagerBody::addFriendsAddList(int index, const FriendsListNodeData& record, bool last) {
     pendingFriends.push_back(record);
-    const size_t capacity = 6 + static_cast<size_t>(extraWidth() / kCardStep);
-    if (pendingFriends.size() < capacity && !last) return;
+    if (pendingFriends.size() < cardsPerRow() && !last) return;
     const int first = index - static_cast<int>(pendingFriends.size()) + 1;
-    const float extraCards = static_cast<float>(capacity - 6);
-    engine::LayerColor* row =
-        engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), extraCards * kCardStep + 1542, 315);
-    row->setIgnoreAnchorPointForPosition(false);
+    engine::LayerColor* row = cardRow();
     int k = 0;
     for (const FriendsListNodeData& card : pendingFriends) {
         const int replyIndex = first + k;
         // Medals go to the first three cards of a first page only.
         const int position = firstPage && replyIndex < 3 ? replyIndex : kNoMedal;
-        createFriendsListNode(position, 130 + kCardStep * static_cast<float>(k), row, card);
+        createFriendsListNode(position, cardX(k), row, card);
         ++k;
     }
     row->setTag(k);
@@ -435,41 +578,9 @@ void GCFriendsManagerBody::addFriendsAddList(int index, const FriendsListNodeDat
 
 void GCFriendsManagerBody::createFriendsListNode(int position, float x, engine::Node* row,
                                                  const FriendsListNodeData& record) {
-    engine::Scale9Sprite* frame = engine::Scale9Sprite::create(image("buddyphoto_base.png"));
-    engine::Node* plate = frame ? static_cast<engine::Node*>(frame) : engine::Node::create();
-    plate->setContentSize(Size(257, 315));
-    plate->setAnchorPoint(Vec2(0.5f, 0.5f));
-    plate->setPosition(Vec2(x, row->getContentSize().height / 2));
-    row->addChild(plate);
+    engine::Node* plate =
+        addCard(row, x, record.id, record.nick, record.level, awning(record.type, record.relation));
     const Size s = plate->getContentSize();
-
-    if (GCPictureButtonLayer* picture = GCPictureButtonLayer::create(record.id, nullptr)) {
-        picture->fitSize(Size(237, 247));
-        picture->setIgnoreAnchorPointForPosition(false);
-        picture->setAnchorPoint(Vec2(0.5f, 1));
-        picture->setPosition(Vec2(s.width / 2, s.height - 10));
-        picture->requestGetPicture(true);
-        plate->addChild(picture);
-    }
-    if (engine::Sprite* cover = engine::Sprite::create(image(awning(record)))) {
-        cover->setAnchorPoint(Vec2(0.5f, 1));
-        cover->setPosition(Vec2(s.width / 2, s.height));
-        cover->setName("awning");
-        plate->addChild(cover);
-    }
-    if (GCLevelLayer* level = GCLevelLayer::create()) {
-        level->setLevel(record.level);
-        level->setIgnoreAnchorPointForPosition(false);
-        level->setAnchorPoint(Vec2(1, 0));
-        level->setPosition(Vec2(s.width - 10, 10));
-        plate->addChild(level);
-    }
-    if (engine::Sprite* name = addSprite(plate, "name_friend.png", Vec2(s.width / 2, 35))) {
-        engine::Label* nick = makeLabel(GCCommonUtil::ccUtf8Ellipsis(record.nick.c_str(), 7), 27,
-                                        engine::TextHAlignment::CENTER);
-        nick->setPosition(Vec2(name->getContentSize().width / 2, name->getContentSize().height / 2));
-        name->addChild(nick);
-    }
     static const char* const medals[] = {"rank1.png", "rank2.png", "rank3.png"};
     auto corner = [&](const char* file, const char* tagName) {
         engine::Sprite* mark = engine::Sprite::create(image(file));
@@ -593,6 +704,13 @@ void GCFriendsManagerBody::resetNewList(const Json::Value& reply) {
 
 void GCFriendsManagerBody::setCount(int count) {
     countLabel->setString(fmtChecked(text(106).c_str(), count));
+    // The count shrinks into the space left of the sort button rather than run under it.
+    countLabel->setScale(1);
+    if (!sortButton) return;
+    const float room =
+        sortButton->getPositionX() - sortButton->getContentSize().width / 2 - 10 - countLabel->getPositionX();
+    const float width = countLabel->getContentSize().width;
+    if (room > 0 && width > room) countLabel->setScale(room / width);
 }
 
 void GCFriendsManagerBody::clickSort(engine::Ref*, EventType) {
@@ -695,4 +813,176 @@ void GCFriendsManagerBody::clickTapRidiv(engine::Ref*, EventType) {
     if (reset) return;
     GameAdaptor::playEffectSound(kSwitchSound);
     gcShowPopUp(RidivFriendsManagerLayer::create());
+}
+
+void GCFriendsManagerBody::clickShare(engine::Ref*, EventType) {
+    if (reset) return;
+    GameAdaptor::playEffectSound(kConfirmSound);
+    GCPacketUtil::getInstance()->requestShare(this);
+}
+
+void GCFriendsManagerBody::setJsonShareData(const Json::Value&) {
+    ShareManager::getInstance()->shareText("", DownDic::getInstance()->get("jpshare_text"));
+    RakutenManager::getInstance()->action("share_run");
+}
+
+void GCFriendsManagerBody::clickHelp(engine::Ref*) {
+    if (reset) return;
+    GameAdaptor::playEffectSound(kConfirmSound);
+    gcShowPopUp(
+        GCJpFriendsManageHelpViewLayer::create(DownDic::getInstance()->get("jpfriendsmanage_help_url")));
+}
+
+// ----- Facebook friends -----
+
+bool GCFriendsManagerBody::facebookShown() const {
+    const GCFriendsManagerEdition::Tab* t = tabAt(getCurrentTab());
+    return isRunning() && t && t->page == Page::Facebook;
+}
+
+std::function<void(const Json::Value&)> GCFriendsManagerBody::whileShown(
+    void (GCFriendsManagerBody::*member)(const Json::Value&)) {
+    std::weak_ptr<bool> guard = alive;
+    const int round = facebookRound;
+    return [this, guard, round, member](const Json::Value& data) {
+        const std::shared_ptr<bool> live = guard.lock();
+        if (live && *live && round == facebookRound && facebookShown()) (this->*member)(data);
+    };
+}
+
+std::function<void()> GCFriendsManagerBody::whileShown(void (GCFriendsManagerBody::*member)()) {
+    std::weak_ptr<bool> guard = alive;
+    const int round = facebookRound;
+    return [this, guard, round, member] {
+        const std::shared_ptr<bool> live = guard.lock();
+        if (live && *live && round == facebookRound && facebookShown()) (this->*member)();
+    };
+}
+
+void GCFriendsManagerBody::facebookCheckLogin() {
+    FacebookManager::getInstance()->checkLogin(whileShown(&GCFriendsManagerBody::facebookCheckLoginCompleted),
+                                               whileShown(&GCFriendsManagerBody::facebookCheckLoginFailed));
+}
+
+void GCFriendsManagerBody::facebookCheckLoginCompleted(const Json::Value& data) {
+    if (hostval::boolOf(data, "isLogin"))
+        facebookGetFriends();
+    else
+        facebookLogin();
+}
+
+void GCFriendsManagerBody::facebookCheckLoginFailed() {
+    messageLabel->setString(text(703));
+}
+
+void GCFriendsManagerBody::facebookLogin() {
+    FacebookManager::getInstance()->login(whileShown(&GCFriendsManagerBody::facebookLoginCompleted),
+                                          whileShown(&GCFriendsManagerBody::facebookLoginFailed));
+}
+
+void GCFriendsManagerBody::facebookLoginCompleted(const Json::Value&) {
+    facebookGetFriends();
+}
+
+void GCFriendsManagerBody::facebookLoginFailed() {
+    messageLabel->setString(text(703));
+}
+
+void GCFriendsManagerBody::facebookGetFriends() {
+    FacebookManager::getInstance()->getFriends(whileShown(&GCFriendsManagerBody::facebookGetFriendsCompleted),
+                                               whileShown(&GCFriendsManagerBody::facebookGetFriendsFailed));
+}
+
+void GCFriendsManagerBody::facebookGetFriendsCompleted(const Json::Value& data) {
+    if (replyval::intOf(data, "type") != 5) return;
+    const std::vector<std::string>& ids = FacebookManager::getInstance()->getFriendIdList();
+    if (ids.empty()) {
+        messageLabel->setString(text(123));
+        return;
+    }
+    requestSocialFriendsListByClient(ids);
+}
+
+void GCFriendsManagerBody::facebookGetFriendsFailed() {}
+
+void GCFriendsManagerBody::facebookLogout() {
+    // The setting goes off whatever became of the screen; the hint only while it lives.
+    std::weak_ptr<bool> guard = alive;
+    FacebookManager::getInstance()->logOut(
+        [this, guard](const Json::Value& data) {
+            const std::shared_ptr<bool> live = guard.lock();
+            if (live && *live)
+                facebookLogoutCompleted(data);
+            else
+                ConfigManager::getInstance()->setFacebookConnect(false);
+        },
+        FacebookManager::Failure());
+}
+
+void GCFriendsManagerBody::facebookLogoutCompleted(const Json::Value&) {
+    ConfigManager::getInstance()->setFacebookConnect(false);
+    messageLabel->setString(text(703));
+}
+
+void GCFriendsManagerBody::requestSocialFriendsListByClient(const std::vector<std::string>&) {
+    startFirstPage();
+    FacebookManager* facebook = FacebookManager::getInstance();
+    GCPacketUtil::getInstance()->requestSocialFriendListByClient(this, facebook->getAccessToken(),
+                                                                 facebook->getFriendIdList(), 0);
+}
+
+void GCFriendsManagerBody::requestSocialFriendsListByServer() {
+    startFirstPage();
+    GCPacketUtil::getInstance()->requestSocialFriendListByServer(
+        this, FacebookManager::getInstance()->getAccessToken(), 0);
+}
+
+void GCFriendsManagerBody::setJsonSocialFriendsListDataByClient(const Json::Value& reply) {
+    fillSocial(reply, replyval::intOf(reply, "next_count") > 0);
+}
+
+void GCFriendsManagerBody::setJsonSocialFriendsListDataByServer(const Json::Value& reply) {
+    const Json::Value& list = jsonval::member(reply, "fb_list");
+    fillSocial(reply, list.isArray() && list.size() > 59);
+}
+
+void GCFriendsManagerBody::fillSocial(const Json::Value& reply, bool more) {
+    removeMoreItem();
+    const Json::Value& list = jsonval::member(reply, "fb_list");
+    const int n = list.isArray() ? static_cast<int>(list.size()) : 0;
+    for (int i = 0; i < n; ++i) {
+        FriendSocialListNodeData row;
+        row.setJsonData(list[i]);
+        addSocialList(row, i == n - 1);
+    }
+    if (scrollView->getItemSize() == 0) messageLabel->setString(text(123));
+    if (more) scrollView->addItem(moreItem);
+    finishFirstPage();
+}
+
+void GCFriendsManagerBody::addSocialList(const FriendSocialListNodeData& record, bool last) {
+    pendingSocial.push_back(record);
+    if (pendingSocial.size() < cardsPerRow() && !last) return;
+    engine::LayerColor* row = cardRow();
+    int k = 0;
+    for (const FriendSocialListNodeData& card : pendingSocial) createSocialListNode(cardX(k++), row, card);
+    row->setTag(k);
+    row->setName(pendingSocial.back().fid);
+    pendingSocial.clear();
+    scrollView->addItem(row);
+}
+
+void GCFriendsManagerBody::createSocialListNode(float x, engine::Node* row,
+                                                const FriendSocialListNodeData& record) {
+    engine::Node* plate =
+        addCard(row, x, record.uid, record.nick, record.level, awning(record.type, record.relation));
+    if (record.fid.empty()) return;
+    if (engine::Sprite* mark = engine::Sprite::create(
+            DownFileUtils::getInstance()->getUiPath("sns_icon/icon_sns_facebook.png"))) {
+        FitNodeByHeight(mark, 64);
+        mark->setAnchorPoint(Vec2(0, 0));
+        mark->setPosition(Vec2(10, 68));
+        mark->setName("facebook");
+        plate->addChild(mark);
+    }
 }

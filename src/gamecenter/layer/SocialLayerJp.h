@@ -1,10 +1,13 @@
-// Stand-in: SocialLayerJp of the framework screens, with only what the landed code calls.
+// The Japanese edition's social hub: create(1) opens the friends tab on its share page, create(2)
+// on the board.
 #pragma once
 
-#include "engine/Layer.h"
+#include "gamecenter/layer/GCSocialHubBody.h"
 
-class SocialLayerJp : public engine::Layer {
+class SocialLayerJp : public GCSocialHubOf<SocialLayerJp> {
+    friend class GCSocialHubOf<SocialLayerJp>;
+
 public:
-    static SocialLayerJp* create(int page) { return engine::createWithInit<SocialLayerJp>(page); }
-    bool init(int) { return engine::Layer::init(); }
+    static SocialLayerJp* create(int start) { return make(start); }
+    static const GCSocialHubEdition& table();
 };

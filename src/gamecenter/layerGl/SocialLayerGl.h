@@ -1,10 +1,12 @@
-// Stand-in: SocialLayerGl of the framework screens, with only what the landed code calls.
+// The global edition's social hub: create(1) opens the friends tab on the Facebook friends.
 #pragma once
 
-#include "engine/Layer.h"
+#include "gamecenter/layer/GCSocialHubBody.h"
 
-class SocialLayerGl : public engine::Layer {
+class SocialLayerGl : public GCSocialHubOf<SocialLayerGl> {
+    friend class GCSocialHubOf<SocialLayerGl>;
+
 public:
-    static SocialLayerGl* create(int page) { return engine::createWithInit<SocialLayerGl>(page); }
-    bool init(int) { return engine::Layer::init(); }
+    static SocialLayerGl* create(int start) { return make(start); }
+    static const GCSocialHubEdition& table();
 };

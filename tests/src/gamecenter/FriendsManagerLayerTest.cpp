@@ -17,6 +17,7 @@
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
 #include "gamecenter/layer/RidivFriendsManagerLayer.h"
+#include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "gamecenter/layerUtil/GCInfoBlockListPopUp.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -36,6 +37,7 @@ struct Copy {
 const Copy kCopies[] = {
     {"Ridiv", [] { return static_cast<GCFriendsManagerBody*>(FriendsManagerLayer::create()); }},
     {"KrFree", [] { return static_cast<GCFriendsManagerBody*>(FriendsManagerLayerKrFree::create(0)); }},
+    {"Global", [] { return static_cast<GCFriendsManagerBody*>(FriendsManagerLayerGl::create(0)); }},
 };
 
 std::string text(int n) {
@@ -171,6 +173,23 @@ TEST_P(FriendsManagerTest, OpeningAsksForTheFriendsWithTheStoredSort) {
     EXPECT_EQ(m->getSortButton()->getTag(), 4);
     EXPECT_EQ(GCCommonUtil::getControlButtonLabelName(m->getSortButton()), text(115));
     EXPECT_EQ(m->getCountLabel()->getString(), "오늘 4");
+}
+
+// A long count shrinks into the room beside the group button instead of running under the sort button.
+TEST_P(FriendsManagerTest, TheCountStaysLeftOfTheSortButton) {
+    GCFriendsManagerBody* m = open(3);
+    engine::Label* count = m->getCountLabel();
+    engine::extension::ControlButton* sort = m->getSortButton();
+    const float sortLeft = sort->getPositionX() - sort->getContentSize().width / 2;
+    for (int n : {4, 2000000000}) {
+        m->setCount(n);
+        const float right = count->getPositionX() + count->getContentSize().width * count->getScaleX();
+        EXPECT_LE(right, sortLeft) << n;
+        EXPECT_EQ(count->getString(), "오늘 " + std::to_string(n));
+    }
+    EXPECT_LT(count->getScaleX(), 1) << "the long count was narrowed";
+    m->setCount(1);
+    EXPECT_EQ(count->getScaleX(), 1) << "a short count is drawn at full size";
 }
 
 TEST_P(FriendsManagerTest, EachRelationTabSendsItsRelation) {
@@ -474,20 +493,23 @@ INSTANTIATE_TEST_SUITE_P(Copies, FriendsPagingTest, ::testing::ValuesIn(kCopies)
 
 // The Ridiv button: only the Ridiv copy, only on the Ridiv platform, and it opens the Ridiv window.
 TEST_F(GCPacketTest, TheRidivButtonIsTheRidivCopysOnPlatformFour) {
+    enum Kind { Ridiv, KrFree, Global };
     struct Case {
         int platform;
-        bool ridivCopy;
+        Kind copy;
         bool button;
     };
-    for (const Case& c : {Case{4, true, true}, Case{1, true, false}, Case{4, false, false}}) {
+    for (const Case& c :
+         {Case{4, Ridiv, true}, Case{1, Ridiv, false}, Case{4, KrFree, false}, Case{4, Global, false}}) {
         GCInfo::getInstance()->setPlatformType(c.platform);
         answerJson("7_buddy_list_type.php", friendsReply(0));
         GCFriendsManagerBody* m =
-            c.ridivCopy ? static_cast<GCFriendsManagerBody*>(FriendsManagerLayer::create())
-                        : static_cast<GCFriendsManagerBody*>(FriendsManagerLayerKrFree::create(0));
+            c.copy == Ridiv    ? static_cast<GCFriendsManagerBody*>(FriendsManagerLayer::create())
+            : c.copy == KrFree ? static_cast<GCFriendsManagerBody*>(FriendsManagerLayerKrFree::create(0))
+                               : static_cast<GCFriendsManagerBody*>(FriendsManagerLayerGl::create(0));
         scene->addChild(m);
         GCSceneTest::deliver();
-        EXPECT_EQ(m->getRidivButton() != nullptr, c.button) << c.platform << c.ridivCopy;
+        EXPECT_EQ(m->getRidivButton() != nullptr, c.button) << c.platform << c.copy;
         if (m->getRidivButton()) {
             m->clickTapRidiv(nullptr, GCFriendsManagerBody::EventType::TOUCH_UP_INSIDE);
             engine::Node* ridiv = nullptr;

@@ -45,6 +45,13 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {88, {ArgKind::String}},
         {104, {ArgKind::Int}},
         {106, {ArgKind::Int}},
+        // The board and ranking tabs: the rank, and the 64-bit score.
+        {138, {ArgKind::Int}},
+        {139, {ArgKind::Long}},
+        {140, {ArgKind::Long}},
+        {141, {ArgKind::Long}},
+        {142, {ArgKind::Long}},
+        {143, {ArgKind::Long}},
         {161, {ArgKind::Int}},
         {169, {ArgKind::String}},
         {243, {ArgKind::Int}},
@@ -164,6 +171,13 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : {33,  58,  65,  66,  67,  89,  100, 106, 111, 112, 113, 114, 115, 116,
                    117, 118, 119, 120, 121, 122, 123, 267, 293, 294, 295, 296, 297, 703})
         used.push_back(no);
+    // The board and ranking tabs.
+    for (int no : range(124, 124)) used.push_back(no);
+    for (int no : range(133, 150)) used.push_back(no);
+    for (int no : range(152, 158)) used.push_back(no);
+    for (int no : range(160, 165)) used.push_back(no);
+    for (int no : range(629, 636)) used.push_back(no);
+    used.push_back(570);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "GCRecordingFriends.h"
+#include "GCRecordingSocialTabs.h"
 #include "GCRecordingTabs.h"
 #include "RecordingLoginLayer.h"
 #include "adaptor/GameAdaptor.h"
@@ -13,10 +15,8 @@
 #include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseStoreLayer.h"
 #include "game/user/PlayerUser.h"
-#include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
-#include "gamecenter/layer/RankingLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/util/GCClientTextDb.h"
@@ -79,7 +79,7 @@ TEST_P(GCPacketIntakeTest, EachReplyEndsInTheRouteTheNetworkPopupOrItsCode) {
         GCInfo::getInstance()->setLoginServer(
             "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/");
     answerWith("22_rank_week.php", c.reply);
-    auto* ranking = shown(RankingLayer::create());
+    auto* ranking = shown(RecordingRanking::create());
     GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);
     ASSERT_TRUE(loadingShown());
     deliver();
@@ -117,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(Replies, GCPacketIntakeTest, ::testing::ValuesIn(kIntak
 TEST_F(GCPacketTest, TheNetworkPopupsButtonEndsTheGameAndOverTheLoginScreenIsOffTheBackKeyStack) {
     // Over another screen the popup stays on the stack.
     answerWith("22_rank_week.php", {500, ""});
-    GCPacketUtil::getInstance()->requestWeekRank(shown(RankingLayer::create()), 1, 1, 0);
+    GCPacketUtil::getInstance()->requestWeekRank(shown(RecordingRanking::create()), 1, 1, 0);
     deliver();
     const auto first = popups(scene);
     ASSERT_EQ(first.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(GCPacketTest, TheNetworkPopupsButtonEndsTheGameAndOverTheLoginScreenIsOff
 // ----- Stale and overlap -----
 
 TEST_F(GCPacketTest, AReplyToARequestSentBeforeTheLastClearIsDroppedButTheIndicatorGoes) {
-    auto* ranking = shown(RankingLayer::create());
+    auto* ranking = shown(RecordingRanking::create());
     GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);
     HttpClientHelper::getInstance()->clear();
     deliver();
@@ -152,8 +152,8 @@ TEST_F(GCPacketTest, AReplyToARequestSentBeforeTheLastClearIsDroppedButTheIndica
 }
 
 TEST_F(GCPacketTest, TwoRequestsInFlightAreEachRoutedByTheirOwnTypeAndTarget) {
-    auto* ranking = shown(RankingLayer::create());
-    auto* board = shown(BoardLayer::create());
+    auto* ranking = shown(RecordingRanking::create());
+    auto* board = shown(RecordingBoard::create());
     answerJson("22_rank_week.php", R"({"result":"0","which":"rank"})");
     answerJson("21_board_list.php", R"({"result":"0","which":"board"})");
     GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);
@@ -179,7 +179,7 @@ TEST_F(GCPacketTest, AScreenClosedWhileItsRequestWasOutGetsNothingButTheAlwaysSt
 TEST_F(GCPacketTest, AResendButtonResendsItsOwnRequestEvenAfterAClear) {
     // 3106's row: OK resends nothing (type 3), so use a row whose OK button resends: 45 (type 2).
     answerJson("22_rank_week.php", R"({"result":"45","withdrawal_date":"2027-01-02"})");
-    auto* ranking = shown(RankingLayer::create());
+    auto* ranking = shown(RecordingRanking::create());
     GCPacketUtil::getInstance()->requestWeekRank(ranking, 2, 1, 0);
     deliver();
     auto shownPopups = popups(scene);
@@ -187,7 +187,7 @@ TEST_F(GCPacketTest, AResendButtonResendsItsOwnRequestEvenAfterAClear) {
     EXPECT_TRUE(
         gctest::hasLabel(shownPopups[0], "탈퇴한 계정입니다. 2027-01-02 이후 다시 가입할 수 있습니다."));
     // Another request in between, then a clear: the button still sends its own request.
-    GCPacketUtil::getInstance()->requestBoardList(shown(BoardLayer::create()), 1, 1, 0);
+    GCPacketUtil::getInstance()->requestBoardList(shown(RecordingBoard::create()), 1, 1, 0);
     deliver();
     HttpClientHelper::getInstance()->clear();
     answerJson("22_rank_week.php", R"({"result":"0"})");
@@ -238,7 +238,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
             target = RecordingMiniProfileJp::create("b");
             break;
         case 1:
-            target = FriendsManagerLayerGl::create();
+            target = RecordingFriends<FriendsManagerLayerGl>::create();
             break;
         case 2:
             target = FranChiseStoreLayer::create();
@@ -250,7 +250,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
             target = RecordingLoginLayer::create();
             break;
         default:
-            target = RankingLayer::create();
+            target = RecordingRanking::create();
             break;
     }
     scene->addChild(target);
@@ -378,7 +378,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<ShapeCase>& info) { return info.param.name; });
 
 TEST_F(GCPacketErrorRowsTest, ButtonTypeThreeRemovesTheScreenThatAskedAndAnUnknownTypeOnlyCloses) {
-    auto* ranking = shown(RankingLayer::create());
+    auto* ranking = shown(RecordingRanking::create());
     ranking->retain();
     GCPopUp* first = answerCode(905, ranking);
     ASSERT_NE(first, nullptr);
@@ -405,7 +405,7 @@ TEST_F(GCPacketErrorRowsTest, ButtonTypeFourLeavesTheFranchiseOnlyAfter3012) {
         GameAdaptor::SetFranchiseMap(true);
         const std::string joined = PlayerUser::getInstance()->getFranchiseId();
         ASSERT_FALSE(joined.empty());
-        GCPopUp* popup = answerCode(c.code, shown(RankingLayer::create()));
+        GCPopUp* popup = answerCode(c.code, shown(RecordingRanking::create()));
         ASSERT_NE(popup, nullptr);
         // A later error does not change what this popup's button reads.
         GCPacketUtil::getInstance()->createToastError(4113);
@@ -417,7 +417,7 @@ TEST_F(GCPacketErrorRowsTest, ButtonTypeFourLeavesTheFranchiseOnlyAfter3012) {
 }
 
 TEST_F(GCPacketErrorRowsTest, ButtonTypeOneEndsTheGame) {
-    GCPopUp* popup = answerCode(906, shown(RankingLayer::create()));
+    GCPopUp* popup = answerCode(906, shown(RecordingRanking::create()));
     ASSERT_NE(popup, nullptr);
     EXPECT_FALSE(engine::Director::getInstance()->isEnded());
     popup->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
@@ -425,7 +425,7 @@ TEST_F(GCPacketErrorRowsTest, ButtonTypeOneEndsTheGame) {
 }
 
 TEST_F(GCPacketErrorRowsTest, AMessageOfTwoTextsForOneParameterIsShownAsItStandsWithOneLogLine) {
-    GCPopUp* popup = answerCode(45, shown(RankingLayer::create()));
+    GCPopUp* popup = answerCode(45, shown(RecordingRanking::create()));
     ASSERT_NE(popup, nullptr);
     EXPECT_TRUE(gctest::hasLabel(popup, "%s until %s"));
     size_t lines = 0;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "GCRecordingFriends.h"
 #include "GCRecordingTabs.h"
 #include "RecordingLoginLayer.h"
 #include "adaptor/GameAdaptor.h"
@@ -248,7 +249,7 @@ TEST_F(GCPacketTest, TheSignUpStoresTheUserAndCachesAGuest) {
 }
 
 TEST_F(GCPacketTest, TheClearAllNewRouteListsAgainBeforeTheMarksAreCleared) {
-    auto* friends = shown(FriendsManagerLayerJp::create());
+    auto* friends = shown(RecordingFriends<FriendsManagerLayerJp>::create());
     friends->setNetWorkFriendsType(2);
     GCPacketUtil::getInstance()->requestAllNewRemove(friends, 2);
     deliver();
@@ -276,7 +277,7 @@ TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
             target = GCTodayRecommendFriendPopUp::create(nullptr);
             break;
         case Added::FriendsManager:
-            target = FriendsManagerLayerJp::create();
+            target = RecordingFriends<FriendsManagerLayerJp>::create();
             break;
         case Added::RowMarked:
             target = row = GCAddFreindsNode::create("b-9", "Neo", 4, 0);

@@ -1,5 +1,6 @@
-// The social hubs of the Ridiv and stand-alone editions: made by the adaptor, opened on the friends
-// tab with one list request, tab switches, and the close rules of the button and the keys.
+// The social hubs of the four editions: made by the adaptor, opened on the friends tab with one list
+// request or where the create argument asks, tab switches, and the close rules of the button and
+// the keys.
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -9,13 +10,18 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/text/Label.h"
+#include "game/manager/ConfigManager.h"
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
+#include "gamecenter/layer/FriendsManagerLayerJp.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
 #include "gamecenter/layer/GCFriendsManagerBody.h"
 #include "gamecenter/layer/RankingLayer.h"
 #include "gamecenter/layer/SocialLayer.h"
+#include "gamecenter/layer/SocialLayerJp.h"
 #include "gamecenter/layer/SocialLayerKrFree.h"
+#include "gamecenter/layerGl/FriendsManagerLayerGl.h"
+#include "gamecenter/layerGl/SocialLayerGl.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCKeyBackManager.h"
@@ -23,19 +29,33 @@
 
 namespace {
 
+template <class T>
+bool isA(engine::Node* n) {
+    return dynamic_cast<T*>(n) != nullptr;
+}
+
 struct HubCase {
     const char* name;
     edition::Type edition;
     std::function<engine::Node*()> make;
     const char* logLine;
+    bool (*isHub)(engine::Node*);
+    bool (*isFriends)(engine::Node*);
 };
 
 const HubCase kHubs[] = {
-    {"RidivByAdaptor", edition::Korea, [] { return GameCenterAdaptor::createSocial(); }, "SocialLayer 1"},
+    {"RidivByAdaptor", edition::Korea, [] { return GameCenterAdaptor::createSocial(); }, "SocialLayer 1",
+     isA<SocialLayer>, isA<FriendsManagerLayer>},
     {"KrFreeByAdaptor", edition::KoreaFree, [] { return GameCenterAdaptor::createSocial(); },
-     "SocialLayerKrFree 1"},
+     "SocialLayerKrFree 1", isA<SocialLayerKrFree>, isA<FriendsManagerLayerKrFree>},
     {"KrFreeBoardArgument", edition::KoreaFree, [] { return SocialLayerKrFree::create(2); },
-     "SocialLayerKrFree 1"},
+     "SocialLayerKrFree 1", isA<SocialLayerKrFree>, isA<FriendsManagerLayerKrFree>},
+    {"JapanByAdaptor", edition::Japan, [] { return GameCenterAdaptor::createSocial(); }, "SocialLayerJp 1",
+     isA<SocialLayerJp>, isA<FriendsManagerLayerJp>},
+    {"GlobalByAdaptor", edition::Global, [] { return GameCenterAdaptor::createSocial(); }, "SocialLayerGl 1",
+     isA<SocialLayerGl>, isA<FriendsManagerLayerGl>},
+    {"GlobalArgumentTwo", edition::Global, [] { return SocialLayerGl::create(2); }, "SocialLayerGl 1",
+     isA<SocialLayerGl>, isA<FriendsManagerLayerGl>},
 };
 
 std::string text(int n) {
@@ -50,6 +70,9 @@ protected:
         GCPacketTest::SetUp();
         edition::set(GetParam().edition);
         answerJson("7_buddy_list_type.php", R"({"result":"0","today_count":"0","buddy_list":[]})");
+        answerJson("107_buddy_list_type.php", R"({"result":"0","today_count":"0","buddy_list":[]})");
+        answerJson("22_rank_week.php",
+                   R"({"result":"0","rank":"3","nick":"me","level":"5","point":"70","rank_list":[]})");
     }
     GCSocialHubBody* open() {
         auto* hub = dynamic_cast<GCSocialHubBody*>(GetParam().make());
@@ -77,15 +100,14 @@ protected:
 TEST_P(SocialHubTest, OpensOnTheFriendsTabWithOneListRequest) {
     GCSocialHubBody* hub = open();
     ASSERT_NE(hub, nullptr);
-    if (GetParam().edition == edition::Korea) {
-        EXPECT_NE(dynamic_cast<SocialLayer*>(hub), nullptr);
-        EXPECT_NE(dynamic_cast<FriendsManagerLayer*>(hub->getFriendsManager()), nullptr);
-    } else {
-        EXPECT_NE(dynamic_cast<SocialLayerKrFree*>(hub), nullptr);
-        EXPECT_NE(dynamic_cast<FriendsManagerLayerKrFree*>(hub->getFriendsManager()), nullptr);
-    }
+    EXPECT_TRUE(GetParam().isHub(hub));
+    EXPECT_TRUE(GetParam().isFriends(hub->getFriendsManager()));
     GCSceneTest::deliver();
     EXPECT_EQ(lists(), 1u);
+    const std::vector<gcpackettest::Seen> own =
+        sent(GetParam().edition == edition::Japan ? "107_buddy_list_type.php" : "7_buddy_list_type.php");
+    ASSERT_EQ(own.size(), 1u) << "the edition's own list script";
+    EXPECT_EQ(own[0].body["page_no"], 0);
     EXPECT_EQ(hub->getTitleLabel()->getString(), text(110));
     EXPECT_TRUE(hub->getFriendsManager()->isVisible());
     EXPECT_FALSE(hub->getBoardLayer()->isVisible());
@@ -97,7 +119,8 @@ TEST_P(SocialHubTest, TheRankingLoadsOncePerChoiceAndTheOtherTabsSendNothing) {
     GCSceneTest::deliver();
     tap(hub, 1);
     tap(hub, 1);
-    EXPECT_EQ(SeamLog::getInstance()->count("RankingLayer::requestRankingList()"), 1);
+    GCSceneTest::deliver();
+    EXPECT_EQ(sent("22_rank_week.php").size(), 1u);
     EXPECT_EQ(hub->getTitleLabel()->getString(), text(108));
     EXPECT_TRUE(hub->getRankingLayer()->isVisible());
     EXPECT_FALSE(hub->getFriendsManager()->isVisible());
@@ -105,7 +128,8 @@ TEST_P(SocialHubTest, TheRankingLoadsOncePerChoiceAndTheOtherTabsSendNothing) {
     EXPECT_EQ(hub->getTitleLabel()->getString(), text(109));
     EXPECT_TRUE(hub->getBoardLayer()->isVisible());
     tap(hub, 1);
-    EXPECT_EQ(SeamLog::getInstance()->count("RankingLayer::requestRankingList()"), 2);
+    GCSceneTest::deliver();
+    EXPECT_EQ(sent("22_rank_week.php").size(), 2u);
     tap(hub, 0);
     GCSceneTest::deliver();
     EXPECT_EQ(hub->getTitleLabel()->getString(), text(110));
@@ -135,6 +159,7 @@ TEST_P(SocialHubTest, NeitherButtonNorKeysCloseWhileTheListIsOutstanding) {
 
 TEST_P(SocialHubTest, AnErrorResultLetsTheHubClose) {
     answerJson("7_buddy_list_type.php", R"({"result":"777"})");
+    answerJson("107_buddy_list_type.php", R"({"result":"777"})");
     GCSocialHubBody* hub = open();
     hub->retain();
     GCSceneTest::deliver();
@@ -144,25 +169,66 @@ TEST_P(SocialHubTest, AnErrorResultLetsTheHubClose) {
     hub->release();
 }
 
-// Key delivery to a hub pushed on the back-key stack before it enters the scene does not arrive yet
-// (see the report); the close rules are tested on the handler below.
-TEST_P(SocialHubTest, DISABLED_ALayerPushedAboveTakesTheKeys) {
+// The keys as the engine delivers them: the hub is pushed on the back-key stack before it enters
+// the scene, a layer pushed above takes the keys, and once it leaves the hub closes.
+TEST_P(SocialHubTest, ALayerPushedAboveTakesTheKeys) {
     GCSocialHubBody* hub = open();
+    hub->retain();
     GCSceneTest::deliver();
     auto* above = engine::Layer::create();
     scene->addChild(above);
     GCKeyBackManager::getInstance()->addKeyBackLayer(above);
     key(6);
+    engine::TestDriver::step();
     EXPECT_EQ(hub->getParent(), scene);
+    EXPECT_FALSE(logged(GetParam().logLine));
     GCKeyBackManager::getInstance()->popKeyBackLayer(above);
     key(6);
-    EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u) << "the hub closed once it was on top";
+    engine::TestDriver::step();
+    EXPECT_EQ(hub->getParent(), nullptr) << "the hub closed once it was on top";
+    EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+    hub->release();
 }
 
 INSTANTIATE_TEST_SUITE_P(Editions, SocialHubTest, ::testing::ValuesIn(kHubs),
                          [](const ::testing::TestParamInfo<HubCase>& i) {
                              return std::string(i.param.name);
                          });
+
+// Where the create argument opens a hub.
+TEST_F(GCPacketTest, TheCreateArgumentChoosesWhereTheHubOpens) {
+    ConfigManager::getInstance()->setFacebookConnect(false);
+    edition::set(edition::Global);
+    SocialLayerGl* gl = SocialLayerGl::create(1);
+    scene->addChild(gl);
+    GCSceneTest::deliver();
+    EXPECT_EQ(gl->getFriendsManager()->getCurrentTab(), 5) << "the Facebook side tab";
+    EXPECT_EQ(gl->getFriendsManager()->getMessageLabel()->getString(), text(703));
+    EXPECT_TRUE(host::ScriptedHost::callsTo(host::classes::kFacebook, "checkFacebookLogin").empty());
+    EXPECT_TRUE(seen().empty());
+    gl->close();
+
+    edition::set(edition::Japan);
+    SocialLayerJp* share = dynamic_cast<SocialLayerJp*>(GameCenterAdaptor::createSocialWithLinkShare());
+    ASSERT_NE(share, nullptr);
+    scene->addChild(share);
+    GCSceneTest::deliver();
+    EXPECT_EQ(share->getFriendsManager()->getCurrentTab(), 6) << "the share side tab";
+    EXPECT_TRUE(seen().empty());
+    EXPECT_TRUE(share->getFriendsManager()->isVisible());
+    share->close();
+
+    answerJson("107_buddy_list_type.php", R"({"result":"0","today_count":"0","buddy_list":[]})");
+    SocialLayerJp* board = dynamic_cast<SocialLayerJp*>(GameCenterAdaptor::createSocialWithLinkBoard());
+    ASSERT_NE(board, nullptr);
+    scene->addChild(board);
+    GCSceneTest::deliver();
+    EXPECT_EQ(board->getTitleLabel()->getString(), text(109));
+    EXPECT_TRUE(board->getBoardLayer()->isVisible());
+    EXPECT_FALSE(board->getFriendsManager()->isVisible());
+    EXPECT_EQ(board->getTabBar()->getToggleLayerIndex(2)->getToggleItem()->getSelectedIndex(), 1u);
+    board->close();
+}
 
 TEST_F(GCPacketTest, TheLinkedHubsAreOnlyTheJapaneseEditions) {
     for (edition::Type e : {edition::Korea, edition::Global, edition::KoreaFree}) {
