@@ -43,6 +43,8 @@ public:
     virtual void goAppStore();
     virtual void exitGame();
     virtual void checkDataVersion(const Json::Value& reply);
+    // The version of the data files packaged with the app (0 in this build).
+    virtual int packagedDataVersion() const;
     virtual void completeDataVersion();
     virtual void checkNoticeData();
 
@@ -96,8 +98,10 @@ public:
     virtual void setJsonDeviceToPlatformData(const Json::Value& reply);
     void deviceToPlatformLogout();
     void deviceToPlatformLogoutCompleted(const Json::Value& data);
-    // The Japanese edition's own-ID tools. Not built yet: each tap is recorded.
+    // The Japanese edition's own-ID tools: reset the data files, sign in with another ID, write to
+    // support.
     void resetData(engine::Ref* sender, EventType event);
+    void resetDataYes();
     void changeUser(engine::Ref* sender, EventType event);
     void question(engine::Ref* sender, EventType event);
 
@@ -109,6 +113,8 @@ public:
     static const char* const kSheets[3];
 
 private:
+    // The four packaged data files into the writable folder; false when any copy failed.
+    bool copyPackagedData();
     // The account lookup of a platform login.
     void searchUser(int platformType, const std::string& platformId);
     // The device UUID as platform id, type 6.

@@ -2,6 +2,7 @@
 // the platform login, the account lookup, the sign-up or the purchase screen, the app login and
 // the game.
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <utility>
@@ -17,17 +18,21 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/FileUtils.h"
 #include "engine/ui/Control.h"
 #include "game/manager/ConfigManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/PurchaseCompleteLayer.h"
 #include "game/ui/popup/UserLoadCheckPopupLayerGl.h"
 #include "gamecenter/LabelSprite.h"
+#include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layer/NickNameLayerJp.h"
+#include "gamecenter/layer/PasswordEditLayer.h"
 #include "gamecenter/layer/PreLoginLayer.h"
 #include "gamecenter/layer/SocialFriendsInviteJoinLayer.h"
+#include "gamecenter/layer/SplashLayer.h"
 #include "gamecenter/layer/TermsLayer.h"
 #include "gamecenter/layerUtil/GCAppVersionPopUp.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
@@ -941,4 +946,499 @@ TEST_F(LoginLayerTest, TheGuestQuestionAndTheFacebookLoginCalledDirectly) {
     EXPECT_EQ(GCInfo::getInstance()->getPlatformId(), "fb-1");
     ASSERT_FALSE(seen().empty());
     EXPECT_EQ(last().path, "/game/2_search.php");
+}
+
+// ----- First-run copy -----
+
+struct CopyCase {
+    const char* name;
+    int packaged;
+    bool oneFails;
+    int key;  // "downLoadKey" afterwards
+};
+
+// A login layer with data files packaged at a version of the test's choosing.
+class PackagedLoginLayer : public LoginLayer {
+public:
+    static PackagedLoginLayer* create(int version) {
+        PackagedLoginLayer* layer = engine::createWithInit<PackagedLoginLayer>();
+        if (layer) layer->version = version;
+        return layer;
+    }
+    int packagedDataVersion() const override { return version; }
+
+private:
+    int version = 0;
+};
+
+class LoginCopyTest : public LoginLayerTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(LoginCopyTest, ThePackagedVersionIsRecordedOnlyWhenAllFourFilesWereCopied) {
+    const CopyCase& c = GetParam();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string root = files->getWritablePath() + "files/";
+    const char* const copies[4] = {"downLoadDb/DataVersionDb", "gc/db/GCDownDb",
+                                   "gm/code_fix/data_db/data_db.sqlite", "gm/code_fix/fran_db/fran_db.sqlite"};
+    for (const char* file : {copies[0], copies[2], copies[3]}) files->removeFile(root + file);
+    // A folder where the last file goes makes its copy fail.
+    if (c.oneFails) {
+        ASSERT_TRUE(files->createDirectory(root + copies[3] + "/"));
+    }
+    engine::UserDefault::getInstance()->setIntegerForKey("downLoadKey", 0);
+    login = PackagedLoginLayer::create(c.packaged);
+    scene->addChild(login);
+    TestDriver::step();
+    login->checkDataVersion(parse(versionReply()));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", -1), c.key);
+    const bool copied = c.packaged > 0;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(files->isFileExist(root + copies[i]), copied || i == 1) << copies[i];
+    if (copied && !c.oneFails) {
+        EXPECT_EQ(files->getFileSize(root + copies[3]),
+                  files->getFileSize(files->fullPathForFilename(std::string("download/files/") + copies[3])));
+    }
+    EXPECT_EQ(logged("packaged data not copied"), c.oneFails);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginCopyTest,
+                         ::testing::Values(CopyCase{"NothingPackaged", 0, false, 0},
+                                           CopyCase{"AllFourCopied", 3, false, 3},
+                                           CopyCase{"OneCopyFails", 3, true, 0}),
+                         [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+
+// ----- The Japanese account popups -----
+
+namespace {
+
+std::string repeat(const std::string& unit, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += unit;
+    return out;
+}
+
+std::string jpText(int no) {
+    return GCTextDb::getInstance()->getGameCenterText(no);
+}
+
+int labelsWith(engine::Node* node, const std::string& text) {
+    int n = 0;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) n += label->getString() == text;
+    for (engine::Node* child : node->getChildren()) n += labelsWith(child, text);
+    return n;
+}
+
+}  // namespace
+
+class JpAccountTest : public LoginLayerTest {
+protected:
+    void SetUp() override {
+        LoginLayerTest::SetUp();
+        edition::set(2);
+        GCInfo::getInstance()->setPlatformId("");
+    }
+    // Taps a field, types into the text entry it opens and confirms it; returns the entry's
+    // password form flag.
+    bool enter(engine::Node* field, const std::string& text) {
+        tapNode(field);
+        TestDriver::step();
+        GCEditBoxLayer* entry = findNode<GCEditBoxLayer>(scene);
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return false;
+        entry->getEditBox()->openKeyboard();
+        EXPECT_TRUE(TestDriver::typeText(text));
+        const bool password = entry->isPasswordForm();
+        if (password) {
+            EXPECT_EQ(entry->getShownString(), GCAccountFrame::maskOf(text));
+        }
+        entry->complete(nullptr, GCEditBoxLayer::EventType::TOUCH_UP_INSIDE);
+        TestDriver::step();
+        return password;
+    }
+};
+
+struct IdCase {
+    const char* name;
+    int idLength;
+    const char* password;
+    bool sent;
+};
+
+class IdChangeSubmitTest : public JpAccountTest, public ::testing::WithParamInterface<IdCase> {};
+
+TEST_P(IdChangeSubmitTest, OnlySixteenCharacterIdsAndSixToEightByteCharacterPasswordsAreSent) {
+    const IdCase& c = GetParam();
+    IdChangeLayer* popup = IdChangeLayer::create(nullptr, nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    EXPECT_FALSE(enter(popup->getIdField(), repeat("a", c.idLength)));
+    if (*c.password) {
+        EXPECT_TRUE(enter(popup->getPwField(), c.password));
+    }
+    EXPECT_EQ(std::string(popup->getPwField()->getString()), GCAccountFrame::maskOf(c.password));
+    tapNode(popup->getSubmitButton());
+    settle(2);
+    EXPECT_EQ(sent("102_login.php").size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(labelsWith(scene, jpText(621)), c.sent ? 0 : 1) << "one refusal for any wrong part";
+    if (c.sent) {
+        EXPECT_EQ(last().body["platform_id"].asString(), repeat("a", 16));
+        EXPECT_EQ(last().body["platform_pw"].asString(), c.password);
+    }
+    EXPECT_FALSE(logged(std::string("platform_pw\":\"") + c.password)) << "the password is masked in the log";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdChangeSubmitTest,
+    ::testing::Values(IdCase{"Id15", 15, "abcdef", false}, IdCase{"Id16", 16, "abcdef", true},
+                      IdCase{"Id17", 17, "abcdef", false}, IdCase{"Pw5", 16, "abcde", false},
+                      IdCase{"Pw8", 16, "abcdefgh", true}, IdCase{"Pw9", 16, "abcdefghi", false},
+                      IdCase{"PwFullWidthDigit", 16, "abcde\xEF\xBC\x91", false},
+                      IdCase{"BothWrong", 15, "abc", false}),
+    [](const ::testing::TestParamInfo<IdCase>& info) { return info.param.name; });
+
+TEST_F(JpAccountTest, TheIdLoginReopensTheMaskedPasswordAndSignsInWithoutAWelcome) {
+    int nexts = 0, cancels = 0;
+    IdChangeLayer* popup = IdChangeLayer::create([&nexts] { ++nexts; }, [&cancels] { ++cancels; });
+    scene->addChild(popup);
+    TestDriver::step();
+    enter(popup->getIdField(), repeat("k", 16));
+    enter(popup->getPwField(), "secret1");
+    tapNode(popup->getPwField());
+    TestDriver::step();
+    GCEditBoxLayer* entry = findNode<GCEditBoxLayer>(scene);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getShownString(), GCAccountFrame::maskOf("secret1")) << "reopened with masks only";
+    EXPECT_EQ(entry->getString(), "secret1");
+    EXPECT_EQ(entry->getEditBox()->getInputFlag(), engine::ui::EditBox::InputFlag::PASSWORD);
+    entry->cancel(nullptr, GCEditBoxLayer::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("login_jp_idchange.png", shot));
+    engine::Node* field = popup->getPwField();
+    const engine::Color4B inField = TestDriver::pixelAt(field->convertToWorldSpace(engine::Vec2(8, 40)));
+    EXPECT_GT(inField.r, 200) << "the white field";
+    answerJson("102_login.php", R"({"result":"0","platform_id":"kkkk","user_id":"u-77","nickname":"Aki"})");
+    tapNode(popup->getSubmitButton());
+    settle();
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 5);
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), "u-77");
+    EXPECT_FALSE(popupShows(jpText(283))) << "no welcome";
+    EXPECT_EQ(findNode<IdChangeLayer>(scene), nullptr);
+    EXPECT_FALSE(logged("secret1"));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("platform_pw", ""), "");
+}
+
+TEST(NickNameLayerJpDate, LeapYearsMonthLengthsAndIncompleteDates) {
+    struct Row {
+        int y, m, d;
+        bool ok;
+    };
+    const Row rows[] = {{2000, 2, 29, true}, {2004, 2, 29, true}, {1900, 2, 29, false}, {2001, 2, 29, false},
+                        {1990, 4, 31, false}, {1990, 4, 30, true}, {0, 2, 31, true},      {1990, 0, 31, true},
+                        {1990, 2, 0, true},   {1990, 12, 31, true}};
+    for (const Row& r : rows) EXPECT_EQ(NickNameLayerJp::checkDate(r.y, r.m, r.d), r.ok) << r.y << "-" << r.m << "-" << r.d;
+}
+
+class NickNameJpTest : public JpAccountTest {
+protected:
+    void pick(NickNameLayerJp* popup, int part, int value) {
+        GCScrollView* list = popup->getPickerList(part);
+        ASSERT_NE(list, nullptr);
+        for (engine::Node* row : list->getItems())
+            for (engine::Node* item : row->getChildren())
+                if (item->getTag() == value) {
+                    if (part == 0) popup->clickBirthYear(item);
+                    if (part == 1) popup->clickBirthMonth(item);
+                    if (part == 2) popup->clickBirthDay(item);
+                    return;
+                }
+        FAIL() << "no value " << value << " in list " << part;
+    }
+};
+
+struct SignUpCase {
+    const char* name;
+    int y, m, d;
+    const char* nick;
+    int refusal;  // 0: sent
+    int birth;
+};
+
+class NickNameJpSubmitTest : public NickNameJpTest, public ::testing::WithParamInterface<SignUpCase> {};
+
+TEST_P(NickNameJpSubmitTest, TheDateIsTestedFirstThenTheName) {
+    const SignUpCase& c = GetParam();
+    NickNameLayerJp* popup = NickNameLayerJp::create(nullptr, nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    if (*c.nick) enter(popup->getNameField(), c.nick);
+    pick(popup, 0, c.y);
+    pick(popup, 1, c.m);
+    pick(popup, 2, c.d);
+    tapNode(popup->getSubmitButton());
+    settle(2);
+    EXPECT_EQ(sent("102_signup.php").size(), c.refusal ? 0u : 1u);
+    if (c.refusal) {
+        EXPECT_EQ(labelsWith(scene, jpText(c.refusal)), 1);
+    } else {
+        EXPECT_EQ(last().body["nickname"].asString(), c.nick);
+        EXPECT_EQ(last().body["birth"].asInt(), c.birth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NickNameJpSubmitTest,
+    ::testing::Values(SignUpCase{"Date19900507", 1990, 5, 7, "\xE3\x81\x82\xE3\x81\x84", 0, 19900507},
+                      SignUpCase{"NoMonthSendsZero", 1990, 0, 7, "\xE3\x81\x82\xE3\x81\x84", 0, 0},
+                      SignUpCase{"Feb29Of2000", 2000, 2, 29, "ab", 0, 20000229},
+                      SignUpCase{"Feb29Of2001", 2001, 2, 29, "ab", 568, 0},
+                      SignUpCase{"April31", 1990, 4, 31, "ab", 568, 0},
+                      SignUpCase{"DateBeforeName", 2001, 2, 29, "a", 568, 0},
+                      SignUpCase{"OneAsciiLetter", 0, 0, 0, "a", 619, 0},
+                      SignUpCase{"OneThreeByteCharacter", 0, 0, 0, "\xE3\x81\x82", 0, 0},
+                      SignUpCase{"SevenCharacters", 0, 0, 0, "abcdefg", 0, 0},
+                      SignUpCase{"EightCharacters", 0, 0, 0, "abcdefgh", 619, 0}),
+    [](const ::testing::TestParamInfo<SignUpCase>& info) { return info.param.name; });
+
+TEST_F(NickNameJpTest, TheYearListThePlaceholderAndATapOutsideAPicker) {
+    NickNameLayerJp* popup = NickNameLayerJp::create(nullptr, nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int year = local.tm_year + 1900;
+    GCScrollView* years = popup->getPickerList(0);
+    ASSERT_EQ(years->getItemSize(), 101);
+    EXPECT_EQ(years->getItemIndex(0)->getChildren().at(0)->getTag(), 0);
+    EXPECT_TRUE(gctest::hasLabel(years->getItemIndex(0), "-"));
+    EXPECT_EQ(years->getItemIndex(1)->getChildren().at(0)->getTag(), year - 1);
+    EXPECT_EQ(years->getItemIndex(100)->getChildren().at(0)->getTag(), year - 100);
+    EXPECT_EQ(popup->getPickerList(1)->getItemSize(), 13);
+    EXPECT_EQ(popup->getPickerList(2)->getItemSize(), 32);
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_FALSE(popup->getPicker(part)->isVisible());
+        EXPECT_EQ(popup->getDateLabel(part)->getString(), "-");
+    }
+    EXPECT_TRUE(popup->getPlaceholderLabel()->isVisible());
+    enter(popup->getNameField(), "Hana");
+    EXPECT_FALSE(popup->getPlaceholderLabel()->isVisible());
+    EXPECT_EQ(popup->getNameLabel()->getString(), "Hana");
+    popup->complete(0, "");
+    EXPECT_TRUE(popup->getPlaceholderLabel()->isVisible());
+    pick(popup, 1, 5);
+    EXPECT_EQ(popup->getDateLabel(1)->getString(), "5");
+    popup->clickVisibleBirthMonthList(nullptr);
+    EXPECT_TRUE(popup->getPicker(1)->isVisible());
+    TestDriver::tap(engine::Vec2(10, 10));
+    TestDriver::step();
+    EXPECT_FALSE(popup->getPicker(1)->isVisible()) << "a tap outside hides the picker";
+    EXPECT_EQ(popup->getDateLabel(1)->getString(), "5") << "and keeps the value";
+}
+
+struct PasswordCase {
+    const char* name;
+    const char* password;
+    bool sent;
+};
+
+class PasswordEditSubmitTest : public JpAccountTest, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(PasswordEditSubmitTest, SixToEightSingleByteCharactersAreSentWithTheSession) {
+    const PasswordCase& c = GetParam();
+    GCInfo::getInstance()->setUserId("u-5");
+    GCInfo::getInstance()->setSession("sess-5");
+    PasswordEditLayer* popup = PasswordEditLayer::create(nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    if (*c.password) {
+        EXPECT_TRUE(enter(popup->getPwField(), c.password));
+    }
+    tapNode(popup->getSubmitButton());
+    settle(2);
+    EXPECT_EQ(sent("114_set_passwd.php").size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(labelsWith(scene, jpText(620)), c.sent ? 0 : 1);
+    if (c.sent) {
+        EXPECT_EQ(last().body["user_id"].asString(), "u-5");
+        EXPECT_EQ(last().body["passwd"].asString(), c.password);
+        EXPECT_EQ(last().body["session"].asString(), "sess-5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PasswordEditSubmitTest,
+                         ::testing::Values(PasswordCase{"Five", "abcde", false}, PasswordCase{"Six", "abcdef", true},
+                                           PasswordCase{"Eight", "abcdefgh", true},
+                                           PasswordCase{"Nine", "abcdefghi", false},
+                                           PasswordCase{"MultiByte", "abcd\xC3\xA9", false},
+                                           PasswordCase{"Empty", "", false}),
+                         [](const ::testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
+
+TEST_F(JpAccountTest, ThePasswordPopUpShowsTheIdClosesWithoutACallbackAndConfirmsASetPassword) {
+    int nexts = 0;
+    GCInfo::getInstance()->setPlatformId("");
+    PasswordEditLayer* bare = PasswordEditLayer::create([&nexts] { ++nexts; });
+    scene->addChild(bare);
+    TestDriver::step();
+    EXPECT_EQ(bare->getIdLabel()->getString(), ": ");
+    tapNode(bare->getCancelButton());
+    TestDriver::step();
+    EXPECT_EQ(findNode<PasswordEditLayer>(scene), nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_05_negative.ogg"), 1u);
+    EXPECT_EQ(nexts, 0);
+
+    GCInfo::getInstance()->setPlatformId("ABCD1234EFGH5678");
+    PasswordEditLayer* popup = PasswordEditLayer::create([&nexts] { ++nexts; });
+    scene->addChild(popup);
+    TestDriver::step();
+    EXPECT_EQ(popup->getIdLabel()->getString(), ": ABCD1234EFGH5678");
+    popup->clickClose(nullptr, GCAccountFrame::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_EQ(findNode<PasswordEditLayer>(scene), nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_05_negative.ogg"), 2u);
+    EXPECT_EQ(nexts, 0);
+
+    popup = PasswordEditLayer::create([&nexts] { ++nexts; });
+    scene->addChild(popup);
+    TestDriver::step();
+    enter(popup->getPwField(), "pass1234");
+    answerJson("114_set_passwd.php", R"({"result":"0"})");
+    tapNode(popup->getSubmitButton());
+    settle();
+    EXPECT_TRUE(popupShows(jpText(618)));
+    EXPECT_NE(findNode<PasswordEditLayer>(scene), nullptr) << "stays until the OK";
+    GCPopUp* done = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* p = dynamic_cast<GCPopUp*>(child)) done = p;
+    ASSERT_NE(done, nullptr);
+    done->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(findNode<PasswordEditLayer>(scene), nullptr);
+    EXPECT_FALSE(logged("pass1234"));
+}
+
+// ----- Splash -----
+
+TEST_F(GCSceneTest, TheSplashCrossFadesItsLogosAndOpensTheLoginSceneAtTwoSeconds) {
+    SplashLayer* splash = SplashLayer::create();
+    ASSERT_NE(splash, nullptr);
+    scene->addChild(splash);
+    TestDriver::step();
+    const std::string first = splash->getBackSprite()->getTexture()->getPath();
+    EXPECT_NE(first.find("logo_1.png"), std::string::npos);
+    TestDriver::advance(0.9f);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    TestDriver::advance(0.35f);
+    EXPECT_NE(splash->getBackSprite()->getTexture()->getPath().find("logo_2.png"), std::string::npos);
+    EXPECT_LT(splash->getFrontSprite()->getOpacity(), 255) << "the first logo fades out";
+    TestDriver::advance(0.6f);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << "still the splash at 1.85 s";
+    TestDriver::advance(0.25f);
+    TestDriver::step();
+    engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(now, scene);
+    EXPECT_NE(findNode<LoginLayer>(now), nullptr);
+}
+
+TEST_F(GCSceneTest, ATouchOnTheSplashOpensTheLoginSceneAtOnce) {
+    SplashLayer* splash = SplashLayer::create();
+    scene->addChild(splash);
+    TestDriver::step();
+    TestDriver::tap(engine::Vec2(300, 300));
+    TestDriver::step();
+    engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(now, scene);
+    EXPECT_NE(findNode<LoginLayer>(now), nullptr);
+}
+
+// ----- The Japanese own-ID tools -----
+
+TEST_F(JpAccountTest, ChangeUserOpensTheIdLoginWhoseCancelBringsTheButtonsBack) {
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    tapNode(loginButton("btn_selflogin_changeuser.png"));
+    TestDriver::step();
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    IdChangeLayer* popup = findNode<IdChangeLayer>(scene);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 1u);
+    popup->cancel();
+    TestDriver::step();
+    EXPECT_NE(loginButton("btn_selflogin_startgame.png"), nullptr);
+}
+
+TEST_F(JpAccountTest, ChangeUserSuccessGoesThroughTheConsentToTheAppLogin) {
+    start();
+    TestDriver::step();
+    login->changeUser(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    IdChangeLayer* popup = findNode<IdChangeLayer>(scene);
+    ASSERT_NE(popup, nullptr);
+    answerJson("102_login.php", R"({"result":"0","platform_id":"kkkk","user_id":"u-77","nickname":"Aki"})");
+    enter(popup->getIdField(), repeat("k", 16));
+    enter(popup->getPwField(), "abcdef");
+    tapNode(popup->getSubmitButton());
+    settle();
+    GCEventPushAcceptPopUp* consent = findNode<GCEventPushAcceptPopUp>(scene);
+    ASSERT_NE(consent, nullptr) << "the push consent follows";
+}
+
+TEST_F(JpAccountTest, ResetAsksAndNoBringsTheButtonsBackYesForgetsTheDataAndLogsInAgain) {
+    engine::UserDefault::getInstance()->setIntegerForKey("downLoadKey", 4);
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    tapNode(loginButton("btn_selflogin_resetdata.png"));
+    TestDriver::step();
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    GCPopUp* ask = findNode<GCPopUp>(scene);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(popupShows(jpText(722)));
+    ask->clickClose(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_NE(loginButton("btn_selflogin_resetdata.png"), nullptr);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", 0), 4);
+
+    tapNode(loginButton("btn_selflogin_resetdata.png"));
+    TestDriver::step();
+    ask = findNode<GCPopUp>(scene);
+    ASSERT_NE(ask, nullptr);
+    ask->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", -1), 0);
+    TestDriver::advance(0.6f);
+    TestDriver::step();
+    engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(now, scene) << "GoLogin replaced the scene";
+}
+
+TEST_F(JpAccountTest, TheQuestionMailCarriesTheStoredDetailsAndAnUnsubstitutedTitleOnAMismatch) {
+    host::ScriptedHost::deviceText("getModel", "Pixel 9");
+    host::ScriptedHost::deviceText("getAppName", "Shop");
+    host::ScriptedHost::deviceText("getAppVersionName", "2.1");
+    GCInfo::getInstance()->setUserNickName("Hana");
+    GCInfo::getInstance()->setPlatformId("ID-1");
+    start();
+    TestDriver::step();
+    host::ScriptedHost::clearCalls();
+    login->question(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    auto mails = host::ScriptedHost::callsTo("gamecenter/jni/ShareJNI", "shareMail");
+    ASSERT_EQ(mails.size(), 1u);
+    DownDic* dic = DownDic::getInstance();
+    ASSERT_EQ(mails[0].args.size(), 3u);
+    EXPECT_EQ(mails[0].args[0].s, dic->get("mail_address"));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string date = std::to_string(local.tm_year + 1900) + "/" + std::to_string(local.tm_mon + 1) + "/" +
+                             std::to_string(local.tm_mday);
+    const std::string body = std::string(dic->get("mail_msg_desc")) + "\n\n\n" + dic->get("mail_msg_error_date") +
+                             "\n\n\n" + dic->get("mail_msg_nick") + "\nHana\n\n" + dic->get("mail_msg_platform_id") +
+                             "\nID-1\n\n" + dic->get("mail_msg_model") + "\nPixel 9\n\n" +
+                             dic->get("mail_msg_platform") + "\nAndroid\n\n" + dic->get("mail_msg_appversion") +
+                             "\n2.1\n\n" + dic->get("mail_msg_date") + "\n" + date;
+    EXPECT_EQ(mails[0].args[2].s, body);
+    EXPECT_EQ(mails[0].args[1].s, "[Shop] " + std::string(dic->get("mail_title")).substr(5));
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 0u);
 }
