@@ -165,8 +165,8 @@ void PasswordEditLayer::successNetwork() {
 namespace {
 
 engine::Scale9Sprite* dateField(const engine::Size& size) {
-    engine::Scale9Sprite* field = engine::Scale9Sprite::create(
-        GCCommonUtil::gcImageFilePath(20, "jpnewprofile_edit_table9.png"));
+    engine::Scale9Sprite* field =
+        engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(20, "jpnewprofile_edit_table9.png"));
     if (!field) return nullptr;
     field->setPreferredSize(size);
     GCAccountFrame::createEditImage(field, 4, 8);

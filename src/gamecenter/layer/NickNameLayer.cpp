@@ -154,7 +154,8 @@ void GCAccountFrame::createEditImage(engine::Node* field, float right, float bot
     if (!mark) return;
     mark->setScale(0.5f);
     const engine::Size m = mark->getContentSize();
-    mark->setPosition(field->getContentSize().width - m.width / 2 * 0.5f - right, m.height / 2 * 0.5f + bottom);
+    mark->setPosition(field->getContentSize().width - m.width / 2 * 0.5f - right,
+                      m.height / 2 * 0.5f + bottom);
     field->addChild(mark);
 }
 
@@ -189,8 +190,8 @@ void GCAccountFrame::setBalloon(int text) {
 engine::Node* GCAccountFrame::addButton(int text, float x, float y,
                                         engine::extension::Control::Handler handler) {
     engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
-        GCCommonUtil::gcImageFilePath(kAppUpdateImages, "btn_basic_normal.png"), gcText(text), preset(1), this,
-        handler);
+        GCCommonUtil::gcImageFilePath(kAppUpdateImages, "btn_basic_normal.png"), gcText(text), preset(1),
+        this, handler);
     if (!button) return nullptr;
     button->setPosition(x, y);
     frame->addChild(button);

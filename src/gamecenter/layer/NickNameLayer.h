@@ -15,7 +15,7 @@ class LabelScale9Sprite;
 namespace engine {
 class Label;
 class Scale9Sprite;
-}
+}  // namespace engine
 
 // The account popups' frame: the dim full-window layer on the back-key stack, the framed window
 // with its tab bar, title, close button and character.

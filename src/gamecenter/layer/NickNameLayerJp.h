@@ -50,7 +50,8 @@ private:
         GCScrollView* list = nullptr;
         int value = 0;
     };
-    void makePicker(int part, int title, const std::vector<int>& values, void (NickNameLayerJp::*click)(engine::Ref*));
+    void makePicker(int part, int title, const std::vector<int>& values,
+                    void (NickNameLayerJp::*click)(engine::Ref*));
     void showPicker(int part);
     void pick(int part, engine::Ref* sender);
 

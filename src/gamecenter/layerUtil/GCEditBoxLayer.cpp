@@ -81,7 +81,8 @@ void GCEditBoxLayer::createEditBoxWithMaxLength(GCEditBoxLayerDelegate* listener
     openEntry(listener, limit, text, tag, false);
 }
 
-void GCEditBoxLayer::createPasswordEditBox(GCEditBoxLayerDelegate* listener, const std::string& text, int tag) {
+void GCEditBoxLayer::createPasswordEditBox(GCEditBoxLayerDelegate* listener, const std::string& text,
+                                           int tag) {
     openEntry(listener, 0, text, tag, true);
 }
 

@@ -159,6 +159,10 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : {33,  58,  65,  66,  67,  89,  100, 106, 111, 112, 113, 114, 115, 116,
                    117, 118, 119, 120, 121, 122, 123, 267, 293, 294, 295, 296, 297, 703})
         used.push_back(no);
+    // The login screens and the Japanese account popups.
+    for (int no : {33, 34, 268, 269, 270, 283, 349, 350, 351, 568, 722}) used.push_back(no);
+    for (int no : range(601, 615)) used.push_back(no);
+    for (int no : range(617, 621)) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

@@ -978,7 +978,8 @@ TEST_P(LoginCopyTest, ThePackagedVersionIsRecordedOnlyWhenAllFourFilesWereCopied
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string root = files->getWritablePath() + "files/";
     const char* const copies[4] = {"downLoadDb/DataVersionDb", "gc/db/GCDownDb",
-                                   "gm/code_fix/data_db/data_db.sqlite", "gm/code_fix/fran_db/fran_db.sqlite"};
+                                   "gm/code_fix/data_db/data_db.sqlite",
+                                   "gm/code_fix/fran_db/fran_db.sqlite"};
     for (const char* file : {copies[0], copies[2], copies[3]}) files->removeFile(root + file);
     // A folder where the last file goes makes its copy fail.
     if (c.oneFails) {
@@ -991,7 +992,8 @@ TEST_P(LoginCopyTest, ThePackagedVersionIsRecordedOnlyWhenAllFourFilesWereCopied
     login->checkDataVersion(parse(versionReply()));
     EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", -1), c.key);
     const bool copied = c.packaged > 0;
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(files->isFileExist(root + copies[i]), copied || i == 1) << copies[i];
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(files->isFileExist(root + copies[i]), copied || i == 1) << copies[i];
     if (copied && !c.oneFails) {
         EXPECT_EQ(files->getFileSize(root + copies[3]),
                   files->getFileSize(files->fullPathForFilename(std::string("download/files/") + copies[3])));
@@ -1133,10 +1135,11 @@ TEST(NickNameLayerJpDate, LeapYearsMonthLengthsAndIncompleteDates) {
         int y, m, d;
         bool ok;
     };
-    const Row rows[] = {{2000, 2, 29, true}, {2004, 2, 29, true}, {1900, 2, 29, false}, {2001, 2, 29, false},
-                        {1990, 4, 31, false}, {1990, 4, 30, true}, {0, 2, 31, true},      {1990, 0, 31, true},
+    const Row rows[] = {{2000, 2, 29, true},  {2004, 2, 29, true}, {1900, 2, 29, false}, {2001, 2, 29, false},
+                        {1990, 4, 31, false}, {1990, 4, 30, true}, {0, 2, 31, true},     {1990, 0, 31, true},
                         {1990, 2, 0, true},   {1990, 12, 31, true}};
-    for (const Row& r : rows) EXPECT_EQ(NickNameLayerJp::checkDate(r.y, r.m, r.d), r.ok) << r.y << "-" << r.m << "-" << r.d;
+    for (const Row& r : rows)
+        EXPECT_EQ(NickNameLayerJp::checkDate(r.y, r.m, r.d), r.ok) << r.y << "-" << r.m << "-" << r.d;
 }
 
 class NickNameJpTest : public JpAccountTest {
@@ -1265,13 +1268,12 @@ TEST_P(PasswordEditSubmitTest, SixToEightSingleByteCharactersAreSentWithTheSessi
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, PasswordEditSubmitTest,
-                         ::testing::Values(PasswordCase{"Five", "abcde", false}, PasswordCase{"Six", "abcdef", true},
-                                           PasswordCase{"Eight", "abcdefgh", true},
-                                           PasswordCase{"Nine", "abcdefghi", false},
-                                           PasswordCase{"MultiByte", "abcd\xC3\xA9", false},
-                                           PasswordCase{"Empty", "", false}),
-                         [](const ::testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordEditSubmitTest,
+    ::testing::Values(PasswordCase{"Five", "abcde", false}, PasswordCase{"Six", "abcdef", true},
+                      PasswordCase{"Eight", "abcdefgh", true}, PasswordCase{"Nine", "abcdefghi", false},
+                      PasswordCase{"MultiByte", "abcd\xC3\xA9", false}, PasswordCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
 
 TEST_F(JpAccountTest, ThePasswordPopUpShowsTheIdClosesWithoutACallbackAndConfirmsASetPassword) {
     int nexts = 0;
@@ -1431,13 +1433,13 @@ TEST_F(JpAccountTest, TheQuestionMailCarriesTheStoredDetailsAndAnUnsubstitutedTi
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    const std::string date = std::to_string(local.tm_year + 1900) + "/" + std::to_string(local.tm_mon + 1) + "/" +
-                             std::to_string(local.tm_mday);
-    const std::string body = std::string(dic->get("mail_msg_desc")) + "\n\n\n" + dic->get("mail_msg_error_date") +
-                             "\n\n\n" + dic->get("mail_msg_nick") + "\nHana\n\n" + dic->get("mail_msg_platform_id") +
-                             "\nID-1\n\n" + dic->get("mail_msg_model") + "\nPixel 9\n\n" +
-                             dic->get("mail_msg_platform") + "\nAndroid\n\n" + dic->get("mail_msg_appversion") +
-                             "\n2.1\n\n" + dic->get("mail_msg_date") + "\n" + date;
+    const std::string date = std::to_string(local.tm_year + 1900) + "/" + std::to_string(local.tm_mon + 1) +
+                             "/" + std::to_string(local.tm_mday);
+    const std::string body =
+        std::string(dic->get("mail_msg_desc")) + "\n\n\n" + dic->get("mail_msg_error_date") + "\n\n\n" +
+        dic->get("mail_msg_nick") + "\nHana\n\n" + dic->get("mail_msg_platform_id") + "\nID-1\n\n" +
+        dic->get("mail_msg_model") + "\nPixel 9\n\n" + dic->get("mail_msg_platform") + "\nAndroid\n\n" +
+        dic->get("mail_msg_appversion") + "\n2.1\n\n" + dic->get("mail_msg_date") + "\n" + date;
     EXPECT_EQ(mails[0].args[2].s, body);
     EXPECT_EQ(mails[0].args[1].s, "[Shop] " + std::string(dic->get("mail_title")).substr(5));
     EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 0u);
