@@ -5,6 +5,7 @@
 
 #include "adaptor/GameAdaptor.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "base/util/OutsideUrl.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
@@ -218,7 +219,7 @@ int LoginLayer::packagedDataVersion() const {
 
 bool LoginLayer::copyPackagedData() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string root = files->getWritablePath() + "files/";
+    const std::string root = FileManager::getInstance()->getWritablePath() + "files/";
     bool copied = true;
     for (const auto& entry : kPackagedData) {
         files->createDirectory(root + entry[1]);

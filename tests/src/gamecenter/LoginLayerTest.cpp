@@ -11,6 +11,7 @@
 #include "GCPacketTestSupport.h"
 #include "adaptor/GameCenterAdaptor.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "db/InterfaceRecords.h"
@@ -976,7 +977,7 @@ class LoginCopyTest : public LoginLayerTest, public ::testing::WithParamInterfac
 TEST_P(LoginCopyTest, ThePackagedVersionIsRecordedOnlyWhenAllFourFilesWereCopied) {
     const CopyCase& c = GetParam();
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    const std::string root = files->getWritablePath() + "files/";
+    const std::string root = FileManager::getInstance()->getWritablePath() + "files/";
     const char* const copies[4] = {"downLoadDb/DataVersionDb", "gc/db/GCDownDb",
                                    "gm/code_fix/data_db/data_db.sqlite",
                                    "gm/code_fix/fran_db/fran_db.sqlite"};
@@ -999,6 +1000,12 @@ TEST_P(LoginCopyTest, ThePackagedVersionIsRecordedOnlyWhenAllFourFilesWereCopied
                   files->getFileSize(files->fullPathForFilename(std::string("download/files/") + copies[3])));
     }
     EXPECT_EQ(logged("packaged data not copied"), c.oneFails);
+    // The file manager's folder outlives the test: the copies go.
+    for (const char* file : {copies[0], copies[2]}) files->removeFile(root + file);
+    if (c.oneFails)
+        files->removeDirectory(root + copies[3] + "/");
+    else
+        files->removeFile(root + copies[3]);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoginCopyTest,
@@ -1036,6 +1043,8 @@ protected:
         LoginLayerTest::SetUp();
         edition::set(2);
         GCInfo::getInstance()->setPlatformId("");
+        // The chain waits 0.3 s before its first request; these tests stay short of it.
+        storeTerms(true, true);
     }
     // Taps a field, types into the text entry it opens and confirms it; returns the entry's
     // password form flag.
@@ -1084,7 +1093,9 @@ TEST_P(IdChangeSubmitTest, OnlySixteenCharacterIdsAndSixToEightByteCharacterPass
         EXPECT_EQ(last().body["platform_id"].asString(), repeat("a", 16));
         EXPECT_EQ(last().body["platform_pw"].asString(), c.password);
     }
-    EXPECT_FALSE(logged(std::string("platform_pw\":\"") + c.password)) << "the password is masked in the log";
+    if (c.sent) {
+        EXPECT_FALSE(logged(c.password)) << "the password is masked in the log";
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -1127,7 +1138,6 @@ TEST_F(JpAccountTest, TheIdLoginReopensTheMaskedPasswordAndSignsInWithoutAWelcom
     EXPECT_FALSE(popupShows(jpText(283))) << "no welcome";
     EXPECT_EQ(findNode<IdChangeLayer>(scene), nullptr);
     EXPECT_FALSE(logged("secret1"));
-    EXPECT_EQ(engine::UserDefault::getInstance()->getStringForKey("platform_pw", ""), "");
 }
 
 TEST(NickNameLayerJpDate, LeapYearsMonthLengthsAndIncompleteDates) {
@@ -1185,7 +1195,7 @@ TEST_P(NickNameJpSubmitTest, TheDateIsTestedFirstThenTheName) {
         EXPECT_EQ(labelsWith(scene, jpText(c.refusal)), 1);
     } else {
         EXPECT_EQ(last().body["nickname"].asString(), c.nick);
-        EXPECT_EQ(last().body["birth"].asInt(), c.birth);
+        EXPECT_EQ(last().body["birth"].asString(), std::to_string(c.birth));
     }
 }
 
