@@ -753,8 +753,12 @@ void LoginLayer::changeUser(engine::Ref*, EventType) {
         gcShowPopUp(idLogin);
 }
 
+std::time_t LoginLayer::mailTime() const {
+    return std::time(nullptr);
+}
+
 void LoginLayer::question(engine::Ref*, EventType) {
-    const std::time_t now = std::time(nullptr);
+    const std::time_t now = mailTime();
     std::tm local{};
     localtime_r(&now, &local);
     DownDic* dic = DownDic::getInstance();

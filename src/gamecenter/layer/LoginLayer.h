@@ -6,6 +6,7 @@
 
 #include <json/json.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -104,6 +105,8 @@ public:
     void resetDataYes();
     void changeUser(engine::Ref* sender, EventType event);
     void question(engine::Ref* sender, EventType event);
+    // The time the question mail is dated with (now).
+    virtual std::time_t mailTime() const;
 
     int getLoginMode() const { return loginMode; }
     engine::Sprite* getNetworkIcon() const { return networkIcon; }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "adaptor/GameAdaptor.h"
 #include "adaptor/GameCenterAdaptor.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/FileManager.h"
@@ -20,6 +21,8 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/FileUtils.h"
+#include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "engine/ui/Control.h"
 #include "game/manager/ConfigManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
@@ -43,10 +46,16 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "gamecenter/util/GCTextRecords.h"
+#include "network/HttpClientHelper.h"
+#include "platform/FacebookManager.h"
+#include "platform/GameCenterManager.h"
 #include "platform/GuestManager.h"
 #include "platform/RidivManager.h"
 #include "scene/Intro.h"
+#include "src/support/LocalTime.h"
 #include "src/support/SceneQuery.h"
+#include "src/support/TestGame.h"
+#include "support/GameServerStub.h"
 
 namespace {
 
@@ -65,6 +74,14 @@ void tapNode(engine::Node* node) {
     ASSERT_NE(node, nullptr);
     const engine::Size s = node->getContentSize();
     TestDriver::tap(node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2)));
+}
+
+// Whether the settings file, once written out, holds the text.
+bool settingsHold(const std::string& text) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->flush();
+    return engine::FileUtils::getInstance()->getStringFromFile(store->getFilePath()).find(text) !=
+           std::string::npos;
 }
 
 bool iconShows(const LoginLayer* login, const std::string& file) {
@@ -412,6 +429,14 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     engine::Node* ridiv = loginButton("btn_ridivlogin.png");
     ASSERT_NE(ridiv, nullptr);
     ASSERT_TRUE(shoot("login_button.png", shot));
+    const engine::Color4B button = TestDriver::pixelAt(ridiv->convertToWorldSpace(
+        engine::Vec2(ridiv->getContentSize().width / 2, ridiv->getContentSize().height / 2)));
+    EXPECT_LT(button.r, 60);
+    EXPECT_GT(button.b, 200) << "the Ridiv button's blue";
+    const engine::Color4B bg = TestDriver::pixelAt(engine::Vec2(400, 600));
+    EXPECT_GT(bg.g, 170);
+    EXPECT_GT(bg.b, 210);
+    EXPECT_GT(bg.r, 110) << "the login background's pale blue";
     tapNode(ridiv);
     settle();
     EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 4);
@@ -441,6 +466,11 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     EXPECT_EQ(paths(),
               (std::vector<std::string>{"1_issue.php", "1_update.php", "3_notify.php", "2_search.php",
                                         "2_signup.php", "4_set_option.php", "4_app_login.php"}));
+    ASSERT_EQ(sent("2_search.php").size(), 1u);
+    EXPECT_EQ(sent("2_search.php")[0].body["platform_type"].asString(), "4");
+    EXPECT_EQ(sent("2_search.php")[0].body["platform_id"].asString(), "r-1");
+    ASSERT_EQ(sent("4_app_login.php").size(), 1u);
+    EXPECT_EQ(sent("4_app_login.php")[0].body["user_id"].asString(), "new-7");
     GCInfo* info = GCInfo::getInstance();
     EXPECT_EQ(info->getUserId(), "new-7");
     EXPECT_EQ(info->getPlatformType(), 4);
@@ -470,6 +500,10 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
                                                 "4_app_login.php"}));
     EXPECT_EQ(info->getSession(), "sess-2");
     EXPECT_NE(findInRunningScene<Intro>(), nullptr);
+    for (const char* secret : {"sess-1", "sess-2"}) {
+        EXPECT_FALSE(logged(secret)) << secret;
+        EXPECT_FALSE(settingsHold(secret)) << secret;
+    }
 }
 
 // ----- The terms screen -----
@@ -1138,6 +1172,7 @@ TEST_F(JpAccountTest, TheIdLoginReopensTheMaskedPasswordAndSignsInWithoutAWelcom
     EXPECT_FALSE(popupShows(jpText(283))) << "no welcome";
     EXPECT_EQ(findNode<IdChangeLayer>(scene), nullptr);
     EXPECT_FALSE(logged("secret1"));
+    EXPECT_FALSE(settingsHold("secret1"));
 }
 
 TEST(NickNameLayerJpDate, LeapYearsMonthLengthsAndIncompleteDates) {
@@ -1288,6 +1323,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(JpAccountTest, ThePasswordPopUpShowsTheIdClosesWithoutACallbackAndConfirmsASetPassword) {
     int nexts = 0;
     GCInfo::getInstance()->setPlatformId("");
+    GCInfo::getInstance()->setSession("sess-5");
     PasswordEditLayer* bare = PasswordEditLayer::create([&nexts] { ++nexts; });
     scene->addChild(bare);
     TestDriver::step();
@@ -1327,6 +1363,8 @@ TEST_F(JpAccountTest, ThePasswordPopUpShowsTheIdClosesWithoutACallbackAndConfirm
     EXPECT_EQ(nexts, 1);
     EXPECT_EQ(findNode<PasswordEditLayer>(scene), nullptr);
     EXPECT_FALSE(logged("pass1234"));
+    EXPECT_FALSE(settingsHold("pass1234"));
+    EXPECT_FALSE(logged("sess-5")) << "nor the session it went with";
 }
 
 // ----- Splash -----
@@ -1453,4 +1491,390 @@ TEST_F(JpAccountTest, TheQuestionMailCarriesTheStoredDetailsAndAnUnsubstitutedTi
     EXPECT_EQ(mails[0].args[2].s, body);
     EXPECT_EQ(mails[0].args[1].s, "[Shop] " + std::string(dic->get("mail_title")).substr(5));
     EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 0u);
+}
+
+// ----- The system check's answers -----
+
+struct SystemCase {
+    const char* name;
+    const char* reply;  // nullptr: a reply that cannot be read
+    bool page, closeButton, gameButton, versionSent, errorPopUp;
+};
+
+class LoginSystemTest : public LoginLayerTest, public ::testing::WithParamInterface<SystemCase> {};
+
+TEST_P(LoginSystemTest, TheSystemCheckShowsItsPageGoesOnOrStops) {
+    const SystemCase& c = GetParam();
+    if (c.reply)
+        answerJson("1_issue.php", c.reply);
+    else
+        answerWith("1_issue.php", Reply{200, "not a reply"});
+    storeTerms(true, true);
+    start();
+    TestDriver::advance(0.35f);
+    settle();
+    GCSystemWebViewLayer* page = findNode<GCSystemWebViewLayer>(scene);
+    EXPECT_EQ(page != nullptr, c.page);
+    if (page) {
+        EXPECT_EQ(page->getCloseButton() != nullptr, c.closeButton);
+        EXPECT_EQ(page->getGoGameButton() != nullptr, c.gameButton);
+        EXPECT_EQ(page->getParent() == login, c.reply != nullptr)
+            << "an unreadable reply's page is on the scene";
+    }
+    EXPECT_EQ(!sent("1_update.php").empty(), c.versionSent);
+    EXPECT_EQ(findNode<GCPopUp>(scene) != nullptr, c.errorPopUp);
+    EXPECT_EQ(login->getPlatformLoginLayer() != nullptr, c.versionSent) << "the buttons only past the check";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginSystemTest,
+    ::testing::Values(
+        SystemCase{"CloseOnly", R"({"result":"0","url":"https://n/sys","btn_ok":"1","btn_game":"0"})", true,
+                   true, false, false, false},
+        SystemCase{"GameOnly", R"({"result":"0","url":"https://n/sys","btn_ok":"0","btn_game":"1"})", true,
+                   false, true, false, false},
+        SystemCase{"NeitherWaits", R"({"result":"0","url":"https://n/sys","btn_ok":"0","btn_game":"0"})",
+                   true, false, false, false, false},
+        SystemCase{"NoNotice", R"({"result":"101"})", false, false, false, true, false},
+        SystemCase{"OtherCode", R"({"result":"3"})", false, false, false, false, true},
+        SystemCase{"Unreadable", nullptr, true, true, false, false, false}),
+    [](const ::testing::TestParamInfo<SystemCase>& info) { return info.param.name; });
+
+// ----- Back to the login from a game scene -----
+
+TEST_F(LoginLayerTest, AfterGoLoginFromAGameSceneTheChainsRequestsInTheClearsSecondAreAnswered) {
+    storeTerms(true, true);
+    engine::Scene* gameScene = engine::Scene::create();
+    TestGame* game = new TestGame();
+    game->init();
+    gameScene->addChild(game);
+    game->release();
+    engine::Director::getInstance()->replaceScene(gameScene);
+    TestDriver::step();
+    // A fresh second, so that the cover's 0.5 s and the chain's 0.3 s fall inside it.
+    engine::Clock::setFixed(1700000100);
+    GameAdaptor::GoLogin();
+    TestDriver::step();
+    const int cleared = HttpClientHelper::getInstance()->getClearTime();
+    ASSERT_EQ(cleared, 1700000100) << "the game scene's exit cleared the transport";
+    for (int frame = 0; frame < 60 && engine::HttpClient::getInstance()->getPendingCount() == 0; ++frame)
+        TestDriver::step();
+    login = findInRunningScene<LoginLayer>();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(engine::HttpClient::getInstance()->getPendingCount() > 0) << "the system check is out";
+    ASSERT_EQ(static_cast<int>(engine::Clock::now()), cleared)
+        << "the system check went in the clear's second";
+    settle();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"1_issue.php", "1_update.php", "3_notify.php"}));
+    EXPECT_NE(loginButton("btn_ridivlogin.png"), nullptr) << "the chain went on to the buttons";
+}
+
+// ----- Sign-in answers, handlers and their sounds -----
+
+enum class Platform { Ridiv, Google, Facebook, Guest };
+
+struct AnswerCase {
+    const char* name;
+    Platform platform;
+    int type;
+    int lookupType;  // -1: the buttons, nothing sent
+    const char* lookupId;
+};
+
+class LoginAnswerTest : public LoginLayerTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(LoginAnswerTest, EachPlatformsAnswerLooksUpItsAccountOrBringsTheButtonsBack) {
+    const AnswerCase& c = GetParam();
+    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    host::ScriptedHost::googleSignInSucceeds("g-1");
+    host::ScriptedHost::facebookLoginSucceeds("fb-1", "tok", "");
+    GuestManager::getInstance()->updateCache("gp-1", "guest-1");
+    start();
+    TestDriver::step();
+    // The platform's own sign-in first, so that its manager knows the user id.
+    RidivManager::getInstance()->login(nullptr, nullptr);
+    GameCenterManager::getInstance()->login(nullptr, nullptr);
+    FacebookManager::getInstance()->login(nullptr, nullptr);
+    GuestManager::getInstance()->login(nullptr, nullptr);
+    TestDriver::step(2);
+    // Buttons are up before an answer that takes them away, and down before one that brings them.
+    if (c.lookupType >= 0) login->showPlatFormLogin();
+    ASSERT_EQ(login->getPlatformLoginLayer() != nullptr, c.lookupType >= 0);
+    Json::Value answer(Json::objectValue);
+    answer["type"] = c.type;
+    switch (c.platform) {
+        case Platform::Ridiv:
+            login->completeRidivLogin(answer);
+            break;
+        case Platform::Google:
+            login->completeGameCenterLogin(answer);
+            break;
+        case Platform::Facebook:
+            login->completeFacebookLogin(answer);
+            break;
+        case Platform::Guest:
+            login->completeGuestLogin(answer);
+            break;
+    }
+    settle();
+    if (c.lookupType < 0) {
+        EXPECT_TRUE(seen().empty());
+        EXPECT_NE(loginButton("btn_ridivlogin.png"), nullptr);
+        return;
+    }
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    ASSERT_EQ(paths(), std::vector<std::string>{"2_search.php"});
+    EXPECT_EQ(last().body["platform_type"].asString(), std::to_string(c.lookupType));
+    EXPECT_EQ(last().body["platform_id"].asString(), c.lookupId);
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), c.lookupType);
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformId(), c.lookupId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginAnswerTest,
+                         ::testing::Values(AnswerCase{"RidivNotSignedIn", Platform::Ridiv, 3, -1, ""},
+                                           AnswerCase{"RidivSignedIn", Platform::Ridiv, 1, 4, "r-1"},
+                                           AnswerCase{"GoogleNotSignedIn", Platform::Google, 3, 6, "uuid-9"},
+                                           AnswerCase{"GoogleSignedIn", Platform::Google, 1, 2, "g-1"},
+                                           AnswerCase{"FacebookNotSignedIn", Platform::Facebook, 3, -1, ""},
+                                           AnswerCase{"FacebookSignedIn", Platform::Facebook, 1, 1, "fb-1"},
+                                           AnswerCase{"GuestTypeThree", Platform::Guest, 3, 0, "gp-1"},
+                                           AnswerCase{"GuestSignedIn", Platform::Guest, 1, 0, "gp-1"}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST_F(LoginLayerTest, AFailedLoginFromAButtonKeepsTheButtons) {
+    host::ScriptedHost::loginFails(host::classes::kRidiv);
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    tapNode(loginButton("btn_ridivlogin.png"));
+    settle(2);
+    EXPECT_NE(loginButton("btn_ridivlogin.png"), nullptr);
+    EXPECT_TRUE(seen().empty());
+}
+
+TEST_F(LoginLayerTest, ASecondLoginCallBeforeTheAnswerReplacesTheCallbacks) {
+    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    start();
+    TestDriver::step();
+    int stale = 0;
+    RidivManager::getInstance()->login([&stale](const Json::Value&) { ++stale; }, [&stale] { ++stale; });
+    // The second call gets no answer of its own: the first one's answer reaches the layer.
+    host::ScriptedHost::onNextCall(host::classes::kRidiv, "loginRidiv", host::Reply{});
+    login->loginRidiv(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    settle();
+    EXPECT_EQ(stale, 0);
+    ASSERT_EQ(paths(), std::vector<std::string>{"2_search.php"});
+    EXPECT_EQ(last().body["platform_id"].asString(), "r-1");
+}
+
+// A handler called as a button calls it.
+#define HANDLER(name) \
+    [](LoginLayer* l, engine::Ref* sender) { l->name(sender, LoginLayer::EventType::TOUCH_UP_INSIDE); }
+
+struct HandlerCase {
+    const char* name;
+    void (*handler)(LoginLayer*, engine::Ref*);
+    bool withControl;
+    size_t sounds;
+};
+
+class LoginHandlerSoundTest : public LoginLayerTest, public ::testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(LoginHandlerSoundTest, TheConfirmSoundPlaysForAControlAndAlwaysForTheOwnId) {
+    const HandlerCase& c = GetParam();
+    host::ScriptedHost::loginFails(host::classes::kRidiv);
+    host::ScriptedHost::loginFails(host::classes::kFacebook);
+    start();
+    TestDriver::step();
+    c.handler(login, c.withControl ? login : nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginHandlerSoundTest,
+                         ::testing::Values(HandlerCase{"RidivButton", HANDLER(loginRidiv), true, 1},
+                                           HandlerCase{"RidivCalled", HANDLER(loginRidiv), false, 0},
+                                           HandlerCase{"GoogleButton", HANDLER(loginGameCenter), true, 1},
+                                           HandlerCase{"GoogleCalled", HANDLER(loginGameCenter), false, 0},
+                                           HandlerCase{"GuestButton", HANDLER(loginGuest), true, 1},
+                                           HandlerCase{"GuestCalled", HANDLER(loginGuest), false, 0},
+                                           HandlerCase{"FacebookButton", HANDLER(loginFaceBook), true, 1},
+                                           HandlerCase{"FacebookCalled", HANDLER(loginFaceBook), false, 0},
+                                           HandlerCase{"OwnIdCalled", HANDLER(loginSelf), false, 1},
+                                           HandlerCase{"ChangeUserCalled", HANDLER(changeUser), false, 1},
+                                           HandlerCase{"ResetCalled", HANDLER(resetData), false, 1}),
+                         [](const ::testing::TestParamInfo<HandlerCase>& info) { return info.param.name; });
+
+TEST_F(LoginLayerTest, TheOwnIdLoginLooksUpTheStoredIdAsTypeFive) {
+    edition::set(edition::Japan);
+    GCInfo::getInstance()->setPlatformId("jp-3");
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    login->loginSelf(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    settle();
+    ASSERT_EQ(paths(), std::vector<std::string>{"2_search.php"});
+    EXPECT_EQ(last().body["platform_type"].asString(), "5");
+    EXPECT_EQ(last().body["platform_id"].asString(), "jp-3");
+    EXPECT_FALSE(last().body.isMember("device_id")) << "only editions 3 and 4 send the device";
+}
+
+// ----- New and known players -----
+
+TEST_F(LoginLayerTest, TheJapaneseSignUpReplacesTheNicknamePopUpAndItsCancelBringsTheFourButtons) {
+    edition::set(edition::Japan);
+    start();
+    TestDriver::step();
+    login->createProfile();
+    EXPECT_EQ(findNode<NickNameLayer>(login), nullptr);
+    NickNameLayerJp* jp = findNode<NickNameLayerJp>(login);
+    ASSERT_NE(jp, nullptr);
+    jp->cancel();
+    TestDriver::step();
+    for (const char* file : {"btn_selflogin_resetdata.png", "btn_selflogin_changeuser.png",
+                             "btn_selflogin_question.png", "btn_selflogin_startgame.png"})
+        EXPECT_NE(loginButton(file), nullptr) << file;
+}
+
+TEST_F(LoginLayerTest, AKnownPlayerReachesTheAppLoginSixTenthsOfASecondAfterThePurchaseScreen) {
+    host::ScriptedHost::ownList(Json::Value(Json::arrayValue));
+    start();
+    TestDriver::step();
+    login->checkPurchaseComplete();
+    ASSERT_NE(findNode<PurchaseCompleteLayer>(login), nullptr);
+    TestDriver::advance(0.55f);
+    EXPECT_TRUE(sent("4_app_login.php").empty());
+    TestDriver::advance(0.1f);
+    settle();
+    ASSERT_EQ(paths(), std::vector<std::string>{"4_app_login.php"});
+    EXPECT_EQ(last().body["user_id"].asString(), "");
+}
+
+TEST_F(LoginLayerTest, AnOwnedPurchaseIsDeliveredBeforeTheAppLogin) {
+    Json::Value owned(Json::arrayValue);
+    Json::Value p;
+    p["pid"] = "ruby_1";
+    p["orderId"] = "GPA.1";
+    p["data"] = "data-1";
+    p["sign"] = "sign-1";
+    owned.append(p);
+    host::ScriptedHost::ownList(owned);
+    answerWith("3_recharge.php", Reply{200, GameServerStub::frame(R"({"result":"0"})")});
+    GCInfo::getInstance()->setUserId("u-3");
+    GCInfo::getInstance()->setSession("s-3");
+    start();
+    TestDriver::step();
+    login->checkPurchaseComplete();
+    for (int i = 0; i < 30 && sent("4_app_login.php").empty(); ++i) {
+        TestDriver::advance(0.1f);
+        if (engine::HttpClient::getInstance()->getPendingCount() > 0) deliver();
+    }
+    EXPECT_EQ(paths(), (std::vector<std::string>{"3_recharge.php", "4_app_login.php"}));
+    EXPECT_TRUE(host::ScriptedHost::owned().empty()) << "the delivered purchase was consumed";
+}
+
+TEST_F(LoginLayerTest, GoGameLeavesTheBackKeyStackWithTheSessionAlreadyStored) {
+    storeTerms(true, true);
+    GCInfo::getInstance()->setUserId("u-8");
+    start();
+    TestDriver::step();
+    ASSERT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), login);
+    login->login();
+    settle();
+    EXPECT_EQ(GCInfo::getInstance()->getSession(), "sess-1");
+    EXPECT_NE(GCKeyBackManager::getInstance()->topKeyBackLayer(), login);
+    TestDriver::step(2);
+    EXPECT_EQ(findInRunningScene<LoginLayer>(), nullptr) << "the login scene was replaced";
+}
+
+// ----- The terms screen's edges -----
+
+TEST_F(TermsLayerTest, AnEmptyTableLeavesBothListsEmptyAndTheButtonsStillWork) {
+    GCClientTextDb* texts = GCClientTextDb::getInstance();
+    texts->releaseTermsData();
+    ASSERT_EQ(texts->getTemrsSize(), 0);
+    open();
+    int labels = 0;
+    std::function<void(engine::Node*, bool)> walk = [&](engine::Node* n, bool inList) {
+        inList = inList || dynamic_cast<GCScrollView*>(n) != nullptr;
+        if (inList && dynamic_cast<engine::Label*>(n)) ++labels;
+        for (engine::Node* c : n->getChildren()) walk(c, inList);
+    };
+    walk(terms, false);
+    EXPECT_EQ(labels, 0);
+    tapNode(terms->getLeftButton());
+    tapNode(terms->getRightButton());
+    TestDriver::advance(0.6f);
+    EXPECT_EQ(nexts, 1);
+    texts->loadTermsData();
+}
+
+TEST_F(TermsLayerTest, TheBackKeyIsNotHandled) {
+    open();
+    for (int code : {6, 47}) {
+        TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(code));
+        TestDriver::step();
+    }
+    EXPECT_EQ(terms->getParent(), scene);
+    EXPECT_TRUE(terms->getLeftButton()->isEnabled());
+    EXPECT_EQ(nexts, 0);
+    EXPECT_FALSE(stored("terms_left"));
+}
+
+// ----- The question mail's date and subject -----
+
+namespace {
+
+// A login layer whose mails are dated on a day of the test's choosing.
+class DatedLoginLayer : public LoginLayer {
+public:
+    static DatedLoginLayer* create() { return engine::createWithInit<DatedLoginLayer>(); }
+    std::time_t mailTime() const override { return testsupport::localNoon(2026, 1, 5); }
+};
+
+}  // namespace
+
+TEST_F(JpAccountTest, TheQuestionMailIsDatedByDayWithEmptyValuesAndAMismatchedTitleUnsubstituted) {
+    // A downloaded dictionary whose subject asks for two values.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + "files/gm/code_fix/text/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    const std::string dictionary = folder + "text.plist";
+    const std::pair<const char*, const char*> texts[] = {
+        {"mail_address", "help@shop.test"}, {"mail_title", "[%s] %s question"},
+        {"mail_msg_desc", "DESC"},          {"mail_msg_error_date", "WHEN"},
+        {"mail_msg_nick", "NICK"},          {"mail_msg_platform_id", "ID"},
+        {"mail_msg_model", "MODEL"},        {"mail_msg_platform", "OS"},
+        {"mail_msg_appversion", "VERSION"}, {"mail_msg_date", "DATE"}};
+    std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+    for (const auto& t : texts)
+        body += std::string("<key>") + t.first + "</key><string>" + t.second + "</string>";
+    body += "</dict></plist>\n";
+    ASSERT_TRUE(files->writeStringToFile(body, dictionary));
+    DownDic::destroyInstance();
+    host::ScriptedHost::deviceText("getModel", "Pixel 9");
+    host::ScriptedHost::deviceText("getAppName", "Shop");
+    host::ScriptedHost::deviceText("getAppVersionName", "2.1");
+    GCInfo::getInstance()->setUserNickName("");
+    GCInfo::getInstance()->setPlatformId("");
+    login = DatedLoginLayer::create();
+    scene->addChild(login);
+    TestDriver::step();
+    host::ScriptedHost::clearCalls();
+    engine::Journal::instance().clear("log");
+    login->question(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    auto mails = host::ScriptedHost::callsTo("gamecenter/jni/ShareJNI", "shareMail");
+    ASSERT_EQ(mails.size(), 1u);
+    ASSERT_EQ(mails[0].args.size(), 3u);
+    EXPECT_EQ(mails[0].args[0].s, "help@shop.test");
+    EXPECT_EQ(mails[0].args[1].s, "[%s] %s question");
+    EXPECT_EQ(mails[0].args[2].s,
+              "DESC\n\n\nWHEN\n\n\nNICK\n\n\nID\n\n\nMODEL\nPixel "
+              "9\n\nOS\nAndroid\n\nVERSION\n2.1\n\nDATE\n2026/1/5");
+    size_t mismatches = 0;
+    for (const std::string& line : engine::Journal::instance().lines("log"))
+        mismatches += line.find("does not match") != std::string::npos;
+    EXPECT_EQ(mismatches, 1u);
+    files->removeFile(dictionary);
+    DownDic::destroyInstance();
 }
