@@ -1,8 +1,13 @@
 #include "gamecenter/layer/LoginLayer.h"
 
+#include <ctime>
+#include <utility>
+
 #include "adaptor/GameAdaptor.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "base/util/OutsideUrl.h"
+#include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "db/InterfaceRecords.h"
@@ -10,6 +15,7 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Actions.h"
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
@@ -21,9 +27,11 @@
 #include "game/ui/popup/UserLoadCheckPopupLayerGl.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/LabelTypeManager.h"
+#include "gamecenter/dataDownLoad/GCDataVersion.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layer/NickNameLayerJp.h"
 #include "gamecenter/layer/SocialFriendsInviteJoinLayer.h"
@@ -41,6 +49,7 @@
 #include "platform/GuestManager.h"
 #include "platform/MyDevice.h"
 #include "platform/RidivManager.h"
+#include "platform/ShareManager.h"
 
 using engine::EventKeyboard;
 
@@ -192,7 +201,48 @@ void LoginLayer::exitGame() {
     GCCommonUtil::exitGame();
 }
 
+namespace {
+
+// The packaged data files and their folders, copied on a first run.
+constexpr const char* kPackagedData[4][2] = {
+    {"downLoadDb/DataVersionDb", "downLoadDb/"},
+    {"gc/db/GCDownDb", "gc/db/"},
+    {"gm/code_fix/data_db/data_db.sqlite", "gm/code_fix/data_db/"},
+    {"gm/code_fix/fran_db/fran_db.sqlite", "gm/code_fix/fran_db/"},
+};
+
+}  // namespace
+
+int LoginLayer::packagedDataVersion() const {
+    return GCInfo::getInstance()->getClientDbVersion();
+}
+
+bool LoginLayer::copyPackagedData() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string root = FileManager::getInstance()->getWritablePath() + "files/";
+    bool copied = true;
+    for (const auto& entry : kPackagedData) {
+        files->createDirectory(root + entry[1]);
+        if (!GCCommonUtil::copyFile((std::string("download/files/") + entry[0]).c_str(),
+                                    (root + entry[0]).c_str())) {
+            engine::log("LoginLayer: packaged data not copied: %s", entry[0]);
+            copied = false;
+        }
+    }
+    return copied;
+}
+
 void LoginLayer::checkDataVersion(const Json::Value& reply) {
+    // A first run with data files packaged: they count as current only when all four were copied;
+    // otherwise nothing is recorded and every file is downloaded.
+    const int packaged = packagedDataVersion();
+    if (engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", 0) == 0 && packaged > 0 &&
+        copyPackagedData()) {
+        if (GCDataVersionCopyManager* copy = GCDataVersionCopyManager::create()) {
+            addChild(copy);
+            copy->copy(packaged);
+        }
+    }
     if (GCDataVersionManager* manager = GCDataVersionManager::create(this, reply)) addChild(manager);
 }
 
@@ -680,11 +730,57 @@ void LoginLayer::deviceToPlatformLogoutCompleted(const Json::Value&) {
 }
 
 void LoginLayer::resetData(engine::Ref*, EventType) {
-    replyseam::note("LoginLayer", "resetData");
+    GameAdaptor::playEffectSound(kConfirmSound);
+    removePlatFormLogin();
+    gcShowPopUp(GCPopUp::create(
+        GCTextDb::getInstance()->getGameCenterText(722), [this] { resetDataYes(); },
+        [this] { showPlatFormLogin(); }));
 }
+
+void LoginLayer::resetDataYes() {
+    if (GCDataVersionResetManager* reset = GCDataVersionResetManager::create()) {
+        addChild(reset);
+        reset->reset();
+    }
+    GameAdaptor::GoLogin();
+}
+
 void LoginLayer::changeUser(engine::Ref*, EventType) {
-    replyseam::note("LoginLayer", "changeUser");
+    GameAdaptor::playEffectSound(kConfirmSound);
+    removePlatFormLogin();
+    if (IdChangeLayer* idLogin =
+            IdChangeLayer::create([this] { checkEventPushAccept(); }, [this] { showPlatFormLogin(); }))
+        gcShowPopUp(idLogin);
 }
+
+std::time_t LoginLayer::mailTime() const {
+    return std::time(nullptr);
+}
+
 void LoginLayer::question(engine::Ref*, EventType) {
-    replyseam::note("LoginLayer", "question");
+    const std::time_t now = mailTime();
+    std::tm local{};
+    localtime_r(&now, &local);
+    DownDic* dic = DownDic::getInstance();
+    MyDevice* device = MyDevice::getInstance();
+    GCInfo* info = GCInfo::getInstance();
+    const std::string date = fmtStr("%d/%d/%d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
+    const std::pair<const char*, std::string> blocks[8] = {
+        {"mail_msg_desc", ""},
+        {"mail_msg_error_date", ""},
+        {"mail_msg_nick", info->getUserNickName()},
+        {"mail_msg_platform_id", info->getPlatformId()},
+        {"mail_msg_model", device->getModel()},
+        {"mail_msg_platform", device->getPlatformName()},
+        {"mail_msg_appversion", device->getAppVersionName()},
+        {"mail_msg_date", date},
+    };
+    std::string body;
+    for (const auto& block : blocks) {
+        if (!body.empty()) body += "\n\n";
+        body += std::string(dic->get(block.first)) + "\n" + block.second;
+    }
+    // The subject's format is a downloaded text: a mismatch is logged and the text used as it is.
+    const std::string subject = fmtChecked(std::string(dic->get("mail_title")), device->getAppName());
+    ShareManager::getInstance()->shareMail(dic->get("mail_address"), subject, body);
 }

@@ -6,6 +6,7 @@
 
 #include <json/json.h>
 
+#include <ctime>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,8 @@ public:
     virtual void goAppStore();
     virtual void exitGame();
     virtual void checkDataVersion(const Json::Value& reply);
+    // The version of the data files packaged with the app (0 in this build).
+    virtual int packagedDataVersion() const;
     virtual void completeDataVersion();
     virtual void checkNoticeData();
 
@@ -96,10 +99,14 @@ public:
     virtual void setJsonDeviceToPlatformData(const Json::Value& reply);
     void deviceToPlatformLogout();
     void deviceToPlatformLogoutCompleted(const Json::Value& data);
-    // The Japanese edition's own-ID tools. Not built yet: each tap is recorded.
+    // The Japanese edition's own-ID tools: reset the data files, sign in with another ID, write to
+    // support.
     void resetData(engine::Ref* sender, EventType event);
+    void resetDataYes();
     void changeUser(engine::Ref* sender, EventType event);
     void question(engine::Ref* sender, EventType event);
+    // The time the question mail is dated with (now).
+    virtual std::time_t mailTime() const;
 
     int getLoginMode() const { return loginMode; }
     engine::Sprite* getNetworkIcon() const { return networkIcon; }
@@ -109,6 +116,8 @@ public:
     static const char* const kSheets[3];
 
 private:
+    // The four packaged data files into the writable folder; false when any copy failed.
+    bool copyPackagedData();
     // The account lookup of a platform login.
     void searchUser(int platformType, const std::string& platformId);
     // The device UUID as platform id, type 6.

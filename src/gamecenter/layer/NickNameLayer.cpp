@@ -29,6 +29,7 @@ constexpr const char* kNegativeSound = "gamecenter/sound/fx_ui_button_05_negativ
 constexpr int kAppUpdateImages = 0;
 constexpr int kFranchiseImages = 17;
 constexpr int kNicknameImages = 20;
+constexpr int kProfileImages = 4;
 
 std::string gcText(int no) {
     return GCTextDb::getInstance()->getGameCenterText(no);
@@ -54,10 +55,25 @@ void firstTimeExperience(const std::string& name) {
 
 // ----- The account popup frame -----
 
-bool GCAccountFrame::initFrameLayer() {
+bool GCAccountFrame::init() {
     if (!engine::LayerColor::init()) return false;
     GCKeyBackManager::getInstance()->addKeyBackLayer(this);
+    firstTimeExperience("join_try");
     return true;
+}
+
+void GCAccountFrame::signedUp() {
+    GCInfo::getInstance()->setLoginCreate(false);
+    if (GameManager::getInstance()->getLocaleType() == 3)
+        next();
+    else
+        nextAfter(283);
+}
+
+void GCAccountFrame::nextAfter(int text) {
+    retain();
+    std::shared_ptr<GCAccountFrame> keep(this, [](GCAccountFrame* layer) { layer->release(); });
+    gcShowPopUp(GCPopUp::create(gcText(text), [keep] { keep->next(); }));
 }
 
 void GCAccountFrame::setFrameImage(int titleText) {
@@ -131,20 +147,82 @@ void GCAccountFrame::clickClose(engine::Ref*, EventType) {
     cancel();
 }
 
+void GCAccountFrame::createEditImage(engine::Node* field, float right, float bottom) {
+    if (!field) return;
+    engine::Sprite* mark =
+        engine::Sprite::create(GCCommonUtil::gcImageFilePath(kProfileImages, "shop_pv_icon.png"));
+    if (!mark) return;
+    mark->setScale(0.5f);
+    const engine::Size m = mark->getContentSize();
+    mark->setPosition(field->getContentSize().width - m.width / 2 * 0.5f - right,
+                      m.height / 2 * 0.5f + bottom);
+    field->addChild(mark);
+}
+
+std::string GCAccountFrame::maskOf(const std::string& password) {
+    std::string masks;
+    for (long i = engine::StringUtils::getCharacterCountInUTF8String(password); i > 0; --i)
+        masks += GCEditBoxLayer::kMask;
+    return masks;
+}
+
+bool GCAccountFrame::isPasswordAllowed(const std::string& password) {
+    const long count = engine::StringUtils::getCharacterCountInUTF8String(password);
+    return static_cast<long>(password.size()) == count && count >= 6 && count <= 8;
+}
+
+engine::Label* GCAccountFrame::makeLabel(const std::string& text, int n, const engine::Size& box) {
+    return presetLabel(text, n, box);
+}
+
+void GCAccountFrame::setBalloon(int text) {
+    engine::Sprite* balloon =
+        engine::Sprite::create(GCCommonUtil::gcImageFilePath(kNicknameImages, "jpnewprofile_scrpy.png"));
+    if (!balloon || !frame) return;
+    balloon->setPosition(845, 689);
+    frame->addChild(balloon);
+    if (engine::Label* speech = presetLabel(gcText(text), 91, engine::Size(660, 0))) {
+        speech->setPosition(balloon->getContentSize().width / 2 + 26, balloon->getContentSize().height / 2);
+        balloon->addChild(speech);
+    }
+}
+
+engine::Node* GCAccountFrame::addButton(int text, float x, float y,
+                                        engine::extension::Control::Handler handler) {
+    engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
+        GCCommonUtil::gcImageFilePath(kAppUpdateImages, "btn_basic_normal.png"), gcText(text), preset(1),
+        this, handler);
+    if (!button) return nullptr;
+    button->setPosition(x, y);
+    frame->addChild(button);
+    return button;
+}
+
+void GCAccountFrame::addCaption(int text, float x, float y) {
+    if (engine::Label* caption = presetLabel(gcText(text), 93)) {
+        caption->setAnchorPoint(engine::Vec2(1, 0.5f));
+        caption->setPosition(x, y);
+        frame->addChild(caption);
+    }
+}
+
+LabelScale9Sprite* GCAccountFrame::addField(const engine::Size& size, float x, float y,
+                                            const std::function<void(engine::Ref*)>& tap) {
+    LabelScale9Sprite* field = GCCommonUtil::makeEmptyButtonWithLabelScale9Sprite(
+        GCCommonUtil::gcImageFilePath(kNicknameImages, "jpnewprofile_edit_table9.png"), size, "", preset(93),
+        tap);
+    if (!field) return nullptr;
+    field->setAnchorPoint(engine::Vec2(0, 0.5f));
+    field->setPosition(x, y);
+    createEditImage(field, 4, 8);
+    frame->addChild(field);
+    return field;
+}
+
 // ----- The nickname popup -----
 
 NickNameLayer* NickNameLayer::create(const Step& next, const Step& cancel) {
-    NickNameLayer* layer = engine::createWithInit<NickNameLayer>();
-    if (!layer) return nullptr;
-    layer->setSteps(next, cancel);
-    layer->setImage();
-    return layer;
-}
-
-bool NickNameLayer::init() {
-    if (!initFrameLayer()) return false;
-    firstTimeExperience("join_try");
-    return true;
+    return make<NickNameLayer>(next, cancel);
 }
 
 void NickNameLayer::setImage() {
@@ -170,13 +248,7 @@ void NickNameLayer::setImage() {
             hintLabel = hint;
         }
     }
-    if (engine::extension::ControlButton* submit = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(kAppUpdateImages, "btn_basic_normal.png"), gcText(20), preset(1),
-            this, cccontrol_selector(NickNameLayer::subMit))) {
-        submit->setPosition(1145, 240);
-        frame->addChild(submit);
-        submitButton = submit;
-    }
+    submitButton = addButton(20, 1145, 240, cccontrol_selector(NickNameLayer::subMit));
     if (engine::Label* note = presetLabel(gcText(270), 92)) {
         note->setPosition(890, 97);
         frame->addChild(note);
@@ -210,16 +282,9 @@ void NickNameLayer::subMit(engine::Ref*, EventType) {
 }
 
 void NickNameLayer::successNetwork() {
-    GCInfo::getInstance()->setLoginCreate(false);
-    if (GameManager::getInstance()->getLocaleType() == 3)
-        next();
-    else
-        welcome();
+    signedUp();
 }
 
 void NickNameLayer::welcome() {
-    // The welcome holds the way on: the nickname popup stays (under it) until its OK.
-    retain();
-    std::shared_ptr<NickNameLayer> keep(this, [](NickNameLayer* layer) { layer->release(); });
-    gcShowPopUp(GCPopUp::create(gcText(283), [keep] { keep->next(); }));
+    nextAfter(283);
 }

@@ -11,9 +11,11 @@
 #include "gamecenter/layerUtil/GCPopUp.h"
 
 class LabelSprite;
+class LabelScale9Sprite;
 namespace engine {
+class Label;
 class Scale9Sprite;
-}
+}  // namespace engine
 
 // The account popups' frame: the dim full-window layer on the back-key stack, the framed window
 // with its tab bar, title, close button and character.
@@ -22,6 +24,8 @@ public:
     using Step = std::function<void()>;
     using EventType = engine::extension::Control::EventType;
 
+    // The transparent full-window layer, on the back-key stack; reports "join_try".
+    bool init() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
     void onExit() override;
     void cancel(int tag) override;
@@ -34,11 +38,43 @@ public:
 
     engine::Scale9Sprite* getFrame() const { return frame; }
 
+    // The Japanese popups' pencil mark on a field, a quarter of its size in from the lower right.
+    static void createEditImage(engine::Node* field, float right, float bottom);
+    // A label of a preset in the frame's font, centred in its box.
+    static engine::Label* makeLabel(const std::string& text, int preset,
+                                    const engine::Size& box = engine::Size::ZERO);
+    // One mask per character of a password.
+    static std::string maskOf(const std::string& password);
+    // A password of 6 to 8 characters, each a single byte.
+    static bool isPasswordAllowed(const std::string& password);
+
 protected:
-    // The transparent full-window layer, on the back-key stack.
-    bool initFrameLayer();
+    // Creates a popup of class T with its steps and builds its screen.
+    template <class T>
+    static T* make(const Step& next, const Step& cancel) {
+        T* popup = engine::createWithInit<T>();
+        if (!popup) return nullptr;
+        popup->setSteps(next, cancel);
+        popup->setImage();
+        return popup;
+    }
+    // A sign-up succeeded: "login_create" is cleared; the next step at once in the global edition,
+    // after the welcome elsewhere.
+    void signedUp();
+    // A popup of this text over the running scene whose OK runs the next step; this popup stays
+    // under it until then.
+    void nextAfter(int text);
     // The frame with the title of this downloaded text.
     void setFrameImage(int titleText);
+    // The Japanese popups' speech balloon with a downloaded text.
+    void setBalloon(int text);
+    // A "btn_basic_normal.png" button with a downloaded caption.
+    engine::Node* addButton(int text, float x, float y, engine::extension::Control::Handler handler);
+    // A caption anchored at its middle right.
+    void addCaption(int text, float x, float y);
+    // A text field anchored at its middle left, with the pencil mark.
+    LabelScale9Sprite* addField(const engine::Size& size, float x, float y,
+                                const std::function<void(engine::Ref*)>& tap);
     void setSteps(const Step& next, const Step& cancel) {
         nextStep = next;
         cancelStep = cancel;
@@ -57,7 +93,6 @@ class NickNameLayer : public GCAccountFrame {
 public:
     static NickNameLayer* create(const Step& next = Step(), const Step& cancel = Step());
 
-    bool init() override;
     void setImage();
     void clickViisibleNickName(engine::Ref* sender);
     void subMit(engine::Ref* sender, EventType event);

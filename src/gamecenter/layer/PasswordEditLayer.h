@@ -1,17 +1,33 @@
-// Stand-in: PasswordEditLayer of the framework screens, with only what the landed code calls.
+// The Japanese edition's password popup: the signed-in account's ID and a new password, sent with
+// the session. It has a next step only: closing it runs nothing.
 #pragma once
 
 #include <functional>
+#include <string>
 
-#include "engine/Layer.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layer/NickNameLayer.h"
 
-class PasswordEditLayer : public engine::Layer {
+class PasswordEditLayer : public GCAccountFrame {
 public:
-    static PasswordEditLayer* create(const std::function<void()>& callback) {
-        return engine::createWithInit<PasswordEditLayer>(callback);
-    }
-    bool init(const std::function<void()>&) { return engine::Layer::init(); }
-    // Recorded: the router's call after the password was set.
-    virtual void successNetwork() { replyseam::note("PasswordEditLayer", "successNetwork"); }
+    static PasswordEditLayer* create(const std::function<void()>& next);
+
+    void setImage();
+    void clickVisiblePw(engine::Ref* sender);
+    void subMit(engine::Ref* sender, EventType event);
+    void complete(int tag, const std::string& text) override;
+    // The password was set.
+    virtual void successNetwork();
+    using GCAccountFrame::cancel;
+
+    engine::Label* getIdLabel() const { return idLabel; }
+    LabelScale9Sprite* getPwField() const { return pwField; }
+    engine::Node* getSubmitButton() const { return submitButton; }
+    engine::Node* getCancelButton() const { return cancelButton; }
+
+private:
+    engine::Label* idLabel = nullptr;
+    LabelScale9Sprite* pwField = nullptr;
+    engine::Node* submitButton = nullptr;
+    engine::Node* cancelButton = nullptr;
+    std::string password;
 };

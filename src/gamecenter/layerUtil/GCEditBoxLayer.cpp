@@ -58,11 +58,13 @@ void GCEditBoxLayer::createEditBox(GCEditBoxLayerDelegate* listener, const std::
     createEditBoxWithMaxLength(listener, 0, text, tag);
 }
 
-void GCEditBoxLayer::createEditBoxWithMaxLength(GCEditBoxLayerDelegate* listener, int limit,
-                                                const std::string& text, int tag) {
+namespace {
+
+void openEntry(GCEditBoxLayerDelegate* listener, int limit, const std::string& text, int tag, bool password) {
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
-    GCEditBoxLayer* layer = create(limit);
+    GCEditBoxLayer* layer = GCEditBoxLayer::create(limit);
     if (!scene || !layer) return;
+    if (password) layer->setPasswordForm();
     layer->setTag(tag);
     const Size& s = scene->getContentSize();
     layer->setPosition(Vec2(s.width / 2, s.height / 2));
@@ -70,6 +72,24 @@ void GCEditBoxLayer::createEditBoxWithMaxLength(GCEditBoxLayerDelegate* listener
     layer->setString(text.c_str());
     layer->refreshLengthLabel();
     scene->addChild(layer);
+}
+
+}  // namespace
+
+void GCEditBoxLayer::createEditBoxWithMaxLength(GCEditBoxLayerDelegate* listener, int limit,
+                                                const std::string& text, int tag) {
+    openEntry(listener, limit, text, tag, false);
+}
+
+void GCEditBoxLayer::createPasswordEditBox(GCEditBoxLayerDelegate* listener, const std::string& text,
+                                           int tag) {
+    openEntry(listener, 0, text, tag, true);
+}
+
+void GCEditBoxLayer::setPasswordForm() {
+    passwordForm = true;
+    if (editBox) editBox->setInputFlag(engine::ui::EditBox::InputFlag::PASSWORD);
+    setString(secret.c_str());
 }
 
 GCEditBoxLayer* GCEditBoxLayer::create(int limit) {
@@ -152,35 +172,43 @@ GCEditBoxLayer::~GCEditBoxLayer() {
 }
 
 void GCEditBoxLayer::setString(const char* text) {
-    if (text && *text) {
-        hasText = true;
+    hasText = text && *text;
+    if (passwordForm) {
+        secret = hasText ? text : "";
+        std::string masks;
+        for (int i = textfmt::utf8Count(secret.c_str()); i > 0; --i) masks += kMask;
+        textLabel->setString(masks);
+    } else if (hasText) {
         std::string copy = text;
         GCCommonUtil::changeString(copy, kRunLength);
         textLabel->setString(copy);
     } else {
-        hasText = false;
         textLabel->setString("");
     }
 }
 
 std::string GCEditBoxLayer::getString() const {
+    return passwordForm ? secret : textLabel->getString();
+}
+
+std::string GCEditBoxLayer::getShownString() const {
     return textLabel->getString();
 }
 
 void GCEditBoxLayer::refreshLengthLabel() {
-    const int n = textfmt::utf8Count(textLabel->getString().c_str());
+    const int n = textfmt::utf8Count(getString().c_str());
     lengthLabel->setString(countOnly() ? GCCommonUtil::fmtStr("(%d)", n)
                                        : GCCommonUtil::fmtStr("(%d / %d)", n, maxLength));
 }
 
 void GCEditBoxLayer::complete(engine::Ref*, EventType) {
-    if (textfmt::utf8Count(textLabel->getString().c_str()) <= 0) {
+    if (textfmt::utf8Count(getString().c_str()) <= 0) {
         if (GCPopUp* popup = GCPopUp::create(GCClientTextDb::getInstance()->getGameCenterText(548), nullptr))
             engine::Director::getInstance()->getRunningScene()->addChild(popup);
         return;
     }
     GameAdaptor::playEffectSound("gamecenter/sound/fx_ui_button_06_confirm.ogg");
-    if (delegate) delegate->complete(getTag(), hasText ? textLabel->getString() : std::string());
+    if (delegate) delegate->complete(getTag(), hasText ? getString() : std::string());
     close();
 }
 
@@ -197,7 +225,7 @@ void GCEditBoxLayer::close() {
 }
 
 void GCEditBoxLayer::editBoxEditingDidBegin(engine::ui::EditBox* box) {
-    box->setText(textLabel->getString().c_str());
+    box->setText(getString().c_str());
 }
 
 void GCEditBoxLayer::editBoxEditingDidEnd(engine::ui::EditBox* box) {

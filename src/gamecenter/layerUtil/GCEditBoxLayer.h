@@ -1,6 +1,7 @@
 // The framework's text-entry popup: a dimmed frame with a text box, OK and cancel. The engine's
 // edit box inside is invisible and only receives the typing; the popup shows the text in its own
-// wrapped label with a character counter, and reports OK or cancel to its listener by tag.
+// wrapped label with a character counter, and reports OK or cancel to its listener by tag. Its
+// password form shows masks instead of the text.
 #pragma once
 
 #include <string>
@@ -30,7 +31,11 @@ public:
     static void createEditBox(GCEditBoxLayerDelegate* delegate, const std::string& text, int tag);
     static void createEditBoxWithMaxLength(GCEditBoxLayerDelegate* delegate, int maxLength,
                                            const std::string& text, int tag);
+    // The password form: the engine's box takes a password and the label shows one mask per
+    // character; the text itself is kept apart and handed only to the listener.
+    static void createPasswordEditBox(GCEditBoxLayerDelegate* delegate, const std::string& text, int tag);
     static GCEditBoxLayer* create(int maxLength);
+    static constexpr const char* kMask = "\u25CF";
     ~GCEditBoxLayer() override;
 
     void setImage(int maxLength);
@@ -50,6 +55,10 @@ public:
     void editBoxReturn(engine::ui::EditBox* box) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
 
+    void setPasswordForm();
+    bool isPasswordForm() const { return passwordForm; }
+    // What the player sees in the box.
+    std::string getShownString() const;
     int getMaxLength() const { return maxLength; }
     engine::Label* getLengthLabel() const { return lengthLabel; }
     engine::ui::EditBox* getEditBox() const { return editBox; }
@@ -61,6 +70,8 @@ private:
     engine::Label* lengthLabel = nullptr;
     GCEditBoxLayerDelegate* delegate = nullptr;
     bool hasText = false;
+    bool passwordForm = false;
+    std::string secret;
     int maxLength = 100;
     engine::ui::EditBox* editBox = nullptr;
     bool onKeyBackStack = false;

@@ -124,8 +124,8 @@ int GCCommonUtil::roundUp(float value) {
     return value - whole > 0.0f ? whole + 1 : whole;
 }
 
-void GCCommonUtil::copyFile(const char* source, const char* destination) {
-    FileManager::getInstance()->copyFile(source, destination);
+bool GCCommonUtil::copyFile(const char* source, const char* destination) {
+    return FileManager::getInstance()->copyFile(source, destination);
 }
 
 void GCCommonUtil::removeDirWithCopy(int&, std::string oldFile, std::string source, std::string destination) {

@@ -63,8 +63,9 @@ public:
     // From the value truncated toward zero: +1 above .5 (round), +1 above 0 (roundUp).
     static int round(float value);
     static int roundUp(float value);
-    // Copies a packaged or plain file; a source that cannot be read leaves no destination.
-    static void copyFile(const char* source, const char* destination);
+    // Copies a packaged or plain file; false when it could not be read or written (a source that
+    // cannot be read leaves no destination).
+    static bool copyFile(const char* source, const char* destination);
     // Removes oldFile when it exists, then copies source to destination.
     static void removeDirWithCopy(int& unused, std::string oldFile, std::string source,
                                   std::string destination);

@@ -181,8 +181,12 @@ TEST_F(GCCommonUtilTest, CopiesReplaceTheDestinationOrLeaveNone) {
     // A missing source leaves no copy at all.
     GCCommonUtil::removeDirWithCopy(unused, w + "dst.bin", w + "missing.bin", w + "dst.bin");
     EXPECT_FALSE(files->isFileExist(w + "dst.bin"));
-    GCCommonUtil::copyFile((w + "missing.bin").c_str(), (w + "other.bin").c_str());
+    EXPECT_FALSE(GCCommonUtil::copyFile((w + "missing.bin").c_str(), (w + "other.bin").c_str()));
     EXPECT_FALSE(files->isFileExist(w + "other.bin"));
+    EXPECT_TRUE(GCCommonUtil::copyFile((w + "src.bin").c_str(), (w + "other.bin").c_str()));
+    EXPECT_EQ(files->getStringFromFile(w + "other.bin"), "new bytes");
+    // A destination folder that does not exist fails too.
+    EXPECT_FALSE(GCCommonUtil::copyFile((w + "src.bin").c_str(), (w + "no_folder/other.bin").c_str()));
     EXPECT_EQ(unused, 0);
 }
 

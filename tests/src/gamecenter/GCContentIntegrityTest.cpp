@@ -178,6 +178,10 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : range(160, 165)) used.push_back(no);
     for (int no : range(629, 636)) used.push_back(no);
     used.push_back(570);
+    // The login screens and the Japanese account popups.
+    for (int no : {33, 34, 268, 269, 270, 283, 349, 350, 351, 568, 722}) used.push_back(no);
+    for (int no : range(601, 615)) used.push_back(no);
+    for (int no : range(617, 621)) used.push_back(no);
     for (int no : used) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;

@@ -337,15 +337,23 @@ std::vector<RouteCase> routeCases() {
          {on("OptionConnectLayerKrFree", "setJsonDeviceToPlatformData", w)}},
         {"JpSignUpToNickName",
          SEND(requestJpSignUp(n, "n", 1, 1, "", "", nullptr, 0)),
-         make<NickNameLayerJp>(),
+         [] {
+             return static_cast<engine::Node*>(
+                 RecordingAccountPopUp<NickNameLayerJp>::create("NickNameLayerJp"));
+         },
          {on("NickNameLayerJp", "successNetwork")}},
         {"JpIdLogin",
          SEND(requestJpIdLogin(n, "i", "p")),
-         make<IdChangeLayer>(),
+         [] {
+             return static_cast<engine::Node*>(RecordingAccountPopUp<IdChangeLayer>::create("IdChangeLayer"));
+         },
          {on("IdChangeLayer", "successNetwork")}},
         {"JpSetPassword",
          SEND(requestJpSetPassword(n, "u", "p")),
-         [] { return static_cast<engine::Node*>(PasswordEditLayer::create(nullptr)); },
+         [] {
+             return static_cast<engine::Node*>(
+                 RecordingAccountPopUp<PasswordEditLayer>::create("PasswordEditLayer"));
+         },
          {on("PasswordEditLayer", "successNetwork")}},
         {"JpProfileEdit",
          SEND(requestJpProfileEdit(n, "n", "m", 0)),

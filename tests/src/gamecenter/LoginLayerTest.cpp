@@ -2,14 +2,17 @@
 // the platform login, the account lookup, the sign-up or the purchase screen, the app login and
 // the game.
 #include <algorithm>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "adaptor/GameAdaptor.h"
 #include "adaptor/GameCenterAdaptor.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "db/InterfaceRecords.h"
@@ -17,17 +20,23 @@
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/Texture2D.h"
+#include "engine/FileUtils.h"
+#include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "engine/ui/Control.h"
 #include "game/manager/ConfigManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/PurchaseCompleteLayer.h"
 #include "game/ui/popup/UserLoadCheckPopupLayerGl.h"
 #include "gamecenter/LabelSprite.h"
+#include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layer/NickNameLayerJp.h"
+#include "gamecenter/layer/PasswordEditLayer.h"
 #include "gamecenter/layer/PreLoginLayer.h"
 #include "gamecenter/layer/SocialFriendsInviteJoinLayer.h"
+#include "gamecenter/layer/SplashLayer.h"
 #include "gamecenter/layer/TermsLayer.h"
 #include "gamecenter/layerUtil/GCAppVersionPopUp.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
@@ -37,10 +46,16 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "gamecenter/util/GCTextRecords.h"
+#include "network/HttpClientHelper.h"
+#include "platform/FacebookManager.h"
+#include "platform/GameCenterManager.h"
 #include "platform/GuestManager.h"
 #include "platform/RidivManager.h"
 #include "scene/Intro.h"
+#include "src/support/LocalTime.h"
 #include "src/support/SceneQuery.h"
+#include "src/support/TestGame.h"
+#include "support/GameServerStub.h"
 
 namespace {
 
@@ -59,6 +74,14 @@ void tapNode(engine::Node* node) {
     ASSERT_NE(node, nullptr);
     const engine::Size s = node->getContentSize();
     TestDriver::tap(node->convertToWorldSpace(engine::Vec2(s.width / 2, s.height / 2)));
+}
+
+// Whether the settings file, once written out, holds the text.
+bool settingsHold(const std::string& text) {
+    engine::UserDefault* store = engine::UserDefault::getInstance();
+    store->flush();
+    return engine::FileUtils::getInstance()->getStringFromFile(store->getFilePath()).find(text) !=
+           std::string::npos;
 }
 
 bool iconShows(const LoginLayer* login, const std::string& file) {
@@ -406,6 +429,14 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     engine::Node* ridiv = loginButton("btn_ridivlogin.png");
     ASSERT_NE(ridiv, nullptr);
     ASSERT_TRUE(shoot("login_button.png", shot));
+    const engine::Color4B button = TestDriver::pixelAt(ridiv->convertToWorldSpace(
+        engine::Vec2(ridiv->getContentSize().width / 2, ridiv->getContentSize().height / 2)));
+    EXPECT_LT(button.r, 60);
+    EXPECT_GT(button.b, 200) << "the Ridiv button's blue";
+    const engine::Color4B bg = TestDriver::pixelAt(engine::Vec2(400, 600));
+    EXPECT_GT(bg.g, 170);
+    EXPECT_GT(bg.b, 210);
+    EXPECT_GT(bg.r, 110) << "the login background's pale blue";
     tapNode(ridiv);
     settle();
     EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 4);
@@ -435,6 +466,11 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     EXPECT_EQ(paths(),
               (std::vector<std::string>{"1_issue.php", "1_update.php", "3_notify.php", "2_search.php",
                                         "2_signup.php", "4_set_option.php", "4_app_login.php"}));
+    ASSERT_EQ(sent("2_search.php").size(), 1u);
+    EXPECT_EQ(sent("2_search.php")[0].body["platform_type"].asString(), "4");
+    EXPECT_EQ(sent("2_search.php")[0].body["platform_id"].asString(), "r-1");
+    ASSERT_EQ(sent("4_app_login.php").size(), 1u);
+    EXPECT_EQ(sent("4_app_login.php")[0].body["user_id"].asString(), "new-7");
     GCInfo* info = GCInfo::getInstance();
     EXPECT_EQ(info->getUserId(), "new-7");
     EXPECT_EQ(info->getPlatformType(), 4);
@@ -464,6 +500,10 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
                                                 "4_app_login.php"}));
     EXPECT_EQ(info->getSession(), "sess-2");
     EXPECT_NE(findInRunningScene<Intro>(), nullptr);
+    for (const char* secret : {"sess-1", "sess-2"}) {
+        EXPECT_FALSE(logged(secret)) << secret;
+        EXPECT_FALSE(settingsHold(secret)) << secret;
+    }
 }
 
 // ----- The terms screen -----
@@ -941,4 +981,900 @@ TEST_F(LoginLayerTest, TheGuestQuestionAndTheFacebookLoginCalledDirectly) {
     EXPECT_EQ(GCInfo::getInstance()->getPlatformId(), "fb-1");
     ASSERT_FALSE(seen().empty());
     EXPECT_EQ(last().path, "/game/2_search.php");
+}
+
+// ----- First-run copy -----
+
+struct CopyCase {
+    const char* name;
+    int packaged;
+    bool oneFails;
+    int key;  // "downLoadKey" afterwards
+};
+
+// A login layer with data files packaged at a version of the test's choosing.
+class PackagedLoginLayer : public LoginLayer {
+public:
+    static PackagedLoginLayer* create(int version) {
+        PackagedLoginLayer* layer = engine::createWithInit<PackagedLoginLayer>();
+        if (layer) layer->version = version;
+        return layer;
+    }
+    int packagedDataVersion() const override { return version; }
+
+private:
+    int version = 0;
+};
+
+class LoginCopyTest : public LoginLayerTest, public ::testing::WithParamInterface<CopyCase> {};
+
+TEST_P(LoginCopyTest, ThePackagedVersionIsRecordedOnlyWhenAllFourFilesWereCopied) {
+    const CopyCase& c = GetParam();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string root = FileManager::getInstance()->getWritablePath() + "files/";
+    const char* const copies[4] = {"downLoadDb/DataVersionDb", "gc/db/GCDownDb",
+                                   "gm/code_fix/data_db/data_db.sqlite",
+                                   "gm/code_fix/fran_db/fran_db.sqlite"};
+    for (const char* file : {copies[0], copies[2], copies[3]}) files->removeFile(root + file);
+    // A folder where the last file goes makes its copy fail.
+    if (c.oneFails) {
+        ASSERT_TRUE(files->createDirectory(root + copies[3] + "/"));
+    }
+    engine::UserDefault::getInstance()->setIntegerForKey("downLoadKey", 0);
+    login = PackagedLoginLayer::create(c.packaged);
+    scene->addChild(login);
+    TestDriver::step();
+    login->checkDataVersion(parse(versionReply()));
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", -1), c.key);
+    const bool copied = c.packaged > 0;
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(files->isFileExist(root + copies[i]), copied || i == 1) << copies[i];
+    if (copied && !c.oneFails) {
+        EXPECT_EQ(files->getFileSize(root + copies[3]),
+                  files->getFileSize(files->fullPathForFilename(std::string("download/files/") + copies[3])));
+    }
+    EXPECT_EQ(logged("packaged data not copied"), c.oneFails);
+    // The file manager's folder outlives the test: the copies go.
+    for (const char* file : {copies[0], copies[2]}) files->removeFile(root + file);
+    if (c.oneFails)
+        files->removeDirectory(root + copies[3] + "/");
+    else
+        files->removeFile(root + copies[3]);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginCopyTest,
+                         ::testing::Values(CopyCase{"NothingPackaged", 0, false, 0},
+                                           CopyCase{"AllFourCopied", 3, false, 3},
+                                           CopyCase{"OneCopyFails", 3, true, 0}),
+                         [](const ::testing::TestParamInfo<CopyCase>& info) { return info.param.name; });
+
+// ----- The Japanese account popups -----
+
+namespace {
+
+std::string repeat(const std::string& unit, int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i) out += unit;
+    return out;
+}
+
+std::string jpText(int no) {
+    return GCTextDb::getInstance()->getGameCenterText(no);
+}
+
+int labelsWith(engine::Node* node, const std::string& text) {
+    int n = 0;
+    if (auto* label = dynamic_cast<engine::Label*>(node)) n += label->getString() == text;
+    for (engine::Node* child : node->getChildren()) n += labelsWith(child, text);
+    return n;
+}
+
+}  // namespace
+
+class JpAccountTest : public LoginLayerTest {
+protected:
+    void SetUp() override {
+        LoginLayerTest::SetUp();
+        edition::set(2);
+        GCInfo::getInstance()->setPlatformId("");
+        // The chain waits 0.3 s before its first request; these tests stay short of it.
+        storeTerms(true, true);
+    }
+    // Taps a field, types into the text entry it opens and confirms it; returns the entry's
+    // password form flag.
+    bool enter(engine::Node* field, const std::string& text) {
+        tapNode(field);
+        TestDriver::step();
+        GCEditBoxLayer* entry = findNode<GCEditBoxLayer>(scene);
+        EXPECT_NE(entry, nullptr);
+        if (!entry) return false;
+        entry->getEditBox()->openKeyboard();
+        EXPECT_TRUE(TestDriver::typeText(text));
+        const bool password = entry->isPasswordForm();
+        if (password) {
+            EXPECT_EQ(entry->getShownString(), GCAccountFrame::maskOf(text));
+        }
+        entry->complete(nullptr, GCEditBoxLayer::EventType::TOUCH_UP_INSIDE);
+        TestDriver::step();
+        return password;
+    }
+};
+
+struct IdCase {
+    const char* name;
+    int idLength;
+    const char* password;
+    bool sent;
+};
+
+class IdChangeSubmitTest : public JpAccountTest, public ::testing::WithParamInterface<IdCase> {};
+
+TEST_P(IdChangeSubmitTest, OnlySixteenCharacterIdsAndSixToEightByteCharacterPasswordsAreSent) {
+    const IdCase& c = GetParam();
+    IdChangeLayer* popup = IdChangeLayer::create(nullptr, nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    EXPECT_FALSE(enter(popup->getIdField(), repeat("a", c.idLength)));
+    if (*c.password) {
+        EXPECT_TRUE(enter(popup->getPwField(), c.password));
+    }
+    EXPECT_EQ(std::string(popup->getPwField()->getString()), GCAccountFrame::maskOf(c.password));
+    tapNode(popup->getSubmitButton());
+    settle(2);
+    EXPECT_EQ(sent("102_login.php").size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(labelsWith(scene, jpText(621)), c.sent ? 0 : 1) << "one refusal for any wrong part";
+    if (c.sent) {
+        EXPECT_EQ(last().body["platform_id"].asString(), repeat("a", 16));
+        EXPECT_EQ(last().body["platform_pw"].asString(), c.password);
+    }
+    if (c.sent) {
+        EXPECT_FALSE(logged(c.password)) << "the password is masked in the log";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, IdChangeSubmitTest,
+    ::testing::Values(IdCase{"Id15", 15, "abcdef", false}, IdCase{"Id16", 16, "abcdef", true},
+                      IdCase{"Id17", 17, "abcdef", false}, IdCase{"Pw5", 16, "abcde", false},
+                      IdCase{"Pw8", 16, "abcdefgh", true}, IdCase{"Pw9", 16, "abcdefghi", false},
+                      IdCase{"PwFullWidthDigit", 16, "abcde\xEF\xBC\x91", false},
+                      IdCase{"BothWrong", 15, "abc", false}),
+    [](const ::testing::TestParamInfo<IdCase>& info) { return info.param.name; });
+
+TEST_F(JpAccountTest, TheIdLoginReopensTheMaskedPasswordAndSignsInWithoutAWelcome) {
+    int nexts = 0, cancels = 0;
+    IdChangeLayer* popup = IdChangeLayer::create([&nexts] { ++nexts; }, [&cancels] { ++cancels; });
+    scene->addChild(popup);
+    TestDriver::step();
+    enter(popup->getIdField(), repeat("k", 16));
+    enter(popup->getPwField(), "secret1");
+    tapNode(popup->getPwField());
+    TestDriver::step();
+    GCEditBoxLayer* entry = findNode<GCEditBoxLayer>(scene);
+    ASSERT_NE(entry, nullptr);
+    EXPECT_EQ(entry->getShownString(), GCAccountFrame::maskOf("secret1")) << "reopened with masks only";
+    EXPECT_EQ(entry->getString(), "secret1");
+    EXPECT_EQ(entry->getEditBox()->getInputFlag(), engine::ui::EditBox::InputFlag::PASSWORD);
+    entry->cancel(nullptr, GCEditBoxLayer::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("login_jp_idchange.png", shot));
+    engine::Node* field = popup->getPwField();
+    const engine::Color4B inField = TestDriver::pixelAt(field->convertToWorldSpace(engine::Vec2(8, 40)));
+    EXPECT_GT(inField.r, 200) << "the white field";
+    answerJson("102_login.php", R"({"result":"0","platform_id":"kkkk","user_id":"u-77","nickname":"Aki"})");
+    tapNode(popup->getSubmitButton());
+    settle();
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(cancels, 0);
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 5);
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), "u-77");
+    EXPECT_FALSE(popupShows(jpText(283))) << "no welcome";
+    EXPECT_EQ(findNode<IdChangeLayer>(scene), nullptr);
+    EXPECT_FALSE(logged("secret1"));
+    EXPECT_FALSE(settingsHold("secret1"));
+}
+
+TEST(NickNameLayerJpDate, LeapYearsMonthLengthsAndIncompleteDates) {
+    struct Row {
+        int y, m, d;
+        bool ok;
+    };
+    const Row rows[] = {{2000, 2, 29, true},  {2004, 2, 29, true}, {1900, 2, 29, false}, {2001, 2, 29, false},
+                        {1990, 4, 31, false}, {1990, 4, 30, true}, {0, 2, 31, true},     {1990, 0, 31, true},
+                        {1990, 2, 0, true},   {1990, 12, 31, true}};
+    for (const Row& r : rows)
+        EXPECT_EQ(NickNameLayerJp::checkDate(r.y, r.m, r.d), r.ok) << r.y << "-" << r.m << "-" << r.d;
+}
+
+class NickNameJpTest : public JpAccountTest {
+protected:
+    void pick(NickNameLayerJp* popup, int part, int value) {
+        GCScrollView* list = popup->getPickerList(part);
+        ASSERT_NE(list, nullptr);
+        for (engine::Node* row : list->getItems())
+            for (engine::Node* item : row->getChildren())
+                if (item->getTag() == value) {
+                    if (part == 0) popup->clickBirthYear(item);
+                    if (part == 1) popup->clickBirthMonth(item);
+                    if (part == 2) popup->clickBirthDay(item);
+                    return;
+                }
+        FAIL() << "no value " << value << " in list " << part;
+    }
+};
+
+struct SignUpCase {
+    const char* name;
+    int y, m, d;
+    const char* nick;
+    int refusal;  // 0: sent
+    int birth;
+};
+
+class NickNameJpSubmitTest : public NickNameJpTest, public ::testing::WithParamInterface<SignUpCase> {};
+
+TEST_P(NickNameJpSubmitTest, TheDateIsTestedFirstThenTheName) {
+    const SignUpCase& c = GetParam();
+    NickNameLayerJp* popup = NickNameLayerJp::create(nullptr, nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    if (*c.nick) enter(popup->getNameField(), c.nick);
+    pick(popup, 0, c.y);
+    pick(popup, 1, c.m);
+    pick(popup, 2, c.d);
+    tapNode(popup->getSubmitButton());
+    settle(2);
+    EXPECT_EQ(sent("102_signup.php").size(), c.refusal ? 0u : 1u);
+    if (c.refusal) {
+        EXPECT_EQ(labelsWith(scene, jpText(c.refusal)), 1);
+    } else {
+        EXPECT_EQ(last().body["nickname"].asString(), c.nick);
+        EXPECT_EQ(last().body["birth"].asString(), std::to_string(c.birth));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NickNameJpSubmitTest,
+    ::testing::Values(SignUpCase{"Date19900507", 1990, 5, 7, "\xE3\x81\x82\xE3\x81\x84", 0, 19900507},
+                      SignUpCase{"NoMonthSendsZero", 1990, 0, 7, "\xE3\x81\x82\xE3\x81\x84", 0, 0},
+                      SignUpCase{"Feb29Of2000", 2000, 2, 29, "ab", 0, 20000229},
+                      SignUpCase{"Feb29Of2001", 2001, 2, 29, "ab", 568, 0},
+                      SignUpCase{"April31", 1990, 4, 31, "ab", 568, 0},
+                      SignUpCase{"DateBeforeName", 2001, 2, 29, "a", 568, 0},
+                      SignUpCase{"OneAsciiLetter", 0, 0, 0, "a", 619, 0},
+                      SignUpCase{"OneThreeByteCharacter", 0, 0, 0, "\xE3\x81\x82", 0, 0},
+                      SignUpCase{"SevenCharacters", 0, 0, 0, "abcdefg", 0, 0},
+                      SignUpCase{"EightCharacters", 0, 0, 0, "abcdefgh", 619, 0}),
+    [](const ::testing::TestParamInfo<SignUpCase>& info) { return info.param.name; });
+
+TEST_F(NickNameJpTest, TheYearListThePlaceholderAndATapOutsideAPicker) {
+    NickNameLayerJp* popup = NickNameLayerJp::create(nullptr, nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const int year = local.tm_year + 1900;
+    GCScrollView* years = popup->getPickerList(0);
+    ASSERT_EQ(years->getItemSize(), 101);
+    EXPECT_EQ(years->getItemIndex(0)->getChildren().at(0)->getTag(), 0);
+    EXPECT_TRUE(gctest::hasLabel(years->getItemIndex(0), "-"));
+    EXPECT_EQ(years->getItemIndex(1)->getChildren().at(0)->getTag(), year - 1);
+    EXPECT_EQ(years->getItemIndex(100)->getChildren().at(0)->getTag(), year - 100);
+    EXPECT_EQ(popup->getPickerList(1)->getItemSize(), 13);
+    EXPECT_EQ(popup->getPickerList(2)->getItemSize(), 32);
+    for (int part = 0; part < 3; ++part) {
+        EXPECT_FALSE(popup->getPicker(part)->isVisible());
+        EXPECT_EQ(popup->getDateLabel(part)->getString(), "-");
+    }
+    EXPECT_TRUE(popup->getPlaceholderLabel()->isVisible());
+    enter(popup->getNameField(), "Hana");
+    EXPECT_FALSE(popup->getPlaceholderLabel()->isVisible());
+    EXPECT_EQ(popup->getNameLabel()->getString(), "Hana");
+    popup->complete(0, "");
+    EXPECT_TRUE(popup->getPlaceholderLabel()->isVisible());
+    pick(popup, 1, 5);
+    EXPECT_EQ(popup->getDateLabel(1)->getString(), "5");
+    popup->clickVisibleBirthMonthList(nullptr);
+    EXPECT_TRUE(popup->getPicker(1)->isVisible());
+    TestDriver::tap(engine::Vec2(10, 10));
+    TestDriver::step();
+    EXPECT_FALSE(popup->getPicker(1)->isVisible()) << "a tap outside hides the picker";
+    EXPECT_EQ(popup->getDateLabel(1)->getString(), "5") << "and keeps the value";
+}
+
+struct PasswordCase {
+    const char* name;
+    const char* password;
+    bool sent;
+};
+
+class PasswordEditSubmitTest : public JpAccountTest, public ::testing::WithParamInterface<PasswordCase> {};
+
+TEST_P(PasswordEditSubmitTest, SixToEightSingleByteCharactersAreSentWithTheSession) {
+    const PasswordCase& c = GetParam();
+    GCInfo::getInstance()->setUserId("u-5");
+    GCInfo::getInstance()->setSession("sess-5");
+    PasswordEditLayer* popup = PasswordEditLayer::create(nullptr);
+    scene->addChild(popup);
+    TestDriver::step();
+    if (*c.password) {
+        EXPECT_TRUE(enter(popup->getPwField(), c.password));
+    }
+    tapNode(popup->getSubmitButton());
+    settle(2);
+    EXPECT_EQ(sent("114_set_passwd.php").size(), c.sent ? 1u : 0u);
+    EXPECT_EQ(labelsWith(scene, jpText(620)), c.sent ? 0 : 1);
+    if (c.sent) {
+        EXPECT_EQ(last().body["user_id"].asString(), "u-5");
+        EXPECT_EQ(last().body["passwd"].asString(), c.password);
+        EXPECT_EQ(last().body["session"].asString(), "sess-5");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, PasswordEditSubmitTest,
+    ::testing::Values(PasswordCase{"Five", "abcde", false}, PasswordCase{"Six", "abcdef", true},
+                      PasswordCase{"Eight", "abcdefgh", true}, PasswordCase{"Nine", "abcdefghi", false},
+                      PasswordCase{"MultiByte", "abcd\xC3\xA9", false}, PasswordCase{"Empty", "", false}),
+    [](const ::testing::TestParamInfo<PasswordCase>& info) { return info.param.name; });
+
+TEST_F(JpAccountTest, ThePasswordPopUpShowsTheIdClosesWithoutACallbackAndConfirmsASetPassword) {
+    int nexts = 0;
+    GCInfo::getInstance()->setPlatformId("");
+    GCInfo::getInstance()->setSession("sess-5");
+    PasswordEditLayer* bare = PasswordEditLayer::create([&nexts] { ++nexts; });
+    scene->addChild(bare);
+    TestDriver::step();
+    EXPECT_EQ(bare->getIdLabel()->getString(), ": ");
+    tapNode(bare->getCancelButton());
+    TestDriver::step();
+    EXPECT_EQ(findNode<PasswordEditLayer>(scene), nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_05_negative.ogg"), 1u);
+    EXPECT_EQ(nexts, 0);
+
+    GCInfo::getInstance()->setPlatformId("ABCD1234EFGH5678");
+    PasswordEditLayer* popup = PasswordEditLayer::create([&nexts] { ++nexts; });
+    scene->addChild(popup);
+    TestDriver::step();
+    EXPECT_EQ(popup->getIdLabel()->getString(), ": ABCD1234EFGH5678");
+    popup->clickClose(nullptr, GCAccountFrame::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_EQ(findNode<PasswordEditLayer>(scene), nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_05_negative.ogg"), 2u);
+    EXPECT_EQ(nexts, 0);
+
+    popup = PasswordEditLayer::create([&nexts] { ++nexts; });
+    scene->addChild(popup);
+    TestDriver::step();
+    enter(popup->getPwField(), "pass1234");
+    answerJson("114_set_passwd.php", R"({"result":"0"})");
+    tapNode(popup->getSubmitButton());
+    settle();
+    EXPECT_TRUE(popupShows(jpText(618)));
+    EXPECT_NE(findNode<PasswordEditLayer>(scene), nullptr) << "stays until the OK";
+    GCPopUp* done = nullptr;
+    for (engine::Node* child : scene->getChildren())
+        if (auto* p = dynamic_cast<GCPopUp*>(child)) done = p;
+    ASSERT_NE(done, nullptr);
+    done->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_EQ(nexts, 1);
+    EXPECT_EQ(findNode<PasswordEditLayer>(scene), nullptr);
+    EXPECT_FALSE(logged("pass1234"));
+    EXPECT_FALSE(settingsHold("pass1234"));
+    EXPECT_FALSE(logged("sess-5")) << "nor the session it went with";
+}
+
+// ----- Splash -----
+
+TEST_F(GCSceneTest, TheSplashCrossFadesItsLogosAndOpensTheLoginSceneAtTwoSeconds) {
+    SplashLayer* splash = SplashLayer::create();
+    ASSERT_NE(splash, nullptr);
+    scene->addChild(splash);
+    TestDriver::step();
+    const std::string first = splash->getBackSprite()->getTexture()->getPath();
+    EXPECT_NE(first.find("logo_1.png"), std::string::npos);
+    TestDriver::advance(0.9f);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene);
+    TestDriver::advance(0.35f);
+    EXPECT_NE(splash->getBackSprite()->getTexture()->getPath().find("logo_2.png"), std::string::npos);
+    EXPECT_LT(splash->getFrontSprite()->getOpacity(), 255) << "the first logo fades out";
+    TestDriver::advance(0.6f);
+    EXPECT_EQ(engine::Director::getInstance()->getRunningScene(), scene) << "still the splash at 1.85 s";
+    TestDriver::advance(0.25f);
+    TestDriver::step();
+    engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(now, scene);
+    EXPECT_NE(findNode<LoginLayer>(now), nullptr);
+}
+
+TEST_F(GCSceneTest, ATouchOnTheSplashOpensTheLoginSceneAtOnce) {
+    SplashLayer* splash = SplashLayer::create();
+    scene->addChild(splash);
+    TestDriver::step();
+    TestDriver::tap(engine::Vec2(300, 300));
+    TestDriver::step();
+    engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(now, scene);
+    EXPECT_NE(findNode<LoginLayer>(now), nullptr);
+}
+
+// ----- The Japanese own-ID tools -----
+
+TEST_F(JpAccountTest, ChangeUserOpensTheIdLoginWhoseCancelBringsTheButtonsBack) {
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    tapNode(loginButton("btn_selflogin_changeuser.png"));
+    TestDriver::step();
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    IdChangeLayer* popup = findNode<IdChangeLayer>(scene);
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 1u);
+    popup->cancel();
+    TestDriver::step();
+    EXPECT_NE(loginButton("btn_selflogin_startgame.png"), nullptr);
+}
+
+TEST_F(JpAccountTest, ChangeUserSuccessGoesThroughTheConsentToTheAppLogin) {
+    start();
+    TestDriver::step();
+    login->changeUser(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    IdChangeLayer* popup = findNode<IdChangeLayer>(scene);
+    ASSERT_NE(popup, nullptr);
+    answerJson("102_login.php", R"({"result":"0","platform_id":"kkkk","user_id":"u-77","nickname":"Aki"})");
+    enter(popup->getIdField(), repeat("k", 16));
+    enter(popup->getPwField(), "abcdef");
+    tapNode(popup->getSubmitButton());
+    settle();
+    GCEventPushAcceptPopUp* consent = findNode<GCEventPushAcceptPopUp>(scene);
+    ASSERT_NE(consent, nullptr) << "the push consent follows";
+}
+
+TEST_F(JpAccountTest, ResetAsksAndNoBringsTheButtonsBackYesForgetsTheDataAndLogsInAgain) {
+    engine::UserDefault::getInstance()->setIntegerForKey("downLoadKey", 4);
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    tapNode(loginButton("btn_selflogin_resetdata.png"));
+    TestDriver::step();
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    GCPopUp* ask = findNode<GCPopUp>(scene);
+    ASSERT_NE(ask, nullptr);
+    EXPECT_TRUE(popupShows(jpText(722)));
+    ask->clickClose(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_NE(loginButton("btn_selflogin_resetdata.png"), nullptr);
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", 0), 4);
+
+    tapNode(loginButton("btn_selflogin_resetdata.png"));
+    TestDriver::step();
+    ask = findNode<GCPopUp>(scene);
+    ASSERT_NE(ask, nullptr);
+    ask->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", -1), 0);
+    TestDriver::advance(0.6f);
+    TestDriver::step();
+    engine::Scene* now = engine::Director::getInstance()->getRunningScene();
+    EXPECT_NE(now, scene) << "GoLogin replaced the scene";
+}
+
+TEST_F(JpAccountTest, TheQuestionMailCarriesTheStoredDetailsAndAnUnsubstitutedTitleOnAMismatch) {
+    host::ScriptedHost::deviceText("getModel", "Pixel 9");
+    host::ScriptedHost::deviceText("getAppName", "Shop");
+    host::ScriptedHost::deviceText("getAppVersionName", "2.1");
+    GCInfo::getInstance()->setUserNickName("Hana");
+    GCInfo::getInstance()->setPlatformId("ID-1");
+    start();
+    TestDriver::step();
+    host::ScriptedHost::clearCalls();
+    login->question(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    auto mails = host::ScriptedHost::callsTo("gamecenter/jni/ShareJNI", "shareMail");
+    ASSERT_EQ(mails.size(), 1u);
+    DownDic* dic = DownDic::getInstance();
+    ASSERT_EQ(mails[0].args.size(), 3u);
+    EXPECT_EQ(mails[0].args[0].s, dic->get("mail_address"));
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    const std::string date = std::to_string(local.tm_year + 1900) + "/" + std::to_string(local.tm_mon + 1) +
+                             "/" + std::to_string(local.tm_mday);
+    const std::string body =
+        std::string(dic->get("mail_msg_desc")) + "\n\n\n" + dic->get("mail_msg_error_date") + "\n\n\n" +
+        dic->get("mail_msg_nick") + "\nHana\n\n" + dic->get("mail_msg_platform_id") + "\nID-1\n\n" +
+        dic->get("mail_msg_model") + "\nPixel 9\n\n" + dic->get("mail_msg_platform") + "\nAndroid\n\n" +
+        dic->get("mail_msg_appversion") + "\n2.1\n\n" + dic->get("mail_msg_date") + "\n" + date;
+    EXPECT_EQ(mails[0].args[2].s, body);
+    EXPECT_EQ(mails[0].args[1].s, "[Shop] " + std::string(dic->get("mail_title")).substr(5));
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), 0u);
+}
+
+// ----- The system check's answers -----
+
+struct SystemCase {
+    const char* name;
+    const char* reply;  // nullptr: a reply that cannot be read
+    bool page, closeButton, gameButton, versionSent, errorPopUp;
+};
+
+class LoginSystemTest : public LoginLayerTest, public ::testing::WithParamInterface<SystemCase> {};
+
+TEST_P(LoginSystemTest, TheSystemCheckShowsItsPageGoesOnOrStops) {
+    const SystemCase& c = GetParam();
+    if (c.reply)
+        answerJson("1_issue.php", c.reply);
+    else
+        answerWith("1_issue.php", Reply{200, "not a reply"});
+    storeTerms(true, true);
+    start();
+    TestDriver::advance(0.35f);
+    settle();
+    GCSystemWebViewLayer* page = findNode<GCSystemWebViewLayer>(scene);
+    EXPECT_EQ(page != nullptr, c.page);
+    if (page) {
+        EXPECT_EQ(page->getCloseButton() != nullptr, c.closeButton);
+        EXPECT_EQ(page->getGoGameButton() != nullptr, c.gameButton);
+        EXPECT_EQ(page->getParent() == login, c.reply != nullptr)
+            << "an unreadable reply's page is on the scene";
+    }
+    EXPECT_EQ(!sent("1_update.php").empty(), c.versionSent);
+    EXPECT_EQ(findNode<GCPopUp>(scene) != nullptr, c.errorPopUp);
+    EXPECT_EQ(login->getPlatformLoginLayer() != nullptr, c.versionSent) << "the buttons only past the check";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginSystemTest,
+    ::testing::Values(
+        SystemCase{"CloseOnly", R"({"result":"0","url":"https://n/sys","btn_ok":"1","btn_game":"0"})", true,
+                   true, false, false, false},
+        SystemCase{"GameOnly", R"({"result":"0","url":"https://n/sys","btn_ok":"0","btn_game":"1"})", true,
+                   false, true, false, false},
+        SystemCase{"NeitherWaits", R"({"result":"0","url":"https://n/sys","btn_ok":"0","btn_game":"0"})",
+                   true, false, false, false, false},
+        SystemCase{"NoNotice", R"({"result":"101"})", false, false, false, true, false},
+        SystemCase{"OtherCode", R"({"result":"3"})", false, false, false, false, true},
+        SystemCase{"Unreadable", nullptr, true, true, false, false, false}),
+    [](const ::testing::TestParamInfo<SystemCase>& info) { return info.param.name; });
+
+// ----- Back to the login from a game scene -----
+
+TEST_F(LoginLayerTest, AfterGoLoginFromAGameSceneTheChainsRequestsInTheClearsSecondAreAnswered) {
+    storeTerms(true, true);
+    engine::Scene* gameScene = engine::Scene::create();
+    TestGame* game = new TestGame();
+    game->init();
+    gameScene->addChild(game);
+    game->release();
+    engine::Director::getInstance()->replaceScene(gameScene);
+    TestDriver::step();
+    // A fresh second, so that the cover's 0.5 s and the chain's 0.3 s fall inside it.
+    engine::Clock::setFixed(1700000100);
+    GameAdaptor::GoLogin();
+    TestDriver::step();
+    const int cleared = HttpClientHelper::getInstance()->getClearTime();
+    ASSERT_EQ(cleared, 1700000100) << "the game scene's exit cleared the transport";
+    for (int frame = 0; frame < 60 && engine::HttpClient::getInstance()->getPendingCount() == 0; ++frame)
+        TestDriver::step();
+    login = findInRunningScene<LoginLayer>();
+    ASSERT_NE(login, nullptr);
+    ASSERT_TRUE(engine::HttpClient::getInstance()->getPendingCount() > 0) << "the system check is out";
+    ASSERT_EQ(static_cast<int>(engine::Clock::now()), cleared)
+        << "the system check went in the clear's second";
+    settle();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"1_issue.php", "1_update.php", "3_notify.php"}));
+    EXPECT_NE(loginButton("btn_ridivlogin.png"), nullptr) << "the chain went on to the buttons";
+}
+
+// ----- Sign-in answers, handlers and their sounds -----
+
+enum class Platform { Ridiv, Google, Facebook, Guest };
+
+struct AnswerCase {
+    const char* name;
+    Platform platform;
+    int type;
+    int lookupType;  // -1: the buttons, nothing sent
+    const char* lookupId;
+};
+
+class LoginAnswerTest : public LoginLayerTest, public ::testing::WithParamInterface<AnswerCase> {};
+
+TEST_P(LoginAnswerTest, EachPlatformsAnswerLooksUpItsAccountOrBringsTheButtonsBack) {
+    const AnswerCase& c = GetParam();
+    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    host::ScriptedHost::googleSignInSucceeds("g-1");
+    host::ScriptedHost::facebookLoginSucceeds("fb-1", "tok", "");
+    GuestManager::getInstance()->updateCache("gp-1", "guest-1");
+    start();
+    TestDriver::step();
+    // The platform's own sign-in first, so that its manager knows the user id.
+    RidivManager::getInstance()->login(nullptr, nullptr);
+    GameCenterManager::getInstance()->login(nullptr, nullptr);
+    FacebookManager::getInstance()->login(nullptr, nullptr);
+    GuestManager::getInstance()->login(nullptr, nullptr);
+    TestDriver::step(2);
+    // Buttons are up before an answer that takes them away, and down before one that brings them.
+    if (c.lookupType >= 0) login->showPlatFormLogin();
+    ASSERT_EQ(login->getPlatformLoginLayer() != nullptr, c.lookupType >= 0);
+    Json::Value answer(Json::objectValue);
+    answer["type"] = c.type;
+    switch (c.platform) {
+        case Platform::Ridiv:
+            login->completeRidivLogin(answer);
+            break;
+        case Platform::Google:
+            login->completeGameCenterLogin(answer);
+            break;
+        case Platform::Facebook:
+            login->completeFacebookLogin(answer);
+            break;
+        case Platform::Guest:
+            login->completeGuestLogin(answer);
+            break;
+    }
+    settle();
+    if (c.lookupType < 0) {
+        EXPECT_TRUE(seen().empty());
+        EXPECT_NE(loginButton("btn_ridivlogin.png"), nullptr);
+        return;
+    }
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    ASSERT_EQ(paths(), std::vector<std::string>{"2_search.php"});
+    EXPECT_EQ(last().body["platform_type"].asString(), std::to_string(c.lookupType));
+    EXPECT_EQ(last().body["platform_id"].asString(), c.lookupId);
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), c.lookupType);
+    EXPECT_EQ(GCInfo::getInstance()->getPlatformId(), c.lookupId);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginAnswerTest,
+                         ::testing::Values(AnswerCase{"RidivNotSignedIn", Platform::Ridiv, 3, -1, ""},
+                                           AnswerCase{"RidivSignedIn", Platform::Ridiv, 1, 4, "r-1"},
+                                           AnswerCase{"GoogleNotSignedIn", Platform::Google, 3, 6, "uuid-9"},
+                                           AnswerCase{"GoogleSignedIn", Platform::Google, 1, 2, "g-1"},
+                                           AnswerCase{"FacebookNotSignedIn", Platform::Facebook, 3, -1, ""},
+                                           AnswerCase{"FacebookSignedIn", Platform::Facebook, 1, 1, "fb-1"},
+                                           AnswerCase{"GuestTypeThree", Platform::Guest, 3, 0, "gp-1"},
+                                           AnswerCase{"GuestSignedIn", Platform::Guest, 1, 0, "gp-1"}),
+                         [](const ::testing::TestParamInfo<AnswerCase>& info) { return info.param.name; });
+
+TEST_F(LoginLayerTest, AFailedLoginFromAButtonKeepsTheButtons) {
+    host::ScriptedHost::loginFails(host::classes::kRidiv);
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    tapNode(loginButton("btn_ridivlogin.png"));
+    settle(2);
+    EXPECT_NE(loginButton("btn_ridivlogin.png"), nullptr);
+    EXPECT_TRUE(seen().empty());
+}
+
+TEST_F(LoginLayerTest, ASecondLoginCallBeforeTheAnswerReplacesTheCallbacks) {
+    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    start();
+    TestDriver::step();
+    int stale = 0;
+    RidivManager::getInstance()->login([&stale](const Json::Value&) { ++stale; }, [&stale] { ++stale; });
+    // The second call gets no answer of its own: the first one's answer reaches the layer.
+    host::ScriptedHost::onNextCall(host::classes::kRidiv, "loginRidiv", host::Reply{});
+    login->loginRidiv(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    settle();
+    EXPECT_EQ(stale, 0);
+    ASSERT_EQ(paths(), std::vector<std::string>{"2_search.php"});
+    EXPECT_EQ(last().body["platform_id"].asString(), "r-1");
+}
+
+// A handler called as a button calls it.
+#define HANDLER(name) \
+    [](LoginLayer* l, engine::Ref* sender) { l->name(sender, LoginLayer::EventType::TOUCH_UP_INSIDE); }
+
+struct HandlerCase {
+    const char* name;
+    void (*handler)(LoginLayer*, engine::Ref*);
+    bool withControl;
+    size_t sounds;
+};
+
+class LoginHandlerSoundTest : public LoginLayerTest, public ::testing::WithParamInterface<HandlerCase> {};
+
+TEST_P(LoginHandlerSoundTest, TheConfirmSoundPlaysForAControlAndAlwaysForTheOwnId) {
+    const HandlerCase& c = GetParam();
+    host::ScriptedHost::loginFails(host::classes::kRidiv);
+    host::ScriptedHost::loginFails(host::classes::kFacebook);
+    start();
+    TestDriver::step();
+    c.handler(login, c.withControl ? login : nullptr);
+    EXPECT_EQ(sounds("fx_ui_button_06_confirm.ogg"), c.sounds);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginHandlerSoundTest,
+                         ::testing::Values(HandlerCase{"RidivButton", HANDLER(loginRidiv), true, 1},
+                                           HandlerCase{"RidivCalled", HANDLER(loginRidiv), false, 0},
+                                           HandlerCase{"GoogleButton", HANDLER(loginGameCenter), true, 1},
+                                           HandlerCase{"GoogleCalled", HANDLER(loginGameCenter), false, 0},
+                                           HandlerCase{"GuestButton", HANDLER(loginGuest), true, 1},
+                                           HandlerCase{"GuestCalled", HANDLER(loginGuest), false, 0},
+                                           HandlerCase{"FacebookButton", HANDLER(loginFaceBook), true, 1},
+                                           HandlerCase{"FacebookCalled", HANDLER(loginFaceBook), false, 0},
+                                           HandlerCase{"OwnIdCalled", HANDLER(loginSelf), false, 1},
+                                           HandlerCase{"ChangeUserCalled", HANDLER(changeUser), false, 1},
+                                           HandlerCase{"ResetCalled", HANDLER(resetData), false, 1}),
+                         [](const ::testing::TestParamInfo<HandlerCase>& info) { return info.param.name; });
+
+TEST_F(LoginLayerTest, TheOwnIdLoginLooksUpTheStoredIdAsTypeFive) {
+    edition::set(edition::Japan);
+    GCInfo::getInstance()->setPlatformId("jp-3");
+    start();
+    TestDriver::step();
+    login->showPlatFormLogin();
+    login->loginSelf(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    EXPECT_EQ(login->getPlatformLoginLayer(), nullptr);
+    settle();
+    ASSERT_EQ(paths(), std::vector<std::string>{"2_search.php"});
+    EXPECT_EQ(last().body["platform_type"].asString(), "5");
+    EXPECT_EQ(last().body["platform_id"].asString(), "jp-3");
+    EXPECT_FALSE(last().body.isMember("device_id")) << "only editions 3 and 4 send the device";
+}
+
+// ----- New and known players -----
+
+TEST_F(LoginLayerTest, TheJapaneseSignUpReplacesTheNicknamePopUpAndItsCancelBringsTheFourButtons) {
+    edition::set(edition::Japan);
+    start();
+    TestDriver::step();
+    login->createProfile();
+    EXPECT_EQ(findNode<NickNameLayer>(login), nullptr);
+    NickNameLayerJp* jp = findNode<NickNameLayerJp>(login);
+    ASSERT_NE(jp, nullptr);
+    jp->cancel();
+    TestDriver::step();
+    for (const char* file : {"btn_selflogin_resetdata.png", "btn_selflogin_changeuser.png",
+                             "btn_selflogin_question.png", "btn_selflogin_startgame.png"})
+        EXPECT_NE(loginButton(file), nullptr) << file;
+}
+
+TEST_F(LoginLayerTest, AKnownPlayerReachesTheAppLoginSixTenthsOfASecondAfterThePurchaseScreen) {
+    host::ScriptedHost::ownList(Json::Value(Json::arrayValue));
+    start();
+    TestDriver::step();
+    login->checkPurchaseComplete();
+    ASSERT_NE(findNode<PurchaseCompleteLayer>(login), nullptr);
+    TestDriver::advance(0.55f);
+    EXPECT_TRUE(sent("4_app_login.php").empty());
+    TestDriver::advance(0.1f);
+    settle();
+    ASSERT_EQ(paths(), std::vector<std::string>{"4_app_login.php"});
+    EXPECT_EQ(last().body["user_id"].asString(), "");
+}
+
+TEST_F(LoginLayerTest, AnOwnedPurchaseIsDeliveredBeforeTheAppLogin) {
+    Json::Value owned(Json::arrayValue);
+    Json::Value p;
+    p["pid"] = "ruby_1";
+    p["orderId"] = "GPA.1";
+    p["data"] = "data-1";
+    p["sign"] = "sign-1";
+    owned.append(p);
+    host::ScriptedHost::ownList(owned);
+    answerWith("3_recharge.php", Reply{200, GameServerStub::frame(R"({"result":"0"})")});
+    GCInfo::getInstance()->setUserId("u-3");
+    GCInfo::getInstance()->setSession("s-3");
+    start();
+    TestDriver::step();
+    login->checkPurchaseComplete();
+    for (int i = 0; i < 30 && sent("4_app_login.php").empty(); ++i) {
+        TestDriver::advance(0.1f);
+        if (engine::HttpClient::getInstance()->getPendingCount() > 0) deliver();
+    }
+    EXPECT_EQ(paths(), (std::vector<std::string>{"3_recharge.php", "4_app_login.php"}));
+    EXPECT_TRUE(host::ScriptedHost::owned().empty()) << "the delivered purchase was consumed";
+}
+
+TEST_F(LoginLayerTest, GoGameLeavesTheBackKeyStackWithTheSessionAlreadyStored) {
+    storeTerms(true, true);
+    GCInfo::getInstance()->setUserId("u-8");
+    start();
+    TestDriver::step();
+    ASSERT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), login);
+    login->login();
+    settle();
+    EXPECT_EQ(GCInfo::getInstance()->getSession(), "sess-1");
+    EXPECT_NE(GCKeyBackManager::getInstance()->topKeyBackLayer(), login);
+    TestDriver::step(2);
+    EXPECT_EQ(findInRunningScene<LoginLayer>(), nullptr) << "the login scene was replaced";
+}
+
+// ----- The terms screen's edges -----
+
+TEST_F(TermsLayerTest, AnEmptyTableLeavesBothListsEmptyAndTheButtonsStillWork) {
+    GCClientTextDb* texts = GCClientTextDb::getInstance();
+    texts->releaseTermsData();
+    ASSERT_EQ(texts->getTemrsSize(), 0);
+    open();
+    int labels = 0;
+    std::function<void(engine::Node*, bool)> walk = [&](engine::Node* n, bool inList) {
+        inList = inList || dynamic_cast<GCScrollView*>(n) != nullptr;
+        if (inList && dynamic_cast<engine::Label*>(n)) ++labels;
+        for (engine::Node* c : n->getChildren()) walk(c, inList);
+    };
+    walk(terms, false);
+    EXPECT_EQ(labels, 0);
+    tapNode(terms->getLeftButton());
+    tapNode(terms->getRightButton());
+    TestDriver::advance(0.6f);
+    EXPECT_EQ(nexts, 1);
+    texts->loadTermsData();
+}
+
+TEST_F(TermsLayerTest, TheBackKeyIsNotHandled) {
+    open();
+    for (int code : {6, 47}) {
+        TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(code));
+        TestDriver::step();
+    }
+    EXPECT_EQ(terms->getParent(), scene);
+    EXPECT_TRUE(terms->getLeftButton()->isEnabled());
+    EXPECT_EQ(nexts, 0);
+    EXPECT_FALSE(stored("terms_left"));
+}
+
+// ----- The question mail's date and subject -----
+
+namespace {
+
+// A login layer whose mails are dated on a day of the test's choosing.
+class DatedLoginLayer : public LoginLayer {
+public:
+    static DatedLoginLayer* create() { return engine::createWithInit<DatedLoginLayer>(); }
+    std::time_t mailTime() const override { return testsupport::localNoon(2026, 1, 5); }
+};
+
+}  // namespace
+
+TEST_F(JpAccountTest, TheQuestionMailIsDatedByDayWithEmptyValuesAndAMismatchedTitleUnsubstituted) {
+    // A downloaded dictionary whose subject asks for two values.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + "files/gm/code_fix/text/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    const std::string dictionary = folder + "text.plist";
+    const std::pair<const char*, const char*> texts[] = {
+        {"mail_address", "help@shop.test"}, {"mail_title", "[%s] %s question"},
+        {"mail_msg_desc", "DESC"},          {"mail_msg_error_date", "WHEN"},
+        {"mail_msg_nick", "NICK"},          {"mail_msg_platform_id", "ID"},
+        {"mail_msg_model", "MODEL"},        {"mail_msg_platform", "OS"},
+        {"mail_msg_appversion", "VERSION"}, {"mail_msg_date", "DATE"}};
+    std::string body = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>";
+    for (const auto& t : texts)
+        body += std::string("<key>") + t.first + "</key><string>" + t.second + "</string>";
+    body += "</dict></plist>\n";
+    ASSERT_TRUE(files->writeStringToFile(body, dictionary));
+    DownDic::destroyInstance();
+    host::ScriptedHost::deviceText("getModel", "Pixel 9");
+    host::ScriptedHost::deviceText("getAppName", "Shop");
+    host::ScriptedHost::deviceText("getAppVersionName", "2.1");
+    GCInfo::getInstance()->setUserNickName("");
+    GCInfo::getInstance()->setPlatformId("");
+    login = DatedLoginLayer::create();
+    scene->addChild(login);
+    TestDriver::step();
+    host::ScriptedHost::clearCalls();
+    engine::Journal::instance().clear("log");
+    login->question(nullptr, LoginLayer::EventType::TOUCH_UP_INSIDE);
+    auto mails = host::ScriptedHost::callsTo("gamecenter/jni/ShareJNI", "shareMail");
+    ASSERT_EQ(mails.size(), 1u);
+    ASSERT_EQ(mails[0].args.size(), 3u);
+    EXPECT_EQ(mails[0].args[0].s, "help@shop.test");
+    EXPECT_EQ(mails[0].args[1].s, "[%s] %s question");
+    EXPECT_EQ(mails[0].args[2].s,
+              "DESC\n\n\nWHEN\n\n\nNICK\n\n\nID\n\n\nMODEL\nPixel "
+              "9\n\nOS\nAndroid\n\nVERSION\n2.1\n\nDATE\n2026/1/5");
+    size_t mismatches = 0;
+    for (const std::string& line : engine::Journal::instance().lines("log"))
+        mismatches += line.find("does not match") != std::string::npos;
+    EXPECT_EQ(mismatches, 1u);
+    files->removeFile(dictionary);
+    DownDic::destroyInstance();
 }

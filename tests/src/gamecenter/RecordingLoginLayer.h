@@ -6,8 +6,11 @@
 #include <string>
 
 #include "gamecenter/http/GCReplySeams.h"
+#include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
+#include "gamecenter/layer/NickNameLayerJp.h"
+#include "gamecenter/layer/PasswordEditLayer.h"
 
 class RecordingLoginLayer : public LoginLayer {
 public:
@@ -65,4 +68,21 @@ public:
         return layer;
     }
     void successNetwork() override { replyseam::note("NickNameLayer", "successNetwork"); }
+};
+
+// An account popup that records the router's call under its class name instead of going on.
+template <class Popup>
+class RecordingAccountPopUp : public Popup {
+public:
+    static RecordingAccountPopUp* create(const char* name) {
+        RecordingAccountPopUp* layer = engine::createWithInit<RecordingAccountPopUp>();
+        if (!layer) return nullptr;
+        layer->name = name;
+        layer->setImage();
+        return layer;
+    }
+    void successNetwork() override { replyseam::note(name, "successNetwork"); }
+
+private:
+    const char* name = "";
 };
