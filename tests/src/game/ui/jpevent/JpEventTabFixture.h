@@ -26,6 +26,9 @@ protected:
         engine::Clock::setFixed(kNow);
         ServerManager::getInstance()->setServerTime(kNow);
         PlayerUser::getInstance()->setNickName("Player One");
+        // The rank rows' photos come from the loopback server too: with no image server set their
+        // addresses name no host, and each fetch would wait on a name lookup.
+        GCInfo::getInstance()->setImageServer(server->base() + "img/");
         for (const char* sheet : {"ui_image/ui_jpevent.plist", "ui_image/ui_jpevent_lang.plist"}) {
             ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 DownFileUtils::getInstance()->getUiPath(sheet)))
