@@ -114,9 +114,19 @@ LotteryGame::LotteryGame() {
 LotteryGame::~LotteryGame() {
     AdManager::forgetRewardDelegate(this);
     // Never leave a destroyed window on the back-key stack.
+    leaveKeyBackStack();
+    engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(armatureFile());
+}
+
+void LotteryGame::leaveKeyBackStack() {
     if (_onKeyBackStack && GCKeyBackManager::hasInstance())
         GCKeyBackManager::getInstance()->popKeyBackLayer(this);
-    engine::ArmatureDataManager::getInstance()->removeArmatureFileInfo(armatureFile());
+    _onKeyBackStack = false;
+}
+
+void LotteryGame::onExit() {
+    leaveKeyBackStack();
+    GCModalLayer::onExit();
 }
 
 bool LotteryGame::init() {
@@ -464,8 +474,7 @@ void LotteryGame::clickClose(engine::Ref*, EventType) {
     HttpClientHelper::getInstance()->clear();
     GameAdaptor::playEffectSound(kConfirmSound);
     SoundManager::getInstance()->stopMusic();
-    GCKeyBackManager::getInstance()->popKeyBackLayer(this);
-    _onKeyBackStack = false;
+    leaveKeyBackStack();
     if (_delegate) _delegate->miniGameClosed();
     removeFromParentAndCleanup(true);
 }

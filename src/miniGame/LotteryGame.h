@@ -40,6 +40,8 @@ public:
     LotteryGame();
     ~LotteryGame() override;
     bool init() override;
+    // Taken out of the scene, the window leaves the back-key stack (also without clickClose).
+    void onExit() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
     void libonShopMinusCost(int kind, int no, int qty) override;
     void adManagerRewardVideoAdRewarded(int type, FixedObject* object) override;
@@ -149,5 +151,6 @@ private:
     int _pickKind = 0;
     bool _requestSent = false;  // a start or pick is out (until the wheel goes)
     bool _onKeyBackStack = false;
+    void leaveKeyBackStack();
     std::shared_ptr<LotteryGame*> _alive = std::make_shared<LotteryGame*>(this);
 };

@@ -55,9 +55,14 @@ void firstTimeExperience(const std::string& name) {
 
 // ----- The account popup frame -----
 
+GCAccountFrame::~GCAccountFrame() {
+    if (!offStack && GCKeyBackManager::hasInstance()) GCKeyBackManager::getInstance()->popKeyBackLayer(this);
+}
+
 bool GCAccountFrame::init() {
     if (!engine::LayerColor::init()) return false;
     GCKeyBackManager::getInstance()->addKeyBackLayer(this);
+    offStack = false;
     firstTimeExperience("join_try");
     return true;
 }

@@ -24,6 +24,8 @@ public:
     using Step = std::function<void()>;
     using EventType = engine::extension::Control::EventType;
 
+    // One made but never shown still leaves the back-key stack when it goes.
+    ~GCAccountFrame() override;
     // The transparent full-window layer, on the back-key stack; reports "join_try".
     bool init() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
@@ -86,7 +88,7 @@ private:
     Step nextStep;
     Step cancelStep;
     bool closed = false;
-    bool offStack = false;
+    bool offStack = true;  // until init() puts it on
 };
 
 class NickNameLayer : public GCAccountFrame {

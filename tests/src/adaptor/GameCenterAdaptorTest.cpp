@@ -28,6 +28,7 @@
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
+#include "gamecenter/util/GCKeyBackManager.h"
 #include "miniGame/LotteryGame.h"
 #include "src/support/SceneQuery.h"
 
@@ -59,6 +60,7 @@ TEST_F(GameCenterAdaptorTest, EditionOneBuildsTheBaseScreensAndNoLinkScreens) {
 }
 
 TEST_F(GameCenterAdaptorTest, ScreenMakersReturnUnshownScreensOfTheirKind) {
+    const size_t stackBefore = GCKeyBackManager::getInstance()->size();
     const struct {
         const char* what;
         Node* node;
@@ -87,6 +89,14 @@ TEST_F(GameCenterAdaptorTest, ScreenMakersReturnUnshownScreensOfTheirKind) {
         ASSERT_NE(r.node, nullptr) << r.what;
         EXPECT_EQ(r.node->getParent(), nullptr) << r.what << " must not be shown by the maker";
     }
+    // Never shown, they go with the frame's pool and leave the back-key stack; only the lottery,
+    // made last and held by its start request until the reply, may still be on it.
+    engine::TestDriver::step();
+    GCKeyBackManager* keys = GCKeyBackManager::getInstance();
+    if (keys->size() == stackBefore + 1)
+        EXPECT_EQ(keys->topKeyBackLayer(), rows[8].node);
+    else
+        EXPECT_EQ(keys->size(), stackBefore);
 }
 
 TEST_F(GameCenterAdaptorTest, MessageTalkIsBuiltAlsoForAnEmptyId) {

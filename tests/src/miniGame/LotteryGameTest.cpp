@@ -14,6 +14,7 @@
 #include "game/manager/InvenItemManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
+#include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "host/ScriptedHost.h"
 #include "miniGame/LotteryGame.h"
@@ -222,6 +223,22 @@ TEST_F(LotteryGameTest, AFailedStartHidesTheWheelSoTheWindowCanClose) {
     game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
     engine::TestDriver::step();
     EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
+}
+
+TEST_F(LotteryGameTest, AWindowTakenAwayWithoutCloseLeavesTheBackKeyStack) {
+    auto* below = engine::Layer::create();
+    scene->addChild(below);
+    GCKeyBackManager::getInstance()->addKeyBackLayer(below);
+    LotteryGame* game = open();
+    ASSERT_NE(game, nullptr);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), game);
+    game->retain();  // still alive when it has left the scene
+    game->removeFromParent();
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), below);
+    game->release();
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), below);
+    GCKeyBackManager::getInstance()->popKeyBackLayer(below);
+    below->removeFromParent();
 }
 
 // Crane and reveal numbers outside the armature's movements: the stage is skipped, not stuck.
