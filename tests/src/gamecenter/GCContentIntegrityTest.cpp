@@ -54,6 +54,12 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {143, {ArgKind::Long}},
         {161, {ArgKind::Int}},
         {169, {ArgKind::String}},
+        // The franchise screens: a level caption, the ban question, the map shop's counters and a
+        // quest card's opening level.
+        {193, {ArgKind::String}},
+        {224, {ArgKind::String}},
+        {235, {ArgKind::Int}},
+        {236, {ArgKind::Int}},
         {243, {ArgKind::Int}},
         {244, {ArgKind::Int, ArgKind::Int}},
         {245, {ArgKind::Int, ArgKind::Int}},
@@ -71,6 +77,7 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {514, {ArgKind::Int}},
         {515, {ArgKind::Int}},
         {516, {ArgKind::Int}},
+        {504, {ArgKind::Int}},
         // The lottery's free-pick countdown and its ruby pick question.
         {289, {ArgKind::String}},
         {522, {ArgKind::Int}},
