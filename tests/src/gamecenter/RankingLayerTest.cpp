@@ -112,16 +112,22 @@ TEST_F(RankingLayerTest, EachSelectionSendsItsRequest) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.script + std::to_string(c.tab));
+        const size_t before = sent(c.script).size();
         RankingLayer* r = open();
         if (c.tab) tapTab(r, c.tab);
         r->requestTarget(c.target);
         r->requestPeriod(c.period);
         GCSceneTest::deliver();
+        // Requests of one frame go out over several connections and may arrive in any order.
         const auto asked = sent(c.script);
-        ASSERT_FALSE(asked.empty());
-        EXPECT_EQ(asked.back().body["rank_type"], Json::Value(c.rankType));
-        EXPECT_EQ(asked.back().body["target"], Json::Value(c.target)) << "the stored target is sent";
-        EXPECT_EQ(asked.back().body["page_no"], Json::Value(0));
+        ASSERT_GT(asked.size(), before);
+        bool found = false;
+        for (size_t i = before; i < asked.size(); ++i) {
+            const Json::Value& body = asked[i].body;
+            found = found || (body["rank_type"] == Json::Value(c.rankType) &&
+                              body["target"] == Json::Value(c.target) && body["page_no"] == Json::Value(0));
+        }
+        EXPECT_TRUE(found) << "the chosen kind with the stored target, from the first page";
         EXPECT_EQ(r->getTargetButton()->isVisible(), c.targetShown);
         r->removeFromParent();
     }
