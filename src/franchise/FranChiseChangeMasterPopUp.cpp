@@ -7,6 +7,7 @@
 #include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "franchise/FranChiseMemberRow.h"
+#include "franchise/FranChisePopUpFrame.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -18,18 +19,10 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-const Size kFrame(1315, 1025);
-const Size kPanel(1249, 699);
-const float kTab = 129;
+using franchisepopup::kFrame;
+using franchisepopup::kPanel;
+using franchisepopup::stretchable;
 
-engine::Node* stretchable(const char* file, const Size& size) {
-    engine::Scale9Sprite* s = engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(17, file));
-    engine::Node* node = s ? static_cast<engine::Node*>(s) : engine::Node::create();
-    node->setContentSize(size);
-    node->setIgnoreAnchorPointForPosition(false);
-    node->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return node;
-}
 }  // namespace
 
 FranChiseChangeMasterPopUp* FranChiseChangeMasterPopUp::create(const std::function<void()>& completed) {
@@ -53,28 +46,9 @@ bool FranChiseChangeMasterPopUp::start(const std::function<void()>& completed) {
 
 void FranChiseChangeMasterPopUp::setImage(const std::string&, const std::string& caption1,
                                           const std::string& caption2) {
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(kFrame, "", false);
-    background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    background->setContentSize(kFrame);
-    background->setIgnoreAnchorPointForPosition(false);
-    background->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size mine = getContentSize();
-    background->setPosition(Vec2(mine.width / 2, mine.height / 2));
-    addChild(background);
+    background = franchisepopup::addFrame(this, GCTextDb::getInstance()->getGameCenterText(222));
 
-    engine::Node* tab = stretchable("bg_tab_popup_big.png", Size(kFrame.width, kTab));
-    tab->setPosition(Vec2(kFrame.width / 2, kFrame.height - kTab / 2));
-    background->addChild(tab);
-    engine::Label* title =
-        engine::Label::createWithTTF(GCTextDb::getInstance()->getGameCenterText(222), "fonts/GodoB.ttf", 48);
-    GCCommonUtil::setLabelFontDefinition(title, LabelTypeManager::getInstance()->preset(1));
-    title->setPosition(tab->getPosition());
-    background->addChild(title, 1);
-
-    const float panelTop = kFrame.height - kTab - 20;
-    engine::Node* panel = stretchable("bg_user9.png", kPanel);
-    panel->setPosition(Vec2(kFrame.width / 2, panelTop - kPanel.height / 2));
-    background->addChild(panel);
+    engine::Node* panel = franchisepopup::addPanel(background);
     memberList = GCScrollView::create(Size(1087, 659), 20, false);
     memberList->setAnchorPoint(Vec2(0, 0));  // placed by its bottom-left corner
     memberList->setDirection(engine::extension::ScrollView::Direction::VERTICAL);
@@ -82,27 +56,8 @@ void FranChiseChangeMasterPopUp::setImage(const std::string&, const std::string&
     memberList->setPosition(Vec2((kPanel.width - 1087) / 2, (kPanel.height - 659) / 2));
     panel->addChild(memberList);
 
-    if (engine::Sprite* line =
-            engine::Sprite::create(GCCommonUtil::gcImageFilePath(17, "bg_dashline_popup_big.png"))) {
-        line->setPosition(Vec2(kFrame.width / 2, panelTop - kPanel.height - 20));
-        background->addChild(line);
-    }
-    const struct {
-        const std::string& caption;
-        engine::extension::Control::Handler handler;
-        float x;
-    } buttons[] = {
-        {caption1, cccontrol_selector(GCPopUp::clickClose), kFrame.width / 2 - 260},
-        {caption2, cccontrol_selector(FranChiseChangeMasterPopUp::clickComplete), kFrame.width / 2 + 260},
-    };
-    for (const auto& b : buttons) {
-        engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(17, "btn_basic_normal.png"), b.caption,
-            LabelTypeManager::getInstance()->preset(1), this, b.handler);
-        if (!button) continue;
-        button->setPosition(Vec2(b.x, 84));
-        background->addChild(button);
-    }
+    franchisepopup::addFooter(background, this, caption1, cccontrol_selector(GCPopUp::clickClose), caption2,
+                              cccontrol_selector(FranChiseChangeMasterPopUp::clickComplete));
 }
 
 void FranChiseChangeMasterPopUp::requestMemberList() {

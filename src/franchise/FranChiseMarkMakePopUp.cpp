@@ -5,6 +5,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
 #include "franchise/FranChiseMark.h"
+#include "franchise/FranChisePopUpFrame.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -13,19 +14,11 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-const Size kFrame(1315, 1025);
-const Size kPanel(1249, 699);
+using franchisepopup::kFrame;
+using franchisepopup::kPanel;
+using franchisepopup::stretchable;
 const Size kTable(587, 623);
-const float kTabHeight = 129;
 
-engine::Node* stretchable(const char* file, const Size& size) {
-    engine::Scale9Sprite* s = engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(17, file));
-    engine::Node* node = s ? static_cast<engine::Node*>(s) : engine::Node::create();
-    node->setContentSize(size);
-    node->setIgnoreAnchorPointForPosition(false);
-    node->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return node;
-}
 }  // namespace
 
 FranChiseMarkMakePopUp* FranChiseMarkMakePopUp::create(const Completed& completed) {
@@ -42,29 +35,10 @@ FranChiseMarkMakePopUp* FranChiseMarkMakePopUp::create(const Completed& complete
 
 void FranChiseMarkMakePopUp::setImage(const std::string&, const std::string& caption1,
                                       const std::string& caption2) {
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(kFrame, "", false);
-    background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    background->setContentSize(kFrame);
-    background->setIgnoreAnchorPointForPosition(false);
-    background->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size mine = getContentSize();
-    background->setPosition(Vec2(mine.width / 2, mine.height / 2));
-    addChild(background);
-
-    engine::Node* tab = stretchable("bg_tab_popup_big.png", Size(kFrame.width, kTabHeight));
-    tab->setPosition(Vec2(kFrame.width / 2, kFrame.height - kTabHeight / 2));
-    background->addChild(tab);
-    engine::Label* title =
-        engine::Label::createWithTTF(GCTextDb::getInstance()->getGameCenterText(208), "fonts/GodoB.ttf", 48);
-    GCCommonUtil::setLabelFontDefinition(title, LabelTypeManager::getInstance()->preset(1));
-    title->setPosition(Vec2(kFrame.width / 2, kFrame.height - kTabHeight / 2));
-    background->addChild(title, 1);
+    background = franchisepopup::addFrame(this, GCTextDb::getInstance()->getGameCenterText(208));
 
     // The panel under the tab strip: preview on the left, the three choosers on the right.
-    engine::Node* panel = stretchable("bg_user9.png", kPanel);
-    const float panelTop = kFrame.height - kTabHeight - 20;
-    panel->setPosition(Vec2(kFrame.width / 2, panelTop - kPanel.height / 2));
-    background->addChild(panel);
+    engine::Node* panel = franchisepopup::addPanel(background);
     preview = FranChiseMark::create(Size(500, 500), 1, 1, 1);
     preview->setIgnoreAnchorPointForPosition(false);
     preview->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -91,27 +65,8 @@ void FranChiseMarkMakePopUp::setImage(const std::string&, const std::string& cap
         table->addChild(rows[i]);
     }
 
-    if (engine::Sprite* line =
-            engine::Sprite::create(GCCommonUtil::gcImageFilePath(17, "bg_dashline_popup_big.png"))) {
-        line->setPosition(Vec2(kFrame.width / 2, panelTop - kPanel.height - 20));
-        background->addChild(line);
-    }
-    const struct {
-        const std::string& caption;
-        engine::extension::Control::Handler handler;
-        float x;
-    } buttons[] = {
-        {caption1, cccontrol_selector(GCPopUp::clickClose), kFrame.width / 2 - 260},
-        {caption2, cccontrol_selector(FranChiseMarkMakePopUp::clickComplete), kFrame.width / 2 + 260},
-    };
-    for (const auto& b : buttons) {
-        engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(17, "btn_basic_normal.png"), b.caption,
-            LabelTypeManager::getInstance()->preset(1), this, b.handler);
-        if (!button) continue;
-        button->setPosition(Vec2(b.x, 84));
-        background->addChild(button);
-    }
+    franchisepopup::addFooter(background, this, caption1, cccontrol_selector(GCPopUp::clickClose), caption2,
+                              cccontrol_selector(FranChiseMarkMakePopUp::clickComplete));
 }
 
 FranChiseSubMarkLayer* FranChiseMarkMakePopUp::getChooser(int kind) const {

@@ -8,6 +8,7 @@
 #include "engine/Director.h"
 #include "engine/text/Label.h"
 #include "franchise/FranChiseMark.h"
+#include "franchise/FranChisePopUpFrame.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -17,21 +18,13 @@ using engine::Size;
 using engine::Vec2;
 
 namespace {
-const Size kFrame(1315, 1025);
-const Size kPanel(1249, 699);
+using franchisepopup::kFrame;
+using franchisepopup::kPanel;
+using franchisepopup::stretchable;
 const Size kBox(587, 623);
-const float kTab = 129;
 
 std::string text(int no) {
     return GCTextDb::getInstance()->getGameCenterText(no);
-}
-engine::Node* stretchable(const char* file, const Size& size) {
-    engine::Scale9Sprite* s = engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(17, file));
-    engine::Node* node = s ? static_cast<engine::Node*>(s) : engine::Node::create();
-    node->setContentSize(size);
-    node->setIgnoreAnchorPointForPosition(false);
-    node->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return node;
 }
 }  // namespace
 
@@ -62,27 +55,9 @@ bool FranChiseSignPopUp::start(const std::string& id, const std::function<void()
 
 void FranChiseSignPopUp::setImage(const std::string&, const std::string& caption1,
                                   const std::string& caption2) {
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(kFrame, "", false);
-    background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    background->setContentSize(kFrame);
-    background->setIgnoreAnchorPointForPosition(false);
-    background->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size mine = getContentSize();
-    background->setPosition(Vec2(mine.width / 2, mine.height / 2));
-    addChild(background);
+    background = franchisepopup::addFrame(this, text(198));
 
-    engine::Node* tab = stretchable("bg_tab_popup_big.png", Size(kFrame.width, kTab));
-    tab->setPosition(Vec2(kFrame.width / 2, kFrame.height - kTab / 2));
-    background->addChild(tab);
-    engine::Label* title = engine::Label::createWithTTF(text(198), "fonts/GodoB.ttf", 48);
-    GCCommonUtil::setLabelFontDefinition(title, LabelTypeManager::getInstance()->preset(1));
-    title->setPosition(tab->getPosition());
-    background->addChild(title, 1);
-
-    const float panelTop = kFrame.height - kTab - 20;
-    engine::Node* panel = stretchable("bg_user9.png", kPanel);
-    panel->setPosition(Vec2(kFrame.width / 2, panelTop - kPanel.height / 2));
-    background->addChild(panel);
+    engine::Node* panel = franchisepopup::addPanel(background);
     mark = FranChiseMark::create(Size(500, 500), 1, 1, 1);
     mark->setIgnoreAnchorPointForPosition(false);
     mark->setAnchorPoint(Vec2(0.5f, 0.5f));
@@ -107,27 +82,8 @@ void FranChiseSignPopUp::setImage(const std::string&, const std::string& caption
     menu->setPosition(Vec2::ZERO);
     panel->addChild(menu);
 
-    if (engine::Sprite* line =
-            engine::Sprite::create(GCCommonUtil::gcImageFilePath(17, "bg_dashline_popup_big.png"))) {
-        line->setPosition(Vec2(kFrame.width / 2, panelTop - kPanel.height - 20));
-        background->addChild(line);
-    }
-    const struct {
-        const std::string& caption;
-        engine::extension::Control::Handler handler;
-        float x;
-    } buttons[] = {
-        {caption1, cccontrol_selector(GCPopUp::clickClose), kFrame.width / 2 - 260},
-        {caption2, cccontrol_selector(FranChiseSignPopUp::clickSign), kFrame.width / 2 + 260},
-    };
-    for (const auto& b : buttons) {
-        engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
-            GCCommonUtil::gcImageFilePath(17, "btn_basic_normal.png"), b.caption,
-            LabelTypeManager::getInstance()->preset(1), this, b.handler);
-        if (!button) continue;
-        button->setPosition(Vec2(b.x, 84));
-        background->addChild(button);
-    }
+    franchisepopup::addFooter(background, this, caption1, cccontrol_selector(GCPopUp::clickClose), caption2,
+                              cccontrol_selector(FranChiseSignPopUp::clickSign));
 }
 
 void FranChiseSignPopUp::setFranchise(const std::string& name, int bottom, int middle, int top) {
