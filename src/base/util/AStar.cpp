@@ -40,7 +40,7 @@ void AStar::setMap(int** map_, int width_, int height_) {
     const size_t cells =
         width > 0 && height > 0 ? static_cast<size_t>(width) * static_cast<size_t>(height) : 0;
     cellNode.assign(cells, nullptr);
-    cellMark.assign(cells, 0);
+    cellState.assign(cells, CellState{0, 0});
     searchMark = kSearchStep;
     pool.clear();
     pool.shrink_to_fit();
@@ -58,7 +58,7 @@ void AStar::resetPath() {
     clearOpen();
     searchMark += kSearchStep;
     if (searchMark == 0) {  // wrapped: older marks would read as current
-        std::fill(cellMark.begin(), cellMark.end(), 0);
+        std::fill(cellState.begin(), cellState.end(), CellState{0, 0});
         searchMark = kSearchStep;
     }
     poolUsed = 0;
@@ -76,14 +76,14 @@ AStarNode* AStar::marked(int x, int y, uint32_t mark) const {
         return nullptr;
     }
     const size_t i = cellOf(x, y);
-    return cellMark[i] == searchMark + mark ? cellNode[i] : nullptr;
+    return cellState[i].mark == searchMark + mark ? cellNode[i] : nullptr;
 }
 
 void AStar::setMark(const AStarNode* node, uint32_t mark) {
     if (!onGrid(node->x, node->y)) return;
     const size_t i = cellOf(node->x, node->y);
     cellNode[i] = const_cast<AStarNode*>(node);
-    cellMark[i] = searchMark + mark;
+    cellState[i] = CellState{searchMark + mark, node->g};
 }
 
 bool AStar::fromPool(const AStarNode* node) const {
@@ -228,37 +228,39 @@ bool AStar::makeChild(AStarNode* node, int goalX, int goalY) {
 template <bool kInside>
 bool AStar::expand(AStarNode* node, int goalX, int goalY) {
     const int x = node->x, y = node->y;
-    const auto move = [this](int cx, int cy) { return (kInside || onGrid(cx, cy)) && passable(cx, cy); };
-    const bool left = move(x - 1, y), right = move(x + 1, y);
-    const bool up = move(x, y - 1), down = move(x, y + 1);
-    const bool rightDown = move(x + 1, y + 1), leftUp = move(x - 1, y - 1);
-    const bool rightUp = move(x + 1, y - 1), leftDown = move(x - 1, y + 1);
+    const auto move = [this](int cx, int cy) -> unsigned {
+        return (kInside || onGrid(cx, cy)) && passable(cx, cy);
+    };
+    const unsigned left = move(x - 1, y), right = move(x + 1, y);
+    const unsigned up = move(x, y - 1), down = move(x, y + 1);
+    // The steps offered, one bit each in the order they are offered. A diagonal step needs one of the
+    // two straight steps beside it to be open.
+    unsigned steps = left | right << 1 | up << 2 | down << 3;
+    steps |= (move(x + 1, y + 1) & (right | down)) << 4;
+    steps |= (move(x - 1, y - 1) & (left | up)) << 5;
+    steps |= (move(x + 1, y - 1) & (up | right)) << 6;
+    steps |= (move(x - 1, y + 1) & (down | left)) << 7;
+    if (!steps) return false;
+    static constexpr int kDx[8] = {-1, 1, 0, 0, 1, -1, 1, -1};
+    static constexpr int kDy[8] = {0, 0, -1, 1, 1, -1, -1, 1};
     // A step's cell from this one's (the offered cells all lie on the grid).
     const std::ptrdiff_t here = static_cast<std::ptrdiff_t>(x) * height + y;
     const std::ptrdiff_t column = height;
-    const uint32_t* const marks = cellMark.data();
+    const CellState* const states = cellState.data();
     AStarNode* const* const nodes = cellNode.data();
     const uint32_t current = searchMark;
-    bool offered = false;
-    auto offer = [&](bool ok, int dx, int dy) {
-        if (!ok) return;
-        offered = true;
+    const int g = node->g + 1;
+    do {
+        const int step = __builtin_ctz(steps);
+        steps &= steps - 1;
+        const int dx = kDx[step], dy = kDy[step];
         const std::ptrdiff_t i = here + dx * column + dy;
-        if (marks[i] > current)
-            improve(nodes[i], node);
-        else
+        if (states[i].mark <= current)
             openNew(node, x + dx, y + dy, goalX, goalY);
-    };
-    offer(left, -1, 0);
-    offer(right, 1, 0);
-    offer(up, 0, -1);
-    offer(down, 0, 1);
-    // A diagonal step needs one of the two straight steps beside it to be open.
-    offer(rightDown && (right || down), 1, 1);
-    offer(leftUp && (left || up), -1, -1);
-    offer(rightUp && (up || right), 1, -1);
-    offer(leftDown && (down || left), -1, 1);
-    return offered;
+        else if (states[i].g > g)
+            improve(nodes[i], node);
+    } while (steps);
+    return true;
 }
 
 void AStar::makeChildSub(AStarNode* parent, int x, int y, int goalX, int goalY) {
@@ -277,6 +279,7 @@ void AStar::improve(AStarNode* known, AStarNode* parent) {
         known->parent = parent;
         known->g = g;
         known->f = known->h + g;
+        if (onGrid(known->x, known->y)) cellState[cellOf(known->x, known->y)].g = g;
     }
 }
 

@@ -93,10 +93,15 @@ private:
     size_t openBegin = 0;
     size_t openEnd = 0;
     // Per cell (x * height + y): the node on that cell and, as searchMark + kOpen or + kClosed, whether
-    // it is open or closed in this search (a smaller value: neither). Each search steps searchMark on,
-    // so a new search clears nothing.
+    // it is open or closed in this search (a smaller value: neither), with a copy of the node's g
+    // beside the mark, so that a step onto a known cell reads one place unless it improves the node.
+    // Each search steps searchMark on, so a new search clears nothing.
+    struct CellState {
+        uint32_t mark;
+        int g;
+    };
     std::vector<AStarNode*> cellNode;
-    std::vector<uint32_t> cellMark;
+    std::vector<CellState> cellState;
     uint32_t searchMark = 0;
     // Node storage reused from search to search; at most one node per cell.
     std::vector<AStarNode> pool;
