@@ -125,6 +125,13 @@ protected:
         EXPECT_GE(photo->getBoundingBox().getMinX() - c.getMaxX(), 8) << caption->getString();
         EXPECT_GE(c.getMinX() - leftEdge, 8) << caption->getString();
     }
+    // A statistics column's six lines end above a shown button.
+    static void expectStatisticsAbove(engine::Label* column, engine::Node* button) {
+        ASSERT_EQ(column->getStringNumLines(), 6);
+        ASSERT_TRUE(button->isVisible());
+        const float textBottom = column->getBoundingBox().getMaxY() - 6 * column->getLineHeight();
+        EXPECT_GE(textBottom, button->getBoundingBox().getMaxY()) << "text bottom over a button";
+    }
     void openOwnTab(const std::string& name) {
         answerJson("30_frn_info.php", fixture("info_four_members"));
         FranChiseMainLayer* w = FranChiseMainLayer::create("u-1");
@@ -145,15 +152,10 @@ protected:
         for (int i = 0; i < 4; ++i) expectRowEnds(image, tab->getMemberList()->getItemIndex(i), 841 + extra);
         expectEmblem(image, tab->getInfoMark());
         // The six statistics lines, the tag the last, end above the buttons along the bottom.
-        for (engine::Label* column : {tab->getCaptionColumn(), tab->getValueColumn()}) {
-            ASSERT_EQ(column->getStringNumLines(), 6);
-            const float textBottom = column->getBoundingBox().getMaxY() - 6 * column->getLineHeight();
+        for (engine::Label* column : {tab->getCaptionColumn(), tab->getValueColumn()})
             for (engine::Node* button : {static_cast<engine::Node*>(tab->getEditButton()),
-                                         static_cast<engine::Node*>(tab->getWithDrawButton())}) {
-                ASSERT_TRUE(button->isVisible());
-                EXPECT_GE(textBottom, button->getBoundingBox().getMaxY()) << "text bottom over a button";
-            }
-        }
+                                         static_cast<engine::Node*>(tab->getWithDrawButton())})
+                expectStatisticsAbove(column, button);
     }
 };
 
@@ -230,6 +232,8 @@ TEST_F(FranChiseScreensTest, TheProfilePopupAndTheJoinApplication) {
     expectEmblem(image, p->getMark());
     for (int i = 0; i < 2; ++i) expectRowEnds(image, p->getMemberList()->getItemIndex(i), 587);
     for (int i = 0; i < 2; ++i) expectCaptionClear(p->getMemberList()->getItemIndex(i), 0);
+    for (engine::Label* column : {p->getCaptionLabel(), p->getValueLabel()})
+        expectStatisticsAbove(column, p->getSignButton());
 
     // Join way 1: the application over the profile, with its name and emblem.
     p->clickSign(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
