@@ -363,16 +363,11 @@ void FranChiseInfoLayer::createFranChiseInfoLayer() {
     infoMentionLabel->setPosition(Vec2(280 + 497 / 2.0f, panelSize.height - 100));
     panel->addChild(infoMentionLabel);
 
-    const Size column(319, 313);
-    captionColumn = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, column,
-                                                 engine::TextHAlignment::LEFT, engine::TextVAlignment::TOP);
-    GCCommonUtil::setLabelFontDefinition(captionColumn, LabelTypeManager::getInstance()->preset(14));
+    captionColumn = franchiseinfo::makeColumn(engine::TextHAlignment::LEFT);
     captionColumn->setAnchorPoint(Vec2(0, 1));
     captionColumn->setPosition(Vec2(110, 420));
     panel->addChild(captionColumn);
-    valueColumn = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, column,
-                                               engine::TextHAlignment::RIGHT, engine::TextVAlignment::TOP);
-    GCCommonUtil::setLabelFontDefinition(valueColumn, LabelTypeManager::getInstance()->preset(14));
+    valueColumn = franchiseinfo::makeColumn(engine::TextHAlignment::RIGHT);
     valueColumn->setAnchorPoint(Vec2(1, 1));
     valueColumn->setPosition(Vec2(panelSize.width - 110, 420));
     panel->addChild(valueColumn);

@@ -4,6 +4,7 @@
 
 #include "base/util/StringUtil.h"
 #include "game/manager/GameManager.h"
+#include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
 
@@ -15,6 +16,14 @@ std::string str(const Json::Value& reply, const char* key, const char* fallback)
     if (v.isString()) return v.asString();
     if (v.isIntegral()) return std::to_string(v.asInt64());
     return fallback;
+}
+
+engine::Label* makeColumn(engine::TextHAlignment align) {
+    engine::Label* l = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, engine::Size(319, 313), align,
+                                                    engine::TextVAlignment::TOP);
+    GCCommonUtil::setLabelFontDefinition(l, LabelTypeManager::getInstance()->preset(14));
+    GCCommonUtil::setFontSize(l, 38);
+    return l;
 }
 
 int number(const Json::Value& reply, const char* key, const char* fallback) {

@@ -15,6 +15,10 @@ std::string str(const Json::Value& reply, const char* key, const char* fallback 
 // The value of `str` converted as a decimal number.
 int number(const Json::Value& reply, const char* key, const char* fallback = "");
 
+// One of the two statistics columns, 319 x 313, its text from the top: six lines in label preset
+// 14's colour at 38 (the preset's own 48 would run the sixth line out of the box).
+engine::Label* makeColumn(engine::TextHAlignment align);
+
 // Caption column: text 193 with the level; value column: experience, licence, members, minimum
 // level, join way caption and tag, one a line.
 void writeStatistics(engine::Label* captions, engine::Label* values, int level, int exp, int license,

@@ -154,11 +154,14 @@ void FranChiseSubMarkLayer::setImage() {
         titleText ? GCTextDb::getInstance()->getGameCenterText(titleText) : std::string();
     _list = GCFranChiseDb::getInstance()->getFranChiseMarkList(_kind);
 
+    // Dark presets: the chooser stands on the maker's light table.
     _title = engine::Label::createWithTTF(title, "fonts/GodoB.ttf", 48);
+    GCCommonUtil::setLabelFontDefinition(_title, LabelTypeManager::getInstance()->preset(14));
     _title->setAnchorPoint(Vec2(0, 0.5f));
     _title->setPosition(Vec2(10, 140));
     addChild(_title);
     _count = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 40);
+    GCCommonUtil::setLabelFontDefinition(_count, LabelTypeManager::getInstance()->preset(114));
     _count->setAnchorPoint(Vec2(0, 0.5f));
     _count->setPosition(Vec2(10, 60));
     addChild(_count);

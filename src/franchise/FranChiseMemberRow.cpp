@@ -1,5 +1,6 @@
 #include "franchise/FranChiseMemberRow.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/util/NodeHelper.h"
@@ -58,14 +59,38 @@ engine::Node* build(const Json::Value& member, float width, const GCToggleLayer:
     // Level and role, picture, nickname: shifted right by the toggle, and further in locale type 3.
     const bool global = GameManager::getInstance()->getLocaleType() == 3;
     const float shift = x - 30;
-    const std::string role =
-        GCCommonUtil::getFranchiseMember(std::atoi(field(member, "member_type").c_str()));
+    const std::string levelText = field(member, "level");
+    auto caption = [&](const std::string& role) {
+        engine::Label* l =
+            engine::Label::createWithTTF(fmtStr("Lv %s\n %s", levelText.c_str(), role.c_str()),
+                                         "fonts/GodoB.ttf", 34, Size::ZERO, engine::TextHAlignment::CENTER);
+        GCCommonUtil::setLabelFontDefinition(l, style);
+        GCCommonUtil::setFontSize(l, 34);
+        if (global && l->getContentSize().width > 160) FitNodeByWidth(l, 160);
+        return l;
+    };
     engine::Label* level =
-        engine::Label::createWithTTF(fmtStr("Lv %s\n %s", field(member, "level").c_str(), role.c_str()),
-                                     "fonts/GodoB.ttf", 34, Size::ZERO, engine::TextHAlignment::CENTER);
-    GCCommonUtil::setLabelFontDefinition(level, style);
-    level->setPosition(Vec2(shift + (global ? 89 : 67), midY));
-    if (global && level->getContentSize().width > 160) FitNodeByWidth(level, 160);
+        caption(GCCommonUtil::getFranchiseMember(std::atoi(field(member, "member_type").c_str())));
+    // The caption keeps clear of the toggle (or the row's edge) and of the picture. With the toggle
+    // its column is as wide as the widest role and moves the picture and nickname right as needed,
+    // the same for every row; without it the places are fixed and the caption is fitted between.
+    constexpr float kGap = 12;
+    const float levelHome = shift + (global ? 89 : 67);
+    const float photoHome = shift + (global ? 239 : 191);
+    float levelX = levelHome;
+    float push = 0;
+    if (onToggle) {
+        float column = level->getBoundingBox().size.width;
+        for (int type = 0; type <= 3; ++type)
+            column = std::max(column,
+                              caption(GCCommonUtil::getFranchiseMember(type))->getBoundingBox().size.width);
+        levelX = std::max(levelHome, shift + 10 + kGap + column / 2);
+        push = std::max(0.0f, levelX + column / 2 + kGap + 127 / 2.0f - photoHome);
+    } else {
+        const float room = 2 * (photoHome - 127 / 2.0f - kGap - levelHome);
+        if (level->getBoundingBox().size.width > room) FitNodeByWidth(level, room);
+    }
+    level->setPosition(Vec2(levelX, midY));
     row->addChild(level);
 
     if (GCPictureButtonLayer* photo =
@@ -73,7 +98,7 @@ engine::Node* build(const Json::Value& member, float width, const GCToggleLayer:
         photo->fitSize(Size(127, 123));
         photo->setIgnoreAnchorPointForPosition(false);
         photo->setAnchorPoint(Vec2(0.5f, 0.5f));
-        photo->setPosition(Vec2(shift + (global ? 239 : 191), midY));
+        photo->setPosition(Vec2(photoHome + push, midY));
         row->addChild(photo);
         photo->requestGetPicture(true);
     }
@@ -81,7 +106,7 @@ engine::Node* build(const Json::Value& member, float width, const GCToggleLayer:
     engine::Label* nickname = engine::Label::createWithTTF(field(member, "nickname"), "fonts/GodoB.ttf", 40);
     GCCommonUtil::setLabelFontDefinition(nickname, style);
     nickname->setAnchorPoint(Vec2(0, 0.5f));
-    nickname->setPosition(Vec2(shift + (global ? 312 : 271), midY));
+    nickname->setPosition(Vec2(shift + (global ? 312 : 271) + push, midY));
     if (global && nickname->getContentSize().width > 258) FitNodeByWidth(nickname, 258);
     row->addChild(nickname);
     return row;

@@ -36,12 +36,6 @@ engine::Node* stretchable(const char* file, const Size& size) {
     node->setAnchorPoint(Vec2(0.5f, 0.5f));
     return node;
 }
-engine::Label* column(engine::TextHAlignment align) {
-    engine::Label* l = engine::Label::createWithTTF("", "fonts/GodoB.ttf", 38, Size(319, 313), align,
-                                                    engine::TextVAlignment::TOP);
-    GCCommonUtil::setLabelFontDefinition(l, LabelTypeManager::getInstance()->preset(14));
-    return l;
-}
 }  // namespace
 
 FranChiseProfileInfo* FranChiseProfileInfo::create(const std::string& franchiseId, const Callback& onClose) {
@@ -117,11 +111,11 @@ engine::Node* FranChiseProfileInfo::createFranchiseInfoImage() {
     mentionLabel->setPosition(Vec2(275 + 203, kPanel.height - 100));
     panel->addChild(mentionLabel);
 
-    captionLabel = column(engine::TextHAlignment::LEFT);
+    captionLabel = franchiseinfo::makeColumn(engine::TextHAlignment::LEFT);
     captionLabel->setAnchorPoint(Vec2(0, 1));
     captionLabel->setPosition(Vec2(60, 420));
     panel->addChild(captionLabel);
-    valueLabel = column(engine::TextHAlignment::RIGHT);
+    valueLabel = franchiseinfo::makeColumn(engine::TextHAlignment::RIGHT);
     valueLabel->setAnchorPoint(Vec2(1, 1));
     valueLabel->setPosition(Vec2(kPanel.width - 60, 420));
     panel->addChild(valueLabel);

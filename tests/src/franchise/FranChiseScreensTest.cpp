@@ -3,6 +3,7 @@
 // rows' ends, the hand-over's ticked and unticked boxes and the shop node's gauge ends.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -24,6 +25,7 @@
 #include "franchise/FranChiseSignWayPopUp.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
@@ -108,6 +110,28 @@ protected:
         EXPECT_GT(outside.r + outside.g + outside.b, inside.r + inside.g + inside.b + 120)
             << "outside " << rgb(outside);
     }
+    // A member row's level and role caption: at least 8 clear of `leftEdge` and of the picture.
+    static void expectCaptionClear(engine::Node* row, float leftEdge) {
+        ASSERT_NE(row, nullptr);
+        engine::Label* caption = nullptr;
+        for (engine::Node* child : row->getChildren()) {
+            auto* l = dynamic_cast<engine::Label*>(child);
+            if (l && l->getString().rfind("Lv ", 0) == 0) caption = l;
+        }
+        ASSERT_NE(caption, nullptr);
+        GCPictureButtonLayer* photo = testsupport::findNode<GCPictureButtonLayer>(row);
+        ASSERT_NE(photo, nullptr);
+        const engine::Rect c = caption->getBoundingBox();
+        EXPECT_GE(photo->getBoundingBox().getMinX() - c.getMaxX(), 8) << caption->getString();
+        EXPECT_GE(c.getMinX() - leftEdge, 8) << caption->getString();
+    }
+    // A statistics column's six lines end above a shown button.
+    static void expectStatisticsAbove(engine::Label* column, engine::Node* button) {
+        ASSERT_EQ(column->getStringNumLines(), 6);
+        ASSERT_TRUE(button->isVisible());
+        const float textBottom = column->getBoundingBox().getMaxY() - 6 * column->getLineHeight();
+        EXPECT_GE(textBottom, button->getBoundingBox().getMaxY()) << "text bottom over a button";
+    }
     void openOwnTab(const std::string& name) {
         answerJson("30_frn_info.php", fixture("info_four_members"));
         FranChiseMainLayer* w = FranChiseMainLayer::create("u-1");
@@ -127,6 +151,11 @@ protected:
         const float extra = GCInfo::getInstance()->getAdditionalWidth();
         for (int i = 0; i < 4; ++i) expectRowEnds(image, tab->getMemberList()->getItemIndex(i), 841 + extra);
         expectEmblem(image, tab->getInfoMark());
+        // The six statistics lines, the tag the last, end above the buttons along the bottom.
+        for (engine::Label* column : {tab->getCaptionColumn(), tab->getValueColumn()})
+            for (engine::Node* button : {static_cast<engine::Node*>(tab->getEditButton()),
+                                         static_cast<engine::Node*>(tab->getWithDrawButton())})
+                expectStatisticsAbove(column, button);
     }
 };
 
@@ -170,6 +199,25 @@ TEST_F(FranChiseScreensTest, TheEmblemMaker) {
     engine::Image image;
     ASSERT_TRUE(shot("franchise_emblem_maker.png", image));
     expectEmblem(image, maker->getPreview());
+    // Each chooser's title and count read dark on the light table: the darkest pixel in each label's
+    // box is far darker than the table around it.
+    for (int kind = 1; kind <= 3; ++kind) {
+        FranChiseSubMarkLayer* chooser = maker->getChooser(kind);
+        ASSERT_NE(chooser, nullptr);
+        for (engine::Label* label : {chooser->getTitleLabel(), chooser->getCountLabel()}) {
+            const engine::Size s = label->getContentSize();
+            int darkest = 255 * 3;
+            for (float fx = 0.05f; fx < 1; fx += 0.02f)
+                for (float fy = 0.1f; fy < 0.9f; fy += 0.05f) {
+                    const engine::Color4B c =
+                        at(image, label->convertToWorldSpace(Vec2(s.width * fx, s.height * fy)));
+                    darkest = std::min(darkest, c.r + c.g + c.b);
+                }
+            const engine::Color4B table = at(image, label->convertToWorldSpace(Vec2(-6, s.height / 2)));
+            EXPECT_LT(darkest, 200) << kind << " " << label->getString();
+            EXPECT_GT(table.r + table.g + table.b, 600) << kind << " table " << rgb(table);
+        }
+    }
 }
 
 TEST_F(FranChiseScreensTest, TheProfilePopupAndTheJoinApplication) {
@@ -183,6 +231,9 @@ TEST_F(FranChiseScreensTest, TheProfilePopupAndTheJoinApplication) {
     ASSERT_TRUE(shot("franchise_profile.png", image));
     expectEmblem(image, p->getMark());
     for (int i = 0; i < 2; ++i) expectRowEnds(image, p->getMemberList()->getItemIndex(i), 587);
+    for (int i = 0; i < 2; ++i) expectCaptionClear(p->getMemberList()->getItemIndex(i), 0);
+    for (engine::Label* column : {p->getCaptionLabel(), p->getValueLabel()})
+        expectStatisticsAbove(column, p->getSignButton());
 
     // Join way 1: the application over the profile, with its name and emblem.
     p->clickSign(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
@@ -257,6 +308,10 @@ TEST_F(FranChiseScreensTest, TheHandOverWithOneTicked) {
             EXPECT_TRUE(c.r > 200 && c.g > 200 && c.b > 200) << i << " " << rgb(c);  // the grey box
     }
     expectRowEnds(image, p->getMemberList()->getItemIndex(0), 1067);
+    // Each level and role caption stands between its check box and the picture, touching neither.
+    for (int i = 0; i < 3; ++i)
+        expectCaptionClear(p->getMemberList()->getItemIndex(i),
+                           p->getToggles()[i]->getBoundingBox().getMaxX());
 }
 
 TEST_F(FranChiseScreensTest, TheMapShopGauge) {

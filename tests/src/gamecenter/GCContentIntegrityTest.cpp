@@ -85,6 +85,8 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {532, {ArgKind::Int}},
         {538, {ArgKind::Int}},
         {543, {ArgKind::Int}},
+        // The franchise store's time until the next orders.
+        {552, {ArgKind::String}},
         {707, {ArgKind::Int}},
     };
     return formats;

@@ -43,6 +43,7 @@
 #include "miniGame/LotteryGame.h"
 #include "platform/GuestManager.h"
 #include "src/franchise/RecordingFranChise.h"
+#include "src/franchise/RecordingFranChiseHistory.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
 
 namespace {
@@ -280,11 +281,11 @@ std::vector<RouteCase> routeCases() {
          {on("FranChiseInfoLayer", "requestFranChiseInfo")}},
         {"FranChiseShopHistory",
          SEND(requestFranChiseShopHistory(n, 0)),
-         make<FranChiseShopHistory>(),
+         make<RecordingFranChiseShopHistory>(),
          {on("FranChiseShopHistory", "setJsonData", w)}},
         {"FranChiseDeliveHistory",
          SEND(requestFranChiseDeliveHistory(n, "1", "2")),
-         make<FranChiseDeliveHistory>(),
+         make<RecordingFranChiseDeliveHistory>(),
          {on("FranChiseDeliveHistory", "setJsonData", w)}},
         {"FranChiseMapOnItsType", SEND(requestFranChiseMap(n)), make<FranChiseStoreLayer>(), {}},
         {"FranChiseStoreInfoOnItsType",
