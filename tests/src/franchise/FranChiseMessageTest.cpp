@@ -411,6 +411,23 @@ TEST_F(FranChiseMessageTest, APollAnsweredAfterTheCloseIsDroppedANewChatsIsDeliv
     EXPECT_EQ(nos(second).size(), 22u);
 }
 
+TEST_F(FranChiseMessageTest, AChatTakenOutOfTheSceneIsReachedByNoReply) {
+    FranChiseMessage* chat = open("page_20");
+    answer(kPoll, "poll_3");
+    hold();
+    advance(3);
+    ASSERT_TRUE(waitForRequests(kPoll, 3));
+    // Taken away without its close: no clear, so the poll's reply is not stale.
+    chat->removeFromParent();
+    TestDriver::step();
+    EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+    release();
+    GCSceneTest::deliver();
+    advance(6);
+    GCSceneTest::deliver();
+    EXPECT_EQ(bodies(kPoll).size(), 3u) << "nothing polls any more";
+}
+
 TEST_F(FranChiseMessageTest, ClosingStopsPollingAndClears) {
     for (bool backKey : {false, true}) {
         SCOPED_TRACE(backKey);
