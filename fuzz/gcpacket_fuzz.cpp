@@ -102,7 +102,7 @@ const std::vector<std::function<engine::Node*()>>& targets() {
         [] { return static_cast<engine::Node*>(ProfileInfoLayer::create("b")); },
         make<FranChiseInfoLayer>,
         make<FranChiseStoreLayer>,
-        make<FranChiseAccept>,
+        [] { return static_cast<engine::Node*>(FranChiseAccept::create("b", 0, nullptr)); },
         [] { return static_cast<engine::Node*>(FranChiseChangeMasterPopUp::create(nullptr)); },
         make<FranChiseMessage>,
         [] { return static_cast<engine::Node*>(OptionSocialLayerGl::create(engine::Size(1002, 768))); },

@@ -595,14 +595,18 @@ TEST_F(FranChiseMembersTest, BanAppointHandOverAndAccept) {
     EXPECT_EQ(appoints[2]["type"].asInt(), 0);
     EXPECT_EQ(appoints[2]["target_id"].asString(), "");
 
-    // Accepting opens the accept popup with (id, 0); its callback reloads.
+    // Accepting opens the accept popup with (id, 0); its answer reloads.
     members(0);
     const size_t reloads = bodies("30_frn_info.php").size();
     EXPECT_EQ(reloads, 5u) << "one reload after each success";
     tab->clickMemberAccept(button(3, text(253)), kUp);
-    EXPECT_TRUE(seamCalled("FranChiseAccept::create(a3,0)"));
-    ASSERT_TRUE(static_cast<bool>(FranChiseAccept::lastDone()));
-    FranChiseAccept::lastDone()(0);
+    FranChiseAccept* accept = testsupport::findNode<FranChiseAccept>(scene);
+    ASSERT_NE(accept, nullptr);
+    EXPECT_EQ(accept->getTargetUserId(), "a3");
+    EXPECT_EQ(accept->getCallbackValue(), 0);
+    accept->clickAccept(nullptr, kUp);
+    EXPECT_EQ(bodies("30_frn_join_action.php").size(), 1u);
+    EXPECT_EQ(testsupport::findNode<FranChiseAccept>(scene), nullptr);
     EXPECT_EQ(bodies("30_frn_info.php").size(), reloads + 1);
 }
 

@@ -1,5 +1,6 @@
 // The reply side over real HTTP: the intake (stale drop, parse, result), the result codes and their
 // popups, the router's rows and the side channels.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -22,6 +23,7 @@
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "platform/ToastManager.h"
+#include "src/franchise/RecordingFranChiseChat.h"
 #include "src/gamecenter/GCTestDb.h"
 
 namespace {
@@ -244,7 +246,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
             target = FranChiseStoreLayer::create();
             break;
         case 3:
-            target = FranChiseAccept::create();
+            target = RecordingFranChiseAccept::create();
             break;
         case 4:
             target = RecordingLoginLayer::create();
@@ -259,9 +261,12 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
     GCPacketUtil::getInstance()->requestBoardList(target, 1, 1, 0);
     deliver();
     EXPECT_EQ(SeamLog::getInstance()->calls(), c.calls);
-    EXPECT_EQ(popups(scene).size(), static_cast<size_t>(c.popups));
+    // The popups the reply showed; a join-request target is a popup itself.
+    std::vector<GCPopUp*> shown = popups(scene);
+    shown.erase(std::remove(shown.begin(), shown.end(), target), shown.end());
+    EXPECT_EQ(shown.size(), static_cast<size_t>(c.popups));
     // The error popups above everything; the network popup (code 1) at the default order.
-    for (GCPopUp* p : popups(scene)) EXPECT_EQ(p->getLocalZOrder(), c.code == 1 ? 0 : 9999999);
+    for (GCPopUp* p : shown) EXPECT_EQ(p->getLocalZOrder(), c.code == 1 ? 0 : 9999999);
 }
 
 INSTANTIATE_TEST_SUITE_P(Codes, GCPacketCodeTest, ::testing::ValuesIn(kCodes),

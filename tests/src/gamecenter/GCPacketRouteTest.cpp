@@ -43,6 +43,7 @@
 #include "miniGame/LotteryGame.h"
 #include "platform/GuestManager.h"
 #include "src/franchise/RecordingFranChise.h"
+#include "src/franchise/RecordingFranChiseChat.h"
 #include "src/franchise/RecordingFranChiseHistory.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
 
@@ -306,19 +307,19 @@ std::vector<RouteCase> routeCases() {
          {on("FranChiseStoreLayer", "setBoostJsonData", w)}},
         {"FranChiseSendMsg",
          SEND(requestFranChiseSendMsg(n, "m")),
-         make<FranChiseMessage>(),
+         make<RecordingFranChiseMessage>(),
          {on("FranChiseMessage", "startPollingWithSendMsg")}},
         {"FranChiseAddMsg",
          SEND(requestFranChiseAddMsg(n, 1)),
-         make<FranChiseMessage>(),
+         make<RecordingFranChiseMessage>(),
          {on("FranChiseMessage", "setJsonData", w)}},
         {"FranChiseAcceptInfo",
          SEND(requestFranChiseAcceptInfo(n, "a")),
-         make<FranChiseAccept>(),
+         make<RecordingFranChiseAccept>(),
          {on("FranChiseAccept", "setJsonData", w)}},
         {"FranChiseAccept",
          SEND(requestFranChiseAccept(n, "a", 1)),
-         make<FranChiseAccept>(),
+         make<RecordingFranChiseAccept>(),
          {on("FranChiseAccept", "completeAcceptAndReject")}},
         {"WithDrawToLogin",
          SEND(requestWithDrawUser(n, "g")),
