@@ -22,6 +22,7 @@
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "platform/ToastManager.h"
+#include "src/franchise/RecordingFranChiseStore.h"
 #include "src/gamecenter/GCTestDb.h"
 
 namespace {
@@ -241,7 +242,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
             target = RecordingFriends<FriendsManagerLayerGl>::create();
             break;
         case 2:
-            target = FranChiseStoreLayer::create();
+            target = RecordingFranChiseStore::create();
             break;
         case 3:
             target = FranChiseAccept::create();

@@ -43,6 +43,7 @@
 #include "miniGame/LotteryGame.h"
 #include "platform/GuestManager.h"
 #include "src/franchise/RecordingFranChise.h"
+#include "src/franchise/RecordingFranChiseStore.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
 
 namespace {
@@ -286,22 +287,22 @@ std::vector<RouteCase> routeCases() {
          SEND(requestFranChiseDeliveHistory(n, "1", "2")),
          make<FranChiseDeliveHistory>(),
          {on("FranChiseDeliveHistory", "setJsonData", w)}},
-        {"FranChiseMapOnItsType", SEND(requestFranChiseMap(n)), make<FranChiseStoreLayer>(), {}},
+        {"FranChiseMapOnItsType", SEND(requestFranChiseMap(n)), make<RecordingFranChiseStore>(), {}},
         {"FranChiseStoreInfoOnItsType",
          SEND(requestFranChiseStoreInfo(n)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "refreshData", w)}},
         {"FranChiseOrders",
          SEND(requestFranChiseOrderList(n, 1)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "setOrderListJsonData", w)}},
         {"FranChiseDelive",
          SEND(requestFranChiseDelive(n, 1)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "setCompleteQuestJsonData", w)}},
         {"FranChiseBoost",
          SEND(requestFranChiseBoost(n)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "setBoostJsonData", w)}},
         {"FranChiseSendMsg",
          SEND(requestFranChiseSendMsg(n, "m")),
