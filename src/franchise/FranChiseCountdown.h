@@ -27,7 +27,8 @@ public:
     }
     void step(float dt) {
         left -= dt;
-        if (left < 0) left = 0;
+        // A step's time is summed from frame times and may fall a hair short of the second.
+        if (left < kSlack) left = 0;
         if (show) show(left);
         if (left > 0) return;
         stop();
@@ -41,6 +42,8 @@ public:
     void set(float seconds) { left = seconds; }
 
 private:
+    static constexpr float kSlack = 0.001f;
+
     std::string key;
     engine::Node* owner = nullptr;
     Show show;

@@ -70,12 +70,12 @@ void FranChiseStorInfoLayer::setImage(int questNo) {
     engine::Label* licences = storetext::label(fmtStr("%d", quest.license), 40, 14);
     licences->setAnchorPoint(Vec2(0, 0.5f));
     put(licences, mid + 4, c.height - 119);
-    put(storetext::label(storetext::text(502), 32, 14), mid, 352);
+    put(storetext::label(storetext::text(502), 30, 14), mid, 352);
     engine::Sprite* point = picture18("icon_ui_point.png");
     point->setScale(0.8f);
     put(point, mid - 88, 298);
     put(storetext::label(fmtStr("%d", quest.point), 40, 14), mid + 45, 298);
-    put(storetext::label(storetext::text(503), 32, 14), mid, 212);
+    put(storetext::label(storetext::text(503), 30, 14), mid, 212);
     const struct {
         const char* star;
         int bonus;
@@ -85,7 +85,7 @@ void FranChiseStorInfoLayer::setImage(int questNo) {
                  {"icon_ui_star_gold.png", quest.goldBonus, 69}};
     for (const auto& s : stars) {
         put(picture18(s.star), mid - 60, s.y);
-        put(storetext::label(fmtStr("+%d", s.bonus), 36, 14), mid + 22, s.y);
+        put(storetext::label(fmtStr("+%d", s.bonus), 32, 14), mid + 22, s.y);
     }
 
     GCKeyBackManager::getInstance()->addKeyBackLayer(this);
