@@ -317,10 +317,17 @@ TEST_F(FranChiseStoreLayerTest, APostItTimedOutDuringItsDeliveryIsHeldUntilTheRe
     EXPECT_TRUE(store->getOrderButtons().empty() || orderAt(store, 1) != b);
     EXPECT_EQ(store->getDeliveringButton(), b);
     EXPECT_EQ(stampName(b), "mark_x.png");
+    b->retain();
     deliver();
     EXPECT_EQ(sent("31_quest_play.php").size(), 1u);
     EXPECT_EQ(store->getDeliveringButton(), nullptr);
+    EXPECT_EQ(stampName(b), "mark_x.png") << "the reply does not stamp it again";
     EXPECT_EQ(sent("31_quest_info.php").size(), 1u) << "the refresh follows as usual";
+    // A stamped post-it is not delivered again, cool time or not.
+    store->clickOrder(b, kUp);
+    deliver();
+    EXPECT_EQ(sent("31_quest_play.php").size(), 1u);
+    b->release();
 }
 
 TEST_F(FranChiseStoreLayerTest, ARefreshMarksOtherMembersDeliveriesAndShowsEachOrderOnce) {
@@ -586,6 +593,67 @@ TEST_F(FranChiseStoreLayerTest, TheQuestCardButtonOpensTheCardOnTop) {
     ASSERT_NE(card, nullptr);
     EXPECT_TRUE(gctest::hasLabel(card, "동네 배달"));
     EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), card);
+}
+
+TEST_F(FranChiseStoreLayerTest, TheDeliveryArmatureHasItsThreeMovementsEachLookingDifferent) {
+    FranChiseStoreLayer* store = open("info_quiet");
+    ASSERT_NE(store, nullptr);
+    std::shared_ptr<engine::AnimationData> data =
+        engine::ArmatureDataManager::getInstance()->getAnimationData("delivery");
+    ASSERT_NE(data, nullptr);
+    const struct {
+        const char* name;
+        bool loop;
+    } movements[] = {{"ready", true}, {"delivery", false}, {"boost", false}};
+    std::vector<int> displays;
+    for (const auto& m : movements) {
+        SCOPED_TRACE(m.name);
+        const auto it = std::find_if(data->movements.begin(), data->movements.end(),
+                                     [&](const engine::MovementData& d) { return d.name == m.name; });
+        ASSERT_NE(it, data->movements.end());
+        EXPECT_EQ(it->loop, m.loop);
+        ASSERT_FALSE(it->bones.empty());
+        ASSERT_FALSE(it->bones[0].frames.empty());
+        displays.push_back(it->bones[0].frames[0].displayIndex);
+    }
+    EXPECT_NE(displays[0], displays[1]);
+    EXPECT_NE(displays[1], displays[2]);
+    EXPECT_NE(displays[0], displays[2]);
+}
+
+TEST_F(FranChiseStoreLayerTest, EveryPictureTheStoreNamesIsThere) {
+    const char* const quest[] = {"bg_popup.png",
+                                 "postit_yellow.png",
+                                 "postit_blue.png",
+                                 "pin.png",
+                                 "mark_check.png",
+                                 "mark_o.png",
+                                 "mark_o_other.png",
+                                 "mark_x.png",
+                                 "balloon_food_name.png",
+                                 "gauge_frn_goal_bg.png",
+                                 "gauge_frn_goal.png",
+                                 "gauge_frn_goal_star_bg.png",
+                                 "gauge_frn_goal_star_bronze.png",
+                                 "gauge_frn_goal_star_silver.png",
+                                 "gauge_frn_goal_star_gold.png",
+                                 "basebar_table.png",
+                                 "progress_table.png",
+                                 "progress_gauge.png",
+                                 "btn_boost.png",
+                                 "btn_difficulty.png",
+                                 "btn_exit.png",
+                                 "difficulty_card.png",
+                                 "icon_ui_point.png",
+                                 "icon_ui_ruby.png",
+                                 "icon_ui_license.png",
+                                 "icon_ui_star_bronze.png",
+                                 "icon_ui_star_silver.png",
+                                 "icon_ui_star_gold.png"};
+    for (const char* file : quest)
+        EXPECT_NE(engine::Sprite::create(GCCommonUtil::gcImageFilePath(18, file)), nullptr) << file;
+    for (const char* file : {"btn_message.png", "btn_log.png", "share_mark_new.png"})
+        EXPECT_NE(engine::Sprite::create(GCCommonUtil::gcImageFilePath(17, file)), nullptr) << file;
 }
 
 TEST_F(FranChiseStoreLayerTest, Screenshot) {
