@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "franchise/FranChiseMapLayer.h"
+#include "franchise/FranChiseStoreLayer.h"
 #include "game/manager/ServerManager.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
@@ -135,12 +136,14 @@ TEST_F(FranChiseMapLayerTest, TheViewByMemberTypeAndQuestState) {
     EXPECT_EQ(map->getTimeLabel()->getString(), twoHours) << "nothing counts down";
 
     // Running: the store gets the reply and the map goes.
-    map->setJsonData(gcpackettest::parse(R"({"main_no":"4","run_flag":"1"})"));
-    const std::vector<std::string>& calls = SeamLog::getInstance()->calls();
-    ASSERT_FALSE(calls.empty());
-    EXPECT_EQ(calls.back(), "FranChiseStoreLayer::create({\"main_no\":\"4\",\"run_flag\":\"1\"}\n)");
+    map->setJsonData(gcpackettest::parse(R"({"main_no":"4","run_flag":"1","point":"77"})"));
+    FranChiseStoreLayer* store = testsupport::findNode<FranChiseStoreLayer>(scene);
+    ASSERT_NE(store, nullptr);
+    EXPECT_EQ(store->getMainNo(), 4);
+    EXPECT_EQ(store->getPointLabel()->getString(), "77");
     EXPECT_EQ(testsupport::findNode<FranChiseMapLayer>(scene), nullptr);
-    EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 0u);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->size(), 1u);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), store);
 }
 
 TEST_F(FranChiseMapLayerTest, TheLicenceCheckAndTheStart) {

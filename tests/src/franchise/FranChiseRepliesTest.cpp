@@ -12,6 +12,7 @@
 #include "base/util/SeamLog.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/MenuItem.h"
+#include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
@@ -19,6 +20,7 @@
 #include "franchise/FranChiseInfoLayer.h"
 #include "franchise/FranChiseMapLayer.h"
 #include "franchise/FranChiseSignConditionPopUp.h"
+#include "franchise/FranChiseStoreLayer.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -156,9 +158,8 @@ TEST_F(FranChiseRepliesTest, AWindowClosedWhileItsRequestIsOutGetsNoReply) {
         {"map", "31_quest_info.php", R"({"result":"0","main_no":"4","run_flag":"1"})",
          [] { return static_cast<engine::Node*>(FranChiseMapLayer::create()); },
          [](engine::Node*) {
-             for (const std::string& call : SeamLog::getInstance()->calls())
-                 if (call.rfind("FranChiseStoreLayer::create", 0) == 0) return true;
-             return false;
+             return testsupport::findNode<FranChiseStoreLayer>(
+                        engine::Director::getInstance()->getRunningScene()) != nullptr;
          }},
         {"profile", "30_frn_info_win.php", R"({"result":"0","name":"Late","user_list":[{"user_id":"x"}]})",
          [] { return static_cast<engine::Node*>(FranChiseProfileInfo::create("F2", {})); },

@@ -78,6 +78,8 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {515, {ArgKind::Int}},
         {516, {ArgKind::Int}},
         {504, {ArgKind::Int}},
+        // The delivery store's completion count and goal.
+        {507, {ArgKind::Int, ArgKind::Int}},
         // The lottery's free-pick countdown and its ruby pick question.
         {289, {ArgKind::String}},
         {522, {ArgKind::Int}},

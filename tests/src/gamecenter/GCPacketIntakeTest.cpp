@@ -24,6 +24,7 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "platform/ToastManager.h"
 #include "src/franchise/RecordingFranChiseChat.h"
+#include "src/franchise/RecordingFranChiseStore.h"
 #include "src/gamecenter/GCTestDb.h"
 
 namespace {
@@ -243,7 +244,7 @@ TEST_P(GCPacketCodeTest, EachCodeTakesItsActions) {
             target = RecordingFriends<FriendsManagerLayerGl>::create();
             break;
         case 2:
-            target = FranChiseStoreLayer::create();
+            target = RecordingFranChiseStore::create();
             break;
         case 3:
             target = RecordingFranChiseAccept::create();

@@ -45,6 +45,7 @@
 #include "src/franchise/RecordingFranChise.h"
 #include "src/franchise/RecordingFranChiseChat.h"
 #include "src/franchise/RecordingFranChiseHistory.h"
+#include "src/franchise/RecordingFranChiseStore.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
 
 namespace {
@@ -288,22 +289,22 @@ std::vector<RouteCase> routeCases() {
          SEND(requestFranChiseDeliveHistory(n, "1", "2")),
          make<RecordingFranChiseDeliveHistory>(),
          {on("FranChiseDeliveHistory", "setJsonData", w)}},
-        {"FranChiseMapOnItsType", SEND(requestFranChiseMap(n)), make<FranChiseStoreLayer>(), {}},
+        {"FranChiseMapOnItsType", SEND(requestFranChiseMap(n)), make<RecordingFranChiseStore>(), {}},
         {"FranChiseStoreInfoOnItsType",
          SEND(requestFranChiseStoreInfo(n)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "refreshData", w)}},
         {"FranChiseOrders",
          SEND(requestFranChiseOrderList(n, 1)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "setOrderListJsonData", w)}},
         {"FranChiseDelive",
          SEND(requestFranChiseDelive(n, 1)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "setCompleteQuestJsonData", w)}},
         {"FranChiseBoost",
          SEND(requestFranChiseBoost(n)),
-         make<FranChiseStoreLayer>(),
+         make<RecordingFranChiseStore>(),
          {on("FranChiseStoreLayer", "setBoostJsonData", w)}},
         {"FranChiseSendMsg",
          SEND(requestFranChiseSendMsg(n, "m")),
