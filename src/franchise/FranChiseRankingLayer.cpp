@@ -1,6 +1,7 @@
 #include "franchise/FranChiseRankingLayer.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/JsonValue.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "franchise/FranChiseListRow.h"
@@ -107,7 +108,7 @@ void FranChiseRankingLayer::refreshFranchiseSizeImage(const Json::Value& sizeLis
 
     int index = 0;
     for (const Json::Value& name : sizeList) {
-        const std::string text = name.isString() ? name.asString() : std::string();
+        const std::string text = replyval::toText(name);
         engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
             GCCommonUtil::gcImageFilePath(17, "btn_rect_mini_normal.png"), text,
             LabelTypeManager::getInstance()->preset(70), this,

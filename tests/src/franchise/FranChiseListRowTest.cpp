@@ -194,4 +194,15 @@ TEST_F(FranChiseListRowTest, JoinWaysWithoutACaptionAndMissingKeys) {
     EXPECT_EQ(franchiselist::listOf(gcpackettest::parse(R"({"rc_list":[1,2]})"), "rc_list").size(), 2u);
 }
 
+TEST_F(FranChiseListRowTest, TextsFromTheServerAreShownAsTheyCome) {
+    for (RowKind kind : {RowKind::Ranked, RowKind::Found}) {
+        engine::Node* r =
+            row(kind, R"({"name":"%s%n%x","now_size":"%d","max_size":"%s","level":"%n","exp":"%%"})");
+        EXPECT_NE(labelWith(r, "%s%n%x"), nullptr);
+        EXPECT_NE(labelWith(r, fmtChecked(text(189), "%d", "%s")), nullptr);
+        EXPECT_NE(labelWith(r, "Lv.%n"), nullptr);
+        EXPECT_NE(labelWith(r, "%% XP"), nullptr);
+    }
+}
+
 }  // namespace

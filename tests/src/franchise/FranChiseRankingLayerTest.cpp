@@ -155,6 +155,16 @@ TEST_F(FranChiseRankingLayerTest, TheSizeBarAsksForTheTappedClass) {
     tab->requestRankData();
     GCSceneTest::deliver();
     EXPECT_EQ(asked().back().body["size_type"], Json::Value(2));
+
+    // Captions are shown as they come; a number is written out.
+    tab->refreshFranchiseSizeImage(gcpackettest::parse(R"(["%d%s", 5])"));
+    ASSERT_NE(bar->getChildByTag(0), nullptr);
+    EXPECT_EQ(GCCommonUtil::getControlButtonLabelName(
+                  dynamic_cast<engine::extension::ControlButton*>(bar->getChildByTag(0))),
+              "%d%s");
+    EXPECT_EQ(GCCommonUtil::getControlButtonLabelName(
+                  dynamic_cast<engine::extension::ControlButton*>(bar->getChildByTag(1))),
+              "5");
 }
 
 TEST_F(FranChiseRankingLayerTest, BackFromAnotherTabAsksWithTheLastSizeType) {
