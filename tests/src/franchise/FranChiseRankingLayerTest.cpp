@@ -9,8 +9,11 @@
 #include "engine/Director.h"
 #include "franchise/FranChiseMainLayer.h"
 #include "franchise/FranChiseRankingLayer.h"
+#include "franchise/FranChiseRecommendLayer.h"
+#include "franchise/FranChiseSearchLayer.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
+#include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -283,6 +286,44 @@ TEST_F(FranChiseRankingLayerTest, ScreenshotWithTheOwnRowPinned) {
     EXPECT_TRUE(gold.r > 220 && gold.g > 180 && gold.b < 60) << franchiselisttest::rgb(gold);
     EXPECT_GT(own->convertToWorldSpace(Vec2::ZERO).y, first->convertToWorldSpace(Vec2(0, rh)).y)
         << "the own row stands above the list";
+}
+
+// A wide screen: the parts that stretch take the extra width, the centred ones half of it.
+class FranChiseListTabsWideTest : public GCPacketTest {
+protected:
+    void SetUp() override {
+        TestDriver::setFrameSize(2220, 1080);
+        engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+            2220, 1080, engine::ResolutionPolicy::FIXED_WIDTH);
+        GCPacketTest::SetUp();
+    }
+};
+
+TEST_F(FranChiseListTabsWideTest, StretchedAndCentredParts) {
+    const float w = GCInfo::getInstance()->getAdditionalWidth();
+    ASSERT_FLOAT_EQ(w, 300);
+    answerJson("30_rank_list.php", fixture("ranking_own"));
+    FranChiseRankingLayer* ranking = FranChiseRankingLayer::create();
+    scene->addChild(ranking);
+    GCSceneTest::deliver();
+    EXPECT_EQ(ranking->getContentSize(), engine::Size(2220, 918));
+    EXPECT_FLOAT_EQ(ranking->getSizeBarLayer()->getBoundingBox().getMaxX(), 2033);
+    EXPECT_EQ(ranking->getRankScrollView()->getViewSize(), engine::Size(1887, 540));
+    EXPECT_EQ(ranking->getRankScrollView()->getPosition(), Vec2(1141, 330));
+    EXPECT_EQ(ranking->getOwnRankLayer()->getContentSize(), engine::Size(1887, 159));
+    engine::Node* row = ranking->getRankScrollView()->getItemIndex(0);
+    EXPECT_EQ(row->getContentSize().width, 1840);
+    EXPECT_NE(franchiselisttest::labelWith(row, "Lv.11"), nullptr);
+    EXPECT_EQ(franchiselisttest::labelWith(row, "Lv.11")->getPosition(), Vec2(1733, 159 / 2.0f + 23));
+
+    FranChiseRecommendLayer* recommend = FranChiseRecommendLayer::create();
+    FranChiseSearchLayer* search = FranChiseSearchLayer::create();
+    EXPECT_EQ(recommend->getMoreMenu()->getContentSize(), engine::Size(1887, 158));
+    EXPECT_EQ(search->getMoreMenu()->getContentSize(), engine::Size(1587, 158));
+    EXPECT_EQ(search->getInputButton()->getPosition(), Vec2(1633, 844));
+    EXPECT_EQ(search->getSearchButton()->getPosition(), Vec2(1975, 844));
+    EXPECT_EQ(recommend->getListScrollView()->getPosition(), Vec2(1141, 420));
+    EXPECT_EQ(search->getListScrollView()->getViewSize(), engine::Size(1887, 720));
 }
 
 }  // namespace
