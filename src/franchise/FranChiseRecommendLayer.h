@@ -1,15 +1,19 @@
-// Stand-in: FranChiseRecommendLayer, the recommended franchises list, with only what the packet router
-// and the franchise window call, each call recorded.
+// The recommendation tab of the franchise window: the franchises the server recommends, page by
+// page; every choice of the tab starts again from the first page.
 #pragma once
 
-#include "gamecenter/http/GCReplySeams.h"
+#include "franchise/FranChiseFindList.h"
 
-class FranChiseRecommendLayer : public GCJsonDataSeam<FranChiseRecommendLayer> {
+class FranChiseRecommendLayer : public FranChiseFindList {
 public:
-    static constexpr const char* kSeamName = "FranChiseRecommendLayer";
-    virtual void requestRecommendListdata() { note("requestRecommendListdata"); }
-    virtual void setFranChiseVisible(bool visible) {
-        note("setFranChiseVisible", visible);
-        setVisible(visible);
-    }
+    static FranChiseRecommendLayer* create();
+
+    void setImage();
+    virtual void requestRecommendListdata();
+    engine::Node* addRecommendListNode(const Json::Value& entry);
+
+protected:
+    FranChiseRecommendLayer() : FranChiseFindList("rc_list", "bg_franchise_recommend.png", true) {}
+    void requestPage(int idxNo) override;
+    engine::Node* addListNode(const Json::Value& entry) override { return addRecommendListNode(entry); }
 };

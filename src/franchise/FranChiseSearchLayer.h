@@ -1,14 +1,40 @@
-// Stand-in: FranChiseSearchLayer, the franchise search list, with only what the packet router and the
-// franchise window call, each call recorded.
+// The search tab of the franchise window: an input bar holding the name, a search button, and the
+// franchises found by that name, page by page. The tab keeps its name and results while hidden.
 #pragma once
 
-#include "gamecenter/http/GCReplySeams.h"
+#include "engine/ui/Control.h"
+#include "franchise/FranChiseFindList.h"
+#include "gamecenter/layerUtil/GCEditBoxLayer.h"
 
-class FranChiseSearchLayer : public GCJsonDataSeam<FranChiseSearchLayer> {
+class FranChiseSearchLayer : public FranChiseFindList, public GCEditBoxLayerDelegate {
 public:
-    static constexpr const char* kSeamName = "FranChiseSearchLayer";
-    virtual void setFranChiseVisible(bool visible) {
-        note("setFranChiseVisible", visible);
-        setVisible(visible);
-    }
+    using EventType = engine::extension::Control::EventType;
+
+    static FranChiseSearchLayer* create();
+    ~FranChiseSearchLayer() override;
+
+    void setImage();
+    void clickInputNickName(engine::Ref* sender, EventType event);
+    void clickSearch(engine::Ref* sender, EventType event);
+    engine::Node* addSearchListNode(const Json::Value& entry);
+
+    void complete(int tag, const std::string& text) override;
+    void cancel(int tag) override;
+
+    engine::extension::ControlButton* getInputButton() const { return inputButton; }
+    engine::extension::ControlButton* getSearchButton() const { return searchButton; }
+    // A name was entered: the bar no longer shows its hint.
+    bool hasName() const { return nameEntered; }
+
+protected:
+    FranChiseSearchLayer() : FranChiseFindList("frn_list", "bg_franchise_search.png", false) {}
+    void requestPage(int idxNo) override;
+    engine::Node* addListNode(const Json::Value& entry) override { return addSearchListNode(entry); }
+
+private:
+    engine::extension::ControlButton* inputButton = nullptr;
+    engine::extension::ControlButton* searchButton = nullptr;
+    bool nameEntered = false;
+    // The open entry popup, told when the tab goes first.
+    GCEditBoxLayer* entry = nullptr;
 };

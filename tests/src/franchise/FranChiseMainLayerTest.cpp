@@ -5,7 +5,6 @@
 
 #include <string>
 
-#include "base/util/SeamLog.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
@@ -17,6 +16,7 @@
 #include "franchise/FranChiseRecommendLayer.h"
 #include "franchise/FranChiseSearchLayer.h"
 #include "gamecenter/GCInfo.h"
+#include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "host/ScriptedHost.h"
@@ -32,7 +32,8 @@ protected:
     void SetUp() override {
         GCPacketTest::SetUp();
         TestDriver::setFrameSize(1920, 1080);
-        SeamLog::getInstance()->clear();
+        answerJson("30_rank_list.php", R"({"result":"0","size_list":["S"],"rank_list":[]})");
+        answerJson("30_frn_rc.php", R"({"result":"0","rc_list":[]})");
     }
     FranChiseMainLayer* open() {
         FranChiseMainLayer* w = FranChiseMainLayer::create("u-7");
@@ -43,7 +44,11 @@ protected:
         TestDriver::step();
         return w;
     }
-    static size_t seam(const std::string& call) { return SeamLog::getInstance()->count(call); }
+    // The requests of one list script the server read so far.
+    size_t requests(const char* script) {
+        GCSceneTest::deliver();
+        return sent(script).size();
+    }
     // The own-franchise tab's info requests the server read so far.
     size_t infoRequests() {
         GCSceneTest::deliver();
@@ -64,16 +69,15 @@ protected:
 TEST_F(FranChiseMainLayerTest, OpensOnTheRankingWithItsOneRequest) {
     FranChiseMainLayer* w = open();
     EXPECT_EQ(w->getUserId(), "u-7");
-    EXPECT_EQ(SeamLog::getInstance()->calls(),
-              std::vector<std::string>{"FranChiseRankingLayer::requestRankData()"});
     EXPECT_EQ(visible(w), (std::vector<bool>{true, false, false, false}));
     EXPECT_EQ(w->getTapLayer()->getToggleCount(), 4);
-    // The retention event once, after the window was built (the wheel shown and hidden before).
+    // The retention event once, after the window was built (the wheel shown and hidden before; the
+    // ranking's reply hides it again later).
     size_t wheelShown = 0, wheelHidden = 0, retention = 0, order = 0, retentionAt = 0, hiddenAt = 0;
     for (const host::HostCall& c : host::ScriptedHost::calls()) {
         ++order;
         if (c.classPath == host::classes::kProgress && c.method == "showProgressWheel") ++wheelShown;
-        if (c.classPath == host::classes::kProgress && c.method == "hideProgressWheel") {
+        if (c.classPath == host::classes::kProgress && c.method == "hideProgressWheel" && !retention) {
             ++wheelHidden;
             hiddenAt = order;
         }
@@ -89,16 +93,20 @@ TEST_F(FranChiseMainLayerTest, OpensOnTheRankingWithItsOneRequest) {
     EXPECT_GT(retentionAt, hiddenAt);
     // On the back-key stack.
     EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), w);
+    // The ranking tab's one request, for size type 0.
+    ASSERT_EQ(requests("30_rank_list.php"), 1u);
+    EXPECT_EQ(sent("30_rank_list.php")[0].body["size_type"], Json::Value(0));
+    EXPECT_EQ(sent("30_frn_rc.php").size() + sent("30_frn_serach.php").size(), 0u);
 }
 
 TEST_F(FranChiseMainLayerTest, TabsShowTheirLayerAndAskForTheirData) {
     FranChiseMainLayer* w = open();
-    SeamLog::getInstance()->clear();
+    ASSERT_EQ(requests("30_rank_list.php"), 1u) << "the tab's own first request";
     // The ranking tab right after opening counts as a change: it asks again; a second tap does not.
     tapTab(w, 0);
-    EXPECT_EQ(seam("FranChiseRankingLayer::requestRankData()"), 1u);
+    EXPECT_EQ(requests("30_rank_list.php"), 2u);
     tapTab(w, 0);
-    EXPECT_EQ(seam("FranChiseRankingLayer::requestRankData()"), 1u);
+    EXPECT_EQ(requests("30_rank_list.php"), 2u);
     EXPECT_EQ(sounds("gamecenter/sound/fx_ui_switch_02_1depth.ogg"), 1u);
 
     // Own franchise twice: one load; then another tab and back: a second one.
@@ -109,26 +117,27 @@ TEST_F(FranChiseMainLayerTest, TabsShowTheirLayerAndAskForTheirData) {
     tapTab(w, 0);
     tapTab(w, 3);
     EXPECT_EQ(infoRequests(), 2u);
-    EXPECT_EQ(seam("FranChiseRankingLayer::requestRankData()"), 2u);
+    EXPECT_EQ(requests("30_rank_list.php"), 3u);
 
-    // The search tab asks for nothing; the recommendations load.
-    SeamLog::getInstance()->clear();
+    // The search tab asks for nothing; the recommendations load. Each list shows with its tab.
     tapTab(w, 2);
     EXPECT_EQ(visible(w), (std::vector<bool>{false, false, true, false}));
-    EXPECT_EQ(SeamLog::getInstance()->calls(),
-              (std::vector<std::string>{"FranChiseRankingLayer::setFranChiseVisible(false)",
-                                        "FranChiseRecommendLayer::setFranChiseVisible(false)",
-                                        "FranChiseSearchLayer::setFranChiseVisible(true)"}));
+    EXPECT_EQ(requests("30_frn_serach.php") + sent("30_frn_rc.php").size(), 0u);
+    EXPECT_FALSE(w->getRankingLayer()->getRankScrollView()->isVisible());
+    EXPECT_FALSE(w->getRecommendLayer()->getListScrollView()->isVisible());
+    EXPECT_TRUE(w->getSearchLayer()->getListScrollView()->isVisible());
     tapTab(w, 1);
     EXPECT_EQ(visible(w), (std::vector<bool>{false, true, false, false}));
-    EXPECT_EQ(seam("FranChiseRecommendLayer::requestRecommendListdata()"), 1u);
+    EXPECT_EQ(requests("30_frn_rc.php"), 1u);
+    EXPECT_TRUE(w->getRecommendLayer()->getListScrollView()->isVisible());
 
     // A sender with another tag changes nothing.
     engine::Node* stranger = engine::Node::create();
     stranger->setTag(7);
-    SeamLog::getInstance()->clear();
+    const size_t before = seen().size();
     w->clickTap(stranger);
-    EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
+    GCSceneTest::deliver();
+    EXPECT_EQ(seen().size(), before);
     EXPECT_EQ(visible(w), (std::vector<bool>{false, true, false, false}));
 }
 

@@ -54,8 +54,9 @@ const std::map<int, std::vector<ArgKind>>& downloadedFormats() {
         {143, {ArgKind::Long}},
         {161, {ArgKind::Int}},
         {169, {ArgKind::String}},
-        // The franchise screens: a level caption, the ban question, the map shop's counters and a
-        // quest card's opening level.
+        // The franchise screens: the list rows' member count, a level caption, the ban question, the
+        // map shop's counters and a quest card's opening level.
+        {189, {ArgKind::String, ArgKind::String}},
         {193, {ArgKind::String}},
         {224, {ArgKind::String}},
         {235, {ArgKind::Int}},

@@ -46,6 +46,7 @@
 #include "src/franchise/RecordingFranChiseChat.h"
 #include "src/franchise/RecordingFranChiseHistory.h"
 #include "src/franchise/RecordingFranChiseStore.h"
+#include "src/franchise/RecordingFranChiseLists.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
 
 namespace {
@@ -223,15 +224,24 @@ std::vector<RouteCase> routeCases() {
           on("LotteryGame", "startPickAnimation")}},
         {"FranChiseRanking",
          SEND(requestFranChiseRankingList(n, 1)),
-         make<FranChiseRankingLayer>(),
+         [] {
+             return static_cast<engine::Node*>(
+                 RecordingFranChiseList<FranChiseRankingLayer>::create("FranChiseRankingLayer"));
+         },
          {on("FranChiseRankingLayer", "setJsonData", w)}},
         {"FranChiseRecommend",
          SEND(requestFranChiseRecommendList(n, 0)),
-         make<FranChiseRecommendLayer>(),
+         [] {
+             return static_cast<engine::Node*>(
+                 RecordingFranChiseList<FranChiseRecommendLayer>::create("FranChiseRecommendLayer"));
+         },
          {on("FranChiseRecommendLayer", "setJsonData", w)}},
         {"FranChiseSearch",
          SEND(requestFranChiseSearchList(n, "a", 0)),
-         make<FranChiseSearchLayer>(),
+         [] {
+             return static_cast<engine::Node*>(
+                 RecordingFranChiseList<FranChiseSearchLayer>::create("FranChiseSearchLayer"));
+         },
          {on("FranChiseSearchLayer", "setJsonData", w)}},
         {"FranChiseProfile",
          SEND(requestFranChiseProfileInfo(n, "1")),

@@ -258,8 +258,8 @@ INSTANTIATE_TEST_SUITE_P(
         DispatchCase{"StaffNotUpgradable", 9, 0, "", 0, 0},
         DispatchCase{"Manito", 10, 0, "", 0, 2007,
                      [] { return testsupport::findInRunningScene<ManitoLayer>() != nullptr; }},
-        // The franchise window of the player, open on its ranking tab (whose one request is recorded).
-        DispatchCase{"Franchise", 11, 0, "FranChiseRankingLayer::requestRankData()", 0, 2011,
+        // The franchise window of the player, open on its ranking tab.
+        DispatchCase{"Franchise", 11, 0, "", 0, 2011,
                      [] {
                          auto* w = testsupport::findInRunningScene<FranChiseMainLayer>();
                          return w && w->getUserId() == PlayerUser::getInstance()->getID();
