@@ -45,8 +45,8 @@
 #include "src/franchise/RecordingFranChise.h"
 #include "src/franchise/RecordingFranChiseChat.h"
 #include "src/franchise/RecordingFranChiseHistory.h"
-#include "src/franchise/RecordingFranChiseStore.h"
 #include "src/franchise/RecordingFranChiseLists.h"
+#include "src/franchise/RecordingFranChiseStore.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
 
 namespace {
