@@ -14,13 +14,13 @@ const char* const kGm = "download/files/gm/";
 enum class Face { Calm, Laughing, Crying };
 
 bool writeGuest(const Output& out, const std::string& path, Rgb skin, Face face) {
-    return writePicture(out.path(kGm + path), 150, 150, [skin, face](cairo_t* cr, double w, double h) {
-        const double cx = w / 2, cy = h / 2, r = w / 2 - 6;
+    return writePicture(out.path(kGm + path), 100, 100, [skin, face](cairo_t* cr, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = w / 2 - 4;
         cairo_new_path(cr);
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-        fillOutlined(cr, face == Face::Crying ? shade(skin, 0.6) : skin, 5);
+        fillOutlined(cr, face == Face::Crying ? shade(skin, 0.6) : skin, 4);
         cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
-        cairo_set_line_width(cr, 6);
+        cairo_set_line_width(cr, 4);
         // Eyes: dots, closed arcs when laughing.
         for (double ex : {cx - r * 0.38, cx + r * 0.38}) {
             cairo_new_path(cr);

@@ -61,7 +61,7 @@ const std::vector<SheetFrame>& jpEventDinnerFrames() {
         {"ui_jpevent_lang", {"jpevent_btn_help_send", 300, 110, true, true}},
         {"ui_jpevent", {"jpevent_btn_help_send_lock", 300, 110, false, false, lock}},
         {"ui_jpevent", {"jpevent_timetable", 284, 56, false, false}},
-        {"ui_jpevent", {"jpevent_dinner_rewardtable", 300, 130, false, false}},
+        {"ui_jpevent", {"jpevent_dinner_rewardtable", 220, 130, false, false}},
         {"ui_jpevent_lang", {"jpevent_dinner_fail", 420, 200, false, false, stamp({0.85, 0.2, 0.2})}},
         {"ui_jpevent_lang", {"jpevent_dinner_clear", 420, 200, false, false, stamp({0.2, 0.7, 0.3})}},
         {"ui_jpevent_lang", {"jpevent_btn_nextguest", 300, 100, true, false}},

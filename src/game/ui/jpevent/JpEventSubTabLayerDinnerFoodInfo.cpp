@@ -69,6 +69,12 @@ Label* pointLabel(int style, Node* parent, const Vec2& at) {
     return label;
 }
 
+std::shared_ptr<JpEventSubTabLayerDinnerFoodInfo> keepAlive(JpEventSubTabLayerDinnerFoodInfo* tab) {
+    tab->retain();
+    return std::shared_ptr<JpEventSubTabLayerDinnerFoodInfo>(
+        tab, [](JpEventSubTabLayerDinnerFoodInfo* t) { t->release(); });
+}
+
 std::string pointsText(int points) {
     return fmtChecked("%s %s", commifyStr(points), DownDic::getInstance()->get("point_simple"));
 }
@@ -363,13 +369,15 @@ void Sub::helpSendCoolTimeStep(float dt) {
 
 void Sub::menuHelpSendCallback(Ref*) {
     dinner::playSound();
+    // The windows' callbacks keep the sub-tab alive.
+    std::shared_ptr<Sub> keep = keepAlive(this);
     if (_helpSendCoolTime > 0) {
         jpevent::addToRunningScene(JpEventDinnerHelpSendCoolTimeLimitLayer::create(
-            _helpSendCoolTime, _coolTimeSkipCost, [this] { helpSendCoolTimeSkip(); }));
+            _helpSendCoolTime, _coolTimeSkipCost, [keep] { keep->helpSendCoolTimeSkip(); }));
         return;
     }
     jpevent::addToRunningScene(
-        JpEventDinnerHelpLayer::create(this, _eventNo, [this] { sendDataInfoUpdate(); }));
+        JpEventDinnerHelpLayer::create(this, _eventNo, [keep] { keep->sendDataInfoUpdate(); }));
 }
 
 void Sub::helpSendCoolTimeSkip() {
@@ -590,8 +598,7 @@ void Sub::onRecvAction(Action action, RequestHandler* request) {
                     box->getTitle(), fmtChecked(box->getMsg(), gain), box->getIconFullPath(), nullptr));
             break;
         case Follow::RewardWindow: {
-            retain();
-            std::shared_ptr<Sub> keep(this, [](Sub* s) { s->release(); });
+            std::shared_ptr<Sub> keep = keepAlive(this);
             jpevent::addToRunningScene(JpEventDinnerGuestRewardLayer::create(
                 _eventNo, _guestDay, _guestIndex, gain, [keep] { keep->nextGuest(); }));
             break;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "JpEventTabFixture.h"
+#include "base/util/FileManager.h"
 #include "engine/2d/MenuItem.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
@@ -13,6 +14,7 @@
 #include "game/ui/jpevent/JpEventSubTabLayerDinnerFoodInfo.h"
 #include "game/ui/jpevent/JpEventSubTabLayerDinnerFoodInfoListItem.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "gamecenter/util/GCTextDb.h"
 
 namespace dinnertest {
 
@@ -48,6 +50,12 @@ protected:
 
     void SetUp() override {
         JpEventTabFixture::SetUp();
+        // The framework texts of the countdowns.
+        const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
+        engine::FileUtils::getInstance()->createDirectory(texts);
+        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+                                                         texts + "GCDownDb"));
+        GCTextDb::destroyInstance();
         area = new dinnertest::StockArea();
         AreaManager::getInstance()->addArea(area);
         PlayerUser::getInstance()->setRuby(50);

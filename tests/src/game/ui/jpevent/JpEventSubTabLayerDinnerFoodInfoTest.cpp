@@ -221,7 +221,13 @@ TEST_F(JpEventDinnerPlayTest, TheCountdownReachingZeroFailsTheGuest) {
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(tab->getGuestState(), 1);
     EXPECT_FLOAT_EQ(tab->getGuestTime(), 3);
+    std::string three, one;
+    GCCommonUtil::splitRemainTimeData(3, three);
+    GCCommonUtil::splitRemainTimeData(1, one);
+    EXPECT_EQ(tab->getGuestTimeLabel()->getString(), three);
+    EXPECT_EQ(three, "3초");
     for (int i = 0; i < 2; ++i) TestDriver::advance(1.0f);
+    EXPECT_EQ(tab->getGuestTimeLabel()->getString(), one);
     EXPECT_EQ(tab->getGuestState(), 1);
     EXPECT_TRUE(tab->getCardLayer()->isVisible());
     TestDriver::advance(1.1f);
