@@ -4,10 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 #include "JpEventDinnerFixture.h"
 #include "base/ui/ArmatureEx.h"
 #include "base/ui/UserPhoto.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/Director.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/text/Label.h"
@@ -198,6 +200,7 @@ TEST_F(JpEventDinnerPlayTest, TheGuestsStatesFromTheInfoReply) {
         {"all cleared and rewarded", 600, {4, 4, 4, 4}, 3, 4, 4},
         {"cleared but one", 600, {4, 4, 4, 2}, 3, 1, 0},
     };
+    std::map<int, Texture2D*> pictures;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         JpEventManager::getInstance()->clear();
@@ -211,7 +214,14 @@ TEST_F(JpEventDinnerPlayTest, TheGuestsStatesFromTheInfoReply) {
         EXPECT_EQ(shownOverlay(tab), c.overlay);
         EXPECT_EQ(tab->getCardLayer()->isVisible(), c.guestState == 1);
         EXPECT_EQ(states(tab), c.foods);
+        pictures[c.guestState] = tab->getGuestPicture()->getTexture();
+        EXPECT_NE(pictures[c.guestState], nullptr);
     }
+    // Waiting, failed and satisfied guests wear three different faces; rewarded ones the satisfied one.
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[1], pictures[3]);
+    EXPECT_NE(pictures[2], pictures[3]);
+    EXPECT_EQ(pictures[3], pictures[4]);
 }
 
 TEST_F(JpEventDinnerPlayTest, TheCountdownReachingZeroFailsTheGuest) {
