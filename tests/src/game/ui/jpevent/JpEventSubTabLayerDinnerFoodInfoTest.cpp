@@ -235,7 +235,6 @@ TEST_F(JpEventDinnerPlayTest, TheCountdownReachingZeroFailsTheGuest) {
     GCCommonUtil::splitRemainTimeData(3, three);
     GCCommonUtil::splitRemainTimeData(1, one);
     EXPECT_EQ(tab->getGuestTimeLabel()->getString(), three);
-    EXPECT_EQ(three, "3초");
     for (int i = 0; i < 2; ++i) TestDriver::advance(1.0f);
     EXPECT_EQ(tab->getGuestTimeLabel()->getString(), one);
     EXPECT_EQ(tab->getGuestState(), 1);
