@@ -506,6 +506,88 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     }
 }
 
+// The global edition's first sign-up passes the one-time invite-join screen, then the consent,
+// which this edition declines by itself, then the app login.
+enum class JoinWay { Submit, Skip, AlreadyPlayed };
+
+struct GlobalSignUpCase {
+    const char* name;
+    JoinWay way;
+};
+
+class LoginGlobalSignUpTest : public LoginLayerTest,
+                              public ::testing::WithParamInterface<GlobalSignUpCase> {};
+
+TEST_P(LoginGlobalSignUpTest, TheSignUpPassesTheInviteJoinScreenOnceThenTheConsentAndTheAppLogin) {
+    const GlobalSignUpCase& c = GetParam();
+    edition::set(edition::Global);
+    storeTerms(true, true);
+    engine::UserDefault::getInstance()->setBoolForKey(SocialFriendsInviteJoinLayer::kPlayedKey,
+                                                      c.way == JoinWay::AlreadyPlayed);
+    host::ScriptedHost::googleSignInSucceeds("g-1");
+    answerJson("201_issue.php", R"({"result":"101"})");
+    answerJson("201_update.php", versionReply());
+    answerJson("203_notify.php", R"({"result":"0","notice":[]})");
+    answerJson("202_search.php", R"({"result":"0","puser_id":"","duser_id":""})");
+    answerJson("202_signup.php", R"({"result":"0","user_id":"gl-4"})");
+    answerJson("4_set_option.php", R"({"result":"0"})");
+    answerJson("43_invite_join.php", R"({"result":"0"})");
+    start();
+    TestDriver::advance(0.35f);
+    settle();
+    tapNode(loginButton("btn_selflogin_startgame.png"));
+    settle();
+    ASSERT_EQ(GCInfo::getInstance()->getPlatformType(), 2);
+    NickNameLayer* nick = findNode<NickNameLayer>(login);
+    ASSERT_NE(nick, nullptr);
+    typeName(nick, "ab");
+    tapNode(nick->getSubmitButton());
+    settle();
+    ASSERT_EQ(sent("202_signup.php").size(), 1u);
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), "gl-4");
+    SocialFriendsInviteJoinLayer* join = findNode<SocialFriendsInviteJoinLayer>(login);
+    if (c.way == JoinWay::AlreadyPlayed) {
+        EXPECT_EQ(join, nullptr) << "the screen is offered once per device";
+    } else {
+        ASSERT_NE(join, nullptr);
+        EXPECT_TRUE(sent("4_set_option.php").empty()) << "the consent waits for the invite-join screen";
+        if (c.way == JoinWay::Submit) {
+            join->complete(0, "cd");
+            join->clickSubMit(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
+        } else {
+            join->clickSkip(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
+        }
+        settle();
+        EXPECT_EQ(findNode<SocialFriendsInviteJoinLayer>(login), nullptr);
+        EXPECT_TRUE(SocialFriendsInviteJoinLayer::IsPlayed());
+    }
+    settle();
+    std::vector<std::string> expected{"201_issue.php", "201_update.php", "203_notify.php", "202_search.php",
+                                      "202_signup.php"};
+    if (c.way == JoinWay::Submit) expected.push_back("43_invite_join.php");
+    expected.push_back("4_set_option.php");
+    expected.push_back("4_app_login.php");
+    EXPECT_EQ(paths(), expected);
+    const auto consent = sent("4_set_option.php");
+    ASSERT_EQ(consent.size(), 1u);
+    EXPECT_EQ(consent[0].body["user_id"].asString(), "gl-4");
+    ASSERT_EQ(consent[0].body["push"].size(), 1u);
+    EXPECT_EQ(consent[0].body["push"][0]["state"].asInt(), 0) << "this edition declines for the player";
+    if (c.way == JoinWay::Submit) {
+        EXPECT_EQ(sent("43_invite_join.php")[0].body["buddy_nick"].asString(), "cd");
+    }
+    EXPECT_EQ(GCInfo::getInstance()->getSession(), "sess-1");
+    EXPECT_NE(findInRunningScene<Intro>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginGlobalSignUpTest,
+                         ::testing::Values(GlobalSignUpCase{"InviterNamed", JoinWay::Submit},
+                                           GlobalSignUpCase{"Skipped", JoinWay::Skip},
+                                           GlobalSignUpCase{"AlreadyPlayed", JoinWay::AlreadyPlayed}),
+                         [](const ::testing::TestParamInfo<GlobalSignUpCase>& info) {
+                             return info.param.name;
+                         });
+
 // ----- The terms screen -----
 
 class TermsLayerTest : public GCSceneTest {
