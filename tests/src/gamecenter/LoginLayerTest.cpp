@@ -588,6 +588,42 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginGlobalSignUpTest,
                              return info.param.name;
                          });
 
+// The stand-alone edition's sign-up: the welcome, then the consent popup shown to the player,
+// whose close button declines, then the app login.
+TEST_F(LoginLayerTest, TheStandAloneSignUpShowsTheConsentAfterTheWelcome) {
+    edition::set(edition::KoreaFree);
+    answerJson("302_signup.php", R"({"result":"0","user_id":"kf-2"})");
+    answerJson("4_set_option.php", R"({"result":"0"})");
+    start();
+    TestDriver::step();
+    login->createProfile();
+    NickNameLayer* nick = findNode<NickNameLayer>(login);
+    ASSERT_NE(nick, nullptr);
+    typeName(nick, "ab");
+    tapNode(nick->getSubmitButton());
+    settle();
+    ASSERT_EQ(sent("302_signup.php").size(), 1u);
+    EXPECT_EQ(findNode<GCEventPushAcceptPopUp>(login), nullptr) << "the welcome comes first";
+    GCPopUp* welcome = findNode<GCPopUp>(scene);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(popupShows(GCTextDb::getInstance()->getGameCenterText(283)));
+    welcome->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    GCEventPushAcceptPopUp* consent = findNode<GCEventPushAcceptPopUp>(login);
+    ASSERT_NE(consent, nullptr);
+    EXPECT_TRUE(consent->isVisible()) << "shown to the player in this edition";
+    EXPECT_TRUE(sent("4_set_option.php").empty()) << "nothing sent before the player answers";
+    consent->clickClose(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    settle();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"302_signup.php", "4_set_option.php", "4_app_login.php"}));
+    const auto answer = sent("4_set_option.php");
+    ASSERT_EQ(answer.size(), 1u);
+    ASSERT_EQ(answer[0].body["push"].size(), 1u);
+    EXPECT_EQ(answer[0].body["push"][0]["state"].asInt(), 0) << "declined";
+    EXPECT_EQ(sent("4_app_login.php")[0].body["user_id"].asString(), "kf-2");
+    EXPECT_NE(findInRunningScene<Intro>(), nullptr);
+}
+
 // ----- The terms screen -----
 
 class TermsLayerTest : public GCSceneTest {
