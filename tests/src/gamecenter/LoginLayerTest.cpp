@@ -409,7 +409,9 @@ TEST_F(LoginLayerTest, TheGoogleConnectionOptionOffLooksUpTheDeviceAtOnce) {
 // ----- The whole road -----
 
 TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTheRidivSignIn) {
-    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    Json::Value ridivProfile(Json::objectValue);
+    ridivProfile["accessToken"] = "rtok-991";
+    host::ScriptedHost::ridivLoginSucceeds("r-1", ridivProfile);
     answerJson("1_issue.php", R"({"result":"0","url":"https://n/sys","btn_ok":"0","btn_game":"1"})");
     start();
     TestDriver::step();
@@ -440,6 +442,7 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     tapNode(ridiv);
     settle();
     EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 4);
+    EXPECT_EQ(RidivManager::getInstance()->getAccessToken(), "rtok-991") << "the token was handed over";
     NickNameLayer* nick = findNode<NickNameLayer>(login);
     ASSERT_NE(nick, nullptr);
     typeName(nick, "가나");
@@ -480,7 +483,7 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     answerJson("1_issue.php", R"({"result":"101"})");
     answerJson("2_search.php", R"({"result":"0","user_id":"new-7"})");
     answerJson("4_app_login.php", R"({"result":"0","session":"sess-2","user_type":"1","cfg_game":[]})");
-    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    host::ScriptedHost::ridivLoginSucceeds("r-1", ridivProfile);
     engine::Scene* again = GameCenterAdaptor::createLoginScene();
     engine::Director::getInstance()->replaceScene(again);
     TestDriver::step();
@@ -500,7 +503,7 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
                                                 "4_app_login.php"}));
     EXPECT_EQ(info->getSession(), "sess-2");
     EXPECT_NE(findInRunningScene<Intro>(), nullptr);
-    for (const char* secret : {"sess-1", "sess-2"}) {
+    for (const char* secret : {"sess-1", "sess-2", "rtok-991"}) {
         EXPECT_FALSE(logged(secret)) << secret;
         EXPECT_FALSE(settingsHold(secret)) << secret;
     }

@@ -190,6 +190,26 @@ TEST_P(SocialHubTest, ALayerPushedAboveTakesTheKeys) {
     hub->release();
 }
 
+// A hub taken off the scene with its list request out takes the reply without effect.
+TEST_P(SocialHubTest, AHubGoneWithItsRequestOutTakesTheReplyWithoutEffect) {
+    const std::string three = R"({"result":"0","today_count":"3","buddy_list":[)"
+                              R"({"id":"a","nick":"a","level":"1","type":"1","relation":"1","visit":"1"},)"
+                              R"({"id":"b","nick":"b","level":"1","type":"1","relation":"1","visit":"1"},)"
+                              R"({"id":"c","nick":"c","level":"1","type":"1","relation":"1","visit":"1"}]})";
+    answerJson("7_buddy_list_type.php", three);
+    answerJson("107_buddy_list_type.php", three);
+    GCSocialHubBody* hub = open();
+    ASSERT_NE(hub, nullptr);
+    hub->retain();
+    ASSERT_TRUE(hub->getFriendsManager()->isReset());
+    hub->removeFromParent();
+    GCSceneTest::deliver();
+    EXPECT_EQ(lists(), 1u) << "the request went out";
+    EXPECT_EQ(hub->getFriendsManager()->getScrollView()->getItemSize(), 0) << "no rows from the late reply";
+    EXPECT_TRUE(hub->getFriendsManager()->isReset()) << "the reply did not reach the hub";
+    hub->release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, SocialHubTest, ::testing::ValuesIn(kHubs),
                          [](const ::testing::TestParamInfo<HubCase>& i) {
                              return std::string(i.param.name);
