@@ -305,10 +305,57 @@ TEST_F(BoardLayerTest, TheBoardOnScreen) {
         return std::abs(c.r - red) + std::abs(c.g - green) + std::abs(c.b - blue) < 30;
     };
     engine::Node* plate = plates(b)[0][0];
-    EXPECT_TRUE(near(at(plate, plate->getContentSize().width - 80, 20), 252, 247, 230)) << "a board plate";
+    EXPECT_TRUE(near(at(plate, plate->getContentSize().width - 80, 20), 115, 77, 41)) << "a board plate";
+    // The white name (preset 53) stands out on the dark plate: some of its pixels are near white.
+    engine::Node* name = plate->getChildByName("name");
+    ASSERT_NE(name, nullptr);
+    const engine::Size box = name->getContentSize();
+    int white = 0;
+    for (float x = 0; x < box.width; x += 2)
+        for (float y = 0; y < box.height; y += 2) {
+            const engine::Color4B c = at(name, x, y);
+            if (c.r > 235 && c.g > 235 && c.b > 235) ++white;
+        }
+    EXPECT_GT(white, 20) << "the board's name is drawn white";
+    const engine::Color4B behind = at(plate, 180, plate->getContentSize().height / 2);
+    EXPECT_LT(behind.r + behind.g + behind.b, 400) << "the plate behind the name is dark";
     openBoard(b, 1, postsReply(3));
     engine::TestDriver::step(2);
     ASSERT_TRUE(shoot("social_board_posts.png", image));
     EXPECT_TRUE(b->getTopBar()->isVisible());
     EXPECT_EQ(b->getScrollView()->getItemSize(), 3);
+}
+
+// Board runs name no player in the log: writers, ids, posts and typed text stay out of every line
+// but the transport's own.
+TEST_F(BoardLayerTest, TheLogNamesNoPlayerOrPost) {
+    const std::string posts = R"({"result":"0","msg_list":[)"
+                              R"({"idx_no":"12","msg_count":"1","del_flag":"1","id":"Zq7IdA",)"
+                              R"("nick":"Zq7NickA","contents":"Zq7PostA","date":"1"},)"
+                              R"({"idx_no":"11","msg_count":"0","del_flag":"0","id":"Zq7IdB",)"
+                              R"("nick":"Zq7NickB","contents":"Zq7PostB","date":"2"}]})";
+    BoardLayer* b = open();
+    openBoard(b, 2, posts);
+    answerJson("21_board_add.php", R"({"result":"0"})");
+    write(b, "Zq7Typed");
+    answerJson("21_board_del.php", R"({"result":"0"})");
+    auto* row = dynamic_cast<GCListLayer*>(b->getScrollView()->getItemIndex(0));
+    ASSERT_NE(row, nullptr);
+    ASSERT_NE(row->getDeleteButton(), nullptr);
+    row->clickClose(row->getDeleteButton());
+    GCSceneTest::deliver();
+    row = dynamic_cast<GCListLayer*>(b->getScrollView()->getItemIndex(1));
+    ASSERT_NE(row, nullptr);
+    answerJson("21_board_msg.php", R"({"result":"0","msg_list":[]})");
+    row->clickBg(row->getRowButton());
+    GCSceneTest::deliver();
+    ASSERT_EQ(sent("21_board_add.php").size(), 1u);
+    ASSERT_EQ(sent("21_board_del.php").size(), 1u);
+    size_t lines = 0;
+    for (const std::string& line : engine::TestDriver::journal("log")) {
+        if (line.rfind("HTTP - ", 0) == 0) continue;
+        ++lines;
+        EXPECT_EQ(line.find("Zq7"), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 0u) << "the run logged lines of its own";
 }

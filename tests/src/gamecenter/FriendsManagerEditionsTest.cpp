@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "adaptor/GameCenterAdaptor.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
@@ -15,6 +16,7 @@
 #include "game/manager/ConfigManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
+#include "gamecenter/layer/SocialLayerJp.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "gamecenter/layerGl/SocialLayerGl.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
@@ -388,4 +390,88 @@ TEST_F(JapaneseFriendsTest, HelpOpensTheDictionarysPage) {
     for (engine::Node* child : engine::Director::getInstance()->getRunningScene()->getChildren())
         if (auto* h = dynamic_cast<GCJpFriendsManageHelpViewLayer*>(child)) help = h;
     EXPECT_NE(help, nullptr);
+}
+
+// The Japanese hub as the player sees it: the favourites tab's guide banner over an empty list,
+// then the share tab's banner and button under its own selected face.
+TEST_F(JapaneseFriendsTest, TheFavouritesBannerAndTheSharePageOnScreen) {
+    auto* hub = dynamic_cast<SocialLayerJp*>(GameCenterAdaptor::createSocial());
+    ASSERT_NE(hub, nullptr);
+    scene->addChild(hub);
+    GCSceneTest::deliver();
+    engine::TestDriver::step(2);
+    GCFriendsManagerBody* m = hub->getFriendsManager();
+    ASSERT_NE(m->getFavouriteBanner(), nullptr);
+    engine::Image image;
+    ASSERT_TRUE(shoot("social_jp_favourites.png", image));
+    auto at = [&](engine::Node* node, float x, float y) {
+        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(x, y));
+        return pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto near = [](const engine::Color4B& c, int red, int green, int blue) {
+        return std::abs(c.r - red) + std::abs(c.g - green) + std::abs(c.b - blue) < 30;
+    };
+    auto face = [&](int tab) {
+        GCToggleLayer* t = m->getSideTabs()->getToggleLayerIndex(tab);
+        return at(t, t->getContentSize().width - 20, 12);
+    };
+    engine::Sprite* banner = m->getFavouriteBanner();
+    engine::Color4B c =
+        at(banner, banner->getContentSize().width * 0.2f, banner->getContentSize().height / 2);
+    EXPECT_TRUE(near(c, 255, 230, 140))
+        << "the favourites banner " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    EXPECT_TRUE(near(face(0), 255, 237, 178)) << "the favourites tab selected";
+    EXPECT_TRUE(near(face(1), 158, 128, 92)) << "the friends tab not selected";
+    EXPECT_TRUE(near(face(6), 115, 158, 92)) << "the share tab's own unselected face";
+
+    tapTab(m, 6);
+    engine::TestDriver::step(2);
+    ASSERT_TRUE(shoot("social_jp_share.png", image));
+    EXPECT_FALSE(banner->isVisible());
+    engine::Node* page = m->getShareLayer();
+    ASSERT_NE(page, nullptr);
+    const engine::Size s = page->getContentSize();
+    c = at(page, s.width / 2 - 400, s.height * 0.62f);
+    EXPECT_TRUE(near(c, 204, 237, 255))
+        << "the share banner " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    c = at(page, s.width / 2 - 150, 130);
+    EXPECT_TRUE(near(c, 51, 179, 89))
+        << "the share button " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    EXPECT_TRUE(near(face(6), 191, 242, 153)) << "the share tab selected";
+    EXPECT_TRUE(near(face(0), 158, 128, 92)) << "the favourites tab no longer selected";
+}
+
+// The global hub's Facebook tab on a 2220-wide screen: seven cards a row, the seventh card's
+// Facebook mark drawn inside the screen.
+TEST_F(FacebookTabTest, TheFacebookTabOnAWideScreen) {
+    engine::TestDriver::setFrameSize(2220, 1080);
+    engine::Director::getInstance()->getOpenGLView()->setDesignResolutionSize(
+        2220, 1080, engine::ResolutionPolicy::FIXED_WIDTH);
+    GCInfo::destroyInstance();
+    pointInfoAtServer();
+    ConfigManager::getInstance()->setFacebookConnect(true);
+    ScriptedHost::facebookLoginSucceeds("me", "tok-1", "");
+    ScriptedHost::facebookFriends(fids(9));
+    answerJson("42_buddy_list_cli.php", socialReply(fids(9), "0"));
+    SocialLayerGl* hub = SocialLayerGl::create(1);
+    scene->addChild(hub);
+    settle();
+    GCFriendsManagerBody* m = hub->getFriendsManager();
+    ASSERT_EQ(rows(m).size(), 2u);
+    ASSERT_EQ(rows(m)[0]->getChildrenCount(), 7u);
+    const std::string path = std::string(TEST_BUILD_DIR) + "/social_global_facebook_wide.png";
+    ASSERT_TRUE(engine::TestDriver::screenshot(path));
+    engine::Image image;
+    ASSERT_TRUE(image.initWithImageFile(path));
+    ASSERT_EQ(image.getWidth(), 2220);
+    ASSERT_EQ(image.getHeight(), 1080);
+    engine::Node* seventh = rows(m)[0]->getChildren().at(6);
+    engine::Node* mark = findNamed(seventh, "facebook");
+    ASSERT_NE(mark, nullptr);
+    const engine::Vec2 p = mark->convertToWorldSpace(
+        engine::Vec2(mark->getContentSize().width / 2, mark->getContentSize().height / 2));
+    ASSERT_LT(p.x, 2220.0f) << "the seventh card is on the screen";
+    const engine::Color4B c = image.getPixel(static_cast<int>(p.x), 1079 - static_cast<int>(p.y));
+    EXPECT_LT(std::abs(c.r - 59) + std::abs(c.g - 89) + std::abs(c.b - 153), 30)
+        << "the seventh card's Facebook mark " << int(c.r) << "," << int(c.g) << "," << int(c.b);
 }

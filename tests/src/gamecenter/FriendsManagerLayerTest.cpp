@@ -1,11 +1,13 @@
 // The friends screens of the Ridiv and stand-alone hubs over the loopback server: the requests each
 // tab and button sends (checked in the body the server read), the card rows by reply size and
 // window width, medals, awnings, new marks, sort, search, recommendations, add and block list.
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
@@ -17,6 +19,7 @@
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerKrFree.h"
 #include "gamecenter/layer/RidivFriendsManagerLayer.h"
+#include "gamecenter/layer/SocialLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "gamecenter/layerUtil/GCInfoBlockListPopUp.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
@@ -534,4 +537,62 @@ TEST_F(GCPacketTest, TheStandAloneCopySignsOutOfFacebookOnItsErrorCode) {
     EXPECT_EQ(host::ScriptedHost::callsTo(host::classes::kFacebook, "logOutFacebook").size(), 1u);
     EXPECT_FALSE(ConfigManager::getInstance()->isFacebookConnect());
     EXPECT_EQ(m->getMessageLabel()->getString(), text(703));
+}
+
+// The nickname search's rows as the player sees them: two cards a row on light plates, the add
+// button only on a card that is no buddy yet, a last row of one card.
+TEST_F(GCPacketTest, TheSearchRowsOnScreen) {
+    answerJson("7_buddy_list_type.php", friendsReply(0));
+    SocialLayer* hub = SocialLayer::create();
+    scene->addChild(hub);
+    GCSceneTest::deliver();
+    GCFriendsManagerBody* m = hub->getFriendsManager();
+    ASSERT_NE(m, nullptr);
+    m->getSideTabs()->clickTap(m->getSideTabs()->getToggleLayerIndex(3)->getToggleItem());
+    m->complete(0, "ab");
+    Json::Value reply = gcpackettest::parse(usersReply("search_list", 3));
+    reply["search_list"][1]["buddy"] = "1";
+    answerJson("7_nick_search.php", jsonwire::compact(reply));
+    m->clickSearch(nullptr, GCFriendsManagerBody::EventType::TOUCH_UP_INSIDE);
+    GCSceneTest::deliver();
+    engine::TestDriver::step(2);
+    ASSERT_EQ(m->getScrollView()->getItemSize(), 2);
+    engine::Image image;
+    ASSERT_TRUE(shoot("social_search_rows.png", image));
+    auto at = [&](engine::Node* node, float x, float y) {
+        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(x, y));
+        return pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    auto near = [](const engine::Color4B& c, int red, int green, int blue) {
+        return std::abs(c.r - red) + std::abs(c.g - green) + std::abs(c.b - blue) < 30;
+    };
+    engine::Node* first = m->getScrollView()->getItemIndex(0);
+    engine::Node* second = m->getScrollView()->getItemIndex(1);
+    ASSERT_EQ(first->getChildrenCount(), 2u);
+    ASSERT_EQ(second->getChildrenCount(), 1u);
+    engine::Node* plate = first->getChildren().at(0);
+    const engine::Color4B c =
+        at(plate, plate->getContentSize().width - 40, plate->getContentSize().height - 20);
+    EXPECT_TRUE(near(c, 245, 235, 214))
+        << "a card's plate " << int(c.r) << "," << int(c.g) << "," << int(c.b);
+    engine::Node* add = findNamed(plate, "add");
+    ASSERT_NE(add, nullptr);
+    const engine::Color4B b = at(add, 14, add->getContentSize().height / 2);
+    EXPECT_TRUE(near(b, 158, 158, 168))
+        << "the add button " << int(b.r) << "," << int(b.g) << "," << int(b.b);
+    EXPECT_EQ(findNamed(first->getChildren().at(1), "add"), nullptr) << "a buddy already";
+    EXPECT_NE(findNamed(second->getChildren().at(0), "add"), nullptr);
+    // The typed name stands white (preset 51) in the dark search bar.
+    engine::Node* bar = m->getNickNameButton();
+    ASSERT_NE(bar, nullptr);
+    const engine::Size size = bar->getContentSize();
+    const engine::Color4B inside = at(bar, size.width - 60, size.height / 2);
+    EXPECT_LT(inside.r + inside.g + inside.b, 400) << "the search bar is dark";
+    int white = 0;
+    for (float x = 0; x < size.width / 2; x += 2)
+        for (float y = 0; y < size.height; y += 2) {
+            const engine::Color4B p = at(bar, x, y);
+            if (p.r > 235 && p.g > 235 && p.b > 235) ++white;
+        }
+    EXPECT_GT(white, 10) << "the typed name shows";
 }

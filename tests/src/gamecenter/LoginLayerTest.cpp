@@ -409,7 +409,9 @@ TEST_F(LoginLayerTest, TheGoogleConnectionOptionOffLooksUpTheDeviceAtOnce) {
 // ----- The whole road -----
 
 TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTheRidivSignIn) {
-    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    Json::Value ridivProfile(Json::objectValue);
+    ridivProfile["accessToken"] = "rtok-991";
+    host::ScriptedHost::ridivLoginSucceeds("r-1", ridivProfile);
     answerJson("1_issue.php", R"({"result":"0","url":"https://n/sys","btn_ok":"0","btn_game":"1"})");
     start();
     TestDriver::step();
@@ -440,6 +442,7 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     tapNode(ridiv);
     settle();
     EXPECT_EQ(GCInfo::getInstance()->getPlatformType(), 4);
+    EXPECT_EQ(RidivManager::getInstance()->getAccessToken(), "rtok-991") << "the token was handed over";
     NickNameLayer* nick = findNode<NickNameLayer>(login);
     ASSERT_NE(nick, nullptr);
     typeName(nick, "가나");
@@ -480,7 +483,7 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     answerJson("1_issue.php", R"({"result":"101"})");
     answerJson("2_search.php", R"({"result":"0","user_id":"new-7"})");
     answerJson("4_app_login.php", R"({"result":"0","session":"sess-2","user_type":"1","cfg_game":[]})");
-    host::ScriptedHost::ridivLoginSucceeds("r-1");
+    host::ScriptedHost::ridivLoginSucceeds("r-1", ridivProfile);
     engine::Scene* again = GameCenterAdaptor::createLoginScene();
     engine::Director::getInstance()->replaceScene(again);
     TestDriver::step();
@@ -500,10 +503,128 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
                                                 "4_app_login.php"}));
     EXPECT_EQ(info->getSession(), "sess-2");
     EXPECT_NE(findInRunningScene<Intro>(), nullptr);
-    for (const char* secret : {"sess-1", "sess-2"}) {
+    for (const char* secret : {"sess-1", "sess-2", "rtok-991"}) {
         EXPECT_FALSE(logged(secret)) << secret;
         EXPECT_FALSE(settingsHold(secret)) << secret;
     }
+}
+
+// The global edition's first sign-up passes the one-time invite-join screen, then the consent,
+// which this edition declines by itself, then the app login.
+enum class JoinWay { Submit, Skip, AlreadyPlayed };
+
+struct GlobalSignUpCase {
+    const char* name;
+    JoinWay way;
+};
+
+class LoginGlobalSignUpTest : public LoginLayerTest,
+                              public ::testing::WithParamInterface<GlobalSignUpCase> {};
+
+TEST_P(LoginGlobalSignUpTest, TheSignUpPassesTheInviteJoinScreenOnceThenTheConsentAndTheAppLogin) {
+    const GlobalSignUpCase& c = GetParam();
+    edition::set(edition::Global);
+    storeTerms(true, true);
+    engine::UserDefault::getInstance()->setBoolForKey(SocialFriendsInviteJoinLayer::kPlayedKey,
+                                                      c.way == JoinWay::AlreadyPlayed);
+    host::ScriptedHost::googleSignInSucceeds("g-1");
+    answerJson("201_issue.php", R"({"result":"101"})");
+    answerJson("201_update.php", versionReply());
+    answerJson("203_notify.php", R"({"result":"0","notice":[]})");
+    answerJson("202_search.php", R"({"result":"0","puser_id":"","duser_id":""})");
+    answerJson("202_signup.php", R"({"result":"0","user_id":"gl-4"})");
+    answerJson("4_set_option.php", R"({"result":"0"})");
+    answerJson("43_invite_join.php", R"({"result":"0"})");
+    start();
+    TestDriver::advance(0.35f);
+    settle();
+    tapNode(loginButton("btn_selflogin_startgame.png"));
+    settle();
+    ASSERT_EQ(GCInfo::getInstance()->getPlatformType(), 2);
+    NickNameLayer* nick = findNode<NickNameLayer>(login);
+    ASSERT_NE(nick, nullptr);
+    typeName(nick, "ab");
+    tapNode(nick->getSubmitButton());
+    settle();
+    ASSERT_EQ(sent("202_signup.php").size(), 1u);
+    EXPECT_EQ(GCInfo::getInstance()->getUserId(), "gl-4");
+    SocialFriendsInviteJoinLayer* join = findNode<SocialFriendsInviteJoinLayer>(login);
+    if (c.way == JoinWay::AlreadyPlayed) {
+        EXPECT_EQ(join, nullptr) << "the screen is offered once per device";
+    } else {
+        ASSERT_NE(join, nullptr);
+        EXPECT_TRUE(sent("4_set_option.php").empty()) << "the consent waits for the invite-join screen";
+        if (c.way == JoinWay::Submit) {
+            join->complete(0, "cd");
+            join->clickSubMit(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
+        } else {
+            join->clickSkip(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
+        }
+        settle();
+        EXPECT_EQ(findNode<SocialFriendsInviteJoinLayer>(login), nullptr);
+        EXPECT_TRUE(SocialFriendsInviteJoinLayer::IsPlayed());
+    }
+    settle();
+    std::vector<std::string> expected{"201_issue.php", "201_update.php", "203_notify.php", "202_search.php",
+                                      "202_signup.php"};
+    if (c.way == JoinWay::Submit) expected.push_back("43_invite_join.php");
+    expected.push_back("4_set_option.php");
+    expected.push_back("4_app_login.php");
+    EXPECT_EQ(paths(), expected);
+    const auto consent = sent("4_set_option.php");
+    ASSERT_EQ(consent.size(), 1u);
+    EXPECT_EQ(consent[0].body["user_id"].asString(), "gl-4");
+    ASSERT_EQ(consent[0].body["push"].size(), 1u);
+    EXPECT_EQ(consent[0].body["push"][0]["state"].asInt(), 0) << "this edition declines for the player";
+    if (c.way == JoinWay::Submit) {
+        EXPECT_EQ(sent("43_invite_join.php")[0].body["buddy_nick"].asString(), "cd");
+    }
+    EXPECT_EQ(GCInfo::getInstance()->getSession(), "sess-1");
+    EXPECT_NE(findInRunningScene<Intro>(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginGlobalSignUpTest,
+                         ::testing::Values(GlobalSignUpCase{"InviterNamed", JoinWay::Submit},
+                                           GlobalSignUpCase{"Skipped", JoinWay::Skip},
+                                           GlobalSignUpCase{"AlreadyPlayed", JoinWay::AlreadyPlayed}),
+                         [](const ::testing::TestParamInfo<GlobalSignUpCase>& info) {
+                             return info.param.name;
+                         });
+
+// The stand-alone edition's sign-up: the welcome, then the consent popup shown to the player,
+// whose close button declines, then the app login.
+TEST_F(LoginLayerTest, TheStandAloneSignUpShowsTheConsentAfterTheWelcome) {
+    edition::set(edition::KoreaFree);
+    answerJson("302_signup.php", R"({"result":"0","user_id":"kf-2"})");
+    answerJson("4_set_option.php", R"({"result":"0"})");
+    start();
+    TestDriver::step();
+    login->createProfile();
+    NickNameLayer* nick = findNode<NickNameLayer>(login);
+    ASSERT_NE(nick, nullptr);
+    typeName(nick, "ab");
+    tapNode(nick->getSubmitButton());
+    settle();
+    ASSERT_EQ(sent("302_signup.php").size(), 1u);
+    EXPECT_EQ(findNode<GCEventPushAcceptPopUp>(login), nullptr) << "the welcome comes first";
+    GCPopUp* welcome = findNode<GCPopUp>(scene);
+    ASSERT_NE(welcome, nullptr);
+    EXPECT_TRUE(popupShows(GCTextDb::getInstance()->getGameCenterText(283)));
+    welcome->clickOk(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    TestDriver::step();
+    GCEventPushAcceptPopUp* consent = findNode<GCEventPushAcceptPopUp>(login);
+    ASSERT_NE(consent, nullptr);
+    EXPECT_TRUE(consent->isVisible()) << "shown to the player in this edition";
+    EXPECT_TRUE(sent("4_set_option.php").empty()) << "nothing sent before the player answers";
+    consent->clickClose(nullptr, GCPopUp::EventType::TOUCH_UP_INSIDE);
+    settle();
+    EXPECT_EQ(paths(), (std::vector<std::string>{"302_signup.php", "4_set_option.php", "4_app_login.php"}));
+    const auto answer = sent("4_set_option.php");
+    ASSERT_EQ(answer.size(), 1u);
+    ASSERT_EQ(answer[0].body["push"].size(), 1u);
+    EXPECT_EQ(answer[0].body["push"][0]["state"].asInt(), 0) << "declined";
+    EXPECT_EQ(sent("4_app_login.php")[0].body["user_id"].asString(), "kf-2");
+    EXPECT_NE(findInRunningScene<Intro>(), nullptr);
 }
 
 // ----- The terms screen -----

@@ -278,12 +278,48 @@ TEST_F(RankingLayerTest, TheRankingOnScreen) {
     ASSERT_NE(slot, nullptr);
     EXPECT_TRUE(near(at(slot, 700, 20), 179, 230, 158)) << "the own row's background";
     engine::Node* row = r->getScrollView()->getItemIndex(1);
-    const engine::Color4B other = at(named(row, "slot"), 700, 20);
-    EXPECT_GT(other.r + other.g + other.b, 450) << "another row is drawn light";
-    EXPECT_FALSE(near(other, 179, 230, 158)) << "another row's background is not the own row's";
+    engine::Node* otherSlot = named(row, "slot");
+    ASSERT_NE(otherSlot, nullptr);
+    const engine::Vec2 probe = otherSlot->convertToWorldSpace(engine::Vec2(700, 20));
+    const engine::Color4B other = at(otherSlot, 700, 20);
+    EXPECT_TRUE(near(other, 230, 220, 189))
+        << "another row's background at " << probe.x << "," << probe.y << ": " << int(other.r) << ","
+        << int(other.g) << "," << int(other.b);
     engine::Node* mark = named(r->getScrollView()->getItemIndex(0), "mark");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(
         near(at(mark, mark->getContentSize().width / 2, mark->getContentSize().height / 2), 255, 217, 0))
         << "the first rank's mark";
+}
+
+// Ranking runs name no player in the log: the own and the listed nicknames and ids stay out of
+// every line but the transport's own.
+TEST_F(RankingLayerTest, TheLogNamesNoPlayer) {
+    std::string list;
+    for (int i = 1; i <= 20; ++i) {
+        if (i > 1) list += ",";
+        list += R"({"rank":")" + std::to_string(i) + R"(","id":"Zq7Id)" + std::to_string(i) +
+                R"(","nick":"Zq7Nick)" + std::to_string(i) + R"(","level":"3","point":"10"})";
+    }
+    const std::string reply =
+        R"({"result":"0","rank":"4","nick":"Zq7Own","level":"2","point":"9","rank_list":[)" + list + "]}";
+    answerJson("22_rank_lastweek.php", reply);
+    answerJson("22_rank_total.php", reply);
+    RankingLayer* r = openWithPage(reply);
+    ASSERT_TRUE(moreListed(r));
+    r->clickAddList(nullptr);
+    GCSceneTest::deliver();
+    tapTab(r, 2);
+    GCSceneTest::deliver();
+    r->resetPeriod(3);
+    r->requestPeriod(3);
+    GCSceneTest::deliver();
+    EXPECT_GE(seen().size(), 4u);
+    size_t lines = 0;
+    for (const std::string& line : engine::TestDriver::journal("log")) {
+        if (line.rfind("HTTP - ", 0) == 0) continue;
+        ++lines;
+        EXPECT_EQ(line.find("Zq7"), std::string::npos) << line;
+    }
+    EXPECT_GT(lines, 0u) << "the run logged lines of its own";
 }

@@ -190,6 +190,26 @@ TEST_P(SocialHubTest, ALayerPushedAboveTakesTheKeys) {
     hub->release();
 }
 
+// A hub taken off the scene with its list request out takes the reply without effect.
+TEST_P(SocialHubTest, AHubGoneWithItsRequestOutTakesTheReplyWithoutEffect) {
+    const std::string three = R"({"result":"0","today_count":"3","buddy_list":[)"
+                              R"({"id":"a","nick":"a","level":"1","type":"1","relation":"1","visit":"1"},)"
+                              R"({"id":"b","nick":"b","level":"1","type":"1","relation":"1","visit":"1"},)"
+                              R"({"id":"c","nick":"c","level":"1","type":"1","relation":"1","visit":"1"}]})";
+    answerJson("7_buddy_list_type.php", three);
+    answerJson("107_buddy_list_type.php", three);
+    GCSocialHubBody* hub = open();
+    ASSERT_NE(hub, nullptr);
+    hub->retain();
+    ASSERT_TRUE(hub->getFriendsManager()->isReset());
+    hub->removeFromParent();
+    GCSceneTest::deliver();
+    EXPECT_EQ(lists(), 1u) << "the request went out";
+    EXPECT_EQ(hub->getFriendsManager()->getScrollView()->getItemSize(), 0) << "no rows from the late reply";
+    EXPECT_TRUE(hub->getFriendsManager()->isReset()) << "the reply did not reach the hub";
+    hub->release();
+}
+
 INSTANTIATE_TEST_SUITE_P(Editions, SocialHubTest, ::testing::ValuesIn(kHubs),
                          [](const ::testing::TestParamInfo<HubCase>& i) {
                              return std::string(i.param.name);
@@ -315,4 +335,56 @@ TEST_F(GCPacketTest, TheRidivHubsFriendsTabOnScreen) {
     EXPECT_TRUE(
         near(at(medal, medal->getContentSize().width / 2, medal->getContentSize().height / 2), 255, 217, 0))
         << "the first medal";
+}
+
+// The stand-alone edition's hub as the player sees it: its friends tab selected, no Ridiv button,
+// the cards' awnings by type and relation.
+TEST_F(GCPacketTest, TheStandAloneHubOnScreen) {
+    edition::set(edition::KoreaFree);
+    GCInfo::getInstance()->setPlatformType(4);
+    Json::Value reply;
+    reply["result"] = "0";
+    reply["today_count"] = "3";
+    const int relations[] = {4, 7, 1};
+    for (int i = 0; i < 3; ++i) {
+        Json::Value e;
+        e["id"] = "k-" + std::to_string(i);
+        e["nick"] = "free" + std::to_string(i);
+        e["level"] = "8";
+        e["type"] = "1";
+        e["relation"] = std::to_string(relations[i]);
+        e["visit"] = "1";
+        reply["buddy_list"].append(e);
+    }
+    answerJson("7_buddy_list_type.php", jsonwire::compact(reply));
+    SocialLayerKrFree* hub = SocialLayerKrFree::create(0);
+    scene->addChild(hub);
+    GCSceneTest::deliver();
+    engine::TestDriver::step(2);
+    GCFriendsManagerBody* friends = hub->getFriendsManager();
+    ASSERT_NE(friends, nullptr);
+    ASSERT_EQ(friends->getScrollView()->getItemSize(), 1);
+    engine::Image image;
+    ASSERT_TRUE(shoot("social_krfree_hub.png", image));
+    auto at = [&](engine::Node* node, float x, float y) {
+        const engine::Vec2 p = node->convertToWorldSpace(engine::Vec2(x, y));
+        return pixel(image, static_cast<int>(p.x), static_cast<int>(p.y));
+    };
+    GCTapLayer* tabs = friends->getSideTabs();
+    GCToggleLayer* selected = tabs->getToggleLayerIndex(0);
+    GCToggleLayer* other = tabs->getToggleLayerIndex(1);
+    EXPECT_TRUE(near(at(selected, selected->getContentSize().width - 20, 12), 255, 237, 178))
+        << "selected face";
+    EXPECT_TRUE(near(at(other, other->getContentSize().width - 20, 12), 158, 128, 92)) << "unselected face";
+    EXPECT_EQ(friends->getRidivButton(), nullptr) << "no Ridiv button in this copy";
+    engine::Node* row = friends->getScrollView()->getItemIndex(0);
+    ASSERT_EQ(row->getChildrenCount(), 3u);
+    const struct { int r, g, b; } awnings[] = {{230, 20, 20}, {140, 140, 140}, {255, 140, 13}};
+    for (size_t i = 0; i < 3; ++i) {
+        engine::Node* cover = namedBelow(row->getChildren().at(i), "awning");
+        ASSERT_NE(cover, nullptr) << i;
+        EXPECT_TRUE(
+            near(at(cover, 20, cover->getContentSize().height / 2), awnings[i].r, awnings[i].g, awnings[i].b))
+            << "awning " << i;
+    }
 }
