@@ -21,6 +21,7 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "host/ScriptedHost.h"
+#include "miniGame/GiftRewardButton.h"
 #include "miniGame/LotteryGame.h"
 #include "miniGame/LotteryRewardPopUp.h"
 #include "platform/AdManager.h"
@@ -450,6 +451,60 @@ TEST_F(LotteryGameTest, TickerShowsTheMessagesInTurnAcrossPasses) {
 }
 
 // The window at 1920 x 1080 after its start and first poll.
+// Heights follow the visible height; the gold pick and the three boxes stand where the layout
+// puts them at a width of 1920.
+TEST_F(LotteryGameTest, LayoutFollowsTheVisibleHeight) {
+    LotteryGame* game = open();
+    EXPECT_FLOAT_EQ(game->getPositionY(885), 885);
+    ControlButton* gold = pickButton(game, 1);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FLOAT_EQ(gold->getPositionX(), 1708);
+    EXPECT_NEAR(gold->getPositionY(), 316, 1e-3);
+    std::vector<float> boxY;
+    for (engine::Node* n : game->getContentLayer()->getChildren())
+        if (auto* box = dynamic_cast<GiftRewardButton*>(n)) {
+            EXPECT_FLOAT_EQ(box->getPositionX(), 202);
+            boxY.push_back(box->getPositionY());
+        }
+    ASSERT_EQ(boxY.size(), 3u);
+    const float expected[] = {820, 530, 240};  // boxes 3, 2, 1
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(boxY[i], expected[i], 1e-3) << i;
+    engine::TestDriver::setFrameSize(1920, 540);
+    EXPECT_FLOAT_EQ(game->getPositionY(885), 442.5f);
+}
+
+// The waiting movement is "ready_" and the poll's number; a number without a movement keeps the
+// one playing.
+TEST_F(LotteryGameTest, TheWaitingMovementFollowsTheDisplayReply) {
+    const struct {
+        const char* ani;
+        const char* movement;
+    } cases[] = {{"2", "ready_2"}, {"4", "ready_4"}, {"5", "ready_1"}};
+    for (const auto& c : cases) {
+        // The start reply waits on movement 1; the first poll names another.
+        answerJson("23_get_giftbox_display.php",
+                   std::string(R"({"result":"0","wating_ani":")") + c.ani + "\"}");
+        LotteryGame* game = open();
+        EXPECT_EQ(movement(game), c.movement) << c.ani;
+        game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+        engine::TestDriver::step();
+    }
+}
+
+TEST_F(LotteryGameTest, AFailedPollStopsThePollsUntilTheNextReply) {
+    answerWith("23_get_giftbox_display.php", LoopbackServer::Reply{500, "broken"});
+    LotteryGame* game = open();
+    ASSERT_EQ(sent("23_get_giftbox_display.php").size(), 1u);
+    engine::TestDriver::advance(6.0f);  // past the polling time of 5 s
+    deliver();
+    EXPECT_EQ(sent("23_get_giftbox_display.php").size(), 1u);
+    // The pick's reply polls again.
+    press(game, 1);
+    deliver();  // pick
+    deliver();  // its poll
+    EXPECT_EQ(sent("23_get_giftbox_display.php").size(), 2u);
+}
+
 TEST_F(LotteryGameTest, Screenshot) {
     LotteryGame* game = open();
     engine::TestDriver::advance(0.5f);
