@@ -24,6 +24,7 @@
 #include "miniGame/GiftRewardButton.h"
 #include "miniGame/LotteryGame.h"
 #include "miniGame/LotteryRewardPopUp.h"
+#include "miniGame/MiniGameDelegate.h"
 #include "platform/AdManager.h"
 #include "platform/ProgressManager.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
@@ -503,6 +504,45 @@ TEST_F(LotteryGameTest, AFailedPollStopsThePollsUntilTheNextReply) {
     deliver();  // pick
     deliver();  // its poll
     EXPECT_EQ(sent("23_get_giftbox_display.php").size(), 2u);
+}
+
+// Closing clears the transport: the music stops, the owner is told once, and the reply of a poll
+// still under way reaches no window.
+TEST_F(LotteryGameTest, ClosingClearsTheTransportStopsTheMusicAndTellsTheOwnerOnce) {
+    struct Owner : MiniGameDelegate {
+        int closed = 0;
+        void miniGameClosed() override { ++closed; }
+    } owner;
+    LotteryGame* game = LotteryGame::create(&owner);
+    ASSERT_NE(game, nullptr);
+    scene->addChild(game);
+    deliver();                          // start
+    deliver();                          // first poll
+    engine::TestDriver::advance(5.1f);  // the next poll goes out
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
+    EXPECT_EQ(sent("23_get_giftbox_display.php").size(), 2u);
+    engine::TestDriver::clearJournal();
+    game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step(3);
+    EXPECT_EQ(owner.closed, 1);
+    EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
+    EXPECT_TRUE(engine::TestDriver::journalContains("audio", "stopBackgroundMusic"));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - CLEAR"));
+    engine::TestDriver::keyRelease(Key(6));
+    engine::TestDriver::step();
+    EXPECT_EQ(owner.closed, 1) << "told once";
+}
+
+// A cool time of 0 still shows the waiting button until the first step of the count.
+TEST_F(LotteryGameTest, ACoolTimeOfZeroShowsTheWaitingButtonForOneStep) {
+    LotteryGame* game = open();
+    game->startCoolTime(0);
+    engine::TestDriver::step();
+    EXPECT_TRUE(game->getFreeWaitButton()->isVisible());
+    EXPECT_FALSE(game->getFreeButton()->isVisible());
+    engine::TestDriver::advance(1.02f);
+    EXPECT_FALSE(game->getFreeWaitButton()->isVisible());
+    EXPECT_TRUE(game->getFreeButton()->isVisible());
 }
 
 TEST_F(LotteryGameTest, Screenshot) {
