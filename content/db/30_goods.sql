@@ -45,9 +45,9 @@ INSERT INTO t_ingredient VALUES
     (12, '치즈', 2, 12, 'ingredient_icon/ingredient_12.png', 18, 12, 1),
     (99, '황금 밀', 9, 100, 'ingredient_icon/ingredient_99.png', 30, 99, 0);
 
--- Items: 10xx consumables, 12xx collection pieces (dropped by cooking), 4991 the ticket of the gacha
--- prices, 5002 the part-timer ticket, 5003 hearts, 5004 ribbons, 5006 the cook-fast item of the
--- Korean editions, 5007 the ticket of the gacha shop.
+-- Items: 10xx consumables, 12xx collection pieces (dropped by cooking), 5002 the part-timer ticket,
+-- 5003 hearts, 5004 ribbons, 5006 the cook-fast item of the Korean editions, 5007 the ticket of the
+-- gacha shop.
 CREATE TABLE t_item (
     no INTEGER PRIMARY KEY,
     name TEXT,
@@ -66,7 +66,6 @@ INSERT INTO t_item VALUES
     (1204, '빈티지 앞치마', 5, 0, 0, 0, 0, 'item_icon/item_1204.png'),
     (1205, '은빛 국자', 5, 0, 0, 0, 0, 'item_icon/item_1205.png'),
     (1206, '전설의 레시피', 5, 0, 0, 0, 0, 'item_icon/item_1206.png'),
-    (4991, '가챠 티켓', 9, 1, 4, 0, 30, 'item_icon/item_4991.png'),
     (5002, '알바 티켓', 3, 1, 4, 0, 10, 'item_icon/item_5002.png'),
     (5003, '하트', 4, 0, 0, 0, 0, 'item_icon/item_5003.png'),
     (5004, '리본', 3, 1, 2, 0, 1000, 'item_icon/item_5004.png'),

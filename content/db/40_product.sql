@@ -54,9 +54,9 @@ INSERT INTO t_product_item VALUES
     (100005, '알바 티켓', 10, 0, 1, 0, 0, 4, 0, 10, 10, 5002, 1, 3, 0, '친구를 알바로 고용합니다.', '', '', '', 'item_icon/item_5002.png', 2, '인기', 14, 10),
     (100006, '알바 티켓 x3', 10, 0, 1, 0, 0, 4, 0, 27, 10, 5002, 3, 3, 0, '친구를 알바로 고용하는 티켓 3장입니다.', '', 'x3', '', 'item_icon/item_5002.png', 0, '', 15, 27),
     (100007, '리본 x10', 10, 0, 1, 0, 0, 2, 0, 9000, 10, 5004, 10, 1, 0, '복권에 쓰는 리본입니다.', '', 'x10', '', 'item_icon/item_5004.png', 0, '', 16, 9),
-    (100008, '가챠 티켓', 10, 0, 1, 0, 0, 4, 0, 30, 10, 4991, 1, 1, 0, '가챠를 한 번 할 수 있습니다.', '', '', '', 'item_icon/item_4991.png', 1, '신규', 17, 30),
-    (100009, '뽑기 티켓', 10, 0, 1, 0, 0, 4, 0, 30, 10, 5007, 1, 1, 0, '뽑기 상점에서 한 번 뽑을 수 있습니다.', '', '', '', 'item_icon/item_5007.png', 0, '', 18, 30),
+    (100009, '뽑기 티켓', 10, 0, 1, 0, 0, 4, 0, 30, 10, 5007, 1, 1, 0, '뽑기 상점에서 한 번 뽑을 수 있습니다.', '', '', '', 'item_icon/item_5007.png', 1, '신규', 18, 30),
     (100010, '요리 즉시 완료권', 10, 0, 1, 0, 0, 4, 0, 8, 10, 5006, 1, 1, 0, '요리를 바로 끝냅니다.', '', '', '', 'item_icon/item_5006.png', 2, '인기', 19, 8),
+    (100011, '성장 촉진제 (리본)', 10, 0, 1, 0, 0, 10, 5004, 10, 10, 1003, 1, 1, 0, '리본으로 사는 성장 촉진제입니다.', '', '', '', 'item_icon/item_1003.png', 0, '', 26, 10),
     (100201, '황금 뒤집개', 10, 0, 1, 0, 0, 4, 0, 10, 10, 1201, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_1201.png', 0, '', 20, 10),
     (100202, '비밀 소스', 10, 0, 1, 0, 0, 4, 0, 10, 10, 1202, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_1202.png', 0, '', 21, 10),
     (100203, '요리사 모자', 10, 0, 1, 0, 0, 4, 0, 10, 10, 1203, 1, 1, 0, '수집품입니다.', '', '', '', 'item_icon/item_1203.png', 0, '', 22, 10),
@@ -134,6 +134,12 @@ SELECT 5100202, name || ' (이벤트)', type, 0, is_purchase, area_no, own_limit
        reward_count, unlock_level, unlock_extra_type, info_desc, info_num_1, info_num_2, info_num_3, icon_resource,
        3, '이벤트', update_order + 1, 100015, 0
 FROM t_product_object WHERE no = 5100201;
+-- The round rug is also sold for 30 ribbons by the ribbon shop (purpose 0).
+INSERT INTO t_product_object
+SELECT 7600102, name || ' (리본)', type, 0, is_purchase, area_no, own_limit, 10, 5004, 30, reward_type, reward_no,
+       reward_count, unlock_level, unlock_extra_type, info_desc, info_num_1, info_num_2, info_num_3, icon_resource,
+       0, '', update_order + 1, 30, 0
+FROM t_product_object WHERE no = 7600101;
 
 -- Packages: the reward number is the package (t_package, t_package_etcshop).
 INSERT INTO t_product_package VALUES

@@ -202,8 +202,7 @@ INSERT INTO t_shop_item VALUES
     (400, 1, 5, 0, 10, 100010),
     (400, 2, 1, 0, 10, 100005),
     (400, 2, 2, 0, 10, 100006),
-    (400, 2, 3, 0, 10, 100008),
-    (400, 2, 4, 0, 10, 100009),
+    (400, 2, 3, 0, 10, 100009),
     (400, 3, 1, 0, 14, 140001),
     (400, 3, 2, 0, 14, 140002),
     (400, 3, 3, 0, 14, 140003);
@@ -298,7 +297,8 @@ CREATE TABLE t_shop_popup_ribbon (
     category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type INTEGER,
     product_type INTEGER, product_no INTEGER
 );
-INSERT INTO t_shop_popup_ribbon VALUES (0, 0, 1, 0, 10, 100007), (0, 0, 2, 0, 15, 150011);
+-- The ribbon shop spends ribbons (item 5004): an item for 10, an object for 30.
+INSERT INTO t_shop_popup_ribbon VALUES (0, 0, 1, 0, 10, 100011), (0, 0, 2, 0, 7, 7600102);
 CREATE TABLE t_shop_popup_event (
     category_1 INTEGER, category_2 INTEGER, show_order INTEGER, show_type INTEGER,
     product_type INTEGER, product_no INTEGER

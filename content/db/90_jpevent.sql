@@ -227,7 +227,7 @@ INSERT INTO t_jpevent_dinner_foods VALUES
     (1, 2, 102, 20, 5, 104, 15, 4, 106, 20, 5, 103, 5, 2),
     (2, 1, 107, 30, 8, 103, 5, 2, 105, 5, 1, 101, 10, 3);
 
--- Card gacha: the ticket price is item 4991 with the count of the last column.
+-- Card gacha: the ticket price is item 5007 with the count of the last column.
 CREATE TABLE t_jpgacha (
     no INTEGER PRIMARY KEY,
     name TEXT,

@@ -86,10 +86,10 @@ struct CountReward {
     static std::tuple<RewardInfo> read(const Row& r, int i) { return {RewardInfo(Kind, 0, r.integer(i))}; }
 };
 
-// The ticket price of a gacha: kind 10 (item), number 4991 (the ticket), count from one column.
+// The ticket price of a gacha: kind 10 (item), number 5007 (the gacha-shop ticket), count from one column.
 struct TicketCost {
     static constexpr int width = 1;
-    static std::tuple<CostInfo> read(const Row& r, int i) { return {CostInfo(10, 4991, r.integer(i))}; }
+    static std::tuple<CostInfo> read(const Row& r, int i) { return {CostInfo(10, 5007, r.integer(i))}; }
 };
 
 // A sub-mission goal: 0, then two columns.

@@ -7,7 +7,7 @@
 #include "db/DataColumns.h"
 #include "db/ResourcePath.h"
 
-// t_jpgacha: a gacha of the gacha shop; the ticket price is item 4991.
+// t_jpgacha: a gacha of the gacha shop; the ticket price is item 5007.
 class JpGachaData final {
 public:
     using Columns =

@@ -4,7 +4,8 @@
 // the deck shuffled before the deal, "anim_start", "anim_reward" and "anim_end" once, 30 frames each;
 // the gacha shop's pictures of each gacha and step; and the ad gacha's reveal "minigame_newgacha"
 // under code_fix/jpadgacha/jpadgacha_anim/, one movement of 60 frames (1 s) played once that ends
-// on a gold box; and the card screens' background under code_fix/jpgacha/jpgacha_image/.
+// on a gold box; the card screens' background under code_fix/jpgacha/jpgacha_image/; and the gacha
+// shop's title banner under code_fix/ui/popupshop_image/.
 #include <string>
 
 #include "Assets.h"
@@ -120,13 +121,26 @@ bool makeGachaShopPictures(const Output& out) {
     return true;
 }
 
+// The gacha shop's title banner, in the popup shops' title size, with a ticket band across it.
+bool makeGachaShopBanner(const Output& out) {
+    const std::string path = "download/files/gm/code_fix/ui/popupshop_image/jpgachashop_banner.png";
+    const Rgb c = colourFor(path);
+    return writePicture(out.path(path), 900, 150, [c](cairo_t* cr, double w, double h) {
+        roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
+        fillOutlined(cr, c, 4);
+        cairo_set_source_rgb(cr, 1.0, 0.85, 0.30);
+        cairo_rectangle(cr, w * 0.3, h * 0.35, w * 0.4, h * 0.3);
+        cairo_fill(cr);
+    });
+}
+
 }  // namespace
 
 bool makeJpGachaArmatures(const Output& out) {
     for (int grade = 1; grade <= 3; ++grade)
         if (!makeCardGlow(out, grade)) return false;
     return makeShuffle(out) && makeGachaShopPictures(out) && makeAdGachaReveal(out) &&
-           makeGachaBackground(out);
+           makeGachaBackground(out) && makeGachaShopBanner(out);
 }
 
 }  // namespace assets

@@ -731,6 +731,26 @@ TEST_F(DataFile, EveryCharacterTheGameBuildsHasItsWords) {
     }
 }
 
+// A placed store object of function type 12 opens the lottery, and the ribbon shop spends ribbons
+// (item 5004): the lottery takes what it pays off its ribbon counter.
+TEST_F(DataFile, TheLotteryMachineExistsAndTheRibbonShopIsPricedInRibbons) {
+    EXPECT_GE(number("SELECT count(*) FROM t_object AS o JOIN t_object_property AS p ON p.no = o.property_no "
+                     "WHERE p.function_type = 12 AND p.area_no = 2 AND p.fixed_type = 8"),
+              1);
+    const std::vector<std::string> ribbon = column("SELECT product_no FROM t_shop_popup_ribbon");
+    EXPECT_EQ(ribbon.size(), 2u);
+    for (const std::string& no : ribbon) {
+        EXPECT_EQ(number("SELECT count(*) FROM (SELECT no, cost_type, cost_no FROM t_product_item UNION ALL "
+                         "SELECT no, cost_type, cost_no FROM t_product_object) WHERE no = " +
+                         no + " AND cost_type = 10 AND cost_no = 5004"),
+                  1)
+            << no;
+    }
+    // One gacha ticket: the shop's ticket 5007, and no other ticket item.
+    EXPECT_EQ(number("SELECT count(*) FROM t_item WHERE no = 4991"), 0);
+    EXPECT_EQ(number("SELECT count(*) FROM t_product_item WHERE reward_type = 10 AND reward_no = 4991"), 0);
+}
+
 // Rows that the game asks for by fixed numbers.
 TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
     const struct {
@@ -747,7 +767,6 @@ TEST_F(DataFile, FixedRowsThatTheScreensAskForExist) {
                      49, 50, 51, 52, 53, 55, 56, 58, 59, 60, 63, 70, 71, 72}},
         {"t_particle", {103, 200, 201, 202, 301, 304, 305, 306, 400, 401, 402, 403, 500, 502, 503, 504}},
         {"t_help", {1, 2, 3, 4, 5, 6}},
-        {"t_item", {4991}},
         {"t_text_style", {1, 2, 3, 4, 5, 25, 50, 77, 105, 113}},
         {"t_shop_area_category", {14101, 14102, 14201, 14202, 18101, 18103, 12305}},
         {"t_shop_costume_category", {20201}},

@@ -160,10 +160,10 @@ TEST_F(EventRecordsTest, GachaTablesAndTheTicketPrice) {
     JpGachaData* g = db->getJpGachaData(1);
     ASSERT_NE(g, nullptr);
     EXPECT_EQ(g->getCostInfoTicket().type, 10);
-    EXPECT_EQ(g->getCostInfoTicket().no, 4991);
+    EXPECT_EQ(g->getCostInfoTicket().no, 5007);
     EXPECT_EQ(g->getCostInfoTicket().count, 3);
     EXPECT_EQ(db->getJpGachaData(2)->getCostInfoTicket().count, 0);
-    EXPECT_EQ(db->getJpGachaData(2)->getCostInfoTicket().no, 4991);
+    EXPECT_EQ(db->getJpGachaData(2)->getCostInfoTicket().no, 5007);
     EXPECT_EQ(g->getCostInfo2().count, 2700);
     EXPECT_EQ(g->getRunIconFullPath(), "");
     g->setRunInfoUrl("http://new");

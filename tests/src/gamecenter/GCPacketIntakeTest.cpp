@@ -137,6 +137,17 @@ TEST_F(GCPacketTest, TheNetworkPopupsButtonEndsTheGameAndOverTheLoginScreenIsOff
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
 }
 
+TEST_F(GCPacketTest, TheBackKeyDismissesTheNetworkPopupWithoutEndingTheGame) {
+    answerWith("22_rank_week.php", {500, ""});
+    GCPacketUtil::getInstance()->requestWeekRank(shown(RecordingRanking::create()), 1, 1, 0);
+    deliver();
+    ASSERT_EQ(popups(scene).size(), 1u);
+    engine::TestDriver::keyRelease(engine::EventKeyboard::KeyCode(6));
+    engine::TestDriver::step();
+    EXPECT_TRUE(popups(scene).empty());
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+}
+
 // ----- Stale and overlap -----
 
 TEST_F(GCPacketTest, AReplyToARequestSentBeforeTheLastClearIsDroppedButTheIndicatorGoes) {

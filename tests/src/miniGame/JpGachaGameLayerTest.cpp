@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "MiniGameReplies.h"
 #include "base/ui/ArmatureEx.h"
 #include "base/util/DownFileUtils.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Json.h"
+#include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
@@ -22,18 +24,27 @@
 
 namespace {
 
+// Journal lines without the running sound ids, which count every sound since the start.
+std::vector<std::string> withoutSoundIds(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        const size_t id = line.rfind(" id=");
+        if (id != std::string::npos) line.erase(id);
+    }
+    return lines;
+}
+
 using Key = engine::EventKeyboard::KeyCode;
 
-const char kInfo[] = R"({"result":"0","gacha_list":[{"no":"1","state":"2"},{"no":"2","state":"1"}]})";
+using minigametest::replyText;
 
-std::string prizes(int n) {
-    std::string list;
-    for (int i = 0; i < n; ++i) {
-        if (i) list += ",";
-        list += R"({"grade":")" + std::to_string(i % 3 + 1) + R"(","type":"2","object":"0","qty":")" +
-                std::to_string(100 * (i + 1)) + R"("})";
-    }
-    return R"({"result":"0","reward":[)" + list + "]}";
+// The first n prizes of the ten-card round's reply (grades 1, 2, 3, 1, ...; gold 100, 200, ...).
+std::string prizes(size_t n) {
+    Json::Value reply;
+    engine::parseJson(replyText("gacha_play_ten.json"), &reply);
+    Json::Value list(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < n && i < reply["reward"].size(); ++i) list.append(reply["reward"][i]);
+    reply["reward"] = list;
+    return Json::writeString(Json::StreamWriterBuilder(), reply);
 }
 
 class JpGachaGameLayerTest : public ShopWindowFixture {
@@ -44,11 +55,11 @@ protected:
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
             DownFileUtils::getInstance()->getUiPath("ui_image/ui_popupetc.plist")));
         PlayerUser::getInstance()->setRuby(1000);
+        info = replyText("gacha_info.json");
         play = prizes(10);
         server->setAnswer([this](const std::string& script, const Json::Value&) {
             Json::Value v;
-            engine::parseJson(
-                script.find("61_gacha_play.php") != std::string::npos ? play : std::string(kInfo), &v);
+            engine::parseJson(script.find("61_gacha_play.php") != std::string::npos ? play : info, &v);
             return v;
         });
     }
@@ -119,7 +130,7 @@ protected:
         return engine::Color3B(c.r, c.g, c.b);
     }
 
-    std::string play;
+    std::string info, play;
     std::shared_ptr<engine::Image> shot;
 };
 
@@ -168,6 +179,48 @@ TEST_F(JpGachaGameLayerTest, TenCardRoundChargesOnceDealsAGridAndReachesTheResul
     engine::TestDriver::keyRelease(Key(6));
     engine::TestDriver::advance(0.5f);
     EXPECT_EQ(screensOnScene(), 0);
+}
+
+// The server draws: the ten-card round plays alike whatever the generator's seed.
+TEST_F(JpGachaGameLayerTest, TheTenCardRoundPlaysAlikeUnderSeedsOneAndTwo) {
+    struct Round {
+        std::vector<std::vector<std::string>> journals;
+        long ruby;
+        std::string body;
+        std::vector<engine::Color3B> probes;
+    };
+    auto playRound = [this](long seed) {
+        Round r;
+        engine::seedRandom(seed);
+        PlayerUser::getInstance()->setRuby(1000);
+        engine::TestDriver::clearJournal();
+        JpGachaGameLayer* game = open();
+        buyFromShop(game, 2);
+        stepShuffle();
+        game->clickOpenCardAll(nullptr);
+        engine::TestDriver::advance(2.0f);
+        EXPECT_EQ(game->getState(), 4) << seed;
+        shoot("jpgacha_seed_" + std::to_string(seed));
+        for (const engine::Vec2& at :
+             {engine::Vec2(279, 817), engine::Vec2(1643, 413), engine::Vec2(960, 614)})
+            r.probes.push_back(shotAt(at));
+        for (const char* channel : {"audio", "log", "popup", "host"})
+            r.journals.push_back(withoutSoundIds(engine::TestDriver::journal(channel)));
+        r.ruby = PlayerUser::getInstance()->getRuby();
+        const auto plays = bodies("61_gacha_play.php");
+        if (!plays.empty()) r.body = plays.back().toStyledString();
+        game->removeFromParent();
+        engine::TestDriver::step();
+        return r;
+    };
+    playRound(1);  // first uses (the sound settings, the text database) out of the way
+    const Round one = playRound(1), two = playRound(2);
+    EXPECT_EQ(one.ruby, 1000 - 270);
+    EXPECT_EQ(two.ruby, one.ruby);
+    EXPECT_FALSE(one.body.empty());
+    EXPECT_EQ(two.body, one.body);
+    EXPECT_EQ(two.journals, one.journals);
+    EXPECT_EQ(two.probes, one.probes);
 }
 
 TEST_F(JpGachaGameLayerTest, SingleRoundRetryPaysAgainAndOkBringsTheShopBack) {

@@ -161,6 +161,39 @@ TEST_F(JpGachaShopLayerTest, PricesFollowTheBuyType) {
     EXPECT_EQ(shop->getCostInfo(9, 1).type, 0);
 }
 
+// One ticket: the counter's item is the item the ticket play checks and charges. Gacha 1 takes one.
+TEST_F(JpGachaShopLayerTest, TheCountedTicketIsTheTicketThePlayTakes) {
+    const CostInfo ticket = DataDB::getInstance()->getJpGachaData(1)->getCostInfoTicket();
+    EXPECT_EQ(ticket.type, 10);
+    EXPECT_EQ(ticket.no, JpGachaShopLayer::kTicketItem);
+    EXPECT_EQ(ticket.count, 1);
+    const struct {
+        int held;
+        bool plays;
+    } cases[] = {{0, false}, {1, true}, {4, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        owner.selected.clear();
+        InvenItemManager::getInstance()->setNum(JpGachaShopLayer::kTicketItem, 0, c.held);
+        JpGachaShopLayer* shop = open<JpGachaShopLayer>();
+        EXPECT_EQ(shop->getTicketLabel()->getString(), "x" + std::to_string(c.held));
+        JpGachaShopItem* item = items<JpGachaShopItem>(shop).at(0);
+        EXPECT_EQ(item->getTicketItem()->isVisible(), c.plays);
+        EXPECT_EQ(item->getBuyItem1()->isVisible(), !c.plays) << "the card gacha hides the bought plays";
+        shop->listItemBuyCallbackTicket(item->getTicketItem());
+        shop->buyCheckYesCallback(nullptr);
+        if (c.plays) {
+            ASSERT_EQ(owner.selected.size(), 1u);
+            EXPECT_EQ(owner.selected[0], std::make_pair(1, 3));
+        } else {
+            EXPECT_TRUE(owner.selected.empty());
+            EXPECT_EQ(popupsShown(BasePopupLayer::kRowItemLack), 1);
+        }
+        shop->removeFromParent();
+        engine::TestDriver::clearJournal();
+    }
+}
+
 TEST_F(JpGachaShopLayerTest, TheTicketCounterFollowsTheInventory) {
     JpGachaShopLayer* shop = open<JpGachaShopLayer>();
     const struct {

@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 
+#include "MiniGameReplies.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "engine/2d/Image.h"
@@ -26,7 +27,7 @@ namespace {
 
 using Key = engine::EventKeyboard::KeyCode;
 
-const char kInfo[] = R"({"result":"0","gacha_list":[{"no":"1","step":"1","state":"2"}]})";
+using minigametest::replyText;
 
 std::string playReply(const std::string& next, int cards = 10) {
     std::string list;
@@ -44,11 +45,12 @@ protected:
         ASSERT_TRUE(engine::SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
             DownFileUtils::getInstance()->getUiPath("ui_image/ui_popupetc.plist")));
         PlayerUser::getInstance()->setRuby(1000);
-        plays = {playReply(R"("next_step":"2",)"), playReply(R"("next_step":"3",)")};
+        plays = {replyText("stepgacha_play_next_2.json"), replyText("stepgacha_play_next_3.json")};
+        info = replyText("stepgacha_info.json");
         server->setAnswer([this](const std::string& script, const Json::Value&) {
             Json::Value v;
             if (script.find("161_gacha_play.php") == std::string::npos) {
-                engine::parseJson(kInfo, &v);
+                engine::parseJson(info, &v);
             } else {
                 engine::parseJson(plays[std::min(played, plays.size() - 1)], &v);
                 ++played;
@@ -106,6 +108,7 @@ protected:
     }
 
     std::vector<std::string> plays;
+    std::string info;
     size_t played = 0;
 };
 

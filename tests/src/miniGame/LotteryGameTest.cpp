@@ -7,8 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "MiniGameReplies.h"
 #include "adaptor/GameAdaptor.h"
 #include "base/ui/ArmatureEx.h"
+#include "base/util/FileManager.h"
+#include "engine/Director.h"
+#include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/ui/Control.h"
 #include "game/manager/InvenItemManager.h"
@@ -17,29 +21,32 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "host/ScriptedHost.h"
+#include "miniGame/GiftRewardButton.h"
 #include "miniGame/LotteryGame.h"
 #include "miniGame/LotteryRewardPopUp.h"
+#include "miniGame/MiniGameDelegate.h"
 #include "platform/AdManager.h"
 #include "platform/ProgressManager.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
+#include "src/gamecenter/GCTestDb.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
+
+// Journal lines without the running sound ids, which count every sound since the start.
+std::vector<std::string> withoutSoundIds(std::vector<std::string> lines) {
+    for (std::string& line : lines) {
+        const size_t id = line.rfind(" id=");
+        if (id != std::string::npos) line.erase(id);
+    }
+    return lines;
+}
 
 using engine::extension::ControlButton;
 using EventType = engine::extension::Control::EventType;
 using Key = engine::EventKeyboard::KeyCode;
 
-const char kStart[] =
-    R"({"result":"0","ribbon":"12","coin":"3400","cash":"120","wating_ani":"1","giftbox_qty":"37",
-"giftbox_max":"50","polling_time":"5","cool_time":"90","help_url":"http://help.example/"})";
-const char kGoldPick[] =
-    R"({"result":"0","ribbon":"12","coin":"2900","cash":"120","wating_ani":"1","giftbox_qty":"36",
-"cost_type":"2","cost_no":"0","cost_qty":"1000","crane_ani":"2","high_grade":"3","cool_time":"90",
-"reward_list":[{"type":"2","qty":"500","object":"0","obj_time":"0"},{"type":"10","qty":"2","object":"1001"}]})";
-const char kDisplay[] =
-    R"({"result":"0","giftbox_qty":"35","wating_ani":"1","times_no":"7",
-"display_list":[{"message":"A won gold"},{"message":"B won a box"}]})";
+using minigametest::replyText;
 
 class LotteryGameTest : public GCPacketTest {
 protected:
@@ -47,9 +54,9 @@ protected:
         GCPacketTest::SetUp();
         PlayerUser::getInstance()->setGold(5000);
         PlayerUser::getInstance()->setRuby(100);
-        answerJson("23_start_giftbox.php", kStart);
-        answerJson("23_play_giftbox.php", kGoldPick);
-        answerJson("23_get_giftbox_display.php", kDisplay);
+        answerJson("23_start_giftbox.php", replyText("lottery_start.json"));
+        answerJson("23_play_giftbox.php", replyText("lottery_pick_gold.json"));
+        answerJson("23_get_giftbox_display.php", replyText("lottery_display.json"));
     }
     LotteryGame* open() {
         LotteryGame* game = LotteryGame::create(nullptr);
@@ -159,10 +166,56 @@ TEST_F(LotteryGameTest, APollDuringThePickKeepsTheCraneAndWaitsWithTheNewMovemen
     EXPECT_EQ(movement(game), "ready_3");
 }
 
+// The server draws: the gold round plays alike whatever the generator's seed.
+TEST_F(LotteryGameTest, TheGoldRoundPlaysAlikeUnderSeedsOneAndTwo) {
+    struct Round {
+        std::vector<std::vector<std::string>> journals;
+        long gold;
+        int items;
+        std::string body;
+        std::vector<engine::Color4B> probes;
+    };
+    auto playRound = [this](long seed) {
+        Round r;
+        engine::seedRandom(seed);
+        PlayerUser::getInstance()->setGold(5000);
+        InvenItemManager::getInstance()->setNum(1001, 0, 0);
+        engine::TestDriver::clearJournal();
+        LotteryGame* game = open();
+        press(game, 1);
+        deliver();  // pick
+        deliver();  // poll
+        engine::TestDriver::advance(2.1f);
+        EXPECT_NE(rewardPopup(game), nullptr) << seed;
+        engine::TestDriver::screenshot(engine::TestDriver::writablePath() + "seed.png");
+        for (const engine::Vec2& at :
+             {engine::Vec2(960, 540), engine::Vec2(202, 530), engine::Vec2(1708, 316)})
+            r.probes.push_back(engine::TestDriver::pixelAt(at));
+        if (LotteryRewardPopUp* popup = rewardPopup(game))
+            popup->clickOk(nullptr, EventType::TOUCH_UP_INSIDE);
+        engine::TestDriver::step();
+        for (const char* channel : {"audio", "log", "popup", "host"})
+            r.journals.push_back(withoutSoundIds(engine::TestDriver::journal(channel)));
+        r.gold = PlayerUser::getInstance()->getGold();
+        r.items = InvenItemManager::getInstance()->getNum(1001, 0);
+        r.body = sent("23_play_giftbox.php").back().body.toStyledString();
+        game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+        engine::TestDriver::step();
+        return r;
+    };
+    playRound(1);  // first uses (the sound settings, the text database) out of the way
+    const Round one = playRound(1), two = playRound(2);
+    EXPECT_EQ(one.gold, 5000 - 1000 + 500);
+    EXPECT_EQ(one.items, 2);
+    EXPECT_EQ(two.gold, one.gold);
+    EXPECT_EQ(two.items, one.items);
+    EXPECT_EQ(two.body, one.body);
+    EXPECT_EQ(two.journals, one.journals);
+    EXPECT_EQ(two.probes, one.probes);
+}
+
 TEST_F(LotteryGameTest, RubyPickAsksFirstAndACancelSendsNothing) {
-    answerJson("23_play_giftbox.php",
-               R"({"result":"0","cash":"100","cost_type":"4","cost_no":"0","cost_qty":"20","crane_ani":"1",
-"high_grade":"1","reward_list":[]})");
+    answerJson("23_play_giftbox.php", replyText("lottery_pick_ruby.json"));
     LotteryGame* game = open();
     press(game, 2);
     GCPopUp* confirm = testsupport::findNode<GCPopUp>(scene);
@@ -221,6 +274,27 @@ TEST_F(LotteryGameTest, AFailedStartHidesTheWheelSoTheWindowCanClose) {
     EXPECT_EQ(game->getCoinLabel()->getString(), "");
     // The wheel went with the failed reply, so the close button closes the window.
     game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step();
+    EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
+}
+
+// After a failed start the back key closes the network box first (the game goes on), then the window.
+TEST_F(LotteryGameTest, AfterAFailedStartTheBackKeyClosesTheErrorBoxThenTheWindow) {
+    answerWith("23_start_giftbox.php", LoopbackServer::Reply{500, "broken"});
+    LotteryGame* game = LotteryGame::create(nullptr);
+    ASSERT_NE(game, nullptr);
+    scene->addChild(game);
+    deliver();
+    GCPopUp* box = testsupport::findNode<GCPopUp>(scene);
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), box);
+    engine::TestDriver::keyRelease(Key(6));
+    engine::TestDriver::step();
+    EXPECT_EQ(testsupport::findNode<GCPopUp>(scene), nullptr);
+    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), game);
+    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), game);
+    engine::TestDriver::keyRelease(Key(6));
     engine::TestDriver::step();
     EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
 }
@@ -292,6 +366,27 @@ TEST_F(LotteryGameTest, CoolTimeCountsDownToTheFreeButton) {
     EXPECT_FALSE(game->getFreeButton()->isVisible());
 }
 
+// Text 289 takes one text: the caption of the remaining time. One of two texts is shown as it
+// stands, with one log line per step.
+TEST_F(LotteryGameTest, ACoolTimeTextOfTwoTextsIsShownAsItStands) {
+    gctest::writeDb(FileManager::getInstance()->getWritablePath() + "files/gc/db/GCDownDb", R"(
+CREATE TABLE gameCenterText (no INTEGER PRIMARY KEY, text TEXT);
+INSERT INTO gameCenterText VALUES (289, '%s left of %s');
+CREATE TABLE minigameLottery (giftbox_type INTEGER, order_no INTEGER, reward_type INTEGER, reward_no INTEGER,
+  reward_qty INTEGER);
+)");
+    if (GCTextDb::hasInstance()) GCTextDb::destroyInstance();
+    answerJson("23_start_giftbox.php", R"({"result":"0","cool_time":"5"})");
+    LotteryGame* game = open();
+    engine::TestDriver::clearJournal();
+    engine::TestDriver::advance(1.02f);
+    EXPECT_EQ(game->getCoolTimeLabel()->getString(), "%s left of %s");
+    int logged = 0;
+    for (const std::string& line : engine::TestDriver::journal("log"))
+        logged += line.find("%s left of %s") != std::string::npos;
+    EXPECT_EQ(logged, 1);
+}
+
 TEST_F(LotteryGameTest, FreePickOutsideJapanSendsAtOnce) {
     LotteryGame* game = open();
     game->startCoolTime(0);
@@ -357,6 +452,99 @@ TEST_F(LotteryGameTest, TickerShowsTheMessagesInTurnAcrossPasses) {
 }
 
 // The window at 1920 x 1080 after its start and first poll.
+// Heights follow the visible height; the gold pick and the three boxes stand where the layout
+// puts them at a width of 1920.
+TEST_F(LotteryGameTest, LayoutFollowsTheVisibleHeight) {
+    LotteryGame* game = open();
+    EXPECT_FLOAT_EQ(game->getPositionY(885), 885);
+    ControlButton* gold = pickButton(game, 1);
+    ASSERT_NE(gold, nullptr);
+    EXPECT_FLOAT_EQ(gold->getPositionX(), 1708);
+    EXPECT_NEAR(gold->getPositionY(), 316, 1e-3);
+    std::vector<float> boxY;
+    for (engine::Node* n : game->getContentLayer()->getChildren())
+        if (auto* box = dynamic_cast<GiftRewardButton*>(n)) {
+            EXPECT_FLOAT_EQ(box->getPositionX(), 202);
+            boxY.push_back(box->getPositionY());
+        }
+    ASSERT_EQ(boxY.size(), 3u);
+    const float expected[] = {820, 530, 240};  // boxes 3, 2, 1
+    for (size_t i = 0; i < 3; ++i) EXPECT_NEAR(boxY[i], expected[i], 1e-3) << i;
+    engine::TestDriver::setFrameSize(1920, 540);
+    EXPECT_FLOAT_EQ(game->getPositionY(885), 442.5f);
+}
+
+// The waiting movement is "ready_" and the poll's number; a number without a movement keeps the
+// one playing.
+TEST_F(LotteryGameTest, TheWaitingMovementFollowsTheDisplayReply) {
+    const struct {
+        const char* ani;
+        const char* movement;
+    } cases[] = {{"2", "ready_2"}, {"4", "ready_4"}, {"5", "ready_1"}};
+    for (const auto& c : cases) {
+        // The start reply waits on movement 1; the first poll names another.
+        answerJson("23_get_giftbox_display.php",
+                   std::string(R"({"result":"0","wating_ani":")") + c.ani + "\"}");
+        LotteryGame* game = open();
+        EXPECT_EQ(movement(game), c.movement) << c.ani;
+        game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+        engine::TestDriver::step();
+    }
+}
+
+TEST_F(LotteryGameTest, AFailedPollStopsThePollsUntilTheNextReply) {
+    answerWith("23_get_giftbox_display.php", LoopbackServer::Reply{500, "broken"});
+    LotteryGame* game = open();
+    ASSERT_EQ(sent("23_get_giftbox_display.php").size(), 1u);
+    engine::TestDriver::advance(6.0f);  // past the polling time of 5 s
+    deliver();
+    EXPECT_EQ(sent("23_get_giftbox_display.php").size(), 1u);
+    // The pick's reply polls again.
+    press(game, 1);
+    deliver();  // pick
+    deliver();  // its poll
+    EXPECT_EQ(sent("23_get_giftbox_display.php").size(), 2u);
+}
+
+// Closing clears the transport: the music stops, the owner is told once, and the reply of a poll
+// still under way reaches no window.
+TEST_F(LotteryGameTest, ClosingClearsTheTransportStopsTheMusicAndTellsTheOwnerOnce) {
+    struct Owner : MiniGameDelegate {
+        int closed = 0;
+        void miniGameClosed() override { ++closed; }
+    } owner;
+    LotteryGame* game = LotteryGame::create(&owner);
+    ASSERT_NE(game, nullptr);
+    scene->addChild(game);
+    deliver();                          // start
+    deliver();                          // first poll
+    engine::TestDriver::advance(5.1f);  // the next poll goes out
+    ASSERT_TRUE(engine::HttpClient::getInstance()->waitForAnswers(15000));
+    EXPECT_EQ(sent("23_get_giftbox_display.php").size(), 2u);
+    engine::TestDriver::clearJournal();
+    game->clickClose(nullptr, EventType::TOUCH_UP_INSIDE);
+    engine::TestDriver::step(3);
+    EXPECT_EQ(owner.closed, 1);
+    EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
+    EXPECT_TRUE(engine::TestDriver::journalContains("audio", "stopBackgroundMusic"));
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "HTTP - CLEAR"));
+    engine::TestDriver::keyRelease(Key(6));
+    engine::TestDriver::step();
+    EXPECT_EQ(owner.closed, 1) << "told once";
+}
+
+// A cool time of 0 still shows the waiting button until the first step of the count.
+TEST_F(LotteryGameTest, ACoolTimeOfZeroShowsTheWaitingButtonForOneStep) {
+    LotteryGame* game = open();
+    game->startCoolTime(0);
+    engine::TestDriver::step();
+    EXPECT_TRUE(game->getFreeWaitButton()->isVisible());
+    EXPECT_FALSE(game->getFreeButton()->isVisible());
+    engine::TestDriver::advance(1.02f);
+    EXPECT_FALSE(game->getFreeWaitButton()->isVisible());
+    EXPECT_TRUE(game->getFreeButton()->isVisible());
+}
+
 TEST_F(LotteryGameTest, Screenshot) {
     LotteryGame* game = open();
     engine::TestDriver::advance(0.5f);

@@ -6,6 +6,7 @@
 #include "ShopFixture.h"
 #include "engine/text/Label.h"
 #include "game/manager/ClientAwardManager.h"
+#include "game/manager/InvenItemManager.h"
 #include "game/ui/award/AwardCompleteEffectLayer.h"
 #include "game/ui/main/ValueBars.h"
 #include "game/ui/shop/PopupShopLayer.h"
@@ -114,7 +115,7 @@ INSTANTIATE_TEST_SUITE_P(
         KindCase{"Popup1", [] { return PopupShopLayer1::create(); }, {100001, 100010, 100003}, false},
         KindCase{"Popup2", [] { return PopupShopLayer2::create(); }, {100004, 140003}, false},
         KindCase{"AlbaTicket", [] { return PopupShopLayerAlbaTicket::create(); }, {100005, 100006}, true},
-        KindCase{"Ribbon", [] { return PopupShopLayerRibbon::create(nullptr); }, {100007, 150011}, false},
+        KindCase{"Ribbon", [] { return PopupShopLayerRibbon::create(nullptr); }, {100011, 7600102}, false},
         KindCase{"LevelUp", [] { return PopupShopLayerLevelUp::create(10, 0); }, {153001, 100005}, true},
         KindCase{"Event", [] { return PopupShopLayerEvent::create(); }, {5100202, 110002, 120005}, false}),
     [](const ::testing::TestParamInfo<KindCase>& info) { return std::string(info.param.name); });
@@ -132,11 +133,12 @@ TEST_F(PopupShopLayerTest, AFailedBuyNeitherClosesNorPays) {
 }
 
 TEST_F(PopupShopLayerTest, CellTapsOpenTheSelectionWindowButNotForPackages) {
+    addDataRows("INSERT INTO t_shop_popup_ribbon VALUES (0, 0, 3, 0, 15, 150011);");
     PopupShopLayer* w = open(PopupShopLayerRibbon::create(nullptr));
     const struct {
         int index;
         bool opens;
-    } cases[] = {{0, true}, {1, false}};
+    } cases[] = {{0, true}, {1, true}, {2, false}};
     for (const auto& c : cases) {
         TestDriver::clearJournal();
         w->listItemCallback(shoplist::cells(w->getListView()).at(static_cast<size_t>(c.index)));
@@ -157,13 +159,15 @@ TEST_F(PopupShopLayerTest, RibbonDelegateIsToldThePaidPriceOncePerSuccessfulBuy)
         SCOPED_TRACE(c.result);
         result = c.result;
         lottery.calls.clear();
+        InvenItemManager::getInstance()->setNum(5004, 0, 25);
         PopupShopLayer* w = open(PopupShopLayerRibbon::create(&lottery));
-        w->productSelectItemCallback(100007, -1);  // 9000 gold
+        w->productSelectItemCallback(100011, -1);  // 10 ribbons
         settle();
         ASSERT_EQ(lottery.calls.size(), c.calls);
         if (c.calls) {
-            EXPECT_EQ(lottery.calls[0], (std::vector<int>{2, 0, 9000}));
+            EXPECT_EQ(lottery.calls[0], (std::vector<int>{10, 5004, 10}));
         }
+        EXPECT_EQ(InvenItemManager::getInstance()->getNum(5004, 0), c.calls ? 15 : 25) << "ribbons pay";
         w->removeFromParent();
     }
 }

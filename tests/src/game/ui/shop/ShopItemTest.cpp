@@ -284,7 +284,7 @@ TEST_F(ShopItemTest, BadgesAreaMarksAndAwardStars) {
     struct Badge {
         int product;
         const char* frame;
-    } badges[] = {{100008, "shop_itemmark_new.png"},
+    } badges[] = {{100009, "shop_itemmark_new.png"},
                   {100005, "shop_itemmark_hot.png"},
                   {140002, "shop_itemmark_event.png"},
                   {100002, "shop_itemmark_sale.png"},
@@ -410,7 +410,7 @@ namespace {
 TEST_F(ShopItemTest, ScreenshotOfTheCellStates) {
     PlayerUser::getInstance()->setLevel(1);
     InvenPackageManager::getInstance()->setRebuyEnableTime(1, static_cast<long>(Clock::now()) + 3 * 3600);
-    const int products[] = {100001, 100006, 100002, 150001, 140001, 100008};
+    const int products[] = {100001, 100006, 100002, 150001, 140001, 100009};
     std::vector<ShopItem*> cells;
     for (size_t i = 0; i < 6; ++i) {
         ShopItem* cell = make(products[i]);
