@@ -343,9 +343,6 @@ void GCPacketUtil::netWorkError() {
 
 void GCPacketUtil::netWorkError(const Packet& packet) {
     GCPopUp* popup = GCPopUp::create(netText(1), [] { GCCommonUtil::exitGame(); });
-    // The button ends the game; the back key only dismisses the box, so the screen beneath can
-    // still be closed.
-    if (popup) popup->setBackKeyCancel(true);
     if (popup && dynamic_cast<LoginLayer*>(packet.liveTarget())) popup->removeKeyBackManager();
     gcShowPopUp(popup);
 }

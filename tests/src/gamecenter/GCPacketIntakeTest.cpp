@@ -137,7 +137,7 @@ TEST_F(GCPacketTest, TheNetworkPopupsButtonEndsTheGameAndOverTheLoginScreenIsOff
     EXPECT_TRUE(engine::Director::getInstance()->isEnded());
 }
 
-TEST_F(GCPacketTest, TheBackKeyDismissesTheNetworkPopupWithoutEndingTheGame) {
+TEST_F(GCPacketTest, TheBackKeyOnTheNetworkPopupEndsTheGameAsItsButtonDoes) {
     answerWith("22_rank_week.php", {500, ""});
     GCPacketUtil::getInstance()->requestWeekRank(shown(RecordingRanking::create()), 1, 1, 0);
     deliver();
@@ -145,7 +145,7 @@ TEST_F(GCPacketTest, TheBackKeyDismissesTheNetworkPopupWithoutEndingTheGame) {
     engine::TestDriver::keyRelease(engine::EventKeyboard::KeyCode(6));
     engine::TestDriver::step();
     EXPECT_TRUE(popups(scene).empty());
-    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
 }
 
 // ----- Stale and overlap -----

@@ -278,8 +278,9 @@ TEST_F(LotteryGameTest, AFailedStartHidesTheWheelSoTheWindowCanClose) {
     EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
 }
 
-// After a failed start the back key closes the network box first (the game goes on), then the window.
-TEST_F(LotteryGameTest, AfterAFailedStartTheBackKeyClosesTheErrorBoxThenTheWindow) {
+// After a failed start the network box tops the back-key stack, above the window: its one button
+// ends the game, and the back key acts as that button does (a one-button popup's rule).
+TEST_F(LotteryGameTest, AfterAFailedStartTheBackKeyReachesTheNetworkBoxNotTheWindow) {
     answerWith("23_start_giftbox.php", LoopbackServer::Reply{500, "broken"});
     LotteryGame* game = LotteryGame::create(nullptr);
     ASSERT_NE(game, nullptr);
@@ -290,13 +291,9 @@ TEST_F(LotteryGameTest, AfterAFailedStartTheBackKeyClosesTheErrorBoxThenTheWindo
     EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), box);
     engine::TestDriver::keyRelease(Key(6));
     engine::TestDriver::step();
+    EXPECT_TRUE(engine::Director::getInstance()->isEnded());
     EXPECT_EQ(testsupport::findNode<GCPopUp>(scene), nullptr);
-    EXPECT_FALSE(engine::Director::getInstance()->isEnded());
     EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), game);
-    EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), game);
-    engine::TestDriver::keyRelease(Key(6));
-    engine::TestDriver::step();
-    EXPECT_EQ(testsupport::findNode<LotteryGame>(scene), nullptr);
 }
 
 TEST_F(LotteryGameTest, AWindowTakenAwayWithoutCloseLeavesTheBackKeyStack) {
