@@ -62,7 +62,7 @@ INSERT INTO t_jpevent_fran_nofran VALUES
     (4, 'jpevent_image/nofran_4.png', '가맹점에 가입하면 대항전에 참가할 수 있습니다.');
 CREATE TABLE t_jpevent_group_mode_selected (event_no INTEGER PRIMARY KEY, icon_path TEXT, text TEXT);
 INSERT INTO t_jpevent_group_mode_selected VALUES
-    (5, 'jpevent_image/mode_selected_5.png', '모드를 골랐습니다. 요리 대회를 즐겨 주세요!');
+    (5, 'jpevent_image/mode_selected_5.png', '%s 모드로 참가했습니다. 요리 대회를 즐겨 주세요!');
 
 CREATE TABLE t_jpevent_group_mode (
     event_no INTEGER,

@@ -174,16 +174,16 @@ void UserGame::showJpEvent(int eventNo) {
             addToRunningScene(JpEventLayerQuest::create(eventNo, this));
             break;
         case 2:
-            addToRunningScene(JpEventLayerDinner::create(eventNo));
+            objmenu::addToRunningScene(JpEventLayerDinner::create(eventNo));
             break;
         case 3:
             addToRunningScene(JpEventLayerThema::create(eventNo));
             break;
         case 4:
-            addToRunningScene(JpEventLayerFranchise::create(eventNo));
+            objmenu::addToRunningScene(JpEventLayerFranchise::create(eventNo));
             break;
         case 5:
-            addToRunningScene(JpEventLayerGroup::create(eventNo));
+            objmenu::addToRunningScene(JpEventLayerGroup::create(eventNo));
             break;
         default:
             break;

@@ -1,4 +1,4 @@
-// The event windows' frames: the page top, the nine-slice panels, dividers and tabs; the
+// The event windows' frames: the page top, the nine-slice panels, dividers, tabs and sub-tab toggles; the
 // point-reward rows and buttons; the rank rows, marks and buttons. Words go in the _lang sheet.
 #include "SheetFrames.h"
 
@@ -26,6 +26,11 @@ const std::vector<SheetFrame>& jpEventFrames() {
         {"ui_jpevent", {"jpevent_line_list", 1100, 6, false, false}},
         {"ui_jpevent_lang", {"jpevent_tap_0", 180, 90, true, false}},
         {"ui_jpevent_lang", {"jpevent_tap_1", 180, 90, true, false}},
+        {"ui_jpevent_lang", {"jpevent_btn_food", 300, 80, true, false}},
+        {"ui_jpevent_lang", {"jpevent_btn_achieve_reward", 300, 80, true, false}},
+        {"ui_jpevent_lang", {"jpevent_btn_franchise", 300, 80, true, false}},
+        {"ui_jpevent_lang", {"jpevent_btn_group_rank", 300, 80, true, false}},
+        {"ui_jpevent_lang", {"jpevent_btn_helper", 300, 80, true, false}},
         {"ui_jpevent", {"jpevent_listtable_achieve", 1178, 110, false, false}},
         {"ui_jpevent", {"jpevent_listtable_achieve_total", 1178, 110, false, false}},
         {"ui_jpevent", {"jpevent_mark_clear", 150, 80, false, false}},

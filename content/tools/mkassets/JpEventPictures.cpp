@@ -1,5 +1,6 @@
 // The event windows' pictures at the paths the event rows name: start and end banners (the end one
-// darker and crossed), story icons and the not-played notices' icons, each in its own colour.
+// darker and crossed), story icons, the notices' icons and the group's mode cards, each in its own colour.
+#include <cstdlib>
 #include <string>
 
 #include "Assets.h"
@@ -30,6 +31,35 @@ bool writeRound(const Output& out, const std::string& path, int size) {
     });
 }
 
+// The end-of-dinner, no-franchise and mode-chosen icons, and the group's mode cards: one colour per
+// mode, carrying the mode's number.
+bool makeGroupAndNoticePictures(const Output& out) {
+    Rows icons;
+    if (!queryRows(out,
+                   "SELECT icon_path FROM t_jpevent_end_dinner UNION ALL SELECT icon_path FROM "
+                   "t_jpevent_fran_nofran UNION ALL SELECT icon_path FROM t_jpevent_group_mode_selected",
+                   icons))
+        return false;
+    for (const auto& r : icons) {
+        if (!r[0].empty() && !writeRound(out, r[0], 240)) return false;
+    }
+    Rows modes;
+    if (!queryRows(out, "SELECT mode, fullicon_path FROM t_jpevent_group_mode", modes)) return false;
+    static const Rgb kModeColours[] = {
+        {0.90, 0.35, 0.30}, {0.30, 0.50, 0.90}, {0.35, 0.75, 0.40}, {0.85, 0.70, 0.25}, {0.65, 0.40, 0.80}};
+    for (const auto& r : modes) {
+        if (r[1].empty()) continue;
+        const int mode = std::atoi(r[0].c_str());
+        const Rgb c = kModeColours[static_cast<unsigned>(mode) % 5];
+        if (!writePicture(out.path(kGm + r[1]), 321, 369, [c, mode](cairo_t* cr, double w, double h) {
+                drawFramed(cr, 2, 2, w - 4, h - 4, c, 8);
+                drawNumberCentred(cr, mode, w, h, h * 0.3, {1, 1, 1});
+            }))
+            return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool makeJpEventPictures(const Output& out) {
@@ -54,7 +84,7 @@ bool makeJpEventPictures(const Output& out) {
     for (const auto& r : icons) {
         if (!r[0].empty() && !writeRound(out, r[0], 240)) return false;
     }
-    return true;
+    return makeGroupAndNoticePictures(out);
 }
 
 }  // namespace assets

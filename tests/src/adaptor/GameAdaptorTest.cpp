@@ -6,6 +6,7 @@
 #include "base/util/Edition.h"
 #include "base/util/FileManager.h"
 #include "db/DataDB.h"
+#include "db/InterfaceRecords.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
@@ -14,12 +15,16 @@
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "engine/audio/AudioEngine.h"
+#include "engine/text/Label.h"
 #include "game/manager/AwardManager.h"
 #include "game/manager/BuddyManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
+#include "game/manager/JpEvent.h"
+#include "game/manager/JpEventManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/mission/LevelMissionManager.h"
+#include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/LevelUpPopupLayer.h"
 #include "game/ui/popup/RewardAchievePopupLayer.h"
 #include "game/ui/shop/PopupShopLayerRibbon.h"
@@ -228,6 +233,42 @@ TEST_F(GameAdaptorTest, FranchiseEventCheckIsFalseOutsideTheJapaneseEdition) {
         EXPECT_FALSE(GameAdaptor::checkJpEventFranchiseRunWithNotice()) << "edition " << type;
     }
     edition::set(edition::Korea);
+}
+
+// Row 6004 is the franchise screens' refusal while a franchise event runs: the guard shows it only
+// then, and its words say so.
+TEST_F(GameAdaptorTest, FranchiseEventCheckShowsTheRunningEventRefusal) {
+    edition::set(edition::Japan);
+    DataDB::destroyInstance();
+    Director::getInstance()->runWithScene(Scene::create());
+    TestDriver::step();
+    const long now = static_cast<long>(Clock::now());
+    JpEventManager* manager = JpEventManager::getInstance();
+    manager->clear();
+    struct Case {
+        long end;
+        bool refused;
+    } cases[] = {{now - 10, false}, {now + 3600, true}};
+    for (const Case& c : cases) {
+        manager->clear();
+        JpEvent* event = JpEvent::create(4, now - 100, c.end, now + 7200, false);
+        ASSERT_NE(event, nullptr);
+        event->update();
+        manager->addJpEvent(event);
+        TestDriver::clearJournal();
+        EXPECT_EQ(GameAdaptor::checkJpEventFranchiseRunWithNotice(), c.refused) << "end " << c.end;
+        auto* box = testsupport::findInRunningScene<BasePopupLayer>();
+        ASSERT_EQ(box != nullptr, c.refused);
+        if (!box) continue;
+        PopupData* row = DataDB::getInstance()->getPopupData(6004);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(box->getMsgLabel()->getString(), row->getMsg());
+        EXPECT_NE(row->getMsg().find("프랜차이즈 이벤트가 진행 중"), std::string::npos) << row->getMsg();
+        box->removeFromParent();
+    }
+    manager->clear();
+    edition::set(edition::Korea);
+    DataDB::destroyInstance();
 }
 
 TEST_F(GameAdaptorTest, MinusCostSpendsFromThePlayer) {

@@ -601,6 +601,18 @@ TEST_F(DataFile, PopupFormatsMatchWhatTheirCallersPass) {
             .empty());
 }
 
+// The group entry fills each mode-chosen text with the mode's name.
+TEST_F(DataFile, ModeChosenTextsTakeTheModeNameOnce) {
+    const auto texts = column("SELECT text FROM t_jpevent_group_mode_selected");
+    ASSERT_FALSE(texts.empty());
+    for (const std::string& text : texts) {
+        std::string found;
+        for (size_t i = text.find('%'); i != std::string::npos; i = text.find('%', i + 2))
+            found += text.substr(i, 2);
+        EXPECT_EQ(found, "%s") << text;
+    }
+}
+
 // The list queries of the screens and managers, with the arguments a fresh game passes: each must
 // prepare on this file and find something to show.
 TEST_F(DataFile, ListQueriesOfTheScreensFindRows) {

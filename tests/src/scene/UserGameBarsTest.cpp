@@ -16,6 +16,9 @@
 #include "game/manager/LevelUpShopManager.h"
 #include "game/manager/PackageAndLevelUpShopManager.h"
 #include "game/ui/help/HelpLayer.h"
+#include "game/ui/jpevent/JpEventLayerDinner.h"
+#include "game/ui/jpevent/JpEventLayerFranchise.h"
+#include "game/ui/jpevent/JpEventLayerGroup.h"
 #include "game/ui/jpevent/JpEventLayerQuest.h"
 #include "game/ui/jpevent/JpEventLayerThema.h"
 #include "game/ui/main/BonusEventsBarItem.h"
@@ -189,13 +192,13 @@ TEST_F(BarsTest, GroupStoryPlaysOncePerDevice) {
 
     tapJpEvent(3);
     // Event 3 has no group story, so the window opens at once; the flag is set all the same.
-    EXPECT_EQ(seamTrail(), "JpEventLayerGroup::create(3);");
+    EXPECT_EQ(onScene<JpEventLayerGroup>(), 1);
     EXPECT_TRUE(UserDefault::getInstance()->getBoolForKey("gm_story_played_3", false));
     EXPECT_EQ(buttonSounds(), 1);
 
     forget();
     tapJpEvent(3);
-    EXPECT_EQ(seamTrail(), "JpEventLayerGroup::create(3);");
+    EXPECT_EQ(onScene<JpEventLayerGroup>(), 2);
     EXPECT_FALSE(UserDefault::getInstance()->getBoolForKey("gm_story_played_4", false));
 }
 
@@ -205,47 +208,49 @@ TEST_F(BarsTest, EventStoryWhileNewAndRunning) {
     for (int tap = 0; tap < 2; ++tap) {
         forget();
         tapJpEvent(4);
-        EXPECT_EQ(seamTrail(), "JpEventLayerDinner::create(4);") << "event 4 has no story; the window opens";
+        EXPECT_EQ(onScene<JpEventLayerDinner>(), tap + 1) << "event 4 has no story; the window opens";
     }
     JpEventManager::getInstance()->getJpEvent(4)->setIsNew(false);
     forget();
     tapJpEvent(4);
-    EXPECT_EQ(seamTrail(), "JpEventLayerDinner::create(4);");
+    EXPECT_EQ(onScene<JpEventLayerDinner>(), 3);
 }
 
 TEST_F(BarsTest, EventWindowByTheInfoRowsType) {
-    // The quest and theme windows are real (counted on the scene); the others still stand in.
+    // Each window counted on the scene.
     const struct {
         int no;
-        const char* trail;
-        int quests, themes;
-    } cases[] = {{11, "", 1, 0},
-                 {12, "JpEventLayerDinner::create(12);", 0, 0},
-                 {13, "", 0, 1},
-                 {14, "JpEventLayerFranchise::create(14);", 0, 0},
-                 {15, "JpEventLayerGroup::create(15);", 0, 0},
-                 {16, "", 0, 0}};
+        int quests, themes, dinners, franchises, groups;
+    } cases[] = {{11, 1, 0, 0, 0, 0}, {12, 0, 0, 1, 0, 0}, {13, 0, 1, 0, 0, 0},
+                 {14, 0, 0, 0, 1, 0}, {15, 0, 0, 0, 0, 1}, {16, 0, 0, 0, 0, 0}};
     ASSERT_NE(start(), nullptr);
     for (const auto& c : cases) {
         addEvent(c.no, false);
         forget();
         const int quests = onScene<JpEventLayerQuest>(), themes = onScene<JpEventLayerThema>();
+        const int dinners = onScene<JpEventLayerDinner>(), franchises = onScene<JpEventLayerFranchise>(),
+                  groups = onScene<JpEventLayerGroup>();
         game->showJpEvent(c.no);
-        EXPECT_EQ(seamTrail(), c.trail) << "event " << c.no;
         EXPECT_EQ(onScene<JpEventLayerQuest>() - quests, c.quests) << "event " << c.no;
         EXPECT_EQ(onScene<JpEventLayerThema>() - themes, c.themes) << "event " << c.no;
+        EXPECT_EQ(onScene<JpEventLayerDinner>() - dinners, c.dinners) << "event " << c.no;
+        EXPECT_EQ(onScene<JpEventLayerFranchise>() - franchises, c.franchises) << "event " << c.no;
+        EXPECT_EQ(onScene<JpEventLayerGroup>() - groups, c.groups) << "event " << c.no;
     }
 }
 
 TEST_F(BarsTest, NoEventWindowForAnEventNotHeld) {
     ASSERT_NE(start(), nullptr);
-    for (int no : {11, 13}) {
+    for (int no : {11, 12, 13, 14, 15}) {
         game->showJpEvent(no);
         EXPECT_TRUE(
             TestDriver::journalContains("log", "JpEvent: event " + std::to_string(no) + " is not held"));
     }
     EXPECT_EQ(onScene<JpEventLayerQuest>(), 0);
     EXPECT_EQ(onScene<JpEventLayerThema>(), 0);
+    EXPECT_EQ(onScene<JpEventLayerDinner>(), 0);
+    EXPECT_EQ(onScene<JpEventLayerFranchise>(), 0);
+    EXPECT_EQ(onScene<JpEventLayerGroup>(), 0);
 }
 
 TEST_F(BarsTest, BonusEventOpensItsPage) {

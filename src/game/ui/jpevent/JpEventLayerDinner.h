@@ -1,16 +1,26 @@
-// Stand-in: JpEventLayerDinner of the Japan-edition events, with only what the own shop calls: create records
-// its call and gives null until the window is built.
+// The dinner event's window: the info tab with the dinner's play, its point rewards and the list of
+// buddies who helped, and the dinner rank tab.
 #pragma once
 
-#include <string>
+#include "game/manager/JpEventManager.h"
+#include "game/ui/jpevent/JpEventInfoTab.h"
+#include "game/ui/jpevent/JpEventRankTab.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class JpEventLayerDinner : public engine::Layer {
+class JpEventTabLayerDinnerInfo final : public jpevent::InfoTab, public IJpEventObserver {
 public:
-    static JpEventLayerDinner* create(int eventNo) {
-        SeamLog::record(std::string("JpEventLayerDinner::create(") + std::to_string(eventNo) + ")");
-        return nullptr;
+    static JpEventTabLayerDinnerInfo* create(int eventNo) {
+        return jpevent::createNode<JpEventTabLayerDinnerInfo>(eventNo);
     }
+    bool init(int eventNo) override { return initInfoTab(eventNo); }
+    void onJpEventUpdate(JpEvent*, JpEvent*, JpEvent*) override {}
+    void menuHelperCallback(engine::Ref*) { openHelpers(); }
+
+    JpEventTabLayerDinnerInfo() : InfoTab(jpevent::InfoTabKind::Dinner) {
+        JpEventManager::getInstance()->attach(this);
+    }
+    ~JpEventTabLayerDinnerInfo() override { JpEventManager::getInstance()->detach(this); }
 };
+
+class JpEventLayerDinner final
+    : public jpevent::KindWindowOf<JpEventLayerDinner, JpEventTabLayerDinnerInfo, JpEventTabLayerDinnerRank,
+                                   jpevent::InfoTabKind::Dinner> {};

@@ -1,16 +1,19 @@
-// Stand-in: JpEventLayerFranchise of the Japan-edition events, with only what the own shop calls: create
-// records its call and gives null until the window is built.
+// The franchise event's window: the info tab with the franchise's play list and point rewards, and
+// the franchise rank tab.
 #pragma once
 
-#include <string>
+#include "game/ui/jpevent/JpEventInfoTab.h"
+#include "game/ui/jpevent/JpEventRankTab.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class JpEventLayerFranchise : public engine::Layer {
+class JpEventTabLayerFranchiseInfo final : public jpevent::InfoTab {
 public:
-    static JpEventLayerFranchise* create(int eventNo) {
-        SeamLog::record(std::string("JpEventLayerFranchise::create(") + std::to_string(eventNo) + ")");
-        return nullptr;
+    static JpEventTabLayerFranchiseInfo* create(int eventNo) {
+        return jpevent::createNode<JpEventTabLayerFranchiseInfo>(eventNo);
     }
+    bool init(int eventNo) override { return initInfoTab(eventNo); }
+    JpEventTabLayerFranchiseInfo() : InfoTab(jpevent::InfoTabKind::Franchise) {}
 };
+
+class JpEventLayerFranchise final
+    : public jpevent::KindWindowOf<JpEventLayerFranchise, JpEventTabLayerFranchiseInfo,
+                                   JpEventTabLayerFranchiseRank, jpevent::InfoTabKind::Franchise> {};

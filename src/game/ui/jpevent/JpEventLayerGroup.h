@@ -1,16 +1,19 @@
-// Stand-in: JpEventLayerGroup of the Japan-edition events, with only what the own shop calls: create records
-// its call and gives null until the window is built.
+// The group event's window: the info tab with the entry, or the group's play list and point
+// rewards, and the group's total rank tab.
 #pragma once
 
-#include <string>
+#include "game/ui/jpevent/JpEventInfoTab.h"
+#include "game/ui/jpevent/JpEventRankTab.h"
 
-#include "base/util/SeamLog.h"
-#include "engine/Layer.h"
-
-class JpEventLayerGroup : public engine::Layer {
+class JpEventTabLayerGroupInfo final : public jpevent::InfoTab {
 public:
-    static JpEventLayerGroup* create(int eventNo) {
-        SeamLog::record(std::string("JpEventLayerGroup::create(") + std::to_string(eventNo) + ")");
-        return nullptr;
+    static JpEventTabLayerGroupInfo* create(int eventNo) {
+        return jpevent::createNode<JpEventTabLayerGroupInfo>(eventNo);
     }
+    bool init(int eventNo) override { return initInfoTab(eventNo); }
+    JpEventTabLayerGroupInfo() : InfoTab(jpevent::InfoTabKind::Group) {}
 };
+
+class JpEventLayerGroup final
+    : public jpevent::KindWindowOf<JpEventLayerGroup, JpEventTabLayerGroupInfo, JpEventTabLayerGroupRank,
+                                   jpevent::InfoTabKind::Group> {};
