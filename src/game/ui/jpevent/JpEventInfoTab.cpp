@@ -8,7 +8,7 @@
 #include "engine/Log.h"
 #include "game/manager/JpEventManager.h"
 #include "game/manager/SoundManager.h"
-#include "game/ui/jpevent/JpEventDinnerHelperLayer.h"
+#include "game/ui/jpevent/JpEventDinnerPopups.h"
 #include "game/ui/jpevent/JpEventPlayInfoTab.h"
 #include "game/ui/jpevent/JpEventPointRewardTab.h"
 #include "game/ui/jpevent/JpEventSubTabLayerDinnerFoodInfo.h"

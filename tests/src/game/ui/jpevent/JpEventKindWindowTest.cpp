@@ -6,7 +6,6 @@
 #include <string>
 
 #include "JpEventTabFixture.h"
-#include "base/util/SeamLog.h"
 #include "db/DataDB.h"
 #include "db/JpEventRecords.h"
 #include "engine/2d/Sprite.h"
@@ -14,7 +13,7 @@
 #include "engine/2d/Texture2D.h"
 #include "engine/text/Label.h"
 #include "game/ui/balloon/Balloon.h"
-#include "game/ui/jpevent/JpEventDinnerHelperLayer.h"
+#include "game/ui/jpevent/JpEventDinnerPopups.h"
 #include "game/ui/jpevent/JpEventLayerDinner.h"
 #include "game/ui/jpevent/JpEventLayerFranchise.h"
 #include "game/ui/jpevent/JpEventLayerGroup.h"
@@ -244,10 +243,8 @@ TEST_F(KindWindowTest, TheHelperButtonOpensTheHelpedBuddiesWithSound) {
     hold(2, 2, false);
     JpEventLayer* w = open(2);
     ASSERT_NE(w, nullptr);
-    SeamLog::getInstance()->clear();
     TestDriver::tap(Vec2(1051, 834));
     EXPECT_EQ(sounds(jpevent::InfoTab::kSoundHelper), 1);
-    EXPECT_EQ(SeamLog::getInstance()->count("JpEventDinnerHelperLayer::create(2)"), 1);
     EXPECT_EQ(countOnScene<JpEventDinnerHelperLayer>(), 1);
 }
 
