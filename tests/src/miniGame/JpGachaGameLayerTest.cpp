@@ -15,6 +15,8 @@
 #include "engine/Json.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
+#include "engine/armature/ArmatureData.h"
+#include "game/manager/ArmatureDataPoolManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/user/PlayerUser.h"
@@ -370,6 +372,43 @@ TEST_F(JpGachaGameLayerTest, ScreenshotOfHalfOpenCardsAndOfTheResultBar) {
     engine::MenuItem* retry = firstItem(game->getResultMenu());
     ASSERT_NE(retry, nullptr);
     EXPECT_NE(shotAt(retry->getPosition()), shotAt(engine::Vec2(960, 20)));
+}
+
+// The screen registers its four armature files once, before any card: beside the pool's own hold it
+// is their one user while it lives (two evictions of every entry unload them, with ten cards dealt),
+// and closing gives that use back (one eviction then unloads them).
+TEST_F(JpGachaGameLayerTest, TheFourArmatureFilesHaveTheScreenAsTheirOneUser) {
+    const std::vector<std::string> files = {
+        "jpgacha_anim/gotcha_1.ExportJson", "jpgacha_anim/gotcha_2.ExportJson",
+        "jpgacha_anim/gotcha_3.ExportJson", "jpgacha_anim/Shuffle.ExportJson"};
+    const auto loaded = [&files] {
+        int n = 0;
+        for (const std::string& file : files)
+            n += engine::ArmatureDataManager::getInstance()->isArmatureFileLoaded(
+                DownFileUtils::getInstance()->getJpGachaPath(file));
+        return n;
+    };
+    ArmatureDataPoolManager* pool = ArmatureDataPoolManager::getInstance();
+    ASSERT_EQ(loaded(), 0);
+
+    JpGachaGameLayer* game = open();
+    EXPECT_EQ(loaded(), 4);
+    buyFromShop(game, 2);
+    stepShuffle();
+    ASSERT_EQ(game->getCards().size(), 10u);
+    pool->removeArmatureFileInfosByPercent(100);
+    EXPECT_EQ(loaded(), 4) << "the screen still uses them";
+    pool->removeArmatureFileInfosByPercent(100);
+    EXPECT_EQ(loaded(), 0) << "no card added a use";
+    game->removeFromParent();  // gives back uses already taken: nothing happens
+
+    JpGachaGameLayer* again = open();
+    EXPECT_EQ(loaded(), 4);
+    again->removeFromParent();
+    engine::TestDriver::step();
+    EXPECT_EQ(loaded(), 4) << "the pool keeps its own hold";
+    pool->removeArmatureFileInfosByPercent(100);
+    EXPECT_EQ(loaded(), 0);
 }
 
 }  // namespace
