@@ -10,6 +10,7 @@
 #include "engine/2d/Sprite.h"
 #include "engine/Ref.h"
 #include "engine/text/Label.h"
+#include "franchise/FranChisePopUpFrame.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/franchise/GCFranChiseDb.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
@@ -33,16 +34,7 @@ std::string text(int no) {
     return GCTextDb::getInstance()->getGameCenterText(no);
 }
 
-// A scale-nine picture of the franchise folder at this size, anchored at its centre (an empty node
-// when the picture is missing).
-engine::Node* stretchable(const char* file, const Size& size) {
-    engine::Scale9Sprite* s = engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(17, file));
-    engine::Node* node = s ? static_cast<engine::Node*>(s) : engine::Node::create();
-    node->setContentSize(size);
-    node->setIgnoreAnchorPointForPosition(false);
-    node->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return node;
-}
+using franchisepopup::stretchable;
 
 void addSprite(engine::Node* parent, int category, const char* file, const Vec2& anchor, const Vec2& at,
                float scale = 1) {
@@ -86,14 +78,7 @@ int percentOf(int value, int divisor) {
 
 GCScrollView* buildWindow(engine::Node* popup, engine::Ref* target, engine::extension::Control::Handler close,
                           int title, int subTitle, engine::Node** background) {
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(kFrame, "", false);
-    engine::Node* frame = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    frame->setContentSize(kFrame);
-    frame->setIgnoreAnchorPointForPosition(false);
-    frame->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size mine = popup->getContentSize();
-    frame->setPosition(Vec2(mine.width / 2, mine.height / 2));
-    popup->addChild(frame);
+    engine::Node* frame = franchisepopup::addBackground(popup, kFrame);
     *background = frame;
 
     engine::Node* tab = stretchable("bg_tab_popup_big.png", Size(kFrame.width, kTab));

@@ -20,18 +20,22 @@ engine::Node* stretchable(const char* file, const Size& size) {
     return node;
 }
 
-engine::Node* addFrame(engine::Node* popup, const std::string& titleText) {
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(kFrame, "", false);
+engine::Node* addBackground(engine::Node* popup, const Size& size) {
+    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(size, "", false);
     engine::Node* background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    background->setContentSize(kFrame);
+    background->setContentSize(size);
     background->setIgnoreAnchorPointForPosition(false);
     background->setAnchorPoint(Vec2(0.5f, 0.5f));
     const Size mine = popup->getContentSize();
     background->setPosition(Vec2(mine.width / 2, mine.height / 2));
     popup->addChild(background);
+    return background;
+}
 
-    engine::Node* tab = stretchable("bg_tab_popup_big.png", Size(kFrame.width, kTab));
-    tab->setPosition(Vec2(kFrame.width / 2, kFrame.height - kTab / 2));
+engine::Node* addFrame(engine::Node* popup, const std::string& titleText, const Size& size) {
+    engine::Node* background = addBackground(popup, size);
+    engine::Node* tab = stretchable("bg_tab_popup_big.png", Size(size.width, kTab));
+    tab->setPosition(Vec2(size.width / 2, size.height - kTab / 2));
     background->addChild(tab);
     engine::Label* title = engine::Label::createWithTTF(titleText, "fonts/GodoB.ttf", 48);
     GCCommonUtil::setLabelFontDefinition(title, LabelTypeManager::getInstance()->preset(1));

@@ -24,8 +24,10 @@ constexpr float kPanelTop = 1025 - kTab - 20;
 // A scale-nine picture of the franchise folder at this size, anchored at its centre (an empty node
 // when the picture is missing).
 engine::Node* stretchable(const char* file, const engine::Size& size);
+// The popup background of this size centred in the popup and added to it; returns it.
+engine::Node* addBackground(engine::Node* popup, const engine::Size& size);
 // The background with its tab strip and title, added to the popup; returns the background.
-engine::Node* addFrame(engine::Node* popup, const std::string& title);
+engine::Node* addFrame(engine::Node* popup, const std::string& title, const engine::Size& size = kFrame);
 // The panel under the tab strip, added to the background.
 engine::Node* addPanel(engine::Node* background);
 // The dashed line under the panel, and the cancel (`cancel` handler) and confirm buttons.

@@ -7,6 +7,7 @@
 #include "franchise/FranChiseInfoText.h"
 #include "franchise/FranChiseMark.h"
 #include "franchise/FranChiseMemberRow.h"
+#include "franchise/FranChisePopUpFrame.h"
 #include "franchise/FranChiseSignPopUp.h"
 #include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
@@ -28,14 +29,7 @@ const float kTab = 129;
 std::string text(int no) {
     return GCTextDb::getInstance()->getGameCenterText(no);
 }
-engine::Node* stretchable(const char* file, const Size& size) {
-    engine::Scale9Sprite* s = engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(17, file));
-    engine::Node* node = s ? static_cast<engine::Node*>(s) : engine::Node::create();
-    node->setContentSize(size);
-    node->setIgnoreAnchorPointForPosition(false);
-    node->setAnchorPoint(Vec2(0.5f, 0.5f));
-    return node;
-}
+using franchisepopup::stretchable;
 }  // namespace
 
 FranChiseProfileInfo* FranChiseProfileInfo::create(const std::string& franchiseId, const Callback& onClose) {
@@ -58,22 +52,7 @@ bool FranChiseProfileInfo::start(const std::string& id, const Callback& onClose)
 
 void FranChiseProfileInfo::setImage(const std::string&, const std::string&, const std::string&) {
     joinWay = 0;
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(kFrame, "", false);
-    background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    background->setContentSize(kFrame);
-    background->setIgnoreAnchorPointForPosition(false);
-    background->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size mine = getContentSize();
-    background->setPosition(Vec2(mine.width / 2, mine.height / 2));
-    addChild(background);
-
-    engine::Node* tab = stretchable("bg_tab_popup_big.png", Size(kFrame.width, kTab));
-    tab->setPosition(Vec2(kFrame.width / 2, kFrame.height - kTab / 2));
-    background->addChild(tab);
-    engine::Label* title = engine::Label::createWithTTF(text(191), "fonts/GodoB.ttf", 48);
-    GCCommonUtil::setLabelFontDefinition(title, LabelTypeManager::getInstance()->preset(1));
-    title->setPosition(tab->getPosition());
-    background->addChild(title, 1);
+    background = franchisepopup::addFrame(this, text(191), kFrame);
 
     const float middle = (kFrame.height - kTab) / 2;
     engine::Node* panel = createFranchiseInfoImage();
