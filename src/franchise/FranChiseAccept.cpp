@@ -8,6 +8,7 @@
 #include "franchise/FranChisePopUpFrame.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
+#include "gamecenter/layer/GCProfileCard.h"
 #include "gamecenter/layerUtil/GCLevelLayer.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -21,22 +22,6 @@ namespace {
 
 const Size kFrame(999, 765);
 const Size kApplicant(433, 430);
-
-// The awning of a relation: 0 none, 1 or 2 one way, 3 or 4 both; null keeps the one shown.
-const char* awningOf(int relation) {
-    switch (relation) {
-        case 0:
-            return "awning_middle_grey.png";
-        case 1:
-        case 2:
-            return "awning_middle_orange.png";
-        case 3:
-        case 4:
-            return "awning_middle_red.png";
-        default:
-            return nullptr;
-    }
-}
 
 }  // namespace
 
@@ -149,7 +134,7 @@ void FranChiseAccept::setJsonData(const Json::Value& reply) {
     messageLabel->setString(replyval::textOf(reply, "msg"));
     nicknameLabel->setString(replyval::textOf(reply, "nickname"));
     if (levelBadge) levelBadge->setLevel(replyval::intOf(reply, "level"));
-    if (const char* awning = awningOf(replyval::intOf(reply, "relation")))
+    if (const char* awning = gcprofilecard::awningOf(replyval::intOf(reply, "relation"), 0))
         if (awningSprite)
             if (engine::Sprite* source = engine::Sprite::create(GCCommonUtil::gcImageFilePath(11, awning)))
                 awningSprite->setSpriteFrame(source->getSpriteFrame());
