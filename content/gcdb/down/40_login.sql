@@ -2,7 +2,7 @@
 -- another screen may bring the same number.
 INSERT OR IGNORE INTO gameCenterText (no, text) VALUES
   (33, '두 글자 이상 입력해 주세요.'),
-  (34, '사용할 수 없는 문자가 들어 있습니다.'),
+  (34, '사용할 수 없는 문자가 있습니다.'),
   (268, '닉네임 만들기'),
   (269, '반가워요! 가게에서 쓸 이름을 알려 주세요.'),
   (270, '닉네임은 나중에 프로필에서 바꿀 수 있습니다.'),
