@@ -60,7 +60,7 @@ void takePoll(benchmark::State& state, bool atTop) {
     std::vector<Json::Value> poll;
     for (int k = 0; k < kPoll; ++k) poll.push_back(messageRow(kRows + kPoll - k));
     std::vector<Node*> added;
-    for (auto _ : state) {
+    const auto takeOne = [&] {
         added.clear();
         // A poll's rows go in last first, so that the reply's first row ends at the top.
         for (int k = kPoll - 1; k >= 0; --k) {
@@ -71,8 +71,18 @@ void takePoll(benchmark::State& state, bool atTop) {
             else
                 list->addItem(row);
         }
-        state.PauseTiming();
+    };
+    const auto forget = [&] {
         for (Node* row : added) list->getItems().eraseObject(row);
+    };
+    // One poll untimed first: the first rows of a process fill the font and picture caches, which
+    // would otherwise count against whichever case runs first.
+    takeOne();
+    forget();
+    for (auto _ : state) {
+        takeOne();
+        state.PauseTiming();
+        forget();
         state.ResumeTiming();
     }
     state.counters["rows"] = list->getItemSize() + kPoll;
