@@ -15,15 +15,7 @@ using engine::Size;
 using engine::Vec2;
 
 engine::Node* addFrame(engine::Node* popup, const Size& size) {
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(size, "", false);
-    engine::Node* background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    background->setContentSize(size);
-    background->setIgnoreAnchorPointForPosition(false);
-    background->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size mine = popup->getContentSize();
-    background->setPosition(Vec2(mine.width / 2, mine.height / 2));
-    popup->addChild(background);
-
+    engine::Node* background = franchisepopup::addBackground(popup, size);
     engine::Node* strip = franchisepopup::stretchable("bg_tab_popup_big.png", Size(size.width, kStrip));
     strip->setPosition(Vec2(size.width / 2, size.height - kStrip / 2));
     background->addChild(strip);

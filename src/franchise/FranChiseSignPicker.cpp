@@ -3,6 +3,7 @@
 #include "adaptor/GameAdaptor.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/text/Label.h"
+#include "franchise/FranChisePopUpFrame.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -20,14 +21,7 @@ void FranChiseSignPicker::choose(int value) {
 
 engine::Node* FranChiseSignPicker::makeFrame(float width, float height, int titleText) {
     const Size size(width, height);
-    engine::Scale9Sprite* image = GCCommonUtil::makeBackgroundPopUpImage(size, "", false);
-    background = image ? static_cast<engine::Node*>(image) : engine::Node::create();
-    background->setContentSize(size);
-    background->setIgnoreAnchorPointForPosition(false);
-    background->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const Size mine = getContentSize();
-    background->setPosition(Vec2(mine.width / 2, mine.height / 2));
-    addChild(background);
+    background = franchisepopup::addBackground(this, size);
 
     if (engine::Scale9Sprite* bar =
             engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(17, "bg_tab_popup_small.png"))) {
