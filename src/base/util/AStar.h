@@ -64,14 +64,21 @@ private:
     void setMark(const AStarNode* node, uint32_t mark);
     AStarNode* newNode();
     bool fromPool(const AStarNode* node) const;
-    // makeChild; kInside: every neighbour lies on the grid.
+    // makeChild without linking the open nodes; kInside: every neighbour lies on the grid.
+    bool expandNode(AStarNode* node, int goalX, int goalY);
     template <bool kInside>
     bool expand(AStarNode* node, int goalX, int goalY);
     void improve(AStarNode* known, AStarNode* parent);
-    void openNew(AStarNode* parent, int x, int y, int goalX, int goalY);
-    // Puts the node into the open list before the first node whose f is not below its own.
+    // A new open node on (x, y), whose cell is `cell` (kOffGrid: none).
+    void openNew(AStarNode* parent, int x, int y, size_t cell, int goalX, int goalY);
+    static constexpr size_t kOffGrid = SIZE_MAX;
+    // Puts the node into the open places before the first node whose f is not below its own and
+    // gives its place; the nodes' links and its cell's mark are left as they were.
+    size_t place(AStarNode* node);
+    // place, then marks the node's cell and links the node and the one before it.
     void openNode(AStarNode* node);
-    AStarNode* takeFirstOpen();
+    // Links the open nodes in the order of their places, from openList.
+    void linkOpen();
     // The first place from `at` on whose copy of f is not below f.
     size_t skipBelow(size_t at, int f) const;
     // Lays the open places out again with `room` free places before and after the middle.
@@ -83,15 +90,17 @@ private:
     int height = 0;
     AStarNode* openList = nullptr;
     AStarNode* closedList = nullptr;
-    // The open list once more, in its order, in openNodes[openBegin, openEnd), with each node's f as
-    // it was last read in openF (an improved node's is higher until a walk reads it again; f only
-    // falls while open): the walk for a place reads contiguous numbers, a block at a time, instead of
-    // a chain of nodes. A new node shifts the shorter side. openF holds stop marks from openEnd on,
-    // at least a block of them.
+    // The open list once more, in its order, in openNodes[openBegin, openEnd), with each node's f in
+    // openF: the walk for a place reads contiguous numbers, a block at a time, instead of a chain of
+    // nodes. A new node shifts the shorter side. openF holds stop marks from openEnd on, at least a
+    // block of them. An improvement updates the improved open node's copy; a node handed in from
+    // outside may be lowered by its owner unseen (f only falls while open), so once one is in, a copy
+    // is only an upper bound until the next reset and the walk asks the node (copiesExact false).
     std::vector<AStarNode*> openNodes;
     std::vector<int> openF;
     size_t openBegin = 0;
     size_t openEnd = 0;
+    bool copiesExact = true;
     // Per cell (x * height + y): the node on that cell and, as searchMark + kOpen or + kClosed, whether
     // it is open or closed in this search (a smaller value: neither), with a copy of the node's g
     // beside the mark, so that a step onto a known cell reads one place unless it improves the node.
@@ -105,6 +114,7 @@ private:
     uint32_t searchMark = 0;
     // Node storage reused from search to search; at most one node per cell.
     std::vector<AStarNode> pool;
+    size_t poolSize = 0;
     size_t poolUsed = 0;
     // Nodes not from the pool (handed in, or made past its end): deleted when the search is reset.
     std::vector<AStarNode*> foreign;
