@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -195,6 +196,37 @@ TEST(AStar, ImprovedNodeKeepsItsPlace) {
     EXPECT_EQ(n->parent, &near);
     finder.resetPath();
     EXPECT_EQ(finder.isOpen(1, 0), nullptr);
+}
+
+TEST(AStar, MakeChildLeavesTheOfferedNodesLinkedInListOrder) {
+    // From the middle of an open 3 x 3 grid towards (2, 2): the eight neighbours are offered and open,
+    // linked from the lowest f on, newest first among equals, the last one's link empty.
+    Grid grid(3, 3);
+    AStar finder;
+    finder.setMap(grid.map(), grid.width, grid.height);
+    AStarNode parent;  // owned by the test
+    parent.x = 1;
+    parent.y = 1;
+    ASSERT_TRUE(finder.makeChild(&parent, 2, 2));
+    std::vector<AStarNode*> open;
+    for (int x = 0; x < 3; ++x)
+        for (int y = 0; y < 3; ++y)
+            if (AStarNode* n = finder.isOpen(x, y)) open.push_back(n);
+    ASSERT_EQ(open.size(), 8u);
+    // The head is the one node no other links to.
+    std::vector<const AStarNode*> chain;
+    for (AStarNode* n : open)
+        if (std::none_of(open.begin(), open.end(), [n](const AStarNode* o) { return o->next == n; }))
+            chain.push_back(n);
+    ASSERT_EQ(chain.size(), 1u);
+    while (chain.back()->next) chain.push_back(chain.back()->next);
+    ASSERT_EQ(chain.size(), 8u);
+    std::vector<std::pair<int, int>> cells;
+    for (const AStarNode* n : chain) cells.push_back({n->x, n->y});
+    // f = h + 1, offered left, right, up, down, then the diagonals: (2, 2) 1; (2, 1) and (1, 2) 2,
+    // (2, 0) and (0, 2) 5, (0, 1) and (1, 0) 6, each pair the later offered first; (0, 0) 9.
+    EXPECT_EQ(cells, (std::vector<std::pair<int, int>>{
+                         {2, 2}, {1, 2}, {2, 1}, {0, 2}, {2, 0}, {1, 0}, {0, 1}, {0, 0}}));
 }
 
 TEST(AStar, UnreachableGoalInSmallRegionReturnsLastExpanded) {
