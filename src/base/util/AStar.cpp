@@ -11,7 +11,7 @@
 
 #include "engine/Log.h"
 
-// The steps of a search, put together in one body (all are private and called from here only).
+// The inner steps of a search, inlined into their callers (all are private and called from here only).
 #if defined(__GNUC__)
 #define ASTAR_INLINE inline __attribute__((always_inline))
 #else
@@ -77,7 +77,6 @@ void AStar::setMap(int** map_, int width_, int height_) {
     pool.clear();
     pool.shrink_to_fit();
     pool.resize(cells);
-    poolSize = cells;
     // Room for every cell's node on either side of the middle, where each search starts its list.
     layOutOpen(cells + 1);
 }
@@ -125,12 +124,8 @@ bool AStar::fromPool(const AStarNode* node) const {
     return !before(node, pool.data()) && before(node, pool.data() + pool.size());
 }
 
-AStarNode* AStar::newNode() {
-    if (poolUsed < poolSize) {
-        AStarNode* node = &pool[poolUsed++];
-        *node = AStarNode();
-        return node;
-    }
+ASTAR_INLINE AStarNode* AStar::newNode() {
+    if (poolUsed < pool.size()) return &pool[poolUsed++];
     auto* node = new AStarNode();
     foreign.push_back(node);
     return node;
@@ -377,10 +372,11 @@ ASTAR_INLINE bool AStar::expand(AStarNode* node, int goalX, int goalY) {
     for (unsigned todo = steps & (~known | better); todo; todo &= todo - 1) {
         const int step = __builtin_ctz(todo);
         const int dx = kDx[step], dy = kDy[step];
+        const auto cell = static_cast<size_t>(here + dx * column + dy);
         if (known >> step & 1u)
-            improve(cellNode[static_cast<size_t>(here + dx * column + dy)], node);
+            improve(cellNode[cell], node);
         else
-            openNew(node, x + dx, y + dy, static_cast<size_t>(here + dx * column + dy), goalX, goalY);
+            openNew(node, x + dx, y + dy, cell, goalX, goalY);
     }
     return true;
 }
@@ -416,8 +412,7 @@ void AStar::improve(AStarNode* known, AStarNode* parent) {
 }
 
 ASTAR_INLINE void AStar::openNew(AStarNode* parent, int x, int y, size_t cell, int goalX, int goalY) {
-    // Every field is set but the link, which an open node gets when the search ends.
-    AStarNode* node = poolUsed < poolSize ? &pool[poolUsed++] : newNode();
+    AStarNode* node = newNode();
     node->parent = parent;
     node->x = x;
     node->y = y;
@@ -438,13 +433,13 @@ AStarNode* AStar::findPath(int startX, int startY, int goalX, int goalY) {
     if (!engine::assertLog(onGrid, "", kSource, "findPath", __LINE__)) return nullptr;
     resetPath();
     AStarNode* start = newNode();
+    start->parent = nullptr;
+    start->g = 0;
     start->x = startX;
     start->y = startY;
     start->h = (goalX - startX) * (goalX - startX) + (goalY - startY) * (goalY - startY);
     start->f = start->h;
-
-    place(start);
-    setMark(start, kOpen);
+    openNode(start);
 
     // The open nodes are linked once the search ends: while it runs, their order is the places'.
     AStarNode* taken = nullptr;

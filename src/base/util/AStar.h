@@ -62,6 +62,7 @@ private:
     }
     AStarNode* marked(int x, int y, uint32_t mark) const;
     void setMark(const AStarNode* node, uint32_t mark);
+    // A node from the pool (its fields as its last search left them) or, past the pool's end, a new one.
     AStarNode* newNode();
     bool fromPool(const AStarNode* node) const;
     // makeChild without linking the open nodes; kInside: every neighbour lies on the grid.
@@ -81,7 +82,8 @@ private:
     void linkOpen();
     // The first place from `at` on whose copy of f is not below f.
     size_t skipBelow(size_t at, int f) const;
-    // Lays the open places out again with `room` free places before and after the middle.
+    // Lays the open places out again with `room` free places and a block more before and after the
+    // middle.
     void layOutOpen(size_t room);
     void clearOpen();
 
@@ -114,7 +116,6 @@ private:
     uint32_t searchMark = 0;
     // Node storage reused from search to search; at most one node per cell.
     std::vector<AStarNode> pool;
-    size_t poolSize = 0;
     size_t poolUsed = 0;
     // Nodes not from the pool (handed in, or made past its end): deleted when the search is reset.
     std::vector<AStarNode*> foreign;
