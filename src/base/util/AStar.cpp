@@ -11,7 +11,8 @@
 
 #include "engine/Log.h"
 
-// The inner steps of a search, inlined into their callers (all are private and called from here only).
+// The inner steps of a search, asked to be inlined into their callers (all are private and called
+// from here only; the compiler may still keep a large one, such as expand, out of line).
 #if defined(__GNUC__)
 #define ASTAR_INLINE inline __attribute__((always_inline))
 #else
