@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "network/HttpClientHelper.h"
+#include "support/TestPaths.h"
 #include "test/TestServer.h"
 
 namespace benchshop {

@@ -14,6 +14,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
+#include "support/TestPaths.h"
 
 namespace benchwindow {
 

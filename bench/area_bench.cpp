@@ -22,6 +22,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "game/area/StoreArea.h"
 #include "game/object/FixedObject.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 namespace fs = std::filesystem;

@@ -18,6 +18,7 @@
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCKeyBackManager.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -30,7 +31,7 @@ struct Screen {
         FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
         const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
         FileUtils::getInstance()->createDirectory(texts);
-        FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+        FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
                                              texts + "GCDownDb");
         scene = Scene::create();
         Director::getInstance()->runWithScene(scene);
@@ -48,7 +49,7 @@ struct Screen {
 // 60 friends of ids f-0 ... f-59, each small picture in the cache.
 Json::Value sixtyFriends() {
     const std::string png =
-        FileUtils::getInstance()->getStringFromFile(GAME_RES_DIR "/download/files/gc/img/social/rank1.png");
+        FileUtils::getInstance()->getStringFromFile(GAME_RES_DIR + "/download/files/gc/img/social/rank1.png");
     Json::Value r;
     r["result"] = "0";
     r["today_count"] = "3";

@@ -18,6 +18,7 @@
 #include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 #include "gamecenter/util/GCKeyBackManager.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 
@@ -42,7 +43,7 @@ struct Screen {
         FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
         const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
         FileUtils::getInstance()->createDirectory(texts);
-        FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+        FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
                                              texts + "GCDownDb");
         scene = Scene::create();
         Director::getInstance()->runWithScene(scene);

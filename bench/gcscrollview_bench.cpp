@@ -15,6 +15,7 @@
 #include "engine/text/Label.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

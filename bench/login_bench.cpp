@@ -26,6 +26,7 @@
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "host/ScriptedHost.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -61,7 +62,7 @@ struct Road {
         DownFileUtils::getInstance()->init();
         const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
         files->createDirectory(texts);
-        FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+        FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
                                              texts + "GCDownDb");
         host::ScriptedHost::reset();
         edition::set(edition::Korea);
@@ -102,7 +103,13 @@ bool runRoad() {
     engine::Scene* scene = engine::Scene::create();
     scene->addChild(BenchLoginLayer::create());
     engine::Director::getInstance()->replaceScene(scene);
-    for (int frame = 0; frame < 100000 && !BenchLoginLayer::reached; ++frame) engine::TestDriver::step();
+    // A frame is stepped only once every request out has its answer: on a loaded machine the road's
+    // own time-outs, counted in frames, would otherwise run out before the loopback server answers.
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    for (int frame = 0; frame < 100000 && !BenchLoginLayer::reached; ++frame) {
+        if (!client->waitForAnswers(30000)) return false;
+        engine::TestDriver::step();
+    }
     return BenchLoginLayer::reached;
 }
 

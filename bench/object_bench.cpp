@@ -22,6 +22,7 @@
 #include "engine/TestDriver.h"
 #include "game/object/FixedObject.h"
 #include "game/object/FixedObjectFactory.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

@@ -12,6 +12,7 @@
 #include "engine/TestDriver.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureData.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

@@ -24,6 +24,7 @@
 #include "game/area/GuestDelegate.h"
 #include "game/area/StoreArea.h"
 #include "game/character/Guest.h"
+#include "support/TestPaths.h"
 #include "tests/src/support/Pictures.h"
 
 using namespace engine;

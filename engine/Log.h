@@ -42,19 +42,24 @@ private:
 #define ENGINE_ASSERT(cond, msg) \
     (static_cast<bool>(cond) || ::engine::assertLog(false, (msg), __FILE__, __func__, __LINE__))
 
-#ifndef GAME_SOURCE_ROOT
-#define GAME_SOURCE_ROOT ""
-#endif
-
 namespace engine {
 // The part of `file` after `root` ("src/adaptor/GameAdaptor.cpp"); `file` itself when it does not
-// start with `root`.
-constexpr const char* sourcePath(const char* file, const char* root = GAME_SOURCE_ROOT) {
+// start with `root`. The build maps the tree's folder away from __FILE__, so the default root is
+// empty and only the leading "../" or "./" of a path given relative to a build folder go.
+constexpr const char* sourcePath(const char* file, const char* root = "") {
     const char* f = file;
     for (const char* r = root; *r; ++r, ++f) {
         if (*f != *r) return file;
     }
-    return f;
+    for (;;) {
+        if (f[0] == '.' && f[1] == '/') {
+            f += 2;
+        } else if (f[0] == '.' && f[1] == '.' && f[2] == '/') {
+            f += 3;
+        } else {
+            return f;
+        }
+    }
 }
 }  // namespace engine
 

@@ -65,7 +65,7 @@ std::string TestDriver::reset() {
     // One writable folder per process, emptied at every reset: game singletons that keep the
     // writable path from their first use stay valid across tests.
     auto* fu = FileUtils::getInstance();
-    if (g_tempDir.empty()) g_tempDir = makeTempDir();
+    processFolder();
     for (const std::string& entry : fu->listFiles(g_tempDir)) {
         if (fu->isDirectoryExist(entry))
             fu->removeDirectory(entry);
@@ -76,12 +76,19 @@ std::string TestDriver::reset() {
     fu->setWritablePath(g_tempDir);
     UserDefault::getInstance()->reset();
     Journal::instance().clear();
+    setLogToStdout(true);
+    setMinLogLevel(LogLevel::Debug);
     seedRandom(1);
     Clock::setFixed(1700000000);
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
     BMFontConfiguration::purgeCache();
     ui::VideoPlayer::setDuration(3.0f);
+    return g_tempDir;
+}
+
+const std::string& TestDriver::processFolder() {
+    if (g_tempDir.empty()) g_tempDir = makeTempDir();
     return g_tempDir;
 }
 

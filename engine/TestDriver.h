@@ -23,6 +23,8 @@ public:
     // clock fixed.
     static std::string reset();
     static std::string writablePath();
+    // The process's temporary folder (ends with "/"), emptied at every reset and removed at exit.
+    static const std::string& processFolder();
 
     static void step(int frames = 1, float dt = 1.0f / 60);
     // Steps whole frames of dt until at least `seconds` have passed.

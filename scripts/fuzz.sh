@@ -1,22 +1,27 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/*_fuzz.cpp) with clang in their own folder and runs each for
 # SECONDS (default 20) from its seeds in fuzz/corpus/<target>/, copied to a scratch folder so a run
-# does not grow the tree. Names after SECONDS pick targets (default: every one). A target's extra
+# does not grow the tree. Targets run side by side, as many at once as cores ($FUZZ_JOBS). Names after SECONDS pick targets (default: every one). A target's extra
 # libFuzzer flags are in fuzz/<target>.options. Fails when a target finds a crash, a leak, a
 # time-out or runs out of memory; the input is left in $FUZZ_OUT/<target>/ (default build/fuzz/findings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 scripts/setup.sh
 SECONDS_EACH=${1:-20}
 shift || true
 BUILD=${BUILD_DIR:-build/fuzz}
-JOBS=${JOBS:-6}
+JOBS=${JOBS:-$(nproc)}
+FUZZ_JOBS=${FUZZ_JOBS:-$(nproc)}
 OUT=${FUZZ_OUT:-$BUILD/findings}
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    CC=clang CXX=clang++ cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON \
-        -DGAME_TESTS=OFF -DGAME_BENCH=OFF >/dev/null
-fi
-cmake --build "$BUILD" -j"$JOBS" --target fuzz_targets
+build_fuzz() {
+    if [ ! -f "$BUILD/CMakeCache.txt" ]; then
+        CC=clang CXX=clang++ configure "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON \
+            -DGAME_TESTS=OFF -DGAME_BENCH=OFF -DGAME_PACKAGE_RESOURCES=OFF
+    fi
+    cmake --build "$BUILD" -j"$JOBS" --target fuzz_targets
+}
+stage fuzz-build build_fuzz
 
 targets=("$@")
 if [ ${#targets[@]} -eq 0 ]; then
@@ -28,28 +33,49 @@ export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
-status=0
-passed=0
-failed=0
-for target in "${targets[@]}"; do
-    name=${target%_fuzz}
-    bin="$BUILD/fuzz/${name}_fuzz"
-    seeds="fuzz/corpus/$name"
-    options=()
+# One target's run; its log and exit status go to the scratch folder.
+run_target() {
+    local name=$1
+    local bin="$BUILD/fuzz/${name}_fuzz"
+    local seeds="fuzz/corpus/$name"
+    local options=()
     if [ -f "fuzz/$name.options" ]; then read -r -a options <"fuzz/$name.options"; fi
     mkdir -p "$scratch/$name" "$OUT/$name"
     if [ -d "$seeds" ]; then cp -r "$seeds/." "$scratch/$name/"; fi
-    echo "== $name (${SECONDS_EACH}s)"
-    if "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -print_final_stats=1 \
-        -artifact_prefix="$OUT/$name/" "${options[@]}" "$scratch/$name" >"$scratch/$name.log" 2>&1; then
-        grep -E '^#[0-9]+[[:space:]]+DONE|^Done [0-9]+ runs|stat::number_of_executed_units' "$scratch/$name.log" || true
-        passed=$((passed + 1))
-    else
-        tail -n 60 "$scratch/$name.log"
-        echo "fuzz: $name found a fault; the input is in $OUT/$name/ (keep it as a seed and a test)" >&2
-        status=1
-        failed=$((failed + 1))
-    fi
-done
-echo "fuzz: $passed passed, $failed failed"
-exit "$status"
+    local status=0
+    "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -print_final_stats=1 \
+        -artifact_prefix="$OUT/$name/" "${options[@]}" "$scratch/$name" >"$scratch/$name.log" 2>&1 || status=$?
+    echo "$status" >"$scratch/$name.status"
+}
+run_all() {
+    local target name running=0
+    for target in "${targets[@]}"; do
+        name=${target%_fuzz}
+        if [ "$running" -ge "$FUZZ_JOBS" ]; then
+            wait -n || true
+            running=$((running - 1))
+        fi
+        echo "== $name (${SECONDS_EACH}s)"
+        run_target "$name" &
+        running=$((running + 1))
+    done
+    wait || true
+    local status=0 passed=0 failed=0
+    for target in "${targets[@]}"; do
+        name=${target%_fuzz}
+        if [ "$(cat "$scratch/$name.status" 2>/dev/null || echo 1)" = 0 ]; then
+            echo "$name: $(grep -E '^#[0-9]+[[:space:]]+DONE|^Done [0-9]+ runs|stat::number_of_executed_units' \
+                "$scratch/$name.log" | tr '\n' ' ')"
+            passed=$((passed + 1))
+        else
+            echo "== $name failed"
+            tail -n 60 "$scratch/$name.log"
+            echo "fuzz: $name found a fault; the input is in $OUT/$name/ (keep it as a seed and a test)" >&2
+            status=1
+            failed=$((failed + 1))
+        fi
+    done
+    echo "fuzz: $passed passed, $failed failed"
+    return "$status"
+}
+stage fuzz-runs run_all

@@ -9,6 +9,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
   fonts-nanum fonts-noto-cjk xvfb xauth tiled
   clang libclang-rt-14-dev
+  ccache mold ninja-build
 )
 
 missing=()

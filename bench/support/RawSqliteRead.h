@@ -17,6 +17,7 @@
 #include "base/util/FileManager.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "support/TestPaths.h"
 
 namespace benchraw {
 

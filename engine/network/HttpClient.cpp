@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
+#include <cstring>
 
 #include "engine/Log.h"
 #include "engine/network/GameThread.h"
@@ -163,6 +165,19 @@ void HttpClient::flushCancelled() {
     }
 }
 
+namespace {
+bool hasHttpScheme(const std::string& url) {
+    auto startsWith = [&url](const char* prefix) {
+        const size_t n = std::strlen(prefix);
+        if (url.size() < n) return false;
+        for (size_t i = 0; i < n; ++i)
+            if (std::tolower(static_cast<unsigned char>(url[i])) != prefix[i]) return false;
+        return true;
+    };
+    return startsWith("http://") || startsWith("https://");
+}
+}  // namespace
+
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
     request->retain();
@@ -178,8 +193,11 @@ void HttpClient::send(HttpRequest* request) {
         size_t q = url.find('?');
         if (q != std::string::npos) it = _answerers.find(url.substr(0, q));
     }
+    // An address that is not http(s) (a bare path, a picture key) fails at once: handed to the
+    // transfer library it would be looked up as a host name, which may take seconds.
+    const bool http = hasHttpScheme(url);
     std::shared_ptr<Job> job;
-    if (it == _answerers.end() && !_testMode) {
+    if (it == _answerers.end() && !_testMode && http) {
         job = std::make_shared<Job>();
         job->pending = pending;
         job->url = url;
@@ -218,7 +236,7 @@ void HttpClient::send(HttpRequest* request) {
     }
     pending->succeed = false;
     pending->code = 0;
-    pending->error = "no test answer for " + url;
+    pending->error = http || _testMode ? "no test answer for " + url : "not an http(s) address: " + url;
     complete(pending);
 }
 

@@ -24,19 +24,34 @@ FontManager* FontManager::getInstance() {
 }
 
 void FontManager::ensureFontMap() {
-    if (_fontMap) return;
+    if (!_fontMap) rebuildFontMap();
+}
+
+// A font map already in use is never changed: layouts made from it may be drawing or measuring, and
+// changing its configuration frees fonts they still hold. Each registered file makes a new
+// configuration, font map and context; layouts keep the old ones alive for as long as they need.
+void FontManager::rebuildFontMap() {
     FcInit();
-    _fontMap = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
-    _context = pango_font_map_create_context(_fontMap);
+    FcConfig* config = FcInitLoadConfigAndFonts();
+    for (const std::string& file : _registered)
+        FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));
+    PangoFontMap* map = pango_cairo_font_map_new_for_font_type(CAIRO_FONT_TYPE_FT);
+    pango_fc_font_map_set_config(PANGO_FC_FONT_MAP(map), config);
+    FcConfigDestroy(config);  // the font map holds its own reference
+    PangoContext* context = pango_font_map_create_context(map);
     cairo_font_options_t* opts = cairo_font_options_create();
     cairo_font_options_set_antialias(opts, CAIRO_ANTIALIAS_GRAY);
     cairo_font_options_set_hint_style(opts, CAIRO_HINT_STYLE_NONE);
     cairo_font_options_set_hint_metrics(opts, CAIRO_HINT_METRICS_OFF);
     cairo_font_options_set_subpixel_order(opts, CAIRO_SUBPIXEL_ORDER_DEFAULT);
-    pango_cairo_context_set_font_options(_context, opts);
+    pango_cairo_context_set_font_options(context, opts);
     cairo_font_options_destroy(opts);
-    pango_cairo_context_set_resolution(_context, 72.0);
-    pango_context_set_round_glyph_positions(_context, FALSE);
+    pango_cairo_context_set_resolution(context, 72.0);
+    pango_context_set_round_glyph_positions(context, FALSE);
+    if (_context) g_object_unref(_context);
+    if (_fontMap) g_object_unref(_fontMap);
+    _fontMap = map;
+    _context = context;
 }
 
 PangoContext* FontManager::context() {
@@ -65,12 +80,8 @@ std::string FontManager::registerFile(const std::string& fullPath) {
         FcPatternDestroy(pat);
     }
     if (!family.empty()) {
-        if (FcConfigAppFontAddFile(FcConfigGetCurrent(),
-                                   reinterpret_cast<const FcChar8*>(fullPath.c_str()))) {
-            pango_fc_font_map_config_changed(PANGO_FC_FONT_MAP(_fontMap));
-        } else {
-            family.clear();
-        }
+        _registered.push_back(fullPath);
+        rebuildFontMap();
     }
     _familyByPath[fullPath] = family;
     return family;

@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <vector>
 
 typedef struct _PangoContext PangoContext;
 typedef struct _PangoFontMap PangoFontMap;
@@ -29,11 +30,13 @@ public:
 private:
     FontManager() = default;
     void ensureFontMap();
+    void rebuildFontMap();
     std::string registerFile(const std::string& fullPath);
 
     PangoFontMap* _fontMap = nullptr;
     PangoContext* _context = nullptr;
     std::map<std::string, std::string> _familyByPath;
+    std::vector<std::string> _registered;  // files added to every new configuration
     std::set<std::string> _warned;
     std::string _defaultFamily;
 };

@@ -53,3 +53,5 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzSeedReplay, ::testing::ValuesIn(kFuzzTarge
                          [](const ::testing::TestParamInfo<FuzzTarget>& info) {
                              return std::string(info.param.name);
                          });
+
+#include "support/TestPaths.h"

@@ -9,6 +9,7 @@
 #include "engine/UserDefault.h"
 #include "host/JniHelper.h"
 #include "host/ScriptedHost.h"
+#include "support/TestPaths.h"
 
 using namespace host;
 

@@ -1,7 +1,9 @@
 // A small HTTP/1.1 server on 127.0.0.1 for tests and benchmarks: an accept thread and a few
 // handler threads; each connection carries one request and is closed after the reply, or, with
 // keep-alive on, carries requests until the client closes it (one handler thread per open
-// connection). Bounded: it stops after maxConnections connections and when destroyed.
+// connection). Bounded: it stops after maxConnections connections and when destroyed. Its threads
+// block until something happens: a wake-up pipe, written once when the server stops, ends every
+// wait at once.
 #pragma once
 
 #include <arpa/inet.h>
@@ -48,6 +50,7 @@ public:
         socklen_t len = sizeof addr;
         getsockname(_listen, reinterpret_cast<sockaddr*>(&addr), &len);
         _port = ntohs(addr.sin_port);
+        if (pipe(_wake) != 0) _wake[0] = _wake[1] = -1;
         _acceptor = std::thread([this] { acceptLoop(); });
         for (size_t i = 0; i < handlers; ++i) _workers.emplace_back([this] { workLoop(); });
     }
@@ -57,11 +60,18 @@ public:
             std::lock_guard<std::mutex> lock(_mutex);
             _stop = true;
         }
+        if (_wake[1] >= 0) {
+            const char byte = 1;
+            ssize_t ignored = write(_wake[1], &byte, 1);
+            (void)ignored;
+        }
         _changed.notify_all();
         _acceptor.join();
         for (auto& t : _workers) t.join();
         for (int fd : _queue) close(fd);
         close(_listen);
+        for (int fd : _wake)
+            if (fd >= 0) close(fd);
     }
 
     // Set before the first request.
@@ -87,6 +97,20 @@ public:
         });
     }
 
+    // While held, requests are read and listed but their replies wait until release() (or the
+    // server stops): a test can look at what the game shows before an answer comes.
+    void hold() {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _held = true;
+    }
+    void release() {
+        {
+            std::lock_guard<std::mutex> lock(_mutex);
+            _held = false;
+        }
+        _changed.notify_all();
+    }
+
     // A loopback port with nothing listening on it.
     static int refusedPort() {
         int s = socket(AF_INET, SOCK_STREAM, 0);
@@ -106,11 +130,21 @@ private:
         return _stop;
     }
 
+    // Blocks until fd is readable (true) or the server stops (false).
+    bool waitReadable(int fd) {
+        for (;;) {
+            pollfd p[2] = {{fd, POLLIN, 0}, {_wake[0], POLLIN, 0}};
+            int r = poll(p, _wake[0] >= 0 ? 2 : 1, _wake[0] >= 0 ? -1 : 50);
+            if (stopping()) return false;
+            if (r < 0) return false;
+            if (r > 0 && p[0].revents) return true;
+        }
+    }
+
     void acceptLoop() {
         size_t accepted = 0;
-        while (!stopping() && accepted < _maxConnections) {
-            pollfd p{_listen, POLLIN, 0};
-            if (poll(&p, 1, 50) <= 0) continue;
+        while (accepted < _maxConnections) {
+            if (!waitReadable(_listen)) return;
             int fd = accept(_listen, nullptr, nullptr);
             if (fd < 0) continue;
             ++accepted;
@@ -139,17 +173,11 @@ private:
     // Reads into buf until pred holds, the peer closes or the server stops. False on close/stop.
     bool readMore(int fd, std::string& buf) {
         char chunk[65536];
-        for (;;) {
-            if (stopping()) return false;
-            pollfd p{fd, POLLIN, 0};
-            int r = poll(&p, 1, 50);
-            if (r == 0) continue;
-            if (r < 0) return false;
-            ssize_t n = recv(fd, chunk, sizeof chunk, 0);
-            if (n <= 0) return false;
-            buf.append(chunk, static_cast<size_t>(n));
-            return true;
-        }
+        if (!waitReadable(fd)) return false;
+        ssize_t n = recv(fd, chunk, sizeof chunk, 0);
+        if (n <= 0) return false;
+        buf.append(chunk, static_cast<size_t>(n));
+        return true;
     }
 
     void serve(int fd) {
@@ -182,6 +210,11 @@ private:
         }
         _changed.notify_all();
         Reply reply = _handler(req);
+        {
+            std::unique_lock<std::mutex> lock(_mutex);
+            _changed.wait(lock, [this] { return _stop || !_held; });
+            if (_stop) return false;
+        }
         if (reply.hang) {
             std::string ignored;
             while (readMore(fd, ignored)) {
@@ -198,8 +231,10 @@ private:
             if (reply.dripMs > 0 && sent < headLength) {
                 chunk = headLength - sent;
             } else if (reply.dripMs > 0) {
-                if (stopping()) return false;
-                std::this_thread::sleep_for(std::chrono::milliseconds(reply.dripMs));
+                std::unique_lock<std::mutex> lock(_mutex);
+                if (_changed.wait_for(lock, std::chrono::milliseconds(reply.dripMs),
+                                      [this] { return _stop; }))
+                    return false;
                 chunk = 1;
             }
             ssize_t n = send(fd, out.data() + sent, chunk, MSG_NOSIGNAL);
@@ -218,7 +253,9 @@ private:
     std::deque<int> _queue;
     std::vector<Request> _requests;
     bool _stop = false;
+    bool _held = false;
     bool _keepAlive = false;
+    int _wake[2] = {-1, -1};
     std::atomic<size_t> _accepted{0};
     std::thread _acceptor;
     std::vector<std::thread> _workers;

@@ -12,6 +12,7 @@
 #include "engine/Renderer.h"
 #include "engine/TestDriver.h"
 #include "engine/armature/Armature.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

@@ -19,6 +19,8 @@ TEST(SourcePath, StripsTheRootOnlyWhenTheFileStartsWithIt) {
         {"/w/p/src/a.h", "/w/q/", "/w/p/src/a.h"},
         {"/w/p", "/w/p/", "/w/p"},
         {"src/a.cpp", "", "src/a.cpp"},
+        {"../../src/a.cpp", "", "src/a.cpp"},
+        {"./engine/Log.cpp", "", "engine/Log.cpp"},
     };
     for (const Case& c : cases) EXPECT_STREQ(engine::sourcePath(c.file, c.root), c.expected) << c.file;
     static_assert(engine::sourcePath("/r/x.cpp", "/r/")[0] == 'x', "worked out at compile time");

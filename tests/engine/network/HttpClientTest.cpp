@@ -65,6 +65,26 @@ LoopbackServer::Reply route(const LoopbackServer::Request& r) {
 }
 }  // namespace
 
+// A bare path or a picture key is no address: it fails at the next frame, in send order with the
+// others, without a host-name lookup; upper-case schemes still go out.
+TEST_F(HttpClientTest, AnAddressWithoutAnHttpSchemeFailsWithoutTheNetwork) {
+    LoopbackServer server(route);
+    send("PS/0123456789abcdef");
+    send("");
+    std::string upper = server.url("/hello");
+    upper.replace(0, 4, "HTTP");
+    send(upper);
+    deliver();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_FALSE(answers[0].succeeded);
+    EXPECT_EQ(answers[0].code, 0);
+    EXPECT_EQ(answers[0].error, "not an http(s) address: PS/0123456789abcdef");
+    EXPECT_FALSE(answers[1].succeeded);
+    EXPECT_TRUE(answers[2].succeeded);
+    EXPECT_EQ(answers[2].body, "hello GET");
+    EXPECT_EQ(server.requests().size(), 1u);
+}
+
 TEST_F(HttpClientTest, AnAnswerArrivesOnTheGameThreadAtTheNextFrame) {
     LoopbackServer server(route);
     send(server.url("/hello"));

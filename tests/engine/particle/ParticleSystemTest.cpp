@@ -10,6 +10,7 @@
 #include "engine/Renderer.h"
 #include "engine/TestDriver.h"
 #include "engine/particle/ParticleSystem.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

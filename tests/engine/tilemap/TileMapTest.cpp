@@ -8,6 +8,7 @@
 #include "engine/Renderer.h"
 #include "engine/TestDriver.h"
 #include "engine/tilemap/TileMap.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

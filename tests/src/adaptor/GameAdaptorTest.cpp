@@ -34,6 +34,7 @@
 #include "scene/Logo.h"
 #include "src/support/DataFolder.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

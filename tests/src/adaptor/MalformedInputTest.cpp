@@ -15,6 +15,7 @@
 #include "game/manager/ServerManager.h"
 #include "game/mission/LevelMissionManager.h"
 #include "src/support/DataFolder.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

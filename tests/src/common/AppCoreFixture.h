@@ -11,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "support/TestPaths.h"
 
 class AppCoreFixture : public ::testing::Test {
 protected:

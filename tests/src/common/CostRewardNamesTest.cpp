@@ -6,6 +6,7 @@
 #include "common/DownDic.h"
 #include "common/RewardInfo.h"
 #include "src/db/DataFileFixture.h"
+#include "support/TestPaths.h"
 
 namespace {
 

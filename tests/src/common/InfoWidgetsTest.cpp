@@ -19,6 +19,7 @@
 #include "engine/TestDriver.h"
 #include "engine/text/Label.h"
 #include "src/support/DataFolder.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

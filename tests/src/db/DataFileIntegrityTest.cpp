@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "db/DataDB.h"
+#include "support/TestPaths.h"
 
 namespace {
 
-const char* const kDataFile = GAME_RES_DIR "/download/files/gm/code_fix/data_db/data_db.sqlite";
+const std::string kDataFile = GAME_RES_DIR + "/download/files/gm/code_fix/data_db/data_db.sqlite";
 
 // Every product number, whichever of the twelve product tables holds it.
 const char* const kAllProducts =
@@ -28,7 +29,7 @@ const char* const kAllProducts =
 class DataFile : public ::testing::Test {
 protected:
     void SetUp() override {
-        ASSERT_EQ(sqlite3_open_v2(kDataFile, &_db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
+        ASSERT_EQ(sqlite3_open_v2(kDataFile.c_str(), &_db, SQLITE_OPEN_READONLY, nullptr), SQLITE_OK)
             << "the build writes " << kDataFile;
     }
     void TearDown() override { sqlite3_close(_db); }

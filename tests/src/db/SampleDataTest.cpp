@@ -2,6 +2,7 @@
 // table, and the records that name each other resolve.
 #include "DataFileFixture.h"
 #include "db/DataDB.h"
+#include "support/TestPaths.h"
 
 namespace {
 

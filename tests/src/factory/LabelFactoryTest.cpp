@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "factory/LabelFactory.h"
+#include "support/TestPaths.h"
 
 namespace {
 

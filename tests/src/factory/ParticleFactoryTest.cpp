@@ -9,6 +9,7 @@
 #include "engine/particle/ParticleSystem.h"
 #include "factory/ParticleFactory.h"
 #include "src/support/DataFolder.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

@@ -22,6 +22,7 @@
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
+#include "support/TestPaths.h"
 
 namespace franchisechattest {
 

@@ -13,11 +13,12 @@
 #include "engine/FileUtils.h"
 #include "gamecenter/franchise/GCFranChiseRecords.h"
 #include "src/support/ReadOnlyDb.h"
+#include "support/TestPaths.h"
 
 namespace {
 
-const char* const kFranFile = GAME_RES_DIR "/download/files/gm/code_fix/fran_db/fran_db.sqlite";
-const char* const kDataFile = GAME_RES_DIR "/download/files/gm/code_fix/data_db/data_db.sqlite";
+const std::string kFranFile = GAME_RES_DIR + "/download/files/gm/code_fix/fran_db/fran_db.sqlite";
+const std::string kDataFile = GAME_RES_DIR + "/download/files/gm/code_fix/data_db/data_db.sqlite";
 
 using Db = testsupport::ReadOnlyDb;
 

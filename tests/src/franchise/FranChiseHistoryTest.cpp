@@ -31,6 +31,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -18,6 +18,7 @@
 #include "engine/text/Label.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "support/TestPaths.h"
 
 namespace franchiselisttest {
 

@@ -16,6 +16,7 @@
 #include "gamecenter/layerUtil/GCZoomLayer.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCSceneTest.h"
+#include "support/TestPaths.h"
 
 namespace {
 

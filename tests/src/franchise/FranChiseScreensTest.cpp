@@ -30,6 +30,7 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 namespace {
 

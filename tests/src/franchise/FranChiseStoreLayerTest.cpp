@@ -272,9 +272,11 @@ TEST_F(FranChiseStoreLayerTest, ADeliverySendsTheOrderKindMarksThePostItAndRefre
     b->retain();
     answerFixture("31_quest_play.php", "delive");
     answerFixture("31_quest_info.php", "refresh_other");
+    server->hold();  // the reply may not come within the tap's frames
     TestDriver::tap(b->convertToWorldSpace(Vec2(30, 100)));
     EXPECT_EQ(sounds("fx_ui_frn_postit_touch_delivery.ogg"), 1u);
     EXPECT_EQ(store->getDeliveringButton(), b);
+    server->release();
     deliver();
     const auto plays = sent("31_quest_play.php");
     ASSERT_EQ(plays.size(), 1u);

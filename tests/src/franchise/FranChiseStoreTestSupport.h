@@ -25,6 +25,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 namespace storetest {
 
@@ -97,7 +98,7 @@ protected:
         const std::string path = dir + "fran_db.sqlite";
         if (!engine::FileUtils::getInstance()->isFileExist(path)) {
             ASSERT_TRUE(FileManager::getInstance()->copyFile(
-                GAME_RES_DIR "/download/files/gm/code_fix/fran_db/fran_db.sqlite", path));
+                GAME_RES_DIR + "/download/files/gm/code_fix/fran_db/fran_db.sqlite", path));
         }
         sqlite3* db = nullptr;
         ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);

@@ -53,36 +53,16 @@ void runSql(const std::string& sql) {
 
 }  // namespace
 
-namespace {
-
-// Made once per test program and removed when it ends.
-struct TempDir {
-    std::string path;
-    TempDir() {
-        char pattern[] = "/tmp/game_tests_XXXXXX";
-        char* made = mkdtemp(pattern);
-        if (made) path = std::string(made) + "/";
-    }
-    ~TempDir() {
-        std::error_code ec;
-        if (!path.empty()) std::filesystem::remove_all(path, ec);
-    }
-};
-
-}  // namespace
-
+// The engine's per-process folder, emptied at every reset: nothing a test wrote reaches the next.
 const std::string& writableDir() {
-    static TempDir dir;
-    return dir.path;
+    return engine::TestDriver::processFolder();
 }
 
 void resetState(int64_t clockNow, const std::string& extraSql) {
     engine::destroyAllSingletons();
     engine::TestDriver::reset();
     engine::setLogToStdout(false);
-    // One writable folder for the whole program: resource roots are fixed at their first use.
     auto* fu = engine::FileUtils::getInstance();
-    fu->setWritablePath(writableDir());
     // The file manager and the resource tree take their roots from the writable folder at their
     // first use, which may have been another test's folder.
     FileManager::getInstance()->init();

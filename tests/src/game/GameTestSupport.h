@@ -10,7 +10,7 @@
 
 namespace gametest {
 
-// The process's temporary writable folder (created once, ends with "/").
+// The process's temporary writable folder (ends with "/"), emptied by every reset.
 const std::string& writableDir();
 
 // Forgets every singleton of the player model and the managers, empties the settings store and the

@@ -26,6 +26,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "platform/FacebookManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 

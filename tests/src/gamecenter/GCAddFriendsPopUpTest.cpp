@@ -15,6 +15,7 @@
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "support/TestPaths.h"
 
 namespace {
 

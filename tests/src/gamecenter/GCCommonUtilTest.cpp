@@ -16,6 +16,7 @@
 #include "engine/TestDriver.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/support/DataFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -12,15 +12,16 @@
 #include "base/util/DownFileUtils.h"
 #include "base/util/StringUtil.h"
 #include "src/support/ReadOnlyDb.h"
+#include "support/TestPaths.h"
 
 namespace {
 
 using textfmt::ArgKind;
 
-const char* const kClientFile = GAME_RES_DIR "/GameCenterDb";
-const char* const kDownFile = GAME_RES_DIR "/download/files/gc/db/GCDownDb";
-const char* const kVersionFile = GAME_RES_DIR "/download/files/downLoadDb/DataVersionDb";
-const char* const kDataFile = GAME_RES_DIR "/download/files/gm/code_fix/data_db/data_db.sqlite";
+const std::string kClientFile = GAME_RES_DIR + "/GameCenterDb";
+const std::string kDownFile = GAME_RES_DIR + "/download/files/gc/db/GCDownDb";
+const std::string kVersionFile = GAME_RES_DIR + "/download/files/downLoadDb/DataVersionDb";
+const std::string kDataFile = GAME_RES_DIR + "/download/files/gm/code_fix/data_db/data_db.sqlite";
 
 using Db = testsupport::ReadOnlyDb;
 

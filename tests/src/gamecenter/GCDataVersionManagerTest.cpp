@@ -41,6 +41,7 @@
 #include "src/support/DataFolder.h"
 #include "src/support/SceneQuery.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -30,6 +30,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCSceneTest.h"
+#include "support/TestPaths.h"
 
 namespace {
 

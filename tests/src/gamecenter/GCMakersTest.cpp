@@ -22,6 +22,7 @@
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "src/game/manager/ManagerTestSupport.h"
 #include "support/LoopbackServer.h"
+#include "support/TestPaths.h"
 
 using engine::Size;
 using engine::Vec2;

@@ -26,6 +26,7 @@
 #include "src/franchise/RecordingFranChiseChat.h"
 #include "src/franchise/RecordingFranChiseStore.h"
 #include "src/gamecenter/GCTestDb.h"
+#include "support/TestPaths.h"
 
 namespace {
 

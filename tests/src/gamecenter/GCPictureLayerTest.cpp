@@ -184,9 +184,10 @@ TEST_F(GCPictureLayerTest, TapOpensTheMiniProfileOfTheEdition) {
          {Case{edition::Global, false}, Case{edition::Japan, true}, Case{edition::Korea, false}}) {
         SCOPED_TRACE(c.edition);
         edition::set(c.edition);
-        // The popup of the case before asked for a profile with no game server set: its failure,
-        // and the error popup that comes with it, is over before this case's tap.
-        deliver();
+        // The profile the popup of the case before asked for is never answered: the request is
+        // dropped with it.
+        engine::HttpClient::getInstance()->reset();
+        engine::TestDriver::step();
         scene->removeAllChildren();
         GCKeyBackManager::getInstance()->clearKeyBackLayers();
         int called = 0;

@@ -17,6 +17,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/support/DataFolder.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 namespace {
 

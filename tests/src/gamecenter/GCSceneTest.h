@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "base/util/FileManager.h"
@@ -16,8 +17,11 @@
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
+#include "gamecenter/GCInfo.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "src/support/DataFolder.h"
+#include "support/LoopbackServer.h"
+#include "support/TestPaths.h"
 
 namespace gctest {
 
@@ -39,8 +43,20 @@ protected:
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
         const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
         engine::FileUtils::getInstance()->createDirectory(texts);
-        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
                                                          texts + "GCDownDb"));
+        // Every server base leads to a loopback server that never answers: a request the test
+        // does not answer stays out, as on a slow network, instead of failing at once on an empty
+        // base or waiting for a name lookup.
+        silent = std::make_unique<LoopbackServer>([](const LoopbackServer::Request&) {
+            LoopbackServer::Reply reply;
+            reply.hang = true;
+            return reply;
+        });
+        GCInfo* info = GCInfo::getInstance();
+        info->setServerBasesForTest(silent->url("/sys/"), silent->url("/cdn/"));
+        info->setLoginServer(silent->url("/"));
+        info->setImageServer(silent->url("/img/"));
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::TestDriver::step();
@@ -50,6 +66,7 @@ protected:
         engine::TestDriver::reset();
         engine::destroyAllSingletons();
         engine::FileUtils::getInstance()->reset();
+        silent.reset();
     }
     // How often a sound file was played.
     static size_t sounds(const std::string& file) {
@@ -83,4 +100,5 @@ protected:
         return image.getPixel(x, 1079 - y);
     }
     engine::Scene* scene = nullptr;
+    std::unique_ptr<LoopbackServer> silent;
 };

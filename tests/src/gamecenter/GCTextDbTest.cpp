@@ -16,6 +16,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ TEST_F(TextDbTest, ThePackagedFilesReadThroughBothDatabases) {
     EXPECT_FALSE(client->getNetWorkText(client->getNetWorkErrorData(43)->errorContent).empty());
     engine::FileUtils::getInstance()->createDirectory(w + "files/gc/db");
     ASSERT_TRUE(
-        FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb", downloaded()));
+        FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb", downloaded()));
     GCTextDb* down = GCTextDb::getInstance();
     EXPECT_EQ(fmtChecked(down->getGameCenterText(244), 1, 5), "1분 5초");
     EXPECT_EQ(down->getLotteryList(1).size(), 3u);

@@ -20,6 +20,7 @@
 #include "gamecenter/layerUtil/GCTodayManager.h"
 #include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "support/TestPaths.h"
 
 namespace {
 

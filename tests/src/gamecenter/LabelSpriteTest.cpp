@@ -14,6 +14,7 @@
 #include "gamecenter/LabelSprite.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -32,6 +32,7 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 using E = engine::extension::Control::EventType;
 using engine::Vec2;

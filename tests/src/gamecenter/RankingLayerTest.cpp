@@ -15,6 +15,7 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "support/Retained.h"
 
 namespace {
 
@@ -181,6 +182,8 @@ TEST_F(RankingLayerTest, TheOwnRowIsRebuiltByEveryReply) {
     RankingLayer* r = openWithPage(listReply(20));
     engine::Node* first = r->getMyRankNode();
     ASSERT_NE(first, nullptr);
+    // Held, so that the rebuilt row cannot come back at the same address.
+    Retained<engine::Node> keep(first);
     EXPECT_EQ(labelOf(first, "rank"), fmtChecked(text(138), 7));
     EXPECT_EQ(labelOf(first, "nick"), "me");
     EXPECT_NE(named(first, "mark"), nullptr) << "the own row's mark";
@@ -192,6 +195,7 @@ TEST_F(RankingLayerTest, TheOwnRowIsRebuiltByEveryReply) {
     engine::Node* second = r->getMyRankNode();
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
+    EXPECT_EQ(first->getParent(), nullptr) << "the old row is taken off";
     EXPECT_EQ(labelOf(second, "rank"), text(152)) << "rank 0";
     EXPECT_EQ(labelOf(second, "nick"), "again");
     int own = 0;

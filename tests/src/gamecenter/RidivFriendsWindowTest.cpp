@@ -136,6 +136,9 @@ protected:
 };
 
 TEST_F(RidivFriendsWindowTest, OpeningAsksTheListAndTheReplyFillsBothPagesShowingTheInvitePage) {
+    // Set before the window asks: the server may read the request at once. The answer comes only
+    // with a frame.
+    reply("41_buddy_list.php", friendList(3, 2));
     RidivFriendsManagerLayer* w = RidivFriendsManagerLayer::create();
     ASSERT_NE(w, nullptr);
     scene->addChild(w);
@@ -144,7 +147,6 @@ TEST_F(RidivFriendsWindowTest, OpeningAsksTheListAndTheReplyFillsBothPagesShowin
     EXPECT_EQ(w->getInviteLayer()->getJoinCountLabel()->getString(), fmtChecked(text(531).c_str(), 0));
     EXPECT_EQ(w->getInviteLayer()->getTodayMaxLabel()->getString(), fmtChecked(text(532).c_str(), 0));
     EXPECT_EQ(GCKeyBackManager::getInstance()->topKeyBackLayer(), w);
-    reply("41_buddy_list.php", friendList(3, 2));
     deliver();
     const std::vector<gcpackettest::Seen> asked = to("41_buddy_list.php");
     ASSERT_EQ(asked.size(), 1u);

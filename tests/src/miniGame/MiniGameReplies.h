@@ -7,6 +7,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TestPaths.h"
+
 namespace minigametest {
 
 // The text of tests/data/minigame/<name>; the test fails when the file is missing or empty.

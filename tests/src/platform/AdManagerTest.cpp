@@ -11,6 +11,7 @@
 #include "game/object/FixedObject.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "platform/AdManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
 #include "src/base/ui/UiFixture.h"
+#include "support/TestPaths.h"
 #include "test/TestServer.h"
 
 namespace logintest {

@@ -18,6 +18,7 @@
 #include "game/object/FixedObject.h"
 #include "game/ui/popup/StoreOpenPopupLayer.h"
 #include "scene/UserGame.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

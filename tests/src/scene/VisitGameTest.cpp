@@ -37,6 +37,7 @@
 #include "platform/AdManager.h"
 #include "src/scene/VisitFixture.h"
 #include "support/GameServerStub.h"
+#include "support/Retained.h"
 
 using namespace engine;
 using visittest::findNamed;
@@ -131,6 +132,7 @@ TEST_F(VisitGameTest, TheRefreshButtonEntersTheSameVisitAgain) {
         SCOPED_TRACE(id);
         VisitGame* first = visit(id);
         ASSERT_NE(first, nullptr);
+        Retained<VisitGame> keep(first);  // its address cannot come back as the new visit's
         const bool promotion = dynamic_cast<PromoGame*>(first) != nullptr;
         const int visits = static_cast<int>(sent.size());
         first->menuRefreshCallback(nullptr);

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
+
 namespace testsupport {
 
 using DataRow = std::vector<std::string>;

@@ -11,8 +11,8 @@
 namespace testsupport {
 
 struct ReadOnlyDb {
-    explicit ReadOnlyDb(const char* path) {
-        if (sqlite3_open_v2(path, &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    explicit ReadOnlyDb(const std::string& path) {
+        if (sqlite3_open_v2(path.c_str(), &handle, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
             sqlite3_close(handle);
             handle = nullptr;
         }

@@ -8,6 +8,8 @@
 #include <sstream>
 #include <string>
 
+#include "support/TestPaths.h"
+
 namespace testsupport {
 
 // The object in tests/data/<path>; the test fails when it is missing or is no object.

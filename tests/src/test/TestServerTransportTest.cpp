@@ -18,6 +18,7 @@
 #include "src/network/NetTestSupport.h"
 #include "src/support/DataFolder.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 #include "test/TestHttpResponseDataFactory.h"
 #include "test/TestLoginScene.h"
 #include "test/TestServer.h"
@@ -115,7 +116,7 @@ TEST_F(TestLoginSceneTest, TheFrameworkTextsAreCopiedOnlyWhenMissing) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     ASSERT_FALSE(files->isFileExist(copy));
     ASSERT_TRUE(TestLoginScene::copyFrameworkTexts());
-    const engine::Data packaged = files->getDataFromFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb");
+    const engine::Data packaged = files->getDataFromFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb");
     ASSERT_FALSE(packaged.empty());
     EXPECT_TRUE(files->getDataFromFile(copy) == packaged);
 

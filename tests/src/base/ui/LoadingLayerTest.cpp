@@ -12,6 +12,7 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using host::ScriptedHost;

@@ -19,6 +19,7 @@
 #include "engine/TestDriver.h"
 #include "host/ScriptedHost.h"
 #include "src/support/DataFolder.h"
+#include "support/TestPaths.h"
 
 class UiFixture : public ::testing::Test {
 protected:

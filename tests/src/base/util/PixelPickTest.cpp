@@ -8,6 +8,7 @@
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

@@ -18,6 +18,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
 #include "engine/tilemap/TileMap.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

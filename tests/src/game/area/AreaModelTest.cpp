@@ -21,6 +21,7 @@
 #include "game/area/StoreArea.h"
 #include "game/manager/InvenBackgroundManager.h"
 #include "game/object/FixedObject.h"
+#include "support/TestPaths.h"
 
 using engine::Size;
 using engine::Vec2;

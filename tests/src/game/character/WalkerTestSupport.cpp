@@ -14,6 +14,7 @@
 #include "game/area/StoreArea.h"
 #include "game/ui/balloon/Balloon.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 namespace walkertest {
 

@@ -10,6 +10,7 @@
 #include "engine/Random.h"
 #include "engine/armature/ArmatureData.h"
 #include "game/manager/ArmatureDataPoolManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -40,6 +40,7 @@
 #include "game/object/FixedObjectTable.h"
 #include "src/db/DataFileFixture.h"
 #include "src/support/PackagedDataRows.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -10,6 +10,7 @@
 #include "game/object/FixedObject.h"
 #include "src/game/GameTestSupport.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 namespace objecttest {
 

@@ -15,6 +15,7 @@
 #include "game/object/WallObject.h"
 #include "src/game/GameTestSupport.h"
 #include "src/game/area/AreaTestSupport.h"
+#include "support/TestPaths.h"
 
 using engine::Vec2;
 

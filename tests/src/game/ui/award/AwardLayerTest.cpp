@@ -22,6 +22,7 @@
 #include "platform/ToastManager.h"
 #include "src/game/ui/award/AwardTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using namespace awardtest;

@@ -16,6 +16,7 @@
 #include "game/manager/InvenObjectManager.h"
 #include "game/mission/LevelMissionTutorialManager.h"
 #include "game/ui/control/InvenSellLayer.h"
+#include "support/Retained.h"
 
 using namespace engine;
 
@@ -88,11 +89,13 @@ TEST_F(InvenSellLayerTest, AcceptedSaleTakesTheUnitsOutPaysAndCloses) {
         TestDriver::clearJournal();
         PlayerUser::getInstance()->setGold(1000);
         InvenSellLayer* w = open(k, 5);
+        Retained<InvenSellLayer> keep(w);  // the reply closes it
         choose(w, 3);
+        server->hold();  // the reply may not come within the tap's frames
         tap(w->getConfirmItem());
         EXPECT_EQ(sounds(37), 1);
         EXPECT_EQ(k.inventory()->getNum(k.no, k.end), 5);  // nothing changes before the reply
-        w->retain();
+        server->release();
         pump();
         ASSERT_EQ(bodies(k.script).size(), 1u);
         const Json::Value body = bodies(k.script)[0];
@@ -106,7 +109,6 @@ TEST_F(InvenSellLayerTest, AcceptedSaleTakesTheUnitsOutPaysAndCloses) {
         EXPECT_EQ(k.inventory()->getNum(k.no, k.end), 2);
         EXPECT_EQ(PlayerUser::getInstance()->getGold(), 1000 + 3 * k.price);
         EXPECT_EQ(w->getParent(), nullptr);
-        w->release();
     }
 }
 

@@ -21,6 +21,7 @@
 #include "engine/armature/ArmatureData.h"
 #include "engine/text/BMFont.h"
 #include "src/support/PackagedDataRows.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -21,6 +21,7 @@
 #include "engine/ui/Widget.h"
 #include "game/ui/inven/InvenListItem.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 

@@ -15,6 +15,7 @@
 #include "game/ui/jpevent/JpEventSubTabLayerDinnerFoodInfoListItem.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "support/TestPaths.h"
 
 namespace dinnertest {
 
@@ -53,7 +54,7 @@ protected:
         // The framework texts of the countdowns.
         const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
         engine::FileUtils::getInstance()->createDirectory(texts);
-        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
                                                          texts + "GCDownDb"));
         GCTextDb::destroyInstance();
         area = new dinnertest::StockArea();

@@ -12,6 +12,7 @@
 #include "game/ui/jpevent/JpEventRankRow.h"
 #include "game/ui/jpevent/JpEventRankTab.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
+#include "support/Retained.h"
 
 using namespace engine;
 
@@ -109,6 +110,7 @@ TEST_P(JpEventRankTabTest, ReentryReloadsOnlyForDinnerAndQuest) {
     pump();
     ASSERT_EQ(items(tab), 41);
     jpevent::RankRow* firstOwn = tab->getMyRankNode();
+    Retained<jpevent::RankRow> keep(firstOwn);  // its address cannot come back as the rebuilt row's
     reenter(tab);
     if (GetParam().reloads) {
         EXPECT_EQ(pagesSent(), (std::vector<int>{0, 20, 0}));

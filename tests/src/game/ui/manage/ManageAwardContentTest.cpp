@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/2d/SpriteFrameCache.h"
+#include "support/TestPaths.h"
 
 namespace {
 

@@ -29,6 +29,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/game/ui/manage/ManageInfoTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using namespace managetest;

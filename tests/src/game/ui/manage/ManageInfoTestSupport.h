@@ -14,6 +14,7 @@
 #include "game/ui/manage/ManageInfoLayer.h"
 #include "game/ui/manage/ManageInfoTabRow.h"
 #include "src/scene/TapsFixture.h"
+#include "support/TestPaths.h"
 
 namespace managetest {
 

@@ -16,6 +16,7 @@
 #include "game/ui/SceneDelegates.h"
 #include "game/ui/mission/JpEventMissionPassLayer.h"
 #include "src/support/TestDataJson.h"
+#include "support/TestPaths.h"
 
 namespace jptest {
 
@@ -53,7 +54,7 @@ protected:
         // The framework texts of the pass time and the countdown.
         const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
         engine::FileUtils::getInstance()->createDirectory(texts);
-        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
                                                          texts + "GCDownDb"));
         for (const char* script : kScripts) replies[script] = jptest::readReply(script);
         server->setAnswer([this](const std::string& path, const Json::Value&) {

@@ -11,6 +11,7 @@
 #include "base/util/FileManager.h"
 #include "gamecenter/layer/PreLoginLayer.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 class EditionPopupFixture : public NoticePopupFixture {
 protected:

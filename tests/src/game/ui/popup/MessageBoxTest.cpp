@@ -14,6 +14,7 @@
 #include "platform/ToastManager.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using popuptest::centreOf;

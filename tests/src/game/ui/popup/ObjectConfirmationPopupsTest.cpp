@@ -15,6 +15,7 @@
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using popuptest::centreOf;

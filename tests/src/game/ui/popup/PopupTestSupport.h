@@ -19,6 +19,7 @@
 #include "src/game/GameTestSupport.h"
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 namespace popuptest {
 

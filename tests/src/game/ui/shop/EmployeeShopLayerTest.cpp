@@ -23,6 +23,7 @@
 #include "game/ui/shop/ProductSelectLayer.h"
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using testsupport::findInRunningScene;

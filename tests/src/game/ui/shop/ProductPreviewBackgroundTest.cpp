@@ -30,6 +30,7 @@
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/shop/ProductSelectTestSupport.h"
 #include "src/support/Pictures.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using objecttest::Row;

@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "game/user/PlayerUser.h"
 #include "src/game/ui/shop/ProductSelectTestSupport.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using popuptest::centreOf;

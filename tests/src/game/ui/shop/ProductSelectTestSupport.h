@@ -25,6 +25,7 @@
 #include "src/game/GameTestSupport.h"
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
+#include "support/TestPaths.h"
 
 namespace selecttest {
 

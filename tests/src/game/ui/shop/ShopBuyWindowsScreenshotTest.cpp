@@ -16,6 +16,7 @@
 #include "game/ui/shop/ProductPreviewLayer.h"
 #include "game/ui/shop/ProductSelectLayerItem.h"
 #include "src/game/ui/shop/ShopBuyWindowsTestSupport.h"
+#include "support/TestPaths.h"
 
 using namespace engine;
 using popuptest::centreOf;

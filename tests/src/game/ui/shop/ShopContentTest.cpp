@@ -20,6 +20,7 @@
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
 #include "src/support/PackagedDataRows.h"
+#include "support/TestPaths.h"
 
 namespace fs = std::filesystem;
 

@@ -18,6 +18,7 @@
 #include "game/ui/shop/ShopItem.h"
 #include "host/ScriptedHost.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
+#include "support/TestPaths.h"
 
 // The shop base with a bare body.
 class TestShop : public Shop {
@@ -46,7 +47,7 @@ protected:
         // The framework texts of the rebuy countdown.
         const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
         engine::FileUtils::getInstance()->createDirectory(texts);
-        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR "/download/files/gc/db/GCDownDb",
+        ASSERT_TRUE(FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
                                                          texts + "GCDownDb"));
         engine::Clock::setFixed(1800000000);
         ServerManager::getInstance()->setServerTime(static_cast<long>(engine::Clock::now()));
