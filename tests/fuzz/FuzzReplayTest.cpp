@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "FuzzTargets.inc"  // kFuzzTargets: {name, input function} of each fuzz/*_fuzz.cpp
+#include "support/TestPaths.h"
 
 // Test names and messages show the target's name.
 void PrintTo(const FuzzTarget& target, std::ostream* os) {
@@ -53,5 +54,3 @@ INSTANTIATE_TEST_SUITE_P(Targets, FuzzSeedReplay, ::testing::ValuesIn(kFuzzTarge
                          [](const ::testing::TestParamInfo<FuzzTarget>& info) {
                              return std::string(info.param.name);
                          });
-
-#include "support/TestPaths.h"
