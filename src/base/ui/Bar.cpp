@@ -82,8 +82,11 @@ void ValueBar::effectPlus() {
 }
 
 float GaugeBar::gaugePercentage(int64_t value, int64_t maxValue) {
-    if (maxValue < 1) return 0;
-    return static_cast<float>(value * 100 / maxValue);
+    if (maxValue < 1 || value <= 0) return 0;
+    if (value >= maxValue) return 100;
+    // Truncated; the product is taken in 128 bits, a value past INT64_MAX / 100 would overflow.
+    const __int128 percent = static_cast<__int128>(value) * 100 / maxValue;
+    return static_cast<float>(static_cast<int64_t>(percent));
 }
 
 GaugeBar* GaugeBar::create(const std::string& frameName, const std::string& gaugeName, int64_t value,

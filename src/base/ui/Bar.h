@@ -65,7 +65,8 @@ public:
     void setValue(int64_t value) override;
 
     engine::ProgressTimer* getGauge() const { return _gauge; }
-    // value × 100 / maximum (integer division) when the maximum is at least 1, else 0.
+    // value × 100 / maximum (integer division) from 0 to 100, a value at or above the maximum 100;
+    // 0 when the maximum is below 1.
     static float gaugePercentage(int64_t value, int64_t maxValue);
 
 protected:

@@ -1,5 +1,7 @@
 // Value, gauge and price bars on the generated UI sheets: gauge percentages, price texts by init and
 // setPrice, the kinds' icons, icon and label replacement, the plus effect, and a screenshot.
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -22,10 +24,25 @@ TEST_F(BarTest, GaugeShowsTruncatedPercentageOfTheMaximum) {
         int64_t value, max;
         float shown;
     };
-    const Case cases[] = {{1, 3, 33},   {150, 100, 100}, {5, 0, 0},   {5, -3, 0},
-                          {40, 80, 50}, {0, 80, 0},      {79, 80, 98}};
+    const int64_t top = std::numeric_limits<int64_t>::max();
+    const Case cases[] = {{1, 3, 33},
+                          {150, 100, 100},
+                          {5, 0, 0},
+                          {5, -3, 0},
+                          {40, 80, 50},
+                          {0, 80, 0},
+                          {79, 80, 98},
+                          {-5, 80, 0},
+                          // Past INT64_MAX / 100 the value times 100 does not fit in 64 bits.
+                          {top, top, 100},
+                          {top, 3, 100},
+                          {top - 1, top, 99},
+                          {top / 2, top, 49},
+                          {top / 100 + 1, top / 50, 50},
+                          {std::numeric_limits<int64_t>::min(), top, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.value) + "/" + std::to_string(c.max));
+        EXPECT_FLOAT_EQ(GaugeBar::gaugePercentage(c.value, c.max), c.shown);
         GaugeBar* bar = GaugeBar::create("mainbar_gauge.png", "mainbar_value.png", c.value, c.max, nullptr);
         ASSERT_NE(bar, nullptr);
         ASSERT_NE(bar->getGauge(), nullptr);
