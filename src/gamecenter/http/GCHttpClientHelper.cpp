@@ -83,14 +83,18 @@ bool GCHttpClientHelper::parseData(engine::HttpResponse* response, int& code, Js
     std::string body;
     if (!takeBody(response, body)) return false;
     if (body.find("ret") == std::string::npos) {
-        engine::log("HTTP - ERROR WRONG RESULT : %d , %s", -1, body.c_str());
+        // The body is no frame and may carry anything (an error page with the request's fields):
+        // only its length is logged.
+        engine::log("HTTP - ERROR WRONG RESULT : %d , %s, %zu bytes", -1,
+                    response->getHttpRequest()->getUrl(), body.size());
         return false;
     }
     const size_t first = body.find(',');
     const size_t second = first == std::string::npos ? std::string::npos : body.find(',', first + 1);
     // A line without its two commas, or with fields too short for "ret=" and "data=", is no reply.
     if (second == std::string::npos || first < 4 || body.size() - (second + 1) < 5) {
-        engine::log("HTTP - ERROR BROKEN RESULT : %s", body.c_str());
+        engine::log("HTTP - ERROR BROKEN RESULT : %s, %zu bytes", response->getHttpRequest()->getUrl(),
+                    body.size());
         return false;
     }
     code = std::atoi(body.substr(4, first - 4).c_str());

@@ -82,6 +82,12 @@ LoopbackServer::Reply route(const LoopbackServer::Request& r) {
     if (r.path == "/nocommas") return {200, "ret=5 size=4 data=abcd"};
     if (r.path == "/shortfields") return {200, "ret,size=0,dat"};
     if (r.path == "/badsymbols") return {200, "ret=3,size=4,data=ab*!"};
+    // Bodies that are no frame, carrying secrets: an error page echoing the request and bare JSON
+    // (no "ret" in either), and a line with "ret" but without its commas.
+    if (r.path == "/errorpage")
+        return {200, "<html>session=SESS-hidden-7&payment_sign=PAY-hidden-8&amount=100</html>"};
+    if (r.path == "/barejson") return {200, "{\"access_token\":\"AT-hidden-9\",\"passwd\":\"PW-hidden-10\"}"};
+    if (r.path == "/brokensecret") return {200, "ret=1 {\"session\":\"SESS-hidden-11\"}"};
     if (r.path == "/photo") {
         Json::Value v;
         if (r.body.rfind("photo=", 0) != 0 || !engine::parseJson(r.body.substr(6), &v)) return {400, "bad"};
@@ -172,11 +178,11 @@ TEST_F(GCHttpClientHelperTest, RepliesOverLoopback) {
     } rows[] = {
         {"/ok", true, 7, "HTTP - RECV : "},
         {"/zero", false, 0, "HTTP - JSON Parse Error"},
-        {"/html", false, -99, "HTTP - ERROR WRONG RESULT : -1 , <html>"},
+        {"/html", false, -99, "/html, 33 bytes"},
         {"/empty", false, -99, "HTTP - ERROR EMPTY RESULT"},
         {"/fail", false, -99, "HTTP - NO SUCCEED : 500"},
-        {"/nocommas", false, -99, "HTTP - ERROR BROKEN RESULT : ret=5 size=4 data=abcd"},
-        {"/shortfields", false, -99, "HTTP - ERROR BROKEN RESULT"},
+        {"/nocommas", false, -99, "/nocommas, 22 bytes"},
+        {"/shortfields", false, -99, "/shortfields, 14 bytes"},
         {"/badsymbols", false, 3, "HTTP - JSON Parse Error"},
     };
     for (const Row& row : rows) {
@@ -241,6 +247,36 @@ TEST_F(GCHttpClientHelperTest, NoSecretReachesTheLog) {
     }
     EXPECT_TRUE(sendLine);
     EXPECT_TRUE(recvLine);
+}
+
+// A body that is no frame is logged by its length only: it may be anything the server or a gateway
+// between sent, the request's own fields among them.
+TEST_F(GCHttpClientHelperTest, ABodyThatIsNoFrameIsLoggedByItsLength) {
+    LoopbackServer server(route);
+    const struct {
+        const char* path;
+        const char* line;
+    } rows[] = {
+        {"/errorpage", "HTTP - ERROR WRONG RESULT : -1 , "},
+        {"/barejson", "HTTP - ERROR WRONG RESULT : -1 , "},
+        {"/brokensecret", "HTTP - ERROR BROKEN RESULT : "},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.path);
+        const std::string body = route({"POST", row.path, ""}).body;
+        engine::Journal::instance().clear("log");
+        const Result r = exchange(server.url(row.path), Json::Value(Json::objectValue));
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.code, -99);
+        const std::string want =
+            row.line + server.url(row.path) + ", " + std::to_string(body.size()) + " bytes";
+        bool found = false;
+        for (const std::string& line : engine::Journal::instance().lines("log")) {
+            EXPECT_EQ(line.find("-hidden-"), std::string::npos) << line;
+            found |= line == want;
+        }
+        EXPECT_TRUE(found) << want;
+    }
 }
 
 TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
