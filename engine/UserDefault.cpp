@@ -18,6 +18,66 @@ std::string UserDefault::getFilePath() const {
     return FileUtils::getInstance()->getWritablePath() + "UserDefault.json";
 }
 
+namespace {
+
+// Damaged files kept aside: ".corrupt", then ".corrupt.2" up to this number.
+constexpr int kCorruptCopies = 9;
+
+bool parseSettings(const std::string& text, Json::Value* out) {
+    return parseJson(text, out, nullptr, true, true) && out->isObject();
+}
+
+// The members of a damaged settings object that read whole before the damage: the object's
+// members, each up to the comma (or closing brace) that ends it at the top level, in file order
+// until the first that does not read.
+Json::Value membersBeforeDamage(const std::string& text) {
+    Json::Value kept(Json::objectValue);
+    size_t i = text.find_first_not_of(" \t\r\n");
+    if (i == std::string::npos || text[i] != '{') return kept;
+    size_t start = ++i;
+    int depth = 0;
+    bool inString = false;
+    for (; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\')
+                ++i;
+            else if (c == '"')
+                inString = false;
+            continue;
+        }
+        const bool closesObject = c == '}' && depth == 0;
+        if (c == '"') {
+            inString = true;
+        } else if (c == '{' || c == '[') {
+            ++depth;
+        } else if ((c == '}' || c == ']') && depth > 0) {
+            --depth;
+        } else if ((c == ',' && depth == 0) || closesObject) {
+            Json::Value member;
+            if (!parseSettings("{" + text.substr(start, i - start) + "}", &member) || member.size() != 1)
+                break;
+            const std::string key = member.getMemberNames().front();
+            kept[key] = member[key];
+            start = i + 1;
+            if (closesObject) break;
+        }
+    }
+    return kept;
+}
+
+// The first free name for a damaged copy, or "" when every one is taken.
+std::string corruptCopyPath(const std::string& path) {
+    auto* fu = FileUtils::getInstance();
+    for (int n = 1; n <= kCorruptCopies; ++n) {
+        const std::string aside = path + ".corrupt" + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (!fu->isFileExist(aside) && !fu->isDirectoryExist(aside)) return aside;
+    }
+    return "";
+}
+
+}  // namespace
+
 void UserDefault::load() {
     if (_loaded) return;
     _loaded = true;
@@ -27,12 +87,19 @@ void UserDefault::load() {
     if (!fu->isFileExist(path)) return;
     std::string text = fu->getStringFromFile(path);
     Json::Value root;
-    if (!parseJson(text, &root, nullptr, true, true) || !root.isObject()) {
-        logLevel(LogLevel::Error, "UserDefault: settings file %s is corrupt, starting afresh", path.c_str());
-        fu->renameFile(path, path + ".corrupt");
+    if (parseSettings(text, &root)) {
+        _values = root;
         return;
     }
-    _values = root;
+    _values = membersBeforeDamage(text);
+    // An earlier damaged copy is never overwritten: past the last name, or when the move fails, the
+    // file stays where it is until the next write replaces it.
+    const std::string aside = corruptCopyPath(path);
+    const bool moved = !aside.empty() && fu->renameFile(path, aside);
+    logLevel(LogLevel::Error,
+             "UserDefault: settings file %s is corrupt, keys kept from before the damage: %u, %s%s",
+             path.c_str(), _values.size(), moved ? "the file moved to " : "the file left in place",
+             moved ? aside.c_str() : "");
 }
 
 bool UserDefault::hasKey(const char* key) {

@@ -30,7 +30,9 @@ public:
     // byte, valid UTF-8 or not. False when the write failed (logged once until a write succeeds).
     bool flush();
 
-    // The file in the writable folder ("UserDefault.json").
+    // The file in the writable folder ("UserDefault.json"). A file that does not read keeps the
+    // settings that read whole before the damage and is moved aside to the first free name of
+    // ".corrupt", ".corrupt.2" ... ".corrupt.9", never over an earlier one.
     std::string getFilePath() const;
     // Forgets everything in memory; the next access reloads from the file (driver use).
     void reset();

@@ -3,7 +3,10 @@
 
 #include <climits>
 #include <cmath>
+#include <iterator>
 #include <limits>
+#include <string>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -61,17 +64,103 @@ TEST_F(StorageTest, NonFiniteNumbersRoundTripAndKeepTheOtherSettings) {
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(ud->getFilePath() + ".corrupt"));
 }
 
-TEST_F(StorageTest, CorruptSettingsFileIsReportedAndStartedAfresh) {
+TEST_F(StorageTest, CorruptSettingsFileIsReportedAndKeepsWhatReadBeforeTheDamage) {
     auto* fu = FileUtils::getInstance();
     auto* ud = UserDefault::getInstance();
     ASSERT_TRUE(fu->writeStringToFile("{\"user_id\": \"abc\", trunc", ud->getFilePath()));
     ud->reset();
-    EXPECT_EQ(ud->getStringForKey("user_id", "none"), "none");
+    EXPECT_EQ(ud->getStringForKey("user_id", "none"), "abc");
+    EXPECT_FALSE(ud->hasKey("trunc"));
     EXPECT_TRUE(TestDriver::journalContains("log", "corrupt"));
-    ud->setStringForKey("user_id", "new");
+    ud->setStringForKey("user_nick", "new");
     ASSERT_TRUE(ud->flush());
     ud->reset();
-    EXPECT_EQ(ud->getStringForKey("user_id"), "new");
+    EXPECT_EQ(ud->getStringForKey("user_id"), "abc");
+    EXPECT_EQ(ud->getStringForKey("user_nick"), "new");
+}
+
+// A file cut at any byte keeps every setting whose member ends (its comma) before the cut, with
+// its value as written, and no other.
+TEST_F(StorageTest, ASettingsFileCutAnywhereKeepsTheWholeSettingsBeforeTheCut) {
+    auto* fu = FileUtils::getInstance();
+    auto* ud = UserDefault::getInstance();
+    ud->setBoolForKey("a_shown", true);
+    ud->setIntegerForKey("b_count", 12345);
+    ud->setStringForKey("c_text", "quote \" and, comma {[");
+    ud->setDoubleForKey("d_ratio", std::numeric_limits<double>::infinity());
+    ud->setStringForKey("e_nick", "\xea\xb0\x80\xff");
+    ud->setIntegerForKey("f_last", -1);
+    ASSERT_TRUE(ud->flush());
+    const std::string whole = fu->getStringFromFile(ud->getFilePath());
+    ud->reset();
+    const std::vector<std::string> keys = {"a_shown", "b_count", "c_text", "d_ratio", "e_nick", "f_last"};
+    // Where each member ends: the comma before the next key, the closing brace after the last.
+    std::vector<size_t> ends;
+    for (size_t k = 0; k + 1 < keys.size(); ++k) {
+        const size_t next = whole.find("\"" + keys[k + 1] + "\"");
+        ASSERT_NE(next, std::string::npos);
+        ends.push_back(whole.rfind(',', next));
+    }
+    ends.push_back(whole.rfind('}'));
+    for (size_t cut = 0; cut < ends.back(); ++cut) {
+        SCOPED_TRACE("cut at " + std::to_string(cut));
+        ASSERT_TRUE(fu->writeStringToFile(whole.substr(0, cut), ud->getFilePath()));
+        fu->removeFile(ud->getFilePath() + ".corrupt");
+        ud->reset();
+        for (size_t k = 0; k < keys.size(); ++k)
+            EXPECT_EQ(ud->hasKey(keys[k].c_str()), cut > ends[k]) << keys[k];
+        // The kept ones read back as written.
+        const bool readBack[] = {
+            ud->getBoolForKey("a_shown"),
+            ud->getIntegerForKey("b_count") == 12345,
+            ud->getStringForKey("c_text") == "quote \" and, comma {[",
+            ud->getDoubleForKey("d_ratio") == std::numeric_limits<double>::infinity(),
+            ud->getStringForKey("e_nick") == "\xea\xb0\x80\xff",
+        };
+        for (size_t k = 0; k < std::size(readBack); ++k)
+            EXPECT_TRUE(cut <= ends[k] || readBack[k]) << keys[k];
+    }
+}
+
+// Damage after the first member stops the reading there: what follows is not trusted.
+TEST_F(StorageTest, SettingsAfterTheDamageAreNotKept) {
+    auto* fu = FileUtils::getInstance();
+    auto* ud = UserDefault::getInstance();
+    ASSERT_TRUE(fu->writeStringToFile("{\n \"a\" : {\"x\" : [1, 2]},\n \"b\" : tru,\n \"c\" : 3\n}",
+                                      ud->getFilePath()));
+    ud->reset();
+    EXPECT_TRUE(ud->hasKey("a"));
+    EXPECT_FALSE(ud->hasKey("b"));
+    EXPECT_FALSE(ud->hasKey("c"));
+}
+
+TEST_F(StorageTest, EachDamagedSettingsFileIsKeptAsideWithoutOverwritingAnEarlierOne) {
+    auto* fu = FileUtils::getInstance();
+    auto* ud = UserDefault::getInstance();
+    const std::string path = ud->getFilePath();
+    std::vector<std::string> asides = {path + ".corrupt"};
+    for (int n = 2; n <= 9; ++n) asides.push_back(path + ".corrupt." + std::to_string(n));
+    for (size_t k = 0; k < asides.size(); ++k) {
+        const std::string damaged = "{\"k\": " + std::to_string(k) + ", cut";
+        ASSERT_TRUE(fu->writeStringToFile(damaged, path));
+        ud->reset();
+        EXPECT_EQ(ud->getIntegerForKey("k", -1), static_cast<int>(k));
+        EXPECT_FALSE(fu->isFileExist(path));
+        for (size_t j = 0; j <= k; ++j)
+            EXPECT_EQ(fu->getStringFromFile(asides[j]), "{\"k\": " + std::to_string(j) + ", cut")
+                << asides[j];
+    }
+    // Every name taken: the earlier copies stay as they are, the damaged file waits for the next write.
+    ASSERT_TRUE(fu->writeStringToFile("{\"k\": 99, cut", path));
+    ud->reset();
+    EXPECT_EQ(ud->getIntegerForKey("k", -1), 99);
+    EXPECT_TRUE(TestDriver::journalContains("log", "left in place"));
+    for (size_t j = 0; j < asides.size(); ++j)
+        EXPECT_EQ(fu->getStringFromFile(asides[j]), "{\"k\": " + std::to_string(j) + ", cut") << asides[j];
+    ASSERT_TRUE(ud->flush());
+    ud->reset();
+    EXPECT_EQ(ud->getIntegerForKey("k", -1), 99);
+    EXPECT_FALSE(fu->isFileExist(path + ".corrupt.10"));
 }
 
 TEST_F(StorageTest, FlushToAnUnwritableFolderFails) {
