@@ -36,6 +36,9 @@ bool parseSeconds(const std::string& text, double* out) {
     return true;
 }
 
+// The longest wait, a day of virtual time: a longer one would hold the play for ever.
+constexpr double kMaxWaitSeconds = 24 * 60 * 60;
+
 // A screenshot name becomes part of a file name: letters, digits, '-' and '_' only.
 bool isFileName(const std::string& s) {
     if (s.empty()) return false;
@@ -59,6 +62,10 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
         step->kind = StepKind::Wait;
         if (!parseSeconds(rest, &step->seconds)) {
             *why = "wait wants virtual seconds >= 0";
+            return false;
+        }
+        if (step->seconds > kMaxWaitSeconds) {
+            *why = "wait wants at most a day (86400 virtual seconds)";
             return false;
         }
     } else if (verb == "tap") {

@@ -24,6 +24,7 @@ struct LineCase {
 const LineCase kLines[] = {
     {"wait 5", StepKind::Wait, false, 5},
     {"wait 0.5", StepKind::Wait, false, 0.5},
+    {"wait 86400", StepKind::Wait, false, 86400},
     {"  wait   300  # the fries", StepKind::Wait, false, 300},
     {"tap share_btn_skip", StepKind::Tap, false, 0, "share_btn_skip"},
     {"?tap share_btn_skip", StepKind::Tap, true, 0, "share_btn_skip"},
@@ -84,6 +85,9 @@ const BadCase kBad[] = {
     {"wait -1", "line 1: wait wants virtual seconds >= 0"},
     {"wait 5s", "line 1: wait wants virtual seconds >= 0"},
     {"wait nan", "line 1: wait wants virtual seconds >= 0"},
+    {"wait 1e308", "line 1: wait wants at most a day (86400 virtual seconds)"},
+    {"wait 1\nwait 86400.001", "line 2: wait wants at most a day (86400 virtual seconds)"},
+    {"wait 1e400", "line 1: wait wants virtual seconds >= 0"},
     {"# a\ntap", "line 2: tap wants one node name"},
     {"tap two words", "line 1: tap wants one node name"},
     {"tap object", "line 1: tap object wants an object number"},
