@@ -8,7 +8,6 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <string>
@@ -107,6 +106,25 @@ bool parseTap(const char* text, ScriptedInput& in) {
     return true;
 }
 
+#ifndef GAME_NO_TEST_SERVER
+// The whole file, or false with the system's reason (a folder, no permission, a read error).
+bool readWholeFile(const std::string& path, std::string* text, std::string* why) {
+    FILE* f = std::fopen(path.c_str(), "rb");
+    if (!f) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    char buf[64 * 1024];
+    size_t n;
+    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
+    const bool failed = std::ferror(f) != 0;
+    const int error = errno;
+    std::fclose(f);
+    if (failed) *why = error ? std::strerror(error) : "read error";
+    return !failed;
+}
+#endif
+
 bool parseKey(const char* text, ScriptedInput& in) {
     int code = 0;
     long f = 0;
@@ -201,12 +219,12 @@ int main(int argc, char** argv) {
     std::string tempWritable;
     if (playing) {
         if (playFile.empty()) playFile = std::string(GAME_RES_DIR) + "/play/main_road.txt";
-        std::ifstream in(playFile, std::ios::binary);
-        if (!in) {
-            std::fprintf(stderr, "gamehost: cannot read the play script %s\n", playFile.c_str());
+        std::string text, why;
+        if (!readWholeFile(playFile, &text, &why)) {
+            std::fprintf(stderr, "gamehost: cannot read the play script %s: %s\n", playFile.c_str(),
+                         why.c_str());
             return 2;
         }
-        std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         std::vector<play::Step> steps;
         std::string error;
         if (!play::parseScript(text, &steps, &error)) {

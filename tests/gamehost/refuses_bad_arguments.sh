@@ -45,7 +45,9 @@ for entry in "${scripts[@]}"; do
     expect_refused "${entry##*|}" --frames 1 --host-script "$WORK/script$k.json"
 done
 expect_refused "larger than" --frames 1 --host-script /dev/zero
-expect_refused "cannot read the play script" --play "$WORK/no_such_script.txt"
+expect_refused "cannot read the play script $WORK/no_such_script.txt: No such file or directory" \
+    --play "$WORK/no_such_script.txt"
+expect_refused "cannot read the play script $WORK: Is a directory" --play "$WORK"
 expect_refused "--shots goes with --play" --shots "$WORK/shots"
 
 [ "$failures" -eq 0 ] && echo "all refused"
