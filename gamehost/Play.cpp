@@ -394,8 +394,9 @@ void PlayRunner::frame(long frame, double dt) {
 
 void PlayRunner::finish(long frames) {
     Json::Value s(Json::objectValue);
-    s["result"] = _failed ? "failed" : "done";
+    s["result"] = _failed ? "failed" : !_interruptedBy.empty() ? "interrupted" : "done";
     if (_failed) s["failure"] = _failure;
+    if (!_interruptedBy.empty()) s["interrupted_by"] = _interruptedBy;
     s["steps"] = static_cast<Json::UInt64>(_steps.size());
     // The line of the step reached: the failed or unfinished one, else the last.
     int reached = 0;

@@ -20,6 +20,8 @@ public:
     bool isDone() const { return _done; }
     // 0 when every step ran, 1 when one failed.
     int exitCode() const { return _failed ? 1 : 0; }
+    // The play was cut short by the signal of that name (the summary says so).
+    void interrupt(const std::string& signal) { _interruptedBy = signal; }
     // Prints the summary and writes summary.json into the shots folder (when one is given).
     void finish(long frames);
 
@@ -43,6 +45,7 @@ private:
     bool _done = false;
     bool _failed = false;
     std::string _failure;
+    std::string _interruptedBy;
     long _readyFrame = -1;
     double _readyWall = -1;
     Json::Value _readyPlayer;

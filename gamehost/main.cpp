@@ -3,6 +3,7 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -122,6 +123,32 @@ bool readWholeFile(const std::string& path, std::string* text, std::string* why)
     std::fclose(f);
     if (failed) *why = error ? std::strerror(error) : "read error";
     return !failed;
+}
+
+// The signal that asked the run to end (SIGTERM or SIGINT), 0 while none has.
+volatile std::sig_atomic_t g_stopSignal = 0;
+
+void onStopSignal(int signal) {
+    g_stopSignal = signal;
+}
+
+const char* signalName(int signal) {
+    return signal == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
+// The frame loop ends at the next frame on SIGTERM or SIGINT; a second one ends the process. A
+// signal the program was started ignoring stays ignored.
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    // Restarted: a read or wait of another thread goes on as if nothing had come.
+    action.sa_flags = SA_RESETHAND | SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
 }
 #endif
 
@@ -251,6 +278,9 @@ int main(int argc, char** argv) {
         }
         Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
+        // A signal ends the play at the next frame, so the summary is written and the temporary
+        // folder removed.
+        catchStopSignals();
     } else if (!shotsDir.empty()) {
         std::fprintf(stderr, "gamehost: --shots goes with --play\n");
         return 2;
@@ -327,8 +357,19 @@ int main(int argc, char** argv) {
     // recounting its objects and finding its door, a list laying out its rows) must still happen
     // every frame, as on a device: the scene is visited onto a one-pixel image.
     Renderer unseen(1, 1, AffineTransform::IDENTITY);
+#ifndef GAME_NO_TEST_SERVER
+    int stopSignal = 0;  // the signal that ended the play before its last step
+#endif
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
 #ifndef GAME_NO_TEST_SERVER
+        if (play && g_stopSignal) {
+            // After the last step (a window handed to the player) the play is over already.
+            if (!play->isDone()) {
+                stopSignal = g_stopSignal;
+                play->interrupt(signalName(stopSignal));
+            }
+            break;
+        }
         if (play) {
             play->frame(i, director->getAnimationInterval());
             if (play->isDone() && !windowed) break;
@@ -355,7 +396,11 @@ int main(int argc, char** argv) {
     if (play) {
         play->finish(static_cast<long>(director->getTotalFrames()));
         int code = play->exitCode();
-        if (code == 0 && !play->isDone()) {
+        // Ended by a signal: the shell's code for it, 128 + its number.
+        if (stopSignal) {
+            std::fprintf(stderr, "gamehost: the play was stopped by %s\n", signalName(stopSignal));
+            code = 128 + stopSignal;
+        } else if (code == 0 && !play->isDone()) {
             std::fprintf(stderr, "gamehost: the play ended before its last step\n");
             code = 1;
         }
