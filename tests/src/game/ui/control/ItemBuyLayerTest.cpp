@@ -11,6 +11,7 @@
 #include "game/manager/InvenItemManager.h"
 #include "game/ui/control/ItemBuyLayer.h"
 #include "game/ui/popup/BasePopupLayer.h"
+#include "support/Retained.h"
 
 using namespace engine;
 
@@ -88,10 +89,12 @@ TEST_F(ItemBuyLayerTest, AcceptedBuyPaysAddsUnitsTimesPiecesAndCloses) {
     items()->setNum(kRibbon, 0, 7);
     ItemBuyLayer* w = open(kTenRibbons);
     choose(w, 3);
+    Retained<ItemBuyLayer> keep(w);  // the reply closes it
+    server->hold();                  // the reply may not come within the tap's frames
     tap(w->getConfirmItem());
     EXPECT_EQ(sounds(37), 1);
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 30000);  // nothing paid before the reply
-    w->retain();
+    server->release();
     pump();
     ASSERT_EQ(bodies("13_product_buy.php").size(), 1u);
     const Json::Value body = bodies("13_product_buy.php")[0];
@@ -104,7 +107,6 @@ TEST_F(ItemBuyLayerTest, AcceptedBuyPaysAddsUnitsTimesPiecesAndCloses) {
     EXPECT_EQ(w->getParent(), nullptr);  // removed in the reply's frame, no closing animation
     // An item product brings no analytics event of its own.
     EXPECT_TRUE(host::ScriptedHost::callsTo(host::classes::kIgaw, "retention").empty());
-    w->release();
 }
 
 TEST_F(ItemBuyLayerTest, RefusedOrMissingResultChangesNothing) {
@@ -136,14 +138,13 @@ TEST_F(ItemBuyLayerTest, SinglePieceProductAt150GoldTimesThree) {
     EXPECT_EQ(w->getMax(), 99);
     choose(w, 3);
     EXPECT_EQ(barText(w->getCostBar()), "450");
+    Retained<ItemBuyLayer> keep(w);  // the reply, which may come within the tap's frames, closes it
     tap(w->getConfirmItem());
-    w->retain();
     pump();
     EXPECT_EQ(popupsShown(22), 0);
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 0);
     EXPECT_EQ(items()->getNum(kTicket, 0), 3);
     EXPECT_EQ(w->getParent(), nullptr);
-    w->release();
 }
 
 TEST_F(ItemBuyLayerTest, ItemPriceLackShowsTheItemBox) {
