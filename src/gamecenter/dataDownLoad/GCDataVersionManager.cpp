@@ -1,5 +1,6 @@
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
 
+#include <cstdint>
 #include <cstdlib>
 
 #include "adaptor/GameAdaptor.h"
@@ -136,7 +137,8 @@ bool GCDataVersionManager::init(engine::Node* parentNode, const Json::Value& rep
 }
 
 bool GCDataVersionManager::checkMemorySize(int size) {
-    if (size <= static_cast<int>(MyDevice::getInstance()->getAvailableMemory())) return false;
+    // The host reports bytes in 64 bits: several gigabytes do not fit an int.
+    if (static_cast<int64_t>(size) <= MyDevice::getInstance()->getAvailableMemory()) return false;
     GCPopUp* popup = GCPopUp::create(clientText(7), [this] { exitGame(); });
     if (popup) {
         popup->removeKeyBackManager();

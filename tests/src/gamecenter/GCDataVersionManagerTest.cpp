@@ -255,6 +255,22 @@ TEST_F(DownloadScreenTest, MemoryEqualToTheSizeIsEnoughAndAboveItOnlyLeavesTheGa
     EXPECT_EQ(login->dataVersionCompletions(), 0);
 }
 
+// The host reports free memory in 64 bits: several gigabytes are enough for a small download.
+TEST_F(DownloadScreenTest, GigabytesFreeAreEnoughForASmallDownload) {
+    edition::set(edition::Korea);
+    const long long gib = 1024LL * 1024 * 1024;
+    for (long long free : {3 * gib, 4 * gib, 8 * gib, 8 * gib + 999}) {
+        ScriptedHost::availableMemory(free);
+        open(reply("3", "1000"));
+        EXPECT_FALSE(popupSays(7)) << free;
+        EXPECT_TRUE(popupSays(8)) << free << ": the question";
+        screen->removeFromParent();
+    }
+    ScriptedHost::availableMemory(999);
+    open(reply("3", "1000"));
+    EXPECT_TRUE(popupSays(7));
+}
+
 TEST_F(DownloadScreenTest, TheQuestionComesFirstExceptGlobalOnNetworkOne) {
     struct Case {
         edition::Type edition;
