@@ -57,6 +57,15 @@ std::string DownFileUtils::getUiPath(const std::string& name) {
 }
 
 bool isSafeRelativePath(const std::string& path) {
-    return !path.empty() && path.find('\\') == std::string::npos && path.find('\0') == std::string::npos &&
+    // Only "." and empty parts name the folder itself.
+    bool namesChild = false;
+    size_t start = 0;
+    while (start < path.size() && !namesChild) {
+        size_t end = path.find('/', start);
+        if (end == std::string::npos) end = path.size();
+        namesChild = end - start > 1 || (end - start == 1 && path[start] != '.');
+        start = end + 1;
+    }
+    return namesChild && path.find('\\') == std::string::npos && path.find('\0') == std::string::npos &&
            engine::isSafeZipEntryName(path);
 }

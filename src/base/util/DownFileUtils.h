@@ -6,8 +6,9 @@
 
 #include "engine/Singleton.h"
 
-// True when a relative path stays inside the folder it is joined to: not empty, not absolute, no
-// drive letter, no ".." part, no backslash and no NUL.
+// True when a relative path names something inside the folder it is joined to: not empty, not only
+// "." and empty parts (the folder itself), not absolute, no drive letter, no ".." part, no backslash
+// and no NUL.
 bool isSafeRelativePath(const std::string& path);
 
 class DownFileUtils : public engine::Singleton<DownFileUtils> {

@@ -422,13 +422,21 @@ TEST_F(DownloadScreenTest, RefusedFoldersAndAddressesTakeTheFailurePath) {
     const std::string outside = w + "keep/";
     engine::FileUtils::getInstance()->createDirectory(outside);
     std::ofstream(outside + "precious.txt") << "x";
+    // Another package installed before, with the version list: a refused folder leaves both.
+    publish({{30, "other", 9, "/other.zip", "gm/other/"}});
+    open(reply("2"));
+    run();
+    ASSERT_EQ(login->dataVersionCompletions(), 1);
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(w + "files/gm/other/package_30.txt"));
+    ASSERT_TRUE(engine::FileUtils::getInstance()->isFileExist(w + "files/downLoadDb/DataVersionDb"));
     struct Case {
         const char* folder;
         const char* path;
     } cases[] = {
-        {"../keep/", "/bad.zip"}, {"/abs/", "/bad.zip"}, {"", "/bad.zip"},
-        {"a\\b/", "/bad.zip"},    {"C:/x/", "/bad.zip"}, {"gm/../../keep/", "/bad.zip"},
-        {"gm/ok/", "/bad.tar"},
+        {"../keep/", "/bad.zip"}, {"/abs/", "/bad.zip"},  {"", "/bad.zip"},
+        {"a\\b/", "/bad.zip"},    {"C:/x/", "/bad.zip"},  {"gm/../../keep/", "/bad.zip"},
+        {"gm/ok/", "/bad.tar"},   {".", "/dot.zip"},      {"./", "/dotslash.zip"},
+        {"././/", "/dots.zip"},   {"//", "/slashes.zip"},
     };
     for (const Case& c : cases) {
         publish({{1, "data", 4, c.path, c.folder}});
@@ -438,7 +446,11 @@ TEST_F(DownloadScreenTest, RefusedFoldersAndAddressesTakeTheFailurePath) {
         EXPECT_TRUE(popupSays(15)) << c.folder << " " << c.path;
         EXPECT_EQ(fetched(c.path), 0u) << c.folder << " " << c.path;
         EXPECT_EQ(store()->getIntegerForKey("ver_1"), 0);
-        EXPECT_EQ(login->dataVersionCompletions(), 0);
+        EXPECT_EQ(login->dataVersionCompletions(), 1);
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(w + "files/gm/other/package_30.txt"))
+            << c.folder;
+        EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(w + "files/downLoadDb/DataVersionDb"))
+            << c.folder;
         screen->removeFromParent();
     }
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(outside + "precious.txt"));
@@ -451,7 +463,7 @@ TEST_F(DownloadScreenTest, RefusedFoldersAndAddressesTakeTheFailurePath) {
     EXPECT_TRUE(popupSays(15));
     EXPECT_EQ(fetched("/list.php"), 0u);
     EXPECT_EQ(store()->getIntegerForKey("downLoadKey", -1), 0);
-    EXPECT_EQ(login->dataVersionCompletions(), 0);
+    EXPECT_EQ(login->dataVersionCompletions(), 1);
     // Its button restarts the login: a new scene.
     popup()->clickOk(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
     TestDriver::step(2);

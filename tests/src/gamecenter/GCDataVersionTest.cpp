@@ -170,6 +170,13 @@ TEST(SafeRelativePath, Folders) {
         {std::string("a\0b/", 4), false},
         {"C:/x/", false},
         {"\\x/", false},
+        {".", false},
+        {"./", false},
+        {"././/", false},
+        {".//.", false},
+        {"./gm/", true},
+        {"gm/./db/", true},
+        {".gm/", true},
     };
     for (const Case& c : cases) EXPECT_EQ(isSafeRelativePath(c.path), c.ok) << c.path;
 }
