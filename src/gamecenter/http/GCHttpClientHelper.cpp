@@ -146,6 +146,6 @@ void GCHttpClientHelper::getPhoto(const std::string& url, const Callback& callba
 bool GCHttpClientHelper::parseGetPhoto(engine::HttpResponse* response, std::string& bytes) {
     if (!response || !response->isSucceed()) return false;
     const std::vector<char>* data = response->getResponseData();
-    bytes.append(data->begin(), data->end());
+    bytes.assign(data->begin(), data->end());
     return true;
 }

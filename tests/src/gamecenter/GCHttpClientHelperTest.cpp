@@ -304,13 +304,13 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
     ASSERT_FALSE(server.requests().empty());
     EXPECT_EQ(server.requests().back().body, "photo={\"photo_data\":\"()8=\",\"photo_name\":\"me.png\"}\n");
 
-    // A fetched body is appended to the bytes held before.
+    // A fetched body replaces the bytes held before, an empty one included; a failure leaves them.
     struct Fetch {
         std::string path;
         bool ok;
         std::string bytes;
-    } fetches[] = {{"/pic", true, "old" + std::string("\x89PNG\r\n\x1a\n\0\1", 10)},
-                   {"/nopic", true, "old"},
+    } fetches[] = {{"/pic", true, std::string("\x89PNG\r\n\x1a\n\0\1", 10)},
+                   {"/nopic", true, ""},
                    {"/fail", false, "old"}};
     for (const Fetch& f : fetches) {
         std::string bytes = "old", tag;
