@@ -294,9 +294,10 @@ void GachaGameBody<Screen, Shop, Card>::setState(int state) {
                 _shuffleArmature->setVisible(true);
                 _shuffleArmature->animationPlay("anim_start", -1, -1);
             } else {
-                // Without the shuffle the cards are dealt at once.
+                // Without the shuffle the cards are dealt at once; state 3's entry replaces this one.
                 showCards();
                 setState(3);
+                return;
             }
             break;
         case 3:
@@ -307,8 +308,12 @@ void GachaGameBody<Screen, Shop, Card>::setState(int state) {
                 _shuffleArmature->getAnimation()->stop();
                 _shuffleArmature->setVisible(false);
             }
-            // No prize dealt: no card will report, so the result comes at once.
-            if (_cards.empty()) setState(4);
+            // No prize dealt: no card will report, so the result comes at once and its entry
+            // replaces this one.
+            if (_cards.empty()) {
+                setState(4);
+                return;
+            }
             break;
         case 4:
             _dimLayer->setVisible(true);

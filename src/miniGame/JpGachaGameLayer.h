@@ -46,6 +46,8 @@ public:
     void buy() { static_cast<Screen*>(this)->sendDataBuy(); }
 
     int getState() const { return _state; }
+    // Shows the state's menus, then tells the screen it was entered; a state change made inside the
+    // entry ends it, so only the last state is reported.
     void setState(int state);
     CostInfo getCostInfo(int no, int buyType) const;
 

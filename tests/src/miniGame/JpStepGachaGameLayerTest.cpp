@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 
@@ -13,6 +14,7 @@
 #include "base/util/Edition.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
 #include "engine/text/Label.h"
@@ -176,6 +178,46 @@ TEST_F(JpStepGachaGameLayerTest, ANextStepWithoutARowOffersNoRetry) {
         game->clickOk(nullptr);
         pressTopBox();
         EXPECT_EQ(game->getState(), 1) << next;
+        game->removeFromParent();
+        engine::TestDriver::advance(0.5f);
+    }
+}
+
+// A state change made inside a state's entry ends that entry: the label belongs to the state the
+// draw ends in, with or without the shuffle and with or without a prize dealt.
+TEST_F(JpStepGachaGameLayerTest, TheLabelNamesTheStateTheDrawEndsIn) {
+    struct Case {
+        bool shuffle;
+        int cards;
+        int state;
+        const char* label;
+    } cases[] = {
+        // Without the shuffle first: a present one stays in the armature cache after its screen.
+        {false, 10, 3, "NOW:10회 뽑기 할인"},
+        {false, 0, 4, "NEXT:10회 뽑기 + 단축권"},
+        {true, 10, 3, "NOW:10회 뽑기 할인"},
+        {true, 0, 4, "NEXT:10회 뽑기 + 단축권"},
+    };
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string folder = files->getWritablePath() + "files/gm/code_fix/jpgacha/jpgacha_anim/";
+    ASSERT_TRUE(files->createDirectory(folder));
+    for (const Case& c : cases) {
+        const std::string where = (c.shuffle ? "shuffle " : "no shuffle ") + std::to_string(c.cards);
+        // A downloaded copy without armature data takes the packaged one's place.
+        if (c.shuffle) {
+            files->removeFile(folder + "Shuffle.ExportJson");
+        } else {
+            std::ofstream(folder + "Shuffle.ExportJson") << "{}";
+        }
+        plays = {playReply(R"("next_step":"2",)", c.cards)};
+        played = 0;
+        JpStepGachaGameLayer* game = open();
+        ASSERT_EQ(game->getShuffleArmature() != nullptr, c.shuffle) << where;
+        buyFromShop(game);
+        if (c.shuffle) engine::TestDriver::advance(1.6f);
+        EXPECT_EQ(game->getState(), c.state) << where;
+        EXPECT_EQ(game->getStepLabel()->getString(), c.label) << where;
+        EXPECT_EQ(game->getResultMenu()->isVisible(), c.state == 4) << where;
         game->removeFromParent();
         engine::TestDriver::advance(0.5f);
     }
