@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 
+#include "base/util/Countdown.h"
 #include "engine/Node.h"
 
 class FranChiseCountdown {
@@ -26,9 +27,7 @@ public:
         owner->schedule([this](float dt) { step(dt); }, 1.0f, key);
     }
     void step(float dt) {
-        left -= dt;
-        // A step's time is summed from frame times and may fall a hair short of the second.
-        if (left < kSlack) left = 0;
+        left = countdownLeft(left, dt);
         if (show) show(left);
         if (left > 0) return;
         stop();
@@ -42,8 +41,6 @@ public:
     void set(float seconds) { left = seconds; }
 
 private:
-    static constexpr float kSlack = 0.001f;
-
     std::string key;
     engine::Node* owner = nullptr;
     Show show;

@@ -7,6 +7,7 @@
 
 #include "adaptor/GameAdaptor.h"
 #include "base/ui/ArmatureEx.h"
+#include "base/util/Countdown.h"
 #include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
@@ -45,9 +46,6 @@ using engine::Vec2;
 using engine::extension::ControlButton;
 
 namespace {
-
-// What the scheduler's summed frame times leave of a whole count of seconds.
-constexpr float kRoundingLeft = 1e-3f;
 
 const char kConfirmSound[] = "gamecenter/sound/fx_ui_button_06_confirm.ogg";
 const char kMusic[] = "gamecenter/sound/bgm_minigame_01.ogg";
@@ -413,8 +411,7 @@ void LotteryGame::startCoolTime(float seconds) {
 }
 
 void LotteryGame::coolTimeStep(float dt) {
-    _coolTimeRemain = std::max(_coolTimeRemain - dt, 0.0f);
-    if (_coolTimeRemain < kRoundingLeft) _coolTimeRemain = 0;
+    _coolTimeRemain = countdownLeft(_coolTimeRemain, dt);
     std::string caption;
     const double whole = std::min(static_cast<double>(_coolTimeRemain), static_cast<double>(INT_MAX));
     GCCommonUtil::splitRemainTimeData(static_cast<int>(whole), caption);
@@ -606,8 +603,7 @@ void LotteryGame::stopPollingTime() {
 }
 
 void LotteryGame::pollingTimeStep(float dt) {
-    _pollingRemain = std::max(_pollingRemain - dt, 0.0f);
-    if (_pollingRemain < kRoundingLeft) _pollingRemain = 0;
+    _pollingRemain = countdownLeft(_pollingRemain, dt);
     if (_pollingRemain <= 0) {
         unschedule("polling");
         startPolling();

@@ -28,12 +28,6 @@ void stopCountdown(engine::Node* node, const std::string& key) {
     if (node) node->unschedule(key);
 }
 
-float countDown(float left, float elapsed) {
-    // The scheduler's steps do not add up exactly; a thousandth left is none.
-    const float rest = left - elapsed;
-    return rest < 0.001f ? 0.0f : rest;
-}
-
 void playSound() {
     SoundManager::getInstance()->playSoundByNo(kSound, false);
 }

@@ -30,8 +30,6 @@ bool initPopupFrame(PopupLayer* popup, const std::string& title, bool closable);
 // same key replaces the old step.
 void startCountdown(engine::Node* node, const std::string& key, const std::function<void(float)>& step);
 void stopCountdown(engine::Node* node, const std::string& key);
-// The time left after `elapsed`; below a thousandth it is 0.
-float countDown(float left, float elapsed);
 
 void playSound();
 // The full path of the event folder's wish armature file.

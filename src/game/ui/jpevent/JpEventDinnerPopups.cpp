@@ -2,6 +2,7 @@
 
 #include "adaptor/GameCenterAdaptor.h"
 #include "base/ui/UserPhoto.h"
+#include "base/util/Countdown.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
@@ -269,7 +270,7 @@ void JpEventDinnerHelpSendCoolTimeLimitLayer::centreOk() {
 }
 
 void JpEventDinnerHelpSendCoolTimeLimitLayer::remainTimeStep(float dt) {
-    _remainTime = dinner::countDown(_remainTime, dt);
+    _remainTime = countdownLeft(_remainTime, dt);
     if (_remainTimeLabel) _remainTimeLabel->setString(getRemainTimeString(static_cast<int>(_remainTime)));
     if (_remainTime > 0) return;
     dinner::stopCountdown(this, kCoolTimeKey);

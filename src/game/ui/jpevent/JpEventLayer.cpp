@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 
+#include "base/util/Countdown.h"
 #include "base/util/NodeHelper.h"
 #include "db/JpEventRecords.h"
 #include "engine/2d/Menu.h"
@@ -167,7 +168,7 @@ void JpEventLayer::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
 }
 
 void JpEventLayer::remainTimeStep(float dt) {
-    _remainTime = std::max(0.0f, _remainTime - dt);
+    _remainTime = countdownLeft(_remainTime, dt);
     if (_remainTime > 0) return;
     unschedule(kCountdownKey);
     timeOver();

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "base/util/Countdown.h"
 #include "base/util/JsonValue.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
@@ -311,7 +312,7 @@ void Sub::setGuestState(int state) {
 }
 
 void Sub::guestStep(float dt) {
-    _guestTime = dinner::countDown(_guestTime, dt);
+    _guestTime = countdownLeft(_guestTime, dt);
     if (_guestTimeLabel) _guestTimeLabel->setString(dinner::remainText(_guestTime, false));
     if (_guestTime <= 0) setGuestState(2);
 }
@@ -360,7 +361,7 @@ void Sub::setHelpSendEnableTime(long time) {
 }
 
 void Sub::helpSendCoolTimeStep(float dt) {
-    _helpSendCoolTime = dinner::countDown(_helpSendCoolTime, dt);
+    _helpSendCoolTime = countdownLeft(_helpSendCoolTime, dt);
     if (_coolTimeLabel) _coolTimeLabel->setString(dinner::remainText(_helpSendCoolTime, true));
     if (_helpSendCoolTime <= 0) setHelpSendEnableTime(0);
 }

@@ -1,5 +1,6 @@
 #include "game/ui/main/EventsBar.h"
 
+#include "base/util/Countdown.h"
 #include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -14,7 +15,6 @@ namespace {
 const char* const kStepKey = "EventsBarItem::step";
 const char* const kNextKey = "EventsBar::nextStep";
 const float kTurnSeconds = 3.0f;
-const float kStepSlack = 0.001f;
 // Kept by the item and only shown or hidden: top right at the item's top-right corner.
 const NewMark::Style kItemMark{"share_mark_new.png", 1000, 1, Vec2(1, 1), Vec2(0, 0)};
 }  // namespace
@@ -65,9 +65,8 @@ bool EventsBarItem::init(Node* normalImage, const ccMenuCallback& callback, long
 }
 
 void EventsBarItem::step(float dt) {
-    _remaining -= dt;
-    // The scheduler fires a hair before the whole second; that hair does not keep the item a step longer.
-    if (_remaining > kStepSlack) return;
+    _remaining = countdownLeft(_remaining, dt);
+    if (_remaining > 0) return;
     unschedule(kStepKey);
     if (!_delegate) return;
     // The bar drops the item from its list; the pool keeps it until this step has returned.

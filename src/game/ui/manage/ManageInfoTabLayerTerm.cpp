@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/util/Countdown.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/JsonValue.h"
 #include "common/DownDic.h"
@@ -154,8 +155,7 @@ void ManageInfoTabLayerTermListItem::onExit() {
 }
 
 void ManageInfoTabLayerTermListItem::remainTimeStep(float dt) {
-    _remainTime -= dt;
-    if (_remainTime <= 0) _remainTime = 0;
+    _remainTime = countdownLeft(_remainTime, dt);
     showTime();
     if (_remainTime <= 0) {
         expire();

@@ -8,6 +8,7 @@
 
 #include "app/SceneManager.h"
 #include "base/ui/UserPhoto.h"
+#include "base/util/Countdown.h"
 #include "base/util/JsonValue.h"
 #include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
@@ -175,7 +176,7 @@ void DeviceConnectCodeCreatePopupLayerGl::setRemainTimeLabel(float seconds) {
 }
 
 void DeviceConnectCodeCreatePopupLayerGl::remainTimeStep(float dt) {
-    _remainTime = std::max(0.0f, _remainTime - dt);
+    _remainTime = countdownLeft(_remainTime, dt);
     setRemainTimeLabel(_remainTime);
     if (_remainTime > 0) return;
     unschedule(kCountdownKey);

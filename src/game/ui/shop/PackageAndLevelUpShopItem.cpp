@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/util/Countdown.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Random.h"
 #include "engine/text/Label.h"
@@ -64,7 +65,7 @@ void PackageAndLevelUpShopItem::setRemainTimeLabel(float seconds) {
 }
 
 void PackageAndLevelUpShopItem::remainTimeStep(float dt) {
-    _remainTime = std::max(0.0f, _remainTime - dt);
+    _remainTime = countdownLeft(_remainTime, dt);
     setRemainTimeLabel(_remainTime);
     if (_remainTime > 0) return;
     unschedule(kRemainTimeKey);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/util/Countdown.h"
 #include "base/util/DayText.h"
 #include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
@@ -95,7 +96,7 @@ bool PackageShopLayerBeginner::init(int beginnerTime, bool forced) {
 }
 
 void PackageShopLayerBeginner::remainTimeStep(float dt) {
-    _remainTime = std::max(0.0f, _remainTime - dt);
+    _remainTime = countdownLeft(_remainTime, dt);
     std::string left;
     GCCommonUtil::splitRemainTimeData(static_cast<int>(_remainTime), left);
     if (_timeLabel)

@@ -1,5 +1,6 @@
 #include "game/ui/shop/PopupShopLayer.h"
 
+#include "base/util/Countdown.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
@@ -174,8 +175,7 @@ bool PopupShopLayerLevelUp::init(int level, long endTime) {
 }
 
 void PopupShopLayerLevelUp::remainTimeStep(float dt) {
-    _remainTime -= dt;
-    if (_remainTime <= 0) _remainTime = 0;
+    _remainTime = countdownLeft(_remainTime, dt);
     _timeLabel->setString(getRemainTimeString(static_cast<int>(_remainTime)));
     if (_remainTime <= 0) unschedule(kTimeKey);
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "base/util/Countdown.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -183,7 +184,7 @@ void ShopCellState::stopCountdown() {
 }
 
 void ShopCellState::rebuyStep(float dt) {
-    _rebuyRemain = std::max(0.0f, _rebuyRemain - dt);
+    _rebuyRemain = countdownLeft(_rebuyRemain, dt);
     showRebuyRemain();
     if (_rebuyRemain > 0) return;
     stopCountdown();

@@ -215,6 +215,27 @@ TEST_F(JpEventLayerTest, TheCountdownSwapsTheBannerOnceAtTheEnd) {
     EXPECT_EQ(w->timeOvers, 1) << "stopped";
 }
 
+// At 60 frames a second each one-second step is summed from 1/60 s frames and falls a hair short of
+// the second: the end still comes with the step that reaches it.
+TEST_F(JpEventLayerTest, TheCountdownEndsOnItsStepAtSixtyFramesASecond) {
+    for (long seconds : {1L, 3L, 10L}) {
+        // The fixed clock moves with the frames.
+        engine::Clock::setFixed(kNow);
+        manager()->removeJpEventByNo(1);
+        hold(1, seconds);
+        TwoTabWindow* w = TwoTabWindow::create(1);
+        ASSERT_NE(w, nullptr) << seconds;
+        scene->addChild(w);
+        TestDriver::step(static_cast<int>(seconds) * 60 - 1, 1.0f / 60);
+        EXPECT_EQ(w->timeOvers, 0) << seconds << " s: a frame before the last step";
+        TestDriver::step(1, 1.0f / 60);
+        EXPECT_EQ(w->timeOvers, 1) << seconds << " s: the last step";
+        EXPECT_EQ(w->getRemainTime(), 0.0f) << seconds;
+        EXPECT_FALSE(w->isScheduled("JpEventLayer::remainTimeStep")) << seconds;
+        w->removeFromParent();
+    }
+}
+
 TEST_F(JpEventLayerTest, AWindowOpenedAfterTheEndShowsTheEndBannerWithoutCountdownOrStory) {
     manager()->addJpEvent(JpEvent::create(1, kNow - 100, kNow - 10, kNow + 100, false));
     TwoTabWindow* w = open(1);
