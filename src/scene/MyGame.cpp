@@ -73,7 +73,10 @@ MyGame::MyGame() {
 }
 
 MyGame::~MyGame() {
-    AreaManager::getInstance()->detach(this);
+    AreaManager* areas = AreaManager::getInstance();
+    areas->detach(this);
+    // The areas go with the scene: none stays listed or current.
+    for (Area* area : _areas) areas->forget(area);
     GameManager::getInstance()->detachAreaTouched(this);
     InvenItemManager::getInstance()->detach(this);
     PlayerUser::getInstance()->detachAlba(this);

@@ -29,6 +29,11 @@ void AreaManager::removeArea(Area* area) {
     if (it != _areas.end()) _areas.erase(it);
 }
 
+void AreaManager::forget(Area* area) {
+    _areas.erase(std::remove(_areas.begin(), _areas.end(), area), _areas.end());
+    if (_currArea == area) _currArea = nullptr;
+}
+
 void AreaManager::modifyArea(Area* area) {
     notifyModify(area);
 }

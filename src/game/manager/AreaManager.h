@@ -1,5 +1,6 @@
 // The areas of the shop on screen, which one is current, and counts summed over them. The areas are
-// neither owned nor retained: the scene that built them keeps them alive.
+// neither owned nor retained: the scene that built them keeps them alive and takes them out when it
+// goes.
 #pragma once
 
 #include <vector>
@@ -31,6 +32,8 @@ public:
     void clear();
     void addArea(Area* area);
     void removeArea(Area* area);
+    // Takes every listing of the area out, and out of the current area; nobody is told.
+    void forget(Area* area);
     void modifyArea(Area* area);
 
     // The first listed area of that number (99 is not translated here), or null.

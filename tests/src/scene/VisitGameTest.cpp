@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "adaptor/GameAdaptor.h"
 #include "base/util/Edition.h"
 #include "db/DataDB.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -316,6 +317,23 @@ TEST_F(VisitGameTest, ProgressRisesToAHundredAndTheSceneStarts) {
     sent.clear();
     TestDriver::advance(30.5f);
     EXPECT_EQ(sentCount("chk_service.php"), 1) << "the server check every 30 s";
+}
+
+// On the way home, before the home scene builds its areas, nothing of the visit is listed: the
+// visit's areas are freed with its scene.
+TEST_F(VisitGameTest, LeavingTheShopTakesItsAreasOutOfTheManager) {
+    ASSERT_NE(buddy(), nullptr);
+    AreaManager* areas = AreaManager::getInstance();
+    ASSERT_EQ(areas->getAreaCount(), 3);
+    ASSERT_NE(areas->getCurrArea(), nullptr);
+    ASSERT_EQ(GameAdaptor::GetFoodNum(103), 5);
+    SceneManager::getInstance()->goUserGame();
+    TestDriver::step(2);
+    ASSERT_EQ(GameManager::getInstance()->getCurrentGame(), nullptr) << "the visit scene is gone";
+    EXPECT_TRUE(areas->getList().empty());
+    EXPECT_EQ(areas->getCurrArea(), nullptr);
+    EXPECT_EQ(GameAdaptor::GetFoodNum(103), 0);
+    EXPECT_EQ(areas->getObjectNumObjectEnchantLink(), 0);
 }
 
 TEST_F(VisitGameTest, TwoAreaListsAloneGo15Then57Then100) {

@@ -102,6 +102,23 @@ TEST_F(AreaManagerTest, ClearKeepsObserversAndForgetsTheCurrentArea) {
     EXPECT_EQ(spy.log.back(), "add 2");
 }
 
+TEST_F(AreaManagerTest, ForgetTakesEveryListingAndTheCurrentAreaAndTellsNobody) {
+    mgr->addArea(&farm);
+    mgr->addArea(&store);
+    mgr->addArea(&store);
+    mgr->setCurrArea(&store);
+    spy.log.clear();
+    mgr->forget(&store);
+    EXPECT_EQ(mgr->getList(), std::vector<Area*>{&farm});
+    EXPECT_EQ(mgr->getCurrArea(), nullptr);
+    EXPECT_EQ(mgr->getMaxAlba(), 2);
+    mgr->setCurrArea(&farm);
+    mgr->forget(&store3);  // neither listed nor current
+    EXPECT_EQ(mgr->getList(), std::vector<Area*>{&farm});
+    EXPECT_EQ(mgr->getCurrArea(), &farm);
+    EXPECT_EQ(spy.log, Log{"curr 1"});
+}
+
 TEST_F(AreaManagerTest, DuplicatesAreListedAnnouncedAndCountedTwice) {
     mgr->addArea(&store);
     mgr->addArea(&store);
