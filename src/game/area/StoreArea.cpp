@@ -194,6 +194,24 @@ void StoreArea::unseatGuest(AreaGuest* guest, FixedObject* chair) {
     node->release();
 }
 
+void StoreArea::unplaceObject(FixedObject* object) {
+    if (!object) return;
+    std::vector<AreaGuest*> bound;
+    for (AreaGuest* guest : guestList)
+        if (guest->getTargetSellStand() == object || guest->getTargetChair() == object)
+            bound.push_back(guest);
+    for (AreaGuest* guest : bound) {
+        // A seated guest is the chair's child: kept alive while it is taken off.
+        Node* node = nodeOf(guest);
+        if (node) node->retain();
+        AreaChair* chair = chairOf(object);
+        if (chair && chair->getGuest() == guest) chair->removeGuest();
+        dropGuest(guest);
+        if (node) node->release();
+    }
+    Area::unplaceObject(object);
+}
+
 void StoreArea::clearGuest() {
     for (FixedObject* s : sellStandList)
         if (AreaSellStand* stand = standOf(s)) stand->clearGuest();

@@ -20,6 +20,8 @@ public:
     void step(float dt) override;
     bool setLevel(int level) override;
     void prepareInsertObject(FixedObject* object) override;
+    // The guests bound for the object (walking to it, served or seated at it) are removed first.
+    void unplaceObject(FixedObject* object) override;
     void onEnter() override;
     void onExit() override;
 

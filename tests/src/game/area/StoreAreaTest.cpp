@@ -271,6 +271,60 @@ TEST_F(StoreAreaTest, ClearGuestReturnsASeatedGuestToItsChairTileFirst) {
     EXPECT_TRUE(stand->attached.empty());
 }
 
+// A sell stand or chair taken off in play (a time-over removal, an enchant replacement) takes the
+// guests bound for it with it; a guest bound for the other piece stays.
+TEST_F(StoreAreaTest, ARemovedStandOrChairRemovesTheGuestsBoundForIt) {
+    struct Case {
+        const char* name;
+        int endings;     // state ends after insertion
+        int state;       // the guest's state then
+        bool chairGoes;  // the chair is removed, else the stand
+    };
+    const Case cases[] = {
+        {"walking to the stand", 0, 1, false}, {"ordering", 1, 6, false},     {"served", 2, 8, false},
+        {"walking to the chair", 3, 2, true},  {"seated eating", 4, 9, true}, {"seated tipping", 5, 10, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TearDown();
+        held.clear();
+        SetUp();
+        furnish();
+        area->insertGuest();
+        GuestDouble* g = lastGuest();
+        ASSERT_NE(g, nullptr);
+        for (int i = 0; i < c.endings; ++i) area->guestStateEnded(g);
+        ASSERT_EQ(g->state, c.state);
+        GuestDouble* other = nullptr;
+        if (c.chairGoes) {
+            area->insertGuest();  // walking to the stand, which is free again
+            other = lastGuest();
+            ASSERT_EQ(other->state, 1);
+        }
+        FixedObject* removed = c.chairGoes ? static_cast<FixedObject*>(chair) : stand;
+        area->unplaceObject(removed);
+        area->refreshArea();
+        area->step(0.0f);
+
+        EXPECT_FALSE(onMap(g));
+        EXPECT_EQ(g->getParent(), nullptr);
+        EXPECT_EQ(g->stand, nullptr);
+        EXPECT_EQ(g->chair, nullptr);
+        EXPECT_EQ(stand->served, nullptr);
+        EXPECT_TRUE(chair->attached.empty());
+        EXPECT_EQ(chair->seated, nullptr);
+        EXPECT_EQ(removed->getParent(), nullptr);
+        if (!other) {
+            EXPECT_TRUE(stand->attached.empty());
+        } else {
+            EXPECT_TRUE(onMap(other));
+            EXPECT_EQ(other->stand, stand);
+            EXPECT_EQ(stand->attached, std::vector<AreaGuest*>{other});
+        }
+        EXPECT_EQ(assertLines(""), 0);
+    }
+}
+
 // A door placed as from server data with its way-in tile in the outer ring: the path finder cannot
 // leave that tile, so the guest goes at once, buying nothing.
 TEST_F(StoreAreaTest, EmptyPathAtInsertionRemovesTheGuestWithoutASale) {
