@@ -248,10 +248,12 @@ void writeValue(std::ostringstream& os, const Value& v, int indent) {
 }
 }  // namespace
 
-ValueMap parsePlistDict(const std::string& xml) {
+ValueMap parsePlistDict(const std::string& xml, bool* parsed) {
     tinyxml2::XMLDocument doc;
     auto* root = rootElement(doc, xml);
-    if (!root || strcmp(root->Name(), "dict") != 0) return ValueMap();
+    const bool dict = root && strcmp(root->Name(), "dict") == 0;
+    if (parsed) *parsed = dict;
+    if (!dict) return ValueMap();
     return parseDict(root, 0);
 }
 

@@ -60,8 +60,9 @@ private:
     std::unique_ptr<ValueMap> _map;
 };
 
-// XML property-list reader. Empty result (and a log line) when the text is not a plist.
-ValueMap parsePlistDict(const std::string& xml);
+// XML property-list reader. Empty result (and a log line) when the text is not a plist; `parsed`
+// (when given) tells that case from an empty dictionary.
+ValueMap parsePlistDict(const std::string& xml, bool* parsed = nullptr);
 ValueVector parsePlistArray(const std::string& xml);
 // Writes a dict as an XML plist.
 std::string writePlistDict(const ValueMap& dict);

@@ -2,13 +2,30 @@
 
 #include "base/util/DownFileUtils.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
+
+namespace {
+const char* const kFile = "code_fix/text/text.plist";
+
+engine::ValueMap readDictionary(const std::string& path, bool& parsed) {
+    return engine::parsePlistDict(engine::FileUtils::getInstance()->getStringFromFile(path), &parsed);
+}
+}  // namespace
 
 DownDic::~DownDic() = default;
 
 bool DownDic::init() {
     dictionary.clear();
-    std::string path = DownFileUtils::getInstance()->getTextPath("text.plist");
-    engine::ValueMap map = engine::FileUtils::getInstance()->getValueMapFromFile(path);
+    DownFileUtils* tree = DownFileUtils::getInstance();
+    const std::string path = tree->getTextPath("text.plist");
+    bool parsed = false;
+    engine::ValueMap map = readDictionary(path, parsed);
+    // A downloaded copy that does not parse (a cut transfer) would leave every text empty.
+    const std::string packaged = tree->getPackagedPath(kFile);
+    if (!parsed && path != packaged) {
+        engine::log("DownDic: %s does not parse; using %s", path.c_str(), packaged.c_str());
+        map = readDictionary(packaged, parsed);
+    }
     for (auto& kv : map) {
         auto type = kv.second.getType();
         // Only scalar values are texts; nested dictionaries and arrays read as missing.

@@ -1,0 +1,83 @@
+// The text dictionary: the downloaded "text.plist" first, the packaged one when the download does
+// not parse.
+#include <string>
+#include <vector>
+
+#include "AppCoreFixture.h"
+#include "engine/Log.h"
+
+namespace {
+
+std::string plist(const std::string& entries) {
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict>\n" + entries +
+           "</dict></plist>\n";
+}
+
+class DownDicTest : public AppCoreFixture {
+protected:
+    void SetUp() override {
+        AppCoreFixture::SetUp();
+        const std::string packageRoot = root + "pkg/";
+        auto* fu = engine::FileUtils::getInstance();
+        fu->createDirectory(packageRoot + "download/files/gm/code_fix/text");
+        ASSERT_TRUE(fu->writeStringToFile(plist("<key>title</key><string>packaged</string>\n"
+                                                "<key>count</key><integer>7</integer>\n"),
+                                          packageRoot + "download/files/gm/code_fix/text/text.plist"));
+        fu->setSearchPaths({packageRoot});
+    }
+    static int logsNaming(const std::string& needle) {
+        int n = 0;
+        for (const std::string& line : engine::Journal::instance().lines("log"))
+            n += line.find(needle) != std::string::npos;
+        return n;
+    }
+};
+
+TEST_F(DownDicTest, DownloadedCopyThatDoesNotParseGivesWayToThePackagedOne) {
+    const std::string whole = plist(
+        "<key>title</key><string>downloaded</string>\n<key>count</key><integer>9</integer>\n"
+        "<key>other</key><string>more text to cut through</string>\n");
+    const std::pair<const char*, std::string> cases[] = {
+        {"truncated", whole.substr(0, whole.size() / 2)},
+        {"cut before the end", whole.substr(0, whole.size() - 10)},
+        {"garbage", std::string(300, '\x01')},
+        {"empty", ""},
+        {"an array, not a dictionary", "<plist version=\"1.0\"><array><string>a</string></array></plist>"},
+    };
+    for (const auto& c : cases) {
+        const std::string path = writeDownloaded("code_fix/text/text.plist", c.second);
+        DownDic::destroyInstance();
+        engine::Journal::instance().clear();
+        EXPECT_STREQ(DownDic::getInstance()->get("title"), "packaged") << c.first;
+        EXPECT_STREQ(DownDic::getInstance()->get("count"), "7") << c.first;
+        EXPECT_STREQ(DownDic::getInstance()->get("other"), "") << c.first;
+        EXPECT_EQ(logsNaming("DownDic: " + path + " does not parse"), 1) << c.first;
+    }
+}
+
+TEST_F(DownDicTest, DownloadedCopyThatParsesIsUsedEvenWhenEmpty) {
+    const struct {
+        const char* what;
+        std::string content;
+        const char* title;
+    } cases[] = {
+        {"whole", plist("<key>title</key><string>downloaded</string>\n"), "downloaded"},
+        {"an empty dictionary", plist(""), ""},
+    };
+    for (const auto& c : cases) {
+        writeDownloaded("code_fix/text/text.plist", c.content);
+        DownDic::destroyInstance();
+        engine::Journal::instance().clear();
+        EXPECT_STREQ(DownDic::getInstance()->get("title"), c.title) << c.what;
+        EXPECT_STREQ(DownDic::getInstance()->get("count"), "") << c.what;
+        EXPECT_EQ(logsNaming("does not parse"), 0) << c.what;
+    }
+}
+
+TEST_F(DownDicTest, PackagedCopyAloneIsReadWithoutALogLine) {
+    engine::Journal::instance().clear();
+    EXPECT_STREQ(DownDic::getInstance()->get("title"), "packaged");
+    EXPECT_EQ(logsNaming("does not parse"), 0);
+}
+
+}  // namespace
