@@ -505,10 +505,20 @@ int Area::getType() {
     return data ? data->getType() : 0;
 }
 
-std::string Area::tileMapPath(int areaLevel) const {
+namespace {
+std::string tileMapName(int no, int areaLevel) {
     char name[64];
     snprintf(name, sizeof name, "tilemap_map/area_field_%d_%d.tmx", no, areaLevel);
-    return DownFileUtils::getInstance()->getTileMapPath(name);
+    return name;
+}
+}  // namespace
+
+std::string Area::tileMapPath(int areaLevel) const {
+    return DownFileUtils::getInstance()->getTileMapPath(tileMapName(no, areaLevel));
+}
+
+std::string Area::packagedTileMapPath(int areaLevel) const {
+    return DownFileUtils::getInstance()->getPackagedPath("code_fix/tilemap/" + tileMapName(no, areaLevel));
 }
 
 bool Area::setLevel(int newLevel) {
@@ -517,8 +527,17 @@ bool Area::setLevel(int newLevel) {
         engine::log("Area: no expansion row for area %d level %d", no, newLevel);
         return false;
     }
-    const std::string path = tileMapPath(newLevel);
+    std::string path = tileMapPath(newLevel);
     engine::TileMap* map = engine::TileMap::create(path, kGridSize, kGridSize);
+    if (!map) {
+        // A downloaded map that does not parse (or is too large) gives way to the packaged one.
+        const std::string packaged = packagedTileMapPath(newLevel);
+        if (path != packaged) {
+            engine::log("Area: the map %s does not load; using %s", path.c_str(), packaged.c_str());
+            path = packaged;
+            map = engine::TileMap::create(path, kGridSize, kGridSize);
+        }
+    }
     if (!map) {
         engine::log("Area: cannot hold the map %s", path.c_str());
         return false;

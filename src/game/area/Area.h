@@ -324,6 +324,8 @@ protected:
     static std::vector<int> getCharacterKinds(int type);
     // The map path of a level; the store's and farm's tests may point it elsewhere.
     virtual std::string tileMapPath(int level) const;
+    // The packaged copy of that map, used when the downloaded one does not load.
+    std::string packagedTileMapPath(int level) const;
 
     AreaDelegate* delegate = nullptr;
     std::vector<engine::Touch*> touches;

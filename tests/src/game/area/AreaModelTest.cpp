@@ -112,6 +112,58 @@ TEST_F(AreaModelTest, AreasTheGridsCannotHoldAreRefused) {
     }
 }
 
+// A downloaded map that does not load gives way to the packaged one (the sample's 10 x 10 store),
+// with a log line naming the downloaded file.
+TEST_F(AreaModelTest, ADownloadedMapThatDoesNotLoadGivesWayToThePackagedOne) {
+    const std::string downloaded =
+        gametest::writableDir() + "files/gm/code_fix/tilemap/tilemap_map/area_field_2_1.tmx";
+    const std::vector<std::pair<const char*, std::function<void()>>> cases = {
+        {"truncated",
+         [&] {
+             areatest::writeMap(2, 1, 12, 12);
+             std::string xml = engine::FileUtils::getInstance()->getStringFromFile(downloaded);
+             ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(xml.substr(0, xml.size() / 2),
+                                                                             downloaded));
+         }},
+        {"garbage",
+         [&] {
+             areatest::writeMap(2, 1, 12, 12);
+             ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("<map", downloaded));
+         }},
+        {"empty",
+         [&] {
+             areatest::writeMap(2, 1, 12, 12);
+             ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile("", downloaded));
+         }},
+        {"too wide for the grids", [] { areatest::writeMap(2, 1, 53, 12); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.first);
+        areatest::setUp({{2, 1, 10, 10}});
+        c.second();
+        engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+        engine::Journal::instance().clear();
+        StoreArea* a = store();
+        ASSERT_NE(a, nullptr);
+        EXPECT_EQ(a->getOuterMapSize(), Size(10, 10));
+        EXPECT_TRUE(journalHas("Area: the map " + downloaded +
+                               " does not load; using download/files/gm/"
+                               "code_fix/tilemap/tilemap_map/area_field_2_1.tmx"));
+        EXPECT_FALSE(journalHas("cannot hold the map"));
+        held.pop_back();  // gone before the next reset
+        a->release();
+    }
+    // A downloaded map that loads is used as it stands.
+    areatest::setUp({{2, 1, 10, 10}});
+    areatest::writeMap(2, 1, 12, 12);
+    engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
+    engine::Journal::instance().clear();
+    StoreArea* a = store();
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(a->getOuterMapSize(), Size(12, 12));
+    EXPECT_FALSE(journalHas("does not load"));
+}
+
 TEST_F(AreaModelTest, ARefusedExpansionKeepsTheLevelMapAndGrids) {
     areatest::setUp({{2, 1, 10, 10}, {2, 2, 12, 12}, {2, 3, 14, 14}});
     areatest::writeMap(2, 2, 60, 12);
