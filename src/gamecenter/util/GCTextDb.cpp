@@ -2,9 +2,12 @@
 
 #include "base/util/Edition.h"
 #include "base/util/FileManager.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace {
+// Found through the search paths.
+const char* const kPackaged = "download/files/gc/db/GCDownDb";
 const char* const kGiftSql[] = {
     "SELECT reward_type, reward_no, reward_qty FROM minigameLottery WHERE giftbox_type=1 ORDER BY order_no "
     "ASC",
@@ -18,7 +21,21 @@ const char* const kGiftSql[] = {
 GCTextDb::GCTextDb() {
     engine::log("----------------START TEXTDB----------------");
     const std::string writable = FileManager::getInstance()->getWritablePath();
-    if (!openWorkingCopy(writable + "files/gc/db/GCDownDb", writable + "GCDownDb")) return;
+    const std::string downloaded = writable + "files/gc/db/GCDownDb";
+    const std::string workingCopy = writable + "GCDownDb";
+    // A downloaded copy is used whole or not at all: an interrupted unpack can leave it cut. Before
+    // any download there is nothing to check and the loads find an empty database.
+    bool opened = false;
+    if (engine::FileUtils::getInstance()->isFileExist(downloaded)) {
+        opened = openWholeCopy(downloaded, workingCopy);
+        if (!opened) {
+            engine::log("GCTextDb : downloaded file unreadable, packaged copy used , %s", downloaded.c_str());
+            opened = openWorkingCopy(kPackaged, workingCopy);
+        }
+    } else {
+        opened = openWorkingCopy(downloaded, workingCopy);
+    }
+    if (!opened) return;
     loadGCTextData();
     loadRidivInviteData();
     if (edition::current() == edition::Global) loadSocialInviteData();

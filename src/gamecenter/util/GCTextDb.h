@@ -1,6 +1,7 @@
 // The framework texts and tables of the downloaded data ("files/gc/db/GCDownDb" of the writable
 // folder): captions, the two invite ladders and the three gift boxes' prizes. Destroyed after a
-// download so that the next use reads the new file.
+// download so that the next use reads the new file. A downloaded file that is not whole is logged
+// and the packaged copy ("download/files/gc/db/GCDownDb") is read instead.
 #pragma once
 
 #include <map>

@@ -191,17 +191,50 @@ TEST_F(TextDbTest, ReloadAfterANewFileAndDestroy) {
     EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(192), "~");
 }
 
-TEST_F(TextDbTest, ACorruptFileGivesEmptyAnswers) {
+// A downloaded file that is not whole gives way to the packaged copy, found by the search paths.
+TEST_F(TextDbTest, ABrokenDownloadedFileGivesWayToThePackagedCopy) {
+    const std::string packaged = w + "pkg/";
+    writeDb(packaged + "download/files/gc/db/GCDownDb", kDownSql);
+    engine::FileUtils::getInstance()->setSearchPaths({packaged});
+    writeDb(w + "whole.db", std::string(kDownSql) + "UPDATE gameCenterText SET text = 'new' WHERE no = 192;");
+    const std::string whole = engine::FileUtils::getInstance()->getStringFromFile(w + "whole.db");
+    ASSERT_GE(whole.size(), 4096u * 4);
+    const std::pair<const char*, std::string> cases[] = {
+        {"garbage", std::string(4096, 'x')},
+        {"empty", ""},
+        {"truncated", whole.substr(0, 4096 * 2)},
+        {"bad page", whole.substr(0, 4096 * 2) + std::string(4096, '\x55') + whole.substr(4096 * 3)},
+    };
+    engine::FileUtils::getInstance()->createDirectory(w + "files/gc/db");
+    for (const auto& c : cases) {
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(c.second, downloaded())) << c.first;
+        GCTextDb::destroyInstance();
+        engine::Journal::instance().clear();
+        GCTextDb* db = GCTextDb::getInstance();
+        EXPECT_TRUE(logged("GCTextDb : downloaded file unreadable, packaged copy used , " + downloaded()))
+            << c.first;
+        EXPECT_EQ(db->getGameCenterText(192), "..") << c.first;
+        EXPECT_EQ(db->getLotteryList(1).size(), 3u) << c.first;
+        EXPECT_EQ(engine::Journal::instance().lines("assert").size(), 0u) << c.first;
+    }
+    // The whole file is taken as it stands.
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(whole, downloaded()));
+    GCTextDb::destroyInstance();
+    engine::Journal::instance().clear();
+    EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(192), "new");
+    EXPECT_FALSE(logged("packaged copy used"));
+}
+
+TEST_F(TextDbTest, ACorruptFileWithoutAPackagedCopyGivesEmptyAnswers) {
+    engine::FileUtils::getInstance()->setSearchPaths({w + "nowhere/"});
     engine::FileUtils::getInstance()->createDirectory(w + "files/gc/db");
     ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(std::string(4096, 'x'), downloaded()));
     engine::Journal::instance().clear();
     GCTextDb* db = GCTextDb::getInstance();
-    EXPECT_TRUE(logged("DB ERROR : "));
-    EXPECT_FALSE(logged("DB OPEN COMPLETE"));
+    EXPECT_TRUE(logged("packaged copy used , " + downloaded()));
     EXPECT_EQ(db->getGameCenterText(192), "");
     EXPECT_TRUE(db->getLotteryList(2).empty());
     EXPECT_EQ(asserts("loadGCTextData"), 1u);
-    EXPECT_EQ(db->database(), nullptr);
 }
 
 TEST_F(TextDbTest, ThePackagedFilesReadThroughBothDatabases) {
