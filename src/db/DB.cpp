@@ -50,6 +50,11 @@ bool DB::copyFile(const std::string& source, const std::string& destination) {
     return true;
 }
 
+void DB::reopenEmpty() {
+    close();
+    sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+}
+
 bool DB::init(const std::string& path, bool replace, const std::string& fallback) {
     (void)replace;  // the copy always replaces the old one, and only once it is whole
     close();
@@ -77,20 +82,27 @@ bool DB::load(const std::string& path, std::string& why) {
     std::string copyPath = FileManager::getInstance()->getWritablePath() + name;
 
     FileUtils* files = FileUtils::getInstance();
+    std::string readPath = copyPath;
     // A source that already is the copy is opened as it stands.
     if (files->fullPathForFilename(path) != copyPath) {
-        if (!copyFile(path, copyPath)) {
-            why = "cannot be copied";
+        if (files->getFileSize(path) <= 0) {
+            why = "missing or empty";
             return false;
+        }
+        if (!FileManager::getInstance()->copyFile(path, copyPath)) {
+            // A read-only or full writable folder: the content goes to memory all the same.
+            readPath = files->fullPathForFilename(path);
+            log("DB: the working copy %s cannot be written; %s is read in place", copyPath.c_str(),
+                readPath.c_str());
         }
     } else if (files->getFileSize(copyPath) <= 0) {
         why = "empty";
         return false;
     }
 
-    // The copy is opened read-only: nothing but the backup reads it.
+    // The file is opened read-only: nothing but the backup reads it.
     sqlite3* file = nullptr;
-    bool ok = sqlite3_open_v2(copyPath.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
+    bool ok = sqlite3_open_v2(readPath.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
               SQLITE_OK;
     if (!ok) why = sqlite3_errmsg(file);
     if (ok) {
@@ -111,9 +123,7 @@ bool DB::load(const std::string& path, std::string& why) {
     if (ok) ok = sqliteQuickCheck(_connection, &why);
     if (!ok) {
         // Whatever a broken transfer left behind is not served: start from an empty database.
-        sqlite3_close(_connection);
-        _connection = nullptr;
-        sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+        reopenEmpty();
     }
     return ok;
 }

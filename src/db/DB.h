@@ -16,10 +16,12 @@ public:
 
     // Copies the file at `path` into the writable folder (through a temporary file, so a failed
     // copy leaves the old one whole), then moves the copy's whole content into ":memory:" and
-    // checks its structure. A file that cannot be copied, opened or transferred, or that is
-    // corrupt, is refused with a log naming it and why; `fallback` (when given) is then loaded the
-    // same way. False when nothing could be loaded; the database is then empty. `replace` is kept
-    // for the callers: the copy always replaces the old one once it is whole.
+    // checks its structure. When the copy cannot be written (a read-only or full folder) the file
+    // is read where it is, with one log line saying so. A file that is missing or empty, or cannot
+    // be opened or transferred, or that is corrupt, is refused with a log naming it and why;
+    // `fallback` (when given) is then loaded the same way. False when nothing could be loaded; the
+    // database is then empty. `replace` is kept for the callers: the copy always replaces the old
+    // one once it is whole.
     virtual bool init(const std::string& path, bool replace, const std::string& fallback = std::string());
 
     // Copy through FileManager; false (after an assertion log) when the source is missing, empty or
@@ -38,6 +40,8 @@ protected:
     bool prepareStatement(const std::string& sql, const char* path, const char* function, int line);
     void finalizeStatement();
     void close();
+    // Replaces the in-memory database with a new empty one.
+    void reopenEmpty();
     // One source into the in-memory database; false with the reason in `why`.
     bool load(const std::string& path, std::string& why);
 

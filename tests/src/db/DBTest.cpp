@@ -16,6 +16,12 @@ protected:
     std::string copyPath(const std::string& name) {
         return FileManager::getInstance()->getWritablePath() + name;
     }
+    static int countLogs(const std::string& needle) {
+        int n = 0;
+        for (auto& line : engine::Journal::instance().lines("log"))
+            n += line.find(needle) != std::string::npos;
+        return n;
+    }
     std::string writeSample(const std::string& path) {
         DataFile f(path, false);
         f.exec("CREATE TABLE t (no, other); INSERT INTO t VALUES (3, 30), (1, 10), (2, NULL)");
@@ -155,22 +161,24 @@ INSTANTIATE_TEST_SUITE_P(
         return n;
     });
 
-TEST_F(DBTest, FailedCopyKeepsTheOldWorkingCopyWhole) {
+TEST_F(DBTest, FailedCopyKeepsTheOldWorkingCopyWholeAndReadsTheSourceInPlace) {
     std::string old = writeSample(copyPath("kept.sqlite"));
     std::string oldBytes = readAll(old);
     std::string source = _writable + "src/kept.sqlite";
     {
         DataFile f(source, false);
-        f.exec("CREATE TABLE other (x)");
+        f.exec("CREATE TABLE other (x); INSERT INTO other VALUES (7)");
     }
     // A folder where the temporary copy goes: the write fails as on a full disk.
     engine::FileUtils::getInstance()->createDirectory(copyPath("kept.sqlite.tmp/inner"));
     for (bool replace : {true, false}) {
         TestDB* db = new TestDB();
         clearLog();
-        EXPECT_FALSE(db->init(source, replace));
-        EXPECT_EQ(countAsserts("function:copyFile"), 1);
+        EXPECT_TRUE(db->init(source, replace));
+        EXPECT_EQ(countLogs("cannot be written; " + source + " is read in place"), 1);
+        EXPECT_EQ(assertLines().size(), 0u);
         EXPECT_EQ(readAll(old), oldBytes) << "the old copy is neither deleted nor truncated";
+        EXPECT_EQ(db->getDataNoList("SELECT x FROM other"), (std::vector<int>{7})) << "the source's content";
         db->release();
     }
     engine::FileUtils::getInstance()->removeDirectory(copyPath("kept.sqlite.tmp"));
@@ -197,16 +205,58 @@ TEST_P(DBFailureTest, RefusedSourceGivesWayToTheFallback) {
     db->release();
 }
 
-TEST_F(DBTest, UnwritableCopyIsReportedAsFailure) {
+TEST_F(DBTest, UnwritableCopyIsReadInPlace) {
     std::string source = writeSample(_writable + "src/blocked.sqlite");
     // A folder where the copy should go: the copy cannot be written.
     engine::FileUtils::getInstance()->createDirectory(copyPath("blocked.sqlite"));
     TestDB* db = new TestDB();
     clearLog();
-    EXPECT_FALSE(db->init(source, false));
-    EXPECT_EQ(countAsserts("function:copyFile"), 1);
+    EXPECT_TRUE(db->init(source, false));
+    EXPECT_EQ(countLogs(copyPath("blocked.sqlite") + " cannot be written"), 1);
+    EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no"), (std::vector<int>{1, 2, 3}));
     db->release();
     engine::FileUtils::getInstance()->removeDirectory(copyPath("blocked.sqlite"));
+}
+
+// A writable folder below a regular file cannot be created, whatever the user's rights (root
+// included): every copy fails, the sources are read in place and the fallback still works.
+TEST_F(DBTest, WritableFolderThatCannotBeCreatedReadsEverySourceInPlace) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string kept = files->getWritablePath();
+    write(_writable + "blocker", "a file, not a folder");
+    files->setWritablePath(_writable + "blocker/writable/");
+    FileManager::getInstance()->init();
+    struct Restore {
+        std::string path;
+        ~Restore() {
+            engine::FileUtils::getInstance()->setWritablePath(path);
+            FileManager::getInstance()->init();
+        }
+    } restore{kept};
+
+    std::string good = writeSample(_writable + "pkg3/data.sqlite");
+    std::string broken = _writable + "down3/data.sqlite";
+    files->createDirectory(_writable + "down3");
+    write(broken, std::string(8192, 'x'));
+    const std::string copy = _writable + "blocker/writable/data.sqlite";
+    struct Case {
+        const char* what;
+        std::string path, fallback;
+        int inPlace;  // "read in place" lines: one per source tried
+    } cases[] = {
+        {"alone", good, "", 1},
+        {"refused download, packaged fallback", broken, good, 2},
+    };
+    for (const Case& c : cases) {
+        TestDB* db = new TestDB();
+        clearLog();
+        EXPECT_TRUE(db->init(c.path, true, c.fallback)) << c.what;
+        EXPECT_EQ(countLogs("the working copy " + copy + " cannot be written"), c.inPlace) << c.what;
+        EXPECT_EQ(countLogs(good + " is read in place"), 1) << c.what;
+        EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no"), (std::vector<int>{1, 2, 3})) << c.what;
+        EXPECT_FALSE(files->isFileExist(copy));
+        db->release();
+    }
 }
 
 TEST_F(DBTest, ReleaseFreesTheInMemoryDatabaseAndEveryStatement) {

@@ -5,6 +5,8 @@
 #include <set>
 
 #include "DataFileFixture.h"
+#include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "db/DataDB.h"
 
 namespace {
@@ -77,6 +79,36 @@ TEST_F(DataDBTest, BrokenDownloadedDataFileFallsBackToThePackagedCopy) {
         ASSERT_NE(db->getCharacterData(1), nullptr) << c.first;
         EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
     }
+}
+
+// A writable folder that cannot be created (its parent is a regular file, which holds for root
+// too): the packaged data file is read where it is, with one line saying so.
+TEST_F(DataDBTest, UnwritableFolderStillLoadsThePackagedDataFile) {
+    installData("INSERT INTO t_character VALUES (1, 'Ann', 2, '')");
+    auto* files = engine::FileUtils::getInstance();
+    const std::string kept = files->getWritablePath();
+    ASSERT_TRUE(files->writeStringToFile("a file, not a folder", _writable + "blocker"));
+    files->setWritablePath(_writable + "blocker/writable/");
+    FileManager::getInstance()->init();
+    DownFileUtils::getInstance()->init();
+    struct Restore {
+        std::string path;
+        ~Restore() {
+            DataDB::destroyInstance();
+            engine::FileUtils::getInstance()->setWritablePath(path);
+            FileManager::getInstance()->init();
+            DownFileUtils::getInstance()->init();
+        }
+    } restore{kept};
+    clearLog();
+    DataDB* db = DataDB::getInstance();
+    int inPlace = 0;
+    for (auto& line : engine::Journal::instance().lines("log"))
+        inPlace += line.find(_dataPath + " is read in place") != std::string::npos;
+    EXPECT_EQ(inPlace, 1);
+    EXPECT_EQ(countAsserts("the data file could not be loaded"), 0);
+    ASSERT_NE(db->getCharacterData(1), nullptr);
+    EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
 }
 
 TEST_F(DataDBTest, MissingDataFileIsReportedLikeABrokenOne) {
