@@ -55,7 +55,8 @@ void DB::reopenEmpty() {
     sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
 }
 
-bool DB::init(const std::string& path, bool replace, const std::string& fallback) {
+bool DB::init(const std::string& path, bool replace, const std::string& fallback,
+              const std::function<bool(std::string& why)>& accept) {
     (void)replace;  // the copy always replaces the old one, and only once it is whole
     close();
     if (sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
@@ -64,8 +65,12 @@ bool DB::init(const std::string& path, bool replace, const std::string& fallback
         return false;
     }
     std::string why;
-    if (load(path, why)) return true;
-    if (fallback.empty() || fallback == path) {
+    const bool canFallBack = !fallback.empty() && fallback != path;
+    if (load(path, why)) {
+        if (!canFallBack || !accept || accept(why)) return true;
+        reopenEmpty();
+    }
+    if (!canFallBack) {
         assertLog(false, ("data file " + path + " refused: " + why).c_str(), kPath, "init", __LINE__);
         return false;
     }

@@ -1,6 +1,7 @@
 // A data file copied into the writable folder and opened as a private in-memory SQLite database.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -22,7 +23,11 @@ public:
     // `fallback` (when given) is then loaded the same way. False when nothing could be loaded; the
     // database is then empty. `replace` is kept for the callers: the copy always replaces the old
     // one once it is whole.
-    virtual bool init(const std::string& path, bool replace, const std::string& fallback = std::string());
+    // `accept` (when given) is asked, once `path` is loaded, whether the content is the file it
+    // should be; refused (with the reason in its argument), `path` gives way to `fallback` as a
+    // corrupt file does. It is asked nothing when there is no other file to fall back on.
+    virtual bool init(const std::string& path, bool replace, const std::string& fallback = std::string(),
+                      const std::function<bool(std::string& why)>& accept = nullptr);
 
     // Copy through FileManager; false (after an assertion log) when the source is missing, empty or
     // unreadable, or the destination cannot be written; the destination is then left as it was.

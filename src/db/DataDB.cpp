@@ -74,11 +74,23 @@ bool DataDB::initForLocale(int localeType) {
     std::string path = DownFileUtils::getInstance()->getDataDbPath("data_db.sqlite");
     // A downloaded file that is refused gives way to the packaged one.
     std::string packaged = DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
-    if (!DB::init(path, true, packaged)) return false;
+    if (!DB::init(path, true, packaged, [this](std::string& why) { return holdsATable(why); })) return false;
     unsigned edition = localeType >= 1 && localeType <= 4 ? 1u << localeType : 0u;
     for (const Loader& loader : loaders())
         if ((loader.editions & edition) != 0 || loader.editions == kAll) loader.run(*this, loader);
     return true;
+}
+
+bool DataDB::holdsATable(std::string& why) {
+    // A sound database that is not a data file (every table renamed, say) holds none of them.
+    for (const Loader& loader : loaders()) {
+        sqlite3_stmt* statement = nullptr;
+        bool found = sqlite3_prepare_v2(_connection, loader.sql, -1, &statement, nullptr) == SQLITE_OK;
+        sqlite3_finalize(statement);
+        if (found) return true;
+    }
+    why = "none of the data tables found";
+    return false;
 }
 
 // ---- The generic table reader ------------------------------------------------------------------

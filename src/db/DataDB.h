@@ -52,8 +52,9 @@ public:
     using DB::init;
     // Opens the data file and loads the tables of the current edition (edition::current()).
     bool init();
-    // The same for the given edition (1 Korean, 2 Japanese, 3 global, 4 Korean stand-alone).
-    // False, with nothing loaded, when the data file cannot be opened.
+    // The same for the given edition (1 Korean, 2 Japanese, 3 global, 4 Korean stand-alone). A
+    // downloaded data file that is corrupt or holds none of the tables of the list gives way to the
+    // packaged one. False, with nothing loaded, when no data file can be opened.
     bool initForLocale(int localeType);
 
     // The plain lookups by number: one per LOG or SILENT row of DataTables.def. Null when there is
@@ -173,6 +174,9 @@ private:
                    std::vector<int>* numbers = nullptr);
     void readTextPairs(TextPairs& pairs, const Loader& loader);
     bool prepareForLoad(const Loader& loader);
+    // True when the loaded file holds at least one table of the list (a SELECT of it prepares);
+    // otherwise false with the reason in `why`.
+    bool holdsATable(std::string& why);
     void checkStepEnd(int result, const Loader& loader);
 
     template <class K, class R>

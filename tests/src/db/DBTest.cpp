@@ -9,7 +9,14 @@ namespace {
 
 using dbtest::DataFile;
 
-class TestDB : public DB {};
+class TestDB : public DB {
+public:
+    bool hasTable(const std::string& name) {
+        return !getDataNoList("SELECT count(*) FROM sqlite_master WHERE name = '" + name +
+                              "' HAVING count(*) > 0")
+                    .empty();
+    }
+};
 
 class DBTest : public dbtest::DataFileTest {
 protected:
@@ -203,6 +210,51 @@ TEST_P(DBFailureTest, RefusedSourceGivesWayToTheFallback) {
     EXPECT_EQ(countAsserts("using " + good), 1);
     EXPECT_EQ(db->getDataNoList("SELECT no FROM t ORDER BY no"), (std::vector<int>{1, 2, 3}));
     db->release();
+}
+
+// The caller's acceptance check: asked only about a source that has a fallback to give way to.
+TEST_F(DBTest, SourceTheCheckRefusesGivesWayToTheFallback) {
+    std::string source = _writable + "down4/data.sqlite";
+    {
+        DataFile f(source, false);
+        f.exec("CREATE TABLE other (x); INSERT INTO other VALUES (5)");
+    }
+    std::string good = writeSample(_writable + "pkg4/data.sqlite");
+    int asked = 0;
+    auto hasT = [&](DB& db) {
+        return [&asked, &db](std::string& why) {
+            ++asked;
+            bool found = static_cast<TestDB&>(db).hasTable("t");
+            if (!found) why = "no table t";
+            return found;
+        };
+    };
+    struct Case {
+        const char* what;
+        std::string path, fallback;
+        int asked;
+        const char* query;  // a SELECT that finds one row in what was loaded
+        int refusals;
+    } cases[] = {
+        {"refused, with a fallback", source, good, 1, "SELECT no FROM t WHERE no = 1", 1},
+        {"accepted", good, source, 1, "SELECT no FROM t WHERE no = 1", 0},
+        {"no fallback: not asked", source, "", 0, "SELECT x FROM other", 0},
+        {"the fallback is the source: not asked", source, source, 0, "SELECT x FROM other", 0},
+    };
+    for (const Case& c : cases) {
+        TestDB* db = new TestDB();
+        asked = 0;
+        clearLog();
+        EXPECT_TRUE(db->init(c.path, true, c.fallback, hasT(*db))) << c.what;
+        EXPECT_EQ(asked, c.asked) << c.what;
+        EXPECT_EQ(countAsserts("data file " + source + " refused (no table t); using " + good), c.refusals)
+            << c.what;
+        EXPECT_EQ(db->getDataNoList(c.query).size(), 1u) << c.what;
+        if (c.refusals) {
+            EXPECT_TRUE(db->getDataNoList("SELECT x FROM other").empty()) << "nothing of it kept";
+        }
+        db->release();
+    }
 }
 
 TEST_F(DBTest, UnwritableCopyIsReadInPlace) {

@@ -81,6 +81,47 @@ TEST_F(DataDBTest, BrokenDownloadedDataFileFallsBackToThePackagedCopy) {
     }
 }
 
+// A sound database that is not a data file: every table renamed, or none at all. A file holding
+// only some of the tables is kept, and each missing one logs as it loads.
+TEST_F(DataDBTest, DownloadedFileWithoutTheDataTablesFallsBackToThePackagedCopy) {
+    installData("INSERT INTO t_character VALUES (1, 'Ann', 2, '')");
+    std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
+    std::string renameAll;
+    for (auto& table : dbtest::schemaTables())
+        renameAll += "ALTER TABLE " + table.first + " RENAME TO old_" + table.first + ";";
+    struct Case {
+        const char* what;
+        std::string sql;
+        bool schema;
+        const char* ann;  // the name of character 1 once loaded
+    } cases[] = {
+        {"every table renamed", "INSERT INTO t_character VALUES (1, 'Dan', 2, '');" + renameAll, true, "Ann"},
+        {"no data table", "CREATE TABLE other (x); INSERT INTO other VALUES (1)", false, "Ann"},
+        {"only the character table",
+         "CREATE TABLE t_character (no, name, type, image_resource);"
+         "INSERT INTO t_character VALUES (1, 'Dan', 2, '')",
+         false, "Dan"},
+    };
+    for (const Case& c : cases) {
+        {
+            dbtest::DataFile f(downloaded, c.schema);
+            f.exec(c.sql);
+        }
+        DataDB::destroyInstance();
+        clearLog();
+        DataDB* db = DataDB::getInstance();
+        const bool refused = std::string(c.ann) == "Ann";
+        EXPECT_EQ(
+            countAsserts("data file " + downloaded + " refused (none of the data tables found); using " +
+                         DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite")),
+            refused ? 1 : 0)
+            << c.what;
+        EXPECT_EQ(countAsserts("the data file could not be loaded"), 0) << c.what;
+        ASSERT_NE(db->getCharacterData(1), nullptr) << c.what;
+        EXPECT_EQ(db->getCharacterData(1)->getName(), c.ann) << c.what;
+    }
+}
+
 // A writable folder that cannot be created (its parent is a regular file, which holds for root
 // too): the packaged data file is read where it is, with one line saying so.
 TEST_F(DataDBTest, UnwritableFolderStillLoadsThePackagedDataFile) {
