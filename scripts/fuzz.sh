@@ -17,7 +17,7 @@ OUT=${FUZZ_OUT:-$BUILD/findings}
 build_fuzz() {
     if [ ! -f "$BUILD/CMakeCache.txt" ]; then
         CC=clang CXX=clang++ configure "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_FUZZ=ON \
-            -DGAME_TESTS=OFF -DGAME_BENCH=OFF -DGAME_PACKAGE_RESOURCES=OFF
+            -DGAME_TESTS=OFF -DGAME_BENCH=OFF
     fi
     cmake --build "$BUILD" -j"$JOBS" --target fuzz_targets
 }
