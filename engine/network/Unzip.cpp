@@ -46,10 +46,46 @@ std::string unzipStagingFolder(const std::string& folder) {
     return base + ".unpacking/";
 }
 
+std::string unzipSetAsideFolder(const std::string& folder) {
+    std::string base = folder;
+    while (base.size() > 1 && base.back() == '/') base.pop_back();
+    return base + ".replaced/";
+}
+
 namespace {
-// Moves every file under staging to the same place under folder, making folders as needed.
-bool moveIntoPlace(const std::string& staging, const std::string& folder, std::string& error) {
-    namespace fs = std::filesystem;
+namespace fs = std::filesystem;
+
+// One step of the move, undone in reverse order when a later one fails.
+struct MoveStep {
+    enum Kind { SetAside, Placed, MadeFolder } kind;
+    fs::path target, aside;
+};
+
+// Undoes the steps, the last first. False when an entry set aside could not be put back.
+bool undo(const std::vector<MoveStep>& steps, const UnzipRename& rename) {
+    bool restored = true;
+    for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
+        std::error_code ec;
+        switch (it->kind) {
+            case MoveStep::Placed:
+            case MoveStep::MadeFolder:  // empty again once what it took in is undone
+                fs::remove(it->target, ec);
+                break;
+            case MoveStep::SetAside:
+                rename(it->aside, it->target, ec);
+                if (ec) restored = false;
+                break;
+        }
+    }
+    return restored;
+}
+}  // namespace
+
+// Moves every file under staging to the same place under folder, making folders as needed. What an
+// entry replaces (a file, or a link of either kind, which is never followed) is first set aside
+// beside the folder; when a step fails, every step made is undone and what was set aside put back.
+bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, std::string& error,
+                         const UnzipRename& rename) {
     std::error_code ec;
     std::vector<fs::path> found;
     for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
@@ -58,33 +94,55 @@ bool moveIntoPlace(const std::string& staging, const std::string& folder, std::s
         error = "cannot list the unpacked files in " + staging + ": " + ec.message();
         return false;
     }
-    // A file that would replace a folder, or a folder a file, is refused before anything moves:
-    // finding it midway would leave the folder half updated.
+    // A file that would replace a folder, or a folder a file, is refused before anything moves.
     for (const fs::path& from : found) {
         fs::path target = fs::path(folder) / from.lexically_relative(staging);
         const fs::file_status existing = fs::symlink_status(target, ec);
         ec.clear();
-        if (!fs::exists(existing)) continue;
+        if (!fs::exists(existing) || fs::is_symlink(existing)) continue;
         if (fs::is_directory(from, ec) != fs::is_directory(existing)) {
             error = "cannot put " + target.string() + " into place: a " +
                     (fs::is_directory(existing) ? "folder" : "file") + " of that name is there";
             return false;
         }
     }
+    const std::string setAside = unzipSetAsideFolder(folder);
+    fs::remove_all(setAside, ec);  // left over from an interrupted run
+    ec.clear();
+    std::vector<MoveStep> steps;
     for (const fs::path& from : found) {  // a folder is listed before what it holds
-        fs::path target = fs::path(folder) / from.lexically_relative(staging);
-        if (fs::is_directory(from, ec)) {
-            if (!fs::is_directory(target, ec)) fs::create_directories(target, ec);
-        } else {
-            fs::rename(from, target, ec);
+        const fs::path rel = from.lexically_relative(staging);
+        const fs::path target = fs::path(folder) / rel;
+        const bool isFolder = fs::is_directory(from, ec);
+        const fs::file_status existing = fs::symlink_status(target, ec);
+        ec.clear();
+        if (!(isFolder && fs::is_directory(existing)) && fs::exists(existing)) {
+            const fs::path aside = fs::path(setAside) / rel;
+            fs::create_directories(aside.parent_path(), ec);
+            if (!ec) rename(target, aside, ec);
+            if (!ec) steps.push_back({MoveStep::SetAside, target, aside});
+        }
+        if (!ec && isFolder && !fs::is_directory(existing)) {
+            fs::create_directory(target, ec);
+            if (!ec) steps.push_back({MoveStep::MadeFolder, target, {}});
+        } else if (!ec && !isFolder) {
+            rename(from, target, ec);
+            if (!ec) steps.push_back({MoveStep::Placed, target, {}});
         }
         if (ec) {
             error = "cannot move " + target.string() + " into place: " + ec.message();
+            if (undo(steps, rename))
+                fs::remove_all(setAside, ec);
+            else
+                error += "; what it replaced is kept in " + setAside;
             return false;
         }
     }
+    fs::remove_all(setAside, ec);
     return true;
 }
+
+namespace {
 
 bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& staging,
                    uint64_t maxUnpackedBytes, std::string& error) {
@@ -194,7 +252,9 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
         error = "cannot create the folder " + folder;
         ok = false;
     }
-    ok = ok && moveIntoPlace(staging, folder, error);
+    const UnzipRename rename = [](const std::filesystem::path& from, const std::filesystem::path& to,
+                                  std::error_code& code) { std::filesystem::rename(from, to, code); };
+    ok = ok && moveStagedIntoPlace(staging, folder, error, rename);
     std::filesystem::remove_all(staging, ec);
     return ok;
 }
