@@ -126,7 +126,7 @@ bool parseReply(engine::HttpResponse* response, bool testMode, int* ret, Json::V
     }
     Json::Value parsed;
     if (!engine::parseJson(text, &parsed) || !parsed.isObject()) return receiveError(url, text);
-    if (text.size() <= kMaxLoggedReply) engine::log("HTTP - RECV : %s, %s", url, maskedText(parsed).c_str());
+    secretmask::logReceived(url, text.size(), [&parsed] { return maskedText(parsed); });
     if (out) *out = std::move(parsed);
     return true;
 }

@@ -8,14 +8,16 @@
 
 #include <string>
 
+#include "base/util/SecretMask.h"
+
 namespace engine {
 class HttpResponse;
 }
 
 namespace gamewire {
 
-// Longest decoded reply text that is written to the log.
-inline constexpr size_t kMaxLoggedReply = 262143;
+// Longest decoded reply text that is written to the log (the framework transport's too).
+inline constexpr size_t kMaxLoggedReply = secretmask::kMaxLoggedReply;
 
 // The compact writer's text: no whitespace, members in byte order of their names, numbers held as
 // doubles with up to 16 significant digits and a decimal point, one line feed at the end.

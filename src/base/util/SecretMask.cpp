@@ -4,6 +4,8 @@
 #include <memory>
 #include <sstream>
 
+#include "engine/Log.h"
+
 namespace jsonwire {
 
 std::string compact(const Json::Value& v) {
@@ -137,6 +139,13 @@ std::string maskText(const std::string& text) {
     }
     out.append(text, copied, std::string::npos);
     return out;
+}
+
+void logReceived(const char* url, size_t textSize, const std::function<std::string()>& maskedCopy) {
+    if (textSize <= kMaxLoggedReply)
+        engine::log("HTTP - RECV : %s, %s", url, maskedCopy().c_str());
+    else
+        engine::log("HTTP - RECV : %s, %zu bytes", url, textSize);
 }
 
 }  // namespace secretmask

@@ -4,6 +4,8 @@
 
 #include <json/json.h>
 
+#include <cstddef>
+#include <functional>
 #include <string>
 
 namespace jsonwire {
@@ -29,5 +31,12 @@ Json::Value masked(const Json::Value& v);
 // A JSON text with the value of every member named by a secret key written as "***", in one pass
 // over the text (the rest of the text is kept as it stands).
 std::string maskText(const std::string& text);
+
+// Longest decoded reply text whose masked copy is written to the log.
+inline constexpr size_t kMaxLoggedReply = 262143;
+
+// The receive line of both transports: "HTTP - RECV : <url>, <masked copy>" for a reply text of up
+// to kMaxLoggedReply bytes; a longer one is neither masked nor copied, "HTTP - RECV : <url>, <n> bytes".
+void logReceived(const char* url, size_t textSize, const std::function<std::string()>& maskedCopy);
 
 }  // namespace secretmask

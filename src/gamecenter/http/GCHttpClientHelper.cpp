@@ -111,10 +111,23 @@ bool GCHttpClientHelper::parseData(engine::HttpResponse* response, int& code, Js
         engine::log("HTTP - JSON Parse Error");
         return false;
     }
+    const char* url = response->getHttpRequest()->getUrl();
+    secretmask::logReceived(url, text.size(), [&text] { return secretmask::maskText(text); });
+    if (const size_t dropped = boundLists(parsed))
+        engine::log("HTTP - RECV : %s, %zu list rows past %u dropped", url, dropped, kMaxReplyListRows);
     reply = std::move(parsed);
-    engine::log("HTTP - RECV : %s, %s", response->getHttpRequest()->getUrl(),
-                secretmask::maskText(text).c_str());
     return true;
+}
+
+size_t GCHttpClientHelper::boundLists(Json::Value& value) {
+    size_t dropped = 0;
+    if (value.isArray() && value.size() > kMaxReplyListRows) {
+        dropped += value.size() - kMaxReplyListRows;
+        value.resize(kMaxReplyListRows);
+    }
+    if (value.isArray() || value.isObject())
+        for (Json::Value& member : value) dropped += boundLists(member);
+    return dropped;
 }
 
 void GCHttpClientHelper::sendPhotoData(const std::string& url, const Json::Value& json,

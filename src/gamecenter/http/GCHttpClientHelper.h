@@ -19,8 +19,15 @@ public:
 
     // Posts "tag=1&size=<n>&data=<own-table Base64 of the compact JSON>".
     static void send(const std::string& url, const Json::Value& json, const Callback& callback);
-    // Reads "ret=%d,size=%d,data=%s"; code gets the first field's number once "ret" is found.
+    // Most rows a list of a framework reply keeps, at any depth: every screen takes at most a page
+    // of 20 or 60 rows, or a whole friend list, from one reply.
+    static constexpr Json::ArrayIndex kMaxReplyListRows = 1000;
+
+    // Reads "ret=%d,size=%d,data=%s"; code gets the first field's number once "ret" is found. A
+    // list longer than kMaxReplyListRows keeps its first rows, and the log says how many went.
     static bool parseData(engine::HttpResponse* response, int& code, Json::Value& reply);
+    // Cuts every list in value to kMaxReplyListRows; the number of rows dropped.
+    static size_t boundLists(Json::Value& value);
 
     // Posts "photo=" followed by the compact JSON; the answer is plain JSON.
     static void sendPhotoData(const std::string& url, const Json::Value& json, const Callback& callback);

@@ -14,6 +14,7 @@
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "support/LoopbackServer.h"
@@ -343,6 +344,101 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
     EXPECT_TRUE(logged("HTTP - JSON Parse Error"));
     std::string bytes;
     EXPECT_FALSE(GCHttpClientHelper::parseGetPhoto(nullptr, bytes));
+}
+
+// parseData on a succeeded response holding the framed text, without the network.
+struct ParsedBody {
+    bool ok = false;
+    Json::Value reply;
+};
+ParsedBody parseText(const std::string& url, const std::string& jsonText) {
+    auto* request = new engine::HttpRequest();
+    request->setUrl(url);
+    engine::HttpResponse response(request);
+    request->release();
+    response.setSucceed(true);
+    response.setResponseCode(200);
+    const std::string e = encodeOwn(jsonText);
+    const std::string body = "ret=0,size=" + std::to_string(e.size()) + ",data=" + e;
+    response.setResponseData(std::vector<char>(body.begin(), body.end()));
+    ParsedBody parsed;
+    int code = -1;
+    parsed.ok = GCHttpClientHelper::parseData(&response, code, parsed.reply);
+    return parsed;
+}
+
+// The receive line has the game server's cap: a reply text of up to kMaxLoggedReply bytes is
+// logged masked, a longer one by its length only (neither masked nor copied).
+TEST_F(GCHttpClientHelperTest, AReplyPastTheLogCapIsLoggedByItsLength) {
+    engine::setLogToStdout(false);  // the lines near the cap are long
+    const size_t cap = secretmask::kMaxLoggedReply;
+    for (const size_t size : {cap - 1, cap, cap + 1, 3 * cap}) {
+        SCOPED_TRACE(size);
+        Json::Value v;
+        v["result"] = "0";
+        v["access_token"] = "AT-secret-1";
+        v["pad"] = "";
+        const size_t bare = jsonwire::compact(v).size();
+        v["pad"] = std::string(size - bare, 'p');
+        const std::string text = jsonwire::compact(v);
+        ASSERT_EQ(text.size(), size);
+        engine::Journal::instance().clear("log");
+        const ParsedBody r = parseText("http://h/gc/1_friend_list.php", text);
+        ASSERT_TRUE(r.ok);
+        EXPECT_EQ(r.reply["access_token"].asString(), "AT-secret-1");
+        const auto lines = engine::Journal::instance().lines("log");
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string& line = lines[0];
+        EXPECT_EQ(line.find("-secret-"), std::string::npos);
+        if (size <= cap) {
+            EXPECT_EQ(line.rfind("HTTP - RECV : http://h/gc/1_friend_list.php, {", 0), 0u);
+            EXPECT_NE(line.find("\"access_token\":\"***\""), std::string::npos);
+        } else {
+            EXPECT_EQ(line,
+                      "HTTP - RECV : http://h/gc/1_friend_list.php, " + std::to_string(size) + " bytes");
+        }
+    }
+}
+
+// Every list of a reply, at any depth, keeps at most kMaxReplyListRows rows, its first ones in
+// order; shorter lists and the other members are whole, and the log says how many rows went.
+TEST_F(GCHttpClientHelperTest, ListsPastTheRowBoundKeepTheirFirstRows) {
+    const Json::ArrayIndex bound = GCHttpClientHelper::kMaxReplyListRows;
+    auto rows = [](Json::ArrayIndex n) {
+        Json::Value list(Json::arrayValue);
+        for (Json::ArrayIndex i = 0; i < n; ++i) list[i]["id"] = std::to_string(i);
+        return list;
+    };
+    Json::Value v;
+    v["result"] = "0";
+    v["today_count"] = "4";
+    v["buddy_list"] = rows(bound + 500);
+    v["info"]["member_list"] = rows(bound + 1);
+    v["exact"] = rows(bound);
+    v["short"] = rows(3);
+    v["buddy_list"][0]["tags"] = rows(bound + 10);  // a list inside a row
+    engine::Journal::instance().clear("log");
+    const ParsedBody r = parseText("http://h/gc/1_friend_list.php", jsonwire::compact(v));
+    ASSERT_TRUE(r.ok);
+    EXPECT_EQ(r.reply["buddy_list"].size(), bound);
+    EXPECT_EQ(r.reply["info"]["member_list"].size(), bound);
+    EXPECT_EQ(r.reply["exact"].size(), bound);
+    EXPECT_EQ(r.reply["short"].size(), 3u);
+    EXPECT_EQ(r.reply["buddy_list"][0]["tags"].size(), bound);
+    for (const Json::ArrayIndex i : {0u, 1u, bound - 1})
+        EXPECT_EQ(r.reply["buddy_list"][i]["id"].asString(), std::to_string(i)) << i;
+    EXPECT_EQ(r.reply["info"]["member_list"][bound - 1]["id"].asString(), std::to_string(bound - 1));
+    EXPECT_EQ(r.reply["today_count"].asString(), "4");
+    EXPECT_TRUE(logged("HTTP - RECV : http://h/gc/1_friend_list.php, 511 list rows past 1000 dropped"));
+    // A reply within the bound is whole and says nothing of rows.
+    engine::Journal::instance().clear("log");
+    Json::Value small;
+    small["result"] = "0";
+    small["buddy_list"] = rows(bound);
+    const ParsedBody whole = parseText("http://h/gc/1_friend_list.php", jsonwire::compact(small));
+    ASSERT_TRUE(whole.ok);
+    EXPECT_EQ(whole.reply, small);
+    EXPECT_FALSE(logged("dropped"));
 }
 
 }  // namespace

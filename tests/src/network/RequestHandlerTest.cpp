@@ -398,6 +398,43 @@ TEST(GameWireTest, ResponsesThatCarryNoReplyAreRefusedWithTheirLine) {
     response->release();
 }
 
+// The receive line of a reply past the log cap gives its length; the reply itself is whole.
+TEST(GameWireTest, AReplyPastTheLogCapIsLoggedByItsLength) {
+    engine::TestDriver::reset();
+    engine::setLogToStdout(false);
+    auto* request = new engine::HttpRequest();
+    request->setUrl("http://h/gs/9_award.php");
+    auto* response = new engine::HttpResponse(request);
+    request->release();
+    response->setSucceed(true);
+    for (const size_t size : {gamewire::kMaxLoggedReply, gamewire::kMaxLoggedReply + 1}) {
+        SCOPED_TRACE(size);
+        Json::Value v(Json::objectValue);
+        v["result"] = "0";
+        v["session"] = "sess-secret";
+        v["pad"] = "";
+        const size_t bare = gamewire::compactText(v).size();
+        v["pad"] = std::string(size - bare, 'p');
+        const std::string text = gamewire::compactText(v);
+        ASSERT_EQ(text.size(), size);
+        const std::string body = "ret=0,size=1,data=" + GameServerStub::encode(text);
+        response->setResponseData(std::vector<char>(body.begin(), body.end()));
+        engine::TestDriver::clearJournal();
+        Json::Value out;
+        ASSERT_TRUE(gamewire::parseReply(response, false, nullptr, &out));
+        EXPECT_EQ(out["session"], "sess-secret");
+        const auto lines = engine::TestDriver::journal("log");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].find("sess-secret"), std::string::npos);
+        if (size <= gamewire::kMaxLoggedReply)
+            EXPECT_NE(lines[0].find("\"session\":\"***\""), std::string::npos);
+        else
+            EXPECT_EQ(lines[0], "HTTP - RECV : http://h/gs/9_award.php, " + std::to_string(size) + " bytes");
+    }
+    response->release();
+    engine::TestDriver::reset();
+}
+
 TEST(GameWireTest, MaskingReachesEveryDepth) {
     Json::Value v(Json::objectValue);
     v["session"] = "a";
