@@ -217,7 +217,9 @@ TEST_F(BonusPopUpTest, PushConsent) {
     EXPECT_TRUE(
         near(pixel(image, int(worldCentre(buttons[0]).x) - 120, 241), kButton[0], kButton[1], kButton[2]));
 
-    // The back key declines, with the negative sound; the popup waits for the reply.
+    // The back key declines, with the negative sound; the popup waits for the reply (held until
+    // the checks are done, so a fast answer cannot come in the same frame).
+    game->hold();
     press(Key::KEY_BACK);
     ASSERT_EQ(packets->journal().size(), 1u);
     EXPECT_EQ(packets->journal()[0].function, "requestEventPushAccept");
@@ -228,6 +230,7 @@ TEST_F(BonusPopUpTest, PushConsent) {
     EXPECT_EQ(completes, 0);
     // The server's answer: the chain goes on and the popup closes.
     p->retain();
+    game->release();
     deliver();
     EXPECT_EQ(completes, 1);
     EXPECT_EQ(p->getParent(), nullptr);
@@ -241,12 +244,14 @@ TEST_F(BonusPopUpTest, PushConsent) {
     TestDriver::step();
     std::vector<Button*> again = findAll<Button>(q->getBackground());
     ASSERT_EQ(again.size(), 2u);
+    game->hold();
     TestDriver::tap(worldCentre(again[0]));
     const std::vector<GCPacketUtil::Request> sent = packets->requestsOf("requestEventPushAccept");
     ASSERT_EQ(sent.size(), 2u);
     EXPECT_EQ(sent[1].args[0], "1");
     EXPECT_EQ(sent[1].target, q);
     EXPECT_EQ(completes, 1);
+    game->release();
     deliver();
     EXPECT_EQ(completes, 2);
     EXPECT_EQ(q->getParent(), nullptr);
