@@ -270,6 +270,10 @@ class GCPacketFriendAddedTest : public GCPacketTest, public ::testing::WithParam
 
 TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
     const AddedCase& c = GetParam();
+    // The recommendation asks for its list as it is made (so the answer is set first); it stays
+    // open with one.
+    answerJson("5_today_buddy.php",
+               R"({"result":"0","today_buddy":[{"user_id":"b-9","nickname":"Neo","level":"4"}]})");
     engine::Node* target = nullptr;
     GCAddFreindsNode* row = nullptr;
     switch (c.target) {
@@ -294,9 +298,6 @@ TEST_P(GCPacketFriendAddedTest, TheAskingScreenGoesOnAndTheBuddyJoinsTheList) {
     if (c.target != Added::Nothing) {
         ASSERT_NE(target, nullptr);
     }
-    // The recommendation asks for its list when it opens; it stays open with one.
-    answerJson("5_today_buddy.php",
-               R"({"result":"0","today_buddy":[{"user_id":"b-9","nickname":"Neo","level":"4"}]})");
     if (target) {
         scene->addChild(target);
         target->retain();
