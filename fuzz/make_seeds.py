@@ -223,3 +223,104 @@ put("visit_reply", "odd_values", visit(0, '{"result":"0","level":"99999999999","
     '"farm_factory":[{"x_no":"-3","y_no":"999","obj_no":"110010100","obj_state":"9","grow_end":"-1"}],'
     '"store_factory":[{"store_no":"2","x_no":"1e9","y_no":"2","obj_no":"510010100","obj_state":"2",'
     '"cook_end":"1","alba_state":"1","alba_type":"7"}],"store_object":7}'))
+
+
+# Database files: small SQLite files (512-byte pages) built from the content SQL or by hand. The low
+# byte of the header's user version picks the reader's mode in each target (see the target's file).
+import re
+import sqlite3
+import tempfile
+
+
+def sqlite_file(scripts, version=0, keep_rows=None, tables=None):
+    with tempfile.TemporaryDirectory() as scratch:
+        path = os.path.join(scratch, "seed.sqlite")
+        db = sqlite3.connect(path)
+        db.execute("PRAGMA page_size=512")
+        for script in scripts:
+            db.executescript(script)
+        names = [n for (n,) in db.execute("SELECT name FROM sqlite_master WHERE type='table'")]
+        for name in names:
+            if tables is not None and name not in tables:
+                db.execute('DROP TABLE "%s"' % name)
+            elif keep_rows is not None:
+                db.execute('DELETE FROM "%s" WHERE rowid NOT IN (SELECT rowid FROM "%s" ORDER BY rowid '
+                           'LIMIT %d)' % (name, name, keep_rows))
+        db.execute("PRAGMA user_version=%d" % version)
+        db.commit()
+        db.execute("VACUUM")
+        db.close()
+        with open(path, "rb") as f:
+            return f.read()
+
+
+def sql_of(pattern):
+    out = []
+    for path in sorted(glob.glob(os.path.join(ROOT, "content", pattern))):
+        with open(path, encoding="utf-8") as f:
+            out.append((os.path.basename(path), f.read()))
+    return out
+
+
+# The static data file: the whole schema with a few rows of each table (user version: bit 0 a packaged
+# file to fall back on, bits 1-2 the edition less one), and each SQL file's own tables.
+data_sql = sql_of("db/*.sql")
+all_data = [text for _, text in data_sql]
+put("data_db", "all_ed2.sqlite", sqlite_file(all_data, 2, keep_rows=6))
+for i, (name, text) in enumerate(data_sql):
+    own = set(re.findall(r"CREATE TABLE(?: IF NOT EXISTS)?\s+\"?(\w+)", text))
+    version = 2 if "jpevent" in name else (i % 4) << 1 | (i // 4) % 2
+    put("data_db", name.replace(".sql", ".sqlite"), sqlite_file(all_data, version, keep_rows=12, tables=own))
+put("data_db", "no_data_table.sqlite", sqlite_file(["CREATE TABLE t_other(no); INSERT INTO t_other VALUES(1);"], 1))
+put("data_db", "cut.sqlite", sqlite_file(all_data, 1, keep_rows=6)[:20000])
+put("data_db", "empty", b"")
+
+# The framework text databases: "GCDownDb" in each mode (0 alone, 1 beside a packaged copy, 2 as the
+# packaged copy) and "GameCenterDb" (3).
+down = [text for _, text in sql_of("gcdb/down/*.sql")]
+for version in range(3):
+    put("text_db", "down_%d.sqlite" % version, sqlite_file(down, version))
+put("text_db", "client.sqlite", sqlite_file([text for _, text in sql_of("gcdb/client/*.sql")], 3))
+put("text_db", "down_cut.sqlite", sqlite_file(down, 1)[:3000])
+
+# The franchise data file in each mode (0 downloaded alone, 1 beside a packaged copy, 2 packaged).
+fran = [text for _, text in sql_of("fran_db/*.sql")]
+for version in range(3):
+    put("franchise_db", "fran_%d.sqlite" % version, sqlite_file(fran, version))
+put("franchise_db", "fran_cut.sqlite", sqlite_file(fran, 1)[:2048])
+put("franchise_db", "unsafe_paths.sqlite", sqlite_file([
+    "CREATE TABLE t_mark_info (order_no INTEGER, type INTEGER, path TEXT);"
+    "INSERT INTO t_mark_info VALUES (1, 1, '../up.png'), (2, 1, '/abs.png'), (1, 2, 'a\\b.png'), (1, 3, '.'),"
+    " (2, 3, 'ok/b.png'), ('x', 1, 'ok/x.png');"
+    "CREATE TABLE t_quest (no, license);INSERT INTO t_quest VALUES (1, 2), (1, 3);"
+    "CREATE TABLE t_subquest (no, foodNo, extra1, extra2, more);INSERT INTO t_subquest VALUES (4, 1, 2, 3, 9);"], 0))
+
+# The picture caches (user version bit 0: 0 pictures in the rows, 1 picture files).
+png = bytes([0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a]) + struct.pack(">I", 13) + b"IHDR" + \
+    struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 0)
+png += struct.pack(">I", zlib.crc32(png[12:]) & 0xffffffff)
+idat = zlib.compress(b"\x00\xff\x00\x00\xff")
+png += struct.pack(">I", len(idat)) + b"IDAT" + idat + struct.pack(">I", zlib.crc32(b"IDAT" + idat) & 0xffffffff)
+png += struct.pack(">I", 0) + b"IEND" + struct.pack(">I", zlib.crc32(b"IEND") & 0xffffffff)
+rows_create = ("CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT 0,"
+               "time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);")
+files_create = ("CREATE TABLE data(key TEXT PRIMARY KEY,update_time INTEGER DEFAULT 0,time_stamp TIMESTAMP "
+                "DEFAULT CURRENT_TIMESTAMP);")
+png_hex = png.hex()
+put("picture_db", "rows.sqlite", sqlite_file([
+    rows_create + "INSERT INTO data VALUES ('a', x'%s', 5, '2020-01-01 00:00:00'), ('b', x'00', 6, "
+    "'2020-01-02 00:00:00'), ('c', NULL, -1, 'x'), ('fuzz-new', x'%s', 1, '1999-01-01');" % (png_hex, png_hex)], 0))
+put("picture_db", "rows_full.sqlite", sqlite_file([
+    rows_create + "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 1000) "
+    "INSERT INTO data SELECT 'k' || i, NULL, i, datetime(1577836800 + i, 'unixepoch') FROM n;"], 0))
+put("picture_db", "files.sqlite", sqlite_file([
+    files_create + "INSERT INTO data VALUES ('a.png', 5, '2020-01-01'), ('../keep.txt', 6, '2020-01-02'), "
+    "('keep.txt', 7, '2020-01-03'), ('', 8, '2020-01-04'), ('..', 9, '2020-01-05');"], 1))
+put("picture_db", "files_full.sqlite", sqlite_file([
+    files_create + "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 700) "
+    "INSERT INTO data SELECT 'k' || i, i, datetime(1577836800 + i, 'unixepoch') FROM n;"
+    "INSERT INTO data VALUES ('../keep.txt', 1, '2000-01-01');"], 1))
+put("picture_db", "other_schema.sqlite", sqlite_file(["CREATE TABLE data(key TEXT, image BLOB);"
+                                                      "INSERT INTO data VALUES ('a', x'00');"], 0))
+put("picture_db", "cut.sqlite", sqlite_file([rows_create + "INSERT INTO data VALUES ('a', x'%s', 5, '2020');"
+                                             % png_hex], 0)[:1024])
