@@ -15,8 +15,8 @@ namespace fuzzsupport {
 // writable folder.
 inline const std::string& setUp() {
     static const std::string dir = [] {
-        engine::setLogToStdout(false);
         engine::TestDriver::reset();
+        engine::setLogToStdout(false);  // after the reset, which turns it on
         return engine::TestDriver::writablePath();
     }();
     return dir;

@@ -32,7 +32,12 @@ export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:abort_on_erro
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}
 export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:print_suppressions=0}
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# The targets' own folders (the engine's writable folder among them) in memory where there is a
+# memory file system: the database targets commit through SQLite, and a disk sync per input would
+# leave them a tenth of their speed.
+fuzz_tmp=$scratch
+if [ -d /dev/shm ] && [ -w /dev/shm ]; then fuzz_tmp=$(mktemp -d /dev/shm/fuzz-XXXXXX); fi
+trap 'rm -rf "$scratch" "$fuzz_tmp"' EXIT
 # One target's run; its log and exit status go to the scratch folder.
 run_target() {
     local name=$1
@@ -43,7 +48,7 @@ run_target() {
     mkdir -p "$scratch/$name" "$OUT/$name"
     if [ -d "$seeds" ]; then cp -r "$seeds/." "$scratch/$name/"; fi
     local status=0
-    "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -print_final_stats=1 \
+    TMPDIR=$fuzz_tmp "$bin" -max_total_time="$SECONDS_EACH" -timeout=10 -print_final_stats=1 \
         -artifact_prefix="$OUT/$name/" "${options[@]}" "$scratch/$name" >"$scratch/$name.log" 2>&1 || status=$?
     echo "$status" >"$scratch/$name.status"
 }
