@@ -324,3 +324,6 @@ put("picture_db", "other_schema.sqlite", sqlite_file(["CREATE TABLE data(key TEX
                                                       "INSERT INTO data VALUES ('a', x'00');"], 0))
 put("picture_db", "cut.sqlite", sqlite_file([rows_create + "INSERT INTO data VALUES ('a', x'%s', 5, '2020');"
                                              % png_hex], 0)[:1024])
+put("picture_db", "no_time_stamp.sqlite", sqlite_file([
+    "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT 0);"
+    "INSERT INTO data VALUES ('old', x'00', 4);"], 0))

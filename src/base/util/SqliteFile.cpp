@@ -99,26 +99,32 @@ bool SqliteMemoryFile::open(const std::string& path, const char* createSql, cons
     // A file that cannot be opened at all (no room, a folder in its way) is left alone.
     const FileRead first = openIntoMemory(path, createSql, &_memory);
     bool fileRead = first == FileRead::Read;
-    if (first == FileRead::Unreadable) {
-        sqlite3_close(_memory);
-        _memory = nullptr;
+    _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+    bool prepared = sqlitePrepareAll(_memory, sql, _statements.data(), count);
+    // A sound file whose table does not take the statements (another layout of it) could never be
+    // written back: it goes aside like a corrupt one.
+    const bool misfit = fileRead && !prepared;
+    if (first == FileRead::Unreadable || misfit) {
+        close();
+        const char* what = misfit ? "does not fit the statements" : "is corrupt";
         const std::string aside = path + ".corrupt";
         if (fu->isFileExist(aside)) fu->removeFile(aside);
         if (fu->renameFile(path, aside)) {
-            engine::logLevel(engine::LogLevel::Error,
-                             "database file %s is corrupt, moved to %s and started afresh", path.c_str(),
-                             aside.c_str());
+            engine::logLevel(engine::LogLevel::Error, "database file %s %s, moved to %s and started afresh",
+                             path.c_str(), what, aside.c_str());
             if (fu->isFileExist(path + "-journal")) fu->renameFile(path + "-journal", aside + "-journal");
             fileRead = openIntoMemory(path, createSql, &_memory) == FileRead::Read;
         } else {
             // Not moved: the file is neither used nor overwritten.
-            engine::logLevel(engine::LogLevel::Error, "database file %s is corrupt and cannot be moved aside",
-                             path.c_str());
+            engine::logLevel(engine::LogLevel::Error, "database file %s %s and cannot be moved aside",
+                             path.c_str(), what);
+            fileRead = false;
             sqlite3_open(":memory:", &_memory);
         }
+        _path = path;
+        _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+        prepared = sqlitePrepareAll(_memory, sql, _statements.data(), count);
     }
-    _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
-    const bool prepared = sqlitePrepareAll(_memory, sql, _statements.data(), count);
     if (!prepared) engine::log("Error preparing the statements of %s", path.c_str());
     _loaded = fileRead && prepared;
     return _loaded;

@@ -28,8 +28,8 @@ bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statem
 bool sqliteWriteBack(sqlite3* memory, const std::string& path);
 
 // A database file worked on in memory: read whole when opened, written back when closed. A file
-// that SQLite cannot read, or whose pages fail the check, is moved aside to path + ".corrupt" (the
-// log names it) and a fresh file is started in its place.
+// that SQLite cannot read, whose pages fail the check, or whose table does not take the statements,
+// is moved aside to path + ".corrupt" (the log names it) and a fresh file is started in its place.
 class SqliteMemoryFile {
 public:
     SqliteMemoryFile() = default;

@@ -221,6 +221,29 @@ TEST_F(PictureDBTest, ACorruptFileIsMovedAsideAndAFreshCacheStarted) {
     }
 }
 
+// A sound file of another layout (here without the time stamp the touch and the pruning need): a
+// picture the cache takes must still come back in the next run.
+TEST_F(PictureDBTest, AFileWhoseTableDoesNotFitIsMovedAsideAndAFreshCacheStarted) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    ASSERT_TRUE(execFile(cachePath(),
+                         "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER "
+                         "DEFAULT 0);INSERT INTO data VALUES ('old', x'00', 4);"));
+    EXPECT_TRUE(store("p", pngBytes(2, 2, 3), 7));
+    endRun();
+    EXPECT_EQ(queryFile(cachePath() + ".corrupt", "SELECT key FROM data;"), std::vector<std::string>{"old"})
+        << "the old file is kept aside";
+    bool named = false;
+    for (const auto& line : gametest::journal("log"))
+        named = named ||
+                (line.find(cachePath()) != std::string::npos && line.find("moved to") != std::string::npos);
+    EXPECT_TRUE(named) << "the log names the file";
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemUpdateTime("p"), 7) << "the picture comes back in the next run";
+    EXPECT_NE(db->getItemTexture("p"), nullptr);
+    endRun();
+    fu->removeFile(cachePath() + ".corrupt");
+}
+
 TEST_F(PictureDBTest, StoringAKeyTwiceKeepsOneRowWithTheSecondPicture) {
     EXPECT_TRUE(store("k", pngBytes(2, 2, 1), 10));
     EXPECT_TRUE(store("k", pngBytes(7, 3, 1), 20));
