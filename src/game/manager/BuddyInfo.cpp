@@ -5,8 +5,8 @@
 
 BuddyInfo* BuddyInfo::create(const std::string& id, const std::string& nickName, int userType,
                              int relationType, int level, bool isHelp, bool isAlba, bool isMini,
-                             const std::string& franchiseName, int closeness, int loginTime, int pictureTime,
-                             bool isVisit) {
+                             const std::string& franchiseName, int closeness, int64_t loginTime,
+                             int64_t pictureTime, bool isVisit) {
     BuddyInfo* info = new (std::nothrow) BuddyInfo();
     if (info && info->init(id, nickName, userType, relationType, level, isHelp, isAlba, isMini, franchiseName,
                            closeness, loginTime, pictureTime, isVisit)) {
@@ -18,7 +18,7 @@ BuddyInfo* BuddyInfo::create(const std::string& id, const std::string& nickName,
 
 bool BuddyInfo::init(const std::string& id, const std::string& nickName, int userType, int relationType,
                      int level, bool isHelp, bool isAlba, bool isMini, const std::string& franchiseName,
-                     int closeness, int loginTime, int pictureTime, bool isVisit) {
+                     int closeness, int64_t loginTime, int64_t pictureTime, bool isVisit) {
     _id = id;
     _nickName = nickName;
     _userType = userType;

@@ -8,16 +8,16 @@
 
 class BuddyInfo {
 public:
-    // Null only when init fails. The two times are 32-bit seconds, kept widened.
+    // Null only when init fails. The two times are Unix seconds in 64 bits (past 2038 too).
     static BuddyInfo* create(const std::string& id, const std::string& nickName, int userType,
                              int relationType, int level, bool isHelp, bool isAlba, bool isMini,
-                             const std::string& franchiseName, int closeness, int loginTime, int pictureTime,
-                             bool isVisit);
+                             const std::string& franchiseName, int closeness, int64_t loginTime,
+                             int64_t pictureTime, bool isVisit);
     virtual ~BuddyInfo() = default;
 
     virtual bool init(const std::string& id, const std::string& nickName, int userType, int relationType,
                       int level, bool isHelp, bool isAlba, bool isMini, const std::string& franchiseName,
-                      int closeness, int loginTime, int pictureTime, bool isVisit);
+                      int closeness, int64_t loginTime, int64_t pictureTime, bool isVisit);
 
     virtual const std::string& getId() const { return _id; }
     virtual const std::string& getNickName() const { return _nickName; }

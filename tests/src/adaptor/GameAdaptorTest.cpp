@@ -144,6 +144,16 @@ TEST_F(GameAdaptorTest, AddBuddyMissingKeysReadAsZeroAndNumbersAreAccepted) {
     EXPECT_FALSE(b->getIsHelp());
 }
 
+TEST_F(GameAdaptorTest, AddBuddyKeepsTimesPastTheThirtyTwoBitRange) {
+    ServerManager::getInstance()->setServerTime(static_cast<long>(Clock::now()) + 100);
+    GameAdaptor::AddBuddy(R"({"id":"b5","login_time":"4102444800","photo_time":"4102444801"})");
+    BuddyInfo* b = BuddyManager::getInstance()->getBuddy("b5");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(b->getLoginTime(), int64_t{4102444700}) << "server time turned into device time";
+    EXPECT_EQ(b->getPictureTime(), int64_t{4102444801});
+    ServerManager::getInstance()->setServerTime(static_cast<long>(Clock::now()));
+}
+
 TEST_F(GameAdaptorTest, AddBuddyForAKnownIdKeepsTheExistingEntry) {
     GameAdaptor::AddBuddy(R"({"id":"b3","nick":"first","level":"1"})");
     GameAdaptor::AddBuddy(R"({"id":"b3","nick":"second","level":"9"})");
