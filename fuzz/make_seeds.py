@@ -327,3 +327,77 @@ put("picture_db", "cut.sqlite", sqlite_file([rows_create + "INSERT INTO data VAL
 put("picture_db", "no_time_stamp.sqlite", sqlite_file([
     "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT 0);"
     "INSERT INTO data VALUES ('old', x'00', 4);"], 0))
+
+# Login replies: byte 0 bit 0 picks the reply (0 before-login, 1 game-login), bits 1-2 the edition
+# (0 Korea, 1 Japan, 2 Global, 3 Korea free), then the reply text.
+def login_seed(which, edition, text):
+    return bytes([which | (edition << 1)]) + (text.encode() if isinstance(text, str) else text)
+
+
+for name, which in (("before_login", 0), ("game_login", 1), ("cook_cycle", 1)):
+    with open(os.path.join(DATA, "login", name + ".json"), "rb") as f:
+        text = f.read()
+    put("login_reply", name, login_seed(which, 0, text))
+    if which:
+        put("login_reply", name + "_global", login_seed(which, 2, text))
+with open(os.path.join(DATA, "login", "game_login.json"), "rb") as f:
+    put("login_reply", "game_login_krfree", login_seed(1, 3, f.read().replace(
+        b'"result"', b'"ad_video":[{"next_no":"2","next_time":"1700000900"}],'
+        b'"ad_main":[{"next_no":"1","next_time":"1700000100"}],'
+        b'"levelup_shop":[{"level":"10","time":"1700003600"}],"result"', 1)))
+put("login_reply", "refused", login_seed(1, 0, '{"result":"41"}'))
+put("login_reply", "jp_groups", login_seed(1, 1, '{"result":"0","jp_event":[{"event_no":"3","start":"1",'
+    '"end":"2","reward":"3","state":"0"}],"jp_group":[{"event_no":"9","event_start":"1","event_end":"2",'
+    '"event_reward":"3","state":"1","entry_start":"1","entry_end":"2"}],"store_info":[{"no":"2"}],'
+    '"store_factory":[{"store_no":"7","obj_no":"510010100"}],"farm_object":[{"obj_no":"1"}]}'))
+
+# The text dictionary over its packaged copy: the packaged one, nested values, a cut transfer.
+copy("downdic", RES + "/**/code_fix/text/text.plist")
+put("downdic", "nested.plist", plist("<dict><key>title</key><string>t</string><key>n</key><integer>3</integer>"
+                                     "<key>deep</key><dict><key>a</key><string>b</string></dict>"
+                                     "<key>list</key><array><string>x</string></array><key>no</key><false/>"
+                                     "<key>r</key><real>0.5</real></dict>"))
+put("downdic", "cut.plist", plist("<dict><key>title</key><string>cut")[:60])
+put("downdic", "array.plist", plist("<array><string>a</string></array>"))
+
+# The advertising settings: byte 0 picks the edition (0 Japan, 1 Korea free), then the file.
+with open(os.path.join(RES, "settings", "advertising.json"), "rb") as f:
+    ads = f.read()
+put("ad_settings", "japan.json", b"\0" + ads)
+put("ad_settings", "krfree.json", b"\1" + ads)
+put("ad_settings", "odd_values.json", b'\1{"krfree_admob_application_id":7,"krfree_mobvista_app_id":{"a":1},'
+    b'"krfree_unityads_game_id":[1],"jp_admob_application_id":null,"krfree_admob_ad_unit_id":true}')
+put("ad_settings", "not_object.json", b"\0[1,2]")
+put("ad_settings", "empty", b"\1")
+
+# The data-version rows: "db_version|data_size|downLoadKey|errorKey|db_url", then one row a line
+# "no|title|memorySize|version|url|versionKey|folder|installed".
+put("data_version", "two_rows", "3|100|1|0|http://h/list.zip\n"
+    "1|data|10|7|http://h/d.zip|ver_1|gm/code_fix/data_db/|2\n"
+    "8|text|30|4|http://h/t.zip|ver_8|gm/code_fix/text/|4\n")
+put("data_version", "fresh", "2|10|0|0|http://h/list.zip\n"
+    "22|texts|5|1|http://h/g.zip|ver_22|gm/code_fix/gc_db/|\n3|fran|5|2|http://h/f.zip|ver_3|gm/fran/|\n")
+put("data_version", "missing_package", "5|1|0|1|http://h/list.zip\n1|data|1|9|http://h/missing.zip|k|gm/d/|0\n")
+put("data_version", "missing_list", "5|1|0|0|http://h/missing_list.zip\n")
+put("data_version", "up_to_date", "4|1|4|0|http://h/list.zip\n1|data|1|9|http://h/d.zip|k|gm/d/|0\n")
+put("data_version", "refused_folder", "6|1|0|0|http://h/list.zip\n"
+    "2|x|1|3|http://h/x.zip|kx|../outside/|0\n4|y|1|3|http://h/noarchive|ky|gm/y/|0\n")
+put("data_version", "odd_columns", "7|1|0|0|http://h/list.zip\n"
+    "x1|t|big|99999999999|http://h/a.zip|ka|gm/a/|1\n1|t|1|1.5|http://h/a.zip|ka|gm/a/|\n1\n")
+
+# The framework's buddy records.
+put("buddy_record", "every_key.json", '{"id":"b1","nick":"Kim","type":"5","level":"12","relation":"3",'
+    '"point":"77","login_time":"1700000500","visit":"0","help":"2","alba":"1","minigame":"0",'
+    '"photo_time":"1699999999"}')
+put("buddy_record", "numbers.json", '{"id":"b2","level":7,"login_time":1700000500,"photo_time":0}')
+put("buddy_record", "late_times.json", '{"id":"b3","login_time":"4102444800","photo_time":"4102444800"}')
+put("buddy_record", "no_id.json", '{"nick":"x","level":"1e3","point":"-5"}')
+put("buddy_record", "broken.json", '{not json')
+put("buddy_record", "array.json", '[{"id":"b4"}]')
+
+# Play scripts: the packaged main road, the test scripts, one of every step.
+copy("play_script", RES + "/play/*.txt")
+copy("play_script", DATA + "/play/*.txt")
+put("play_script", "every_step.txt", "wait 0.5\n?tap share_btn_skip\ntap object 110010100\n"
+    "tap product 1200101\ntap design 310010100 # a comment\nbuy 1200101\nmove -3, 12\narea 2\n"
+    "screenshot shop_1\n\n  # only a comment\n")
