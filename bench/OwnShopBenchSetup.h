@@ -20,8 +20,9 @@ inline void setUpOnce() {
     static bool done = false;
     if (done) return;
     done = true;
-    engine::setLogToStdout(false);
     engine::TestDriver::reset();
+    // After the reset, which turns the output on.
+    engine::setLogToStdout(false);
     engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
     DownFileUtils::getInstance()->init();
     engine::Clock::setFixed(1700000000);
