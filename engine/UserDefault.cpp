@@ -201,6 +201,7 @@ bool UserDefault::flush() {
     // NaN and the infinities as words the reader takes back: plain JSON has no way to write them
     // (an infinity would make the whole file unreadable, a NaN would read back as null).
     w["useSpecialFloats"] = true;
+    ++_writeCount;
     bool ok = fu->writeStringToFile(Json::writeString(w, _values), path);
     // A failure is reported once, until a write succeeds again.
     if (!ok && !_flushFailing) logLevel(LogLevel::Error, "UserDefault: cannot write %s", path.c_str());
@@ -211,6 +212,7 @@ bool UserDefault::flush() {
 void UserDefault::reset() {
     _loaded = false;
     _flushFailing = false;
+    _writeCount = 0;
     _values = Json::Value(Json::objectValue);
 }
 

@@ -29,6 +29,8 @@ public:
     // Writes the store to its file (temporary file, then rename); keys and text are kept byte for
     // byte, valid UTF-8 or not. False when the write failed (logged once until a write succeeds).
     bool flush();
+    // The file writes flush has made since the last reset (for tests and drivers).
+    unsigned long getWriteCount() const { return _writeCount; }
 
     // The file in the writable folder ("UserDefault.json"). A file that does not read keeps the
     // settings that read whole before the damage and is moved aside to the first free name of
@@ -43,6 +45,7 @@ private:
     void load();
     bool _loaded = false;
     bool _flushFailing = false;
+    unsigned long _writeCount = 0;
     Json::Value _values{Json::objectValue};
 };
 

@@ -221,6 +221,22 @@ R* DataDB::find(const RecordMap<K, R>& map, const K& key, const char* lookup, in
 #undef DATADB_GETTER_SILENT
 #undef DATADB_GETTER_HAND
 
+std::size_t DataDB::getRowCount(Table table) {
+    switch (table) {
+#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) \
+    case Table::Name:                                                              \
+        if ((editions) == kLazy && member.empty()) runLoader(Table::Name);         \
+        return member.size();
+#define DATADB_TABLE_ORDERED DATADB_TABLE
+#define DATADB_MORE(...)
+#define DATADB_TEXT(...)
+#include "db/DataTables.def"
+        case Table::None:
+            break;
+    }
+    return 0;
+}
+
 // The lookups with rules of their own.
 
 AreaData* DataDB::getAreaData(int no) {

@@ -3,6 +3,7 @@
 // record; a pointer it hands out is valid until destroyInstance.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <string>
@@ -159,6 +160,8 @@ public:
         void (*run)(DataDB& db, const Loader& loader);
     };
     static const std::vector<Loader>& loaders();
+    // The records of a table (a lazy one is read first); 0 for Table::None.
+    std::size_t getRowCount(Table table);
 
     // Name/value text pairs, with the names in row order.
     struct TextPairs {

@@ -96,10 +96,15 @@ void RequestHandler::onRecieve(engine::HttpClient*, engine::HttpResponse* respon
     } else {
         int ret = 0;
         Json::Value reply;
-        if (transport->parseData(response, ret, reply))
-            onSuccess(reply);
-        else
+        if (!transport->parseData(response, ret, reply)) {
             onFail(response);
+        } else if (const std::string refused = _replyCheck ? _replyCheck(reply) : std::string();
+                   !refused.empty()) {
+            engine::log("RequestHandler - reply refused : %s, %s", _url.c_str(), refused.c_str());
+            onFail(response);
+        } else {
+            onSuccess(reply);
+        }
     }
     transport->removeHandler(this);
     release();

@@ -4,7 +4,8 @@
 // dropped, a parsed reply with result 0 forwards its award and mission lists (never the game
 // login's), a failed exchange shows popup row 1 (the sale save shows nothing), and the callback
 // gets every parsed reply. A sender that handles failures itself sets a failure hook: it is told once,
-// with the reason, whenever the request ends without its callback, and row 1 is left to it.
+// with the reason, whenever the request ends without its callback, and row 1 is left to it. A sender
+// may also set a reply check: a parsed reply it refuses fails as an unreadable one does.
 #pragma once
 
 #include <json/json.h>
@@ -33,6 +34,8 @@ public:
         Stale,      // a reply sent before the transport was cleared, dropped
     };
     using FailCallback = std::function<void(RequestHandler*, FailReason)>;
+    // Empty when the sender can take the parsed reply; otherwise why not (logged).
+    using ReplyCheck = std::function<std::string(const Json::Value& reply)>;
 
     ~RequestHandler() override;
 
@@ -40,6 +43,8 @@ public:
     // Set before the send; while set, a transport or format failure shows no popup of its own.
     void setFailCallback(const FailCallback& callback) { _failCallback = callback; }
     bool hasFailCallback() const { return static_cast<bool>(_failCallback); }
+    // Set before the send; a reply it refuses is a format failure: nothing forwarded, no callback.
+    void setReplyCheck(const ReplyCheck& check) { _replyCheck = check; }
 
     void request();
     // Raises a touch-block layer and the host's progress wheel, then sends; both go down with the
@@ -73,6 +78,7 @@ private:
     Json::Value _responseData;
     Callback _callback;
     FailCallback _failCallback;
+    ReplyCheck _replyCheck;
     GCInfo* _gcInfo = nullptr;
     int _requestTime = 0;
     uint64_t _stamp = 0;

@@ -118,10 +118,14 @@ void applyBeforeLogin(const Json::Value& reply) {
     server->setMaxLevel(jsonval::member(reply, "max_level").isNull() ? 99 : intOf(reply, "max_level"));
 
     ConfigManager* config = ConfigManager::getInstance();
-    for (const Json::Value& e : listOf(reply, "push")) {
-        const int no = intOf(e, "no");
-        if (no < 0 || no >= static_cast<int>(sizeof kPushOptions / sizeof kPushOptions[0])) continue;
-        (config->*kPushOptions[no])(intOf(e, "state") > 0);
+    {
+        // The settings file is written once for all the rows.
+        ConfigManager::WriteBatch batch;
+        for (const Json::Value& e : listOf(reply, "push")) {
+            const int no = intOf(e, "no");
+            if (no < 0 || no >= static_cast<int>(sizeof kPushOptions / sizeof kPushOptions[0])) continue;
+            (config->*kPushOptions[no])(intOf(e, "state") > 0);
+        }
     }
     countsTo(InvenObjectManager::getInstance(), listOf(reply, "object"));
     piecesTo(InvenObjectManager::getInstance(), listOf(reply, "object_date"));

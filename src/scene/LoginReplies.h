@@ -13,7 +13,8 @@
 namespace loginreply {
 
 // The before-login reply: server clock, level cap, notification options, object and package
-// inventories and achievements. Shows the "No AwardStepData" box for step rows missing.
+// inventories and achievements. Shows the "No AwardStepData" box for step rows missing. The settings
+// file is written once for all the option rows.
 void applyBeforeLogin(const Json::Value& reply);
 
 // The player's values, the in-app count, the absence reminders, the working costumes and the costume

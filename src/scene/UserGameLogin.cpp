@@ -31,6 +31,7 @@
 #include "platform/IgawManager.h"
 #include "scene/GameLoginObjects.h"
 #include "scene/LoginReplies.h"
+#include "scene/ReplyBounds.h"
 #include "scene/UserGame.h"
 
 namespace {
@@ -74,6 +75,13 @@ static void progressStep(MyGame* game) {
     setProgress(game, s_progress.counter * 70 / s_progress.total + 30);
 }
 
+// A reply with a list past its bound fails as an unreadable one: popup row 1, nothing applied.
+static void sendBounded(RequestHandler* request, replybound::Reply kind) {
+    if (!request) return;
+    request->setReplyCheck([kind](const Json::Value& reply) { return replybound::check(kind, reply); });
+    request->request();
+}
+
 // A reply whose result is not 0: the progress part goes, the result's popup shows.
 static bool replyFailed(MyGame* game, const Json::Value& reply) {
     const int result = replyval::resultOf(reply);
@@ -86,7 +94,8 @@ static bool replyFailed(MyGame* game, const Json::Value& reply) {
 void UserGame::sendDataBeforeLogin(const std::string& userId) {
     // Set before the send: an answer inside it may finish the chain and lift the loading layer.
     setProgress(this, 15);
-    BeforeLoginHandler::create(userId, [this](RequestHandler* r) { onRecvDataBeforeLogin(r); })->request();
+    sendBounded(BeforeLoginHandler::create(userId, [this](RequestHandler* r) { onRecvDataBeforeLogin(r); }),
+                replybound::BeforeLogin);
 }
 
 void UserGame::onRecvDataBeforeLogin(engine::Ref* sender) {
@@ -98,7 +107,8 @@ void UserGame::onRecvDataBeforeLogin(engine::Ref* sender) {
 
 void UserGame::sendDataGameLogin(const std::string& userId) {
     setProgress(this, 30);
-    GameLoginHandler::create(userId, [this](RequestHandler* r) { onRecvDataGameLogin(r); })->request();
+    sendBounded(GameLoginHandler::create(userId, [this](RequestHandler* r) { onRecvDataGameLogin(r); }),
+                replybound::GameLogin);
 }
 
 void UserGame::onRecvDataGameLogin(engine::Ref* sender) {

@@ -34,6 +34,7 @@
 #include "game/ui/popup/PopupLayer.h"
 #include "game/user/BuddyUser.h"
 #include "game/user/PlayerUser.h"
+#include "scene/ReplyBounds.h"
 #include "scene/RewardDropFlight.h"
 #include "scene/UserGame.h"
 
@@ -150,6 +151,9 @@ void VisitGame::sendVisit(RequestHandler* request) {
     request->setFailCallback([this](RequestHandler*, RequestHandler::FailReason reason) {
         if (reason != RequestHandler::FailReason::Stale) visitFailed(BasePopupLayer::kRowFallback);
     });
+    // A reply with a list past its bound fails as an unreadable one.
+    request->setReplyCheck(
+        [](const Json::Value& reply) { return replybound::check(replybound::Visit, reply); });
     request->request();
 }
 

@@ -14,12 +14,32 @@ bool readBool(const char* key, bool defaultValue) {
     return UserDefault::getInstance()->getBoolForKey(key, defaultValue);
 }
 
-void writeBool(const char* key, bool value) {
-    UserDefault::getInstance()->setBoolForKey(key, value);
+}  // namespace
+
+ConfigManager::WriteBatch::WriteBatch() {
+    ++ConfigManager::getInstance()->_batchDepth;
+}
+
+ConfigManager::WriteBatch::~WriteBatch() {
+    ConfigManager* config = ConfigManager::getInstance();
+    if (config->_batchDepth == 0) return;  // the manager was made anew meanwhile
+    if (--config->_batchDepth > 0 || !config->_batchWritten) return;
+    config->_batchWritten = false;
     UserDefault::getInstance()->flush();
 }
 
-}  // namespace
+void ConfigManager::flushUnlessBatched() {
+    if (_batchDepth > 0) {
+        _batchWritten = true;
+        return;
+    }
+    UserDefault::getInstance()->flush();
+}
+
+void ConfigManager::writeBool(const char* key, bool on) {
+    UserDefault::getInstance()->setBoolForKey(key, on);
+    flushUnlessBatched();
+}
 
 bool ConfigManager::init() {
     switch (edition::current()) {
@@ -176,7 +196,7 @@ std::string ConfigManager::getLanguageCode() {
 
 void ConfigManager::setLanguageCode(const std::string& code) {
     UserDefault::getInstance()->setStringForKey("gm_conf_lang_code", code);
-    UserDefault::getInstance()->flush();
+    flushUnlessBatched();
 }
 
 bool ConfigManager::isNotSeeAgain(int n) {

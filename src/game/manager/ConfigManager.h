@@ -1,5 +1,6 @@
 // The player's device-side options in the engine's settings store, one "gm_conf_" key each. Every
-// getter reads the store with the option's default; every setter writes and flushes at once.
+// getter reads the store with the option's default; every setter writes and flushes at once, unless
+// a WriteBatch is open: then the store is flushed once when the last batch ends.
 #pragma once
 
 #include <string>
@@ -11,6 +12,15 @@ class ConfigManager : public engine::Ref, public engine::Singleton<ConfigManager
     friend class engine::Singleton<ConfigManager>;
 
 public:
+    // Holds back the setters' flushes while it lives; its end flushes once when any setter ran.
+    class WriteBatch {
+    public:
+        WriteBatch();
+        ~WriteBatch();
+        WriteBatch(const WriteBatch&) = delete;
+        WriteBatch& operator=(const WriteBatch&) = delete;
+    };
+
     // Sets the default language code by edition: "ko" for 1 and 4, "ja" for 2, "en" otherwise.
     virtual bool init();
 
@@ -63,5 +73,10 @@ public:
     bool isNightTime(long time);
 
 private:
+    void writeBool(const char* key, bool on);
+    void flushUnlessBatched();
+
     std::string _defaultLanguageCode;
+    int _batchDepth = 0;
+    bool _batchWritten = false;
 };

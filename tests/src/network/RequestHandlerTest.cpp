@@ -211,6 +211,47 @@ TEST_F(RequestHandlerTest, TheGameLoginReplyIsNeverForwarded) {
     EXPECT_TRUE(AwardManager::getInstance()->isRewardWaiting()) << "only the game login is exempt";
 }
 
+// A reply the sender's check refuses fails as an unreadable one: nothing forwarded, no callback, row 1
+// (or the hook told of a format failure); one it takes goes on as any parsed reply.
+TEST_F(RequestHandlerTest, AReplyTheCheckRefusesFailsAsAnUnreadableOne) {
+    server->setAnswer([](const std::string&, const Json::Value&) {
+        Json::Value reply(Json::objectValue);
+        reply["result"] = "0";
+        reply["award"] = "1";
+        reply["rows"] = "3";
+        return reply;
+    });
+    for (bool hooked : {false, true}) {
+        for (bool refused : {true, false}) {
+            SCOPED_TRACE(std::string(refused ? "refused" : "taken") + (hooked ? ", hooked" : ", no hook"));
+            AwardManager::destroyInstance();
+            engine::TestDriver::clearJournal();
+            CallbackSpy spy;
+            std::vector<RequestHandler::FailReason> told;
+            std::vector<std::string> checked;
+            AwardHandler* handler = AwardHandler::create(spy.callback());
+            ASSERT_NE(handler, nullptr);
+            if (hooked)
+                handler->setFailCallback(
+                    [&told](RequestHandler*, RequestHandler::FailReason r) { told.push_back(r); });
+            handler->setReplyCheck([&checked, refused](const Json::Value& reply) {
+                checked.push_back(reply["rows"].asString());
+                return refused ? std::string("rows: too many") : std::string();
+            });
+            handler->request();
+            pump();
+            EXPECT_EQ(checked, std::vector<std::string>{"3"}) << "checked once, parsed";
+            EXPECT_EQ(spy.count(), refused ? 0u : 1u);
+            EXPECT_EQ(AwardManager::getInstance()->isRewardWaiting(), !refused)
+                << "forwarded only when taken";
+            EXPECT_EQ(popupsShown(1), refused && !hooked ? 1 : 0);
+            EXPECT_EQ(told, refused && hooked
+                                ? std::vector<RequestHandler::FailReason>{RequestHandler::FailReason::Format}
+                                : std::vector<RequestHandler::FailReason>{});
+        }
+    }
+}
+
 TEST_F(RequestHandlerTest, StaleRepliesGoByOrderOfSendAndClear) {
     HttpClientHelper* transport = HttpClientHelper::getInstance();
     CallbackSpy spy;

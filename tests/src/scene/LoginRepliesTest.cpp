@@ -3,6 +3,7 @@
 
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
+#include "engine/UserDefault.h"
 #include "game/manager/Award.h"
 #include "game/manager/AwardManager.h"
 #include "game/manager/CashBonusManager.h"
@@ -29,6 +30,7 @@
 #include "platform/IgawManager.h"
 #include "platform/MyDevice.h"
 #include "scene/LoginReplies.h"
+#include "scene/ReplyBounds.h"
 #include "scene/UserGame.h"
 #include "src/scene/LoginFixture.h"
 
@@ -80,6 +82,39 @@ TEST_F(LoginRepliesTest, BeforeLoginDefaultsAndAnEmptyAchievementList) {
     EXPECT_EQ(ServerManager::getInstance()->getMaxLevel(), 99);
     EXPECT_TRUE(AwardManager::getInstance()->getAwardList().empty()) << "replaced by an empty list";
     EXPECT_TRUE(engine::Journal::instance().lines("msgbox").empty());
+}
+
+TEST_F(LoginRepliesTest, ThePushRowsOfOneReplyWriteTheSettingsFileOnce) {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    ConfigManager* config = ConfigManager::getInstance();
+    config->setPushHelp(true);
+    config->setPushFranchise(false);
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "0";
+    reply["push"] = Json::Value(Json::arrayValue);
+    unsigned long writes = settings->getWriteCount();
+    loginreply::applyBeforeLogin(reply);
+    EXPECT_EQ(settings->getWriteCount(), writes) << "no row, no write";
+
+    // The options over and over, the last row of each deciding; rows past the options skipped.
+    const std::size_t rows = replybound::boundOf(replybound::BeforeLogin, "push", reply);
+    ASSERT_GT(rows, 26u);
+    for (std::size_t i = 0; i < rows; ++i) {
+        Json::Value row(Json::objectValue);
+        row["no"] = std::to_string(i % 20);
+        row["state"] = i + 20 >= rows ? (i % 20 == 3 ? "0" : "1") : "2";
+        reply["push"].append(row);
+    }
+    writes = settings->getWriteCount();
+    loginreply::applyBeforeLogin(reply);
+    EXPECT_EQ(settings->getWriteCount(), writes + 1);
+    EXPECT_FALSE(config->isPushHelp());
+    EXPECT_TRUE(config->isPushFranchise());
+    EXPECT_FALSE(settings->getBoolForKey("gm_conf_push_help", true)) << "in the store";
+
+    writes = settings->getWriteCount();
+    config->setPushGift(false);
+    EXPECT_EQ(settings->getWriteCount(), writes + 1) << "a setter outside a reply writes at once";
 }
 
 TEST_F(LoginRepliesTest, GameLoginSetsThePlayerAndTheInventories) {
