@@ -6,7 +6,10 @@
 #include <string>
 
 #include "ShopFixture.h"
+#include "base/util/StringUtil.h"
+#include "common/DownDic.h"
 #include "engine/2d/Sprite.h"
+#include "engine/text/Label.h"
 #include "game/manager/ShopFilterManager.h"
 #include "game/manager/ShopSortManager.h"
 #include "game/ui/shop/AreaShop.h"
@@ -123,6 +126,25 @@ TEST_F(AreaShopScreenshotTest, TheStoreShop) {
     AreaShopSubTabLayer* list = show(2, 12103);
     screenshot("area_shop_store");
     probe(list, 121);
+}
+
+TEST_F(AreaShopScreenshotTest, TheFarmShopCashTabShowsThePurificationLine) {
+    shop = AreaShop::create(&owner, 1);
+    ASSERT_NE(shop, nullptr);
+    shop->retain();
+    scene->addChild(shop);
+    shop->focusCategory(18101);
+    TestDriver::step();
+    AreaShopSubTabLayer* list = shop->getCurrentTabLayer()->getSelectedTabLayer();
+    ASSERT_NE(list, nullptr);
+    ASSERT_EQ(list->getCategory2No(), 18101);
+    screenshot("area_shop_farm_cash");
+    // The line of the farm's other tabs, not a keep-stand count.
+    Label* info = list->getFrame().getInfoLabel();
+    ASSERT_NE(info, nullptr);
+    EXPECT_EQ(info->getString(), std::string(DownDic::getInstance()->get("mnginfo_purify")) + " : " +
+                                     commifyStr(store->getPurify()));
+    popuptest::expectTextShows(info, "the information line");
 }
 
 }  // namespace

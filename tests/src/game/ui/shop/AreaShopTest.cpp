@@ -630,9 +630,10 @@ TEST_F(AreaShopTest, TheInformationLineFollowsTheInfoType) {
     } cases[] = {
         {1, 10101, 1, purify},
         {1, 14101, 2, purify},
-        {2, 18101, 4,
-         std::string(dic->get("mnginfo_keeptable")) + " : " + commifyStr(store->getKeepStandNum()) + " / " +
-             commifyStr(store->getMaxKeepStandNum())},
+        // The cash tab shows the line of the area's other tabs, on a farm and on a store alike.
+        {1, 18101, 1, purify},
+        {2, 18101, 1, purify},
+        {2, 18103, 1, purify},
         {2, 12000, 0, ""},
     };
     for (const Case& c : cases) {
@@ -648,18 +649,19 @@ TEST_F(AreaShopTest, TheInformationLineFollowsTheInfoType) {
         EXPECT_EQ(list->getFrame().getCaption()->getString(), list->getFrame().getRecord()->getName());
         shop->removeFromParent();
     }
-    // Types 3 and 5 on records made for the case.
+    // Types 3, 4 and 5 on records made for the case.
     addDataRows(
         "INSERT INTO t_shop_area_category VALUES (12410, 'cook', 124, 3, 1, 1, 0, 2), (12411, 'pop', 124, 5, "
-        "1, 1, 0, "
-        "2);");
+        "1, 1, 0, 2), (12412, 'keep', 124, 4, 1, 1, 0, 2);");
     const struct {
         int subTab;
         std::string text;
     } more[] = {
         {12410, std::string(dic->get("mnginfo_cooktable")) + " : " + commifyStr(store->getCookStandNum()) +
                     " / " + commifyStr(store->getMaxCookStandNum())},
-        {12411, std::string(dic->get("mnginfo_popular")) + " : " + commifyStr(store->getPopular())}};
+        {12411, std::string(dic->get("mnginfo_popular")) + " : " + commifyStr(store->getPopular())},
+        {12412, std::string(dic->get("mnginfo_keeptable")) + " : " + commifyStr(store->getKeepStandNum()) +
+                    " / " + commifyStr(store->getMaxKeepStandNum())}};
     for (const auto& c : more) {
         AreaShopSubTabLayer* list = AreaShopSubTabLayer::create(c.subTab, [](Ref*) {});
         scene->addChild(list);
