@@ -6,13 +6,16 @@ CREATE TABLE terms (no INTEGER PRIMARY KEY, type INTEGER, text TEXT);
 CREATE TABLE netWorkErrorCode (no INTEGER PRIMARY KEY, errorContent INTEGER, errorCode INTEGER,
   errorOkButtonMsg INTEGER, errorCancelButtonMsg INTEGER, okButtonType INTEGER, cancelButtonType INTEGER);
 
+-- Client texts: 1 and 7 to 15 the data download screen; 2 and 5 the forced update's message and its
+-- store button; 3 and 4 the popups' first and second buttons; 6 the system notice page's go-to-game
+-- button; 35 the login screen's quit question; 548 the text entry's complaint about an empty text.
 INSERT INTO gameCenterText (no, text) VALUES
   (1, '데이터 목록'),
-  (2, '취소'),
+  (2, '새 버전이 나왔습니다. 업데이트해 주세요.'),
   (3, '확인'),
   (4, '닫기'),
-  (5, '다시 시도'),
-  (6, '내용을 입력해 주세요.'),
+  (5, '업데이트'),
+  (6, '게임 시작'),
   (7, '저장 공간이 부족합니다. 공간을 확보한 뒤 다시 실행해 주세요.'),
   (8, 'Wi-Fi에 연결되어 있지 않습니다. 데이터를 내려받으시겠습니까?'),
   (9, '종료'),
@@ -22,18 +25,24 @@ INSERT INTO gameCenterText (no, text) VALUES
   (13, '완료'),
   (14, '데이터를 확인하고 있습니다.'),
   (15, '데이터를 내려받지 못했습니다. 게임을 다시 시작합니다.'),
-  (35, '잠시만 기다려 주세요.'),
+  (35, '게임을 종료하시겠습니까?'),
   (548, '내용을 입력해 주세요.');
 
+-- Network texts: 1 the transport failure, 2 a code without a row, 3 to 6 the busy captions of the
+-- system check, the version check, the notice and the app login; from 7 on the error rows' texts.
 INSERT INTO netWorkErrorText (no, text) VALUES
   (1, '서버와 연결할 수 없습니다.'),
   (2, '네트워크 오류가 발생했습니다. 잠시 후 다시 시도해 주세요. (%d)'),
-  (3, '다시 시도'),
-  (4, '확인'),
-  (5, '로그인 정보가 만료되었습니다. 다시 로그인해 주세요.'),
-  (6, '점검 중입니다. 잠시 후 다시 접속해 주세요.'),
+  (3, '서버 점검 여부를 확인하고 있습니다...'),
+  (4, '게임 버전을 확인하고 있습니다...'),
+  (5, '공지사항을 불러오고 있습니다...'),
+  (6, '로그인하고 있습니다...'),
   (7, '탈퇴한 계정입니다. %s 이후 다시 가입할 수 있습니다.'),
-  (8, '요청을 처리하지 못했습니다. 다시 시도해 주세요.');
+  (8, '요청을 처리하지 못했습니다. 다시 시도해 주세요.'),
+  (9, '다시 시도'),
+  (10, '확인'),
+  (11, '로그인 정보가 만료되었습니다. 다시 로그인해 주세요.'),
+  (12, '점검 중입니다. 잠시 후 다시 접속해 주세요.');
 
 INSERT INTO terms (no, type, text) VALUES
   (1, 1, '서비스 이용약관: 본 약관은 게임 서비스의 이용 조건을 정합니다.'),
@@ -42,12 +51,12 @@ INSERT INTO terms (no, type, text) VALUES
 
 INSERT INTO netWorkErrorCode (no, errorContent, errorCode, errorOkButtonMsg, errorCancelButtonMsg,
   okButtonType, cancelButtonType) VALUES
-  (1, 1, 43, 4, 0, 1, 0),
-  (2, 7, 45, 4, 0, 2, 0),
-  (3, 8, 111, 3, 4, 3, 1),
-  (4, 6, 3012, 4, 0, 4, 0),
-  (5, 8, 3106, 3, 4, 3, 1),
-  (6, 5, 4113, 4, 0, 2, 0);
+  (1, 1, 43, 10, 0, 1, 0),
+  (2, 7, 45, 10, 0, 2, 0),
+  (3, 8, 111, 9, 10, 3, 1),
+  (4, 12, 3012, 10, 0, 4, 0),
+  (5, 8, 3106, 9, 10, 3, 1),
+  (6, 11, 4113, 10, 0, 2, 0);
 
 -- The terms screen: its two titles and its two agree captions, and more rows of each document.
 INSERT INTO gameCenterText (no, text) VALUES

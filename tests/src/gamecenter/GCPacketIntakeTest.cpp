@@ -36,6 +36,12 @@ std::string netText(int n) {
     return GCClientTextDb::getInstance()->getNetWorkText(n);
 }
 
+// The message of a code's packaged error row; empty without a row.
+std::string rowMessage(int code) {
+    const GCNetWorkErrorCodeData* row = GCClientTextDb::getInstance()->getNetWorkErrorData(code);
+    return row ? netText(row->errorContent) : std::string();
+}
+
 // The framework popups of the running scene.
 std::vector<GCPopUp*> popups(engine::Node* scene) {
     std::vector<GCPopUp*> found;
@@ -110,7 +116,8 @@ TEST_P(GCPacketIntakeTest, EachReplyEndsInTheRouteTheNetworkPopupOrItsCode) {
             EXPECT_TRUE(SeamLog::getInstance()->calls().empty());
             EXPECT_EQ(GCPacketUtil::getInstance()->getLastErrorCode(), 3012);
             ASSERT_EQ(shownPopups.size(), 1u);
-            EXPECT_TRUE(gctest::hasLabel(shownPopups[0], netText(6)));
+            ASSERT_FALSE(rowMessage(3012).empty());
+            EXPECT_TRUE(gctest::hasLabel(shownPopups[0], rowMessage(3012)));
             break;
     }
 }
@@ -289,7 +296,8 @@ TEST_F(GCPacketTest, TheToastOf4113AndOfACodeWithoutARow) {
     GCPacketUtil* p = GCPacketUtil::getInstance();
     p->createToastError(4113);
     EXPECT_EQ(p->getLastErrorCode(), 4113);
-    EXPECT_TRUE(popupShows(netText(5)));
+    ASSERT_FALSE(rowMessage(4113).empty());
+    EXPECT_TRUE(popupShows(rowMessage(4113)));
     p->createToastError(4999);
     EXPECT_TRUE(popupShows("네트워크 오류가 발생했습니다. 잠시 후 다시 시도해 주세요. (4999)"));
 }

@@ -2,6 +2,7 @@
 // the platform login, the account lookup, the sign-up or the purchase screen, the app login and
 // the game.
 #include <algorithm>
+#include <cstdio>
 #include <ctime>
 #include <functional>
 #include <string>
@@ -40,6 +41,7 @@
 #include "gamecenter/layer/TermsLayer.h"
 #include "gamecenter/layerUtil/GCAppVersionPopUp.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
+#include "gamecenter/layerUtil/GCModalLayer.h"
 #include "gamecenter/layerUtil/GCNoticeWebViewLayer.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCClientTextDb.h"
@@ -318,6 +320,129 @@ TEST_F(LoginLayerTest, TheBackKeyOpensTheExitPopUpWhichTheNextPressCloses) {
     TestDriver::step();
     EXPECT_NE(findNode<GCPopUp>(scene), nullptr);
 }
+
+// ----- What the login screens say -----
+
+// The label under the node that shows exactly the text, or null.
+engine::Label* labelShowing(engine::Node* node, const std::string& text) {
+    if (!node) return nullptr;
+    if (auto* label = dynamic_cast<engine::Label*>(node))
+        if (label->getString() == text) return label;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Label* found = labelShowing(child, text)) return found;
+    return nullptr;
+}
+
+enum class CaptionScreen { BackKey, Update, NoticePage, Busy };
+
+struct CaptionCase {
+    const char* name;
+    const char* meaning;  // what the screen says with it
+    CaptionScreen screen;
+    bool network;  // a network text, else a client text
+    int no;
+    std::vector<const char*> words;  // words the caption holds for that meaning
+};
+
+class LoginCaptionTest : public LoginLayerTest, public ::testing::WithParamInterface<CaptionCase> {
+protected:
+    // Brings the case's screen up and returns the node that carries the caption.
+    engine::Node* bringUp(const CaptionCase& c) {
+        switch (c.screen) {
+            case CaptionScreen::BackKey:
+                start();
+                TestDriver::step();
+                TestDriver::keyRelease(static_cast<engine::EventKeyboard::KeyCode>(6));
+                TestDriver::step();
+                return findNode<GCPopUp>(scene);
+            case CaptionScreen::Update:
+                answerJson("1_update.php", R"({"result":"102","app_url":"https://store/app"})");
+                storeTerms(true, true);
+                start();
+                TestDriver::advance(0.35f);
+                settle();
+                return findNode<GCAppVersionPopUp>(login);
+            case CaptionScreen::NoticePage: {
+                answerJson("1_issue.php",
+                           R"({"result":"0","url":"https://n/sys","btn_ok":"1","btn_game":"1"})");
+                storeTerms(true, true);
+                start();
+                TestDriver::advance(0.35f);
+                settle();
+                GCSystemWebViewLayer* page = findNode<GCSystemWebViewLayer>(login);
+                if (!page) return nullptr;
+                return c.no == 6 ? page->getGoGameButton() : page->getCloseButton();
+            }
+            case CaptionScreen::Busy: {
+                // The request is out: the indicator covers the scene until its reply.
+                engine::Node* target = engine::Node::create();
+                scene->addChild(target);
+                GCPacketUtil* p = GCPacketUtil::getInstance();
+                if (c.no == 3) p->requestCheckSystem(target);
+                if (c.no == 4) p->requestAppVersion(target);
+                if (c.no == 5) p->requestNotice(target);
+                if (c.no == 6) p->requestAppLogin(target);
+                TestDriver::step();
+                return scene->getChildByTag(GCLoadingManager::kTag);
+            }
+        }
+        return nullptr;
+    }
+};
+
+TEST_P(LoginCaptionTest, EachLoginScreenSaysWhatItsStepMeans) {
+    const CaptionCase& c = GetParam();
+    GCClientTextDb* texts = GCClientTextDb::getInstance();
+    const std::string caption = c.network ? texts->getNetWorkText(c.no) : texts->getGameCenterText(c.no);
+    std::printf("%-34s %s text %d: %s\n", c.meaning, c.network ? "network" : "client", c.no, caption.c_str());
+    ASSERT_FALSE(caption.empty());
+    for (const char* word : c.words)
+        EXPECT_NE(caption.find(word), std::string::npos) << caption << " / " << word;
+    engine::Node* screen = bringUp(c);
+    ASSERT_NE(screen, nullptr);
+    engine::Image shot;
+    ASSERT_TRUE(shoot(std::string("login_caption_") + c.name + ".png", shot));
+    engine::Label* label = labelShowing(screen, caption);
+    ASSERT_NE(label, nullptr) << "the screen shows " << caption;
+    // Some point along the caption's middle draws a glyph that nothing covers, inside the window.
+    const engine::Size size = label->getContentSize();
+    bool shows = false;
+    for (int i = 1; i < 24 && !shows; ++i) {
+        const engine::Vec2 at =
+            label->convertToWorldSpace(engine::Vec2(size.width * i / 24, size.height / 2));
+        const engine::Color4B own = TestDriver::nodePixelAt(label, at);
+        shows = at.x >= 0 && at.x < 1920 && at.y >= 0 && at.y < 1080 && own.a == 255 &&
+                pixel(shot, static_cast<int>(at.x), static_cast<int>(at.y)) == own;
+    }
+    EXPECT_TRUE(shows) << caption << " is drawn on top";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoginCaptionTest,
+    ::testing::Values(
+        CaptionCase{
+            "QuitQuestion", "back key: the quit question", CaptionScreen::BackKey, false, 35, {"종료", "?"}},
+        CaptionCase{
+            "UpdateMessage", "forced update: the message", CaptionScreen::Update, false, 2, {"업데이트"}},
+        CaptionCase{
+            "UpdateStore", "forced update: the store button", CaptionScreen::Update, false, 5, {"업데이트"}},
+        CaptionCase{"NoticeClose",
+                    "notice page: the close-game button",
+                    CaptionScreen::NoticePage,
+                    false,
+                    3,
+                    {"확인"}},
+        CaptionCase{"NoticeGoGame",
+                    "notice page: the go-to-game button",
+                    CaptionScreen::NoticePage,
+                    false,
+                    6,
+                    {"게임"}},
+        CaptionCase{"BusySystem", "busy: the system check", CaptionScreen::Busy, true, 3, {"점검", "확인"}},
+        CaptionCase{"BusyVersion", "busy: the version check", CaptionScreen::Busy, true, 4, {"버전", "확인"}},
+        CaptionCase{"BusyNotice", "busy: the notice", CaptionScreen::Busy, true, 5, {"공지"}},
+        CaptionCase{"BusyAppLogin", "busy: the app login", CaptionScreen::Busy, true, 6, {"로그인"}}),
+    [](const ::testing::TestParamInfo<CaptionCase>& info) { return info.param.name; });
 
 // ----- Sign-in -----
 
