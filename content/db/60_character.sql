@@ -103,6 +103,7 @@ CREATE TABLE t_costume (
     type INTEGER
 );
 INSERT INTO t_costume VALUES
+    (0, '기본 알바생', 0, 1, 0, 0, 0, 0, 0, 0, 'costume_icon/costume_0.png', 'costume_anim/costume_0.ExportJson', 0, 1),
     (11001, '기본 유니폼', 1, 1, 0, 0, 0, 0, 0, 0, 'costume_icon/costume_11001.png', 'costume_anim/costume_11001.ExportJson', 1, 1),
     (11002, '셰프 유니폼', 0, 1, 1, 500, 0, 10, 0, 0, 'costume_icon/costume_11002.png', 'costume_anim/costume_11002.ExportJson', 3, 1),
     (11003, '카우보이 의상', 0, 1, 1, 500, 0, 0, 0, 10, 'costume_icon/costume_11003.png', 'costume_anim/costume_11003.ExportJson', 5, 2),

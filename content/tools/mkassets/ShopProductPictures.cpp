@@ -1,7 +1,7 @@
 // Pictures of the shops, from the data file: every product icon the product tables name (objects'
-// and backgrounds' own icons excepted, drawn with their pictures), the packages' full and reward
-// pictures, each a card in its product type's colour with its number; the list backs of the shop
-// windows; and the part-timer toggle's armature "alba_activate".
+// and backgrounds' own icons excepted, drawn with their pictures) and the costumes' own icons, the
+// packages' full and reward pictures, each a card in its product type's colour with its number; the
+// list backs of the shop windows; and the part-timer toggle's armature "alba_activate".
 #include <cmath>
 #include <set>
 #include <string>
@@ -75,6 +75,15 @@ bool makeProductIcons(const Output& out) {
         const bool cell = type == kPackageType || type == 16;
         if (!writeCard(out, kGm + r[2], cell ? 340 : 128, cell ? 535 : 128, typeColour(type), no))
             return false;
+    }
+    // The staff costumes no product sells (the basic staff and the default uniform) by their own number.
+    Rows costumes;
+    if (!queryRows(out, "SELECT no, icon_resource FROM t_costume WHERE icon_resource != '' ORDER BY no",
+                   costumes))
+        return false;
+    for (const auto& r : costumes) {
+        if (!written.insert(r[1]).second) continue;
+        if (!writeCard(out, kGm + r[1], 128, 128, typeColour(12), std::stoi(r[0]))) return false;
     }
     return !rows.empty();
 }

@@ -16,9 +16,9 @@ namespace {
 constexpr int kGoldCost = 2;
 constexpr int kBasicStaff = 0;
 
-// The basic staff has no costume row.
+// The costume row of a staff number, null without one.
 CostumeData* costumeOf(int no) {
-    return no == kBasicStaff ? nullptr : DataDB::getInstance()->getCostumeData(no);
+    return DataDB::getInstance()->getCostumeData(no);
 }
 }  // namespace
 
@@ -67,7 +67,7 @@ bool EmployeeShopInvenItem::init(InvenEmployee* unit, const ccMenuCallback& call
     if (!unit) return false;
     const int no = unit->getNo();
     // A unit without its costume row is left out of the list, except the basic staff, which is always
-    // held: it shows a placeholder picture and no name.
+    // held: without its row it shows a placeholder picture and no name.
     CostumeData* costume = costumeOf(no);
     if (!costume && no != kBasicStaff) return false;
     if (!InvenListItemLarge::init(

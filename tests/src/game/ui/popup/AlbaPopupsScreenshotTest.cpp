@@ -7,8 +7,11 @@
 
 #include "AlbaPopupFixture.h"
 #include "base/util/DownFileUtils.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/Random.h"
+#include "engine/text/Label.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
 #include "game/ui/popup/AlbaCanceledPopupLayer.h"
 #include "game/ui/popup/AlbaCompletedPopupLayer.h"
@@ -49,6 +52,22 @@ TEST_F(AlbaPopupsScreenshotTest, EmployeeSelectBothKinds) {
     expectOnTop(alba->getBuyItem(), "buy button");
     ASSERT_EQ(alba->getRows().size(), 3u);
     expectOnTop(alba->getListBackground(), "list background below the rows", 0.02f, 0.03f);
+    // The basic employee's row: its name, its own picture and the "~" of its count, drawn.
+    EmployeeSelectListItem* basic = nullptr;
+    for (engine::MenuItem* row : alba->getRows())
+        if (auto* item = dynamic_cast<EmployeeSelectListItem*>(row))
+            if (item->getNo() == 0) basic = item;
+    ASSERT_NE(basic, nullptr);
+    ASSERT_NE(basic->getNameLabel(), nullptr);
+    EXPECT_FALSE(basic->getNameLabel()->getString().empty());
+    popuptest::expectTextShows(basic->getNameLabel(), "the basic employee's name");
+    ASSERT_NE(basic->getIcon(), nullptr);
+    ASSERT_NE(basic->getIcon()->getTexture(), nullptr);
+    EXPECT_NE(basic->getIcon()->getTexture()->getPath().find("costume_icon/costume_0.png"),
+              std::string::npos);
+    ASSERT_NE(basic->getNumLabel(), nullptr);
+    EXPECT_EQ(basic->getNumLabel()->getString(), "~");
+    popuptest::expectTextShows(basic->getNumLabel(), "the basic employee's count");
     alba->removeFromParent();
 
     FixedObjectSellStand* stand = counter();

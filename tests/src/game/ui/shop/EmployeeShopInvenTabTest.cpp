@@ -16,6 +16,7 @@
 #include "db/DataDB.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/text/Label.h"
 #include "game/manager/Award.h"
 #include "game/manager/AwardManager.h"
@@ -451,6 +452,18 @@ TEST_F(EmployeeShopInvenTabTest, Screenshot) {
     popuptest::expectOnTop(list->getRemoveAllMenu()->getChildren().at(0), "the remove-all button");
     popuptest::expectOnTop(open->getInfoButton()->getChildren().at(0)->getChildren().at(0),
                            "the info button");
+    // The basic staff's card: its name, its own picture and the "~" of its count, drawn.
+    EmployeeShopInvenItem* basic = staffCell(list, 0, 0);
+    ASSERT_NE(basic, nullptr);
+    ASSERT_NE(basic->getNameLabel(), nullptr);
+    EXPECT_EQ(basic->getNameLabel()->getString(), DataDB::getInstance()->getCostumeData(0)->getName());
+    popuptest::expectTextShows(basic->getNameLabel(), "the basic staff's name");
+    ASSERT_NE(basic->getIcon(), nullptr);
+    ASSERT_NE(basic->getIcon()->getTexture(), nullptr);
+    EXPECT_NE(basic->getIcon()->getTexture()->getPath().find("costume_icon/costume_0.png"),
+              std::string::npos);
+    EXPECT_EQ(basic->getNumLabel()->getString(), "~");
+    popuptest::expectTextShows(basic->getNumLabel(), "the basic staff's count");
 }
 
 }  // namespace
