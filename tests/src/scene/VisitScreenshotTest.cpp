@@ -7,9 +7,12 @@
 
 #include "base/util/Edition.h"
 #include "engine/2d/Image.h"
+#include "engine/text/Label.h"
+#include "game/ui/main/AlbaInfoBar.h"
 #include "game/object/DropObject.h"
 #include "game/object/FixedObjectPromo.h"
 #include "src/scene/VisitFixture.h"
+#include "src/support/SceneQuery.h"
 
 using namespace engine;
 
@@ -55,6 +58,24 @@ TEST_F(VisitScreenshotTest, ABuddysFarmWithItsHud) {
                 Vec2(275, win.height - 14), "guestbook at (269, H - 8)");
     expectShows("visit_buddy_farm", visittest::findNamed(game, "mainbtn_gift"),
                 Vec2(win.width - 14, win.height - 14), "gift at (W - 8, H - 8)");
+    // The part-timer tables: each caption ends before its number begins, both on the table.
+    AlbaInfoBarMain* alba = testsupport::findNode<AlbaInfoBarMain>(game);
+    ASSERT_NE(alba, nullptr);
+    for (Label* number : {alba->getAlbaLabel(), alba->getTicketLabel()}) {
+        ASSERT_NE(number, nullptr);
+        Node* table = number->getParent();
+        Label* caption = nullptr;
+        for (Node* child : table->getChildren())
+            if (auto* l = dynamic_cast<Label*>(child))
+                if (l != number) caption = l;
+        ASSERT_NE(caption, nullptr);
+        EXPECT_LT(caption->getBoundingBox().getMaxX(), number->getBoundingBox().getMinX())
+            << caption->getString() << " runs into " << number->getString();
+        EXPECT_LE(number->getBoundingBox().getMaxX(), table->getContentSize().width);
+        const Vec2 mid = caption->convertToWorldSpace(
+            Vec2(caption->getContentSize().width / 2, caption->getContentSize().height / 2));
+        expectShows("visit_buddy_farm", caption, mid, "the part-timer caption");
+    }
 }
 
 TEST_F(VisitScreenshotTest, APromotionStoreWithItsBalloonsAndTheAdGachaButton) {

@@ -6,6 +6,7 @@
 #include "game/ui/main/AlbaInfoBar.h"
 #include "game/user/PlayerUser.h"
 #include "src/base/ui/UiFixture.h"
+#include "src/game/ui/popup/PopupTestSupport.h"
 
 using namespace engine;
 
@@ -92,9 +93,10 @@ TEST_F(AlbaInfoBarTest, TwoBarsFollowOneChangeAndAGoneBarIsNotTold) {
 }
 
 TEST_F(AlbaInfoBarTest, LayoutAndScreenshot) {
-    PlayerUser::getInstance()->setMaxAlba(3);
-    PlayerUser::getInstance()->setAlba(2);
-    items()->setNum(kTicket, 0, 5);
+    // Two-digit figures: the widest the tables show.
+    PlayerUser::getInstance()->setMaxAlba(12);
+    PlayerUser::getInstance()->setAlba(10);
+    items()->setNum(kTicket, 0, 99);
     AlbaInfoBar* strip = AlbaInfoBar::create();
     AlbaInfoBarMain* tables = AlbaInfoBarMain::create();
     ASSERT_TRUE(strip && tables);
@@ -116,6 +118,23 @@ TEST_F(AlbaInfoBarTest, LayoutAndScreenshot) {
     scene->addChild(strip);
     scene->addChild(tables);
     screenshot("alba_info_bars");
+    // Each caption stands clear of its number, both inside the table picture.
+    for (Label* number : {tables->getAlbaLabel(), tables->getTicketLabel()}) {
+        Node* table = number->getParent();
+        Label* caption = nullptr;
+        for (Node* child : table->getChildren())
+            if (auto* l = dynamic_cast<Label*>(child))
+                if (l != number) caption = l;
+        ASSERT_NE(caption, nullptr);
+        const Rect c = caption->getBoundingBox(), n = number->getBoundingBox();
+        EXPECT_LE(c.getMaxX() + 8, n.getMinX()) << caption->getString() << " runs into " << number->getString()
+                                                << " (caption " << c.size.width << ", number " << n.size.width
+                                                << ", table " << table->getContentSize().width << ")";
+        EXPECT_GE(c.getMinX(), 0);
+        EXPECT_LE(n.getMaxX(), table->getContentSize().width);
+        popuptest::expectTextShows(caption, "the caption");
+        popuptest::expectTextShows(number, "the number");
+    }
     const Vec2 onStrip = strip->convertToWorldSpace(Vec2(20, mid));
     EXPECT_EQ(TestDriver::pixelAt(onStrip), TestDriver::nodePixelAt(strip, onStrip));
     EXPECT_GT(TestDriver::pixelAt(onStrip).a, 0);
