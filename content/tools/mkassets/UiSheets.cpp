@@ -93,12 +93,14 @@ const std::vector<SheetRow>& sheets() {
           {"baricon_level", 48, 48, false, false},
           {"mainbar_value", 260, 60, false, false},
           {"mainbar_gauge", 260, 60, false, false},
-          // Resource and gauge bars of the main screen.
-          {"basebar_table", 300, 64, false, false, barFrame({0.45, 0.45, 0.55})},
-          {"basebar_table_gold", 300, 64, false, false, barFrame({0.95, 0.75, 0.15})},
-          {"basebar_table_ruby", 300, 64, false, false, barFrame({0.90, 0.20, 0.40})},
-          {"basebar_table_heart", 300, 64, false, false, barFrame({0.95, 0.45, 0.60})},
-          {"basebar_gauge", 300, 64, false, false, drawBarGauge},
+          // Resource and gauge bars of the main screen. The full-screen windows' row of five, from
+          // x 235 with gaps of 40, ends at 1795, clear of the close button 8 in from the top-right
+          // corner of a 1920-wide window.
+          {"basebar_table", 280, 64, false, false, barFrame({0.45, 0.45, 0.55})},
+          {"basebar_table_gold", 280, 64, false, false, barFrame({0.95, 0.75, 0.15})},
+          {"basebar_table_ruby", 280, 64, false, false, barFrame({0.90, 0.20, 0.40})},
+          {"basebar_table_heart", 280, 64, false, false, barFrame({0.95, 0.45, 0.60})},
+          {"basebar_gauge", 280, 64, false, false, drawBarGauge},
           {"baricon_ribbon", 48, 48, false, false},
           {"baricon_purify", 48, 48, false, false},
           {"baricon_popular", 48, 48, false, false},

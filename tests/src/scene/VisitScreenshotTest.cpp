@@ -8,9 +8,9 @@
 #include "base/util/Edition.h"
 #include "engine/2d/Image.h"
 #include "engine/text/Label.h"
-#include "game/ui/main/AlbaInfoBar.h"
 #include "game/object/DropObject.h"
 #include "game/object/FixedObjectPromo.h"
+#include "game/ui/main/AlbaInfoBar.h"
 #include "src/scene/VisitFixture.h"
 #include "src/support/SceneQuery.h"
 

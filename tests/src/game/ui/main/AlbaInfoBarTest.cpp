@@ -127,9 +127,9 @@ TEST_F(AlbaInfoBarTest, LayoutAndScreenshot) {
                 if (l != number) caption = l;
         ASSERT_NE(caption, nullptr);
         const Rect c = caption->getBoundingBox(), n = number->getBoundingBox();
-        EXPECT_LE(c.getMaxX() + 8, n.getMinX()) << caption->getString() << " runs into " << number->getString()
-                                                << " (caption " << c.size.width << ", number " << n.size.width
-                                                << ", table " << table->getContentSize().width << ")";
+        EXPECT_LE(c.getMaxX() + 8, n.getMinX())
+            << caption->getString() << " runs into " << number->getString() << " (caption " << c.size.width
+            << ", number " << n.size.width << ", table " << table->getContentSize().width << ")";
         EXPECT_GE(c.getMinX(), 0);
         EXPECT_LE(n.getMaxX(), table->getContentSize().width);
         popuptest::expectTextShows(caption, "the caption");

@@ -30,6 +30,15 @@ using testsupport::findInRunningScene;
 
 namespace {
 
+// The first node of that name at or below the node, depth first.
+Node* findNamed(Node* node, const std::string& name) {
+    if (!node) return nullptr;
+    if (node->getName() == name) return node;
+    for (Node* child : node->getChildren())
+        if (Node* found = findNamed(child, name)) return found;
+    return nullptr;
+}
+
 // 830099001 belongs to area 3, 830099002 to no area.
 const char* kObjectRows = R"SQL(
 INSERT INTO t_object VALUES (830099001, 830099001, 'obj_icon/obj_830010100.png', 'obj_anim/obj_830010100.ExportJson',
@@ -807,4 +816,14 @@ TEST_F(EmployeeShopListTest, ScreenshotOfTheProductTab) {
     // The cells stand in the list band from y 138.
     EXPECT_GT(centreOf(open).y, 138);
     EXPECT_LT(centreOf(open).y, 138 + ShopItem::GetSize().height);
+    // The row of status bars ends before the close button; the ruby bar's end and its figure show.
+    Node* close = findNamed(window, "btn_close");
+    ASSERT_NE(close, nullptr);
+    ASSERT_FALSE(window->getStatusBars().empty());
+    Node* ruby = window->getStatusBars().back();
+    const Rect closeBox(close->convertToWorldSpace(Vec2::ZERO), close->getContentSize());
+    const Rect rubyBox(ruby->convertToWorldSpace(Vec2::ZERO), ruby->getContentSize());
+    EXPECT_LT(rubyBox.getMaxX(), closeBox.getMinX()) << "the ruby bar runs under the close button";
+    EXPECT_TRUE(onTop(ruby, 0.97f, 0.5f)) << "the ruby bar's right end";
+    EXPECT_TRUE(onTop(close, 0.5f, 0.5f)) << "the close button";
 }
