@@ -2116,9 +2116,11 @@ const Picture kPictures[] = {
      30,
      false},
     // Franchise quest map.
+    // Tall enough that the next-orders caption, 94 below the top, stands above the post-its that
+    // hang from y 899.
     {"download/files/gc/img/franchiseQuest/bg_popup.png",
      1500,
-     950,
+     1030,
      {0.96, 0.90, 0.78},
      {0.55, 0.40, 0.22},
      8,

@@ -708,6 +708,15 @@ TEST_F(FranChiseStoreLayerTest, Screenshot) {
     const engine::Color4B boost = probe(store->getBoostButton(), Vec2(250, 20));
     EXPECT_GT(boost.r, 200);
     EXPECT_LT(boost.g, 110);
+    // The next-orders caption stands above every post-it of the board, on the board.
+    engine::Label* next = store->getNextOrderLabel();
+    ASSERT_NE(next, nullptr);
+    ASSERT_TRUE(next->isVisible());
+    const engine::Rect caption = next->getBoundingBox();
+    EXPECT_LE(caption.getMaxY(), panel->getContentSize().height);
+    for (FranChiseStoreOrderButton* order : store->getOrderButtons())
+        EXPECT_GT(caption.getMinY(), order->getBoundingBox().getMaxY()) << "the caption over a post-it";
+    EXPECT_GT(caption.getMinY(), 899) << "the caption over the top row's slots";
 }
 
 }  // namespace
