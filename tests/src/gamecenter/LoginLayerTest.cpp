@@ -374,7 +374,11 @@ protected:
                 return c.no == 6 ? page->getGoGameButton() : page->getCloseButton();
             }
             case CaptionScreen::Busy: {
-                // The request is out: the indicator covers the scene until its reply.
+                // The request is out, its reply held back: the indicator covers the scene.
+                LoopbackServer::Reply held;
+                held.hang = true;
+                for (const char* script : {"1_issue.php", "1_update.php", "3_notify.php", "4_app_login.php"})
+                    answerWith(script, held);
                 engine::Node* target = engine::Node::create();
                 scene->addChild(target);
                 GCPacketUtil* p = GCPacketUtil::getInstance();
