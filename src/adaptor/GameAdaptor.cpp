@@ -97,7 +97,7 @@ void GameAdaptor::ChangeProfilePicture(bool changed) {
 void GameAdaptor::AddBuddy(const std::string& json) {
     Json::Value root;
     if (!parseJson(json, &root) || !root.isObject()) {
-        GAME_ASSERT(false, "");
+        GAME_ASSERT(false, "buddy data is not a JSON object");
         return;
     }
     long loginTime = static_cast<long>(replyval::int64Of(root, "login_time"));

@@ -73,8 +73,8 @@ bool AppDelegate::applicationDidFinishLaunching() {
 
     director->runWithScene(Logo::createScene());
 
-    int type = edition::current();
-    if (type == edition::Japan || type == edition::KoreaFree) AdManager::getInstance()->initialize();
+    if (edition::is(edition::Japan) || edition::is(edition::KoreaFree))
+        AdManager::getInstance()->initialize();
     AdjustManager::getInstance()->start();
     return true;
 }

@@ -59,7 +59,7 @@ Label* LabelFactory::create(int style, const std::string& text, const Size& dime
 Label* LabelFactory::createOld(int style, const std::string& text) {
     const OldStyle* row = findOldStyle(style);
     if (!row) {
-        GAME_ASSERT(false, "");
+        GAME_ASSERT(false, "no old label style with this number");
         return nullptr;
     }
     if (row->outlined) return createWithOutline(text, kOldFontFile, row->size, row->color, row->outline);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
@@ -17,7 +18,6 @@
 #include "franchise/FranChiseMarkMakePopUp.h"
 #include "franchise/FranChiseSignConditionPopUp.h"
 #include "franchise/FranChiseSignWayPopUp.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -284,7 +284,7 @@ void FranChiseInfoLayer::complete(int tag, const std::string& entered) {
         formMentionLabel->setString(entered);
         mentionIsHint = false;
     } else if (tag == kNameTag) {
-        const int minimum = GameManager::getInstance()->getLocaleType() == 2 ? 1 : 2;
+        const int minimum = edition::is(edition::Japan) ? 1 : 2;
         if (textfmt::utf8Count(entered.c_str()) < minimum) {
             addToScene(GCPopUp::create(text(33), GCPopUp::Callback()));
             return;
@@ -477,7 +477,7 @@ engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
     const Size size(841 + extra, 147);
     engine::Node* node = stretchable("blank_franchise_plyerlist.png", size);
     node->setAnchorPoint(Vec2(0.5f, 0.5f));
-    const bool global = GameManager::getInstance()->getLocaleType() == 3;
+    const bool global = edition::is(edition::Global);
     const float pointsX = global ? 152 : 127;
     const float pictureX = global ? 353 : 313;
     const float nameX = global ? 437 : 400;

@@ -2,8 +2,8 @@
 
 #include <cstdlib>
 
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -40,7 +40,7 @@ void writeStatistics(engine::Label* captions, engine::Label* values, int level, 
 
 std::string fitMention(engine::Label* label, const std::string& mention, int lineLimit, float width) {
     label->setWidth(width);
-    if (GameManager::getInstance()->getLocaleType() != 3) {
+    if (!edition::is(edition::Global)) {
         const std::string cut = GCCommonUtil::ellipsis(mention.c_str(), 60);
         label->setString(cut);
         return cut;

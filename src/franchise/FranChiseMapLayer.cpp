@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/MenuItem.h"
@@ -13,7 +14,6 @@
 #include "franchise/FranChiseMessage.h"
 #include "franchise/FranChiseShopHistory.h"
 #include "franchise/FranChiseStoreLayer.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/ServerManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/franchise/GCFranChiseDb.h"
@@ -88,7 +88,7 @@ void FranChiseMapLayer::setImage() {
     title->setPosition(Vec2(f.width / 2, f.height - 60));
     frame->addChild(title);
 
-    const bool japan = GameManager::getInstance()->getLocaleType() == 2;
+    const bool japan = edition::is(edition::Japan);
     messageLabel =
         engine::Label::createWithTTF("", "fonts/GodoB.ttf", 48, Size(f.width - 300, 0),
                                      japan ? engine::TextHAlignment::LEFT : engine::TextHAlignment::CENTER);

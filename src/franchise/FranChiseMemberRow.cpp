@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/text/Label.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -57,7 +57,7 @@ engine::Node* build(const Json::Value& member, float width, const GCToggleLayer:
     }
 
     // Level and role, picture, nickname: shifted right by the toggle, and further in locale type 3.
-    const bool global = GameManager::getInstance()->getLocaleType() == 3;
+    const bool global = edition::is(edition::Global);
     const float shift = x - 30;
     const std::string levelText = field(member, "level");
     auto caption = [&](const std::string& role) {

@@ -1,9 +1,9 @@
 #include "franchise/FranChiseSearchLayer.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "engine/Director.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -99,7 +99,7 @@ void FranChiseSearchLayer::requestPage(int idxNo) {
 }
 
 void FranChiseSearchLayer::complete(int, const std::string& text) {
-    const int minimum = GameManager::getInstance()->getLocaleType() == 2 ? 1 : 2;
+    const int minimum = edition::is(edition::Japan) ? 1 : 2;
     if (textfmt::utf8Count(text.c_str()) < minimum) {
         if (GCPopUp* popup =
                 GCPopUp::create(GCTextDb::getInstance()->getGameCenterText(33), GCPopUp::Callback()))

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
+#include "base/util/Edition.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/text/Label.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -33,12 +33,12 @@ std::string FranChiseSignConditionPopUp::getLevelText(int option) {
 
 int FranChiseSignConditionPopUp::optionCount(int localeType) {
     switch (localeType) {
-        case 1:
-        case 4:
+        case edition::Korea:
+        case edition::KoreaFree:
             return 11;
-        case 2:
+        case edition::Japan:
             return 8;
-        case 3:
+        case edition::Global:
             return 6;
         default:
             return 0;
@@ -54,7 +54,7 @@ void FranChiseSignConditionPopUp::setImage(const std::string&, const std::string
     list->setPosition(Vec2(20, (kHeight - kTitleBar - kListHeight) / 2));
     frame->addChild(list);
 
-    const int count = optionCount(GameManager::getInstance()->getLocaleType());
+    const int count = optionCount(edition::current());
     for (int i = 0; i < count; ++i) {
         const int value = i == 0 ? 0 : std::atoi(getLevelText(i).c_str());
         const std::string caption =

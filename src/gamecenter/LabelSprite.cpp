@@ -12,7 +12,7 @@ engine::SpriteFrame* GCLabelImage<Derived, Base>::frameNamed(const char* name) {
     if (!frame) {
         char message[256];
         std::snprintf(message, sizeof message, "Invalid spriteFrameName: %s", name ? name : "");
-        ENGINE_ASSERT(false, message);
+        GAME_ASSERT(false, message);
     }
     return frame;
 }

@@ -161,7 +161,7 @@ const LabelTypeManager::Row& LabelTypeManager::row(int n) {
 }
 
 LabelTypeManager::LabelTypeManager() {
-    const bool global = edition::current() == edition::Global;
+    const bool global = edition::is(edition::Global);
     for (int n = 1; n <= kPresetCount; ++n) {
         const Row& r = row(n);
         const Values& v = global ? r.global : r.others;

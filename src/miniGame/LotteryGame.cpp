@@ -8,6 +8,7 @@
 #include "adaptor/GameAdaptor.h"
 #include "base/ui/ArmatureEx.h"
 #include "base/util/Countdown.h"
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
@@ -20,7 +21,6 @@
 #include "engine/armature/ArmatureData.h"
 #include "engine/network/HttpClient.h"
 #include "engine/ui/Control.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/SoundManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
@@ -204,7 +204,7 @@ void LotteryGame::setImage() {
 
     createRibbonButton();
 
-    const bool jp = GameManager::getInstance()->getLocaleType() == 2;
+    const bool jp = edition::is(edition::Japan);
     struct PickRow {
         int kind;
         const char* image;
@@ -279,8 +279,7 @@ void LotteryGame::createRibbonButton() {
     button->addChild(ribbon);
     _ribbonLabel = addLabel(button, "", 58, Vec2(b.width / 2, 133));
     addLabel(button, text(177), 61, Vec2(b.width / 2, 75));
-    if (GameManager::getInstance()->getLocaleType() != 2)
-        addLabel(button, text(178), 62, Vec2(b.width / 2, 40));
+    if (!edition::is(edition::Japan)) addLabel(button, text(178), 62, Vec2(b.width / 2, 40));
 }
 
 ControlButton* LotteryGame::createLotteryBtn(int kind, const std::string& image, const std::string& caption,
@@ -529,7 +528,7 @@ void LotteryGame::clickPick(engine::Ref* sender, EventType) {
             break;
         }
         case 4:
-            if (GameManager::getInstance()->getLocaleType() == 2)
+            if (edition::is(edition::Japan))
                 AdManager::getInstance()->showRewardVideoAd(this, AdManager::LOTTERY_FREE, nullptr);
             else
                 requestPick();

@@ -42,7 +42,7 @@ bool RequestHandler::init(const std::string& url, const Callback& callback) {
 
 bool RequestHandler::canSend() const {
     // An empty URL or a second send is a programming error: stopped here, nothing is sent.
-    return ENGINE_ASSERT(!_url.empty(), "_url is empty") && ENGINE_ASSERT(_stamp == 0, "sent once only");
+    return GAME_ASSERT(!_url.empty(), "_url is empty") && GAME_ASSERT(_stamp == 0, "sent once only");
 }
 
 void RequestHandler::send() {
@@ -66,7 +66,7 @@ void RequestHandler::request() {
 void RequestHandler::requestWithBlock() {
     // The block goes up before the request is handed over: in test mode the reply is handled
     // inside send.
-    if (!canSend() || !ENGINE_ASSERT(_touchBlockLayer == nullptr, "_touchBlockLayer == nullptr")) return;
+    if (!canSend() || !GAME_ASSERT(_touchBlockLayer == nullptr, "_touchBlockLayer == nullptr")) return;
     engine::Scene* scene = engine::Director::getInstance()->getRunningScene();
     TouchBlockLayer* layer = scene ? TouchBlockLayer::create() : nullptr;
     if (layer) {

@@ -63,11 +63,10 @@ void AdManager::forgetRequest() {
 }
 
 void AdManager::initialize() {
-    int locale = edition::current();
-    if (locale != edition::Japan && locale != edition::KoreaFree) return;
+    if (!edition::is(edition::Japan) && !edition::is(edition::KoreaFree)) return;
     Json::Value settings = readSettings();
     auto setting = [&settings](const char* key) { return hostval::textOf(settings, key); };
-    if (locale == edition::Japan) {
+    if (edition::is(edition::Japan)) {
         AdMobManager::getInstance()->initialize(this, setting("jp_admob_application_id"),
                                                 DownDic::getInstance()->get("jp_ad_admob_adunitid_aos"));
         MaioManager::getInstance()->initialize(this, DownDic::getInstance()->get("jp_ad_maio_mediaid_aos"));
@@ -122,15 +121,14 @@ void AdManager::showRewardVideoAd(AdManagerRewardVideoAdDelegate* delegate, Rewa
     rewardDelegate = delegate;
     rewardType = type;
     rewardObject = object;
-    int locale = edition::current();
-    if (locale == edition::Japan) {
+    if (edition::is(edition::Japan)) {
         if (MaioManager::getInstance()->isReadyRewardVideoAd())
             MaioManager::getInstance()->showRewardVideoAd();
         else if (AdMobManager::getInstance()->isReadyRewardVideoAd())
             AdMobManager::getInstance()->showRewardVideoAd();
         else
             showNoVideoPopup();
-    } else if (locale == edition::KoreaFree) {
+    } else if (edition::is(edition::KoreaFree)) {
         if (UnityAdsManager::getInstance()->isReady("rewardedVideo"))
             UnityAdsManager::getInstance()->Show("rewardedVideo");
         else if (MobvistaManager::getInstance()->isReady())

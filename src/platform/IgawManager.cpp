@@ -104,10 +104,9 @@ void IgawManager::checkSchedule(float) {
 }
 
 void IgawManager::runDeepLink(int type) {
-    int locale = edition::current();
     switch (type) {
         case 101:
-            if (locale == edition::Japan)
+            if (edition::is(edition::Japan))
                 addToRunningScene(JpStepGachaGameLayer::create());
             else
                 addToRunningScene(JpGachaGameLayer::create());
@@ -137,7 +136,8 @@ void IgawManager::runDeepLink(int type) {
             break;
         }
         case 106:
-            if (locale == edition::Japan) addToRunningScene(GameCenterAdaptor::createPasswordEdit(nullptr));
+            if (edition::is(edition::Japan))
+                addToRunningScene(GameCenterAdaptor::createPasswordEdit(nullptr));
             break;
         default:
             break;

@@ -1,6 +1,7 @@
 #include "scene/BuddyGame.h"
 
 #include "adaptor/GameCenterAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "common/RewardInfo.h"
 #include "db/AreaRecords.h"
@@ -10,7 +11,6 @@
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/BuddyManager.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/HelpManager.h"
 #include "game/manager/InvenItemManager.h"
 #include "game/manager/SoundManager.h"
@@ -77,8 +77,7 @@ void BuddyGame::addOwnControls() {
                  [this](Ref* sender) { messageBtnCallback(sender); });
     Node* gift = addHudButton("mainbtn_gift", Vec2::ANCHOR_TOP_RIGHT, Vec2(win.width - 8, win.height - 8),
                               [this](Ref* sender) { giftBtnCallback(sender); });
-    const int edition = GameManager::getInstance()->getLocaleType();
-    if (gift) gift->setVisible(edition == 1 || edition == 4);
+    if (gift) gift->setVisible(edition::is(edition::Korea) || edition::is(edition::KoreaFree));
 }
 
 void BuddyGame::sendDataVisitBuddy() {

@@ -251,7 +251,7 @@ void applyJpEvents(const Json::Value& reply) {
 }
 
 void applyAdOffers(const Json::Value& reply) {
-    if (edition::current() != edition::KoreaFree) return;
+    if (!edition::is(edition::KoreaFree)) return;
     const Json::Value& video = listOf(reply, "ad_video");
     if (!video.empty())
         ObjectAdManager::getInstance()->setAd(intOf(video[0], "next_no"),
@@ -264,7 +264,7 @@ void applyAdOffers(const Json::Value& reply) {
 
 void applyGameConfig(const Json::Value& reply, const ConfigTargets& targets) {
     const Json::Value& levelUp = listOf(reply, "levelup_shop");
-    const bool global = edition::current() == edition::Global;
+    const bool global = edition::is(edition::Global);
     PackageAndLevelUpShopManager* packages = PackageAndLevelUpShopManager::getInstance();
     auto icon = [&targets](int type) {
         if (targets.shopEvent) targets.shopEvent(type, 0);

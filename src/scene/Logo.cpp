@@ -8,7 +8,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
-#include "game/manager/GameManager.h"
 #include "scene/LogoScenes.h"
 
 using namespace engine;
@@ -24,7 +23,7 @@ Scene* Logo::createScene() {
 }
 
 Logo* Logo::create() {
-    switch (GameManager::getInstance()->getLocaleType()) {
+    switch (edition::current()) {
         case edition::Korea:
             return RidivLogo::create();
         case edition::Japan:

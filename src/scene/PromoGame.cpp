@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "common/RewardInfo.h"
 #include "db/DataDB.h"
@@ -13,7 +14,6 @@
 #include "game/manager/AreaManager.h"
 #include "game/manager/BuddyInfo.h"
 #include "game/manager/BuddyManager.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObjectPromo.h"
@@ -33,7 +33,6 @@ const VisitSceneRow kPromoRow = {"PromoGame", 3, false, false, false, false, tru
 
 const int kAdGachaFunction = 16;
 const int kListedStore = 2;
-const int kEditionWithStateBar = 2;
 
 void addToRunningScene(Node* node) {
     if (!node) return;
@@ -189,7 +188,8 @@ bool PromoGame::touchBalloon(Area*, FixedObject* object, int tag) {
 }
 
 void PromoGame::showObjectInfo(FixedObject* object, bool info) {
-    if (GameManager::getInstance()->getLocaleType() == kEditionWithStateBar) {
+    // The Japanese edition shows the visit's state bar; the others offer the object's mini shop.
+    if (edition::is(edition::Japan)) {
         VisitGame::showObjectInfo(object, info);
     } else if (info) {
         addToRunningScene(MiniShopLayer::createByObject(object->getNo()));

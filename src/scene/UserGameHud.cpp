@@ -165,15 +165,14 @@ void UserGame::buildFreeButtons() {
         menu->setPosition(Vec2::ZERO);
         _mainMenuLayer->addChild(menu);
     };
-    const int locale = GameManager::getInstance()->getLocaleType();
     button("main_btn_manageinfo", USERGAME_CALLBACK(menuManageInfoCallback), Vec2(293, h - 197));
-    if (locale == edition::Japan) {
+    if (edition::is(edition::Japan)) {
         button("main_btn_capture", USERGAME_CALLBACK(captureScreenForShareCallback), Vec2(382, h - 197));
         if (SpriteFrameCache::getInstance()->hasSpriteFrame("main_btn_rakuten.png"))
             button("main_btn_rakuten", USERGAME_CALLBACK(rakutenShopPortalCallback), Vec2(471, h - 197));
         button("main_btn_board", USERGAME_CALLBACK(gameCenterBoardLinkCallback), Vec2(293, h - 279));
     }
-    if (locale == edition::KoreaFree && *DownDic::getInstance()->get("krfree_navercafe_url"))
+    if (edition::is(edition::KoreaFree) && *DownDic::getInstance()->get("krfree_navercafe_url"))
         button("main_btn_navercafe", USERGAME_CALLBACK(naverCafeCallback), Vec2(382, h - 197));
 }
 

@@ -125,7 +125,7 @@ void UserGame::onRecvDataGameLogin(engine::Ref* sender) {
 
     applyGameLoginMissions(reply);
     applyGameLoginEvents(reply);
-    if (edition::current() == edition::KoreaFree) loginreply::applyAdOffers(reply);
+    if (edition::is(edition::KoreaFree)) loginreply::applyAdOffers(reply);
 
     placedobj::finishAreas();
     AreaManager* areas = AreaManager::getInstance();
@@ -142,7 +142,7 @@ void UserGame::onRecvDataGameLogin(engine::Ref* sender) {
     if (Area* current = AreaManager::getInstance()->getCurrArea()) current->effectEnter();
     if (!SoundManager::getInstance()->isMusicPlaying())
         SoundManager::getInstance()->playMusic("sound/bgm/bgm_game.ogg", true);
-    if (edition::current() == edition::KoreaFree && AdManager::getInstance()->isWillEnterForegroundAd()) {
+    if (edition::is(edition::KoreaFree) && AdManager::getInstance()->isWillEnterForegroundAd()) {
         AdManager::getInstance()->setWillEnterForegroundAd(false);
         AdManager::getInstance()->showInterstitialAd(AdManager::WILL_ENTER_FOREGROUND);
     }

@@ -4,7 +4,6 @@
 #include "base/util/Edition.h"
 #include "engine/Director.h"
 #include "game/manager/ConfigManager.h"
-#include "game/manager/GameManager.h"
 #include "scene/LogoScenes.h"
 
 using namespace engine;
@@ -21,7 +20,7 @@ Scene* VideoLogo::createScene() {
 }
 
 VideoLogo* VideoLogo::create() {
-    if (GameManager::getInstance()->getLocaleType() != edition::Korea) return nullptr;
+    if (!edition::is(edition::Korea)) return nullptr;
     return RidivVideoLogo::create();
 }
 

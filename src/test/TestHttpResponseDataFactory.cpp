@@ -191,7 +191,7 @@ Json::Value getRequestJson(const std::string& text) {
     Json::Value value;
     const size_t data = text.find("data=");
     const std::string json = data == std::string::npos ? std::string() : text.substr(data + 5);
-    if (!engine::parseJson(json, &value)) GAME_ASSERT(false, "");
+    if (!engine::parseJson(json, &value)) GAME_ASSERT(false, "request data is not JSON");
     return value;
 }
 

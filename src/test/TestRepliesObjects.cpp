@@ -37,7 +37,7 @@ Json::Value installed(engine::HttpRequest* request, bool* found) {
 Json::Value Factory::create10StoreData(engine::HttpRequest* request) {
     const ObjectPropertyData* property = requestedProperty(testreply::requestJson(request));
     if (!property) return testreply::failureReply();
-    GAME_ASSERT(property->getAbilityType() == 5, "");
+    GAME_ASSERT(property->getAbilityType() == 5, "the object is not a store");
     Json::Value reply = testreply::updateBlock();
     Json::Value store(Json::objectValue);
     store["no"] = testreply::intText(property->getAbilityValue());

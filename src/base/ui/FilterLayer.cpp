@@ -69,7 +69,7 @@ bool FilterLayerListItem::init(const std::string& text, int tag, bool checked) {
 }
 
 bool FilterLayer::init(const std::vector<FilterLayerListItem*>& items, std::string title) {
-    if (!GAME_ASSERT(!items.empty(), "")) return false;
+    if (!GAME_ASSERT(!items.empty(), "a filter needs items")) return false;
     const Size item = items.front()->getContentSize();
     const float rows = std::ceil(items.size() / 2.0f);
     if (!PopupLayer::init(Size(664, (rows + 2) * (item.height + 12) + 219), title, true)) return false;

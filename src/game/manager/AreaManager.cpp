@@ -46,7 +46,7 @@ Area* AreaManager::getArea(int no) const {
 }
 
 Area* AreaManager::getAreaByIndex(int index) const {
-    if (!ENGINE_ASSERT(index >= 0 && index < static_cast<int>(_areas.size()), "area index out of range"))
+    if (!GAME_ASSERT(index >= 0 && index < static_cast<int>(_areas.size()), "area index out of range"))
         return nullptr;
     return _areas[static_cast<size_t>(index)];
 }
@@ -58,7 +58,7 @@ int AreaManager::getAreaIndex(Area* area) {
             if (_areas[i]->getNo() == no) return static_cast<int>(i);
         }
     }
-    ENGINE_ASSERT(false, "");
+    GAME_ASSERT(false, "the area is not in the list");
     return -1;
 }
 
@@ -78,12 +78,12 @@ void AreaManager::setCurrArea(Area* area) {
 void AreaManager::setCurrAreaByNo(int no) {
     if (no == 99) no = 2;
     Area* area = getArea(no);
-    if (!area) ENGINE_ASSERT(false, "");
+    if (!area) GAME_ASSERT(false, "no area with this number");
     setCurrArea(area);
 }
 
 void AreaManager::setCurrAreaByIndex(int index) {
-    if (!ENGINE_ASSERT(index >= 0 && index < static_cast<int>(_areas.size()), "area index out of range"))
+    if (!GAME_ASSERT(index >= 0 && index < static_cast<int>(_areas.size()), "area index out of range"))
         return;
     setCurrArea(_areas[static_cast<size_t>(index)]);
 }

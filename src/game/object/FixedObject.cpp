@@ -377,7 +377,7 @@ void FixedObject::setTimeOver(bool over) {
     if (!over || _gameType != 1) return;
     Node* balloon = createTimeOverBalloon();
     if (!balloon) return;
-    if (edition::current() == edition::Global) balloon->setVisible(false);
+    if (edition::is(edition::Global)) balloon->setVisible(false);
     addBalloon(balloon, kTagTimeOver);
 }
 

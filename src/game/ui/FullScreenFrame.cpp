@@ -4,6 +4,7 @@
 
 #include "base/ui/TouchBlockLayer.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -11,7 +12,6 @@
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
-#include "game/manager/GameManager.h"
 #include "game/ui/main/PlayerStatusBars.h"
 #include "platform/AdManager.h"
 
@@ -24,8 +24,6 @@ namespace {
 constexpr float kBarsX = 235;
 constexpr float kBarsGap = 40;
 constexpr float kEdge = 8;
-constexpr int kKoreaFreeLocale = 4;
-constexpr int kLowTitleLocale = 3;
 
 Scale9Sprite* addPanel(Node* host, const char* frame, const Rect& rect) {
     Scale9Sprite* panel = Scale9Sprite::createWithSpriteFrameName(frame);
@@ -94,7 +92,7 @@ FrameParts build(Node* host, const FrameRow& row, const ccMenuCallback& onClose)
         host->addChild(parts.npc, row.npcZ);
     }
     if (row.title && (parts.title = Sprite::createWithSpriteFrameName(row.title))) {
-        if (row.titleLowIn3 && GameManager::getInstance()->getLocaleType() == kLowTitleLocale) {
+        if (row.titleLowIn3 && edition::is(edition::Global)) {
             parts.title->setAnchorPoint(Vec2::ZERO);
             parts.title->setPosition(Vec2(202, h + 16));
         } else {
@@ -138,7 +136,7 @@ std::vector<Node*> addBarRow(Node* host, Bars kinds) {
 }
 
 void close(Node* window, const FrameRow& row) {
-    if (row.interstitial >= 0 && GameManager::getInstance()->getLocaleType() == kKoreaFreeLocale)
+    if (row.interstitial >= 0 && edition::is(edition::KoreaFree))
         AdManager::getInstance()->showInterstitialAd(
             static_cast<AdManager::InterstitialAdType>(row.interstitial));
     if (window) window->removeFromParent();

@@ -48,7 +48,7 @@ void User::addAlba(int delta) {
 }
 
 bool User::isAreaIndex(int index) {
-    return ENGINE_ASSERT(index >= 0 && index < AREA_COUNT, "area index out of range");
+    return GAME_ASSERT(index >= 0 && index < AREA_COUNT, "area index out of range");
 }
 
 int User::getAreaLevel(int index) const {

@@ -54,7 +54,8 @@ GCDataVersionDb::GCDataVersionDb() {
 }
 
 void GCDataVersionDb::createUpdateList(std::vector<GCDataUpdateInfo>& list) {
-    if (!loadList("SELECT * FROM dataVersionDb ORDER BY no", list)) ENGINE_ASSERT(false, "");
+    if (!loadList("SELECT * FROM dataVersionDb ORDER BY no", list))
+        GAME_ASSERT(false, "dataVersionDb not loaded");
 }
 
 GCDataUpdateInfoManager* GCDataUpdateInfoManager::create() {

@@ -123,7 +123,7 @@ bool GCDataVersionManager::init(engine::Node* parentNode, const Json::Value& rep
         return true;
     }
     if (checkMemorySize(dataSize)) return true;
-    if (edition::current() == edition::Global && device->getNetworkState() == 1) {
+    if (edition::is(edition::Global) && device->getNetworkState() == 1) {
         goDownLoad();
         return true;
     }
@@ -176,7 +176,7 @@ void GCDataVersionManager::goDownLoad() {
 void GCDataVersionManager::showStatus(int no) {
     if (!statusLabel) return;
     const std::string words = clientText(no);
-    statusLabel->setString(edition::current() == edition::Global
+    statusLabel->setString(edition::is(edition::Global)
                                ? fmtStr("%s %s", words.c_str(), currentTitle.c_str())
                                : fmtStr("%s %s", currentTitle.c_str(), words.c_str()));
 }

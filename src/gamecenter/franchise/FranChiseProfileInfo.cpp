@@ -1,6 +1,7 @@
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/Director.h"
 #include "engine/text/Label.h"
@@ -9,7 +10,6 @@
 #include "franchise/FranChiseMemberRow.h"
 #include "franchise/FranChisePopUpFrame.h"
 #include "franchise/FranChiseSignPopUp.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -140,7 +140,7 @@ void FranChiseProfileInfo::setValueString(int level, int exp, int license, const
                                           int nowSize, int maxSize, int joinLevel, int way) {
     franchiseinfo::writeStatistics(captionLabel, valueLabel, level, exp, license, tag, nowSize, maxSize,
                                    joinLevel, way);
-    if (GameManager::getInstance()->getLocaleType() == 2)
+    if (edition::is(edition::Japan))
         GCCommonUtil::setControlButtonLabelName(signButton, text(way == 2 ? 638 : 637));
 }
 

@@ -82,45 +82,47 @@ bool GCFranChiseDb::loadMarks(int type, std::vector<FranChiseMarkDBData>& list) 
 }
 
 void GCFranChiseDb::loadFranChiseTopMark() {
-    if (!loadMarks(1, _topMarks)) ENGINE_ASSERT(false, "");
+    if (!loadMarks(1, _topMarks)) GAME_ASSERT(false, "top marks not loaded");
 }
 void GCFranChiseDb::loadFranChiseMidMark() {
-    if (!loadMarks(2, _midMarks)) ENGINE_ASSERT(false, "");
+    if (!loadMarks(2, _midMarks)) GAME_ASSERT(false, "middle marks not loaded");
 }
 void GCFranChiseDb::loadFranChiseBottomMark() {
-    if (!loadMarks(3, _bottomMarks)) ENGINE_ASSERT(false, "");
+    if (!loadMarks(3, _bottomMarks)) GAME_ASSERT(false, "bottom marks not loaded");
 }
 void GCFranChiseDb::loadFranChiseQuest() {
-    if (!loadList("SELECT * FROM t_quest", _quests)) ENGINE_ASSERT(false, "");
+    if (!loadList("SELECT * FROM t_quest", _quests)) GAME_ASSERT(false, "t_quest not loaded");
 }
 void GCFranChiseDb::loadFranChiseSubQuest() {
-    if (!loadValues("SELECT * FROM t_subquest", _subQuests)) ENGINE_ASSERT(false, "");
+    if (!loadValues("SELECT * FROM t_subquest", _subQuests)) GAME_ASSERT(false, "t_subquest not loaded");
 }
 
 void GCFranChiseDb::setFranChiseQuestMainShop(std::vector<FranChiseQuestMainShop>& out,
                                               const std::string& sql) {
-    if (!loadList(sql.c_str(), out)) ENGINE_ASSERT(false, "");
+    if (!loadList(sql.c_str(), out)) GAME_ASSERT(false, "quest rows not loaded");
 }
 void GCFranChiseDb::setFranChiseQuestMainShop(FranChiseQuestMainShop& out, const std::string& sql) {
-    if (!loadFirst(sql.c_str(), out)) ENGINE_ASSERT(false, "");
+    if (!loadFirst(sql.c_str(), out)) GAME_ASSERT(false, "no quest row");
 }
 void GCFranChiseDb::setFranChiseQuestSubCooker(std::vector<FranChiseQuestSubCooker>& out,
                                                const std::string& sql) {
-    if (!loadList(sql.c_str(), out)) ENGINE_ASSERT(false, "");
+    if (!loadList(sql.c_str(), out)) GAME_ASSERT(false, "quest rows not loaded");
 }
 void GCFranChiseDb::setFranChiseQuestSubCooker(FranChiseQuestSubCooker& out, const std::string& sql) {
-    if (!loadFirst(sql.c_str(), out)) ENGINE_ASSERT(false, "");
+    if (!loadFirst(sql.c_str(), out)) GAME_ASSERT(false, "no quest row");
 }
 void GCFranChiseDb::setFranChiseQuestSubIngredient(std::vector<FranChiseQuestSubIngredient>& out,
                                                    const std::string& sql) {
-    if (!loadList(sql.c_str(), out)) ENGINE_ASSERT(false, "");
+    if (!loadList(sql.c_str(), out)) GAME_ASSERT(false, "quest rows not loaded");
 }
 void GCFranChiseDb::setFranChiseQuestSubIngredient(FranChiseQuestSubIngredient& out, const std::string& sql) {
-    if (!loadFirst(sql.c_str(), out)) ENGINE_ASSERT(false, "");
+    if (!loadFirst(sql.c_str(), out)) GAME_ASSERT(false, "no quest row");
 }
 void GCFranChiseDb::setFranChiseIngredient(FranChiseIngredient& out, int no) {
-    if (!loadFirst("SELECT * FROM t_ingredient WHERE no = ?", out, &no)) ENGINE_ASSERT(false, "");
+    if (!loadFirst("SELECT * FROM t_ingredient WHERE no = ?", out, &no))
+        GAME_ASSERT(false, "no t_ingredient row");
 }
 void GCFranChiseDb::setFranChiseMapInfo(FranChiseMapInfo& out, int no) {
-    if (!loadFirst("SELECT * FROM t_map_info WHERE no = ?", out, &no)) ENGINE_ASSERT(false, "");
+    if (!loadFirst("SELECT * FROM t_map_info WHERE no = ?", out, &no))
+        GAME_ASSERT(false, "no t_map_info row");
 }

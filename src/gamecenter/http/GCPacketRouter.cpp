@@ -257,8 +257,7 @@ void japaneseAccount(Ctx& c) {
 
 Route platformLink() {
     return Route{on<LoginLayer>([](LoginLayer& s, Ctx& c) {
-                     const int locale = edition::current();
-                     if (locale == 3 || locale == 4)
+                     if (edition::is(edition::Global) || edition::is(edition::KoreaFree))
                          s.setJsonDeviceToPlatformData(c.reply);
                      else
                          s.setJsonGuestToPlatformData(c.reply);

@@ -4,11 +4,11 @@
 #include <ctime>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
-#include "game/manager/GameManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCJsonRecords.h"
@@ -344,7 +344,7 @@ void GCProfileEditBody::complete(int tag, const std::string& typed) {
 int GCProfileEditBody::nicknameRefusal(const std::string& nickname) const {
     // Edit mode neither changes nor sends the nickname, so only the sign-up form checks it.
     if (editMode) return 0;
-    const int shortest = GameManager::getInstance()->getLocaleType() == 2 ? 1 : 2;
+    const int shortest = edition::is(edition::Japan) ? 1 : 2;
     if (textfmt::utf8Count(nickname.c_str()) < shortest) return 33;
     if (GCCommonUtil::ccContainPua(nickname.c_str(), static_cast<int>(nickname.size()))) return 34;
     return 0;

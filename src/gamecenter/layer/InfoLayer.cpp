@@ -1,11 +1,11 @@
 #include "gamecenter/layer/InfoLayer.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "engine/text/Label.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/LabelTypeManager.h"
@@ -115,7 +115,7 @@ void InfoLayer::setImage() {
         addChild(tabBar);
         placeTabBar();
     }
-    if (GameManager::getInstance()->getLocaleType() == 2)
+    if (edition::is(edition::Japan))
         profileTab = ProfileInfoLayerJp::create(userId);
     else
         profileTab = ProfileInfoLayer::create(userId);

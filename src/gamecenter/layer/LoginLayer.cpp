@@ -5,6 +5,7 @@
 
 #include "adaptor/GameAdaptor.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/Edition.h"
 #include "base/util/FileManager.h"
 #include "base/util/OutsideUrl.h"
 #include "base/util/StringUtil.h"
@@ -21,7 +22,6 @@
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
 #include "game/manager/ConfigManager.h"
-#include "game/manager/GameManager.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/PurchaseCompleteLayer.h"
 #include "game/ui/popup/UserLoadCheckPopupLayerGl.h"
@@ -83,11 +83,11 @@ LoginLayer::~LoginLayer() {
 
 bool LoginLayer::init() {
     if (!engine::LayerColor::initWithColor(engine::Color4B(130, 120, 200, 255))) return false;
-    switch (GameManager::getInstance()->getLocaleType()) {
-        case 1:
+    switch (edition::current()) {
+        case edition::Korea:
             loginMode = 1;
             break;
-        case 2:
+        case edition::Japan:
             loginMode = 2;
             break;
         default:
@@ -136,7 +136,7 @@ void LoginLayer::netWorkImage() {
         networkIcon->setPosition(icon.width / 2 + 20, getContentSize().height - icon.height / 2 - 20);
         addChild(networkIcon);
     }
-    if (networkIcon && GameManager::getInstance()->getLocaleType() == 2) networkIcon->setVisible(false);
+    if (networkIcon && edition::is(edition::Japan)) networkIcon->setVisible(false);
 }
 
 void LoginLayer::checkTerms() {
@@ -291,13 +291,12 @@ void LoginLayer::checkUserId() {
     // A failed automatic sign-in, or a stored platform without a sign-in route, shows the buttons
     // rather than leaving the screen without a way on.
     auto buttons = [this] { showPlatFormLogin(); };
-    const int locale = GameManager::getInstance()->getLocaleType();
     const int stored = info->getPlatformType();
     if (loginMode == 1) {
         RidivManager::getInstance()->login([this](const Json::Value& d) { completeRidivLogin(d); }, buttons);
     } else if (loginMode == 2) {
         showPlatFormLogin();
-    } else if (locale == 3) {
+    } else if (edition::is(edition::Global)) {
         if (stored == 2 || stored == 3)
             GameCenterManager::getInstance()->login(
                 [this](const Json::Value& d) { completeGameCenterLogin(d); }, buttons);
@@ -305,7 +304,7 @@ void LoginLayer::checkUserId() {
             searchUser(6, MyDevice::getInstance()->getUUID());
         else
             showPlatFormLogin();
-    } else if (locale == 4) {
+    } else if (edition::is(edition::KoreaFree)) {
         if (stored == 2 || stored == 3 || stored == 6)
             GameCenterManager::getInstance()->login(
                 [this](const Json::Value& d) { completeGameCenterLogin(d); }, buttons);
@@ -516,11 +515,11 @@ void LoginLayer::createProfile() {
     auto cancel = [this] { showPlatFormLogin(); };
     auto consent = [this] { checkEventPushAccept(); };
     engine::Node* screen = nullptr;
-    switch (GameManager::getInstance()->getLocaleType()) {
-        case 2:
+    switch (edition::current()) {
+        case edition::Japan:
             screen = NickNameLayerJp::create(consent, cancel);
             break;
-        case 3:
+        case edition::Global:
             if (SocialFriendsInviteJoinLayer::IsPlayed())
                 screen = NickNameLayer::create(consent, cancel);
             else
@@ -589,7 +588,7 @@ void LoginLayer::assignPlatform(const std::string& userId) {
     const int type = GCInfo::getInstance()->getPlatformType();
     if (!movable(type)) return;
     GCPacketUtil* packets = GCPacketUtil::getInstance();
-    if (GameManager::getInstance()->getLocaleType() == 4)
+    if (edition::is(edition::KoreaFree))
         packets->requestAddPlatform(this, userId, type, platformUserOf(type));
     else
         packets->requestAssignPlatform(this, userId, type, platformUserOf(type));
@@ -673,7 +672,7 @@ void LoginLayer::deviceToPlatformByPlatformUser(const std::string& userId, const
 
 void LoginLayer::deviceToPlatformByPlatformUserYes() {
     const int type = GCInfo::getInstance()->getPlatformType();
-    if (GameManager::getInstance()->getLocaleType() == 4) {
+    if (edition::is(edition::KoreaFree)) {
         GCInfo::getInstance()->setUserId(platformUserToLoad);
         if (movable(type)) setJsonDeviceToPlatformData(Json::Value());
     } else if (movable(type)) {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -10,7 +11,6 @@
 #include "engine/Actions.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/LabelSprite.h"
 #include "gamecenter/LabelTypeManager.h"
@@ -69,7 +69,7 @@ bool GCAccountFrame::init() {
 
 void GCAccountFrame::signedUp() {
     GCInfo::getInstance()->setLoginCreate(false);
-    if (GameManager::getInstance()->getLocaleType() == 3)
+    if (edition::is(edition::Global))
         next();
     else
         nextAfter(283);
@@ -273,7 +273,7 @@ void NickNameLayer::complete(int tag, const std::string& text) {
 void NickNameLayer::subMit(engine::Ref*, EventType) {
     GameAdaptor::playEffectSound(kConfirmSound);
     const std::string name = nameField ? nameField->getString() : "";
-    const long minimum = GameManager::getInstance()->getLocaleType() == 2 ? 1 : 2;
+    const long minimum = edition::is(edition::Japan) ? 1 : 2;
     if (engine::StringUtils::getCharacterCountInUTF8String(name) < minimum) {
         if (GCPopUp* popup = GCPopUp::create(gcText(33), nullptr)) addChild(popup);
         return;

@@ -3,11 +3,11 @@
 #include <utility>
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
@@ -50,7 +50,7 @@ void RidivFriendsGiftListNode::setImage(const RidivGiftListData& data) {
 
 void RidivFriendsGiftListNode::clickPicture(engine::Ref*) {
     GameAdaptor::playEffectSound("gamecenter/sound/fx_ui_button_06_confirm.ogg");
-    if (GameManager::getInstance()->getLocaleType() == 2)
+    if (edition::is(edition::Japan))
         gcShowPopUp(GCMiniProfilePopUpJp::create(_data.user_id, nullptr));
     else
         gcShowPopUp(GCMiniProfilePopUp::create(_data.user_id, nullptr));

@@ -1,13 +1,13 @@
 #include "gamecenter/layer/SocialFriendsInviteJoinLayer.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/LabelSprite.h"
 #include "gamecenter/LabelTypeManager.h"
@@ -121,7 +121,7 @@ void SocialFriendsInviteJoinLayer::cancel(int) {}
 void SocialFriendsInviteJoinLayer::clickSubMit(engine::Ref*, engine::extension::Control::EventType) {
     GameAdaptor::playEffectSound("gamecenter/sound/fx_ui_button_06_confirm.ogg");
     const std::string name = _nameField ? _nameField->getString() : "";
-    const int shortest = GameManager::getInstance()->getLocaleType() == 2 ? 1 : 2;
+    const int shortest = edition::is(edition::Japan) ? 1 : 2;
     int refusal = 0;
     if (name.empty())
         refusal = 721;

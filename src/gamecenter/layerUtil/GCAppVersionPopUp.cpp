@@ -1,8 +1,8 @@
 #include "gamecenter/layerUtil/GCAppVersionPopUp.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "engine/2d/Sprite.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/LabelSprite.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -47,7 +47,7 @@ GCEventPushAcceptPopUp* GCEventPushAcceptPopUp::create(const Callback& complete)
 
 void GCEventPushAcceptPopUp::onEnter() {
     GCPopUp::onEnter();
-    if (GameManager::getInstance()->getLocaleType() != 3) return;
+    if (!edition::is(edition::Global)) return;
     setVisible(false);
     answer(false);
 }

@@ -1,7 +1,7 @@
 #include "gamecenter/layerUtil/GCBigPopUp.h"
 
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -13,7 +13,7 @@ using engine::Size;
 using engine::Vec2;
 
 bool GCBigPopUp::checkTypedTextLength(const std::string& text) {
-    const int shortest = GameManager::getInstance()->getLocaleType() == 2 ? 1 : 2;
+    const int shortest = edition::is(edition::Japan) ? 1 : 2;
     if (textfmt::utf8Count(text.c_str()) >= shortest) return true;
     gcShowPopUp(GCPopUp::create(GCTextDb::getInstance()->getGameCenterText(33), nullptr));
     return false;

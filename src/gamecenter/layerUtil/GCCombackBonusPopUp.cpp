@@ -1,10 +1,10 @@
 #include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
 
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Actions.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCInfoData.h"
 #include "gamecenter/layerUtil/GCBalloonLayer.h"
@@ -101,8 +101,7 @@ void GCCombackBonusPopUp::setImage(const std::string&, const std::string& captio
     addPicture(background, 9, "bg_popup_pattern_radial.png", Vec2(f.width / 2, 455));
     addPicture(background, 9, "bg_popup_tap_big_blue.png", Vec2(f.width / 2, 987));
     addLabel(background, text(48), 22, Vec2(f.width / 2, 1012));
-    const int locale = GameManager::getInstance()->getLocaleType();
-    if (locale == 1 || locale == 4) {
+    if (edition::is(edition::Korea) || edition::is(edition::KoreaFree)) {
         // The Korean editions describe the gift in words.
         addLabel(background, text(49), 23, Vec2(f.width / 2, 796));
         addLabel(background, text(50), 24, Vec2(608, 635));
@@ -190,7 +189,7 @@ void GCDailyBonusPopUp::createDailyPan() {
         addLabel(plate, fmtChecked(text(276), daily.daily_count), 101, Vec2(100, 90));
     }
     addHelpButton(panel, this, cccontrol_selector(GCDailyBonusPopUp::clickDailyHelp), Vec2(509, 609));
-    const bool japan = GameManager::getInstance()->getLocaleType() == 2;
+    const bool japan = edition::is(edition::Japan);
     engine::Label* note = gcPresetLabel(text(547), 24, 390,
                                         japan ? engine::TextHAlignment::LEFT : engine::TextHAlignment::CENTER,
                                         engine::TextVAlignment::CENTER);
@@ -214,7 +213,7 @@ void GCDailyBonusPopUp::createWeeklyPan() {
     }
     addHelpButton(base, this, cccontrol_selector(GCDailyBonusPopUp::clickWeekHelp), Vec2(667, 595));
 
-    const bool global = GameManager::getInstance()->getLocaleType() == 3;
+    const bool global = edition::is(edition::Global);
     float x = 363, y = 420;
     for (size_t i = 0; i < daily.weekly.size(); ++i) {
         const RewardData& reward = daily.weekly[i];

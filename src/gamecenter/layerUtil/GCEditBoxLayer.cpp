@@ -33,7 +33,7 @@ const int kTextStyle = 13;
 const int kButtonStyle = 1;
 
 bool countOnly() {
-    return edition::current() == edition::Japan;
+    return edition::is(edition::Japan);
 }
 
 std::string downText(int no) {
@@ -52,7 +52,7 @@ GCFontDefinition* preset(int n) {
 
 }  // namespace
 
-GCEditBoxLayer::GCEditBoxLayer() : maxLength(edition::current() == edition::Global ? 150 : 100) {}
+GCEditBoxLayer::GCEditBoxLayer() : maxLength(edition::is(edition::Global) ? 150 : 100) {}
 
 void GCEditBoxLayer::createEditBox(GCEditBoxLayerDelegate* listener, const std::string& text, int tag) {
     createEditBoxWithMaxLength(listener, 0, text, tag);

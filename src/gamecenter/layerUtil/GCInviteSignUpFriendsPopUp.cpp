@@ -105,7 +105,7 @@ void GCSignUpFriendsNode<Traits>::clickPicture(engine::Ref*) {
         gcShowPopUp(GCPopUp::create(text(561), nullptr));
         return;
     }
-    if (edition::current() == edition::Japan)
+    if (edition::is(edition::Japan))
         gcShowPopUp(GCMiniProfilePopUpJp::create(userId, nullptr));
     else
         gcShowPopUp(GCMiniProfilePopUp::create(userId, nullptr));
@@ -135,7 +135,7 @@ void GCSignUpFriendsPopUp<Traits>::buildLayout() {
         frame->addChild(emptyPicture);
     }
     const auto align =
-        edition::current() == edition::Japan ? engine::TextHAlignment::LEFT : engine::TextHAlignment::CENTER;
+        edition::is(edition::Japan) ? engine::TextHAlignment::LEFT : engine::TextHAlignment::CENTER;
     emptyText = engine::Label::createWithTTF(text(Traits::kEmptyText), "fonts/GodoB.ttf", 48, Size(1000, 0),
                                              align, engine::TextVAlignment::CENTER);
     GCCommonUtil::setLabelFontDefinition(emptyText, styles->preset(135));

@@ -1,9 +1,9 @@
 #include "gamecenter/layerUtil/GCPickerPopUp.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/layerUtil/GCPopUpLabel.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
@@ -122,10 +122,16 @@ void GCRecommendButtonListPopUp::setImage() {
     scrollView->setPosition(f.width / 2, 443.5f);
     background->addChild(scrollView);
 
-    const int locale = GameManager::getInstance()->getLocaleType();
-    const int last = (locale == 1 || locale == 4) ? 10 : locale == 2 ? 9 : locale == 3 ? 8 : 0;
+    const bool japan = edition::is(edition::Japan);
+    int last = 0;
+    if (edition::is(edition::Korea) || edition::is(edition::KoreaFree))
+        last = 10;
+    else if (japan)
+        last = 9;
+    else if (edition::is(edition::Global))
+        last = 8;
     for (int type = 1; type <= last; ++type) {
-        if (locale == 2 && (type == 2 || type == 3)) continue;
+        if (japan && (type == 2 || type == 3)) continue;
         engine::MenuItemImage* item =
             GCCommonUtil::makeMenuItemImage(GCCommonUtil::gcImageFilePath(13, "pb_defalt_normal.png"),
                                             GCCommonUtil::gcImageFilePath(13, "pb_defalt_touch.png"),

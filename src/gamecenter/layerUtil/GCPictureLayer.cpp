@@ -1,6 +1,7 @@
 #include "gamecenter/layerUtil/GCPictureLayer.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/Edition.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrame.h"
@@ -8,7 +9,6 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "game/manager/ConfigManager.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/PictureDB.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
@@ -157,12 +157,12 @@ void GCPictureLayer::setUserId(const std::string& id) {
 }
 
 void GCPictureLayer::requestGetPictureUpdate(long time) {
-    GAME_ASSERT(!(userId.empty() && textureKey.empty() && pictureUrl.empty()), "");
+    GAME_ASSERT(!(userId.empty() && textureKey.empty() && pictureUrl.empty()), "no picture to update");
     PictureManager::getInstance()->requestGetImage(textureKey, pictureUrl, time);
 }
 
 void GCPictureLayer::requestGetPictureUpdateWithoutDB(bool small) {
-    GAME_ASSERT(!userId.empty(), "");
+    GAME_ASSERT(!userId.empty(), "no user id");
     textureKey = makeTextureKey(userId, small);
     pictureUrl = makeUrl(userId, small);
     PictureManager::getInstance()->requestGetImageWithoutDB(textureKey, pictureUrl, 0);
@@ -238,7 +238,7 @@ void GCPictureButtonLayer::click(engine::Ref*) {
     GameAdaptor::playEffectSound("gamecenter/sound/fx_ui_button_06_confirm.ogg");
     const std::string& id = picture->getUserId();
     engine::Layer* popup = nullptr;
-    if (GameManager::getInstance()->getLocaleType() == edition::Japan) {
+    if (edition::is(edition::Japan)) {
         popup = GCMiniProfilePopUpJp::create(id, tapCallback);
     } else {
         popup = GCMiniProfilePopUp::create(id, tapCallback);

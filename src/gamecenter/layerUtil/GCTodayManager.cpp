@@ -1,9 +1,9 @@
 #include "gamecenter/layerUtil/GCTodayManager.h"
 
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "engine/Director.h"
 #include "engine/UserDefault.h"
-#include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCInfoData.h"
 #include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
@@ -69,7 +69,7 @@ void GCTodayManager::next() {
                 break;
             }
             engine::Node* friendPopup = nullptr;
-            if (GameManager::getInstance()->getLocaleType() == 2)
+            if (edition::is(edition::Japan))
                 friendPopup = GCTodayRecommendFriendPopUpJp::create(nullptr);
             else
                 friendPopup = GCTodayRecommendFriendPopUp::create(nullptr);

@@ -50,23 +50,24 @@ GCNetWorkErrorCodeData* GCClientTextDb::getNetWorkErrorData(int errorCode) const
 
 void GCClientTextDb::loadGCTextData() {
     if (!loadRows("SELECT no,text FROM gameCenterText ORDER BY no", _gameCenterText))
-        ENGINE_ASSERT(false, "");
+        GAME_ASSERT(false, "gameCenterText not loaded");
 }
 
 void GCClientTextDb::loadNetWorkErrorTextData() {
     if (!loadRows("SELECT no,text FROM netWorkErrorText ORDER BY no", _netWorkErrorText))
-        ENGINE_ASSERT(false, "");
+        GAME_ASSERT(false, "netWorkErrorText not loaded");
 }
 
 void GCClientTextDb::loadTermsData() {
-    if (!loadRows("SELECT no,type,text FROM terms ORDER BY no", _terms)) ENGINE_ASSERT(false, "");
+    if (!loadRows("SELECT no,type,text FROM terms ORDER BY no", _terms))
+        GAME_ASSERT(false, "terms not loaded");
 }
 
 void GCClientTextDb::loadNetWorkErrorDataArray() {
     if (!loadRows("SELECT no,errorContent,errorCode,errorOkButtonMsg,errorCancelButtonMsg,okButtonType,"
                   "cancelButtonType FROM netWorkErrorCode ORDER BY no",
                   _netWorkErrorCode))
-        ENGINE_ASSERT(false, "");
+        GAME_ASSERT(false, "netWorkErrorCode not loaded");
 }
 
 void GCClientTextDb::releaseGCTextData() {

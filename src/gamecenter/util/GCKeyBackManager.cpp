@@ -27,7 +27,7 @@ void GCKeyBackManager::popKeyBackLayer(engine::Layer* layer) {
         layer->setKeyboardEnabled(false);
         _layers.pop_back();
     } else {
-        ENGINE_ASSERT(false, "");
+        GAME_ASSERT(false, "the layer is not in the key-back list");
     }
     for (auto it = taken.rbegin(); it != taken.rend(); ++it) _layers.push_back(*it);
 }

@@ -11,13 +11,13 @@ GCSqliteStore::~GCSqliteStore() {
 }
 
 sqlite3_stmt* GCSqliteStore::getStmt() {
-    if (_stmt && sqlite3_reset(_stmt) != SQLITE_OK) ENGINE_ASSERT(false, "");
+    if (_stmt && sqlite3_reset(_stmt) != SQLITE_OK) GAME_ASSERT(false, "the statement could not be reset");
     return _stmt;
 }
 
 void GCSqliteStore::finalizeStmt() {
     if (!_stmt) return;
-    if (sqlite3_finalize(_stmt) != SQLITE_OK) ENGINE_ASSERT(false, "");
+    if (sqlite3_finalize(_stmt) != SQLITE_OK) GAME_ASSERT(false, "the statement could not be finalised");
     _stmt = nullptr;
 }
 

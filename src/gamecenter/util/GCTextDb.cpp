@@ -38,7 +38,7 @@ GCTextDb::GCTextDb() {
     if (!opened) return;
     loadGCTextData();
     loadRidivInviteData();
-    if (edition::current() == edition::Global) loadSocialInviteData();
+    if (edition::is(edition::Global)) loadSocialInviteData();
     loadGift1List();
     loadGift2List();
     loadGift3List();
@@ -71,31 +71,31 @@ const std::vector<LotteryDBData>& GCTextDb::getLotteryList(int box) const {
 
 void GCTextDb::loadGCTextData() {
     if (!loadRows("SELECT no,text FROM gameCenterText ORDER BY no", _gameCenterText))
-        ENGINE_ASSERT(false, "");
+        GAME_ASSERT(false, "gameCenterText not loaded");
 }
 
 void GCTextDb::loadRidivInviteData() {
     if (!loadRows(
             "SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM ridiv_invite ORDER BY no",
             _ridivInvite))
-        ENGINE_ASSERT(false, "");
+        GAME_ASSERT(false, "ridiv_invite not loaded");
 }
 
 void GCTextDb::loadSocialInviteData() {
     if (!loadRows(
             "SELECT no,name,target_count,reward_type,reward_no,reward_qty FROM social_invite ORDER BY no",
             _socialInvite))
-        ENGINE_ASSERT(false, "");
+        GAME_ASSERT(false, "social_invite not loaded");
 }
 
 void GCTextDb::loadGift1List() {
-    if (!loadList(kGiftSql[0], _gift1)) ENGINE_ASSERT(false, "");
+    if (!loadList(kGiftSql[0], _gift1)) GAME_ASSERT(false, "gift list 1 not loaded");
 }
 void GCTextDb::loadGift2List() {
-    if (!loadList(kGiftSql[1], _gift2)) ENGINE_ASSERT(false, "");
+    if (!loadList(kGiftSql[1], _gift2)) GAME_ASSERT(false, "gift list 2 not loaded");
 }
 void GCTextDb::loadGift3List() {
-    if (!loadList(kGiftSql[2], _gift3)) ENGINE_ASSERT(false, "");
+    if (!loadList(kGiftSql[2], _gift3)) GAME_ASSERT(false, "gift list 3 not loaded");
 }
 
 void GCTextDb::releaseGCTextData() {

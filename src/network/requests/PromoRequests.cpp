@@ -13,7 +13,7 @@ int timeOverKindCode(int itemKind) {
         case 7:
             return 3;
         default:
-            ENGINE_ASSERT(false, "an item kind without a time-over code");
+            GAME_ASSERT(false, "an item kind without a time-over code");
             return 0;
     }
 }

@@ -77,7 +77,7 @@ bool AwardItem::init(int award, int step, int count, bool completed, const ccMen
     setContentSize(GetSize());
     _no = award * 100 + step;
     _type = award;
-    _keepCountOnNextStep = edition::current() == 3;
+    _keepCountOnNextStep = edition::is(edition::Global);
 
     AwardStepData* record = DataDB::getInstance()->getAwardStepData(_no);
     if (!record) {
@@ -141,7 +141,7 @@ bool AwardItem::init(int award, int step, int count, bool completed, const ccMen
         addChild(menu);
     }
 
-    const TextHAlignment align = edition::current() == 2 ? TextHAlignment::LEFT : TextHAlignment::CENTER;
+    const TextHAlignment align = edition::is(edition::Japan) ? TextHAlignment::LEFT : TextHAlignment::CENTER;
     _hintLabel =
         LabelFactory::create(kHintStyle, "", Size(GetSize().width - 48, 0), align, TextVAlignment::CENTER);
     _hintLabel->setPosition(Vec2(kMidX, 94));

@@ -91,7 +91,7 @@ void AwardLayer::layout() {
                                            TextHAlignment::CENTER, TextVAlignment::CENTER);
         desc->setName("award_desc");
         desc->setPosition(Vec2(win.width / 2, kPanelHeight + 30));
-        desc->setVisible(edition::current() != 3);
+        desc->setVisible(!edition::is(edition::Global));
         addChild(desc);
     }
 
@@ -141,7 +141,7 @@ void AwardLayer::onKeyReleased(EventKeyboard::KeyCode code, Event*) {
 }
 
 void AwardLayer::menuCloseCallback(Ref*) {
-    if (edition::current() == 4) AdManager::getInstance()->showInterstitialAd(AdManager::AWARD_CLOSE);
+    if (edition::is(edition::KoreaFree)) AdManager::getInstance()->showInterstitialAd(AdManager::AWARD_CLOSE);
     removeFromParent();
 }
 

@@ -9,6 +9,7 @@
 #include "base/ui/ListOptionMenuItem.h"
 #include "base/ui/SortLayer.h"
 #include "base/util/DownFileUtils.h"
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -156,10 +157,10 @@ bool BuddyMenuLayer::init(BuddyMenuLayerDelegate* delegate, const std::string& i
         _socialButton =
             addButton("buddymenuexpand_btn_ridiv.png", "buddymenuexpand_btn_ridiv_p.png",
                       Vec2::ANCHOR_TOP_RIGHT, social, &BuddyMenuLayer::menuRidivFriendsManagerCallback);
-    } else if (GameManager::getInstance()->getLocaleType() == 2) {
+    } else if (edition::is(edition::Japan)) {
         _socialButton = addButton("buddymenuexpand_btn_share.png", "buddymenuexpand_btn_share_p.png",
                                   Vec2::ANCHOR_TOP_RIGHT, social, &BuddyMenuLayer::menuShareManagerCallback);
-    } else if (GameManager::getInstance()->getLocaleType() == 3) {
+    } else if (edition::is(edition::Global)) {
         _socialButton =
             addButton("buddymenuexpand_btn_social_invite.png", "buddymenuexpand_btn_social_invite_p.png",
                       Vec2::ANCHOR_TOP_RIGHT, social, &BuddyMenuLayer::menuSocialFriendsInviteCallback);

@@ -5,6 +5,7 @@
 
 #include "base/ui/Bar.h"
 #include "base/ui/ScrollMenu.h"
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
@@ -20,7 +21,6 @@
 #include "engine/ui/ScrollView.h"
 #include "factory/LabelFactory.h"
 #include "factory/ParticleFactory.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/ServerManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/ui/control/ControlRows.h"
@@ -42,7 +42,6 @@ namespace {
 constexpr int kNameStyle = 24;
 constexpr int kItemNameStyle = 9;
 constexpr int kCountStyle = 3;
-constexpr int kJapanLocale = 2;
 constexpr int kClaimParticle = 305;
 constexpr int kRewardSound = 37;
 constexpr int kTapSound = 32;
@@ -169,7 +168,7 @@ bool CollectionLayerItem::init(int no, const ccMenuCallback& claim, const ccMenu
             table->setContentSize(Size(t.width, kHeight));
             place(table, Vec2::ZERO, Vec2::ZERO, this);
         }
-    const bool japan = GameManager::getInstance()->getLocaleType() == kJapanLocale;
+    const bool japan = edition::is(edition::Japan);
     place(LabelFactory::create(kNameStyle, data->getName(), Size(192, 0),
                                japan ? TextHAlignment::LEFT : TextHAlignment::CENTER, TextVAlignment::CENTER),
           Vec2(0.5f, 0.5f), Vec2(138, midY), this);

@@ -222,8 +222,7 @@ bool JpEventDinnerHelpSendCoolTimeLimitLayer::init(float remainTime, int skipCos
     const float x = t.origin.x, y = t.origin.y, w = t.size.width;
     const float cx = x + w / 2;
 
-    const TextHAlignment align =
-        edition::current() == edition::Japan ? TextHAlignment::LEFT : TextHAlignment::CENTER;
+    const TextHAlignment align = edition::is(edition::Japan) ? TextHAlignment::LEFT : TextHAlignment::CENTER;
     _messageLabel = LabelFactory::create(32, row->getMsg(), Size(w - 140, 0), align, TextVAlignment::CENTER);
     if (_messageLabel) {
         _messageLabel->setPosition(Vec2(x + w * 0.5f, y + 460));

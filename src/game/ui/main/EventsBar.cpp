@@ -1,12 +1,12 @@
 #include "game/ui/main/EventsBar.h"
 
 #include "base/util/Countdown.h"
+#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Random.h"
-#include "game/manager/GameManager.h"
 #include "game/ui/main/NewMark.h"
 
 using namespace engine;
@@ -22,12 +22,12 @@ const NewMark::Style kItemMark{"share_mark_new.png", 1000, 1, Vec2(1, 1), Vec2(0
 namespace eventsbar {
 
 Size itemSize() {
-    return GameManager::getInstance()->getLocaleType() == 3 ? Size(160, 160) : Size(197, 117);
+    return edition::is(edition::Global) ? Size(160, 160) : Size(197, 117);
 }
 
 Node* createBackground() {
     Node* background = nullptr;
-    if (GameManager::getInstance()->getLocaleType() == 3) {
+    if (edition::is(edition::Global)) {
         background = Node::create();
     } else {
         background = Scale9Sprite::createWithSpriteFrameName("eventbar_table9.png");

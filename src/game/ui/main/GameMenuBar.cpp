@@ -1,5 +1,6 @@
 #include "game/ui/main/GameMenuBar.h"
 
+#include "base/util/Edition.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "db/DataDB.h"
@@ -10,7 +11,6 @@
 #include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/ui/main/HudLayout.h"
 #include "game/ui/main/NewMark.h"
@@ -93,7 +93,7 @@ bool GameMenuBar::init(const std::array<ccMenuCallback, 10>& callbacks) {
     _foldedMenu->retain();
     _foldedMenu->setPosition(Vec2::ZERO);
     addChild(_foldedMenu, 0);
-    if (GameManager::getInstance()->getLocaleType() == edition::KoreaFree) {
+    if (edition::is(edition::KoreaFree)) {
         Vector<MenuItem*> row;
         if (MenuItem* item =
                 GameMenuBarMenuItemCoolTimeAdCookItem::create([this](Ref* s) { subMenuCallbackFold(s); }))

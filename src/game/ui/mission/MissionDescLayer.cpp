@@ -1,6 +1,7 @@
 #include "game/ui/mission/MissionDescLayer.h"
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/Edition.h"
 #include "base/util/StringUtil.h"
 #include "common/RewardInfoWidgets.h"
 #include "engine/2d/Menu.h"
@@ -11,7 +12,6 @@
 #include "engine/Log.h"
 #include "engine/text/Label.h"
 #include "factory/LabelFactory.h"
-#include "game/manager/GameManager.h"
 #include "game/mission/LevelMissionTutorialManager.h"
 #include "game/ui/mission/MissionUi.h"
 #include "game/ui/popup/RewardInfoPopupLayer.h"
@@ -182,8 +182,7 @@ bool MissionDescLayer::init(int missionNo, Node* header, const std::string& titl
     MenuItemSprite* button =
         popupart::frameButton("popup_btn_reward.png", [this](Ref* s) { menuRewrdCallback(s); });
     button->setPosition(titleSpot);
-    const int locale = GameManager::getInstance()->getLocaleType();
-    if (locale == 1 || locale == 4) {
+    if (edition::is(edition::Korea) || edition::is(edition::KoreaFree)) {
         button->runAction(
             RepeatForever::create(Sequence::create(MoveTo::create(0.35f, titleSpot + Vec2(0, -8)),
                                                    MoveTo::create(0.35f, titleSpot + Vec2(0, 8)), nullptr)));

@@ -1,6 +1,7 @@
 #include "game/ui/option/OptionAppInfoLayer.h"
 
 #include "adaptor/GameCenterAdaptor.h"
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
@@ -9,7 +10,6 @@
 #include "engine/Director.h"
 #include "engine/text/Label.h"
 #include "engine/ui/ScrollView.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/ui/popup/PopupLayer.h"
 #include "gamecenter/GCInfo.h"
@@ -68,8 +68,7 @@ bool OptionAppInfoLayer::init(const Size& size) {
         panel.getMinX() + kHeaderX, panel.getMinX() + kValueX, panel.getMaxY() - kFirstLineBelowTop);
 
     const int platform = GCInfo::getInstance()->getPlatformType();
-    const bool withdrawOnly =
-        GameManager::getInstance()->getLocaleType() == 3 || platform == 0 || platform == 6;
+    const bool withdrawOnly = edition::is(edition::Global) || platform == 0 || platform == 6;
     const float cx = size.width / 2;
     const ccMenuCallback tap = [this](Ref* s) { menuCallback(s); };
     Vector<MenuItem*> items;

@@ -1,5 +1,6 @@
 #include "game/ui/option/OptionNoticeLayer.h"
 
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
@@ -9,7 +10,6 @@
 #include "engine/ui/ScrollView.h"
 #include "factory/LabelFactory.h"
 #include "game/manager/ConfigManager.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/SoundManager.h"
 #include "platform/RidivManager.h"
 
@@ -82,7 +82,7 @@ bool OptionNoticePage::init(const Size& size, const NoticeEdition& edition) {
         addRow(kRidivText, nextY(), single, !RidivManager::getInstance()->isMsgBlocked(), onSingle);
     if (edition.description) {
         const TextHAlignment align =
-            GameManager::getInstance()->getLocaleType() == 2 ? TextHAlignment::LEFT : TextHAlignment::CENTER;
+            edition::is(edition::Japan) ? TextHAlignment::LEFT : TextHAlignment::CENTER;
         const float y = nextY();
         if (Label* text =
                 LabelFactory::create(kDescriptionStyle, DownDic::getInstance()->get(kDescriptionText),

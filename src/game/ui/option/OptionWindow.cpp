@@ -1,6 +1,7 @@
 #include "game/ui/option/OptionWindow.h"
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
 #include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
@@ -16,7 +17,6 @@
 #include "game/manager/AreaManager.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/EventCouponManager.h"
-#include "game/manager/GameManager.h"
 #include "game/manager/LocalPushManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObject.h"
@@ -254,8 +254,7 @@ void OptionWindow::rescheduleProductionPushes() {
 }
 
 void OptionWindow::sendDataOption() {
-    const bool favourite =
-        edition->favouriteBuddyInLocale2 && GameManager::getInstance()->getLocaleType() == 2;
+    const bool favourite = edition->favouriteBuddyInLocale2 && edition::is(edition::Japan);
     if (SetOptionHandler* handler = SetOptionHandler::create(
             optionkit::pushStates(favourite),
             lifeline.guard("the settings window", [this](RequestHandler* r) { onRecvDataOption(r); })))

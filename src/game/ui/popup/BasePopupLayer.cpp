@@ -129,7 +129,7 @@ BasePopupLayer* BasePopupLayer::createWithCostLack(const CostInfo& cost, const c
         case 2:
             return createWithDB(kRowGoldLack);
         default:
-            ENGINE_ASSERT(false, "BasePopupLayer: no cost-lack box for this cost type");
+            GAME_ASSERT(false, "BasePopupLayer: no cost-lack box for this cost type");
             return nullptr;
     }
 }

@@ -250,7 +250,7 @@ PopupLayerImage* PopupLayerImage::create(Node* content, bool closable) {
 bool PopupLayerImage::init(Node* content, bool closable) {
     if (!TouchBlockLayer::initWithColor(kBackdrop)) return false;
     if (!content) {
-        ENGINE_ASSERT(false, "PopupLayerImage: no content");
+        GAME_ASSERT(false, "PopupLayerImage: no content");
         return false;
     }
     Size around(content->getContentSize().width + 60, content->getContentSize().height + 60);

@@ -168,13 +168,13 @@ void AreaShop::switchTab(int category) {
         if (i < children.size()) _tabs.switchTo(dynamic_cast<MenuItem*>(children.at(i)));
         return;
     }
-    GAME_ASSERT(false, "");
+    GAME_ASSERT(false, "no tab of this category");
 }
 
 void AreaShop::focusCategory(int subTab) {
     const std::vector<int> rows = DataDB::getInstance()->getDataNoList2(
         fmtStr("SELECT category_1 FROM t_shop_area WHERE category_2=%d", subTab));
-    GAME_ASSERT(!rows.empty(), "");
+    GAME_ASSERT(!rows.empty(), "no shop row of this sub-tab");
     if (rows.empty()) return;
     switchTab(rows[0]);
     if (AreaShopTabLayer* layer = getCurrentTabLayer()) layer->switchTab(subTab);
@@ -183,7 +183,7 @@ void AreaShop::focusCategory(int subTab) {
 void AreaShop::focusProduct(int productNo) {
     const std::vector<int> row = DataDB::getInstance()->getDataNoList2(
         fmtStr("SELECT category_1, category_2 FROM t_shop_area WHERE product_no=%d", productNo));
-    GAME_ASSERT(row.size() >= 2, "");
+    GAME_ASSERT(row.size() >= 2, "no shop row of this product");
     if (row.size() < 2) return;
     switchTab(row[0]);
     AreaShopTabLayer* layer = getCurrentTabLayer();

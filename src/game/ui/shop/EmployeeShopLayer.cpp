@@ -209,7 +209,7 @@ void EmployeeShopLayer::onRecvDataProductBuy(ProductBuyHandler* handler) {
 void EmployeeShopLayer::menuInvenItemEmployeeSellCallback(Ref* sender) {
     InvenUnit* unit = InvenEmployeeManager::getInstance()->getById(unitIdOf(sender));
     if (!unit) {
-        GAME_ASSERT(false, "");
+        GAME_ASSERT(false, "no staff unit with this id");
         return;
     }
     albapopup::addToRunningScene(

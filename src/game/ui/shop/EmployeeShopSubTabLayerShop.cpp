@@ -49,7 +49,7 @@ void EmployeeShopSubTabLayerShop::onEnter() {
     } else {
         // A sub-tab without a query stays empty.
         const std::string sql = queryOf(getCategory2No());
-        GAME_ASSERT(!sql.empty(), "");
+        GAME_ASSERT(!sql.empty(), "no query for this sub-tab");
         if (!sql.empty()) _list.build(sql, false);
     }
     _frame.updateInfo();

@@ -88,7 +88,7 @@ void ShopSubTabs::switchToIndex(int index) {
     MenuItem* item = nullptr;
     if (_menu && index >= 0 && index < static_cast<int>(_menu->getChildren().size()))
         item = dynamic_cast<MenuItem*>(_menu->getChildren().at(static_cast<size_t>(index)));
-    GAME_ASSERT(item, "");
+    GAME_ASSERT(item, "sub-tab index out of range");
     if (item) _tabs.switchTo(item);
 }
 
@@ -323,7 +323,7 @@ void ShopProductList::focusItem(int productNo) {
         ShopFilterManager::getInstance()->set(false, false, false, false, false, false, false, false);
         entry = getItemLayout(productNo);
     }
-    GAME_ASSERT(entry, "");
+    GAME_ASSERT(entry, "the product is not in the list");
     if (!entry) return;
     scrollTo(entry);
     unfocusItem();

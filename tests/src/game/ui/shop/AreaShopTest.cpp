@@ -239,10 +239,11 @@ TEST_F(AreaShopTest, FocusCategoryOfAnotherMainTabSwitchesBoth) {
     EXPECT_EQ(subItem->getTag(), 1);
     EXPECT_EQ(toggleState(subItem), 1);
     EXPECT_EQ(toggleState(dynamic_cast<MenuItem*>(tab->getSubTabs().getMenu()->getChildren().at(0))), 0);
-    // A sub-tab no row names: an assertion line, nothing changed.
+    // A sub-tab no row names: an assertion (its message and its place), nothing changed.
     const int lines = asserts();
     shop->focusCategory(99999);
-    EXPECT_EQ(asserts(), lines + 1);
+    EXPECT_EQ(asserts(), lines + 2);
+    EXPECT_TRUE(TestDriver::journalContains("assert", "Assert failed: no shop row of this sub-tab"));
     EXPECT_EQ(current(shop)->getCategory2No(), 12302);
 }
 
@@ -326,7 +327,8 @@ TEST_F(AreaShopTest, FocusProductOfAnUnknownProductLogsAndDoesNothing) {
     ASSERT_NE(shop, nullptr);
     const int lines = asserts();
     shop->focusProduct(987654);
-    EXPECT_EQ(asserts(), lines + 1);
+    EXPECT_EQ(asserts(), lines + 2);  // the message and the place
+    EXPECT_TRUE(TestDriver::journalContains("assert", "Assert failed: no shop row of this product"));
     EXPECT_EQ(shop->getCurrentTabLayer()->getCategoryNo(), 121);
 }
 
