@@ -79,10 +79,13 @@ TEST_F(JpEventMissionDescLayerTest, AQuestWithoutItsMainRecordHasNoWindowAndAMis
 }
 
 TEST_F(JpEventMissionDescLayerTest, TheInfoReplySetsEachRowAndShowsThePassButtonWhileOneIsOpen) {
+    // The server holds its answer while the window opens, so the reply cannot come before the look.
+    server->hold();
     JpEventMissionDescLayer* w = show(JpEventMissionDescLayer::create(&recorder, kEventNo, 1));
     ASSERT_NE(w, nullptr);
     EXPECT_FALSE(passShown(w)) << "both buttons wait for the first reply";
     EXPECT_FALSE(rewardShown(w));
+    server->release();
     pump();
     const auto sent = bodies("51_event_quest_info.php");
     ASSERT_EQ(sent.size(), 1u);
