@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "app/AppDelegate.h"
+#include "base/util/Edition.h"
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -49,6 +50,8 @@ void usage() {
         "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
         "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
         "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n"
+        "  --edition N        the edition: 1 Korea, 2 Japan, 3 Global, 4 Korea stand-alone (default the\n"
+        "                     build's)\n"
         "  --test-server      answer the game server's requests in the process (nothing reaches the "
         "network)\n"
         "  --play [FILE]      play a script on the test server (default the packaged play/main_road.txt);\n"
@@ -171,6 +174,7 @@ int main(int argc, char** argv) {
     std::string screenshot, writable, hostScript, playFile, shotsDir;
     float frameW = 1920, frameH = 1080;
     long backgroundAt = -1, foregroundAt = -1;
+    long editionType = 0;  // 0: the build's
     ScriptedInput input;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -197,6 +201,12 @@ int main(int argc, char** argv) {
         } else if (a == "--foreground" && i + 1 < argc) {
             if (!parseCount(argv[++i], &foregroundAt)) {
                 std::fprintf(stderr, "gamehost: bad --foreground %s (want a frame number)\n", argv[i]);
+                return 2;
+            }
+        } else if (a == "--edition" && i + 1 < argc) {
+            if (!parseCount(argv[++i], &editionType) || editionType < edition::Korea ||
+                editionType > edition::KoreaFree) {
+                std::fprintf(stderr, "gamehost: bad --edition %s (want 1, 2, 3 or 4)\n", argv[i]);
                 return 2;
             }
         } else if (a == "--realtime") {
@@ -240,6 +250,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
+    // Before anything reads it: the managers, the servers' addresses, the first scene.
+    if (editionType) edition::set(static_cast<int>(editionType));
 #ifndef GAME_NO_TEST_SERVER
     // The script is read whole before anything starts: a bad line ends the run here.
     std::unique_ptr<PlayRunner> play;

@@ -25,6 +25,9 @@ done
 for n in abc -1 12x 99999999999999999999999; do
     expect_refused "bad --frames" --frames "$n"
 done
+for n in 0 5 -1 2x abc 99999999999999999999999; do
+    expect_refused "bad --edition" --edition "$n"
+done
 expect_refused "bad --background" --background x
 expect_refused "bad --foreground" --foreground 1.5
 
