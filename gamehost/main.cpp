@@ -25,6 +25,7 @@
 #include "engine/Random.h"
 #include "engine/Renderer.h"
 #include "engine/network/HttpClient.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 #include "host/ScriptedHost.h"
 #include "host/Window.h"
 #include "network/HttpClientHelper.h"
@@ -339,6 +340,7 @@ int main(int argc, char** argv) {
     if (testServer) {
         HttpClientHelper::getInstance()->setTestMode(true);
         HttpClient::getInstance()->setTestMode(true);
+        GCHttpClientHelper::setTestMode(true);
     }
 #endif
 

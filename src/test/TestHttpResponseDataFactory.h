@@ -91,6 +91,9 @@ public:
     // ("cfg_date": one shop offer of type 25) and the server rows ("cfg_svr_date": one bonus event
     // of type 91), each running from an hour ago.
     static Json::Value createAppLoginData();
+    // The framework's version check as the demo server answers it: the game-server ("game_svr") and
+    // image-server ("img_svr") bases are the edition's system-server base.
+    static Json::Value createAppVersionData();
 
     // Login, options, factory info, messages, buddies.
     static Json::Value create3RechargeData(engine::HttpRequest* request);

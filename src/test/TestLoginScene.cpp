@@ -26,6 +26,10 @@ void TestLoginScene::signIn() {
     GCInfo* info = GCInfo::getInstance();
     info->setUserId(kUserId);
     info->setSession(kSession);
+    // The bases the version reply hands out, so no request goes to an empty address.
+    const Json::Value version = TestHttpResponseDataFactory::createAppVersionData();
+    info->setLoginServer(version["game_svr"].asString());
+    info->setImageServer(version["img_svr"].asString());
     const Json::Value login = TestHttpResponseDataFactory::createAppLoginData();
     info->setCFGDateInfo(login["cfg_date"]);
     info->setCFGServerDateInfo(login["cfg_svr_date"]);

@@ -1,5 +1,6 @@
 // Test mode's login step: on its first frame it leaves in GCInfo what the framework's login chain
-// would (a demo user id, a session and the app login's configuration rows), puts the packaged
+// would (the version reply's server bases, a demo user id, a session and the app login's
+// configuration rows), puts the packaged
 // framework texts where the framework's first run copies them, and goes on into the game.
 #pragma once
 

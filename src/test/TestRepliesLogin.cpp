@@ -8,6 +8,7 @@
 #include "game/area/Area.h"
 #include "game/object/FixedObject.h"
 #include "game/user/PlayerUser.h"
+#include "gamecenter/GCInfo.h"
 #include "network/GameWire.h"
 #include "test/TestHttpResponseDataFactory.h"
 
@@ -156,6 +157,15 @@ Json::Value Factory::createAppLoginData() {
         record({{"type", "91"}, {"value", "20"}, {"url", "https://content.example.com/bonus/91"}}));
     reply["cfg_svr_date"][0]["start"] = testreply::clockText(-3600);
     reply["cfg_svr_date"][0]["end"] = testreply::clockText(3 * 86400);
+    return reply;
+}
+
+Json::Value Factory::createAppVersionData() {
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "0";
+    const std::string& base = GCInfo::getInstance()->getSystemServer();
+    reply["game_svr"] = base;
+    reply["img_svr"] = base;
     return reply;
 }
 

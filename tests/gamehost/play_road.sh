@@ -26,8 +26,10 @@ has '"player_at_shop_ready":{"gold":888888,"ingredients":{'"$stock"'},"level":88
 stock_end=${stock/\"2\":1002/\"2\":1009}
 has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"ruby":887,"xp":14}'
 
-# Nothing unanswered but the service check (sent every 30 s, absent from the server's table).
-unanswered=$(sed 's/.*"unanswered":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' | grep -v '^"chk_service.php"$' | grep -v '^$')
+# Nothing unanswered but the service check (sent every 30 s, absent from the server's table) and
+# the profile pictures (the test server has none).
+unanswered=$(sed 's/.*"unanswered":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' |
+    grep -v '^"https://[^"]*/chk_service.php"$' | grep -v '^"https://[^"]*/PS/[0-9a-f]*"$' | grep -v '^$')
 [ -z "$unanswered" ] || fail "unanswered: $unanswered"
 has '"4_before_login.php","4_game_login.php"'
 for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_start.php 17_cook_harvest.php \

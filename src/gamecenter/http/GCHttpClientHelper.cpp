@@ -9,14 +9,25 @@
 #include "engine/Log.h"
 #include "engine/network/HttpRequest.h"
 #include "gamecenter/http/GCBase64P.h"
+#ifndef GAME_NO_TEST_SERVER
+#include "test/TestServer.h"
+#endif
 
 namespace {
 
 long s_connectTimeoutMs = 10000;
 long s_readTimeoutMs = 20000;
+bool s_testMode = false;
 
 void post(engine::HttpRequest* request, const GCHttpClientHelper::Callback& callback) {
     request->setResponseCallback(callback);
+#ifndef GAME_NO_TEST_SERVER
+    if (s_testMode) {
+        TestServer::getInstance()->frameworkResponse(request);
+        request->release();
+        return;
+    }
+#endif
     engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnectMs(s_connectTimeoutMs);
     client->setTimeoutForReadMs(s_readTimeoutMs);
@@ -59,6 +70,16 @@ void GCHttpClientHelper::setTimeouts(long connectMs, long readMs) {
 
 void GCHttpClientHelper::resetTimeouts() {
     setTimeouts(10000, 20000);
+}
+
+#ifndef GAME_NO_TEST_SERVER
+void GCHttpClientHelper::setTestMode(bool on) {
+    s_testMode = on;
+}
+#endif
+
+bool GCHttpClientHelper::isTestMode() {
+    return s_testMode;
 }
 
 std::string GCHttpClientHelper::frameRequest(const std::string& jsonText) {

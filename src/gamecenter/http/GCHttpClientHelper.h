@@ -40,4 +40,11 @@ public:
 
     // The request body of send.
     static std::string frameRequest(const std::string& jsonText);
+
+    // In test mode every request goes to TestServer, which answers before the sender returns.
+    // Only a build with the test server has a setter: without one, test mode stays off.
+#ifndef GAME_NO_TEST_SERVER
+    static void setTestMode(bool on);
+#endif
+    static bool isTestMode();
 };

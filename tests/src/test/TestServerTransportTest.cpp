@@ -10,6 +10,7 @@
 #include "engine/UserDefault.h"
 #include "game/manager/GameManager.h"
 #include "gamecenter/GCInfoData.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "network/requests/HelpRequests.h"
@@ -68,6 +69,68 @@ TEST_F(TestServerTransportTest, ScriptsWithoutARowTakeTheFailureRoadWithoutPopup
     EXPECT_EQ(engine::TestDriver::journal("testserver"),
               (std::vector<std::string>{"unanswered " + url("chk_service.php"),
                                         "unanswered " + url("17_manito_list.php")}));
+}
+
+// The framework transport's test mode: the test server answers before send returns.
+class FrameworkTestModeTest : public NetTest {
+protected:
+    void SetUp() override {
+        NetTest::SetUp();
+        GCHttpClientHelper::setTestMode(true);
+    }
+    // Sends json to url; the number of callbacks run before send returned, the parsed reply.
+    int send(const std::string& address, const Json::Value& json, bool* parsed, Json::Value* reply) {
+        int calls = 0;
+        GCHttpClientHelper::send(address, json, [&](engine::HttpClient*, engine::HttpResponse* response) {
+            ++calls;
+            int code = -1;
+            *parsed = GCHttpClientHelper::parseData(response, code, *reply);
+        });
+        return calls;
+    }
+};
+
+TEST_F(FrameworkTestModeTest, AnInstalledAnswerIsTheReplyBeforeSendReturns) {
+    std::string seen;
+    TestServer::getInstance()->setAnswer([&](const std::string& address, const std::string& json) {
+        seen = address + " " + json;
+        return std::string(R"({"result":"0","friend_cnt":"3"})");
+    });
+    Json::Value body;
+    body["user_id"] = kGcUser;
+    bool parsed = false;
+    Json::Value reply;
+    ASSERT_EQ(send(url("5_friend_list.php"), body, &parsed, &reply), 1);
+    EXPECT_EQ(seen, url("5_friend_list.php") + " {\"user_id\":\"gc-user-9\"}\n") << "the body decoded";
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(reply["friend_cnt"], "3");
+    EXPECT_EQ(engine::TestDriver::journal("testserver"), std::vector<std::string>{"5_friend_list.php"});
+    EXPECT_TRUE(server->received().empty()) << "nothing reached the network";
+}
+
+TEST_F(FrameworkTestModeTest, TheVersionReplyHandsOutTheSystemServerBase) {
+    const std::string base = GCInfo::getInstance()->getSystemServer();
+    bool parsed = false;
+    Json::Value reply;
+    ASSERT_EQ(send(base + "1_update.php", Json::Value(Json::objectValue), &parsed, &reply), 1);
+    ASSERT_TRUE(parsed);
+    EXPECT_EQ(reply["result"], "0");
+    EXPECT_EQ(reply["game_svr"], base);
+    EXPECT_EQ(reply["img_svr"], base);
+    EXPECT_TRUE(server->received().empty());
+}
+
+TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsAtOnceWithOneLogLine) {
+    bool parsed = true;
+    Json::Value reply;
+    ASSERT_EQ(send(url("5_friend_list.php"), Json::Value(Json::objectValue), &parsed, &reply), 1);
+    EXPECT_FALSE(parsed) << "the failure reply";
+    EXPECT_EQ(countLog("TestServer: no framework reply for 5_friend_list.php"), 1);
+    EXPECT_EQ(engine::TestDriver::journal("testserver"),
+              std::vector<std::string>{"unanswered " + url("5_friend_list.php")});
+    engine::TestDriver::step();
+    EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 0u);
+    EXPECT_TRUE(server->received().empty()) << "never the network";
 }
 
 // Test mode's login step over the packaged data.
