@@ -144,11 +144,10 @@ void DataDB::readTextPairs(TextPairs& pairs, const Loader& loader) {
 
 // ---- The list of tables ----------------------------------------------------------------------
 
-// The column count of each row that gives one, checked against its record's column list.
+// The column count of each row, checked against its record's column list.
 static_assert(ProductData::BaseColumns::width == 24, "product tables share 24 columns");
-#define DATADB_WIDTH(Name, Cols, columns)                     \
-    static_assert((columns) == 0 || Cols::width == (columns), \
-                  "load" #Name ": the column list has another width");
+#define DATADB_WIDTH(Name, Cols, columns) \
+    static_assert(Cols::width == (columns), "load" #Name ": the column list has another width");
 #define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql) \
     DATADB_WIDTH(Name, Record::Columns, width)
 #define DATADB_TABLE_ORDERED DATADB_TABLE
@@ -173,7 +172,7 @@ const std::vector<DataDB::Loader>& DataDB::loaders() {
          db.readTable<Cols>(db.member, loader, key);                                         \
      }},
 #define DATADB_TEXT(Name, member, editions, sql)                                         \
-    {"load" #Name, Table::None, editions, 0, sql, [](DataDB& db, const Loader& loader) { \
+    {"load" #Name, Table::None, editions, 2, sql, [](DataDB& db, const Loader& loader) { \
          db.readTextPairs(db.member, loader);                                            \
      }},
 // clang-format on

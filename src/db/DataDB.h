@@ -155,7 +155,7 @@ public:
         const char* name;  // "load" + the row's name, as the log lines show it
         Table table;       // Table::None for a DATADB_MORE or DATADB_TEXT row
         unsigned editions;
-        int width;  // columns read by position; 0 when not checked
+        int width;  // columns read by position: the column count of the SELECT
         const char* sql;
         void (*run)(DataDB& db, const Loader& loader);
     };

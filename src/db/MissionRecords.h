@@ -253,7 +253,7 @@ class DailyMissionData final : public MissionWithRewardsData {
 public:
     using Columns = dbcol::Columns<dbcol::Int, dbcol::Skip, dbcol::Skip, dbcol::Const<0>, dbcol::Text,
                                    dbcol::CountReward<2>, dbcol::CountReward<1>, dbcol::Reward, dbcol::Reward,
-                                   dbcol::Reward>;
+                                   dbcol::Reward, dbcol::Skip, dbcol::Skip>;
     using MissionWithRewardsData::MissionWithRewardsData;
 };
 

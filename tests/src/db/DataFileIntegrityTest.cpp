@@ -196,6 +196,21 @@ std::string tableOf(const char* sql) {
     return text.substr(from, text.find(' ', from) - from);
 }
 
+// What is wrong with a loader's SELECT on `db`, empty when it yields exactly the columns its
+// record reads by position: a column added to or dropped from a table fails here.
+std::string widthFault(sqlite3* db, const DataDB::Loader& loader) {
+    if (loader.width <= 0) return "no width declared";
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, loader.sql, -1, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        return sqlite3_errmsg(db);
+    }
+    const int columns = sqlite3_column_count(st);
+    sqlite3_finalize(st);
+    if (columns == loader.width) return "";
+    return std::to_string(columns) + " columns, the record reads " + std::to_string(loader.width);
+}
+
 TEST_F(DataFile, EveryLoaderOfTheRegistryReadsItsTableWithItsWidth) {
     std::set<std::string> listed;
     for (const auto& t : kTables) listed.insert(t.table);
@@ -204,11 +219,76 @@ TEST_F(DataFile, EveryLoaderOfTheRegistryReadsItsTableWithItsWidth) {
         SCOPED_TRACE(loader.name);
         EXPECT_EQ(listed.count(tableOf(loader.sql)), 1u)
             << tableOf(loader.sql) << " is not in the table list";
-        sqlite3_stmt* st = nullptr;
-        ASSERT_EQ(sqlite3_prepare_v2(_db, loader.sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(_db);
-        EXPECT_GE(sqlite3_column_count(st), loader.width) << "fewer columns than the record reads";
-        sqlite3_finalize(st);
+        EXPECT_EQ(widthFault(_db, loader), "") << loader.sql;
     }
+}
+
+const DataDB::Loader* loaderNamed(const std::string& name) {
+    for (const DataDB::Loader& loader : DataDB::loaders())
+        if (name == loader.name) return &loader;
+    return nullptr;
+}
+
+// Copies of tables of the content with a column more, fewer or in between: the width check that
+// the data file passes fails on each of them.
+TEST(DataFileWidth, AShiftedColumnFailsTheWidthCheck) {
+    struct Case {
+        const char* loader;
+        const char* sql;
+        const char* fault;
+    };
+    const Case cases[] = {
+        {"loadCharacterData",
+         "CREATE TABLE t_character (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, image_resource TEXT)",
+         ""},
+        {"loadCharacterData",
+         "CREATE TABLE t_character (no INTEGER PRIMARY KEY, name TEXT, type INTEGER, image_resource TEXT, "
+         "voice_resource TEXT)",
+         "5 columns, the record reads 4"},
+        {"loadCharacterData",
+         "CREATE TABLE t_character (no INTEGER PRIMARY KEY, name TEXT, grade INTEGER, type INTEGER, "
+         "image_resource TEXT)",
+         "5 columns, the record reads 4"},
+        {"loadCharacterData", "CREATE TABLE t_character (no INTEGER PRIMARY KEY, name TEXT, type INTEGER)",
+         "3 columns, the record reads 4"},
+        {"loadAdjustSdkEventData",
+         "CREATE TABLE t_adjust_sdk_event (event_name TEXT PRIMARY KEY, event_token TEXT)", ""},
+        {"loadAdjustSdkEventData",
+         "CREATE TABLE t_adjust_sdk_event (event_name TEXT PRIMARY KEY, platform TEXT, event_token TEXT)",
+         "3 columns, the record reads 2"},
+        {"loadDailyMissionData",
+         "CREATE TABLE t_daily_quest (no INTEGER PRIMARY KEY, quest_type INTEGER, day_of_week INTEGER, name "
+         "TEXT, "
+         "reward_gold INTEGER, reward_xp INTEGER, reward_type_3 INTEGER, reward_no_3 INTEGER, "
+         "reward_count_3 INTEGER, reward_type_4 INTEGER, reward_no_4 INTEGER, reward_count_4 INTEGER, "
+         "reward_type_5 INTEGER, reward_no_5 INTEGER, reward_count_5 INTEGER, is_all_clear INTEGER, "
+         "sort_order INTEGER, badge INTEGER)",
+         "18 columns, the record reads 17"},
+        {"loadProductData", "CREATE TABLE t_product_iap (no INTEGER PRIMARY KEY)",
+         "no such table: t_product_adbrixofferwall"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        const DataDB::Loader* loader = loaderNamed(c.loader);
+        ASSERT_NE(loader, nullptr) << c.loader;
+        sqlite3* db = nullptr;
+        ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+        ASSERT_EQ(sqlite3_exec(db, c.sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        EXPECT_EQ(widthFault(db, *loader), c.fault);
+        sqlite3_close(db);
+    }
+}
+
+TEST(DataFileWidth, ALoaderWithoutAWidthFails) {
+    DataDB::Loader loader = *loaderNamed("loadSoundData");
+    loader.width = 0;
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE t_sound (no INTEGER PRIMARY KEY, resource TEXT)", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    EXPECT_EQ(widthFault(db, loader), "no width declared");
+    sqlite3_close(db);
 }
 
 // A number column and the row it names: `where` narrows the rows that hold a reference (0 or
