@@ -1,7 +1,6 @@
 // Framework replies through the packet client's intake and router: a reply body taken from the
 // input, framed as the server frames it, handed to the intake under a request type taken from the
-// input (0 to 110) with a target of one of the routed classes (recording where the class is a
-// stand-in) in the running scene.
+// input (0 to 110) with a target of one of the routed classes in the running scene.
 // Input: byte 0 the request type (modulo 111), byte 1 the target's class, the rest the reply's JSON
 // text.
 #include <json/json.h>
@@ -15,7 +14,6 @@
 #include <vector>
 
 #include "FuzzSupport.h"
-#include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
@@ -206,7 +204,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     packet.setTarget(nullptr);
     engine::HttpClient::getInstance()->discardUnanswered();
     scene->removeAllChildren();
-    SeamLog::getInstance()->clear();
     fuzzsupport::tidy();
     // Every layer of this input is gone now: an entry left on the back-key stack would dangle.
     if (GCKeyBackManager::getInstance()->size() != 0) {

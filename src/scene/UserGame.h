@@ -437,9 +437,6 @@ public:
     static bool isOwnLimitReached(bool fromStorage, int ownLimit, int owned) {
         return !fromStorage && ownLimit > 0 && owned + 1 >= ownLimit;
     }
-    // An action of another family that a tap or menu starts, recorded at the seam until it joins.
-    static void pendingAction(const std::string& call);
-    static std::string objectArg(FixedObject* object);
 
 protected:
     // The guards of a tap and a long press, in order: key input off, a request in flight, and in

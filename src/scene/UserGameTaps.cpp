@@ -2,7 +2,6 @@
 // type, state and balloon, taps on the floor, walls, background and walkers, and the area's notices.
 #include <string>
 
-#include "base/util/SeamLog.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -82,14 +81,6 @@ bool hidesOuterWall(FixedObject* object) {
 }
 
 }  // namespace
-
-void UserGame::pendingAction(const std::string& call) {
-    SeamLog::record("UserGame::" + call);
-}
-
-std::string UserGame::objectArg(FixedObject* object) {
-    return object ? std::to_string(object->getNo()) : std::string("null");
-}
 
 bool UserGame::isObjectTapRefused(FixedObject* object) {
     if (!isKeyboardEnabled() || object->isNetworking()) return true;

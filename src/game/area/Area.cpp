@@ -170,8 +170,8 @@ void Area::visit(engine::Renderer* renderer, const engine::AffineTransform& pare
     Layer::visit(renderer, parentTransform, parentFlags);
 }
 
-// Recounts the placed objects into the area's lists and counters. Part-timer posts of cook
-// stations are counted with the cook station's own state, which the stand-in does not carry.
+// Recounts the placed objects into the area's lists and counters; the part-timer posts are read
+// from each cook station's part-timer state and balloons.
 void Area::refreshArea() {
     door = nullptr;
     doorFrontTile1 = doorFrontTile2 = Vec2();

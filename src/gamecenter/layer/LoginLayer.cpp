@@ -30,7 +30,6 @@
 #include "gamecenter/dataDownLoad/GCDataVersion.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
-#include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layer/NickNameLayerJp.h"

@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/util/SeamLog.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/Director.h"
@@ -29,6 +28,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/SeamLog.h"
 
 namespace {
 

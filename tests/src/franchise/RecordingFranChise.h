@@ -8,7 +8,7 @@
 #include "franchise/FranChiseInfoLayer.h"
 #include "franchise/FranChiseSignPopUp.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "support/SeamLog.h"
 
 class RecordingFranChiseInfo : public FranChiseInfoLayer {
 public:

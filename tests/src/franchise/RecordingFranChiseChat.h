@@ -6,7 +6,7 @@
 
 #include "franchise/FranChiseAccept.h"
 #include "franchise/FranChiseMessage.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "support/SeamLog.h"
 
 class RecordingFranChiseMessage : public FranChiseMessage {
 public:

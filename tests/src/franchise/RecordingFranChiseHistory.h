@@ -8,7 +8,7 @@
 
 #include "franchise/FranChiseDeliveHistory.h"
 #include "franchise/FranChiseShopHistory.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "support/SeamLog.h"
 
 template <class Popup>
 class RecordingFranChiseHistory : public Popup {

@@ -7,7 +7,7 @@
 #include "franchise/FranChiseRankingLayer.h"
 #include "franchise/FranChiseRecommendLayer.h"
 #include "franchise/FranChiseSearchLayer.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "support/SeamLog.h"
 
 template <class Tab>
 class RecordingFranChiseList : public Tab {

@@ -5,7 +5,7 @@
 #include <json/json.h>
 
 #include "franchise/FranChiseStoreLayer.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "support/SeamLog.h"
 
 class RecordingFranChiseStore : public FranChiseStoreLayer {
 public:

@@ -23,7 +23,6 @@
 #include "franchise/FranChiseSignPopUp.h"
 #include "franchise/FranChiseStoreLayer.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
-#include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layer/FriendsManagerLayerJp.h"
@@ -48,6 +47,7 @@
 #include "src/franchise/RecordingFranChiseLists.h"
 #include "src/franchise/RecordingFranChiseStore.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
+#include "support/SeamLog.h"
 
 namespace {
 

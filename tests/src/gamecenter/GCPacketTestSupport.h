@@ -14,7 +14,6 @@
 
 #include "GCSceneTest.h"
 #include "base/util/Edition.h"
-#include "base/util/SeamLog.h"
 #include "base/util/SecretMask.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -26,6 +25,7 @@
 #include "host/ScriptedHost.h"
 #include "network/HttpClientHelper.h"
 #include "support/LoopbackServer.h"
+#include "support/SeamLog.h"
 
 namespace gcpackettest {
 

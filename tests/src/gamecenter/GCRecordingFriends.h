@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/GCFriendsManagerBody.h"
+#include "support/SeamLog.h"
 
 template <class Friends>
 class RecordingFriends : public Friends {

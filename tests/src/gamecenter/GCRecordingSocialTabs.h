@@ -5,9 +5,9 @@
 #include <gtest/gtest.h>
 #include <json/json.h>
 
-#include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/BoardLayer.h"
 #include "gamecenter/layer/RankingLayer.h"
+#include "support/SeamLog.h"
 
 template <class Tab>
 Tab* makeRecordingTab() {

@@ -9,7 +9,6 @@
 #include <type_traits>
 
 #include "gamecenter/GCJsonRecords.h"
-#include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
@@ -17,6 +16,7 @@
 #include "gamecenter/layer/ProfileInfoLayer.h"
 #include "gamecenter/layer/ProfileInfoLayerJp.h"
 #include "gamecenter/layer/VisitLayer.h"
+#include "support/SeamLog.h"
 
 template <class Tab>
 class RecordingTab : public Tab {

@@ -5,12 +5,12 @@
 
 #include <string>
 
-#include "gamecenter/http/GCReplySeams.h"
 #include "gamecenter/layer/IdChangeLayer.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layer/NickNameLayerJp.h"
 #include "gamecenter/layer/PasswordEditLayer.h"
+#include "support/SeamLog.h"
 
 class RecordingLoginLayer : public LoginLayer {
 public:

@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "../game/ui/popup/PopupTestSupport.h"
-#include "base/util/SeamLog.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
@@ -25,6 +24,7 @@
 #include "host/ScriptedHost.h"
 #include "scene/UserGame.h"
 #include "src/scene/LoginFixture.h"
+#include "support/SeamLog.h"
 #include "test/TestServer.h"
 
 namespace harvesttest {

@@ -15,7 +15,6 @@
 #include "../game/GameTestSupport.h"
 #include "../game/area/AreaTestSupport.h"
 #include "../game/ui/popup/PopupTestSupport.h"
-#include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
@@ -24,6 +23,7 @@
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "network/HttpClientHelper.h"
+#include "support/SeamLog.h"
 #include "test/TestServer.h"
 
 namespace scenetest {

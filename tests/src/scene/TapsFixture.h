@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-#include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
@@ -21,6 +20,7 @@
 #include "game/user/PlayerUser.h"
 #include "scene/UserGame.h"
 #include "src/scene/LoginFixture.h"
+#include "support/SeamLog.h"
 
 class TapsFixture : public LoginFixture {
 protected:

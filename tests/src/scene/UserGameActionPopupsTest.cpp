@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "HarvestTestSupport.h"
-#include "base/util/SeamLog.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/ui/inven/ObjectEnchantLayer.h"
 #include "game/ui/popup/AlbaAcceptPopupLayer.h"
@@ -12,6 +11,7 @@
 #include "game/ui/popup/StaffUpgradePopupLayer.h"
 #include "host/ScriptedHost.h"
 #include "src/support/SceneQuery.h"
+#include "support/SeamLog.h"
 
 using namespace engine;
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "OwnShopActionFixture.h"
-#include "base/util/SeamLog.h"
 #include "game/area/FarmArea.h"
 #include "game/manager/ConfigManager.h"
 #include "game/manager/CoolTimeAdCookItemManager.h"
@@ -14,6 +13,7 @@
 #include "game/ui/inven/ObjectEnchantLayer.h"
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
 #include "gamecenter/layerUtil/GCModalLayer.h"
+#include "support/SeamLog.h"
 
 using namespace engine;
 using shoptest::OwnShopActionTest;

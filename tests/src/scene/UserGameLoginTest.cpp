@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/util/Edition.h"
-#include "base/util/SeamLog.h"
 #include "engine/Director.h"
 #include "engine/particle/ParticleSystem.h"
 #include "engine/text/Label.h"
@@ -33,6 +32,7 @@
 #include "platform/AdManager.h"
 #include "scene/UserGame.h"
 #include "src/scene/LoginFixture.h"
+#include "support/SeamLog.h"
 #include "test/TestServer.h"
 
 using logintest::kNow;

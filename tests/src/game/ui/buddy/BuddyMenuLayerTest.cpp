@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../control/ShopWindowFixture.h"
-#include "base/util/SeamLog.h"
 #include "engine/ui/TableView.h"
 #include "game/manager/BuddyFilterManager.h"
 #include "game/manager/BuddyManager.h"
@@ -21,6 +20,7 @@
 #include "game/ui/buddy/BuddyMenuLayer.h"
 #include "gamecenter/layer/RidivFriendsManagerLayer.h"
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
+#include "support/SeamLog.h"
 
 using namespace engine;
 

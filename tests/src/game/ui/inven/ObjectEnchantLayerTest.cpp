@@ -12,7 +12,6 @@
 
 #include "base/ui/ArmatureEx.h"
 #include "base/ui/Bar.h"
-#include "base/util/SeamLog.h"
 #include "common/CostInfoWidgets.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -29,6 +28,7 @@
 #include "src/game/ui/control/ShopWindowFixture.h"
 #include "src/network/FakeObjects.h"
 #include "src/support/SceneQuery.h"
+#include "support/SeamLog.h"
 
 using namespace engine;
 

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/util/SeamLog.h"
 #include "db/DataDB.h"
 #include "engine/2d/Sprite.h"
 #include "game/manager/Award.h"
@@ -17,6 +16,7 @@
 #include "game/ui/inven/ObjectInvenMenuItem.h"
 #include "src/game/ui/shop/ProductSelectTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/SeamLog.h"
 
 using namespace engine;
 

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "base/ui/Bar.h"
-#include "base/util/SeamLog.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Image.h"
 #include "engine/text/Label.h"
@@ -20,6 +19,7 @@
 #include "src/game/ui/main/StateBarTestSupport.h"
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/SceneQuery.h"
+#include "support/SeamLog.h"
 
 using namespace engine;
 using namespace statebartest;

@@ -8,7 +8,7 @@
 
 #include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
-#include "gamecenter/http/GCReplySeams.h"
+#include "support/SeamLog.h"
 
 inline const char* accountTabName(const OptionSocialLayerGl*) {
     return "OptionSocialLayerGl";

@@ -6,7 +6,6 @@
 #include <string>
 #include <vector>
 
-#include "base/util/SeamLog.h"
 #include "common/DownDic.h"
 #include "engine/2d/Sprite.h"
 #include "engine/text/Label.h"
@@ -22,6 +21,7 @@
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
 #include "src/support/SceneQuery.h"
+#include "support/SeamLog.h"
 
 using namespace engine;
 

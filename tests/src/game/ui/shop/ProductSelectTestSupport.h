@@ -9,7 +9,6 @@
 #include <utility>
 #include <vector>
 
-#include "base/util/SeamLog.h"
 #include "common/DownDic.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -25,6 +24,7 @@
 #include "src/game/GameTestSupport.h"
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
+#include "support/SeamLog.h"
 #include "support/TestPaths.h"
 
 namespace selecttest {

@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "base/util/FileManager.h"
-#include "base/util/SeamLog.h"
 #include "engine/Random.h"
 #include "engine/network/HttpClient.h"
 #include "game/area/StoreArea.h"
@@ -18,6 +17,7 @@
 #include "game/ui/shop/ShopItem.h"
 #include "host/ScriptedHost.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
+#include "support/SeamLog.h"
 #include "support/TestPaths.h"
 
 // The shop base with a bare body.
