@@ -9,12 +9,11 @@
 #include "game/manager/AlbaManager.h"
 #include "game/manager/ObjectAdManager.h"
 #include "game/object/FixedObjectAdReward.h"
-#include "game/object/FixedObjectBottomTile.h"
 #include "game/object/FixedObjectBuildingBatchHarvest.h"
 #include "game/object/FixedObjectBuildingNormal.h"
 #include "game/object/FixedObjectBuildingStoreLink.h"
 #include "game/object/FixedObjectFactory.h"
-#include "game/object/FixedObjectInnerWallDeco.h"
+#include "game/object/FixedObjectPlainKinds.h"
 #include "game/object/FixedObjectStaff.h"
 #include "src/game/GameTestSupport.h"
 

@@ -1,3 +1,0 @@
-#pragma once
-
-#include "game/object/FixedObjectPlainKinds.h"
