@@ -21,6 +21,7 @@
 #include "engine/TestDriver.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/area/StoreArea.h"
+#include "game/character/Guest.h"
 #include "game/object/FixedObject.h"
 #include "support/TestPaths.h"
 
@@ -32,14 +33,17 @@ namespace {
 const std::string kBenchMap = std::string(AREA_BENCH_DIR) + "/area_field_bench_52.tmx";
 
 // A guest that only carries what the store gives it: the step's cost is the store's own.
-class BenchGuest : public Node, public AreaGuest {
+class BenchGuest : public Guest {
 public:
     static BenchGuest* create() {
         auto* g = new BenchGuest();
-        g->init();
+        g->TouchObject::init(TouchObject::kCharacter);
         g->autorelease();
         return g;
     }
+    bool containsTouch(Touch*) override { return false; }
+    void refreshAnim() override {}
+    void touchReaction() override {}
     void setArea(Area*) override {}
     Vec2 getTileCoord() const override { return tile; }
     void setTileCoord(const Vec2& t) override { tile = t; }
@@ -84,7 +88,7 @@ public:
     }
 
 protected:
-    AreaGuest* createGuest(int) override { return BenchGuest::create(); }
+    Guest* createGuest(int) override { return BenchGuest::create(); }
 };
 
 // One store on the bench map (as the downloaded copy of the store's first level), 300 objects.

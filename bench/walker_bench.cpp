@@ -80,10 +80,9 @@ void writeContent(const std::string& root) {
 // Sends every guest back along its path when it arrives.
 class Pacer : public GuestDelegate {
 public:
-    void guestStateEnded(AreaGuest* guest) override {
-        auto* g = dynamic_cast<Guest*>(guest);
-        std::vector<Vec2> back(g->getPath().rbegin(), g->getPath().rend());
-        g->move(back);
+    void guestStateEnded(Guest* guest) override {
+        std::vector<Vec2> back(guest->getPath().rbegin(), guest->getPath().rend());
+        guest->move(back);
     }
 };
 

@@ -10,7 +10,6 @@
 #include "engine/Layer.h"
 #include "engine/Types.h"
 #include "game/area/AreaDelegate.h"
-#include "game/area/AreaSeams.h"
 #include "game/area/FixedObjectDelegate.h"
 
 namespace engine {

@@ -6,9 +6,10 @@
 #include "engine/Director.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/area/Area.h"
-#include "game/area/AreaSeams.h"
+#include "game/character/Guest.h"
 #include "game/manager/GameManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectChair.h"
 #include "game/object/TouchObject.h"
 
 using engine::Node;
@@ -48,8 +49,8 @@ bool opaque(const Node* layer) {
 // The guest seated on the chair, when the touch is on it: it hangs on the chair's bone, drawn over
 // the chair, so it is asked before the chair itself.
 TouchObject* seatedGuestUnder(Node* child, Touch* touch) {
-    auto* chair = dynamic_cast<AreaChair*>(child);
-    auto* guest = dynamic_cast<TouchObject*>(chair ? chair->getGuest() : nullptr);
+    auto* chair = dynamic_cast<FixedObjectChair*>(child);
+    TouchObject* guest = chair ? chair->getGuest() : nullptr;
     return guest && guest->containsTouch(touch) ? guest : nullptr;
 }
 
@@ -262,8 +263,7 @@ void Area::onTouchEnded(Touch* touch, engine::Event*) {
                 delegate->areaInnerWallTouched(this);
                 break;
             case Hit::Character: {
-                auto* character = dynamic_cast<AreaCharacter*>(hit.target);
-                delegate->areaCharacterTouched(this, character ? character->asCharacter() : nullptr);
+                delegate->areaCharacterTouched(this, dynamic_cast<Character*>(hit.target));
                 break;
             }
             case Hit::Object:

@@ -9,18 +9,10 @@
 #include "game/character/Passerby.h"
 #include "game/manager/GameManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectMaterial.h"
 #include "game/user/PlayerUser.h"
 
-using engine::Node;
 using engine::Vec2;
-
-namespace {
-
-Node* nodeOf(AreaFarmPasserby* passerby) {
-    return dynamic_cast<Node*>(passerby);
-}
-
-}  // namespace
 
 FarmArea* FarmArea::create(AreaDelegate* delegate, int areaNo, int level, int backgroundNo,
                            long backgroundEndTime) {
@@ -36,17 +28,15 @@ FarmArea* FarmArea::create(AreaDelegate* delegate, int areaNo, int level, int ba
 // The passers-by belong to their parent node; the lists only forget them.
 FarmArea::~FarmArea() = default;
 
-AreaFarmPasserby* FarmArea::createPasserby(int kind) {
+FarmPasserby* FarmArea::createPasserby(int kind) {
     return FarmPasserby::create(this, kind);
 }
 
 void FarmArea::step(float dt) {
     Area::step(dt);
-    for (AreaFarmPasserby* p : passerbyList) {
-        Node* node = nodeOf(p);
-        if (node && node->getParent())
-            node->getParent()->reorderChild(node, calcLocalZOrder(node->getPosition(), p->getDirection()));
-    }
+    for (FarmPasserby* p : passerbyList)
+        if (p->getParent())
+            p->getParent()->reorderChild(p, calcLocalZOrder(p->getPosition(), p->getDirection()));
 }
 
 void FarmArea::refreshArea() {
@@ -73,7 +63,7 @@ bool FarmArea::setLevel(int newLevel) {
 int FarmArea::getMaterialOutputTotal() const {
     int total = 0;
     for (FixedObject* o : getObjectListByFuncType(1))
-        if (auto* field = dynamic_cast<AreaMaterialField*>(o))
+        if (auto* field = dynamic_cast<FixedObjectMaterial*>(o))
             total += field->getOutputCount() + field->getBonusOutputCount();
     return total;
 }
@@ -95,7 +85,7 @@ void FarmArea::resetPasserby() {
     for (int i = 0; i < n; ++i) insertPasserby(tiles[static_cast<size_t>(lrand48()) % tiles.size()]);
 }
 
-void FarmArea::start(AreaFarmPasserby* passerby) {
+void FarmArea::start(FarmPasserby* passerby) {
     const std::vector<Vec2> path = getPasserbyPath(passerby);
     if (path.empty())
         passerby->stop();
@@ -111,19 +101,18 @@ void FarmArea::insertPasserby(const Vec2& tile) {
     const int kind = passerbyNoPool[index];
     passerbyNoPool.erase(passerbyNoPool.begin() + static_cast<long>(index));
 
-    AreaFarmPasserby* passerby = createPasserby(kind);
-    Node* node = nodeOf(passerby);
-    if (!node) return;
-    node->setScale(0.4f);
+    FarmPasserby* passerby = createPasserby(kind);
+    if (!passerby) return;
+    passerby->setScale(0.4f);
     passerby->setArea(this);
     passerby->setTileCoord(tile);
-    node->setPosition(findTileCenterPosition(tile));
-    objectLayer->addChild(node);
+    passerby->setPosition(findTileCenterPosition(tile));
+    objectLayer->addChild(passerby);
     start(passerby);
     passerbyList.push_back(passerby);
 }
 
-std::vector<Vec2> FarmArea::getPasserbyPath(AreaFarmPasserby* passerby) const {
+std::vector<Vec2> FarmArea::getPasserbyPath(FarmPasserby* passerby) const {
     std::vector<Vec2> path;
     if (!passerby || !tmxMap) return path;
     const Vec2 start = passerby->getTileCoord();
@@ -138,7 +127,7 @@ std::vector<Vec2> FarmArea::getPasserbyPath(AreaFarmPasserby* passerby) const {
     return path;
 }
 
-void FarmArea::farmPasserbyStateEnded(AreaFarmPasserby* passerby) {
+void FarmArea::farmPasserbyStateEnded(FarmPasserby* passerby) {
     if (!passerby) return;
     const std::vector<Vec2> path = getPasserbyPath(passerby);
     if (path.empty())
@@ -147,7 +136,7 @@ void FarmArea::farmPasserbyStateEnded(AreaFarmPasserby* passerby) {
         passerby->move(path);
 }
 
-void FarmArea::resetPasserby(AreaFarmPasserby* passerby) {
+void FarmArea::resetPasserby(FarmPasserby* passerby) {
     const std::vector<Vec2> tiles = freeTiles();
     if (tiles.empty()) {
         removePasserby(passerby);
@@ -155,17 +144,16 @@ void FarmArea::resetPasserby(AreaFarmPasserby* passerby) {
     }
     const Vec2 tile = tiles[static_cast<size_t>(lrand48()) % tiles.size()];
     passerby->setTileCoord(tile);
-    if (Node* node = nodeOf(passerby)) node->setPosition(findTileCenterPosition(tile));
+    passerby->setPosition(findTileCenterPosition(tile));
     start(passerby);
 }
 
 void FarmArea::clearPasserby() {
-    for (AreaFarmPasserby* p : passerbyList)
-        if (Node* node = nodeOf(p)) node->removeFromParent();
+    for (FarmPasserby* p : passerbyList) p->removeFromParent();
     passerbyList.clear();
 }
 
-void FarmArea::removePasserby(AreaFarmPasserby* passerby) {
+void FarmArea::removePasserby(FarmPasserby* passerby) {
     passerbyList.remove(passerby);
-    if (Node* node = nodeOf(passerby)) node->removeFromParent();
+    if (passerby) passerby->removeFromParent();
 }

@@ -1,9 +1,9 @@
 // What a farm passer-by reports to its farm: the end of each walk and of each pause.
 #pragma once
 
-class AreaFarmPasserby;
+class FarmPasserby;
 
 class FarmPasserbyDelegate {
 public:
-    virtual void farmPasserbyStateEnded(AreaFarmPasserby* passerby) = 0;
+    virtual void farmPasserbyStateEnded(FarmPasserby* passerby) = 0;
 };

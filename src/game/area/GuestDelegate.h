@@ -1,9 +1,9 @@
 // What a guest reports to its store: the end of each walk and of each timed state.
 #pragma once
 
-class AreaGuest;
+class Guest;
 
 class GuestDelegate {
 public:
-    virtual void guestStateEnded(AreaGuest* guest) = 0;
+    virtual void guestStateEnded(Guest* guest) = 0;
 };

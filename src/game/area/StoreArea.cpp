@@ -12,6 +12,9 @@
 #include "game/character/Guest.h"
 #include "game/character/Passerby.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectChair.h"
+#include "game/object/FixedObjectKeep.h"
+#include "game/object/FixedObjectSellStand.h"
 #include "game/object/WallObject.h"
 
 using engine::Node;
@@ -22,14 +25,11 @@ namespace {
 
 constexpr const char* kPasserbyKey = "insertPasserbyStep";
 
-Node* nodeOf(AreaGuest* guest) {
-    return dynamic_cast<Node*>(guest);
+FixedObjectSellStand* standOf(FixedObject* object) {
+    return dynamic_cast<FixedObjectSellStand*>(object);
 }
-AreaSellStand* standOf(FixedObject* object) {
-    return dynamic_cast<AreaSellStand*>(object);
-}
-AreaChair* chairOf(FixedObject* object) {
-    return dynamic_cast<AreaChair*>(object);
+FixedObjectChair* chairOf(FixedObject* object) {
+    return dynamic_cast<FixedObjectChair*>(object);
 }
 
 // Candidates of a random draw: lrand48() modulo their number.
@@ -58,10 +58,10 @@ bool StoreArea::init(AreaDelegate* delegate, int areaNo, int level, int backgrou
     return true;
 }
 
-AreaGuest* StoreArea::createGuest(int kind) {
+Guest* StoreArea::createGuest(int kind) {
     return Guest::create(this, kind);
 }
-AreaStorePasserby* StoreArea::createPasserby(int kind) {
+StorePasserby* StoreArea::createPasserby(int kind) {
     return StorePasserby::create(kind);
 }
 Node* StoreArea::createWallPiece(WallPiece kind, bool mirrored) {
@@ -103,12 +103,10 @@ void StoreArea::step(float dt) {
             insertGuest();
         }
     }
-    for (AreaGuest* guest : guestList) {
-        Node* node = nodeOf(guest);
-        if (node && node->getParent())
-            node->getParent()->reorderChild(node,
-                                            calcLocalZOrder(node->getPosition(), guest->getDirection()));
-    }
+    for (Guest* guest : guestList)
+        if (guest->getParent())
+            guest->getParent()->reorderChild(guest,
+                                             calcLocalZOrder(guest->getPosition(), guest->getDirection()));
 }
 
 int StoreArea::drawKind(std::vector<int>& pool, const std::vector<int>& all) {
@@ -124,19 +122,18 @@ void StoreArea::insertGuest() {
     if (!isGuestInsertEnable || !door || door->getIsBlocked()) return;
     FixedObject* stand = findSellStandBuyable();
     if (guestNoList.empty()) return;  // no guest kinds in the character table: nobody comes
-    AreaGuest* guest = createGuest(drawKind(guestNoPool, guestNoList));
-    Node* node = nodeOf(guest);
-    if (!node) return;
+    Guest* guest = createGuest(drawKind(guestNoPool, guestNoList));
+    if (!guest) return;
     guest->setArea(this);
     guest->setTileCoord(doorFrontTile1);
-    node->setPosition(findTileCenterPosition(doorFrontTile1));
-    objectLayer->addChild(node);
+    guest->setPosition(findTileCenterPosition(doorFrontTile1));
+    objectLayer->addChild(guest);
     // An empty path means the way-in tile cannot be left at all: the guest goes at once and buys
     // nothing, since every other path from that tile is empty too.
     if (stand) {
         const std::vector<Vec2> path = getGuestPath(guest, stand->getGuestTileCoord());
         if (!GAME_ASSERT(!path.empty(), "insertGuest: empty path to the sell stand")) {
-            node->removeFromParent();
+            guest->removeFromParent();
             return;
         }
         standOf(stand)->attachGuest(guest);
@@ -146,7 +143,7 @@ void StoreArea::insertGuest() {
     } else {
         const std::vector<Vec2> path = getGuestPath(guest, doorFrontTile2);
         if (!GAME_ASSERT(!path.empty(), "insertGuest: empty path out")) {
-            node->removeFromParent();
+            guest->removeFromParent();
             return;
         }
         guest->setState(3);
@@ -156,24 +153,24 @@ void StoreArea::insertGuest() {
     if (guest->getTargetSellStand()) sellFood(guest);
 }
 
-void StoreArea::removeGuest(AreaGuest* guest) {
+void StoreArea::removeGuest(Guest* guest) {
     guestList.remove(guest);
-    if (Node* node = nodeOf(guest)) node->removeFromParent();
+    if (guest) guest->removeFromParent();
 }
 
 // After an empty path: forgets the guest on the stand and chair it was bound for, then removes it.
-void StoreArea::dropGuest(AreaGuest* guest) {
-    if (AreaSellStand* stand = standOf(guest->getTargetSellStand())) {
+void StoreArea::dropGuest(Guest* guest) {
+    if (FixedObjectSellStand* stand = standOf(guest->getTargetSellStand())) {
         stand->detachGuest(guest);
         if (stand->getGuest() == guest) stand->setGuest(nullptr);
     }
-    if (AreaChair* chair = chairOf(guest->getTargetChair())) chair->detachGuest(guest);
+    if (FixedObjectChair* chair = chairOf(guest->getTargetChair())) chair->detachGuest(guest);
     guest->setTargetSellStand(nullptr);
     guest->setTargetChair(nullptr);
     removeGuest(guest);
 }
 
-bool StoreArea::walkOut(AreaGuest* guest, int state, const std::vector<Vec2>& path) {
+bool StoreArea::walkOut(Guest* guest, int state, const std::vector<Vec2>& path) {
     if (path.empty()) {
         dropGuest(guest);
         return false;
@@ -183,57 +180,54 @@ bool StoreArea::walkOut(AreaGuest* guest, int state, const std::vector<Vec2>& pa
     return true;
 }
 
-void StoreArea::unseatGuest(AreaGuest* guest, FixedObject* chair) {
-    Node* node = nodeOf(guest);
-    node->retain();
+void StoreArea::unseatGuest(Guest* guest, FixedObject* chair) {
+    guest->retain();
     chairOf(chair)->removeGuest();
     guest->setTileCoord(chair->getTileCoord());
-    node->setPosition(findTileCenterPosition(chair->getTileCoord()));
-    if (node->getParent()) node->removeFromParent();
-    objectLayer->addChild(node);
-    node->release();
+    guest->setPosition(findTileCenterPosition(chair->getTileCoord()));
+    if (guest->getParent()) guest->removeFromParent();
+    objectLayer->addChild(guest);
+    guest->release();
 }
 
 void StoreArea::unplaceObject(FixedObject* object) {
     if (!object) return;
-    std::vector<AreaGuest*> bound;
-    for (AreaGuest* guest : guestList)
+    std::vector<Guest*> bound;
+    for (Guest* guest : guestList)
         if (guest->getTargetSellStand() == object || guest->getTargetChair() == object)
             bound.push_back(guest);
-    for (AreaGuest* guest : bound) {
+    for (Guest* guest : bound) {
         // A seated guest is the chair's child: kept alive while it is taken off.
-        Node* node = nodeOf(guest);
-        if (node) node->retain();
-        AreaChair* chair = chairOf(object);
+        guest->retain();
+        FixedObjectChair* chair = chairOf(object);
         if (chair && chair->getGuest() == guest) chair->removeGuest();
         dropGuest(guest);
-        if (node) node->release();
+        guest->release();
     }
     Area::unplaceObject(object);
 }
 
 void StoreArea::clearGuest() {
     for (FixedObject* s : sellStandList)
-        if (AreaSellStand* stand = standOf(s)) stand->clearGuest();
+        if (FixedObjectSellStand* stand = standOf(s)) stand->clearGuest();
     for (FixedObject* c : chairWithTableList) {
-        AreaChair* chair = chairOf(c);
+        FixedObjectChair* chair = chairOf(c);
         if (chair && chair->getGuest()) unseatGuest(chair->getGuest(), c);
     }
     for (FixedObject* c : chairWithTableList)
-        if (AreaChair* chair = chairOf(c)) chair->clearGuest();
-    for (AreaGuest* guest : guestList)
-        if (Node* node = nodeOf(guest)) node->removeFromParent();
+        if (FixedObjectChair* chair = chairOf(c)) chair->clearGuest();
+    for (Guest* guest : guestList) guest->removeFromParent();
     guestList.clear();
 }
 
-void StoreArea::sellFood(AreaGuest* guest) {
+void StoreArea::sellFood(Guest* guest) {
     std::vector<FixedObject*> stocked[4];
     for (int k = 0; k < 4; ++k)
         for (FixedObject* keep : keepLists[k])
             if (keep->getFoodCount() > 0) stocked[k].push_back(keep);
     for (int k = 0; k < 4; ++k) {
         FixedObject* keep = pickRandom(stocked[k]);
-        auto* booking = dynamic_cast<AreaKeep*>(keep);
+        auto* booking = dynamic_cast<FixedObjectKeep*>(keep);
         if (!booking) continue;
         const int foodNo = keep->getFoodNo();
         booking->addFood(-1);
@@ -246,7 +240,7 @@ void StoreArea::sellFood(AreaGuest* guest) {
 FixedObject* StoreArea::findSellStandBuyable() const {
     std::vector<FixedObject*> candidates;
     for (FixedObject* s : sellStandList) {
-        const AreaSellStand* stand = standOf(s);
+        const FixedObjectSellStand* stand = standOf(s);
         if (stand && !s->isNetworking() && s->isBuildCompleted() && s->getAStarDepth() > 0 &&
             s->isGuestPlaceEnabled() && !stand->isGuestObserver())
             candidates.push_back(s);
@@ -257,7 +251,7 @@ FixedObject* StoreArea::findSellStandBuyable() const {
 FixedObject* StoreArea::findChairEatable() const {
     std::vector<FixedObject*> candidates;
     for (FixedObject* c : chairWithTableList) {
-        const AreaChair* chair = chairOf(c);
+        const FixedObjectChair* chair = chairOf(c);
         if (chair && !c->isNetworking() && c->isBuildCompleted() && c->getAStarDepth() > 0 &&
             !chair->getGuest() && !chair->isGuestObserver())
             candidates.push_back(c);
@@ -265,7 +259,7 @@ FixedObject* StoreArea::findChairEatable() const {
     return pickRandom(candidates);
 }
 
-std::vector<Vec2> StoreArea::getGuestPath(AreaGuest* guest, const Vec2& goalTile) const {
+std::vector<Vec2> StoreArea::getGuestPath(Guest* guest, const Vec2& goalTile) const {
     std::vector<Vec2> path;
     const Vec2 start = guest->getTileCoord();
     for (AStarNode* n = aStar->findPath(int(start.x), int(start.y), int(goalTile.x), int(goalTile.y)); n;
@@ -275,12 +269,12 @@ std::vector<Vec2> StoreArea::getGuestPath(AreaGuest* guest, const Vec2& goalTile
     return path;
 }
 
-void StoreArea::guestStateEnded(AreaGuest* guest) {
+void StoreArea::guestStateEnded(Guest* guest) {
     if (!guest) return;
     switch (guest->getState()) {
         case 1: {
             FixedObject* target = guest->getTargetSellStand();
-            AreaSellStand* stand = standOf(target);
+            FixedObjectSellStand* stand = standOf(target);
             if (!GAME_ASSERT(stand != nullptr, "guestStateEnded: state 1 without a target sell stand"))
                 return;
             if (stand->getGuest()) {
@@ -298,7 +292,7 @@ void StoreArea::guestStateEnded(AreaGuest* guest) {
         }
         case 2: {
             FixedObject* target = guest->getTargetChair();
-            AreaChair* chair = chairOf(target);
+            FixedObjectChair* chair = chairOf(target);
             if (!GAME_ASSERT(chair != nullptr, "guestStateEnded: state 2 without a target chair")) return;
             chair->detachGuest(guest);
             if (chair->getGuest()) {
@@ -307,11 +301,10 @@ void StoreArea::guestStateEnded(AreaGuest* guest) {
                             "guestStateEnded: empty path out of a taken chair");
                 return;
             }
-            Node* node = nodeOf(guest);
-            node->retain();
-            node->removeFromParent();
+            guest->retain();
+            guest->removeFromParent();
             chair->addGuest(guest);
-            node->release();
+            guest->release();
             guest->eat();
             return;
         }
@@ -321,7 +314,7 @@ void StoreArea::guestStateEnded(AreaGuest* guest) {
             removeGuest(guest);
             return;
         case 6: {
-            AreaSellStand* stand = standOf(guest->getTargetSellStand());
+            FixedObjectSellStand* stand = standOf(guest->getTargetSellStand());
             if (!GAME_ASSERT(stand != nullptr, "guestStateEnded: state 6 without a target sell stand"))
                 return;
             if (!guest->getFoodNoList().empty()) {
@@ -335,7 +328,7 @@ void StoreArea::guestStateEnded(AreaGuest* guest) {
         }
         case 7:
         case 8: {
-            AreaSellStand* stand = standOf(guest->getTargetSellStand());
+            FixedObjectSellStand* stand = standOf(guest->getTargetSellStand());
             if (!GAME_ASSERT(stand != nullptr, "guestStateEnded: leaving a sell stand without a target"))
                 return;
             stand->detachGuest(guest);
@@ -395,12 +388,11 @@ void StoreArea::insertPasserby() {
     if (passerbyNoList.empty()) return;  // no passer-by kinds: the street stays empty
     const int kind = drawKind(passerbyNoPool, passerbyNoList);
     const int r = static_cast<int>(static_cast<unsigned long>(lrand48()) % 4);
-    AreaStorePasserby* passerby = createPasserby(kind);
-    Node* node = dynamic_cast<Node*>(passerby);
-    if (!node) return;
+    StorePasserby* passerby = createPasserby(kind);
+    if (!passerby) return;
     passerby->setArea(this);
-    node->setPosition(passerbyRoutes[r][0]);
-    passerbyLayer->addChild(node, passerbyRouteZOrders[r]);
+    passerby->setPosition(passerbyRoutes[r][0]);
+    passerbyLayer->addChild(passerby, passerbyRouteZOrders[r]);
     passerby->move(passerbyRoutes[r][1], passerbyRoutes[r][2]);
 }
 

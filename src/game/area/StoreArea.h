@@ -9,6 +9,11 @@
 #include "game/area/Area.h"
 #include "game/area/GuestDelegate.h"
 
+class FixedObjectChair;
+class FixedObjectSellStand;
+class Guest;
+class StorePasserby;
+
 class StoreArea : public Area, public GuestDelegate {
 public:
     // Null when the area cannot be built (no area or expansion row, no map it can hold).
@@ -25,24 +30,24 @@ public:
     void onEnter() override;
     void onExit() override;
 
-    void guestStateEnded(AreaGuest* guest) override;
+    void guestStateEnded(Guest* guest) override;
     bool init(AreaDelegate* delegate, int no, int level, int backgroundNo, long backgroundEndTime) override;
     virtual bool getIsGuestInsertEnable() const { return isGuestInsertEnable; }
     virtual void setIsGuestInsertEnable(bool enable) { isGuestInsertEnable = enable; }
 
     void insertGuest();
-    void removeGuest(AreaGuest* guest);
+    void removeGuest(Guest* guest);
     void clearGuest();
-    void sellFood(AreaGuest* guest);
+    void sellFood(Guest* guest);
     FixedObject* findSellStandBuyable() const;
     FixedObject* findChairEatable() const;
-    std::vector<engine::Vec2> getGuestPath(AreaGuest* guest, const engine::Vec2& goalTile) const;
+    std::vector<engine::Vec2> getGuestPath(Guest* guest, const engine::Vec2& goalTile) const;
 
     void insertPasserbyStep(float dt);
     void insertPasserby();
     float getInsertPasserbyDelay() const;
 
-    const std::list<AreaGuest*>& getGuestList() const { return guestList; }
+    const std::list<Guest*>& getGuestList() const { return guestList; }
     const std::vector<int>& getGuestNoList() const { return guestNoList; }
     float getGuestElapsedTime() const { return guestElapsedTime; }
     // Start, turn and end point of route r (0 to 3), and its z-order in the passer-by layer.
@@ -52,25 +57,25 @@ public:
 protected:
     StoreArea() = default;
     // The walkers and wall pieces of the store, made by their classes; tests put doubles in their place.
-    virtual AreaGuest* createGuest(int kind);
-    virtual AreaStorePasserby* createPasserby(int kind);
+    virtual Guest* createGuest(int kind);
+    virtual StorePasserby* createPasserby(int kind);
     enum class WallPiece { InnerWall, OuterWall, InnerWallGrid, OuterWallGrid };
     // A wall piece or wall grid, mirrored for the runs along the y axis.
     virtual engine::Node* createWallPiece(WallPiece kind, bool mirrored);
 
 private:
     // Sets the guest walking out in `state`; with an empty path it is dropped instead (false).
-    bool walkOut(AreaGuest* guest, int state, const std::vector<engine::Vec2>& path);
+    bool walkOut(Guest* guest, int state, const std::vector<engine::Vec2>& path);
     // Forgets the guest on the stand and chair it was bound for and removes it.
-    void dropGuest(AreaGuest* guest);
+    void dropGuest(Guest* guest);
     // Takes a seated guest off its chair and back onto the object layer at the chair's tile.
-    void unseatGuest(AreaGuest* guest, FixedObject* chair);
+    void unseatGuest(Guest* guest, FixedObject* chair);
     int drawKind(std::vector<int>& pool, const std::vector<int>& all);
 
     bool isGuestInsertEnable = true;
     std::vector<int> guestNoList;
     std::vector<int> guestNoPool;
-    std::list<AreaGuest*> guestList;
+    std::list<Guest*> guestList;
     float guestElapsedTime = 0;
     std::vector<int> passerbyNoList;
     std::vector<int> passerbyNoPool;

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/Types.h"
-#include "game/area/AreaSeams.h"
 #include "game/object/TouchObject.h"
 
 class Area;
@@ -38,11 +37,9 @@ struct CharacterLook {
     Choice choose(int nameIndex, int direction, bool flipAllowed, const engine::Vec2& armatureAnchor) const;
 };
 
-class Character : public TouchObject, public AreaCharacter {
+class Character : public TouchObject {
 public:
     ~Character() override;
-
-    Character* asCharacter() override { return this; }
 
     bool init(int no) override;
     using TouchObject::init;

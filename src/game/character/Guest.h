@@ -8,6 +8,7 @@
 #include "game/character/Character.h"
 #include "game/ui/balloon/Balloon.h"
 
+class FixedObject;
 class GuestDelegate;
 
 // The row of food icons shown when the order is served: 78 x 78 icons, 8 apart, 16 from the edge.
@@ -26,7 +27,7 @@ public:
     bool init() override;
 };
 
-class Guest : public Character, public AreaGuest {
+class Guest : public Character {
 public:
     // States: 0 created, 1 to the stand, 2 to a chair, 3 leaving without food, 4 leaving with
     // take-out, 5 leaving after eating, 6 ordering, 7 order failed, 8 served, 9 eating, 10 tipping.
@@ -44,32 +45,31 @@ public:
     void setState(int s) override;
     virtual bool init(GuestDelegate* delegate, int characterNo);
     using Character::init;
-    void setArea(Area* a) override { Character::setArea(a); }
-    int getState() const override { return Character::getState(); }
-    int getDirection() const override { return Character::getDirection(); }
-    void setDirection(int d) override { Character::setDirection(d); }
-    engine::Vec2 getTileCoord() const override { return tileCoord; }
-    void setTileCoord(const engine::Vec2& t) override { tileCoord = t; }
-    const std::vector<int>& getFoodNoList() const override { return foodNoList; }
-    // The stand and chair as the store keeps them: placed objects found to be furniture by their seams.
-    FixedObject* getTargetSellStand() const override { return targetSellStand; }
-    void setTargetSellStand(FixedObject* s) override { targetSellStand = s; }
-    FixedObject* getTargetChair() const override { return targetChair; }
-    void setTargetChair(FixedObject* c) override { targetChair = c; }
+    virtual engine::Vec2 getTileCoord() const { return tileCoord; }
+    virtual void setTileCoord(const engine::Vec2& t) { tileCoord = t; }
+    virtual const std::vector<int>& getFoodNoList() const { return foodNoList; }
+    // The stand and chair as the store keeps them: placed objects, found to be a sell stand or a
+    // chair by their class.
+    virtual FixedObject* getTargetSellStand() const { return targetSellStand; }
+    virtual void setTargetSellStand(FixedObject* s) { targetSellStand = s; }
+    virtual FixedObject* getTargetChair() const { return targetChair; }
+    virtual void setTargetChair(FixedObject* c) { targetChair = c; }
 
-    void ignoreAnimFlip(bool ignore) override { isAnimFlipIgnored = ignore; }
+    // While set the guest is never mirrored (a chair sets it while the guest sits); it takes effect
+    // at the next animation refresh.
+    virtual void ignoreAnimFlip(bool ignore) { isAnimFlipIgnored = ignore; }
     bool getIsAnimFlipIgnored() const { return isAnimFlipIgnored; }
     // Walks the tiles in order, one tile width a second, and tells the store at the end. An empty
     // path is logged and nothing starts.
-    void move(const std::vector<engine::Vec2>& path) override;
+    virtual void move(const std::vector<engine::Vec2>& path);
     // 6, 8 and 7 for 5 s, then the store is told.
-    void order() override;
-    void orderGood() override;
-    void orderBad() override;
+    virtual void order();
+    virtual void orderGood();
+    virtual void orderBad();
     // 9 for 39 s; 10 for 1 s.
-    void eat() override;
-    void eatTip() override;
-    void addFood(int foodNo) override { foodNoList.push_back(foodNo); }
+    virtual void eat();
+    virtual void eatTip();
+    virtual void addFood(int foodNo) { foodNoList.push_back(foodNo); }
     const std::vector<engine::Vec2>& getPath() const { return path; }
     int getPathIndex() const { return pathIndex; }
 

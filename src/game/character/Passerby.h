@@ -8,7 +8,7 @@
 
 class FarmPasserbyDelegate;
 
-class FarmPasserby : public Character, public AreaFarmPasserby {
+class FarmPasserby : public Character {
 public:
     static constexpr float kSecondsPerTile = 3;
 
@@ -18,15 +18,13 @@ public:
     void touchReaction() override;
     virtual bool init(FarmPasserbyDelegate* delegate, int no);
     using Character::init;
-    void setArea(Area* a) override { Character::setArea(a); }
-    int getDirection() const override { return Character::getDirection(); }
-    engine::Vec2 getTileCoord() const override { return tileCoord; }
-    void setTileCoord(const engine::Vec2& t) override { tileCoord = t; }
+    virtual engine::Vec2 getTileCoord() const { return tileCoord; }
+    virtual void setTileCoord(const engine::Vec2& t) { tileCoord = t; }
 
     // Walks the tiles (state 1), 3 s per tile width, then tells the farm. An empty path is logged.
-    void move(const std::vector<engine::Vec2>& path) override;
+    virtual void move(const std::vector<engine::Vec2>& path);
     // Stands facing down-left for 1 to 5 whole seconds (state 0), then tells the farm.
-    void stop() override;
+    virtual void stop();
     const std::vector<engine::Vec2>& getPath() const { return path; }
     // The pause `stop` chose last.
     int getStopSeconds() const { return stopSeconds; }
@@ -39,7 +37,7 @@ private:
     int stopSeconds = 0;
 };
 
-class StorePasserby : public Character, public AreaStorePasserby {
+class StorePasserby : public Character {
 public:
     static constexpr float kSecondsPerTile = 1;
 
@@ -49,9 +47,8 @@ public:
     // A word of event 401 with its sound.
     void touchReaction() override;
 
-    void setArea(Area* a) override { Character::setArea(a); }
     // Walks the area positions (state 1), 1 s per tile width, then leaves its parent. Nobody is told.
     void move(const std::vector<engine::Vec2>& path);
     // The street route after its start point: to the turn, then to the end.
-    void move(const engine::Vec2& turn, const engine::Vec2& end) override { move({turn, end}); }
+    virtual void move(const engine::Vec2& turn, const engine::Vec2& end) { move({turn, end}); }
 };

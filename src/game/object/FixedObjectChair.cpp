@@ -3,9 +3,9 @@
 #include "base/ui/ArmatureEx.h"
 #include "engine/Log.h"
 #include "engine/armature/Armature.h"
+#include "game/character/Guest.h"
 #include "game/object/FixedObjectTable.h"
 #include "game/object/ObjectBones.h"
-#include "game/object/ObjectPeers.h"
 #include "game/object/ObjectRules.h"
 
 bool FixedObjectChair::init(int objectNo, int gameType, bool isFromStorage, long endTime) {
@@ -39,24 +39,26 @@ int FixedObjectChair::findTableFoodDirection() const {
 
 void FixedObjectChair::setDirection(int direction) {
     FixedObjectGuest::setDirection(direction);
-    objpeer::setGuestDirection(_guest, direction);
+    if (_guest) _guest->setDirection(direction);
 }
 
-void FixedObjectChair::addGuest(AreaGuest* guest) {
+void FixedObjectChair::addGuest(Guest* guest) {
     GAME_ASSERT(!_guest, "addGuest");
     _guest = guest;
-    if (guest) guest->ignoreAnimFlip(true);
-    objpeer::setGuestDirection(guest, getGuestDirection());
-    if (engine::Node* node = objpeer::guestNode(guest)) {
-        node->retain();
-        if (node->getParent()) node->removeFromParent();
-        node->setPosition(engine::Vec2(0, 0));
-        if (_guestHolder) _guestHolder->addChild(node);
-        node->release();
+    int foodNo = 0;
+    if (guest) {
+        guest->ignoreAnimFlip(true);
+        guest->setDirection(getGuestDirection());
+        guest->retain();
+        if (guest->getParent()) guest->removeFromParent();
+        guest->setPosition(engine::Vec2(0, 0));
+        if (_guestHolder) _guestHolder->addChild(guest);
+        guest->release();
+        if (!guest->getFoodNoList().empty()) foodNo = guest->getFoodNoList().front();
     }
     auto* table = dynamic_cast<FixedObjectTable*>(getTable());
     const int side = objrule::chairFoodSide(getDirection());
-    if (table && side >= 0) table->setFood(side, objpeer::firstFoodNo(guest));
+    if (table && side >= 0) table->setFood(side, foodNo);
 }
 
 void FixedObjectChair::removeGuest() {
@@ -65,9 +67,7 @@ void FixedObjectChair::removeGuest() {
     const int side = objrule::chairFoodSide(getDirection());
     if (table && side >= 0) table->setFood(side, 0);
     _guest->ignoreAnimFlip(false);
-    if (engine::Node* node = objpeer::guestNode(_guest)) {
-        if (node->getParent()) node->removeFromParent();
-    }
+    if (_guest->getParent()) _guest->removeFromParent();
     _guest = nullptr;
 }
 

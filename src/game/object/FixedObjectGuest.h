@@ -6,19 +6,19 @@
 
 #include "game/object/FixedObject.h"
 
-class AreaGuest;
+class Guest;
 
 class FixedObjectGuest : public FixedObject {
 public:
     virtual void clearGuest() { _attached.clear(); }
     // Appends the guest (no duplicate test).
-    virtual void attachGuest(AreaGuest* guest) { _attached.push_back(guest); }
+    virtual void attachGuest(Guest* guest) { _attached.push_back(guest); }
     // Removes the first occurrence; nothing when it is not attached.
-    virtual void detachGuest(AreaGuest* guest);
+    virtual void detachGuest(Guest* guest);
     // True while a guest is on its way here: the store offers the object to nobody else then.
     virtual bool isGuestObserver() const { return !_attached.empty(); }
-    const std::vector<AreaGuest*>& getAttachedGuests() const { return _attached; }
+    const std::vector<Guest*>& getAttachedGuests() const { return _attached; }
 
 private:
-    std::vector<AreaGuest*> _attached;
+    std::vector<Guest*> _attached;
 };

@@ -3,7 +3,6 @@
 #pragma once
 
 #include "engine/Node.h"
-#include "game/area/AreaSeams.h"
 #include "game/object/FixedObject.h"
 #include "game/object/ObjectMenuCheck.h"
 
@@ -29,7 +28,7 @@ private:
     engine::Sprite* _emptyPicture = nullptr;
 };
 
-class FixedObjectKeep : public FixedObject, public AreaKeep {
+class FixedObjectKeep : public FixedObject {
 public:
     static FixedObjectKeep* create(int objectNo, int gameType, bool isFromStorage, long endTime) {
         return make<FixedObjectKeep>(objectNo, gameType, isFromStorage, endTime);
@@ -40,17 +39,17 @@ public:
     // The food held (0: empty keep) and its portions; the pictures and the stock balloon follow.
     void setFood(int foodNo, int count) override;
     void addFood(int foodNo, int n) { setFood(foodNo, getFoodCount() + n); }
-    void addFood(int n) override { setFood(getFoodNo(), getFoodCount() + n); }
+    virtual void addFood(int n) { setFood(getFoodNo(), getFoodCount() + n); }
     void removeFood() { setFood(0, 0); }
     int getFoodNo() const override { return FixedObject::getFoodNo(); }
     int getFoodCount() const override { return FixedObject::getFoodCount(); }
 
     // Sold portions since the income was collected; setting them re-decides the income balloon.
     void setSellFoodCount(int n);
-    void addSellFoodCount(int n) override { setSellFoodCount(_sellCount + n); }
+    virtual void addSellFoodCount(int n) { setSellFoodCount(_sellCount + n); }
     virtual int getSellFoodCount() const { return _sellCount; }
     void setSellTipCount(int n) { _tipCount = n; }
-    void addSellTipCount(int n) override { _tipCount += n; }
+    virtual void addSellTipCount(int n) { _tipCount += n; }
     virtual int getSellTipCount() const { return _tipCount; }
     int getIncomeThreshold() const { return _incomeThreshold; }
 

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "common/UserInfo.h"
-#include "game/area/AreaSeams.h"
 #include "game/manager/HelpManager.h"
 #include "game/object/FixedObjectProduction.h"
 
 class ObjectIngredientData;
 
-class FixedObjectMaterial : public FixedObjectProduction, public IHelpObserver, public AreaMaterialField {
+class FixedObjectMaterial : public FixedObjectProduction, public IHelpObserver {
 public:
     static FixedObjectMaterial* create(int objectNo, int gameType, bool isFromStorage, long endTime) {
         return make<FixedObjectMaterial>(objectNo, gameType, isFromStorage, endTime);

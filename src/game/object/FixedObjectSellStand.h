@@ -2,10 +2,9 @@
 // and is served or turned away.
 #pragma once
 
-#include "game/area/AreaSeams.h"
 #include "game/object/FixedObjectGuest.h"
 
-class FixedObjectSellStand : public FixedObjectGuest, public AreaSellStand {
+class FixedObjectSellStand : public FixedObjectGuest {
 public:
     static FixedObjectSellStand* create(int objectNo, int gameType, bool isFromStorage, long endTime) {
         return make<FixedObjectSellStand>(objectNo, gameType, isFromStorage, endTime);
@@ -22,16 +21,14 @@ public:
     // stand's place whenever asked.
     bool isGuestPlaceEnabled() const override;
     engine::Vec2 getGuestTileCoord() const override;
-    int getGuestDirection() const override;
-    AreaGuest* getGuest() const override { return _guest; }
-    void setGuest(AreaGuest* guest) override { _guest = guest; }
-    void attachGuest(AreaGuest* guest) override { FixedObjectGuest::attachGuest(guest); }
-    void detachGuest(AreaGuest* guest) override { FixedObjectGuest::detachGuest(guest); }
-    bool isGuestObserver() const override { return FixedObjectGuest::isGuestObserver(); }
+    virtual int getGuestDirection() const;
+    // The guest being served.
+    virtual Guest* getGuest() const { return _guest; }
+    virtual void setGuest(Guest* guest) { _guest = guest; }
     // The seller's part of a sale: takes the order, sells, cannot sell; each returns to state 0.
-    void order() override;
-    void orderGood() override;
-    void orderBad() override;
+    virtual void order();
+    virtual void orderGood();
+    virtual void orderBad();
     void clearGuest() override;
 
     void setArea(Area* area) override;
@@ -47,5 +44,5 @@ private:
     void refreshSellerVisible();
 
     engine::Node* _employee = nullptr;
-    AreaGuest* _guest = nullptr;
+    Guest* _guest = nullptr;
 };

@@ -7,7 +7,6 @@
 #include "engine/particle/ParticleSystem.h"
 #include "factory/ParticleFactory.h"
 #include "game/area/Area.h"
-#include "game/area/AreaSeams.h"
 #include "game/character/Character.h"
 #include "game/manager/ConfigManager.h"
 #include "game/object/FixedObject.h"
@@ -134,20 +133,6 @@ void setEmployeeArea(engine::Node* employee, Area* area) {
 Employee* employeeOf(engine::Node* employee) {
     if (!employee) return nullptr;
     return hooks().employeeOf ? hooks().employeeOf(employee) : dynamic_cast<Employee*>(employee);
-}
-
-engine::Node* guestNode(AreaGuest* guest) {
-    if (!guest) return nullptr;
-    return hooks().guestNode ? hooks().guestNode(guest) : dynamic_cast<engine::Node*>(guest);
-}
-
-void setGuestDirection(AreaGuest* guest, int direction) {
-    if (guest) guest->setDirection(direction);
-}
-
-int firstFoodNo(AreaGuest* guest) {
-    if (!guest || guest->getFoodNoList().empty()) return 0;
-    return guest->getFoodNoList().front();
 }
 
 }  // namespace objpeer

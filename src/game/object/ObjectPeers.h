@@ -1,7 +1,6 @@
 // What the producing and serving objects need of the balloons and the characters (game/ui/balloon,
-// game/character): the balloons of an object's state, the employees at cook stations and sell
-// stands, and the guests seated on chairs. Each call makes or drives the real class; a set hook
-// replaces it (tests put doubles there).
+// game/character): the balloons of an object's state and the employees at cook stations and sell
+// stands. Each call makes or drives the real class; a set hook replaces it (tests put doubles there).
 #pragma once
 
 #include <functional>
@@ -10,7 +9,6 @@
 
 class Area;
 class Employee;
-class AreaGuest;
 namespace engine {
 class Node;
 }
@@ -41,25 +39,19 @@ struct Hooks {
     std::function<Employee*(engine::Node*)> employeeOf;
     std::function<void(engine::Node*, int state)> setEmployeeState;
     std::function<void(engine::Node*, Area*)> setEmployeeArea;
-    // Seated guests: the node to hang on the chair.
-    std::function<engine::Node*(AreaGuest*)> guestNode;
 };
 
 // The process's hooks.
 Hooks& hooks();
 void resetHooks();
 
-// Each null-safe: nothing (null, 0) without a balloon, employee or guest.
+// Each null-safe: nothing (null) without a balloon or employee.
 engine::Node* makeBalloon(const BalloonOrder& order);
 void updateBalloon(engine::Node* balloon, const BalloonOrder& order);
 engine::Node* makeEmployee(EmployeeKind kind, int costumeNo, int animType, long endTime);
 void setEmployeeState(engine::Node* employee, int state);
 void setEmployeeArea(engine::Node* employee, Area* area);
 Employee* employeeOf(engine::Node* employee);
-engine::Node* guestNode(AreaGuest* guest);
-void setGuestDirection(AreaGuest* guest, int direction);
-// 0 without a guest, a hook or a food.
-int firstFoodNo(AreaGuest* guest);
 
 }  // namespace objpeer
 

@@ -55,7 +55,7 @@ StandDouble* StandDouble::create() {
     return object(new StandDouble());
 }
 
-void StandDouble::detachGuest(AreaGuest* g) {
+void StandDouble::detachGuest(Guest* g) {
     attached.erase(std::remove(attached.begin(), attached.end(), g), attached.end());
 }
 
@@ -63,18 +63,18 @@ ChairDouble* ChairDouble::create() {
     return object(new ChairDouble());
 }
 
-void ChairDouble::detachGuest(AreaGuest* g) {
+void ChairDouble::detachGuest(Guest* g) {
     attached.erase(std::remove(attached.begin(), attached.end(), g), attached.end());
 }
 
-void ChairDouble::addGuest(AreaGuest* g) {
+void ChairDouble::addGuest(Guest* g) {
     seated = g;
-    addChild(dynamic_cast<engine::Node*>(g));
+    addChild(g);
 }
 
 void ChairDouble::removeGuest() {
     if (!seated) return;
-    dynamic_cast<engine::Node*>(seated)->removeFromParent();
+    seated->removeFromParent();
     seated = nullptr;
 }
 
@@ -131,14 +131,14 @@ StoreAreaDouble::~StoreAreaDouble() {
     for (StorePasserbyDouble* p : madePasserbys) p->release();
 }
 
-AreaGuest* StoreAreaDouble::createGuest(int kind) {
+Guest* StoreAreaDouble::createGuest(int kind) {
     GuestDouble* g = GuestDouble::create(kind);
     g->retain();
     madeGuests.push_back(g);
     return g;
 }
 
-AreaStorePasserby* StoreAreaDouble::createPasserby(int kind) {
+StorePasserby* StoreAreaDouble::createPasserby(int kind) {
     StorePasserbyDouble* p = StorePasserbyDouble::create(kind);
     p->retain();
     madePasserbys.push_back(p);
@@ -163,7 +163,7 @@ FarmAreaDouble::~FarmAreaDouble() {
     for (FarmPasserbyDouble* p : made) p->release();
 }
 
-AreaFarmPasserby* FarmAreaDouble::createPasserby(int kind) {
+FarmPasserby* FarmAreaDouble::createPasserby(int kind) {
     FarmPasserbyDouble* p = FarmPasserbyDouble::create(kind);
     p->retain();
     made.push_back(p);

@@ -6,10 +6,15 @@
 #include <vector>
 
 #include "engine/Event.h"
-#include "game/area/AreaSeams.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
+#include "game/character/Guest.h"
+#include "game/character/Passerby.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectChair.h"
+#include "game/object/FixedObjectKeep.h"
+#include "game/object/FixedObjectMaterial.h"
+#include "game/object/FixedObjectSellStand.h"
 #include "game/object/TouchObject.h"
 
 namespace areatest {
@@ -44,13 +49,13 @@ private:
     int _type = 0, _fixedType = 0;
 };
 
-// A character (touch object type 2) with a 40 x 40 hit box.
-class CharacterDouble : public TouchObject, public AreaCharacter {
+// A character (touch object type 2) with a 40 x 40 hit box, without armature or data row.
+class CharacterDouble : public Character {
 public:
     static CharacterDouble* create();
     bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
-    // No character class stands behind the double.
-    Character* asCharacter() override { return nullptr; }
+    void refreshAnim() override {}
+    void touchReaction() override {}
 };
 
 // A wall piece (touch object type 3) with a 40 x 40 hit box.
@@ -63,9 +68,12 @@ public:
 };
 
 // A guest that records what the store asks of it; its timed states only set the state number.
-class GuestDouble : public CharacterDouble, public AreaGuest {
+class GuestDouble : public Guest {
 public:
     static GuestDouble* create(int kind);
+    bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
+    void refreshAnim() override {}
+    void touchReaction() override {}
     int kind = 0;
     Area* area = nullptr;
     engine::Vec2 tile;
@@ -99,20 +107,23 @@ public:
 };
 
 // A sell stand (type 71) that records the seller's reactions.
-class StandDouble : public FixedObject, public AreaSellStand {
+class StandDouble : public FixedObjectSellStand {
 public:
     static StandDouble* create();
     int getNo() const override { return 71; }
     int getType() const override { return 71; }
     int getFixedType() const override { return 8; }
-    std::vector<AreaGuest*> attached;
-    AreaGuest* served = nullptr;
+    std::vector<Guest*> attached;
+    Guest* served = nullptr;
     std::string reactions;
-    void attachGuest(AreaGuest* g) override { attached.push_back(g); }
-    void detachGuest(AreaGuest* g) override;
+    // The guest's place is the one the test sets, whatever the map around it.
+    bool isGuestPlaceEnabled() const override { return FixedObject::isGuestPlaceEnabled(); }
+    engine::Vec2 getGuestTileCoord() const override { return FixedObject::getGuestTileCoord(); }
+    void attachGuest(Guest* g) override { attached.push_back(g); }
+    void detachGuest(Guest* g) override;
     bool isGuestObserver() const override { return !attached.empty(); }
-    AreaGuest* getGuest() const override { return served; }
-    void setGuest(AreaGuest* g) override { served = g; }
+    Guest* getGuest() const override { return served; }
+    void setGuest(Guest* g) override { served = g; }
     int getGuestDirection() const override { return 2; }
     void order() override { reactions += 'o'; }
     void orderGood() override { reactions += 'g'; }
@@ -124,19 +135,19 @@ public:
 };
 
 // A chair (type 73) that seats its guest as a child.
-class ChairDouble : public FixedObject, public AreaChair {
+class ChairDouble : public FixedObjectChair {
 public:
     static ChairDouble* create();
     int getNo() const override { return 73; }
     int getType() const override { return 73; }
     int getFixedType() const override { return 8; }
-    std::vector<AreaGuest*> attached;
-    AreaGuest* seated = nullptr;
-    void attachGuest(AreaGuest* g) override { attached.push_back(g); }
-    void detachGuest(AreaGuest* g) override;
+    std::vector<Guest*> attached;
+    Guest* seated = nullptr;
+    void attachGuest(Guest* g) override { attached.push_back(g); }
+    void detachGuest(Guest* g) override;
     bool isGuestObserver() const override { return !attached.empty(); }
-    AreaGuest* getGuest() const override { return seated; }
-    void addGuest(AreaGuest* g) override;
+    Guest* getGuest() const override { return seated; }
+    void addGuest(Guest* g) override;
     void removeGuest() override;
     void clearGuest() override {
         attached.clear();
@@ -145,13 +156,15 @@ public:
 };
 
 // A keep of type 61 to 64 whose sales are counted.
-class KeepDouble : public FixedObject, public AreaKeep {
+class KeepDouble : public FixedObjectKeep {
 public:
     static KeepDouble* create(int type, int foodNo, int count);
     int getNo() const override { return _type; }
     int getType() const override { return _type; }
     int getFixedType() const override { return 8; }
     int sold = 0, tips = 0;
+    // The food is only counted: no pictures or balloons.
+    void setFood(int foodNo, int count) override { FixedObject::setFood(foodNo, count); }
     void addFood(int n) override { setFood(getFoodNo(), getFoodCount() + n); }
     void addSellFoodCount(int n) override { sold += n; }
     void addSellTipCount(int n) override { tips += n; }
@@ -161,7 +174,7 @@ private:
 };
 
 // A material field (function type 1) with set outputs.
-class FieldDouble : public FixedObject, public AreaMaterialField {
+class FieldDouble : public FixedObjectMaterial {
 public:
     static FieldDouble* create(int output, int bonus);
     int getFixedType() const override { return 3; }
@@ -170,9 +183,12 @@ public:
     int getBonusOutputCount() const override { return bonus; }
 };
 
-class StorePasserbyDouble : public CharacterDouble, public AreaStorePasserby {
+class StorePasserbyDouble : public StorePasserby {
 public:
     static StorePasserbyDouble* create(int kind);
+    bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
+    void refreshAnim() override {}
+    void touchReaction() override {}
     int kind = 0;
     Area* area = nullptr;
     engine::Vec2 turn, end;
@@ -183,9 +199,12 @@ public:
     }
 };
 
-class FarmPasserbyDouble : public CharacterDouble, public AreaFarmPasserby {
+class FarmPasserbyDouble : public FarmPasserby {
 public:
     static FarmPasserbyDouble* create(int kind);
+    bool containsTouch(engine::Touch* touch) override { return touchInside(this, touch); }
+    void refreshAnim() override {}
+    void touchReaction() override {}
     int kind = 0;
     Area* area = nullptr;
     engine::Vec2 tile;
@@ -223,8 +242,8 @@ public:
     bool makeWallPieces = true;
 
 protected:
-    AreaGuest* createGuest(int kind) override;
-    AreaStorePasserby* createPasserby(int kind) override;
+    Guest* createGuest(int kind) override;
+    StorePasserby* createPasserby(int kind) override;
     engine::Node* createWallPiece(WallPiece kind, bool mirrored) override;
 };
 
@@ -235,7 +254,7 @@ public:
     std::vector<FarmPasserbyDouble*> made;
 
 protected:
-    AreaFarmPasserby* createPasserby(int kind) override;
+    FarmPasserby* createPasserby(int kind) override;
 };
 
 }  // namespace areatest

@@ -54,7 +54,7 @@ TEST_F(FarmAreaTest, CrowdSizeComesFromTheLevel) {
         for (FarmPasserbyDouble* old : before) {
             EXPECT_EQ(old->getParent(), nullptr);
         }
-        for (AreaFarmPasserby* p : area->getPasserbyList()) {
+        for (FarmPasserby* p : area->getPasserbyList()) {
             auto* d = dynamic_cast<FarmPasserbyDouble*>(p);
             ASSERT_NE(d, nullptr);
             EXPECT_EQ(d->getParent(), area->getObjectLayer());
@@ -80,11 +80,11 @@ TEST_F(FarmAreaTest, KindsCycle) {
 
 TEST_F(FarmAreaTest, FullMapHasNoPasserbyAndAStrandedOneIsRemoved) {
     ASSERT_EQ(area->getPasserbyList().size(), 2u);
-    AreaFarmPasserby* stranded = area->getPasserbyList().front();
+    FarmPasserby* stranded = area->getPasserbyList().front();
     area->placeDummy(area->getGrid(1), Vec2(11, 11), engine::Size(12, 12));
     area->resetPasserby(stranded);
     EXPECT_EQ(area->getPasserbyList().size(), 1u);
-    EXPECT_EQ(dynamic_cast<Node*>(stranded)->getParent(), nullptr);
+    EXPECT_EQ(stranded->getParent(), nullptr);
     area->resetPasserby();
     EXPECT_TRUE(area->getPasserbyList().empty());
 }

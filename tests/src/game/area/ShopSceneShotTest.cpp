@@ -11,7 +11,6 @@
 #include "base/ui/ArmatureEx.h"
 #include "engine/2d/Image.h"
 #include "engine/text/Label.h"
-#include "game/area/AreaSeams.h"
 #include "game/area/FarmArea.h"
 #include "game/area/StoreArea.h"
 #include "game/character/Character.h"
@@ -337,7 +336,7 @@ TEST_F(ShopSceneShotTest, StoreShowsItsObjectsStatesAndWalkers) {
     EXPECT_GE(countWhere(image, screenBox(cooking->getEmployeeNode()), isSkin), 20) << "cook";
     ASSERT_NE(stand->getEmployeeNode(), nullptr) << "the seller";
     EXPECT_GE(countWhere(image, screenBox(stand->getEmployeeNode()), isSkin), 20) << "seller";
-    EXPECT_EQ(chair->getGuest(), static_cast<AreaGuest*>(seated)) << "seated guest";
+    EXPECT_EQ(chair->getGuest(), static_cast<Guest*>(seated)) << "seated guest";
     expectNoMissingMovement(image);
 }
 

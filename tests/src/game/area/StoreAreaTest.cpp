@@ -83,7 +83,7 @@ TEST_F(StoreAreaTest, GuestVisitStateByState) {
     ASSERT_EQ(g->walks.size(), 1u);
     EXPECT_EQ(g->walks[0].front(), Vec2(17, 9));
     EXPECT_EQ(g->walks[0].back(), Vec2(10, 12));
-    EXPECT_EQ(stand->attached, std::vector<AreaGuest*>{g});
+    EXPECT_EQ(stand->attached, std::vector<Guest*>{g});
     EXPECT_EQ(g->foods, (std::vector<int>{101, 301}));
     EXPECT_EQ(keep61->getFoodCount(), 1);
     EXPECT_EQ(keep63->getFoodCount(), 0);
@@ -102,7 +102,7 @@ TEST_F(StoreAreaTest, GuestVisitStateByState) {
     EXPECT_EQ(stand->served, nullptr);
     EXPECT_EQ(g->stand, nullptr);
     EXPECT_EQ(g->chair, chair);
-    EXPECT_EQ(chair->attached, std::vector<AreaGuest*>{g});
+    EXPECT_EQ(chair->attached, std::vector<Guest*>{g});
     EXPECT_EQ(g->state, 2);
     EXPECT_EQ(g->walks.back().back(), Vec2(6, 6));
     area->guestStateEnded(g);  // at the chair: seated
@@ -319,7 +319,7 @@ TEST_F(StoreAreaTest, ARemovedStandOrChairRemovesTheGuestsBoundForIt) {
         } else {
             EXPECT_TRUE(onMap(other));
             EXPECT_EQ(other->stand, stand);
-            EXPECT_EQ(stand->attached, std::vector<AreaGuest*>{other});
+            EXPECT_EQ(stand->attached, std::vector<Guest*>{other});
         }
         EXPECT_EQ(assertLines(""), 0);
     }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <typeinfo>
 
 #include "../GameTestSupport.h"
 #include "../character/WalkerTestSupport.h"
@@ -95,7 +96,7 @@ protected:
         walkers.push_back(n);
     }
     void furnish() { StoreFurniture::furnish(area, 1, 3, held); }
-    bool onMap(AreaGuest* g) const {
+    bool onMap(Guest* g) const {
         const auto& list = area->getGuestList();
         return std::find(list.begin(), list.end(), g) != list.end();
     }
@@ -123,8 +124,8 @@ TEST_F(WalkersOnStoreTest, AGuestVisitsOnTheClockFromDoorToDoor) {
     furnish();
     area->insertGuest();
     ASSERT_EQ(area->getGuestList().size(), 1u);
-    auto* g = dynamic_cast<Guest*>(area->getGuestList().front());
-    ASSERT_NE(g, nullptr) << "the store makes a real guest";
+    Guest* g = area->getGuestList().front();
+    ASSERT_EQ(typeid(*g), typeid(Guest)) << "the store makes a real guest";
     hold(g);
     EXPECT_EQ(g->getNo(), 101);
     EXPECT_EQ(g->getArea(), area);
@@ -189,8 +190,7 @@ TEST_F(WalkersOnStoreTest, TapsOnTheWalkersTheStoreSentReportThoseCharacters) {
     hold(passer);
     area->insertGuest();
     ASSERT_EQ(area->getGuestList().size(), 1u);
-    auto* g = dynamic_cast<Guest*>(area->getGuestList().front());
-    ASSERT_NE(g, nullptr);
+    Guest* g = area->getGuestList().front();
     hold(g);
     runUntil([] { return false; }, 0.5f);
     ASSERT_EQ(g->getState(), 1) << "on its way to the stand";
@@ -225,8 +225,7 @@ TEST_F(WalkersOnStoreTest, ARefusedGuestWalksOutAngryAndIsRemoved) {
     keep63->setFood(3, 0);
     area->insertGuest();
     ASSERT_EQ(area->getGuestList().size(), 1u);
-    auto* g = dynamic_cast<Guest*>(area->getGuestList().front());
-    ASSERT_NE(g, nullptr);
+    Guest* g = area->getGuestList().front();
     hold(g);
     walkToEnd(g, 1);
     holdFor(g, 6, Guest::kOrderSeconds);
@@ -279,14 +278,14 @@ public:
         farm->autorelease();
         return farm;
     }
-    void farmPasserbyStateEnded(AreaFarmPasserby* p) override {
+    void farmPasserbyStateEnded(FarmPasserby* p) override {
         endedBy.push_back(p);
         FarmArea::farmPasserbyStateEnded(p);
     }
-    int endsOf(AreaFarmPasserby* p) const {
+    int endsOf(FarmPasserby* p) const {
         return static_cast<int>(std::count(endedBy.begin(), endedBy.end(), p));
     }
-    std::vector<AreaFarmPasserby*> endedBy;
+    std::vector<FarmPasserby*> endedBy;
 };
 
 // A farm on a running scene whose two crowd members are real farm passers-by.
@@ -312,16 +311,15 @@ protected:
 
 TEST_F(WalkersOnFarmTest, TheCrowdWalksFromGoalToGoalOnTheClock) {
     ASSERT_EQ(area->getPasserbyList().size(), 2u);
-    for (AreaFarmPasserby* each : area->getPasserbyList()) {
-        auto* p = dynamic_cast<FarmPasserby*>(each);
-        ASSERT_NE(p, nullptr) << "the farm makes real passers-by";
+    for (FarmPasserby* p : area->getPasserbyList()) {
+        ASSERT_EQ(typeid(*p), typeid(FarmPasserby)) << "the farm makes real passers-by";
         EXPECT_EQ(p->getNo(), 301);
         EXPECT_EQ(p->getParent(), area->getObjectLayer());
         EXPECT_FLOAT_EQ(p->getScale(), 0.4f);
         EXPECT_EQ(p->getBalloonLayer(), area->getBalloonLayerInner());
     }
     // Follow one passer-by through its next three walks or pauses: each end asks the farm again.
-    auto* p = dynamic_cast<FarmPasserby*>(area->getPasserbyList().front());
+    FarmPasserby* p = area->getPasserbyList().front();
     p->retain();
     for (int leg = 0; leg < 3; ++leg) {
         SCOPED_TRACE(leg);

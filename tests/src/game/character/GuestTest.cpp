@@ -22,7 +22,7 @@ namespace {
 class RecordingStore : public GuestDelegate {
 public:
     std::vector<int> endedStates;  // the guest's state at each report
-    void guestStateEnded(AreaGuest* guest) override { endedStates.push_back(guest->getState()); }
+    void guestStateEnded(Guest* guest) override { endedStates.push_back(guest->getState()); }
 };
 
 class GuestTest : public walkertest::WalkerTest {
@@ -187,7 +187,7 @@ class ResendingStore : public GuestDelegate {
 public:
     std::vector<Vec2> next;
     int ended = 0;
-    void guestStateEnded(AreaGuest* guest) override {
+    void guestStateEnded(Guest* guest) override {
         ++ended;
         if (!next.empty()) {
             std::vector<Vec2> path;

@@ -28,7 +28,7 @@ namespace {
 class RecordingFarm : public FarmPasserbyDelegate {
 public:
     int ended = 0;
-    void farmPasserbyStateEnded(AreaFarmPasserby*) override { ++ended; }
+    void farmPasserbyStateEnded(FarmPasserby*) override { ++ended; }
 };
 
 // The store's map written again with tiles 100 points wide, and a store area on it.

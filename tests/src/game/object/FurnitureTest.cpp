@@ -74,9 +74,9 @@ TEST_F(FurnitureTest, SeatedGuestsPutFoodOnTheirOwnSideOnly) {
     top->setTable(table);
     kindstest::FakeGuest* a = guest(101);
     kindstest::FakeGuest* b = guest(105);
-    right->addGuest(a->asGuest());
-    top->addGuest(b->asGuest());
-    EXPECT_EQ(a->node->getParent(), right->getGuestHolder());
+    right->addGuest(a);
+    top->addGuest(b);
+    EXPECT_EQ(a->getParent(), right->getGuestHolder());
     EXPECT_TRUE(a->ignoreFlip);
     EXPECT_EQ(a->direction, 2);
     ASSERT_NE(table->getFood(3), nullptr);
@@ -89,7 +89,7 @@ TEST_F(FurnitureTest, SeatedGuestsPutFoodOnTheirOwnSideOnly) {
     EXPECT_EQ(table->getFood(3), nullptr);
     EXPECT_NE(table->getFood(0), nullptr);
     EXPECT_FALSE(a->ignoreFlip);
-    EXPECT_EQ(a->node->getParent(), nullptr);
+    EXPECT_EQ(a->getParent(), nullptr);
     EXPECT_EQ(right->getGuest(), nullptr);
     right->removeGuest();  // nothing left to do
     // Clearing a chair with its guest still seated is a broken invariant, logged.
@@ -102,7 +102,7 @@ TEST_F(FurnitureTest, RotatingAChairTurnsItsGuest) {
     ASSERT_NE(chair, nullptr);
     chair->setDirection(0);
     kindstest::FakeGuest* g = guest(101);
-    chair->addGuest(g->asGuest());
+    chair->addGuest(g);
     EXPECT_EQ(g->direction, 0);
     const int sequence[] = {2, 1, 3, 0};  // four directions turn 0, 2, 1, 3
     for (int expected : sequence) {
@@ -118,15 +118,15 @@ TEST_F(FurnitureTest, AttachAndDetachGuests) {
     kindstest::FakeGuest* a = guest(0);
     kindstest::FakeGuest* b = guest(0);
     EXPECT_FALSE(stand->isGuestObserver());
-    stand->detachGuest(a->asGuest());  // never attached: nothing
-    stand->attachGuest(a->asGuest());
-    stand->attachGuest(b->asGuest());
-    stand->attachGuest(a->asGuest());
-    stand->detachGuest(a->asGuest());
+    stand->detachGuest(a);  // never attached: nothing
+    stand->attachGuest(a);
+    stand->attachGuest(b);
+    stand->attachGuest(a);
+    stand->detachGuest(a);
     ASSERT_EQ(stand->getAttachedGuests().size(), 2u);
-    EXPECT_EQ(stand->getAttachedGuests()[0], b->asGuest());
+    EXPECT_EQ(stand->getAttachedGuests()[0], b);
     EXPECT_TRUE(stand->isGuestObserver());
-    stand->setGuest(a->asGuest());
+    stand->setGuest(a);
     stand->clearGuest();
     EXPECT_FALSE(stand->isGuestObserver());
     EXPECT_EQ(stand->getGuest(), nullptr);

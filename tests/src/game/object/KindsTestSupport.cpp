@@ -167,13 +167,11 @@ void KindsTest::SetUp() {
         return Node::create();
     };
     h.setEmployeeState = [this](Node*, int state) { employeeStates.push_back(std::to_string(state)); };
-    h.guestNode = [](AreaGuest* g) { return static_cast<FakeGuest*>(g)->node; };
     showStore();
 }
 
 void KindsTest::TearDown() {
-    for (auto& g : guests)
-        if (g->node) g->node->release();
+    for (FakeGuest* g : guests) g->release();
     guests.clear();
     objpeer::resetHooks();
     StoreTest::TearDown();
@@ -198,10 +196,9 @@ std::vector<int> KindsTest::tags(FixedObject* o) {
 }
 
 FakeGuest* KindsTest::guest(int food) {
-    guests.push_back(std::make_unique<FakeGuest>());
-    FakeGuest* g = guests.back().get();
-    g->node = Node::create();
-    g->node->retain();
+    auto* g = new FakeGuest();
+    g->TouchObject::init(TouchObject::kCharacter);
+    guests.push_back(g);
     if (food) g->addFood(food);
     return g;
 }

@@ -10,7 +10,7 @@
 
 #include "ObjectTestSupport.h"
 #include "engine/Types.h"
-#include "game/area/AreaSeams.h"
+#include "game/character/Guest.h"
 #include "game/object/ObjectPeers.h"
 
 class FixedObject;
@@ -47,17 +47,18 @@ struct MadeBalloon {
     engine::Node* node;
 };
 
-// A guest stand-in: a node, its flip switch, direction and food.
-// A seated guest as the furniture sees it: its node, flip switch, direction and foods.
-struct FakeGuest : AreaGuest {
-    engine::Node* node = nullptr;
+// A seated guest as the furniture sees it: a bare character node with its flip switch, direction
+// and foods.
+struct FakeGuest : Guest {
+    bool containsTouch(engine::Touch*) override { return false; }
+    void refreshAnim() override {}
+    void touchReaction() override {}
     bool ignoreFlip = false;
     int direction = -1;
     int state = 0;
     FixedObject* stand = nullptr;
     FixedObject* chair = nullptr;
     std::vector<int> foods;
-    AreaGuest* asGuest() { return this; }
 
     void setArea(Area*) override {}
     engine::Vec2 getTileCoord() const override { return engine::Vec2(); }
@@ -101,7 +102,7 @@ protected:
     std::vector<MadeBalloon> balloons;
     std::vector<std::string> employees;  // "cook 7 2 0" / "seller 0 0 0"
     std::vector<std::string> employeeStates;
-    std::vector<std::unique_ptr<FakeGuest>> guests;
+    std::vector<FakeGuest*> guests;  // held until the test ends
     bool failEmployees = false;
 };
 

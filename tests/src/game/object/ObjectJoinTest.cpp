@@ -77,9 +77,9 @@ TEST_F(ObjectJoinTest, AKeepShowsARealFoodBalloonAndCountsTheStoresSales) {
     EXPECT_EQ(keep->getFoodBalloon(), balloon);  // updated in place
     EXPECT_EQ(balloon->getNumLabel()->getString(), "1,234");
 
-    // The store books a sale on the keep through its furniture interface.
+    // The store books a sale on the keep as it finds it among the placed objects.
     keep->setFood(101, 2);
-    auto* booking = dynamic_cast<AreaKeep*>(static_cast<FixedObject*>(keep));
+    auto* booking = dynamic_cast<FixedObjectKeep*>(static_cast<FixedObject*>(keep));
     ASSERT_NE(booking, nullptr);
     booking->addFood(-1);
     booking->addSellFoodCount(1);
@@ -120,7 +120,7 @@ TEST_F(ObjectJoinTest, TheStoreServesAGuestAtARealStandWithARealSeller) {
     kindstest::FakeGuest* buyer = guest(0);
     buyer->stand = stand;
     buyer->state = 1;
-    auto* asStand = dynamic_cast<AreaSellStand*>(static_cast<FixedObject*>(stand));
+    auto* asStand = dynamic_cast<FixedObjectSellStand*>(static_cast<FixedObject*>(stand));
     ASSERT_NE(asStand, nullptr);
     asStand->attachGuest(buyer);
     EXPECT_TRUE(stand->isGuestObserver());
@@ -138,8 +138,8 @@ TEST_F(ObjectJoinTest, TheStoreServesAGuestAtARealStandWithARealSeller) {
     EXPECT_EQ(seller->getState(), 0);
 }
 
-// A real guest on a real chair: the chair stops its mirroring through the area's guest interface
-// while it sits, whatever way the chair turns, and lets it mirror again when it stands up.
+// A real guest on a real chair: the chair stops its mirroring while it sits, whatever way the
+// chair turns, and lets it mirror again when it stands up.
 TEST_F(ObjectJoinTest, ARealChairKeepsItsSeatedGuestUnmirroredUntilItStandsUp) {
     auto* chair = makeAs<FixedObjectChair>(kindstest::kChair);
     ASSERT_NE(chair, nullptr);
