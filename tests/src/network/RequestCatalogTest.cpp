@@ -2,25 +2,13 @@
 // "<module>_<action>.php" (the state check is "chk_service.php").
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <set>
 #include <string>
 #include <vector>
 
-#include "network/requests/GlOptionRequests.h"
-#include "network/requests/HelpRequests.h"
-#include "network/requests/InappRequests.h"
-#include "network/requests/ItemRequests.h"
-#include "network/requests/JpDinnerEventRequests.h"
-#include "network/requests/JpEventRequests.h"
-#include "network/requests/JpGachaRequests.h"
-#include "network/requests/JpQuestEventRequests.h"
-#include "network/requests/LoginRequests.h"
-#include "network/requests/MissionRequests.h"
-#include "network/requests/PlacementRequests.h"
-#include "network/requests/PromoRequests.h"
-#include "network/requests/SaleRequests.h"
-#include "network/requests/ShopRequests.h"
-#include "network/requests/SocialRequests.h"
+// Every module's header and REQUEST_MODULE_TABLES, generated from src/network/requests/*.def.
+#include "RequestModules.inc"
 
 namespace {
 
@@ -50,21 +38,9 @@ TEST(RequestCatalogTest, ScriptNameForm) {
 
 TEST(RequestCatalogTest, EveryRowHasAUniqueClassAndScript) {
     std::vector<request::RowInfo> rows;
-    for (const auto& r : kLoginRequestRows) rows.push_back(r);
-    for (const auto& r : kMissionRequestRows) rows.push_back(r);
-    for (const auto& r : kSaleRequestRows) rows.push_back(r);
-    for (const auto& r : kSocialRequestRows) rows.push_back(r);
-    for (const auto& r : kPlacementRequestRows) rows.push_back(r);
-    for (const auto& r : kItemRequestRows) rows.push_back(r);
-    for (const auto& r : kShopRequestRows) rows.push_back(r);
-    for (const auto& r : kHelpRequestRows) rows.push_back(r);
-    for (const auto& r : kInappRequestRows) rows.push_back(r);
-    for (const auto& r : kPromoRequestRows) rows.push_back(r);
-    for (const auto& r : kGlOptionRequestRows) rows.push_back(r);
-    for (const auto& r : kJpQuestEventRequestRows) rows.push_back(r);
-    for (const auto& r : kJpDinnerEventRequestRows) rows.push_back(r);
-    for (const auto& r : kJpEventRequestRows) rows.push_back(r);
-    for (const auto& r : kJpGachaRequestRows) rows.push_back(r);
+#define ADD_MODULE_ROWS(table) rows.insert(rows.end(), std::begin(table), std::end(table));
+    REQUEST_MODULE_TABLES(ADD_MODULE_ROWS)
+#undef ADD_MODULE_ROWS
     std::set<std::string> names, scripts;
     for (const auto& r : rows) {
         EXPECT_TRUE(names.insert(r.name).second) << "class twice: " << r.name;
