@@ -14,6 +14,7 @@
 #include "game/manager/SoundManager.h"
 #include "game/mission/LevelMissionTutorialManager.h"
 #include "game/object/FixedObject.h"
+#include "game/object/FixedObjectFactory.h"
 #include "game/object/ObjectMenuCheck.h"
 #include "game/ui/inven/ObjectInvenLayer.h"
 #include "game/ui/popup/BasePopupLayer.h"
@@ -69,8 +70,11 @@ int UserGame::checkFixedObjectBuyEnable(FixedObject* object) {
     const int type = object->getType();
     const int purify = object->getValues().purify;
     if (area->getType() == 1 && purify < 0 && purify + area->getPurify() < 0) return 4;
-    if (area->getType() == 2 && type >= 51 && type <= 54 && area->getIsCookStandFull()) return 5;
-    if (area->getType() == 2 && type >= 61 && type <= 64 && area->getIsKeepStandFull()) return 6;
+    const FixedObjectFactory::Kind kind = FixedObjectFactory::kindOf(type);
+    if (area->getType() == 2 && kind == FixedObjectFactory::Kind::Cook && area->getIsCookStandFull())
+        return 5;
+    if (area->getType() == 2 && kind == FixedObjectFactory::Kind::Keep && area->getIsKeepStandFull())
+        return 6;
     return 0;
 }
 

@@ -25,6 +25,7 @@
 #include "game/manager/SoundManager.h"
 #include "game/object/FixedObject.h"
 #include "game/object/FixedObjectCook.h"
+#include "game/object/FixedObjectFactory.h"
 #include "game/object/ObjectRules.h"
 #include "game/user/PlayerUser.h"
 
@@ -189,7 +190,8 @@ void Area::refreshArea() {
     for (FixedObject* o : objectList) {
         ++groupCountMap[o->getGroupNo()];
         const int type = o->getType();
-        if (type >= 51 && type <= 54) {
+        const FixedObjectFactory::Kind kind = FixedObjectFactory::kindOf(type);
+        if (kind == FixedObjectFactory::Kind::Cook) {
             ++cooks;
             // The player's own part-timer posts and the part-timer places the station offers.
             if (auto* cook = dynamic_cast<FixedObjectCook*>(o)) {
@@ -199,22 +201,22 @@ void Area::refreshArea() {
                 if (o->getBalloonByTag(9)) ++albaEach;
                 if (o->getBalloonByTag(10) && cook->getAlbaReservedUserInfo().id == me) ++albaReservedMine;
             }
-        } else if (type >= 61 && type <= 64) {
+        } else if (kind == FixedObjectFactory::Kind::Keep) {
             ++keeps;
             keepLists[type - 61].push_back(o);
-        } else if (type == 71) {
+        } else if (kind == FixedObjectFactory::Kind::SellStand) {
             ++stands;
             sellStandList.push_back(o);
-        } else if (type == 72) {
+        } else if (kind == FixedObjectFactory::Kind::Table) {
             tableList.push_back(o);
-        } else if (type == 73) {
+        } else if (kind == FixedObjectFactory::Kind::Chair) {
             const std::optional<Vec2> front =
                 objrule::neighbourTile(o->getDirection(), o->getTileCoord(), o->getObjectSize());
             FixedObject* table = front ? findObjectByType(72, *front) : nullptr;
             o->setTable(table);
             chairList.push_back(o);
             if (table) chairWithTableList.push_back(o);
-        } else if (type == 82 && !o->isNetworking()) {
+        } else if (kind == FixedObjectFactory::Kind::Door && !o->isNetworking()) {
             GAME_ASSERT(door == nullptr, "refreshArea: a second door");
             door = o;
             const std::optional<objrule::DoorFront> front =

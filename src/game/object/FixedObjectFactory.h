@@ -11,7 +11,8 @@ public:
     static FixedObject* create(int objectNo, int gameType, bool isFromStorage, long endTime);
     // The shop's product preview: as create, but object type 32 is always the store-linked building.
     static FixedObject* createForPreview(int objectNo);
-    // The class chosen for an object type and function type (0 when none): for tests and the factory.
+    // The class chosen for an object type and function type (0 when none): the one table of object
+    // kinds, for the factory and for every place that sorts objects by type.
     enum class Kind {
         None,
         Material,
@@ -33,5 +34,5 @@ public:
         OuterWallDeco,
         Door,
     };
-    static Kind kindOf(int objectType, int functionType, bool preview = false);
+    static Kind kindOf(int objectType, int functionType = 0, bool preview = false);
 };

@@ -21,6 +21,7 @@
 #include "game/manager/SoundManager.h"
 #include "game/mission/LevelMissionTutorialManager.h"
 #include "game/object/FixedObjectCook.h"
+#include "game/object/FixedObjectFactory.h"
 #include "game/object/FixedObjectKeep.h"
 #include "game/object/FixedObjectMaterial.h"
 #include "game/object/ObjectMenuCheck.h"
@@ -82,10 +83,17 @@ W* place(Node* parent, const Vec2& at, Args... args) {
 // ---- building ----
 
 int ObjectStateBar::getInfoType(int type) {
-    if (type >= 11 && type <= 22) return kMaterial;
+    switch (FixedObjectFactory::kindOf(type)) {
+        case FixedObjectFactory::Kind::Material:
+            return kMaterial;
+        case FixedObjectFactory::Kind::Cook:
+            return kCook;
+        case FixedObjectFactory::Kind::Keep:
+            return kKeep;
+        default:
+            break;
+    }
     if (type >= 31 && type <= 38) return kFarm;
-    if (type >= 51 && type <= 54) return kCook;
-    if (type >= 61 && type <= 64) return kKeep;
     if ((type >= 71 && type <= 85) || type == 1001 || type == 1002) return kStore;
     GAME_ASSERT(false, fmtStr("no info type for object type %d", type).c_str());
     return kNone;

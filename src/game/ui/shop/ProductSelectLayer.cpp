@@ -15,6 +15,7 @@
 #include "game/manager/AwardManager.h"
 #include "game/manager/SoundManager.h"
 #include "game/mission/LevelMissionTutorialManager.h"
+#include "game/object/FixedObjectFactory.h"
 #include "game/ui/popup/AlbaPopupParts.h"
 #include "game/ui/popup/BasePopupLayer.h"
 #include "game/ui/popup/PopupKit.h"
@@ -55,10 +56,10 @@ struct AwardGate {
 constexpr AwardGate kAwardGates[] = {{3, 1, 5904}, {4, 2, 5905}, {5, 3, 5906}};
 
 bool isCookStation(int propertyType) {
-    return propertyType >= 51 && propertyType <= 54;
+    return FixedObjectFactory::kindOf(propertyType) == FixedObjectFactory::Kind::Cook;
 }
 bool isKeepStand(int propertyType) {
-    return propertyType >= 61 && propertyType <= 64;
+    return FixedObjectFactory::kindOf(propertyType) == FixedObjectFactory::Kind::Keep;
 }
 
 std::string albaArmaturePath() {

@@ -258,3 +258,30 @@ TEST_F(FixedObjectKindsTest, StaffUpgradeCases) {
 }
 
 }  // namespace
+
+// The one table of kinds that the factory, the area's object lists, the menus and the state bar
+// read: each range edge and the type just past it.
+TEST(FixedObjectKindTable, KindOfEachTypeAtTheRangeEdges) {
+    using Kind = FixedObjectFactory::Kind;
+    struct Case {
+        int type;
+        Kind kind;
+    };
+    const Case cases[] = {
+        {10, Kind::None},           {11, Kind::Material},      {22, Kind::Material},
+        {23, Kind::None},           {30, Kind::None},          {31, Kind::BuildingNormal},
+        {33, Kind::BuildingNormal}, {34, Kind::BottomDeco},    {35, Kind::BottomDeco},
+        {36, Kind::BottomTile},     {37, Kind::BottomTile},    {38, Kind::Staff},
+        {39, Kind::None},           {50, Kind::None},          {51, Kind::Cook},
+        {54, Kind::Cook},           {55, Kind::None},          {60, Kind::None},
+        {61, Kind::Keep},           {64, Kind::Keep},          {65, Kind::None},
+        {70, Kind::None},           {71, Kind::SellStand},     {72, Kind::Table},
+        {73, Kind::Chair},          {74, Kind::BottomTile},    {75, Kind::InnerWallTile},
+        {76, Kind::BottomDeco},     {77, Kind::InnerWallDeco}, {78, Kind::BottomTile},
+        {79, Kind::OuterWallTile},  {80, Kind::BottomDeco},    {81, Kind::OuterWallDeco},
+        {82, Kind::Door},           {83, Kind::Staff},         {85, Kind::Staff},
+        {86, Kind::None},           {1001, Kind::None},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(static_cast<int>(FixedObjectFactory::kindOf(c.type)), static_cast<int>(c.kind)) << c.type;
+}
