@@ -64,15 +64,14 @@ using franchiseinfo::str;
 }  // namespace
 
 FranChiseInfoLayer* FranChiseInfoLayer::create() {
-    auto* layer = new FranChiseInfoLayer();
-    if (!layer->initWithColor(kClear)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->setImage();
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->autorelease();
-    return layer;
+    return engine::createWithInit<FranChiseInfoLayer>();
+}
+
+bool FranChiseInfoLayer::init() {
+    if (!LayerColor::init()) return false;
+    setImage();
+    setIgnoreAnchorPointForPosition(false);
+    return true;
 }
 
 FranChiseInfoLayer::~FranChiseInfoLayer() {

@@ -87,7 +87,10 @@ public:
     int getOwnButtonType() const { return ownButtonType; }
 
 protected:
+    friend FranChiseInfoLayer* engine::createWithInit<FranChiseInfoLayer>();
     FranChiseInfoLayer() = default;
+    // The transparent full-window layer, built and anchored at its own origin.
+    bool init() override;
 
 private:
     // Opens the text entry on the current text and keeps it, to be told when the tab goes first.

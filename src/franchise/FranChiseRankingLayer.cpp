@@ -24,16 +24,15 @@ const float kShortList = 540;
 }  // namespace
 
 FranChiseRankingLayer* FranChiseRankingLayer::create() {
-    auto* layer = new FranChiseRankingLayer();
-    if (!layer->initWithColor(kClear)) {
-        delete layer;
-        return nullptr;
-    }
-    layer->setImage();
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->requestRankData();
-    layer->autorelease();
-    return layer;
+    return engine::createWithInit<FranChiseRankingLayer>();
+}
+
+bool FranChiseRankingLayer::init() {
+    if (!LayerColor::init()) return false;
+    setImage();
+    setIgnoreAnchorPointForPosition(false);
+    requestRankData();
+    return true;
 }
 
 void FranChiseRankingLayer::setImage() {

@@ -34,7 +34,10 @@ public:
     GCScrollView* getRankScrollView() const { return rankScrollView; }
 
 protected:
+    friend FranChiseRankingLayer* engine::createWithInit<FranChiseRankingLayer>();
     FranChiseRankingLayer() = default;
+    // The transparent full-window layer, built and anchored at its own origin.
+    bool init() override;
 
 private:
     int sizeType = 0;

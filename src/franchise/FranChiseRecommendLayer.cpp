@@ -4,15 +4,14 @@
 #include "gamecenter/http/GCPacketUtil.h"
 
 FranChiseRecommendLayer* FranChiseRecommendLayer::create() {
-    auto* layer = new FranChiseRecommendLayer();
-    if (!layer->initWithColor(engine::Color4B(0, 0, 0, 0))) {
-        delete layer;
-        return nullptr;
-    }
-    layer->setImage();
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->autorelease();
-    return layer;
+    return engine::createWithInit<FranChiseRecommendLayer>();
+}
+
+bool FranChiseRecommendLayer::init() {
+    if (!LayerColor::init()) return false;
+    setImage();
+    setIgnoreAnchorPointForPosition(false);
+    return true;
 }
 
 void FranChiseRecommendLayer::setImage() {

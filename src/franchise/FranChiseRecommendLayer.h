@@ -13,7 +13,10 @@ public:
     engine::Node* addRecommendListNode(const Json::Value& entry);
 
 protected:
+    friend FranChiseRecommendLayer* engine::createWithInit<FranChiseRecommendLayer>();
     FranChiseRecommendLayer() : FranChiseFindList("rc_list", "bg_franchise_recommend.png", true) {}
+    // The transparent full-window layer, built and anchored at its own origin.
+    bool init() override;
     void requestPage(int idxNo) override;
     engine::Node* addListNode(const Json::Value& entry) override { return addRecommendListNode(entry); }
 };

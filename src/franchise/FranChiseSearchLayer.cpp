@@ -27,15 +27,14 @@ engine::Scene* runningScene() {
 }  // namespace
 
 FranChiseSearchLayer* FranChiseSearchLayer::create() {
-    auto* layer = new FranChiseSearchLayer();
-    if (!layer->initWithColor(engine::Color4B(0, 0, 0, 0))) {
-        delete layer;
-        return nullptr;
-    }
-    layer->setImage();
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->autorelease();
-    return layer;
+    return engine::createWithInit<FranChiseSearchLayer>();
+}
+
+bool FranChiseSearchLayer::init() {
+    if (!LayerColor::init()) return false;
+    setImage();
+    setIgnoreAnchorPointForPosition(false);
+    return true;
 }
 
 FranChiseSearchLayer::~FranChiseSearchLayer() {

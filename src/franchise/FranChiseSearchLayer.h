@@ -27,7 +27,10 @@ public:
     bool hasName() const { return nameEntered; }
 
 protected:
+    friend FranChiseSearchLayer* engine::createWithInit<FranChiseSearchLayer>();
     FranChiseSearchLayer() : FranChiseFindList("frn_list", "bg_franchise_search.png", false) {}
+    // The transparent full-window layer, built and anchored at its own origin.
+    bool init() override;
     void requestPage(int idxNo) override;
     engine::Node* addListNode(const Json::Value& entry) override { return addSearchListNode(entry); }
 

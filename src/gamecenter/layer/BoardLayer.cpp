@@ -56,15 +56,14 @@ void addToScene(engine::Node* node) {
 }  // namespace
 
 BoardLayer* BoardLayer::create() {
-    BoardLayer* layer = new BoardLayer();
-    if (!layer->initWithColor(engine::Color4B(0, 0, 0, 0))) {
-        delete layer;
-        return nullptr;
-    }
-    layer->setImage();
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->autorelease();
-    return layer;
+    return engine::createWithInit<BoardLayer>();
+}
+
+bool BoardLayer::init() {
+    if (!LayerColor::init()) return false;
+    setImage();
+    setIgnoreAnchorPointForPosition(false);
+    return true;
 }
 
 BoardLayer::~BoardLayer() {

@@ -60,7 +60,10 @@ public:
     int getBoardType() const { return _boardType; }
 
 protected:
+    friend BoardLayer* engine::createWithInit<BoardLayer>();
     BoardLayer() = default;
+    // The transparent full-window layer, built and anchored at its own origin.
+    bool init() override;
 
 private:
     engine::Label* _titleLabel = nullptr;

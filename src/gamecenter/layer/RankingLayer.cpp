@@ -60,16 +60,15 @@ void addToScene(engine::Node* node) {
 }  // namespace
 
 RankingLayer* RankingLayer::create() {
-    RankingLayer* layer = new RankingLayer();
-    if (!layer->initWithColor(engine::Color4B(0, 0, 0, 0))) {
-        delete layer;
-        return nullptr;
-    }
-    layer->setImage();
-    layer->setIgnoreAnchorPointForPosition(false);
-    layer->autorelease();
+    return engine::createWithInit<RankingLayer>();
+}
+
+bool RankingLayer::init() {
+    if (!LayerColor::init()) return false;
+    setImage();
+    setIgnoreAnchorPointForPosition(false);
     report("rank_visit");
-    return layer;
+    return true;
 }
 
 RankingLayer::~RankingLayer() {

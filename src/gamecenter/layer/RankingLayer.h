@@ -56,7 +56,10 @@ public:
     engine::extension::ControlButton* getRewardButton() const { return _rewardButton; }
 
 protected:
+    friend RankingLayer* engine::createWithInit<RankingLayer>();
     RankingLayer() = default;
+    // The transparent full-window layer, built and anchored at its own origin.
+    bool init() override;
 
 private:
     // The request of the chosen period for one page.
