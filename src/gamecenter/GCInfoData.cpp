@@ -1,53 +1,80 @@
 #include "gamecenter/GCInfoData.h"
 
+#include "gamecenter/JsonRecord.h"
+
+using jsonrecord::int32;
+using jsonrecord::text;
+
+namespace {
+
+const jsonrecord::Field<GCNoticeData> kNotice[] = {
+    int32("notify_no", &GCNoticeData::notify_no),
+    text("notify_url", &GCNoticeData::notify_url),
+};
+
+const jsonrecord::Field<CFGGameData> kGame[] = {
+    int32("type", &CFGGameData::type),
+    int32("value", &CFGGameData::value),
+};
+
+const jsonrecord::Field<CFGDateData> kDate[] = {
+    int32("type", &CFGDateData::type),
+    int32("value", &CFGDateData::value),
+    text("start", &CFGDateData::start),
+    text("end", &CFGDateData::end),
+};
+
+const jsonrecord::Field<CFGServerDateData> kServerDate[] = {
+    int32("type", &CFGServerDateData::type), int32("value", &CFGServerDateData::value),
+    text("url", &CFGServerDateData::url),    text("start", &CFGServerDateData::start),
+    text("end", &CFGServerDateData::end),
+};
+
+const jsonrecord::Field<CFGPopUpData> kPopUp[] = {
+    int32("type", &CFGPopUpData::type),           int32("level_min", &CFGPopUpData::level_min),
+    int32("level_max", &CFGPopUpData::level_max), int32("view", &CFGPopUpData::view),
+    int32("store_no", &CFGPopUpData::store_no),   int32("popup_cnt", &CFGPopUpData::popup_cnt),
+    text("bgimg_url", &CFGPopUpData::bgimg_url),  text("date_start", &CFGPopUpData::date_start),
+    text("date_end", &CFGPopUpData::date_end),
+};
+
+const jsonrecord::Field<RewardData> kReward[] = {
+    int32("type", &RewardData::type),
+    int32("object", &RewardData::object),
+    int32("qty", &RewardData::qty),
+    int32("count", &RewardData::count),
+};
+
+const jsonrecord::Field<DailyData> kDaily[] = {
+    int32("continue_count", &DailyData::continue_count),
+    int32("weekly_count", &DailyData::weekly_count),
+    int32("daily_count", &DailyData::daily_count),
+};
+
+}  // namespace
+
 void GCNoticeData::setJsonData(const Json::Value& array, int index) {
-    const Json::Value& e = jsonElement(array, index);
-    notify_no = jsonInt(e, "notify_no");
-    notify_url = jsonText(e, "notify_url");
+    jsonrecord::read(*this, jsonElement(array, index), kNotice);
 }
 
 void CFGGameData::setJsonData(const Json::Value& array, int index) {
-    const Json::Value& e = jsonElement(array, index);
-    type = jsonInt(e, "type");
-    value = jsonInt(e, "value");
+    jsonrecord::read(*this, jsonElement(array, index), kGame);
 }
 
 void CFGDateData::setJsonData(const Json::Value& array, int index) {
-    const Json::Value& e = jsonElement(array, index);
-    type = jsonInt(e, "type");
-    value = jsonInt(e, "value");
-    start = jsonText(e, "start");
-    end = jsonText(e, "end");
+    jsonrecord::read(*this, jsonElement(array, index), kDate);
 }
 
 void CFGServerDateData::setJsonData(const Json::Value& array, int index) {
-    const Json::Value& e = jsonElement(array, index);
-    type = jsonInt(e, "type");
-    value = jsonInt(e, "value");
-    url = jsonText(e, "url");
-    start = jsonText(e, "start");
-    end = jsonText(e, "end");
+    jsonrecord::read(*this, jsonElement(array, index), kServerDate);
 }
 
 void CFGPopUpData::setJsonData(const Json::Value& array, int index) {
-    const Json::Value& e = jsonElement(array, index);
-    type = jsonInt(e, "type");
-    level_min = jsonInt(e, "level_min");
-    level_max = jsonInt(e, "level_max");
-    view = jsonInt(e, "view");
-    store_no = jsonInt(e, "store_no");
-    popup_cnt = jsonInt(e, "popup_cnt");
-    bgimg_url = jsonText(e, "bgimg_url");
-    date_start = jsonText(e, "date_start");
-    date_end = jsonText(e, "date_end");
+    jsonrecord::read(*this, jsonElement(array, index), kPopUp);
 }
 
 void RewardData::setJsonData(const Json::Value& array, int index) {
-    const Json::Value& e = jsonElement(array, index);
-    type = jsonInt(e, "type");
-    object = jsonInt(e, "object");
-    qty = jsonInt(e, "qty");
-    count = jsonInt(e, "count");
+    jsonrecord::read(*this, jsonElement(array, index), kReward);
 }
 
 namespace {
@@ -63,9 +90,7 @@ void appendRewards(const Json::Value& value, const char* key, std::vector<Reward
 }  // namespace
 
 void DailyData::setJsonData(const Json::Value& value) {
-    continue_count = jsonInt(value, "continue_count");
-    weekly_count = jsonInt(value, "weekly_count");
+    jsonrecord::read(*this, value, kDaily);
     appendRewards(value, "weekly", weekly);
-    daily_count = jsonInt(value, "daily_count");
     appendRewards(value, "daily", daily);
 }
