@@ -1,8 +1,7 @@
 #pragma once
 
-#include "engine/Ref.h"
 #include "engine/Singleton.h"
-#include "game/manager/ObserverList.h"
+#include "game/manager/SortChoiceManager.h"
 
 class IInvenSortObserver {
 public:
@@ -14,22 +13,11 @@ protected:
 
 // The chosen sort option, kept in the settings store ("gm_invensort", 0 when absent). Any number is kept
 // as given.
-class InvenSortManager : public engine::Ref, public engine::Singleton<InvenSortManager> {
+class InvenSortManager : public SortChoiceManager<IInvenSortObserver, &IInvenSortObserver::onInvenSortUpdate>,
+                         public engine::Singleton<InvenSortManager> {
     friend class engine::Singleton<InvenSortManager>;
 
 public:
+    InvenSortManager();
     virtual bool init();
-
-    int getType() const { return _type; }
-    // Writes and flushes the store, stores the number and notifies, also when it did not change.
-    void setType(int type);
-
-    void attach(IInvenSortObserver* observer);
-    // Removes the first equal entry.
-    void detach(IInvenSortObserver* observer);
-    void notify();
-
-private:
-    int _type = 0;
-    ObserverList<IInvenSortObserver> _observers;
 };

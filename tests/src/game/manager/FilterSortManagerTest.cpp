@@ -166,4 +166,33 @@ TEST_F(FilterSortManagerTest, SortNumbersAreStoredAndToldWithoutRangeCheck) {
     EXPECT_EQ(ShopSortManager::getInstance()->getType(), 42);
 }
 
+// The three sort managers share one body: each keeps its own key, and a stored key feeds only its own
+// manager after a restart.
+TEST_F(FilterSortManagerTest, EachSortManagerKeepsItsOwnKey) {
+    struct Case {
+        const char* key;
+        int (*get)();
+        void (*set)(int);
+    };
+    const Case cases[] = {
+        {"gm_buddysort", [] { return BuddySortManager::getInstance()->getType(); },
+         [](int t) { BuddySortManager::getInstance()->setType(t); }},
+        {"gm_invensort", [] { return InvenSortManager::getInstance()->getType(); },
+         [](int t) { InvenSortManager::getInstance()->setType(t); }},
+        {"gm_shopsort", [] { return ShopSortManager::getInstance()->getType(); },
+         [](int t) { ShopSortManager::getInstance()->setType(t); }},
+    };
+    for (const Case& c : cases) {
+        store()->clearAll();
+        restart();
+        c.set(7);
+        for (const Case& other : cases)
+            EXPECT_EQ(store()->getIntegerForKey(other.key, -1), &other == &c ? 7 : -1)
+                << c.key << " " << other.key;
+        restart();
+        for (const Case& other : cases)
+            EXPECT_EQ(other.get(), &other == &c ? 7 : 0) << c.key << " " << other.key;
+    }
+}
+
 }  // namespace
