@@ -143,6 +143,8 @@ protected:
 };
 
 TEST_F(GCMiniProfilePopUpTest, CreateAsksTheProfileAndShowsOnlyTheCloseButton) {
+    // The plain answer is held back: the popup is looked at before any profile comes.
+    game->hold();
     GCMiniProfilePopUp* popup = open("u7");
     ASSERT_NE(popup, nullptr);
     Probe probe(popup);
@@ -156,6 +158,7 @@ TEST_F(GCMiniProfilePopUpTest, CreateAsksTheProfileAndShowsOnlyTheCloseButton) {
     EXPECT_EQ(popup->getBackground()->getContentSize().height, 1030);
     EXPECT_TRUE(gctest::hasLabel(popup, GCTextDb::getInstance()->getGameCenterText(78)));
     EXPECT_FALSE(GCTextDb::getInstance()->getGameCenterText(78).empty());
+    game->release();
 }
 
 // Each case follows a friend's profile (block 0, closeness set), so what a case leaves alone shows.
