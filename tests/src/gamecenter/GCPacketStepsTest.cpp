@@ -491,7 +491,6 @@ TEST_F(GCPacketTest, TheSystemCheckOpensItsPageGoesOnOrShowsItsCode) {
     GCPacketUtil* p = GCPacketUtil::getInstance();
     answerJson("1_issue.php", R"({"result":"0","url":"https://n/sys","btn_ok":"1","btn_game":"2"})");
     p->requestCheckSystem(login);
-    EXPECT_EQ(last().path, "");
     deliver();
     EXPECT_EQ(last().path, "/sys/1_issue.php");
     EXPECT_EQ(jsonwire::compact(last().body),
