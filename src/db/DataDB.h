@@ -181,6 +181,8 @@ private:
     // otherwise false with the reason in `why`.
     bool holdsATable(std::string& why);
     void checkStepEnd(int result, const Loader& loader);
+    // The armature part of test(): every object's animation data, then the bones its type needs.
+    void checkObjectArmatures(bool& found);
 
     template <class K, class R>
     R* find(const RecordMap<K, R>& map, const K& key, const char* lookup, int line, bool logMiss = true);

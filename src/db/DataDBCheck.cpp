@@ -1,11 +1,15 @@
 // The resource-file check of the registry and the developer checks.
 #include <string>
+#include <vector>
 
+#include "base/ui/ArmatureEx.h"
 #include "base/util/DownFileUtils.h"
 #include "db/DataDB.h"
 #include "engine/2d/Sprite.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/armature/ArmatureData.h"
+#include "game/object/FixedObject.h"
 
 using namespace engine;
 
@@ -66,6 +70,18 @@ private:
     struct HasPropertyNo<R, std::void_t<decltype(std::declval<const R&>().getPropertyNo())>>
         : std::true_type {};
 };
+
+// The bones an object's property type needs; "hole" is checked apart.
+std::vector<const char*> requiredBones(int type, bool enchants) {
+    if (type >= 51 && type <= 54) {
+        if (enchants) return {"employee", "enchant"};
+        return {"employee"};
+    }
+    if (type >= 61 && type <= 64) return {"food1"};
+    if (type == 71) return {"employee"};
+    if (type == 73) return {"guest"};
+    return {};
+}
 
 }  // namespace
 
@@ -194,7 +210,7 @@ void DataDB::test() {
     }
     r.checkAll(_objectEnchantData, &ObjectEnchantData::getIconFullPath, "t_object_enchant, icon_resource",
                tested);
-    // The armature checks of the objects need the armature data cache; they run where it exists.
+    checkObjectArmatures(r.found);
     for (auto& e : _objectPropertyData) {
         ObjectPropertyData& p = *e.second;
         if (p.getType() == 73 && p.getIsCollision()) {
@@ -222,6 +238,53 @@ void DataDB::test() {
     r.checkAll(_userCharacterPictureData, &UserCharacterPictureData::getImageFullPath,
                "t_user_character_picture, image_resource", tested);
     if (r.found) assertLog(false, "", kPath, "test", __LINE__);
+}
+
+void DataDB::checkObjectArmatures(bool& found) {
+    ArmatureDataManager* cache = ArmatureDataManager::getInstance();
+    // Files the check loads itself are unloaded at the end.
+    std::vector<std::string> loadedHere;
+    auto load = [&](const std::string& file) {
+        if (cache->isArmatureFileLoaded(file)) return;
+        if (cache->addArmatureFileInfo(file)) loadedHere.push_back(file);
+    };
+    for (auto& e : _objectData) {
+        const std::string& file = e.second->getImageFullPath();
+        load(file);
+        const std::string name = FixedObject::armatureNameOf(file);
+        if (cache->getAnimationData(name)) continue;
+        log("DataDB: no anim data : %s", name.c_str());
+        found = true;
+    }
+    const bool enchants = isObjectEnchantExist();
+    for (auto& e : _objectData) {
+        ObjectData& object = *e.second;
+        load(object.getImageFullPath());
+        // Without an armature there are no bones to check.
+        ArmatureEx* armature = ArmatureEx::create(FixedObject::armatureNameOf(object.getImageFullPath()));
+        if (!armature) continue;
+        ObjectPropertyData* property = getObjectPropertyData(object.getPropertyNo());
+        if (!property) continue;
+        const int type = property->getType();
+        for (const char* bone : requiredBones(type, enchants)) {
+            if (armature->getBone(bone)) continue;
+            log("DataDB: no anim bone : %d, %s", object.getNo(), bone);
+            found = true;
+        }
+        if (type != 77 && type != 81 && type != 82) continue;
+        Bone* hole = armature->getBone("hole");
+        if (!hole) continue;
+        const std::vector<DisplayData>& displays = hole->getBoneData()->displays;
+        if (displays.size() != 1) {
+            log("DataDB: hole image count is not 1 : %d, %d", object.getNo(),
+                static_cast<int>(displays.size()));
+            found = true;
+        } else if (!Sprite::createWithSpriteFrameName(displays[0].displayName)) {
+            log("DataDB: no hole image : %d, %s", object.getNo(), displays[0].displayName.c_str());
+            found = true;
+        }
+    }
+    for (const std::string& file : loadedHere) cache->removeArmatureFileInfo(file);
 }
 
 void DataDB::testJpEvent() {

@@ -1,9 +1,12 @@
 // The resource-file check: missing pictures and armatures point at placeholders; the developer
 // checks report missing files.
+#include <vector>
+
 #include "DataFileFixture.h"
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
+#include "engine/armature/ArmatureData.h"
 
 namespace {
 
@@ -135,6 +138,152 @@ TEST_F(ResourceCheckTest, EventCheckAssertsABrokenStepChain) {
     EXPECT_EQ(countAsserts("src/db/DataDBCheck.cpp function:testJpEvent line:"), 1)
         << "the missing successor, once";
     db->release();
+}
+
+// The armature part of the developer check: objects of each property type with armatures that
+// have or lack the bones the type needs.
+class ArmatureCheckTest : public dbtest::DataFileTest {
+protected:
+    struct Bone {
+        const char* name;
+        std::vector<std::string> displays;
+    };
+    // "anim/<name>.ExportJson": the bones, an animation unless `animated` is false, and the sheet
+    // "anim/sheet.plist" holding the one frame "hole_ok.png".
+    void writeArmature(const std::string& name, const std::vector<Bone>& bones, bool animated = true) {
+        std::string json = R"({"armature_data": [{"name": ")" + name + R"(", "bone_data": [)";
+        for (size_t i = 0; i < bones.size(); ++i) {
+            json += std::string(i ? "," : "") + R"({"name": ")" + bones[i].name + R"(", "display_data": [)";
+            for (size_t d = 0; d < bones[i].displays.size(); ++d)
+                json += std::string(d ? "," : "") + R"({"name": ")" + bones[i].displays[d] + R"("})";
+            json += "]}";
+        }
+        json += "]}]";
+        if (animated)
+            json += R"(, "animation_data": [{"name": ")" + name +
+                    R"(", "mov_data": [{"name": "ready", "dr": 1, "mov_bone_data": []}]}])";
+        json += R"(, "config_file_path": ["sheet.plist"]})";
+        write("anim/" + name + ".ExportJson", json);
+    }
+    void write(const std::string& relative, const std::string& text) {
+        const std::string path = _packageRoot + "download/files/gm/" + relative;
+        engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));
+        ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(text, path));
+    }
+    void writeSheet() {
+        engine::FileUtils::getInstance()->createDirectory(_packageRoot + "download/files/gm/anim");
+        unsigned char rgba[8 * 8 * 4] = {};
+        engine::Image* image = new engine::Image();
+        ASSERT_TRUE(image->initWithRawData(rgba, 8, 8));
+        ASSERT_TRUE(image->saveToFile(_packageRoot + "download/files/gm/anim/sheet.png"));
+        image->release();
+        write("anim/sheet.plist",
+              "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<plist version=\"1.0\"><dict><key>frames</key>"
+              "<dict><key>hole_ok.png</key><dict><key>frame</key><string>{{0,0},{8,8}}</string>"
+              "<key>offset</key><string>{0,0}</string><key>rotated</key><false/><key>sourceSize</key>"
+              "<string>{8,8}</string></dict></dict><key>metadata</key><dict><key>format</key>"
+              "<integer>2</integer><key>textureFileName</key><string>sheet.png</string></dict></dict>"
+              "</plist>\n");
+    }
+    static std::string property(int no, int type) {
+        return "(" + std::to_string(no) + ", 'p', " + std::to_string(type) +
+               ", 0,0,0,0, 0, 0,0,0,0,0,0,0,0,0,0,0,0,0, 0, "
+               "0,0,'','','',0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0)";
+    }
+    // The armature lines of the log, in order.
+    static std::vector<std::string> armatureLines() {
+        std::vector<std::string> out;
+        for (const std::string& line : engine::Journal::instance().lines("log"))
+            for (const char* head : {"DataDB: no anim", "DataDB: hole", "DataDB: no hole"})
+                if (line.find(head) != std::string::npos) out.push_back(line.substr(line.find(head)));
+        return out;
+    }
+};
+
+TEST_F(ArmatureCheckTest, EachPropertyTypeNeedsItsBonesAndTheHoleOneFoundFrame) {
+    writeSheet();
+    struct Case {
+        int type;
+        std::vector<Bone> bones;
+        bool animated;
+        std::vector<std::string> logged;  // bone lines of the object; its number is the case's
+    };
+    const std::vector<Case> cases = {
+        {51, {{"body", {}}, {"employee", {}}, {"enchant", {}}}, true, {}},
+        {54, {{"employee", {}}}, true, {"no anim bone : %d, enchant"}},
+        {53, {{"body", {}}}, true, {"no anim bone : %d, employee", "no anim bone : %d, enchant"}},
+        {61, {{"body", {}}, {"food1", {}}}, true, {}},
+        {64, {{"body", {}}, {"food2", {}}}, true, {"no anim bone : %d, food1"}},
+        {71, {{"body", {}}}, true, {"no anim bone : %d, employee"}},
+        {73, {{"guest", {}}}, true, {}},
+        {73, {{"employee", {}}}, true, {"no anim bone : %d, guest"}},
+        {77, {{"hole", {"hole_ok.png", "hole_ok.png"}}}, true, {"hole image count is not 1 : %d, 2"}},
+        {81, {{"hole", {}}}, true, {"hole image count is not 1 : %d, 0"}},
+        {82, {{"hole", {"hole_gone.png"}}}, true, {"no hole image : %d, hole_gone.png"}},
+        {81, {{"hole", {"hole_ok.png"}}}, true, {}},
+        {82, {{"body", {}}}, true, {}},    // no hole: nothing to check
+        {72, {{"body", {}}}, true, {}},    // other types need no bone
+        {61, {{"food1", {}}}, false, {}},  // no animation data: bones still checked
+        {71, {{"employee", {}}}, true, {}},
+    };
+    std::string sql =
+        "INSERT INTO t_object_enchant VALUES (1, 'e', 1, 0,0,0,0,0,0,0,0,0,0, '', '', '', "
+        "'icon/ok.png', 1);";
+    std::vector<std::string> animLines, boneLines;
+    for (size_t i = 0; i < cases.size(); ++i) {
+        const int no = static_cast<int>(i) + 1;
+        const std::string name = "arm" + std::to_string(no);
+        writeArmature(name, cases[i].bones, cases[i].animated);
+        sql += "INSERT INTO t_object VALUES (" + std::to_string(no) + ", " + std::to_string(no) +
+               ", 'icon/ok.png', 'anim/" + name + ".ExportJson', '', 0, 0);";
+        sql += "INSERT INTO t_object_property VALUES " + property(no, cases[i].type) + ";";
+        if (!cases[i].animated) animLines.push_back("DataDB: no anim data : " + name);
+        for (const std::string& format : cases[i].logged) {
+            char line[128];
+            snprintf(line, sizeof line, format.c_str(), no);
+            boneLines.push_back(std::string("DataDB: ") + line);
+        }
+    }
+    // An object whose armature file is missing: no animation data, and no bone checks.
+    const int gone = static_cast<int>(cases.size()) + 1;
+    sql += "INSERT INTO t_object VALUES (" + std::to_string(gone) + ", 1, 'icon/ok.png', " +
+           "'anim/gone.ExportJson', '', 0, 0);";
+    animLines.push_back("DataDB: no anim data : gone");
+    addPackagedFile("icon/ok.png");
+    installData(sql);
+
+    DataDB* db = DataDB::getInstance();
+    ASSERT_TRUE(db->isObjectEnchantExist());
+    clearLog();
+    db->test();
+    std::vector<std::string> expected = animLines;
+    expected.insert(expected.end(), boneLines.begin(), boneLines.end());
+    EXPECT_EQ(armatureLines(), expected);
+    EXPECT_EQ(countAsserts("src/db/DataDBCheck.cpp function:test line:"), 1);
+    engine::ArmatureDataManager* cache = engine::ArmatureDataManager::getInstance();
+    EXPECT_FALSE(cache->isArmatureFileLoaded(db->getObjectData(1)->getImageFullPath()))
+        << "the files the check loaded are unloaded";
+    engine::TestDriver::step();  // the frame's end releases the armatures and sprites made
+}
+
+TEST_F(ArmatureCheckTest, EnchantBoneOnlyWithEnchantDataAndLoadedFilesStayLoaded) {
+    writeSheet();
+    writeArmature("staff", {{"employee", {}}});
+    installData(
+        "INSERT INTO t_object VALUES (1, 1, '', 'anim/staff.ExportJson', '', 0, 0);"
+        "INSERT INTO t_object_property VALUES " +
+        property(1, 52));
+    DataDB* db = DataDB::getInstance();
+    ASSERT_FALSE(db->isObjectEnchantExist());
+    engine::ArmatureDataManager* cache = engine::ArmatureDataManager::getInstance();
+    const std::string file = db->getObjectData(1)->getImageFullPath();
+    ASSERT_TRUE(cache->addArmatureFileInfo(file));
+    clearLog();
+    db->test();
+    EXPECT_EQ(armatureLines(), std::vector<std::string>());
+    EXPECT_TRUE(cache->isArmatureFileLoaded(file)) << "a file loaded before the check stays";
+    cache->removeArmatureFileInfo(file);
+    engine::TestDriver::step();
 }
 
 }  // namespace

@@ -53,4 +53,18 @@ TEST_F(SampleDataTest, ObjectsReachTheirPropertiesAndProductsTheirRecords) {
     }
 }
 
+// Every sample object's armature has its animation data and the bones its property type needs.
+TEST_F(SampleDataTest, EveryObjectArmatureHasItsAnimationAndTheBonesOfItsType) {
+    DataDB* db = DataDB::getInstance();
+    ASSERT_GT(db->getDataNoList("SELECT no FROM t_object").size(), 0u);
+    clearLog();
+    db->test();
+    std::vector<std::string> armatureLines;
+    for (const std::string& line : engine::Journal::instance().lines("log"))
+        for (const char* head : {"DataDB: no anim", "DataDB: hole", "DataDB: no hole"})
+            if (line.find(head) != std::string::npos) armatureLines.push_back(line);
+    EXPECT_EQ(armatureLines, std::vector<std::string>());
+    engine::TestDriver::step();
+}
+
 }  // namespace
