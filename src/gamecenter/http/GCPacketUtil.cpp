@@ -93,7 +93,11 @@ engine::Node* GCPacketUtil::Packet::liveTarget() const {
 
 // ----- The frame -----
 
-GCPacketUtil::GCPacketUtil() = default;
+// Until the version reply names the game server, its requests go to the system server.
+GCPacketUtil::GCPacketUtil() {
+    GCInfo* info = GCInfo::getInstance();
+    info->setLoginServer(info->getSystemServer());
+}
 
 GCPacketUtil::~GCPacketUtil() = default;
 

@@ -28,6 +28,7 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCSceneTest.h"
+#include "support/GameServerBase.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -95,7 +96,7 @@ protected:
         game = std::make_unique<LoopbackServer>([](const LoopbackServer::Request&) {
             return LoopbackServer::Reply{200, gcpackettest::replyLine(R"({"result":"0"})")};
         });
-        GCInfo::getInstance()->setLoginServer(game->url("/game/"));
+        gametest::nameGameServer(game->url("/game/"));
     }
     void TearDown() override {
         GCSceneTest::TearDown();
@@ -461,7 +462,7 @@ TEST_F(BonusPopUpTest, TodayChain) {
         reply.hang = request.path.find("5_today_buddy.php") != std::string::npos;
         return reply;
     });
-    GCInfo::getInstance()->setLoginServer(game->url("/game/"));
+    gametest::nameGameServer(game->url("/game/"));
     GCTodayManager* today = GCTodayManager::getInstance();
     engine::UserDefault* settings = engine::UserDefault::getInstance();
     // What is on the scene now, as a word.

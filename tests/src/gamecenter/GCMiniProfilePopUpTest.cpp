@@ -28,6 +28,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/game/manager/ManagerTestSupport.h"
+#include "support/GameServerBase.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPaths.h"
 
@@ -83,7 +84,7 @@ protected:
         game = std::make_unique<LoopbackServer>([](const LoopbackServer::Request&) {
             return LoopbackServer::Reply{200, gcpackettest::replyLine(R"({"result":"0"})")};
         });
-        GCInfo::getInstance()->setLoginServer(game->url("/game/"));
+        gametest::nameGameServer(game->url("/game/"));
         std::ifstream in(std::string(TEST_DATA_DIR) + "/gamecenter/profile_replies.json");
         std::stringstream text;
         text << in.rdbuf();
@@ -403,7 +404,7 @@ TEST_F(GCMiniProfilePopUpTest, ScreenshotAwningColourByRelation) {
         std::lock_guard<std::mutex> lock(mutex);
         return LoopbackServer::Reply{200, answer};
     });
-    GCInfo::getInstance()->setLoginServer(game.url("/game/"));
+    gametest::nameGameServer(game.url("/game/"));
     for (const Case& c : cases) {
         SCOPED_TRACE(c.profile);
         {

@@ -312,15 +312,22 @@ const CatalogCase kCases[] = {
      R"({"user_id":"d-2","session":"s-1"})", 109},
 };
 
-class GCPacketCatalogTest : public GCPacketTest, public ::testing::WithParamInterface<CatalogCase> {};
+class GCPacketCatalogTest : public GCPacketTest, public ::testing::WithParamInterface<CatalogCase> {
+protected:
+    // The row's edition, a signed-in platform account and the language.
+    void prepare(const CatalogCase& c) {
+        edition::set(c.locale);
+        host::ScriptedHost::ridivLoginSucceeds("r-1",
+                                               parse(R"({"accessToken":"tok-1","ridivHeader":"hdr-1"})"));
+        RidivManager::getInstance()->login([](const Json::Value&) {}, [] {});
+        engine::TestDriver::step();
+        ConfigManager::getInstance()->setLanguageCode("ko");
+    }
+};
 
 TEST_P(GCPacketCatalogTest, TheServerReadsTheRowsRequest) {
     const CatalogCase& c = GetParam();
-    edition::set(c.locale);
-    host::ScriptedHost::ridivLoginSucceeds("r-1", parse(R"({"accessToken":"tok-1","ridivHeader":"hdr-1"})"));
-    RidivManager::getInstance()->login([](const Json::Value&) {}, [] {});
-    engine::TestDriver::step();
-    ConfigManager::getInstance()->setLanguageCode("ko");
+    prepare(c);
     auto* screen = engine::Layer::create();
     scene->addChild(screen);
     GCPacketUtil* p = GCPacketUtil::getInstance();
@@ -342,6 +349,26 @@ TEST_P(GCPacketCatalogTest, TheServerReadsTheRowsRequest) {
     EXPECT_EQ(got[0].path, c.path);
     ASSERT_TRUE(got[0].framed) << got[0].raw;
     EXPECT_EQ(jsonwire::compact(got[0].body), jsonwire::compact(parse(expand(c.body))));
+}
+
+// A new packet client points the game server at the system server: until the version reply names
+// one, every game-server row goes to the system base; the system and image rows keep theirs.
+TEST_P(GCPacketCatalogTest, BeforeTheVersionReplyTheGameServerRowsGoToTheSystemServer) {
+    const CatalogCase& c = GetParam();
+    prepare(c);
+    GCPacketUtil::destroyInstance();
+    GCInfo::getInstance()->setLoginServer(server->url("/game/"));
+    auto* screen = engine::Layer::create();
+    scene->addChild(screen);
+    GCPacketUtil* p = GCPacketUtil::getInstance();
+    EXPECT_EQ(GCInfo::getInstance()->getLoginServer(), GCInfo::getInstance()->getSystemServer());
+    c.call(p, screen);
+    deliver();
+    std::string expected = c.path;
+    if (expected.rfind("/game/", 0) == 0) expected.replace(0, 6, "/sys/");
+    const auto got = seen();
+    ASSERT_EQ(got.size(), 1u);
+    EXPECT_EQ(got[0].path, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, GCPacketCatalogTest, ::testing::ValuesIn(kCases),
@@ -373,8 +400,8 @@ TEST_F(GCPacketTest, TheAppLoginSendsTheStoredDataVersionAndNoKeyOfThatName) {
 }
 
 TEST_F(GCPacketTest, ANoticeOrSearchBeforeTheVersionReplyGoesToTheSystemBaseAfterItToTheGameServer) {
-    // As at start-up: the game-server base is the system base until the version reply names one.
-    GCInfo::getInstance()->setLoginServer(server->url("/sys/"));
+    // As at start-up: a new packet client, the game server not yet named.
+    GCPacketUtil::destroyInstance();
     auto* login = RecordingLoginLayer::create();
     scene->addChild(login);
     GCPacketUtil* p = GCPacketUtil::getInstance();
@@ -396,13 +423,16 @@ TEST_F(GCPacketTest, ANoticeOrSearchBeforeTheVersionReplyGoesToTheSystemBaseAfte
                                                "/game/3_notify.php", "/game/2_search.php"}));
 }
 
-TEST_F(GCPacketTest, CreatingThePacketClientLeavesTheServerBasesAlone) {
+TEST_F(GCPacketTest, CreatingThePacketClientMakesTheGameServerTheSystemServer) {
     GCInfo* info = GCInfo::getInstance();
-    const std::string game = info->getLoginServer();
     GCPacketUtil::destroyInstance();
+    info->setLoginServer(server->url("/game/"));
     GCPacketUtil::getInstance();
-    EXPECT_EQ(info->getLoginServer(), game);
-    EXPECT_NE(info->getLoginServer(), info->getSystemServer());
+    EXPECT_EQ(info->getLoginServer(), server->url("/sys/"));
+    EXPECT_EQ(info->getSystemServer(), server->url("/sys/")) << "the system base stays";
+    info->setLoginServer(server->url("/game/"));
+    GCPacketUtil::getInstance();
+    EXPECT_EQ(info->getLoginServer(), server->url("/game/")) << "only the construction resets it";
 }
 
 }  // namespace

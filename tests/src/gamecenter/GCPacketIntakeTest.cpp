@@ -26,6 +26,7 @@
 #include "src/franchise/RecordingFranChiseChat.h"
 #include "src/franchise/RecordingFranChiseStore.h"
 #include "src/gamecenter/GCTestDb.h"
+#include "support/GameServerBase.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -86,8 +87,7 @@ class GCPacketIntakeTest : public GCPacketTest, public ::testing::WithParamInter
 TEST_P(GCPacketIntakeTest, EachReplyEndsInTheRouteTheNetworkPopupOrItsCode) {
     const IntakeCase& c = GetParam();
     if (c.refused)
-        GCInfo::getInstance()->setLoginServer(
-            "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/");
+        gametest::nameGameServer("http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/");
     answerWith("22_rank_week.php", c.reply);
     auto* ranking = shown(RecordingRanking::create());
     GCPacketUtil::getInstance()->requestWeekRank(ranking, 1, 1, 0);

@@ -24,6 +24,7 @@
 #include "gamecenter/http/GCPacketUtil.h"
 #include "host/ScriptedHost.h"
 #include "network/HttpClientHelper.h"
+#include "support/GameServerBase.h"
 #include "support/LoopbackServer.h"
 #include "support/SeamLog.h"
 
@@ -90,7 +91,7 @@ protected:
     void pointInfoAtServer() {
         GCInfo* info = GCInfo::getInstance();
         info->setServerBasesForTest(server->url("/sys/"), server->url("/cdn/"));
-        info->setLoginServer(server->url("/game/"));
+        gametest::nameGameServer(server->url("/game/"));
         info->setImageServer(server->url("/img/"));
         info->setUserId("u-1");
         info->setSession("s-1");

@@ -25,13 +25,18 @@
 
 namespace gctest {
 
+// The first label showing exactly this text at or below the node, or null.
+inline engine::Label* findLabel(engine::Node* node, const std::string& text) {
+    if (auto* label = dynamic_cast<engine::Label*>(node))
+        if (label->getString() == text) return label;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Label* found = findLabel(child, text)) return found;
+    return nullptr;
+}
+
 // Whether a label showing exactly this text is at or below the node.
 inline bool hasLabel(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node))
-        if (label->getString() == text) return true;
-    for (engine::Node* child : node->getChildren())
-        if (hasLabel(child, text)) return true;
-    return false;
+    return findLabel(node, text) != nullptr;
 }
 
 }  // namespace gctest

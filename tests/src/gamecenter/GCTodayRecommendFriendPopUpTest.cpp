@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "GCPacketTestSupport.h"
 #include "GCSceneTest.h"
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
@@ -250,12 +251,35 @@ namespace {
 // The two windows as a player sees them: the card of the first recommendation, and the notice
 // over the scene; the notice's level cover is drawn (orange) above its picture panel.
 TEST_F(GCTodayRecommendFriendPopUpTest, ScreenshotsOfTheCardAndTheNotice) {
-    GCTodayRecommendFriendPopUp* popup = open();
+    // The list comes as the reply of the popup's own request, sent to the game-server address,
+    // which is the system server's until a version reply names the game server.
+    const std::string line = gcpackettest::replyLine(jsonwire::compact(reply("two")));
+    engine::TestDriver::setHttpAnswerer(
+        GCInfo::getInstance()->getSystemServer() + "5_today_buddy.php",
+        [line](engine::HttpRequest*, engine::HttpResponse* response) {
+            response->setResponseData(std::vector<char>(line.begin(), line.end()));
+        });
+    GCTodayRecommendFriendPopUp* popup = open();  // the in-process answer comes with the next frame
     ASSERT_NE(popup, nullptr);
-    popup->setData(recommendations("two"));
     engine::TestDriver::step();
+    ASSERT_TRUE(popup->isVisible()) << "the reply showed the card";
+    EXPECT_FALSE(busy());
     engine::Image card;
     ASSERT_TRUE(shoot("gc_today_friend.png", card));
+    // The nickname on the card: dark text on its light plate, nothing drawn over it.
+    engine::Label* nick = gctest::findLabel(popup, "Nickp1");
+    ASSERT_NE(nick, nullptr);
+    const engine::Vec2 from = nick->convertToWorldSpace(engine::Vec2(0, 0));
+    const engine::Size size = nick->getContentSize();
+    int letters = 0, plate = 0;
+    for (int x = static_cast<int>(from.x); x < static_cast<int>(from.x + size.width); ++x)
+        for (int y = static_cast<int>(from.y); y < static_cast<int>(from.y + size.height); ++y) {
+            const engine::Color4B c = pixel(card, x, y);
+            letters += c.r < 110 && c.g < 110 && c.b < 110;
+            plate += c.r > 230 && c.g > 210 && c.b < 190;
+        }
+    EXPECT_GT(letters, 100) << "the nickname's letters";
+    EXPECT_GT(plate, 100) << "the plate around them";
     popup->clickClose(nullptr, E::TOUCH_UP_INSIDE);
     engine::TestDriver::step();
 

@@ -24,6 +24,7 @@
 #include "network/RequestHandler.h"
 #include "src/game/GameTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
+#include "support/GameServerBase.h"
 #include "support/GameServerStub.h"
 
 class NetTest : public ::testing::Test {
@@ -42,7 +43,7 @@ protected:
         engine::destroyAllSingletons();
         server = std::make_unique<GameServerStub>();
         GCInfo* gc = GCInfo::getInstance();
-        gc->setLoginServer(server->base());
+        gametest::nameGameServer(server->base());
         gc->setSession(kSession);
         gc->setUserId(kGcUser);
         PlayerUser::getInstance()->setID(kPlayer);

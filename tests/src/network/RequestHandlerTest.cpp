@@ -9,6 +9,7 @@
 #include "network/requests/LoginRequests.h"
 #include "network/requests/MissionRequests.h"
 #include "network/requests/SaleRequests.h"
+#include "support/GameServerBase.h"
 #include "test/TestServer.h"
 
 namespace {
@@ -64,8 +65,7 @@ TEST_F(RequestHandlerTest, FailedExchangesLogTheirCauseAndCallNoCallback) {
 }
 
 TEST_F(RequestHandlerTest, RefusedConnectionAndRawBodiesFailLikeTheRest) {
-    GCInfo::getInstance()->setLoginServer(
-        "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
+    gametest::nameGameServer("http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
     CallbackSpy spy;
     AwardHandler::create(spy.callback())->request();
     pump();
@@ -73,7 +73,7 @@ TEST_F(RequestHandlerTest, RefusedConnectionAndRawBodiesFailLikeTheRest) {
     EXPECT_EQ(popupsShown(1), 1);
     EXPECT_TRUE((spy.count() == 0));
 
-    GCInfo::getInstance()->setLoginServer(server->base());
+    gametest::nameGameServer(server->base());
     // A frame with "ret" only in the middle and any numbers in its first fields is still a frame.
     for (const std::string& raw : {"xxret=9,size=0,data=" + GameServerStub::encode("{\"result\":\"0\"}"),
                                    "ret=abc,size=-5,data=" + GameServerStub::encode("{\"result\":\"0\"}")}) {
@@ -121,7 +121,7 @@ TEST_F(RequestHandlerTest, TheFailureHookIsToldOnceWithTheReasonInPlaceOfRowOne)
             server->setMode(c.way == Way::Http500      ? GameServerStub::Mode::Http500
                             : c.way == Way::Unreadable ? GameServerStub::Mode::InvalidJson
                                                        : GameServerStub::Mode::Reply);
-            GCInfo::getInstance()->setLoginServer(
+            gametest::nameGameServer(
                 c.way == Way::Refused
                     ? "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/"
                     : server->base());
@@ -144,7 +144,7 @@ TEST_F(RequestHandlerTest, TheFailureHookIsToldOnceWithTheReasonInPlaceOfRowOne)
             EXPECT_EQ(blocksOnScene(), 0) << "the block is down";
         }
     }
-    GCInfo::getInstance()->setLoginServer(server->base());
+    gametest::nameGameServer(server->base());
     server->setMode(GameServerStub::Mode::Reply);
     CallbackSpy spy;
     int told = 0;

@@ -24,6 +24,7 @@
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/SceneQuery.h"
 #include "src/support/TestGame.h"
+#include "support/GameServerBase.h"
 #include "support/GameServerStub.h"
 
 using namespace engine;
@@ -321,7 +322,7 @@ TEST_F(MyGameTest, AReplyArrivingAfterTheSceneWasReplacedReachesNothing) {
             reply["result"] = "95";
             return reply;
         });
-        GCInfo::getInstance()->setLoginServer(server.base());
+        gametest::nameGameServer(server.base());
         HttpClientHelper::getInstance()->setTestMode(false);
         login();
         TestDriver::clearJournal();

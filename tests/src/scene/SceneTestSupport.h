@@ -23,6 +23,7 @@
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "network/HttpClientHelper.h"
+#include "support/GameServerBase.h"
 #include "support/SeamLog.h"
 #include "test/TestServer.h"
 
@@ -50,7 +51,7 @@ protected:
         areatest::writeMap(1, 1, 20, 20);
         areatest::writeMap(2, 1, 20, 20);
         GCInfo* gc = GCInfo::getInstance();
-        gc->setLoginServer("http://game.test/");
+        gametest::nameGameServer("http://game.test/");
         gc->setSession("sess-1");
         gc->setUserId("gc-user");
         PlayerUser::getInstance()->setID("player-1");

@@ -31,6 +31,7 @@
 #include "scene/PromoGame.h"
 #include "src/scene/LoginFixture.h"
 #include "src/support/TestDataJson.h"
+#include "support/GameServerBase.h"
 #include "support/GameServerStub.h"
 #include "test/TestServer.h"
 
@@ -164,7 +165,7 @@ protected:
             if (script == "4_factory_info.php" && !fixed.count(script)) reply["area_no"] = body["area_no"];
             return reply;
         });
-        GCInfo::getInstance()->setLoginServer(server.base());
+        gametest::nameGameServer(server.base());
         HttpClientHelper::getInstance()->setTestMode(false);
     }
     // The loopback answers sent so far reach the game thread and their callbacks run.

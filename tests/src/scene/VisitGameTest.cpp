@@ -37,6 +37,7 @@
 #include "network/HttpClientHelper.h"
 #include "platform/AdManager.h"
 #include "src/scene/VisitFixture.h"
+#include "support/GameServerBase.h"
 #include "support/GameServerStub.h"
 #include "support/Retained.h"
 
@@ -412,7 +413,7 @@ TEST_F(VisitGameTest, ATransportFailureShowsRowOneItselfAndGoesHome) {
         SCOPED_TRACE(promotion ? "promotion" : "buddy");
         GameServerStub server;
         server.setMode(GameServerStub::Mode::Http500);
-        GCInfo::getInstance()->setLoginServer(server.base());
+        gametest::nameGameServer(server.base());
         HttpClientHelper::getInstance()->setTestMode(false);
         TestDriver::clearJournal();
         SceneManager::getInstance()->goBuddyGame(promotion ? "promo_8" : "buddy_1");

@@ -24,6 +24,7 @@
 #include "gamecenter/GCInfo.h"
 #include "src/support/Pictures.h"
 #include "src/support/SampleDataRows.h"
+#include "support/GameServerBase.h"
 #include "support/GameServerStub.h"
 
 class ShopWindowFixture : public UiFixture {
@@ -33,7 +34,7 @@ protected:
         GMKeyBackManager::getInstance()->clearKeyBackLayers();
         server = std::make_unique<GameServerStub>();
         GCInfo* gc = GCInfo::getInstance();
-        gc->setLoginServer(server->base());
+        gametest::nameGameServer(server->base());
         gc->setSession("sess-1");
         gc->setUserId("gc-user-1");
         PlayerUser::getInstance()->setID("player-1");

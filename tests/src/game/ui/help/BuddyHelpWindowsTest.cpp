@@ -14,6 +14,7 @@
 #include "host/ScriptedHost.h"
 #include "network/HttpClientHelper.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
+#include "support/GameServerBase.h"
 
 using namespace engine;
 
@@ -190,7 +191,7 @@ TEST_F(BuddyHelpWindowsTest, LostRepliesEndTheWait) {
     AutoHelpLayer* w = openWindow<AutoHelpLayer>();
     ASSERT_EQ(w->getItems().size(), 2u);
     // A refused connection.
-    GCInfo::getInstance()->setLoginServer("http://127.0.0.1:1/");
+    gametest::nameGameServer("http://127.0.0.1:1/");
     TestDriver::clearJournal();
     w->helpCallback(w->getItems().at(0));
     ASSERT_TRUE(HttpClient::getInstance()->waitForAnswers(10000));
@@ -201,7 +202,7 @@ TEST_F(BuddyHelpWindowsTest, LostRepliesEndTheWait) {
     EXPECT_EQ(popupsShown(1), 1);
 
     // A reply dropped as stale shows nothing.
-    GCInfo::getInstance()->setLoginServer(server->base());
+    gametest::nameGameServer(server->base());
     answerResult("0");
     server->hold();
     TestDriver::clearJournal();

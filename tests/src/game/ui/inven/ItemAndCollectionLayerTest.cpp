@@ -27,6 +27,7 @@
 #include "host/ScriptedHost.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
 #include "src/support/SceneQuery.h"
+#include "support/GameServerBase.h"
 
 using namespace engine;
 using engine::extension::ScrollView;
@@ -187,7 +188,7 @@ TEST_F(ItemAndCollectionLayerTest, AWiderWindowWidensTheRowsAndCentresTheReward)
     // The extra width is taken when the store is made.
     GCInfo::destroyInstance();
     GCInfo* gc = GCInfo::getInstance();
-    gc->setLoginServer(server->base());
+    gametest::nameGameServer(server->base());
     gc->setSession("sess-1");
     gc->setUserId("gc-user-1");
     ASSERT_FLOAT_EQ(gc->getAdditionalWidth(), 240);

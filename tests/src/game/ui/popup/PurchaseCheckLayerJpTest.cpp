@@ -16,6 +16,7 @@
 #include "game/ui/popup/PurchaseAgeSelectPopupLayerJp.h"
 #include "game/ui/popup/PurchaseCheckLayerJp.h"
 #include "src/game/ui/popup/AlbaPopupTestSupport.h"
+#include "support/GameServerBase.h"
 #include "support/LoopbackServer.h"
 
 using namespace engine;
@@ -136,8 +137,7 @@ TEST_F(PurchaseCheckLayerJpTest, LeavingTheAgePopupTakesTheCheckLayerAway) {
 
 TEST_F(PurchaseCheckLayerJpTest, AFailedExchangeShowsRowOneOnceAndCloses) {
     UserDefault::getInstance()->setIntegerForKey(PurchaseCheckLayer::kAgeTypeKey, 1);
-    GCInfo::getInstance()->setLoginServer(
-        "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
+    gametest::nameGameServer("http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
     PurchaseCheckLayerJp* layer = startJp();
     pump();
     EXPECT_EQ(popupsShown(1), 1);

@@ -15,6 +15,7 @@
 #include "game/ui/popup/PurchaseCompleteLayer.h"
 #include "host/ScriptedHost.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
+#include "support/GameServerBase.h"
 #include "support/LoopbackServer.h"
 
 using engine::TestDriver;
@@ -158,8 +159,7 @@ TEST_F(PurchaseCompleteLayerTest, AFailedConsumptionGoesOnWithTheNext) {
 }
 
 TEST_F(PurchaseCompleteLayerTest, AFailedExchangeShowsRowOneOnceAndGoesOnWithTheNext) {
-    GCInfo::getInstance()->setLoginServer(
-        "http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
+    gametest::nameGameServer("http://127.0.0.1:" + std::to_string(LoopbackServer::refusedPort()) + "/gs/");
     own({1, 2});
     start();
     finish();
