@@ -12,6 +12,7 @@
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
@@ -20,6 +21,7 @@
 #include "game/manager/InvenUnit.h"
 #include "game/object/FixedObject.h"
 #include "game/object/FixedObjectKeep.h"
+#include "game/ui/popup/PopupLayer.h"
 #include "game/ui/shop/ProductSelectItem.h"
 #include "game/ui/shop/ShopItem.h"
 #include "game/user/PlayerUser.h"
@@ -131,6 +133,32 @@ int touchBlocks(const Node* node) {
     return n;
 }
 
+// What a screenshot shows, for the tests to probe: the texts of the labels on screen and the popups
+// up (closing ones too), depth first, and the state of each object number on the current area (its
+// first copy, the one a tap reaches).
+Json::Value shotView() {
+    Json::Value labels(Json::arrayValue), popups(Json::arrayValue), states(Json::objectValue);
+    findShownIf(Director::getInstance()->getRunningScene(), [&](Node* n) {
+        if (auto* label = dynamic_cast<Label*>(n)) {
+            if (!label->getString().empty()) labels.append(label->getString());
+        } else if (dynamic_cast<PopupLayer*>(n)) {
+            popups.append(popupart::className(n));
+        }
+        return false;
+    });
+    if (Area* area = loggedIn() ? AreaManager::getInstance()->getCurrArea() : nullptr) {
+        for (FixedObject* o : area->getObjectList()) {
+            const std::string no = std::to_string(o->getNo());
+            if (!states.isMember(no)) states[no] = o->getState();
+        }
+    }
+    Json::Value view(Json::objectValue);
+    view["labels"] = labels;
+    view["popups"] = popups;
+    view["object_states"] = states;
+    return view;
+}
+
 Json::Value lines(const std::vector<std::string>& list) {
     Json::Value out(Json::arrayValue);
     for (const auto& l : list) out.append(l);
@@ -189,6 +217,7 @@ bool PlayRunner::screenshot(const std::string& name) {
     std::string path = _shotsDir + "/" + prefix + name + ".png";
     if (!Director::getInstance()->saveScreenshot(path)) return false;
     _shots.push_back(path);
+    _shotViews[prefix + name + ".png"] = shotView();
     return true;
 }
 
@@ -431,8 +460,10 @@ void PlayRunner::finish(long frames) {
     if (_readyFrame >= 0) s["areas"] = areas();
     s["touch_blocks"] = touchBlocks(Director::getInstance()->getRunningScene());
     s["screenshots"] = lines(_shots);
+    s["shot_views"] = _shotViews;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
+    builder["emitUTF8"] = true;
     std::string text = Json::writeString(builder, s);
     std::printf("%s\n", text.c_str());
     if (!_shotsDir.empty()) {

@@ -50,5 +50,6 @@ private:
     double _readyWall = -1;
     Json::Value _readyPlayer;
     std::vector<std::string> _shots;
+    Json::Value _shotViews{Json::objectValue};  // file name -> what the shot shows
     std::chrono::steady_clock::time_point _start = std::chrono::steady_clock::now();
 };

@@ -97,4 +97,45 @@ home_store=$("$probe" "$out/03-buddy_store.png" 0.985,0.975)
 read -r r g b <<<"$home_farm"
 grassy "$r" "$g" "$b" && fail "the farm's corner shows grass, not the home button"
 floor "$r" "$g" "$b" && fail "the store's corner shows floor, not the home button"
+
+# Each shot by what it must show, from the summary's view of it: the labels on screen (their spaces
+# dropped, as in the flat summary), the popups up (closing ones too) and the state of each object
+# number on the current area.
+view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\],\"object_states\":\{[^}]*\},\"popups\":\[[^]]*\]\}" <<<"$flat"; }
+shows() {
+    local v
+    v=$(view "$1")
+    [ -n "$v" ] || fail "no view of $1 in the summary"
+    grep -qF -- "$2" <<<"$v" || fail "$1 does not show $2: $v"
+}
+shows 01-shop.png '"L88"'
+shows 01-shop.png '"popups":[]'
+shows 02-buddy_farm.png '"buddyn..."'
+shows 02-buddy_farm.png '"L1"'
+shows 03-buddy_store.png '"buddyn..."'
+shows 03-buddy_store.png '"710040100":1'
+shows 04-area_shop.png '"감자밭","200"'
+shows 05-mission_complete.png '"popups":["LevelMissionCompleteLayer"]'
+shows 05-mission_complete.png '"미션완료"'
+shows 06-missions_done.png '"popups":[]'
+shows 07-farm.png '"object_states":{"120010100":1,"310010100":1}'
+shows 08-store.png '"object_states":{"520010100":1,"620010100":1,"710010100":1,"720010100":1,"730010100":1,"820010100":1}'
+# The fryer cooking (state 2) once the cook popup has gone, and the floor where the popup stood.
+shows 09-cooking.png '"520010100":2'
+shows 09-cooking.png '"popups":[]'
+for point in 0.5,0.5 0.4,0.35 0.6,0.65; do
+    read -r r g b < <("$probe" "$out/09-cooking.png" "$point")
+    floor "$r" "$g" "$b" || fail "09-cooking.png shows no floor at $point ($r $g $b): the cook popup is still up"
+done
+# The level-up popup with level 89, in the HUD too; its blue table and its dark frame.
+shows 10-level_up.png '"popups":["LevelUpPopupLayer"]'
+shows 10-level_up.png '"Level89"'
+shows 10-level_up.png '"L89"'
+read -r r g b < <("$probe" "$out/10-level_up.png" 0.5,0.3)
+[ "$b" -gt 200 ] && [ "$r" -lt 120 ] || fail "10-level_up.png shows no popup table at 0.5,0.3 ($r $g $b)"
+read -r r g b < <("$probe" "$out/10-level_up.png" 0.165,0.5)
+[ "$b" -gt $((r + 40)) ] && [ "$b" -lt 140 ] || fail "10-level_up.png shows no popup frame at 0.165,0.5 ($r $g $b)"
+shows 11-guests.png '"L89"'
+shows 11-guests.png '"popups":[]'
+shows 12-harvest.png '"120010100":2'
 echo "the main road played"

@@ -64,15 +64,6 @@ Rect centredInWindow(const Size& size) {
     return Rect((win.width - size.width) / 2, (win.height - size.height) / 2, size.width, size.height);
 }
 
-std::string className(const Node* node) {
-    const char* raw = typeid(*node).name();
-    int status = 0;
-    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
-    std::string name = status == 0 && demangled ? demangled : raw;
-    std::free(demangled);
-    return name;
-}
-
 }  // namespace
 
 namespace popupart {
@@ -88,6 +79,15 @@ MenuItemSprite* frameButton(const std::string& frame, const ccMenuCallback& call
                                frameSprite(pressedFrameName(frame), kButtonPlaceholder), callback);
     if (item) item->setName(frame.substr(0, frame.rfind(".png")));
     return item;
+}
+
+std::string className(const Node* node) {
+    const char* raw = typeid(*node).name();
+    int status = 0;
+    char* demangled = abi::__cxa_demangle(raw, nullptr, nullptr, &status);
+    std::string name = status == 0 && demangled ? demangled : raw;
+    std::free(demangled);
+    return name;
 }
 
 void journalShown(const Node* popup, int row) {

@@ -20,6 +20,8 @@ namespace popupart {
 std::string pressedFrameName(const std::string& frame);
 // A picture button from the frame and its pressed frame.
 engine::MenuItemSprite* frameButton(const std::string& frame, const engine::ccMenuCallback& callback);
+// The node's class name, demangled.
+std::string className(const engine::Node* node);
 // Records a popup entering the scene on the "popup" channel.
 void journalShown(const engine::Node* popup, int row);
 }  // namespace popupart
