@@ -8,6 +8,7 @@
 
 #include "base/ui/TouchBlockLayer.h"
 #include "db/DataDB.h"
+#include "engine/2d/MenuItem.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
@@ -62,15 +63,35 @@ Node* findShown(Node* node, const std::string& name) {
     return findShownIf(node, [&](Node* n) { return n->getName() == name; });
 }
 
-// A shop cell of the product, or a product selection cell of the object (its tag), whose centre is
-// in the window (a list scrolled past it shows it nowhere).
+// The first visible enabled button with a label of that caption on it.
+Node* findCaptioned(Node* scene, const std::string& caption) {
+    return findShownIf(scene, [&](Node* n) {
+        auto* item = dynamic_cast<MenuItem*>(n);
+        return item && item->isEnabled() && findShownIf(item, [&](Node* c) {
+                   auto* label = dynamic_cast<Label*>(c);
+                   return label && label->getString() == caption;
+               });
+    });
+}
+
+// What a product selection cell stands for: the object of its tag, or for a cell of the product
+// itself (a costume, a background: no tag) the number the product gives.
+int selectionNumber(const ProductSelectItem* cell) {
+    if (cell->getTag() != Node::INVALID_TAG) return cell->getTag();
+    ProductData* product = DataDB::getInstance()->getProductData(cell->getNo());
+    return product ? product->getRewardInfo().no : Node::INVALID_TAG;
+}
+
+// A shop cell of the product, or a product selection cell of the object, whose centre is in the
+// window (a list scrolled past it shows it nowhere).
 Node* findNumberedCell(Node* scene, play::StepKind kind, int number) {
     const Size win = Director::getInstance()->getWinSize();
     return findShownIf(scene, [&](Node* n) {
+        auto* cell = dynamic_cast<ProductSelectItem*>(n);
         const bool match =
             kind == play::StepKind::TapProduct
                 ? dynamic_cast<ShopItem*>(n) && static_cast<ShopItem*>(n)->getProductNo() == number
-                : dynamic_cast<ProductSelectItem*>(n) && n->getTag() == number;
+                : cell && selectionNumber(cell) == number;
         if (!match) return false;
         const Vec2 c = worldCenter(n);
         return c.x >= 0 && c.y >= 0 && c.x <= win.width && c.y <= win.height;
@@ -300,6 +321,7 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             if (!screenshot(step.name)) *why = "cannot write the screenshot";
             return true;
         case play::StepKind::Tap:
+        case play::StepKind::TapLabel:
         case play::StepKind::TapObject:
         case play::StepKind::TapProduct:
         case play::StepKind::TapDesign: {
@@ -318,6 +340,9 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
             if (step.kind == play::StepKind::Tap) {
                 target = findShown(director->getRunningScene(), step.name);
                 if (!target) *why = "no visible node \"" + step.name + "\"";
+            } else if (step.kind == play::StepKind::TapLabel) {
+                target = findCaptioned(director->getRunningScene(), step.name);
+                if (!target) *why = "no visible button captioned \"" + step.name + "\"";
             } else if (step.kind == play::StepKind::TapProduct || step.kind == play::StepKind::TapDesign) {
                 target = findNumberedCell(director->getRunningScene(), step.kind, step.number);
                 if (!target)

@@ -78,6 +78,16 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
                          {"product", StepKind::TapProduct, "tap product wants a product number"},
                          {"design", StepKind::TapDesign, "tap design wants an object number"}};
         std::string word = rest.substr(0, rest.find_first_of(" \t"));
+        if (word == "label") {
+            // The caption may hold spaces: the rest of the line.
+            step->kind = StepKind::TapLabel;
+            step->name = trim(rest.substr(word.size()));
+            if (step->name.empty()) {
+                *why = "tap label wants a caption";
+                return false;
+            }
+            return true;
+        }
         for (const auto& n : kNumbered) {
             if (word != n.word) continue;
             step->kind = n.kind;

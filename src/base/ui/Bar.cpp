@@ -22,8 +22,11 @@ constexpr float kLabelRightMargin = 24;
 constexpr float kIconLabelGap = 16;
 }  // namespace
 
+// A tappable bar is named after its frame, as buttons are.
 bool Bar::init(const std::string& frameName, const ccMenuCallback& callback) {
-    return init(Sprite::createWithSpriteFrameName(frameName), callback);
+    if (!init(Sprite::createWithSpriteFrameName(frameName), callback)) return false;
+    if (_item) _item->setName(frameName.substr(0, frameName.rfind(".png")));
+    return true;
 }
 
 bool Bar::init(Sprite* sprite, const ccMenuCallback& callback) {
@@ -34,11 +37,11 @@ bool Bar::init(Sprite* sprite, const ccMenuCallback& callback) {
         sprite = Sprite::create();
     }
     if (callback) {
-        MenuItemSprite* item = MenuItemSprite::create(sprite, nullptr, callback);
-        item->setAnchorPoint(Vec2::ZERO);
-        item->setPosition(Vec2::ZERO);
+        _item = MenuItemSprite::create(sprite, nullptr, callback);
+        _item->setAnchorPoint(Vec2::ZERO);
+        _item->setPosition(Vec2::ZERO);
         Menu* menu = Menu::create();
-        menu->addChild(item);
+        menu->addChild(_item);
         menu->setPosition(Vec2::ZERO);
         addChild(menu);
     } else {

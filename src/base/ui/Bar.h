@@ -22,6 +22,9 @@ public:
     virtual bool init(const std::string& frameName, const engine::ccMenuCallback& callback);
     virtual bool init(engine::Sprite* sprite, const engine::ccMenuCallback& callback);
     using engine::Node::init;
+
+private:
+    engine::MenuItemSprite* _item = nullptr;  // the tap item of a tappable bar
 };
 
 class ValueBar : public Bar {

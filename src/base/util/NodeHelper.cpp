@@ -33,7 +33,9 @@ MenuItemToggle* ToggleMenuItem(const std::string& first, const std::string& seco
     Vector<MenuItem*> items;
     items.pushBack(MenuItemSprite::create(frame(first + ".png"), nullptr));
     items.pushBack(MenuItemSprite::create(frame(second + ".png"), nullptr));
-    return MenuItemToggle::createWithCallback(callback, items);
+    MenuItemToggle* toggle = MenuItemToggle::createWithCallback(callback, items);
+    if (toggle) toggle->setName(first);
+    return toggle;
 }
 
 MenuItemSprite* EmptyMenuItem(const Size& size, const ccMenuCallback& callback) {

@@ -45,9 +45,7 @@ bool ObjectSellLayerArea::init(int objectNo, long, const ccMenuCallback& callbac
         addChild(_priceBar);
     }
 
-    _sellItem = MenuItemSprite::create(Sprite::createWithSpriteFrameName("popup_btn_sell.png"),
-                                       Sprite::createWithSpriteFrameName("popup_btn_sell_p.png"), nullptr,
-                                       [this](Ref* s) { okCallback(s); });
+    _sellItem = SpriteMenuItem("popup_btn_sell", [this](Ref* s) { okCallback(s); });
     if (_sellItem) {
         _sellItem->setAnchorPoint(Vec2(0.5f, 0));
         _sellItem->setPosition(Vec2(t.getMidX(), t.getMinY() + 24));

@@ -48,9 +48,11 @@ Vector<MenuItem*> AreaShopTabLayer::createTabItems(int category) {
         Vector<MenuItem*> states;
         states.pushBack(framePair(off, on));
         states.pushBack(framePair(on, off));
-        if (MenuItemToggle* item =
-                MenuItemToggle::createWithCallback([this](Ref* sender) { menuTabCallback(sender); }, states))
+        if (MenuItemToggle* item = MenuItemToggle::createWithCallback(
+                [this](Ref* sender) { menuTabCallback(sender); }, states)) {
+            item->setName(off.substr(0, off.rfind(".png")));
             items.pushBack(item);
+        }
     }
     return items;
 }
