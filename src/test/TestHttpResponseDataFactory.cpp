@@ -62,6 +62,7 @@ constexpr const char* kHelpRequest = R"({"drop_type":"2","drop_no":"0","drop_qty
 // The rows, in the order the dispatcher tries them. Code rows name their builder; fixed rows give
 // update block or not, members and clock members.
 const Factory::Row kRows[] = {
+    {"chk_service.php", &Factory::createServerStateData, false, nullptr, {}},
     {"3_recharge.php", nullptr, false, R"({"result":"0"})", {}},
     {"4_before_login.php", nullptr, false, kBeforeLogin, {{"dbtime", 0}}},
     {"4_game_login.php", &Factory::create4GameLoginData, false, nullptr, {}},
@@ -287,6 +288,13 @@ Json::Value Factory::createValue(engine::HttpRequest* request) {
 std::vector<char>* Factory::create(engine::HttpRequest* request) {
     const std::string text = testreply::frame(createValue(request));
     return new std::vector<char>(text.begin(), text.end());
+}
+
+// The 30 s state check: the service runs, with no message to show.
+Json::Value Factory::createServerStateData(engine::HttpRequest*) {
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "0";
+    return reply;
 }
 
 // Fixed rows answered through their names.

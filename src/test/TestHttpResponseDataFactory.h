@@ -95,7 +95,8 @@ public:
     // image-server ("img_svr") bases are the edition's system-server base.
     static Json::Value createAppVersionData();
 
-    // Login, options, factory info, messages, buddies.
+    // The state check, login, options, factory info, messages, buddies.
+    static Json::Value createServerStateData(engine::HttpRequest* request);
     static Json::Value create3RechargeData(engine::HttpRequest* request);
     static Json::Value create4BeforeLoginData(engine::HttpRequest* request);
     static Json::Value create4GameLoginData(engine::HttpRequest* request);

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The default play (the packaged main road) end to end: exits 0, and summary.json shows the demo
 # player at shop ready and, at the end, what the sample data's prices, rewards, recipe and harvest
-# make of it; every request answered but the service check; the cook start and level-up popups and
-# no error popup (row 1); the placed objects where the road put them, the keep holding fries with at
-# least one sold, the fryer idle, the field growing again and no touch block left; and screenshots
-# of the shop (grass on the farm, the floor in the store), not of the logo.
+# make of it; every request answered but the profile pictures, and no assertion line in the log; the
+# cook start and level-up popups and no error popup (row 1); the placed objects where the road put
+# them, the keep holding fries with at least one sold, the fryer idle, the field growing again and no
+# touch block left; and screenshots of the shop (grass on the farm, the floor in the store), not of
+# the logo.
 set -u
 host=$1 probe=$2 out=$3
 rm -rf "$out" && mkdir -p "$(dirname "$out")"
@@ -26,12 +27,15 @@ has '"player_at_shop_ready":{"gold":888888,"ingredients":{'"$stock"'},"level":88
 stock_end=${stock/\"2\":1002/\"2\":1009}
 has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"ruby":887,"xp":14}'
 
-# Nothing unanswered but the service check (sent every 30 s, absent from the server's table) and
-# the profile pictures (the test server has none).
+# Nothing unanswered but the profile pictures (the test server has none); the service check (sent
+# every 30 s) among the answered. No assertion on the way.
 unanswered=$(sed 's/.*"unanswered":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' |
-    grep -v '^"https://[^"]*/chk_service.php"$' | grep -v '^"https://[^"]*/PS/[0-9a-f]*"$' | grep -v '^$')
+    grep -v '^"https://[^"]*/PS/[0-9a-f]*"$' | grep -v '^$')
 [ -z "$unanswered" ] || fail "unanswered: $unanswered"
 has '"4_before_login.php","4_game_login.php"'
+grep -qF '"chk_service.php"' "$s" || fail "the service check was not sent"
+asserts=$(grep -c 'Assert failed' "$out.log")
+[ "$asserts" = 0 ] || fail "$asserts assertion line(s) in $out.log: $(grep -m1 'Assert failed' "$out.log")"
 for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_start.php 17_cook_harvest.php \
     15_sell_save.php 16_farm_harvest.php; do
     grep -qF "\"$script\"" "$s" || fail "$script was not sent"

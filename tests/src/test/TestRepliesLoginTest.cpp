@@ -58,6 +58,7 @@ TEST_F(TestRepliesLoginTest, FixedRepliesAreTheirDocuments) {
         Factory::Builder builder;
         std::string reply;
     } cases[] = {
+        {"state check", &Factory::createServerStateData, R"({"result":"0"})"},
         {"recharge", &Factory::create3RechargeData, R"({"result":"0"})"},
         {"set option", &Factory::create4SetOptionData, "{" + block + "}"},
         {"buddy list", &Factory::create7BuddyList, "{" + block + R"(,"buddy_list":[)" + buddy + "]}"},

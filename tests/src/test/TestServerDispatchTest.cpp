@@ -62,6 +62,7 @@ struct Script {
     Factory::Builder builder;
 };
 const Script kScripts[] = {
+    {"chk_service.php", &Factory::createServerStateData},
     {"3_recharge.php", &Factory::create3RechargeData},
     {"4_before_login.php", &Factory::create4BeforeLoginData},
     {"4_game_login.php", &Factory::create4GameLoginData},
@@ -160,7 +161,7 @@ TEST_F(TestServerDispatchTest, SizeCountsBytes) {
 
 TEST_F(TestServerDispatchTest, RowsAreTheScriptsInOrderOnceEach) {
     ASSERT_EQ(Factory::rowCount(), sizeof kScripts / sizeof kScripts[0]);
-    ASSERT_EQ(Factory::rowCount(), 70u);
+    ASSERT_EQ(Factory::rowCount(), 71u);
     std::set<std::string> seen;
     for (size_t i = 0; i < Factory::rowCount(); ++i) {
         SCOPED_TRACE(kScripts[i].script);
@@ -188,7 +189,7 @@ TEST_F(TestServerDispatchTest, EachScriptIsAnsweredByItsOwnBuilderUnderAnyBase) 
 TEST_F(TestServerDispatchTest, UnknownUrlsGetTheFailureReplyAndOneLogLine) {
     GCInfo::getInstance()->setLoginServer("http://gs.test/api/");
     const char* urls[] = {
-        "http://gs.test/api/chk_service.php",
+        "http://gs.test/api/12_inven_object_put_all.php",
         "http://gs.test/api/17_manito_list.php",
         "http://gs.test/api/4_set_option.php?a=1",
         "http://gs.test/api/4_set_option.php/",
