@@ -5,6 +5,8 @@
 
 #include "base/util/Edition.h"
 #include "base/util/SecretMask.h"
+#include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
@@ -55,6 +57,24 @@ std::string frameworkFrame(const std::string& json) {
     return framed;
 }
 
+// The reply of the fixture file to a framework script at its own address; false when the file has
+// none (or cannot be read).
+bool fixtureReply(const std::string& url, std::string* text) {
+    const std::string script = url.substr(url.find_last_of('/') + 1);
+    bool atItsAddress = false;
+    for (const gcpacket::Row& row : gcpacket::rows())
+        atItsAddress =
+            atItsAddress || (script == row.script.at(edition::current()) && url == frameworkAddress(row));
+    if (!atItsAddress) return false;
+    Json::Value replies;
+    const std::string file =
+        engine::FileUtils::getInstance()->getStringFromFile(TestServer::kFrameworkReplies);
+    if (!engine::parseJson(file, &replies) || !replies.isObject() || !replies[script].isObject())
+        return false;
+    *text = jsonwire::compact(replies[script]);
+    return true;
+}
+
 // The reply JSON text for url, or false when the server has none.
 bool frameworkReply(const std::string& url, const std::string& json, const TestServer::Answer& answer,
                     std::string* text) {
@@ -67,7 +87,7 @@ bool frameworkReply(const std::string& url, const std::string& json, const TestS
         *text = jsonwire::compact(row.build());
         return true;
     }
-    return false;
+    return fixtureReply(url, text);
 }
 
 }  // namespace

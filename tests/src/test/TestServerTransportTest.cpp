@@ -6,6 +6,7 @@
 #include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "game/manager/GameManager.h"
@@ -15,6 +16,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "network/requests/HelpRequests.h"
 #include "network/requests/LoginRequests.h"
+#include "network/requests/PlacementRequests.h"
 #include "scene/Intro.h"
 #include "src/network/NetTestSupport.h"
 #include "src/support/DataFolder.h"
@@ -59,15 +61,27 @@ TEST_F(TestServerTransportTest, ABlockingRequestLeavesNoBlockAndNoWheel) {
     EXPECT_EQ(blocksOnScene(), 0);
 }
 
-TEST_F(TestServerTransportTest, ScriptsWithoutARowTakeTheFailureRoadWithoutPopups) {
+TEST_F(TestServerTransportTest, TheStateCheckIsAnsweredAsARunningServiceWithoutAMessage) {
     CallbackSpy spy;
     ServerStateCheckHandler::create(spy.callback())->request();
+    ASSERT_EQ(spy.count(), 1u);
+    Json::Value running(Json::objectValue);
+    running["result"] = "0";
+    EXPECT_EQ(spy.replies[0], running);
+    EXPECT_EQ(engine::TestDriver::journal("testserver"), std::vector<std::string>{"chk_service.php"});
+    EXPECT_TRUE(engine::TestDriver::journal("assert").empty());
+    EXPECT_EQ(popupsShown(), 0) << "no toast, no popup";
+}
+
+TEST_F(TestServerTransportTest, ScriptsWithoutARowTakeTheFailureRoadWithoutPopups) {
+    CallbackSpy spy;
+    InvenObjectPutAllHandler::create(1, 2, spy.callback())->request();
     ManitoListHandler::create(spy.callback())->request();
     ASSERT_EQ(spy.count(), 2u) << "a result-1 reply still reaches its caller";
     for (const Json::Value& reply : spy.replies) EXPECT_EQ(reply, testreply::failureReply());
     EXPECT_EQ(popupsShown(1), 0) << "no protocol failure popup";
     EXPECT_EQ(engine::TestDriver::journal("testserver"),
-              (std::vector<std::string>{"unanswered " + url("chk_service.php"),
+              (std::vector<std::string>{"unanswered " + url("12_inven_object_put_all.php"),
                                         "unanswered " + url("17_manito_list.php")}));
 }
 
@@ -131,6 +145,40 @@ TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsAtOnceWithOneLogLine) {
     engine::TestDriver::step();
     EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 0u);
     EXPECT_TRUE(server->received().empty()) << "never the network";
+}
+
+// The player-info window's requests: the packaged reply file's records, the profile the demo
+// player's own; the same scripts at another server are not its.
+TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackagedReplyFile) {
+    engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+    Json::Value packaged;
+    ASSERT_TRUE(engine::parseJson(engine::FileUtils::getInstance()->getStringFromFile(
+                                      GAME_RES_DIR + "/" + TestServer::kFrameworkReplies),
+                                  &packaged));
+    const char* scripts[] = {"8_get_profile.php", "8_guestbook_list.php", "8_msgbox_list.php"};
+    for (const char* script : scripts) {
+        SCOPED_TRACE(script);
+        bool parsed = false;
+        Json::Value reply;
+        ASSERT_EQ(send(url(script), Json::Value(Json::objectValue), &parsed, &reply), 1);
+        ASSERT_TRUE(parsed);
+        EXPECT_EQ(reply, packaged[script]);
+        EXPECT_EQ(reply["result"], "0");
+    }
+    EXPECT_EQ(engine::TestDriver::journal("testserver"),
+              (std::vector<std::string>(std::begin(scripts), std::end(scripts))));
+    Json::Value profile = packaged["8_get_profile.php"];
+    EXPECT_EQ(profile["user_id"], TestLoginScene::kUserId);
+    EXPECT_EQ(profile["relation"], "4") << "the player's own";
+    EXPECT_EQ(packaged["8_msgbox_list.php"]["msg_list"].size(), 1u);
+
+    bool parsed = true;
+    Json::Value reply;
+    ASSERT_EQ(send("http://other.test/8_get_profile.php", Json::Value(Json::objectValue), &parsed, &reply),
+              1);
+    EXPECT_FALSE(parsed);
+    EXPECT_EQ(countLog("TestServer: no framework reply for 8_get_profile.php"), 1);
+    EXPECT_TRUE(server->received().empty());
 }
 
 // Test mode's login step over the packaged data.
