@@ -239,8 +239,10 @@ TEST_P(OptionAccountLinkTest, TheUserIdFollowsTheLinksSuccess) {
     LogoutSpy spy;
     signInAndSearch(tab, c.locale, {{"duser_id", c.deviceUser}, {"chk_platform", "0"}});
     ASSERT_NE(box(7011), nullptr);
+    server->hold();  // the reply may not come within the press's frames
     press(box(7011), "popup_btn_yes");
     EXPECT_EQ(GCInfo::getInstance()->getUserId(), kOpenUser) << "nothing changes before the reply";
+    server->release();
     settle();
     const auto sent = bodies(script);
     ASSERT_EQ(sent.size(), 1u);

@@ -260,8 +260,10 @@ TEST_F(AlbaTypeSelectPopupLayerTest, SuccessTellsTheDelegateWhenThereIsOne) {
         p->retain();
         run(p, "1");
         EXPECT_EQ(sounds(32), 0);
+        server->hold();  // the reply may not come within the tap's frames
         run(p, "ok");
         EXPECT_TRUE(told.calls.empty()) << "nothing before the reply";
+        server->release();
         pump();
         settle();
         EXPECT_EQ(station->getAlbaTaye(), 1);

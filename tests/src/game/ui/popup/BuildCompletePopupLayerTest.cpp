@@ -127,9 +127,11 @@ TEST_F(BuildCompletePopupLayerTest, CompleteSpendsTheCostsOnlyWhenTheServerAccep
     FixedObject* o = unfinished(kOven);
     BuildCompletePopupLayer* p = open(o);
     ASSERT_NE(p, nullptr);
+    server->hold();  // the reply may not come within the tap's frames
     tap(p->getCompleteButton());
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 6000) << "nothing spent before the reply";
     EXPECT_EQ(o->getState(), 0);
+    server->release();
     pump();
     settle();
     const std::vector<Json::Value> sent = bodies("10_complete.php");
