@@ -14,6 +14,9 @@
 #include <vector>
 
 #include "FuzzSupport.h"
+#include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
+#include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
@@ -36,6 +39,7 @@
 #include "game/ui/option/OptionConnectLayerKrFree.h"
 #include "game/ui/option/OptionSocialLayerGl.h"
 #include "gamecenter/GCJsonRecords.h"
+#include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -74,8 +78,11 @@
 #include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
 #include "gamecenter/layerUtil/GCTodayRecommendFriendPopUpJp.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
+#include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCKeyBackManager.h"
+#include "gamecenter/util/GCTextDb.h"
 #include "miniGame/LotteryGame.h"
+#include "platform/MyDevice.h"
 
 namespace {
 
@@ -176,13 +183,35 @@ std::string frame(const std::string& json) {
     return line;
 }
 
+// The state every input starts from: the running scene, the HTTP client in test mode and the
+// singletons made so far.
+fuzzsupport::KeptSingletons& baseline() {
+    static fuzzsupport::KeptSingletons* const kept = [] {
+        fuzzsupport::setUp();
+        // Requests that a screen sends from its reply stay in the process and are forgotten below.
+        engine::HttpClient::getInstance()->setTestMode(true);
+        runningScene();
+        // The tables, texts and file helpers that a target or a reply reads: loaded once.
+        DownFileUtils::getInstance();
+        FileManager::getInstance();
+        MyDevice::getInstance();
+        LabelTypeManager::getInstance();
+        DataDB::getInstance();
+        GCTextDb::getInstance();
+        GCClientTextDb::getInstance();
+        auto* k = new fuzzsupport::KeptSingletons();
+        k->take();
+        return k;
+    }();
+    return *kept;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    fuzzsupport::setUp();
+    fuzzsupport::KeptSingletons& kept = baseline();
     if (size < 2) return 0;
-    // Requests that a screen sends from its reply stay in the process and are forgotten below.
-    engine::HttpClient::getInstance()->setTestMode(true);
+    fuzzsupport::startInput();
     engine::Scene* scene = runningScene();
     GCPacketUtil::Packet packet;
     packet.requestType = data[0] % 111;
@@ -204,7 +233,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     packet.setTarget(nullptr);
     engine::HttpClient::getInstance()->discardUnanswered();
     scene->removeAllChildren();
-    fuzzsupport::tidy();
+    engine::AutoreleasePool::instance().clear();
     // Every layer of this input is gone now: an entry left on the back-key stack would dangle.
     if (GCKeyBackManager::getInstance()->size() != 0) {
         std::fprintf(stderr, "back-key stack keeps %zu entries after request %d to target %d\n",
@@ -212,5 +241,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                      static_cast<int>(data[1] % targets().size()));
         std::abort();
     }
+    kept.rewind();
+    fuzzsupport::dropRemovedSchedules();
+    fuzzsupport::tidy();
     return 0;
 }

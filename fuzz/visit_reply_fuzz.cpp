@@ -11,9 +11,14 @@
 #include <string>
 
 #include "FuzzSupport.h"
+#include "base/ui/PreLoadingLayer.h"
 #include "bench/OwnShopBenchSetup.h"
+#include "common/DownDic.h"
+#include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/Random.h"
+#include "game/manager/ArmatureDataPoolManager.h"
+#include "game/manager/SoundManager.h"
 #include "network/requests/PromoRequests.h"
 #include "network/requests/SocialRequests.h"
 #include "scene/BuddyGame.h"
@@ -21,20 +26,64 @@
 
 namespace {
 
+// The scene entered (one frame), then past its pre-loading layer's 0.5 s (one more): the set-up
+// has sent its own visit, which was refused.
 template <class Game>
 Game* freshScene() {
     engine::Scene* scene = Game::createScene("fuzz");
     engine::Director::getInstance()->replaceScene(scene);
-    // Past the pre-loading layer's 0.5 s: the set-up has sent its own visit, which was refused.
-    engine::TestDriver::advance(0.6f);
+    engine::TestDriver::step();
+    engine::TestDriver::step(1, 0.6f);
     return scene->getChildren().empty() ? nullptr : dynamic_cast<Game*>(scene->getChildren().front());
+}
+
+// The pictures and sprite sheets of every scene the run has shown stay decoded and read (till the
+// process ends: the engine's caches go first).
+fuzzsupport::KeptTextures& pictures() {
+    static auto* const kept = new fuzzsupport::KeptTextures();
+    return *kept;
+}
+fuzzsupport::KeptSheets& sheets() {
+    static auto* const kept = new fuzzsupport::KeptSheets(GAME_RES_DIR);
+    return *kept;
+}
+
+void leaveScene() {
+    pictures().holdFrom(engine::Director::getInstance()->getRunningScene());
+    sheets().holdLoaded();
+    engine::Director::getInstance()->replaceScene(engine::Scene::create());
+    engine::TestDriver::step();
+}
+
+// The state every input starts from: the packaged tree, the fixed clock and the refusing test
+// server, as the shop benchmarks have them, and the tables, dictionaries and caches a scene reads,
+// loaded by a first scene of each kind. The managers a scene and its reply change are made afresh
+// by each input.
+fuzzsupport::KeptSingletons& baseline() {
+    static fuzzsupport::KeptSingletons* const kept = [] {
+        benchshop::setUpOnce();
+        // After the set-up's engine reset, which turns the log output on.
+        engine::setLogToStdout(false);
+        DownDic::getInstance();
+        DataDB::getInstance();
+        ArmatureDataPoolManager::getInstance();
+        SoundManager::getInstance();
+        auto* k = new fuzzsupport::KeptSingletons();
+        k->take();
+        freshScene<BuddyGame>();
+        leaveScene();
+        freshScene<PromoGame>();
+        leaveScene();
+        k->rewind();
+        return k;
+    }();
+    return *kept;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    // The packaged tree, the fixed clock and the refusing test server, as the shop benchmarks have them.
-    benchshop::setUpOnce();
+    fuzzsupport::KeptSingletons& kept = baseline();
     if (size < 1) return 0;
     const std::string text = fuzzsupport::text(data + 1, size - 1);
     Json::CharReaderBuilder builder;
@@ -42,7 +91,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Json::Value reply;
     std::string errors;
     if (!reader->parse(text.data(), text.data() + text.size(), &reply, &errors)) return 0;
-    engine::seedRandom(1);
+    fuzzsupport::startInput();
+    LoadingBaseLayer::resetCounters();
     if ((data[0] & 1) == 0) {
         if (BuddyGame* game = freshScene<BuddyGame>()) {
             BuddyVisitHandler* request = BuddyVisitHandler::create("fuzz", nullptr);
@@ -56,8 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // A few frames of the built shop: its objects' timers, balloons and guests.
     engine::TestDriver::step(3);
-    engine::Director::getInstance()->replaceScene(engine::Scene::create());
-    engine::TestDriver::step();
+    leaveScene();
+    engine::AutoreleasePool::instance().clear();
+    kept.rewind();
     fuzzsupport::tidy();
     return 0;
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/Singleton.h"
+#include "engine/SingletonRegistry.h"
 
 namespace {
 
@@ -127,6 +128,24 @@ TEST_F(SingletonTest, InstalledDoubleReplacesTheInstanceAndIsDestroyedByTheList)
     engine::destroyAllSingletons();
     EXPECT_FALSE(Counted::hasInstance());
     EXPECT_EQ(events(), (std::vector<std::string>{"Counted gone", "Counted gone"}));
+}
+
+TEST_F(SingletonTest, DestroyExceptKeepsTheListedAndCatchesOnesMadeOnTheWay) {
+    Counted::getInstance();
+    const std::vector<engine::SingletonDestroyer> kept = engine::liveSingletons();
+    Recreating::getInstance();
+    EXPECT_EQ(engine::liveSingletons().size(), kept.size() + 1);
+    events().clear();
+    engine::destroySingletonsExcept(kept);
+    EXPECT_TRUE(Counted::hasInstance());
+    EXPECT_FALSE(Recreating::hasInstance());
+    // Recreating's destructor brought Plain, which is not among the kept either.
+    EXPECT_FALSE(Plain::hasInstance());
+    EXPECT_EQ(events(), (std::vector<std::string>{"Plain made", "Plain init", "Plain gone"}));
+    EXPECT_EQ(engine::liveSingletons(), kept);
+    engine::destroySingletonsExcept(kept);  // nothing more to destroy
+    EXPECT_TRUE(Counted::hasInstance());
+    Counted::destroyInstance();
 }
 
 TEST_F(SingletonTest, InstanceDestroyedByItsOwnerIsForgotten) {
