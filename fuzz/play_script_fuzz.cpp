@@ -35,6 +35,8 @@ std::string written(const Step& s) {
             return line + "wait " + number;
         case StepKind::Tap:
             return line + "tap " + s.name;
+        case StepKind::TapLabel:
+            return line + "tap label " + s.name;
         case StepKind::TapObject:
             return line + "tap object " + std::to_string(s.number);
         case StepKind::TapProduct:
@@ -62,6 +64,13 @@ void checkBounds(const Step& s) {
             break;
         case StepKind::Tap:
             if (s.name.empty() || s.name.find_first_of(" \t#\n") != std::string::npos) __builtin_trap();
+            break;
+        case StepKind::TapLabel:
+            // The caption is the rest of the line, trimmed.
+            if (s.name.empty() || s.name.find_first_of("#\n") != std::string::npos ||
+                std::string(" \t\r").find(s.name.front()) != std::string::npos ||
+                std::string(" \t\r").find(s.name.back()) != std::string::npos)
+                __builtin_trap();
             break;
         case StepKind::Screenshot:
             if (!isFileName(s.name)) __builtin_trap();
