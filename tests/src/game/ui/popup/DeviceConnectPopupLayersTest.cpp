@@ -36,10 +36,13 @@ protected:
         reply["linkage_level"] = "12";
         return reply;
     }
-    // The creation window on the scene, its code request answered.
+    // The creation window on the scene, its code request answered in the frame after its opening
+    // (held until then, so the countdown starts at the same frame however fast the answer comes).
     DeviceConnectCodeCreatePopupLayerGl* openCreate(const Json::Value& reply) {
         answerScripts({{kCodeScript, reply}});
+        server->hold();
         DeviceConnectCodeCreatePopupLayerGl* window = show(DeviceConnectCodeCreatePopupLayerGl::create());
+        server->release();
         pump();
         return window;
     }
