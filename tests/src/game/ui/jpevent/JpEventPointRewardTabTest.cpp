@@ -179,7 +179,7 @@ TEST_P(JpEventPointRewardTabTest, RewardPointListsReadAsTheServerSendsThem) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         JpEventManager::getInstance()->clear();
-        queued.clear();
+        clearReplies();
         queue(script("point_info"), c.reply);
         PointRewardTab* tab = open();
         ASSERT_NE(tab, nullptr);
@@ -314,7 +314,7 @@ TEST_P(JpEventQuestThemeTabTest, PointsAndTitlesFollowTheQuestFlag) {
         if (c.flag) words.emplace_back("is_jpevent_quest_achievetype_point", c.flag);
         writeDictionary(words);
         JpEventManager::getInstance()->clear();
-        queued.clear();
+        clearReplies();
         queue(script("point_info"), info(1234567, {}));
         PointRewardTab* tab = open();
         ASSERT_NE(tab, nullptr);

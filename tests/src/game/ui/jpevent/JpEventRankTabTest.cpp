@@ -129,7 +129,7 @@ TEST_P(JpEventRankTabTest, AFailedFirstReplyLeavesTheTabEmpty) {
         SCOPED_TRACE(code ? code : "no result");
         JpEventManager::getInstance()->clear();
         TestDriver::clearJournal();
-        queued.clear();
+        clearReplies();
         queue(GetParam().rankScript, result(code));
         jpevent::RankTab* tab = open();
         ASSERT_NE(tab, nullptr);
@@ -167,7 +167,7 @@ TEST_P(JpEventRankRewardTest, RewardTypeSetsTheButtonAndTheMark) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.type ? c.type : "missing");
         JpEventManager::getInstance()->clear();
-        queued.clear();
+        clearReplies();
         Json::Value page = reply("rank_empty.json");
         if (c.type) {
             page["reward_type"] = c.type;

@@ -204,7 +204,7 @@ TEST_F(JpEventDinnerPlayTest, TheGuestsStatesFromTheInfoReply) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         JpEventManager::getInstance()->clear();
-        queued.clear();
+        clearReplies();
         Json::Value v = info(c.foods);
         v["char_time"] = std::to_string(kNow + c.endOffset);
         v["char_state"] = std::to_string(c.charState);
@@ -255,7 +255,7 @@ TEST_F(JpEventDinnerPlayTest, TheHelpSendLockFollowsNextHelp) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         JpEventManager::getInstance()->clear();
-        queued.clear();
+        clearReplies();
         Json::Value v = info();
         v.removeMember("next_help");
         if (c.nextHelp) v["next_help"] = c.nextHelp;
@@ -379,7 +379,7 @@ TEST_F(JpEventDinnerPlayTest, ServeSkipAndRewardTakeTheServersPointsOrTheData) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         JpEventManager::getInstance()->clear();
-        queued.clear();
+        clearReplies();
         Json::Value r = result("0");
         if (c.withPoint) r["point"] = "77";
         answer(script(c.script), r);
@@ -444,7 +444,7 @@ TEST_F(JpEventDinnerPlayTest, AFailedReplyKeepsTheSelectedCardAndChangesNothing)
     for (const char* code : cases) {
         SCOPED_TRACE(code ? code : "no result");
         JpEventManager::getInstance()->clear();
-        queued.clear();
+        clearReplies();
         answer(script("dinner_clear"), result(code));
         answer(script("dinner_reward"), result(code));
         answer(script("dinner_request"), result(code));

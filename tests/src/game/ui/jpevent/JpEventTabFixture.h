@@ -82,6 +82,11 @@ protected:
         std::lock_guard<std::mutex> lock(replyMutex);
         queued[script] = v;
     }
+    // Forgets every queued reply (under the lock: a request still in the air is answered meanwhile).
+    void clearReplies() {
+        std::lock_guard<std::mutex> lock(replyMutex);
+        queued.clear();
+    }
 
     // Puts a tab on the scene (its enter sends its request) and lets the replies in.
     template <class T>
