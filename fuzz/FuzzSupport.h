@@ -37,6 +37,13 @@ inline const std::string& setUp() {
     return dir;
 }
 
+// Writes a file, making its folder first.
+inline void writeFile(const std::string& path, const void* data, size_t size) {
+    auto* fu = engine::FileUtils::getInstance();
+    fu->createDirectory(path.substr(0, path.rfind('/')));
+    fu->writeBytesToFile(data, size, path);
+}
+
 // After each input: autoreleased objects and journalled log lines do not pile up across inputs.
 inline void tidy() {
     engine::AutoreleasePool::instance().clear();

@@ -7,12 +7,11 @@
 //
 // Input: a database file. The low byte of its header's user version (byte 63) picks bit 0: a
 // packaged file to fall back on; bits 1-2: the edition (1 to 4).
-#include <sqlite3.h>
-
 #include <cstdlib>
 #include <string>
 #include <vector>
 
+#include "FuzzDatabase.h"
 #include "FuzzSupport.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/FileManager.h"
@@ -26,22 +25,10 @@ const char* const kPackagedName = "packaged-area";
 
 // A small sound data file: one area, one tip; made once in memory.
 const std::string& packagedBytes() {
-    static const std::string bytes = [] {
-        sqlite3* db = nullptr;
-        sqlite3_open(":memory:", &db);
-        sqlite3_exec(
-            db,
-            "CREATE TABLE t_area(no, name, type, max_width, max_height, base_bg_no, is_opened, sound,"
-            " view_rate, real_rate);"
-            "INSERT INTO t_area VALUES(1, 'packaged-area', 1, 20, 20, 1, 1, '', 0, 0);",
-            nullptr, nullptr, nullptr);
-        sqlite3_int64 size = 0;
-        unsigned char* data = sqlite3_serialize(db, "main", &size, 0);
-        std::string out(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-        sqlite3_free(data);
-        sqlite3_close(db);
-        return out;
-    }();
+    static const std::string bytes = fuzzsupport::databaseBytes(
+        "CREATE TABLE t_area(no, name, type, max_width, max_height, base_bg_no, is_opened, sound,"
+        " view_rate, real_rate);"
+        "INSERT INTO t_area VALUES(1, 'packaged-area', 1, 20, 20, 1, 1, '', 0, 0);");
     return bytes;
 }
 
@@ -115,11 +102,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     DownFileUtils* tree = DownFileUtils::getInstance();
     const std::string downloaded = writable + "files/gm/code_fix/data_db/data_db.sqlite";
     const std::string packaged = packageRoot + tree->getPackagedPath("code_fix/data_db/data_db.sqlite");
-    fu->createDirectory(downloaded.substr(0, downloaded.rfind('/')));
-    fu->writeBytesToFile(data, size, downloaded);
+    fuzzsupport::writeFile(downloaded, data, size);
     if (fallBack) {
-        fu->createDirectory(packaged.substr(0, packaged.rfind('/')));
-        fu->writeStringToFile(packagedBytes(), packaged);
+        fuzzsupport::writeFile(packaged, packagedBytes().data(), packagedBytes().size());
     }
     if (tree->getDataDbPath("data_db.sqlite") != downloaded) __builtin_trap();
 

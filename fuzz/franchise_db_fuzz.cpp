@@ -8,11 +8,10 @@
 // Input: a database file. The low byte of its header's user version (byte 63) picks, in its low two
 // bits: 0 the downloaded copy alone, 1 the downloaded copy beside a sound packaged one, 2 and 3 the
 // packaged copy.
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
+#include "FuzzDatabase.h"
 #include "FuzzSupport.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/FileManager.h"
@@ -26,27 +25,10 @@ const char* const kPackagedMark = "packaged/mark.png";
 
 // A small sound franchise file: one top part; made once in memory.
 const std::string& packagedBytes() {
-    static const std::string bytes = [] {
-        sqlite3* db = nullptr;
-        sqlite3_open(":memory:", &db);
-        sqlite3_exec(db,
-                     "CREATE TABLE t_mark_info (order_no INTEGER, type INTEGER, path TEXT);"
-                     "INSERT INTO t_mark_info VALUES (1, 1, 'packaged/mark.png');",
-                     nullptr, nullptr, nullptr);
-        sqlite3_int64 size = 0;
-        unsigned char* data = sqlite3_serialize(db, "main", &size, 0);
-        std::string out(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-        sqlite3_free(data);
-        sqlite3_close(db);
-        return out;
-    }();
+    static const std::string bytes = fuzzsupport::databaseBytes(
+        "CREATE TABLE t_mark_info (order_no INTEGER, type INTEGER, path TEXT);"
+        "INSERT INTO t_mark_info VALUES (1, 1, 'packaged/mark.png');");
     return bytes;
-}
-
-void writeFile(const std::string& path, const void* data, size_t size) {
-    auto* fu = engine::FileUtils::getInstance();
-    fu->createDirectory(path.substr(0, path.rfind('/')));
-    fu->writeBytesToFile(data, size, path);
 }
 
 void readAll(GCFranChiseDb& db) {
@@ -101,10 +83,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string packaged = packageRoot + tree->getPackagedPath("code_fix/fran_db/fran_db.sqlite");
     fu->createDirectory(packageRoot);
     if (mode >= 2) {
-        writeFile(packaged, data, size);
+        fuzzsupport::writeFile(packaged, data, size);
     } else {
-        writeFile(downloaded, data, size);
-        if (mode == 1) writeFile(packaged, packagedBytes().data(), packagedBytes().size());
+        fuzzsupport::writeFile(downloaded, data, size);
+        if (mode == 1) fuzzsupport::writeFile(packaged, packagedBytes().data(), packagedBytes().size());
         if (tree->getFranchiseDbPath("fran_db.sqlite") != downloaded) __builtin_trap();
     }
     engine::TestDriver::clearJournal();

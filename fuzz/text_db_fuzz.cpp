@@ -7,11 +7,10 @@
 // Input: a database file. The low byte of its header's user version (byte 63) picks, in its low two
 // bits: 0 the downloaded copy alone, 1 the downloaded copy beside a sound packaged one, 2 the
 // packaged copy read in place of a broken download, 3 the packaged "GameCenterDb".
-#include <sqlite3.h>
-
 #include <string>
 #include <vector>
 
+#include "FuzzDatabase.h"
 #include "FuzzSupport.h"
 #include "base/util/FileManager.h"
 #include "base/util/SqliteFile.h"
@@ -25,30 +24,12 @@ const char* const kPackagedText = "packaged-text";
 
 // A small sound "GCDownDb": one text, one prize; made once in memory.
 const std::string& packagedBytes() {
-    static const std::string bytes = [] {
-        sqlite3* db = nullptr;
-        sqlite3_open(":memory:", &db);
-        sqlite3_exec(
-            db,
-            "CREATE TABLE gameCenterText (no INTEGER PRIMARY KEY, text TEXT);"
-            "INSERT INTO gameCenterText VALUES (1, 'packaged-text');"
-            "CREATE TABLE minigameLottery (giftbox_type, order_no, reward_type, reward_no, reward_qty);"
-            "INSERT INTO minigameLottery VALUES (1, 1, 2, 3, 4);",
-            nullptr, nullptr, nullptr);
-        sqlite3_int64 size = 0;
-        unsigned char* data = sqlite3_serialize(db, "main", &size, 0);
-        std::string out(reinterpret_cast<const char*>(data), static_cast<size_t>(size));
-        sqlite3_free(data);
-        sqlite3_close(db);
-        return out;
-    }();
+    static const std::string bytes = fuzzsupport::databaseBytes(
+        "CREATE TABLE gameCenterText (no INTEGER PRIMARY KEY, text TEXT);"
+        "INSERT INTO gameCenterText VALUES (1, 'packaged-text');"
+        "CREATE TABLE minigameLottery (giftbox_type, order_no, reward_type, reward_no, reward_qty);"
+        "INSERT INTO minigameLottery VALUES (1, 1, 2, 3, 4);");
     return bytes;
-}
-
-void writeFile(const std::string& path, const void* data, size_t size) {
-    auto* fu = engine::FileUtils::getInstance();
-    fu->createDirectory(path.substr(0, path.rfind('/')));
-    fu->writeBytesToFile(data, size, path);
 }
 
 void readTextDb(GCTextDb& db) {
@@ -78,7 +59,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     engine::TestDriver::clearJournal();
 
     if (mode == 3) {
-        writeFile(packageRoot + "GameCenterDb", data, size);
+        fuzzsupport::writeFile(packageRoot + "GameCenterDb", data, size);
         auto* db = new GCClientTextDb();
         for (int no = 0; no < 8; ++no) {
             (void)db->getGameCenterText(no);
@@ -91,11 +72,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         fu->removeFile(files + "GameCenterDb");
     } else {
         if (mode == 2) {
-            writeFile(packaged, data, size);
-            writeFile(downloaded, "cut", 3);
+            fuzzsupport::writeFile(packaged, data, size);
+            fuzzsupport::writeFile(downloaded, "cut", 3);
         } else {
-            writeFile(downloaded, data, size);
-            if (mode == 1) writeFile(packaged, packagedBytes().data(), packagedBytes().size());
+            fuzzsupport::writeFile(downloaded, data, size);
+            if (mode == 1) fuzzsupport::writeFile(packaged, packagedBytes().data(), packagedBytes().size());
         }
         auto* db = new GCTextDb();
         readTextDb(*db);
