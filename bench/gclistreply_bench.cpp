@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "FrameworkReplyLine.h"
 #include "base/util/FileManager.h"
 #include "base/util/SecretMask.h"
 #include "engine/Director.h"
@@ -20,7 +21,6 @@
 #include "engine/TestDriver.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
-#include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
@@ -45,14 +45,8 @@ std::string replyJson() {
 }
 
 struct Fixture {
-    Fixture() {
-        json = replyJson();
-        char* e = nullptr;
-        const int n = GCBase64P::base64_encode(json.data(), static_cast<int>(json.size()), &e);
-        body = "ret=0,size=" + std::to_string(n) + ",data=" + std::string(e, static_cast<size_t>(n));
-        delete[] e;
-    }
-    std::string json, body;
+    std::string json = replyJson();
+    std::string body = benchsupport::frameworkReplyLine(json);
 };
 
 const Fixture& fixture() {

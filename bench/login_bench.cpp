@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../tests/support/LoopbackServer.h"
+#include "FrameworkReplyLine.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "base/util/FileManager.h"
@@ -22,7 +23,6 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "gamecenter/GCInfo.h"
-#include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "host/ScriptedHost.h"
@@ -31,14 +31,6 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
-
-std::string replyLine(const std::string& json) {
-    char* out = nullptr;
-    const int n = GCBase64P::base64_encode(json.data(), static_cast<int>(json.size()), &out);
-    const std::string e = n > 0 ? std::string(out, static_cast<size_t>(n)) : std::string();
-    delete[] out;
-    return "ret=0,size=" + std::to_string(e.size()) + ",data=" + e;
-}
 
 // The login layer whose hand-over to the game only marks the end of the road.
 class BenchLoginLayer : public LoginLayer {
@@ -88,7 +80,7 @@ struct Road {
         if (script == "2_search.php") json = R"({"result":"0","user_id":"u-1"})";
         if (script == "4_app_login.php")
             json = R"({"result":"0","session":"sess-1","user_type":"1","cfg_game":[]})";
-        return LoopbackServer::Reply{200, replyLine(json)};
+        return LoopbackServer::Reply{200, benchsupport::frameworkReplyLine(json)};
     }
 };
 
