@@ -16,29 +16,12 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/Unzip.h"
 #include "support/LoopbackServer.h"
+#include "support/ZipWriter.h"
 
 using namespace engine;
 
 namespace {
 using Entries = std::vector<std::pair<std::string, std::string>>;
-
-// Builds a zip with minizip; entry names are written as given (also unsafe ones). Stored entries
-// keep their bytes as they are in the archive.
-bool writeZip(const std::string& path, const Entries& entries, int method = Z_DEFLATED) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!zf) return false;
-    for (auto& e : entries) {
-        zip_fileinfo info{};
-        if (zipOpenNewFileInZip64(zf, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, method,
-                                  method ? Z_DEFAULT_COMPRESSION : 0, 0) != ZIP_OK)
-            return false;
-        if (!e.second.empty() &&
-            zipWriteInFileInZip(zf, e.second.data(), static_cast<unsigned>(e.second.size())) != ZIP_OK)
-            return false;
-        zipCloseFileInZip(zf);
-    }
-    return zipClose(zf, nullptr) == ZIP_OK;
-}
 
 std::string readFile(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
@@ -76,7 +59,7 @@ protected:
     // A package registered as a local file for its URL.
     std::string package(const std::string& url, const Entries& entries) {
         std::string zip = tmp + "pkg" + std::to_string(++packages) + ".zip";
-        EXPECT_TRUE(writeZip(zip, entries));
+        EXPECT_TRUE(testsupport::writeZip(zip, entries));
         TestDriver::setLocalPackage(url, zip);
         return zip;
     }
@@ -223,7 +206,7 @@ TEST_F(AssetDownloaderTest, ADownloaderRemovedBeforeItsAnswersHearsNothing) {
 TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
     TestDriver::setDownloaderTestMode(false);
     std::string zip = tmp + "live.zip";
-    ASSERT_TRUE(writeZip(zip, {{"live/x.txt", "over the wire"}}));
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"live/x.txt", "over the wire"}}));
     std::string bytes = readFile(zip);
     LoopbackServer server([&](const LoopbackServer::Request& r) -> LoopbackServer::Reply {
         if (r.path == "/pkg.zip") return {200, bytes, false};
@@ -275,7 +258,7 @@ TEST_F(AssetDownloaderTest, ADamagedEntryLeavesTheFolderAsItWas) {
         fu->writeStringToFile(std::string("old ") + name, storage + name);
     fu->writeStringToFile("kept", storage + "other.txt");
     std::string zip = tmp + "crc.zip";
-    ASSERT_TRUE(writeZip(
+    ASSERT_TRUE(testsupport::writeZip(
         zip, {{"one.txt", "new one"}, {"db/two.txt", "new two, damaged"}, {"three.txt", "new 3"}}, 0));
     std::string bytes = readFile(zip);
     size_t at = bytes.find("damaged");
@@ -335,7 +318,7 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
     }
     // The cap also holds for the unpacker on its own, whatever the entries state.
     std::string zip = tmp + "cap.zip", error;
-    ASSERT_TRUE(writeZip(zip, {{"a.bin", zeros}}));
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"a.bin", zeros}}));
     EXPECT_FALSE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size() - 1));
     EXPECT_NE(error.find("more than"), std::string::npos) << error;
     EXPECT_TRUE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size()));
@@ -346,7 +329,7 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
 TEST_F(AssetDownloaderTest, AnUnpackIntoAFolderThatCannotBeMadeSaysWhy) {
     auto* fu = FileUtils::getInstance();
     std::string zip = tmp + "blocked.zip", error;
-    ASSERT_TRUE(writeZip(zip, {{"a.txt", "new"}}));
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"a.txt", "new"}}));
     ASSERT_TRUE(fu->writeStringToFile("in the way", tmp + "blocked"));
     EXPECT_FALSE(unzipIntoFolder(zip, tmp + "blocked/", error));
     EXPECT_NE(error.find("cannot create the folder " + tmp + "blocked/"), std::string::npos) << error;

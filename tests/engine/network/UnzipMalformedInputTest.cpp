@@ -8,6 +8,7 @@
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
 #include "engine/network/Unzip.h"
+#include "support/ZipWriter.h"
 
 using namespace engine;
 
@@ -19,33 +20,17 @@ protected:
     std::string _dir;
 };
 
-bool writeZip(const std::string& path, const std::vector<std::pair<std::string, std::string>>& entries,
-              int level = Z_DEFAULT_COMPRESSION) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!zf) return false;
-    for (auto& e : entries) {
-        zip_fileinfo info{};
-        if (zipOpenNewFileInZip64(zf, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
-                                  level ? Z_DEFLATED : 0, level, 0) != ZIP_OK)
-            return false;
-        if (!e.second.empty() &&
-            zipWriteInFileInZip(zf, e.second.data(), static_cast<unsigned>(e.second.size())) != ZIP_OK)
-            return false;
-        zipCloseFileInZip(zf);
-    }
-    return zipClose(zf, nullptr) == ZIP_OK;
-}
 }  // namespace
 
 TEST_F(UnzipMalformedInputTest, DamagedArchivesAreRefusedWithAReason) {
     auto* fu = FileUtils::getInstance();
     const std::string good = _dir + "good.zip";
-    ASSERT_TRUE(writeZip(good, {{"a.txt", std::string(4000, 'a')}, {"b/c.txt", "hello"}}));
+    ASSERT_TRUE(testsupport::writeZip(good, {{"a.txt", std::string(4000, 'a')}, {"b/c.txt", "hello"}}));
     const std::string bytes = fu->getStringFromFile(good);
     ASSERT_GT(bytes.size(), 100u);
 
     const std::string stored = _dir + "stored.zip";
-    ASSERT_TRUE(writeZip(stored, {{"s.txt", "plain stored text"}}, 0));
+    ASSERT_TRUE(testsupport::writeZip(stored, {{"s.txt", "plain stored text"}}, 0));
     std::string flipped = fu->getStringFromFile(stored);
     size_t at = flipped.find("plain stored text");
     ASSERT_NE(at, std::string::npos);
@@ -82,7 +67,7 @@ TEST_F(UnzipMalformedInputTest, DamagedArchivesAreRefusedWithAReason) {
 
 TEST_F(UnzipMalformedInputTest, AnEntryUnderAFileOfTheSameNameIsRefused) {
     const std::string zip = _dir + "clash.zip", out = _dir + "out/";
-    ASSERT_TRUE(writeZip(zip, {{"a", "file"}, {"a/b.txt", "under a file"}}));
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"a", "file"}, {"a/b.txt", "under a file"}}));
     ASSERT_TRUE(FileUtils::getInstance()->createDirectory(out));
     std::string error;
     EXPECT_FALSE(unzipIntoFolder(zip, out, error));
@@ -104,7 +89,7 @@ TEST_F(UnzipMalformedInputTest, AKindClashWithTheFolderLeavesItAsItWas) {
         SCOPED_TRACE(c.what);
         const std::string zip = _dir + "clash.zip", out = _dir + "out/";
         fu->removeDirectory(out);
-        ASSERT_TRUE(writeZip(zip, c.entries));
+        ASSERT_TRUE(testsupport::writeZip(zip, c.entries));
         ASSERT_TRUE(fu->createDirectory(out + "sub/"));
         ASSERT_TRUE(fu->writeStringToFile("old", out + "keep.txt"));
         ASSERT_TRUE(fu->writeStringToFile("old", out + "sub/old.txt"));

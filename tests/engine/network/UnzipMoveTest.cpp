@@ -13,6 +13,7 @@
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
 #include "engine/network/Unzip.h"
+#include "support/ZipWriter.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -58,22 +59,6 @@ std::set<std::string> namesIn(const std::string& folder) {
     std::set<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder)) names.insert(entry.path().filename().string());
     return names;
-}
-
-bool writeZip(const std::string& path, const Files& entries) {
-    zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);
-    if (!zf) return false;
-    for (const auto& e : entries) {
-        zip_fileinfo info{};
-        if (zipOpenNewFileInZip64(zf, e.first.c_str(), &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                  Z_DEFAULT_COMPRESSION, 0) != ZIP_OK)
-            return false;
-        if (!e.second.empty() &&
-            zipWriteInFileInZip(zf, e.second.data(), static_cast<unsigned>(e.second.size())) != ZIP_OK)
-            return false;
-        zipCloseFileInZip(zf);
-    }
-    return zipClose(zf, nullptr) == ZIP_OK;
 }
 
 }  // namespace
@@ -139,7 +124,7 @@ TEST_F(UnzipMoveTest, ALinkInTheFolderIsReplacedNotFollowed) {
     fs::create_symlink(outside + "inner", out + "sub");
     fs::create_symlink(outside + "secret.txt", out + "secret.txt");
     const auto outsideBefore = tree(outside);
-    ASSERT_TRUE(writeZip(
+    ASSERT_TRUE(testsupport::writeZip(
         zip,
         {{"linked/x.txt", "new x"}, {"sub/", ""}, {"sub/y.txt", "new y"}, {"secret.txt", "new secret"}}));
     std::string error;
