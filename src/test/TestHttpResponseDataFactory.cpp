@@ -14,6 +14,7 @@
 #include "game/manager/AreaManager.h"
 #include "game/object/FixedObject.h"
 #include "network/GameWire.h"
+#include "test/DemoServer.h"
 
 using Factory = TestHttpResponseDataFactory;
 
@@ -278,6 +279,15 @@ Json::Value Factory::createValue(engine::HttpRequest* request) {
         if (url != base + row.script) continue;
         engine::Journal::instance().record("testserver", row.script);
         return row.build ? row.build(request) : fixedReplyOf(row);
+    }
+    // The scripts outside the table: the demo server's.
+    if (url.compare(0, base.size(), base) == 0) {
+        const std::string script = url.substr(base.size());
+        Json::Value reply;
+        if (demoserver::answer(script, testreply::requestJson(request), &reply)) {
+            engine::Journal::instance().record("testserver", script);
+            return reply;
+        }
     }
     GAME_ASSERT(false, "0");
     engine::logLevel(engine::LogLevel::Error, "TestHttpResponseDataFactory: no reply for %s", url.c_str());

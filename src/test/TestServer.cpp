@@ -15,6 +15,7 @@
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/http/GCPacketTable.h"
+#include "test/DemoServer.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 namespace {
@@ -57,21 +58,18 @@ std::string frameworkFrame(const std::string& json) {
     return framed;
 }
 
-// The reply of the fixture file to a framework script at its own address; false when the file has
-// none (or cannot be read).
-bool fixtureReply(const std::string& url, std::string* text) {
+// The demo server's reply to a framework script at its own address; false when it has none.
+bool demoReply(const std::string& url, const std::string& json, std::string* text) {
     const std::string script = url.substr(url.find_last_of('/') + 1);
     bool atItsAddress = false;
     for (const gcpacket::Row& row : gcpacket::rows())
         atItsAddress =
             atItsAddress || (script == row.script.at(edition::current()) && url == frameworkAddress(row));
     if (!atItsAddress) return false;
-    Json::Value replies;
-    const std::string file =
-        engine::FileUtils::getInstance()->getStringFromFile(TestServer::kFrameworkReplies);
-    if (!engine::parseJson(file, &replies) || !replies.isObject() || !replies[script].isObject())
-        return false;
-    *text = jsonwire::compact(replies[script]);
+    Json::Value request, reply;
+    if (!engine::parseJson(json, &request)) request = Json::Value(Json::objectValue);
+    if (!demoserver::answer(script, request, &reply)) return false;
+    *text = jsonwire::compact(reply);
     return true;
 }
 
@@ -87,7 +85,7 @@ bool frameworkReply(const std::string& url, const std::string& json, const TestS
         *text = jsonwire::compact(row.build());
         return true;
     }
-    return fixtureReply(url, text);
+    return demoReply(url, json, text);
 }
 
 }  // namespace

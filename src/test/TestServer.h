@@ -24,13 +24,9 @@ public:
     // request's callback, if any, with the engine's HTTP client before it returns.
     void response(engine::HttpRequest* request);
 
-    // The framework replies kept as data: an object of script name to reply object, in the
-    // resource tree.
-    static constexpr const char* kFrameworkReplies = "testserver/framework_replies.json";
-
     // The framework transport's test mode: takes the body "tag=1&size=<n>&data=<own-table Base64>",
-    // answers from an installed answer, the framework's rows or the reply file, framed as the framework reads
-    // it
+    // answers from an installed answer, the framework's rows or the demo server, framed as the framework
+    // reads it
     // ("ret=1,size=<n>,data=<own-table Base64>"), and calls the callback before it returns. A
     // request without an answer fails at once, with one log line naming its script.
     void frameworkResponse(engine::HttpRequest* request);

@@ -1,0 +1,7 @@
+#include "test/DemoServerRoutes.h"
+
+namespace demoserver {
+
+const Routes kLoginRoutes = {nullptr, 0};
+
+}  // namespace demoserver
