@@ -152,9 +152,9 @@ TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsAtOnceWithOneLogLine) {
 TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackagedReplyFile) {
     engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
     Json::Value packaged;
-    ASSERT_TRUE(engine::parseJson(engine::FileUtils::getInstance()->getStringFromFile(
-                                      GAME_RES_DIR + "/testserver/social.json"),
-                                  &packaged));
+    ASSERT_TRUE(engine::parseJson(
+        engine::FileUtils::getInstance()->getStringFromFile(GAME_RES_DIR + "/testserver/social.json"),
+        &packaged));
     const char* scripts[] = {"8_get_profile.php", "8_guestbook_list.php", "8_msgbox_list.php"};
     for (const char* script : scripts) {
         SCOPED_TRACE(script);
