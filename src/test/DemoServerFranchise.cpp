@@ -132,8 +132,8 @@ Json::Value ownListRow(FranchiseState* s) {
     Json::Value r(Json::objectValue);
     r["frn_id"] = kOwnId;
     r["name"] = s->name;
-    r["now_size"] = text(static_cast<long>(std::count_if(s->members.begin(), s->members.end(),
-                                                          [](const Member& m) { return m.type != 3; })));
+    r["now_size"] = text(static_cast<long>(
+        std::count_if(s->members.begin(), s->members.end(), [](const Member& m) { return m.type != 3; })));
     r["max_size"] = "20";
     r["join_way"] = text(s->joinWay);
     r["level"] = "1";
@@ -295,9 +295,9 @@ Json::Value info(const std::string&, const Json::Value& request) {
         // A pending application shows the franchise applied to.
         for (const Json::Value& row : pool()) {
             if (replyval::textOf(row, "frn_id") != s->appliedTo) continue;
-            for (const char* key : {"name", "mention", "level", "exp", "license", "tag", "now_size", "max_size",
-                                    "join_level", "join_way", "signboard_base", "signboard_center",
-                                    "signboard_border"})
+            for (const char* key :
+                 {"name", "mention", "level", "exp", "license", "tag", "now_size", "max_size", "join_level",
+                  "join_way", "signboard_base", "signboard_center", "signboard_border"})
                 r[key] = row[key];
         }
         r["frn_create"] = "1";
@@ -347,11 +347,12 @@ Json::Value setup(const std::string&, const Json::Value& request) {
     s->appliedTo.clear();
     readForm(s, request);
     s->members.clear();
-    s->members.push_back(Member{playerId(request), playerNick(), PlayerUser::getInstance()->getLevel(), 0, 0});
+    s->members.push_back(
+        Member{playerId(request), playerNick(), PlayerUser::getInstance()->getLevel(), 0, 0});
     const Json::Value applicant = fileReply("30_frn_join_action_display.php");
     const std::string id = replyval::textOf(applicant, "user_id");
-    s->members.push_back(Member{id, replyval::textOf(applicant, "nickname"), replyval::intOf(applicant, "level"),
-                                0, 3});
+    s->members.push_back(
+        Member{id, replyval::textOf(applicant, "nickname"), replyval::intOf(applicant, "level"), 0, 3});
     addMessage(s, id, replyval::textOf(applicant, "nickname"), replyval::textOf(applicant, "msg"), true);
     return ok();
 }

@@ -70,7 +70,10 @@ TEST_F(DemoServerFranchiseTest, EveryFranchiseScriptIsAnsweredWithTheKeysItsRead
         {"30_frn_member_list.php", "", 0, {"user_list"}},
         {"30_frn_info_edit.php", "name", "새 이름", {}},
         {"30_frn_appoint.php", "target_id", "", {}},  // nobody to appoint: an error, below
-        {"31_quest_info.php", "", 0, {"main_no", "run_flag", "member_type", "end_time", "sub_list", "cool_max"}},
+        {"31_quest_info.php",
+         "",
+         0,
+         {"main_no", "run_flag", "member_type", "end_time", "sub_list", "cool_max"}},
         {"31_quest_list.php", "frn_id", 1001, {"point", "count", "sub_list"}},
         {"31_quest_play.php", "sub_quest", 3, {"point"}},
         {"31_quest_boost.php", "", 0, {"cost_cash"}},
@@ -106,7 +109,8 @@ TEST_F(DemoServerFranchiseTest, EveryFranchiseScriptIsAnsweredWithTheKeysItsRead
     covered.insert("30_frn_setup.php");
     for (const gcpacket::Row& row : gcpacket::rows()) {
         const std::string script = row.script.at(1);
-        if (script.rfind("30_", 0) == 0 || script.rfind("31_", 0) == 0 || script.find("frn") != std::string::npos)
+        if (script.rfind("30_", 0) == 0 || script.rfind("31_", 0) == 0 ||
+            script.find("frn") != std::string::npos)
             EXPECT_EQ(covered.count(script), 1u) << script << " has no case";
     }
 }
