@@ -7,6 +7,7 @@
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
+#include "gamecenter/LabelSprite.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCClientTextDb.h"
@@ -19,6 +20,9 @@ constexpr int kAppUpdateImages = 0;
 constexpr int kTermsImages = 3;
 constexpr const char* kLeftKey = "terms_left";
 constexpr const char* kRightKey = "terms_right";
+// Preset 8 tightens its letters by 6 in this edition; with the packaged face that closes the space
+// between the agree captions' words, so they keep the preset's global tightening instead.
+constexpr float kAgreeCaptionKerning = -2;
 
 engine::Label* presetLabel(const std::string& text, int preset,
                            const engine::Size& box = engine::Size::ZERO) {
@@ -87,6 +91,10 @@ void TermsLayer::setImage() {
             texts->getGameCenterText(side.caption), LabelTypeManager::getInstance()->preset(8), this,
             side.handler);
         if (!button) continue;
+        if (auto* caption = button->getChildByTag<LabelScale9Sprite*>(0)) {
+            caption->setAdditionalKerning(kAgreeCaptionKerning);
+            caption->regulateFontSize();
+        }
         GCCommonUtil::setControlButtonLabelPosition(button, engine::Vec2(350, 63));
         button->setPosition(side.buttonX, 97);
         frame->addChild(button);

@@ -54,6 +54,7 @@
 #include "platform/GuestManager.h"
 #include "platform/RidivManager.h"
 #include "scene/Intro.h"
+#include "src/support/InkColumns.h"
 #include "src/support/LocalTime.h"
 #include "src/support/SceneQuery.h"
 #include "src/support/TestGame.h"
@@ -769,6 +770,9 @@ protected:
     static bool stored(const char* key) {
         return engine::UserDefault::getInstance()->getBoolForKey(key, false);
     }
+    // A space of an agree caption leaves at least this many columns without ink; the gaps inside a
+    // word (between a syllable's letters) are narrower.
+    static constexpr int kWordGap = 7;
     TermsLayer* terms = nullptr;
     int nexts = 0;
 };
@@ -859,6 +863,60 @@ TEST_F(TermsLayerTest, ScreenshotShowsTheFrameTheButtonsAndATickedMark) {
         engine::Vec2(button->getContentSize().width - 30, button->getContentSize().height / 2)));
     EXPECT_GT(blue.b, 180);
     EXPECT_LT(blue.r, 140) << "the agree button's blue";
+}
+
+// Each agree caption keeps the space between its words: drawn alone it has one gap a space wide per
+// space of its text, the screenshot shows the button there, not the text; and it stands on its own
+// button, right of the check box, clear of the other caption.
+TEST_F(TermsLayerTest, TheAgreeCaptionsShowTheSpaceBetweenTheirWordsAndStandApart) {
+    TestDriver::setFrameSize(1920, 1080);
+    open();
+    engine::Image shot;
+    ASSERT_TRUE(shoot("terms_captions.png", shot));
+    const std::pair<engine::extension::ControlButton*, const char*> sides[] = {
+        {terms->getLeftButton(), "left"}, {terms->getRightButton(), "right"}};
+    std::vector<testsupport::ColumnRun> spans;
+    for (const auto& side : sides) {
+        SCOPED_TRACE(side.second);
+        engine::Node* button = side.first;
+        auto* background = button->getChildByTag<LabelScale9Sprite*>(0);
+        ASSERT_NE(background, nullptr);
+        engine::Label* caption = background->getLabel();
+        const std::string text = caption->getString();
+        const testsupport::InkColumns ink = testsupport::InkColumns::of(
+            caption, std::string(TEST_BUILD_DIR) + "/terms_caption_" + side.second + ".png");
+        const testsupport::ColumnRun span = ink.span();
+        ASSERT_GT(span.width(), 100) << text;
+        spans.push_back(span);
+        std::vector<testsupport::ColumnRun> wide;
+        std::string widths;
+        for (const testsupport::ColumnRun& gap : ink.gaps()) {
+            widths += " " + std::to_string(gap.width());
+            if (gap.width() >= kWordGap) wide.push_back(gap);
+        }
+        EXPECT_EQ(wide.size(), static_cast<size_t>(std::count(text.begin(), text.end(), ' ')))
+            << text << ": gaps of" << widths;
+        for (const testsupport::ColumnRun& gap : wide) {
+            const int x = (gap.from + gap.to) / 2;
+            for (int y = ink.bottom; y < ink.top; ++y) {
+                const engine::Color4B c = pixel(shot, x, y);
+                ASSERT_GT(c.b, c.r) << "text drawn in the space at (" << x << ", " << y << ")";
+            }
+        }
+        // On its button, clear of its edge, and right of the check box.
+        const float right = button->convertToWorldSpace(engine::Vec2(button->getContentSize().width, 0)).x;
+        EXPECT_LE(span.to + 16, right) << text << " reaches the button's edge";
+        engine::Sprite* box = nullptr;
+        for (engine::Node* child : button->getChildren())
+            if (auto* s = dynamic_cast<engine::Sprite*>(child))
+                if (s->getTexture() &&
+                    s->getTexture()->getPath().find("bg_btn_check.png") != std::string::npos)
+                    box = s;
+        ASSERT_NE(box, nullptr);
+        EXPECT_GT(span.from, box->convertToWorldSpace(engine::Vec2(box->getContentSize().width, 0)).x);
+    }
+    ASSERT_EQ(spans.size(), 2u);
+    EXPECT_LT(spans[0].to, spans[1].from);
 }
 
 // ----- The pre-login cover -----
