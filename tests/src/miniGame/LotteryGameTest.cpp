@@ -3,7 +3,9 @@
 // counter, and the close that waits for the window's own request.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -29,6 +31,7 @@
 #include "platform/ProgressManager.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
 #include "src/gamecenter/GCTestDb.h"
+#include "src/support/InkColumns.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -558,6 +561,37 @@ TEST_F(LotteryGameTest, Screenshot) {
     const engine::Color4B black = pixel(image, 560, 650);
     EXPECT_LT(black.r + black.g + black.b, 30);
     EXPECT_TRUE(game->getContentLayer()->isVisible());
+    // Each pick's caption begins right of its price and ends clear of the button's edge; the shot
+    // shows the plain button between the two.
+    for (int kind = 1; kind <= 3; ++kind) {
+        SCOPED_TRACE(kind);
+        ControlButton* button = pickButton(game, kind);
+        ASSERT_NE(button, nullptr);
+        engine::Label* caption = dynamic_cast<engine::Label*>(button->getChildByTag(1));
+        engine::Label* price = nullptr;
+        for (engine::Node* child : button->getChildren())
+            if (auto* l = dynamic_cast<engine::Label*>(child))
+                if (l != caption) price = l;
+        ASSERT_TRUE(caption && price);
+        const std::string base = std::string(TEST_BUILD_DIR) + "/lottery_pick_" + std::to_string(kind);
+        const testsupport::InkColumns captionInk =
+            testsupport::InkColumns::of(caption, base + "_caption.png");
+        const testsupport::InkColumns priceInk = testsupport::InkColumns::of(price, base + "_price.png");
+        const testsupport::ColumnRun c = captionInk.span(), p = priceInk.span();
+        ASSERT_GT(c.width(), 0);
+        ASSERT_GT(p.width(), 0);
+        EXPECT_GE(c.from, p.to + 8) << caption->getString() << " runs into " << price->getString();
+        const float right = button->convertToWorldSpace(engine::Vec2(button->getContentSize().width, 0)).x;
+        EXPECT_LE(c.to + 12, right) << caption->getString() << " reaches the button's edge";
+        const int between = (c.from + p.to) / 2;
+        const int plain = static_cast<int>(button->convertToWorldSpace(engine::Vec2(30, 0)).x);
+        for (int y = std::min(captionInk.bottom, priceInk.bottom); y < std::max(captionInk.top, priceInk.top);
+             ++y) {
+            const engine::Color4B at = pixel(image, between, y), fill = pixel(image, plain, y);
+            ASSERT_LE(std::abs(at.r - fill.r) + std::abs(at.g - fill.g) + std::abs(at.b - fill.b), 24)
+                << "text between caption and price at (" << between << ", " << y << ")";
+        }
+    }
 }
 
 }  // namespace
