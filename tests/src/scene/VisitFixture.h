@@ -37,7 +37,9 @@
 
 namespace visittest {
 
+// The touch reward is the demo server's, shared with the play.
 inline Json::Value readVisit(const std::string& name) {
+    if (name == "touch_ok.json") return testsupport::readDemoGameReply("19_farm_touch.php");
     return testsupport::readDataJson("visit/" + name);
 }
 
