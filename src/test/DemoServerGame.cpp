@@ -8,6 +8,7 @@
 
 #include "base/util/JsonValue.h"
 #include "base/util/StringUtil.h"
+#include "db/CharacterRecords.h"
 #include "db/DataDB.h"
 #include "db/GachaRecords.h"
 #include "engine/Random.h"
@@ -266,7 +267,20 @@ Json::Value dinnerHelpAccept(const std::string& script, const Json::Value&) {
     return reply;
 }
 
+// ----- staff -----
+
+// The upgraded staff is the next object its record names; a staff without one is refused.
+Json::Value staffUpgrade(const std::string& script, const Json::Value& request) {
+    const StaffUpgradeData* record =
+        DataDB::getInstance()->getStaffUpgradeData(replyval::intOf(request, "obj_no"));
+    if (!record || record->getNextObjectNo() == 0) return refusal();
+    Json::Value reply = fileReply(script);
+    reply["object_no"] = text(record->getNextObjectNo());
+    return reply;
+}
+
 const Route kRows[] = {
+    {"17_staff_upgrade.php", &staffUpgrade},
     {"12_inven_gift_rcv_all.php", &giftReceiveAll},
     {"19_buddy_visit.php", &promoVisit},
     {"19_farm_touch.php", &promoTouch},

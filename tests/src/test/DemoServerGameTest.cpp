@@ -153,6 +153,26 @@ TEST_F(DemoServerGameTest, AScriptNoDomainKnowsIsNotAnswered) {
     EXPECT_TRUE(reply.empty()) << "nothing written";
 }
 
+TEST_F(DemoServerGameTest, AnUpgradedStaffIsTheNextObjectOfItsChain) {
+    struct Case {
+        int objectNo;
+        const char* result;
+        const char* next;
+    };
+    const Case cases[] = {{830010100, "0", "830020100"},
+                          {830020100, "0", "830030100"},
+                          {830030100, "1", nullptr},
+                          {12345, "1", nullptr}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.objectNo);
+        Json::Value request(Json::objectValue);
+        request["obj_no"] = c.objectNo;
+        const Json::Value reply = ask("17_staff_upgrade.php", request);
+        EXPECT_EQ(reply["result"], c.result);
+        if (c.next) EXPECT_EQ(reply["object_no"], c.next);
+    }
+}
+
 TEST_F(DemoServerGameTest, TheGiftBoxIsEmptyOnceItsGiftsAreTaken) {
     const Json::Value first = ask("12_inven_gift_rcv_all.php");
     ASSERT_EQ(first["reward"].size(), 1u);
