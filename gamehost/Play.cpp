@@ -15,6 +15,7 @@
 #include "engine/Node.h"
 #include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
+#include "engine/ui/Control.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/GameManager.h"
@@ -63,11 +64,14 @@ Node* findShown(Node* node, const std::string& name) {
     return findShownIf(node, [&](Node* n) { return n->getName() == name; });
 }
 
-// The first visible enabled button with a label of that caption on it.
+// The first visible enabled button (a menu item or a control button) with a label of that caption
+// on it.
 Node* findCaptioned(Node* scene, const std::string& caption) {
     return findShownIf(scene, [&](Node* n) {
         auto* item = dynamic_cast<MenuItem*>(n);
-        return item && item->isEnabled() && findShownIf(item, [&](Node* c) {
+        auto* control = dynamic_cast<extension::ControlButton*>(n);
+        const bool enabled = (item && item->isEnabled()) || (control && control->isEnabled());
+        return enabled && findShownIf(n, [&](Node* c) {
                    auto* label = dynamic_cast<Label*>(c);
                    return label && label->getString() == caption;
                });
@@ -470,16 +474,26 @@ void PlayRunner::finish(long frames) {
     s["peak_resident_kb"] = static_cast<Json::Int64>(usage.ru_maxrss);
     s["player_at_shop_ready"] = _readyPlayer;
     s["player_at_end"] = _readyFrame >= 0 ? player() : Json::Value();
-    Json::Value answered(Json::arrayValue), unanswered(Json::arrayValue);
-    const std::string mark = "unanswered ";
-    for (const auto& line : Journal::instance().lines("testserver")) {
+    // The test server's journal: the game server's scripts as they stand, the framework's marked.
+    Json::Value answered(Json::arrayValue), framework(Json::arrayValue), unanswered(Json::arrayValue);
+    Json::Value counts(Json::objectValue);
+    counts["game_server"] = Json::Value(Json::objectValue);
+    counts["framework"] = Json::Value(Json::objectValue);
+    const std::string frameworkMark = "framework ", mark = "unanswered ";
+    for (const auto& journalLine : Journal::instance().lines("testserver")) {
+        const bool ofFramework = journalLine.rfind(frameworkMark, 0) == 0;
+        const std::string line = ofFramework ? journalLine.substr(frameworkMark.size()) : journalLine;
         if (line.rfind(mark, 0) == 0) {
             unanswered.append(line.substr(mark.size()));
-        } else {
-            answered.append(line);
+            continue;
         }
+        (ofFramework ? framework : answered).append(line);
+        Json::Value& count = counts[ofFramework ? "framework" : "game_server"][line];
+        count = count.asInt() + 1;
     }
     s["requests"] = answered;
+    s["framework_requests"] = framework;
+    s["request_counts"] = counts;
     s["unanswered"] = unanswered;
     s["popups"] = lines(Journal::instance().lines("popup"));
     if (_readyFrame >= 0) s["areas"] = areas();

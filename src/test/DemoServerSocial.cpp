@@ -1,7 +1,592 @@
+#include "test/DemoServerSocial.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "base/util/JsonValue.h"
+#include "engine/Random.h"
+#include "engine/Singleton.h"
+#include "gamecenter/http/GCBase64P.h"
 #include "test/DemoServerRoutes.h"
 
 namespace demoserver {
 
-const Routes kSocialRoutes = {nullptr, 0};
+namespace {
+
+const char* const kPlayerId = "user_0";
+const char* const kPlayerNick = "nickname_0";
+
+// The list sizes and pages a server of this game sends.
+constexpr int kFriendCount = 130;  // 60 a page: three pages
+constexpr int kFriendPage = 60;
+constexpr int kStrangerCount = 45;  // the players found by nickname, 20 a page
+constexpr int kSearchPage = 20;
+constexpr int kRankCount = 50;  // 20 a page
+constexpr int kRankPage = 20;
+constexpr int kBoardPosts = 45;  // 20 a page, newest first
+constexpr int kBoardPage = 20;
+constexpr int kRecommended = 10;
+constexpr int64_t kFreePickCoolSeconds = 600;
+
+Json::Value ok() {
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "0";
+    return reply;
+}
+
+Json::Value failed(int code) {
+    Json::Value reply(Json::objectValue);
+    reply["result"] = std::to_string(code);
+    return reply;
+}
+
+std::string str(int64_t n) {
+    return std::to_string(n);
+}
+
+int argInt(const Json::Value& request, const char* key) {
+    return replyval::intOf(request, key);
+}
+
+std::string argText(const Json::Value& request, const char* key) {
+    return replyval::textOf(request, key);
+}
+
+// The demo players: 1 is the game server's demo buddy, the friends follow it, then the others.
+int levelOf(int n) {
+    return 1 + (n * 37) % 99;
+}
+
+Json::Value friendRow(int n, int relation) {
+    Json::Value row(Json::objectValue);
+    row["id"] = demoUserId(n);
+    row["nick"] = demoNickname(n);
+    row["level"] = str(levelOf(n));
+    row["type"] = "1";
+    row["point"] = str(1000 - n);
+    row["visit"] = n % 4 == 0 ? "0" : "1";
+    row["help"] = n % 3 == 0 ? "1" : "0";
+    row["alba"] = n % 5 == 0 ? "1" : "0";
+    row["relation"] = str(relation);
+    return row;
+}
+
+// What a play changes: friends added and removed, the guestbook and inbox, the board, the lottery
+// and the uploaded pictures.
+struct SocialState : engine::Singleton<SocialState> {
+    SocialState() {
+        guestbook = rowsOf("8_guestbook_list.php");
+        inbox = rowsOf("8_msgbox_list.php");
+        nextMessage = 1;
+        for (const Json::Value& row : guestbook)
+            nextMessage = std::max(nextMessage, replyval::intOf(row, "msg_no") + 1);
+        for (const Json::Value& row : inbox)
+            nextMessage = std::max(nextMessage, replyval::intOf(row, "msg_no") + 1);
+        for (int i = 1; i <= kBoardPosts; ++i) {
+            Json::Value post(Json::objectValue);
+            const int author = kFriendCount + 1 + (i % kStrangerCount);
+            post["idx_no"] = str(i);
+            post["msg_count"] = str(i % 3);
+            post["del_flag"] = "0";
+            post["id"] = demoUserId(author);
+            post["nick"] = demoNickname(author);
+            post["contents"] = "Looking for fries partners " + str(i);
+            post["date"] = "00:00:00:" + std::string(i < 10 ? "0" : "") + str(i % 24) + ":00:00";
+            board.push_back(post);
+        }
+        nextPost = kBoardPosts + 1;
+        static const int kPrizes[][3] = {{2, 0, 500}, {8, 2, 5},   {4, 0, 1}, {2, 0, 1000}, {8, 5, 3},
+                                         {8, 1, 4},   {2, 0, 300}, {4, 0, 2}, {8, 7, 2},    {2, 0, 800}};
+        for (const auto& p : kPrizes) {
+            Json::Value prize(Json::objectValue);
+            prize["type"] = str(p[0]);
+            prize["object"] = str(p[1]);
+            prize["qty"] = str(p[2]);
+            prize["obj_time"] = "0";
+            prizes.push_back(prize);
+        }
+    }
+
+    static std::vector<Json::Value> rowsOf(const std::string& script) {
+        std::vector<Json::Value> rows;
+        const Json::Value stored = fileReply(script);
+        for (const Json::Value& row : jsonval::member(stored, "msg_list")) rows.push_back(row);
+        return rows;
+    }
+
+    bool isFriend(const std::string& id) const {
+        if (removed.count(id)) return false;
+        if (std::find(added.begin(), added.end(), id) != added.end()) return true;
+        for (int n = 1; n <= kFriendCount; ++n)
+            if (demoUserId(n) == id) return true;
+        return false;
+    }
+
+    std::vector<std::string> added;  // newest first
+    std::set<std::string> removed;
+    std::vector<Json::Value> guestbook, inbox, board, prizes;
+    int nextMessage = 1;
+    int nextPost = 1;
+    int64_t freePickAt = 0;  // the clock time the free pick is open again
+    int timesNo = 0;
+    std::map<std::string, std::string> pictures;
+};
+
+SocialState& state() {
+    return *SocialState::getInstance();
+}
+
+int numberOf(const std::string& id) {
+    const std::string prefix = "buddy_";
+    if (id.compare(0, prefix.size(), prefix) != 0) return 0;
+    return std::atoi(id.c_str() + prefix.size());
+}
+
+// ----- Profiles -----
+
+Json::Value profile(const std::string&, const Json::Value& request) {
+    Json::Value reply = fileReply("8_get_profile.php");
+    const std::string id = argText(request, "buddy_id");
+    if (id.empty() || id == kPlayerId) {
+        reply["new_msg"] = state().inbox.empty() ? "0" : "1";
+        reply["new_guest"] = state().guestbook.empty() ? "0" : "1";
+        return reply;
+    }
+    const int n = numberOf(id);
+    reply["user_id"] = id;
+    reply["nickname"] = n > 0 ? demoNickname(n) : id;
+    reply["level"] = str(levelOf(n));
+    reply["mention"] = "Come and taste my fries";
+    reply["relation"] = state().isFriend(id) ? "3" : "0";
+    reply["today"] = str(n % 10);
+    reply["total"] = str(100 + n);
+    reply["new_msg"] = "0";
+    reply["new_guest"] = "0";
+    return reply;
+}
+
+Json::Value profileEdit(const std::string&, const Json::Value&) {
+    return ok();
+}
+
+// ----- Friends -----
+
+Json::Value buddyOf(const std::string& id) {
+    const int n = numberOf(id);
+    Json::Value buddy = friendRow(n > 0 ? n : 1, 3);
+    buddy["id"] = id;
+    if (n == 0) buddy["nick"] = id;
+    buddy["minigame"] = "0";
+    buddy["login_time"] = "0";
+    return buddy;
+}
+
+Json::Value addFriend(const std::string&, const Json::Value& request) {
+    const std::string id = argText(request, "buddy_id");
+    if (id.empty() || id == kPlayerId) return failed(1);
+    SocialState& s = state();
+    s.removed.erase(id);
+    if (!s.isFriend(id)) s.added.insert(s.added.begin(), id);
+    Json::Value reply = ok();
+    reply["buddy"] = buddyOf(id);
+    return reply;
+}
+
+Json::Value removeFriend(const std::string&, const Json::Value& request) {
+    const std::string id = argText(request, "buddy_id");
+    SocialState& s = state();
+    s.added.erase(std::remove(s.added.begin(), s.added.end(), id), s.added.end());
+    s.removed.insert(id);
+    return ok();
+}
+
+// The friends of the list, added ones first; `page_no` is the number already listed.
+Json::Value friendsList(const std::string&, const Json::Value& request) {
+    const SocialState& s = state();
+    const int relation = argInt(request, "relation");
+    std::vector<Json::Value> all;
+    for (const std::string& id : s.added) {
+        Json::Value row = buddyOf(id);
+        row["visit"] = "0";
+        all.push_back(row);
+    }
+    for (int n = 1; n <= kFriendCount; ++n)
+        if (!s.removed.count(demoUserId(n))) all.push_back(friendRow(n, relation > 0 ? relation : 3));
+    const int from = std::max(0, argInt(request, "page_no"));
+    Json::Value reply = ok();
+    reply["today_count"] = "3";
+    reply["buddy_list"] = Json::Value(Json::arrayValue);
+    for (int i = from; i < static_cast<int>(all.size()) && i < from + kFriendPage; ++i)
+        reply["buddy_list"].append(all[static_cast<size_t>(i)]);
+    reply["new_list"] = Json::Value(Json::arrayValue);
+    return reply;
+}
+
+// Found by nickname: players whose nickname holds the text, after row `idx_key`, 20 a page.
+Json::Value nickSearch(const std::string&, const Json::Value& request) {
+    const std::string nick = argText(request, "nick");
+    const int after = argInt(request, "idx_key");
+    Json::Value reply = ok();
+    reply["search_list"] = Json::Value(Json::arrayValue);
+    const int last = kFriendCount + kStrangerCount;
+    for (int n = 1; n <= last && reply["search_list"].size() < kSearchPage; ++n) {
+        if (n <= after || demoNickname(n).find(nick) == std::string::npos) continue;
+        Json::Value row(Json::objectValue);
+        row["idx"] = str(n);
+        row["id"] = demoUserId(n);
+        row["nick"] = demoNickname(n);
+        row["level"] = str(levelOf(n));
+        row["buddy"] = state().isFriend(demoUserId(n)) ? "1" : "0";
+        reply["search_list"].append(row);
+    }
+    return reply;
+}
+
+Json::Value strangers(int count) {
+    Json::Value list(Json::arrayValue);
+    for (int n = kFriendCount + 1;
+         n <= kFriendCount + kStrangerCount && static_cast<int>(list.size()) < count; ++n) {
+        if (state().isFriend(demoUserId(n))) continue;
+        Json::Value row(Json::objectValue);
+        row["idx"] = str(n);
+        row["id"] = demoUserId(n);
+        row["nick"] = demoNickname(n);
+        row["level"] = str(levelOf(n));
+        row["buddy"] = "0";
+        list.append(row);
+    }
+    return list;
+}
+
+Json::Value recommend(const std::string&, const Json::Value&) {
+    Json::Value reply = ok();
+    reply["buddy_list"] = strangers(kRecommended);
+    return reply;
+}
+
+Json::Value todayBuddy(const std::string&, const Json::Value&) {
+    Json::Value reply = ok();
+    Json::Value list = strangers(3);
+    for (Json::Value& row : list) {
+        row["mention"] = "Come and taste my fries";
+        row["user_id"] = row["id"];
+        row["nickname"] = row["nick"];
+    }
+    reply["today_buddy"] = list;
+    return reply;
+}
+
+// ----- Guestbook and inbox -----
+
+Json::Value messageRow(int no, const std::string& id, const std::string& nick, const std::string& content) {
+    Json::Value row(Json::objectValue);
+    row["msg_no"] = str(no);
+    row["id"] = id;
+    row["nick"] = nick;
+    row["content"] = content;
+    row["isread"] = "0";
+    row["date"] = "00:00:00:00:00:01";
+    row["del_flag"] = "1";
+    row["block_flag"] = "0";
+    row["type"] = "0";
+    return row;
+}
+
+Json::Value listReply(const std::vector<Json::Value>& rows) {
+    Json::Value reply = ok();
+    reply["msg_list"] = Json::Value(Json::arrayValue);
+    for (const Json::Value& row : rows) reply["msg_list"].append(row);
+    return reply;
+}
+
+void dropMessage(std::vector<Json::Value>& rows, int no) {
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [no](const Json::Value& row) { return replyval::intOf(row, "msg_no") == no; }),
+               rows.end());
+}
+
+Json::Value guestbookList(const std::string&, const Json::Value&) {
+    return listReply(state().guestbook);
+}
+
+Json::Value guestbookWrite(const std::string&, const Json::Value& request) {
+    SocialState& s = state();
+    s.guestbook.insert(s.guestbook.begin(),
+                       messageRow(s.nextMessage++, kPlayerId, kPlayerNick, argText(request, "content")));
+    return ok();
+}
+
+Json::Value guestbookDelete(const std::string&, const Json::Value& request) {
+    dropMessage(state().guestbook, argInt(request, "msg_key"));
+    return ok();
+}
+
+Json::Value guestbookDeleteAll(const std::string&, const Json::Value&) {
+    state().guestbook.clear();
+    return ok();
+}
+
+Json::Value inboxList(const std::string&, const Json::Value&) {
+    Json::Value reply = listReply(state().inbox);
+    reply["today_count"] = str(static_cast<int64_t>(state().inbox.size()));
+    return reply;
+}
+
+Json::Value inboxDeleteBuddy(const std::string&, const Json::Value& request) {
+    const std::string id = argText(request, "buddy_id");
+    std::vector<Json::Value>& rows = state().inbox;
+    rows.erase(std::remove_if(rows.begin(), rows.end(),
+                              [&id](const Json::Value& row) { return replyval::textOf(row, "id") == id; }),
+               rows.end());
+    return ok();
+}
+
+Json::Value inboxDeleteAll(const std::string&, const Json::Value&) {
+    state().inbox.clear();
+    return ok();
+}
+
+Json::Value inboxClearNew(const std::string&, const Json::Value&) {
+    for (Json::Value& row : state().inbox) row["isread"] = "1";
+    return ok();
+}
+
+// ----- Rankings -----
+
+// The ranking of the week, last week or all time: the demo players by points, `page_no` the rows
+// already listed; the player's own place beside them.
+Json::Value ranking(const std::string& script, const Json::Value& request) {
+    const int64_t scale = script == "22_rank_total.php" ? 100 : script == "22_rank_lastweek.php" ? 7 : 10;
+    const int from = std::max(0, argInt(request, "page_no"));
+    Json::Value reply = ok();
+    reply["rank"] = "12";
+    reply["nick"] = kPlayerNick;
+    reply["level"] = "88";
+    reply["point"] = str(scale * (kRankCount - 11) * 31);
+    reply["rank_list"] = Json::Value(Json::arrayValue);
+    for (int r = from + 1; r <= kRankCount && r <= from + kRankPage; ++r) {
+        const int n = r == 12 ? 0 : r;
+        Json::Value row(Json::objectValue);
+        row["rank"] = str(r);
+        row["id"] = n == 0 ? std::string(kPlayerId) : demoUserId(n);
+        row["nick"] = n == 0 ? std::string(kPlayerNick) : demoNickname(n);
+        row["level"] = n == 0 ? std::string("88") : str(levelOf(n));
+        row["point"] = str(scale * (kRankCount + 1 - r) * 31);
+        reply["rank_list"].append(row);
+    }
+    return reply;
+}
+
+// ----- The board -----
+
+// Posts newest first; `idx_no` the last post listed (0: from the newest).
+Json::Value boardList(const std::string&, const Json::Value& request) {
+    const int before = argInt(request, "idx_no");
+    const std::vector<Json::Value>& posts = state().board;
+    Json::Value reply = ok();
+    reply["msg_list"] = Json::Value(Json::arrayValue);
+    for (auto it = posts.rbegin(); it != posts.rend() && reply["msg_list"].size() < kBoardPage; ++it) {
+        if (before > 0 && replyval::intOf(*it, "idx_no") >= before) continue;
+        reply["msg_list"].append(*it);
+    }
+    return reply;
+}
+
+Json::Value boardWrite(const std::string&, const Json::Value& request) {
+    SocialState& s = state();
+    if (argInt(request, "msg_main") > 0) return ok();  // a comment: kept with no post of its own
+    Json::Value post(Json::objectValue);
+    post["idx_no"] = str(s.nextPost++);
+    post["msg_count"] = "0";
+    post["del_flag"] = "1";
+    post["id"] = kPlayerId;
+    post["nick"] = kPlayerNick;
+    post["contents"] = argText(request, "contents");
+    post["date"] = "00:00:00:00:00:01";
+    s.board.push_back(post);
+    return ok();
+}
+
+Json::Value boardDelete(const std::string&, const Json::Value& request) {
+    const int idx = argInt(request, "idx_no");
+    std::vector<Json::Value>& posts = state().board;
+    posts.erase(std::remove_if(posts.begin(), posts.end(),
+                               [idx](const Json::Value& post) {
+                                   return replyval::intOf(post, "idx_no") == idx &&
+                                          replyval::textOf(post, "id") == kPlayerId;
+                               }),
+                posts.end());
+    return ok();
+}
+
+Json::Value boardComments(const std::string&, const Json::Value& request) {
+    const int main = argInt(request, "msg_main");
+    Json::Value reply = ok();
+    reply["msg_list"] = Json::Value(Json::arrayValue);
+    for (const Json::Value& post : state().board) {
+        if (replyval::intOf(post, "idx_no") != main) continue;
+        Json::Value head = post;
+        head["msg_type"] = "0";
+        head["msg_main"] = str(main);
+        reply["msg_list"].append(head);
+        for (int i = 1; i <= replyval::intOf(post, "msg_count"); ++i) {
+            Json::Value comment(Json::objectValue);
+            comment["idx_no"] = str(main * 100 + i);
+            comment["msg_type"] = "1";
+            comment["msg_main"] = str(main);
+            comment["del_flag"] = "0";
+            comment["id"] = demoUserId(i);
+            comment["nick"] = demoNickname(i);
+            comment["contents"] = "Count me in";
+            comment["date"] = "00:00:00:00:30:00";
+            reply["msg_list"].append(comment);
+        }
+    }
+    return reply;
+}
+
+// ----- The lottery machine -----
+
+Json::Value lotteryState() {
+    const SocialState& s = state();
+    Json::Value reply = ok();
+    reply["ribbon"] = "5";
+    reply["coin"] = "1";
+    reply["cash"] = "20";
+    reply["wating_ani"] = "1";
+    reply["crane_ani"] = "1";
+    reply["high_grade"] = "1";
+    reply["giftbox_qty"] = str(static_cast<int64_t>(s.prizes.size()));
+    reply["giftbox_max"] = "10";
+    reply["polling_time"] = "30";
+    reply["cool_time"] = str(std::max<int64_t>(0, s.freePickAt - engine::Clock::now()));
+    reply["move_time"] = "10";
+    reply["gap_time"] = "5";
+    reply["help_url"] = "";
+    return reply;
+}
+
+Json::Value lotteryStart(const std::string&, const Json::Value&) {
+    return lotteryState();
+}
+
+// A pick takes the first prize left: gold 1,000 for kind 1, ruby 20 or 200 for kinds 2 and 3, free
+// for kind 4 once its cool time has run (then it starts again).
+Json::Value lotteryPick(const std::string&, const Json::Value& request) {
+    SocialState& s = state();
+    const int kind = argInt(request, "cost_type");
+    if (kind < 1 || kind > 4) return failed(1);
+    if (s.prizes.empty()) return failed(2301);
+    const int64_t now = engine::Clock::now();
+    if (kind == 4 && s.freePickAt > now) return failed(2302);
+    Json::Value prize = s.prizes.front();
+    s.prizes.erase(s.prizes.begin());
+    if (kind == 4) s.freePickAt = now + kFreePickCoolSeconds;
+    ++s.timesNo;
+    Json::Value reply = lotteryState();
+    static const int kCosts[][3] = {{2, 0, 1000}, {4, 0, 20}, {4, 0, 200}, {0, 0, 0}};
+    reply["cost_type"] = str(kCosts[kind - 1][0]);
+    reply["cost_no"] = str(kCosts[kind - 1][1]);
+    reply["cost_qty"] = str(kCosts[kind - 1][2]);
+    reply["reward_list"] = Json::Value(Json::arrayValue);
+    reply["reward_list"].append(prize);
+    return reply;
+}
+
+Json::Value lotteryDisplay(const std::string&, const Json::Value&) {
+    const SocialState& s = state();
+    Json::Value reply = ok();
+    reply["giftbox_qty"] = str(static_cast<int64_t>(s.prizes.size()));
+    reply["wating_ani"] = "1";
+    reply["times_no"] = str(s.timesNo);
+    reply["display_list"] = Json::Value(Json::arrayValue);
+    for (int n = 1; n <= 3; ++n) {
+        Json::Value line(Json::objectValue);
+        line["message"] = demoNickname(n) + " won a gift box";
+        reply["display_list"].append(line);
+    }
+    return reply;
+}
+
+// ----- Pictures -----
+
+// The upload: "photo_data" in the picture alphabet ("(" and ")" for "+" and "/"), under
+// "photo_name"; the image server answers a non-zero result when it stored the picture.
+Json::Value setPhoto(const std::string&, const Json::Value& request) {
+    std::string data = argText(request, "photo_data");
+    const std::string name = argText(request, "photo_name");
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "0";
+    if (data.empty() || name.empty()) return reply;
+    std::replace(data.begin(), data.end(), '(', '+');
+    std::replace(data.begin(), data.end(), ')', '/');
+    std::vector<unsigned char> bytes(data.size() + 1);
+    const int n = GCBase64P::base64_decode_default(data.c_str(), bytes.data());
+    if (n <= 0) return reply;
+    const std::string picture(reinterpret_cast<const char*>(bytes.data()), static_cast<size_t>(n));
+    state().pictures["PS/" + name] = picture;
+    state().pictures["PB/" + name] = picture;
+    reply["result"] = "1";
+    return reply;
+}
+
+const Route kRoutes[] = {
+    {"8_get_profile.php", &profile},
+    {"108_get_profile.php", &profile},
+    {"8_set_profile.php", &profileEdit},
+    {"108_set_profile.php", &profileEdit},
+    {"7_buddy_add.php", &addFriend},
+    {"7_buddy_del.php", &removeFriend},
+    {"7_buddy_list_type.php", &friendsList},
+    {"107_buddy_list_type.php", &friendsList},
+    {"7_nick_search.php", &nickSearch},
+    {"7_buddy_rc.php", &recommend},
+    {"107_buddy_rc.php", &recommend},
+    {"5_today_buddy.php", &todayBuddy},
+    {"105_today_buddy.php", &todayBuddy},
+    {"8_guestbook_list.php", &guestbookList},
+    {"8_guestbook_add.php", &guestbookWrite},
+    {"8_guestbook_del.php", &guestbookDelete},
+    {"8_guestbook_del_all.php", &guestbookDeleteAll},
+    {"8_msgbox_list.php", &inboxList},
+    {"8_msgbox_del_buddy.php", &inboxDeleteBuddy},
+    {"8_msgbox_del_all.php", &inboxDeleteAll},
+    {"8_msgbox_del_new.php", &inboxClearNew},
+    {"22_rank_week.php", &ranking},
+    {"22_rank_lastweek.php", &ranking},
+    {"22_rank_total.php", &ranking},
+    {"21_board_list.php", &boardList},
+    {"21_board_add.php", &boardWrite},
+    {"21_board_del.php", &boardDelete},
+    {"21_board_msg.php", &boardComments},
+    {"23_start_giftbox.php", &lotteryStart},
+    {"23_play_giftbox.php", &lotteryPick},
+    {"23_get_giftbox_display.php", &lotteryDisplay},
+    {"set_photo.php", &setPhoto},
+};
+
+}  // namespace
+
+const Routes kSocialRoutes = routesOf(kRoutes);
+
+std::string demoUserId(int n) {
+    return "buddy_" + std::to_string(n);
+}
+
+std::string demoNickname(int n) {
+    return "buddynick_" + std::to_string(n);
+}
+
+bool pictureAt(const std::string& path, std::string* bytes) {
+    const auto& pictures = state().pictures;
+    const auto found = pictures.find(path);
+    if (found == pictures.end()) return false;
+    *bytes = found->second;
+    return true;
+}
 
 }  // namespace demoserver

@@ -16,6 +16,7 @@
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/http/GCPacketTable.h"
 #include "test/DemoServer.h"
+#include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 namespace {
@@ -37,9 +38,12 @@ std::string frameworkAddress(const gcpacket::Row& row) {
     return base + row.script.at(edition::current());
 }
 
-// The JSON text of a framework body: the own-table Base64 behind "&data=".
+// The JSON text of a framework body: the own-table Base64 behind "&data=", or the picture upload's
+// plain JSON behind "photo=".
 std::string frameworkJson(const engine::HttpRequest* request) {
     const std::string form(request->getRequestData(), static_cast<size_t>(request->getRequestDataSize()));
+    const std::string photo = "photo=";
+    if (form.compare(0, photo.size(), photo) == 0) return form.substr(photo.size());
     const size_t data = form.find("&data=");
     if (data == std::string::npos) return std::string();
     const std::string encoded = form.substr(data + 6);
@@ -58,13 +62,16 @@ std::string frameworkFrame(const std::string& json) {
     return framed;
 }
 
-// The demo server's reply to a framework script at its own address; false when it has none.
-bool demoReply(const std::string& url, const std::string& json, std::string* text) {
+// The demo server's reply to a framework script at its own address; false when it has none. The
+// image server's replies are plain JSON (`plain`), the others framed.
+bool demoReply(const std::string& url, const std::string& json, std::string* text, bool* plain) {
     const std::string script = url.substr(url.find_last_of('/') + 1);
     bool atItsAddress = false;
-    for (const gcpacket::Row& row : gcpacket::rows())
-        atItsAddress =
-            atItsAddress || (script == row.script.at(edition::current()) && url == frameworkAddress(row));
+    for (const gcpacket::Row& row : gcpacket::rows()) {
+        if (script != row.script.at(edition::current()) || url != frameworkAddress(row)) continue;
+        atItsAddress = true;
+        *plain = row.server == gcpacket::Server::Image;
+    }
     if (!atItsAddress) return false;
     Json::Value request, reply;
     if (!engine::parseJson(json, &request)) request = Json::Value(Json::objectValue);
@@ -75,7 +82,7 @@ bool demoReply(const std::string& url, const std::string& json, std::string* tex
 
 // The reply JSON text for url, or false when the server has none.
 bool frameworkReply(const std::string& url, const std::string& json, const TestServer::Answer& answer,
-                    std::string* text) {
+                    std::string* text, bool* plain) {
     if (answer) {
         *text = answer(url, json);
         return true;
@@ -85,7 +92,19 @@ bool frameworkReply(const std::string& url, const std::string& json, const TestS
         *text = jsonwire::compact(row.build());
         return true;
     }
-    return demoReply(url, json, text);
+    return demoReply(url, json, text, plain);
+}
+
+// The picture path of a fetch from the image server ("PS/<name>" or "PB/<name>"); empty for any
+// other request.
+std::string picturePath(const engine::HttpRequest* request) {
+    if (request->getRequestType() != engine::HttpRequest::Type::GET) return std::string();
+    const std::string url = request->getUrl();
+    const std::string& base = GCInfo::getInstance()->getImageServer();
+    if (base.empty() || url.compare(0, base.size(), base) != 0) return std::string();
+    const std::string path = url.substr(base.size());
+    const bool folder = path.compare(0, 3, "PS/") == 0 || path.compare(0, 3, "PB/") == 0;
+    return folder && path.size() > 3 && path.find('/', 3) == std::string::npos ? path : std::string();
 }
 
 }  // namespace
@@ -115,21 +134,36 @@ void TestServer::response(engine::HttpRequest* request) {
 void TestServer::frameworkResponse(engine::HttpRequest* request) {
     if (!request) return;
     const std::string url = request->getUrl();
-    std::string text;
-    const bool answered = frameworkReply(url, frameworkJson(request), _answer, &text);
-    const std::string script = url.substr(url.find_last_of('/') + 1);
     auto* response = new engine::HttpResponse(request);
-    if (answered) {
-        engine::Journal::instance().record("testserver", script);
-        const std::string framed = frameworkFrame(text);
-        response->setSucceed(true);
-        response->setResponseCode(200);
-        response->setResponseData(std::vector<char>(framed.begin(), framed.end()));
+    // The framework's lines are marked apart from the game server's.
+    const std::string mark = "framework ";
+    const std::string picture = _answer ? std::string() : picturePath(request);
+    if (!picture.empty()) {
+        // The image server answers every fetch: the uploaded picture, or "not found".
+        engine::Journal::instance().record("testserver", mark + picture.substr(0, 2));
+        std::string bytes;
+        const bool found = demoserver::pictureAt(picture, &bytes);
+        response->setSucceed(found);
+        response->setResponseCode(found ? 200 : 404);
+        if (found) response->setResponseData(std::vector<char>(bytes.begin(), bytes.end()));
+        if (!found) response->setErrorBuffer("404 Not Found");
     } else {
-        engine::log("TestServer: no framework reply for %s", script.c_str());
-        engine::Journal::instance().record("testserver", "unanswered " + url);
-        response->setSucceed(false);
-        response->setErrorBuffer(("no test answer for " + script).c_str());
+        std::string text;
+        bool plain = false;
+        const bool answered = frameworkReply(url, frameworkJson(request), _answer, &text, &plain);
+        const std::string script = url.substr(url.find_last_of('/') + 1);
+        if (answered) {
+            engine::Journal::instance().record("testserver", mark + script);
+            const std::string body = plain ? text : frameworkFrame(text);
+            response->setSucceed(true);
+            response->setResponseCode(200);
+            response->setResponseData(std::vector<char>(body.begin(), body.end()));
+        } else {
+            engine::log("TestServer: no framework reply for %s", script.c_str());
+            engine::Journal::instance().record("testserver", mark + "unanswered " + url);
+            response->setSucceed(false);
+            response->setErrorBuffer(("no test answer for " + script).c_str());
+        }
     }
     const engine::HttpResponseCallback callback = request->getCallback();
     if (callback) callback(engine::HttpClient::getInstance(), response);

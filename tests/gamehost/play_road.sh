@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # The default play (the packaged main road) end to end: exits 0, and summary.json shows the demo
 # player at shop ready and, at the end, what the sample data's prices, rewards, recipe and harvest
-# make of it; every request answered but the profile pictures, and no assertion line in the log; the
-# cook start and level-up popups and no error popup (row 1); the placed objects where the road put
-# them, the keep holding fries with at least one sold, the fryer idle, the field growing again and no
-# touch block left; and screenshots of the shop (grass on the farm, the floor in the store), not of
-# the logo.
+# make of it; every request answered (the framework's counted apart), no missing answer, no
+# assertion line and no network popup; the cook start and level-up popups and no error popup (row
+# 1); the placed objects where the road put them, the keep holding fries with at least one sold,
+# the fryer idle, the field growing again and no touch block left; and screenshots of the shop
+# (grass on the farm, the floor in the store), not of the logo.
 set -u
 host=$1 probe=$2 out=$3
 rm -rf "$out" && mkdir -p "$(dirname "$out")"
@@ -27,15 +27,18 @@ has '"player_at_shop_ready":{"gold":888888,"ingredients":{'"$stock"'},"level":88
 stock_end=${stock/\"2\":1002/\"2\":1009}
 has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"ruby":887,"xp":14}'
 
-# Nothing unanswered but the profile pictures (the test server has none); the service check (sent
-# every 30 s) among the answered. No assertion on the way.
-unanswered=$(sed 's/.*"unanswered":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' |
-    grep -v '^"https://[^"]*/PS/[0-9a-f]*"$' | grep -v '^$')
-[ -z "$unanswered" ] || fail "unanswered: $unanswered"
+# Every request answered, the framework's (the profile pictures) too and counted apart from the
+# game server's; the service check (sent every 30 s) among the answered. No missing answer and no
+# assertion in the log, and no network popup.
+has '"unanswered":[]'
+has '"framework":{"PS":'
 has '"4_before_login.php","4_game_login.php"'
 grep -qF '"chk_service.php"' "$s" || fail "the service check was not sent"
-asserts=$(grep -c 'Assert failed' "$out.log")
-[ "$asserts" = 0 ] || fail "$asserts assertion line(s) in $out.log: $(grep -m1 'Assert failed' "$out.log")"
+for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed'; do
+    n=$(grep -cF "$line" "$out.log")
+    [ "$n" = 0 ] || fail "$n \"$line\" line(s) in $out.log: $(grep -m1 -F "$line" "$out.log")"
+done
+grep -qF 'GCPopUpnetworkerror' <<<"$flat" && fail "the network popup came up"
 for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_start.php 17_cook_harvest.php \
     15_sell_save.php 16_farm_harvest.php; do
     grep -qF "\"$script\"" "$s" || fail "$script was not sent"
@@ -43,7 +46,8 @@ done
 # The visit: one visit request, then the factory info of the buddy's farm and of store 2 before the
 # login on the way home. Logged in twice: at the start and on the way home (no refresh of an
 # out-of-step shop).
-sent_count() { grep -oF "\"$1\"" "$s" | wc -l; }
+requests=$(sed 's/.*"requests":\[\([^]]*\)\].*/\1/' <<<"$flat")
+sent_count() { grep -oF "\"$1\"" <<<"$requests" | wc -l; }
 [ "$(sent_count 7_buddy_visit.php)" = 1 ] || fail "the buddy visit was not sent once"
 [ "$(sent_count 4_game_login.php)" = 2 ] || fail "the game login was not sent twice"
 visit_infos=$(sed 's/.*"requests":\[\([^]]*\)\].*/\1/' <<<"$flat" | tr ',' '\n' |

@@ -348,6 +348,8 @@ void GCPacketUtil::netWorkError() {
 void GCPacketUtil::netWorkError(const Packet& packet) {
     GCPopUp* popup = GCPopUp::create(netText(1), [] { GCCommonUtil::exitGame(); });
     if (popup && dynamic_cast<LoginLayer*>(packet.liveTarget())) popup->removeKeyBackManager();
+    // Journalled beside the game's popups: this one ends the game.
+    engine::Journal::instance().record("popup", "GCPopUp network error");
     gcShowPopUp(popup);
 }
 

@@ -48,7 +48,6 @@ bool GCProfileTabLayer::init() {
 
 void GCProfileTabLayer::start(const std::string& id) {
     userId = id;
-    requestProfileInfo();
     setIgnoreAnchorPointForPosition(false);
 }
 

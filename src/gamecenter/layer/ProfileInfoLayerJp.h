@@ -8,7 +8,7 @@
 
 class ProfileInfoLayerJp : public GCProfileTabLayer {
 public:
-    // Asks for the profile at once; null when the layer cannot be made.
+    // Null when the layer cannot be made; the owner asks for the profile once the tab is shown.
     static ProfileInfoLayerJp* create(const std::string& userId) {
         return makeProfileTab<ProfileInfoLayerJp>(userId);
     }

@@ -11,6 +11,7 @@
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -154,22 +155,19 @@ bool BuddyMenuLayer::init(BuddyMenuLayerDelegate* delegate, const std::string& i
 
     const Vec2 social(W - 425, H - 26);
     if (GCInfo::getInstance()->getPlatformType() == kRidivPlatform) {
-        _socialButton =
-            addButton("buddymenuexpand_btn_ridiv.png", "buddymenuexpand_btn_ridiv_p.png",
-                      Vec2::ANCHOR_TOP_RIGHT, social, &BuddyMenuLayer::menuRidivFriendsManagerCallback);
+        _socialButton = addButton("buddymenuexpand_btn_ridiv", Vec2::ANCHOR_TOP_RIGHT, social,
+                                  &BuddyMenuLayer::menuRidivFriendsManagerCallback);
     } else if (edition::is(edition::Japan)) {
-        _socialButton = addButton("buddymenuexpand_btn_share.png", "buddymenuexpand_btn_share_p.png",
-                                  Vec2::ANCHOR_TOP_RIGHT, social, &BuddyMenuLayer::menuShareManagerCallback);
+        _socialButton = addButton("buddymenuexpand_btn_share", Vec2::ANCHOR_TOP_RIGHT, social,
+                                  &BuddyMenuLayer::menuShareManagerCallback);
     } else if (edition::is(edition::Global)) {
-        _socialButton =
-            addButton("buddymenuexpand_btn_social_invite.png", "buddymenuexpand_btn_social_invite_p.png",
-                      Vec2::ANCHOR_TOP_RIGHT, social, &BuddyMenuLayer::menuSocialFriendsInviteCallback);
+        _socialButton = addButton("buddymenuexpand_btn_social_invite", Vec2::ANCHOR_TOP_RIGHT, social,
+                                  &BuddyMenuLayer::menuSocialFriendsInviteCallback);
     }
-    _addButton = addButton("buddymenuexpand_btn_add.png", "buddymenuexpand_btn_add_p.png",
-                           Vec2::ANCHOR_TOP_RIGHT, Vec2(W - 149, H - 26), &BuddyMenuLayer::menuAddCallback);
-    _refreshButton =
-        addButton("buddymenuexpand_btn_refresh.png", "buddymenuexpand_btn_refresh_p.png", Vec2::ANCHOR_MIDDLE,
-                  Vec2(W - 67, H - 70), &BuddyMenuLayer::menuRefreshCallback);
+    _addButton = addButton("buddymenuexpand_btn_add", Vec2::ANCHOR_TOP_RIGHT, Vec2(W - 149, H - 26),
+                           &BuddyMenuLayer::menuAddCallback);
+    _refreshButton = addButton("buddymenuexpand_btn_refresh", Vec2::ANCHOR_MIDDLE, Vec2(W - 67, H - 70),
+                               &BuddyMenuLayer::menuRefreshCallback);
 
     setSwallowsTouches(true);
     setTouchEnabled(true);
@@ -185,12 +183,10 @@ void BuddyMenuLayer::addPanelItem(MenuItem* item, const Vec2& anchor, const Vec2
     addChild(menu);
 }
 
-MenuItem* BuddyMenuLayer::addButton(const char* normal, const char* pressed, const Vec2& anchor,
-                                    const Vec2& position, void (BuddyMenuLayer::*handler)(Ref*)) {
-    Sprite* up = Sprite::createWithSpriteFrameName(normal);
-    Sprite* down = Sprite::createWithSpriteFrameName(pressed);
-    if (!up) return nullptr;
-    MenuItem* item = MenuItemSprite::create(up, down, [this, handler](Ref* s) { (this->*handler)(s); });
+MenuItem* BuddyMenuLayer::addButton(const char* frame, const Vec2& anchor, const Vec2& position,
+                                    void (BuddyMenuLayer::*handler)(Ref*)) {
+    // Named after its frame, as the interface's buttons are.
+    MenuItem* item = SpriteMenuItem(frame, [this, handler](Ref* s) { (this->*handler)(s); });
     addPanelItem(item, anchor, position);
     return item;
 }

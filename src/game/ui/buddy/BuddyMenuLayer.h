@@ -118,8 +118,9 @@ private:
     // Drops a card from all cards (and its cell); a held finger on it opens nothing.
     void dropCard(BuddyMenuItem* card);
     void stopLongPress();
-    engine::MenuItem* addButton(const char* normal, const char* pressed, const engine::Vec2& anchor,
-                                const engine::Vec2& position, void (BuddyMenuLayer::*handler)(engine::Ref*));
+    // A button of the frames "FRAME.png" and "FRAME_p.png", named FRAME.
+    engine::MenuItem* addButton(const char* frame, const engine::Vec2& anchor, const engine::Vec2& position,
+                                void (BuddyMenuLayer::*handler)(engine::Ref*));
     void addPanelItem(engine::MenuItem* item, const engine::Vec2& anchor, const engine::Vec2& position);
 
     engine::Rect _panelRect;
