@@ -453,6 +453,7 @@ TEST_P(GCPacketRouteTest, TheReplyReachesTheClassThatAskedAndNoOther) {
     const RouteCase& c = GetParam();
     engine::Node* target = c.target();
     scene->addChild(target);
+    deliver();  // what the screen asks for itself on entering the scene
     EXPECT_EQ(run(c, target), c.calls);
 
     // A screen of another class, a null target and a closed screen get nothing.

@@ -19,6 +19,7 @@
 #include "game/manager/BuddyManager.h"
 #include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layer/InfoLayer.h"
 #include "gamecenter/layer/MessageBoxLayer.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
@@ -33,6 +34,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
+#include "test/TestServer.h"
 
 using E = engine::extension::Control::EventType;
 using engine::Vec2;
@@ -177,6 +179,36 @@ TEST_F(ProfileWindowTest, TheRelationChoosesTheTabButtonsAndTheRepliesSetTheMark
     EXPECT_EQ(asked[0].body["buddy_id"], Json::Value("u7"));
     EXPECT_EQ(asked[0].body["user_id"], Json::Value("u-1"));
     EXPECT_EQ(asked[0].body["session"], Json::Value("s-1"));
+}
+
+// An answer that comes before the request returns (as the in-process test server gives it) finds
+// the window placed: the tab buttons show and the card is filled, and opened on the guestbook the
+// window switches to it with its rows.
+TEST_F(ProfileWindowTest, AnAnswerThatComesAtOnceFindsTheWindowPlaced) {
+    for (bool guestbook : {false, true}) {
+        SCOPED_TRACE(guestbook ? "on the guestbook" : "on the profile");
+        const std::string reply = jsonwire::compact(profile("self", object({{"new_guest", 1}})));
+        TestServer::getInstance()->setAnswer([&](const std::string& url, const std::string&) {
+            if (url.find("8_get_profile.php") != std::string::npos) return reply;
+            return std::string(R"({"result":"0","msg_list":[{"msg_no":"3","id":"b1","nick":"Ari",)"
+                               R"("content":"hello","date":"00:00:00:01:00:00"}]})");
+        });
+        GCHttpClientHelper::setTestMode(true);
+        InfoLayer* w = InfoLayer::create("u7", guestbook);
+        ASSERT_NE(w, nullptr);
+        shown(w);
+        GCHttpClientHelper::setTestMode(false);
+        TestServer::getInstance()->setAnswer(nullptr);
+        InfoLayerProbe probe(w);
+        EXPECT_EQ(probe.tabsShown(), (std::vector<bool>{true, true, true}));
+        GCProfileTabProbe tab(tabOf(w));
+        EXPECT_EQ(tab.nickname()->getString(), profile("self")["nickname"].asString());
+        EXPECT_TRUE(tab.editButton()->isVisible()) << "the player's own profile";
+        EXPECT_EQ(w->getGuestbookTab()->isVisible(), guestbook);
+        if (guestbook) EXPECT_TRUE(gctest::hasLabel(w->getGuestbookTab(), "hello"));
+        EXPECT_TRUE(sent("8_get_profile.php").empty()) << "answered in the process";
+        w->close();
+    }
 }
 
 TEST_F(ProfileWindowTest, OpenedOnTheGuestbookItSwitchesOnceWhenTheProfileArrives) {

@@ -118,7 +118,9 @@ TEST_F(FrameworkTestModeTest, AnInstalledAnswerIsTheReplyBeforeSendReturns) {
     EXPECT_EQ(seen, url("5_friend_list.php") + " {\"user_id\":\"gc-user-9\"}\n") << "the body decoded";
     ASSERT_TRUE(parsed);
     EXPECT_EQ(reply["friend_cnt"], "3");
-    EXPECT_EQ(engine::TestDriver::journal("testserver"), std::vector<std::string>{"5_friend_list.php"});
+    EXPECT_EQ(engine::TestDriver::journal("testserver"),
+              std::vector<std::string>{"framework 5_friend_list.php"})
+        << "marked as the framework's";
     EXPECT_TRUE(server->received().empty()) << "nothing reached the network";
 }
 
@@ -141,7 +143,7 @@ TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsAtOnceWithOneLogLine) {
     EXPECT_FALSE(parsed) << "the failure reply";
     EXPECT_EQ(countLog("TestServer: no framework reply for 5_friend_list.php"), 1);
     EXPECT_EQ(engine::TestDriver::journal("testserver"),
-              std::vector<std::string>{"unanswered " + url("5_friend_list.php")});
+              std::vector<std::string>{"framework unanswered " + url("5_friend_list.php")});
     engine::TestDriver::step();
     EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 0u);
     EXPECT_TRUE(server->received().empty()) << "never the network";
@@ -165,8 +167,9 @@ TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackage
         EXPECT_EQ(reply, packaged[script]);
         EXPECT_EQ(reply["result"], "0");
     }
-    EXPECT_EQ(engine::TestDriver::journal("testserver"),
-              (std::vector<std::string>(std::begin(scripts), std::end(scripts))));
+    std::vector<std::string> marked;
+    for (const char* script : scripts) marked.push_back(std::string("framework ") + script);
+    EXPECT_EQ(engine::TestDriver::journal("testserver"), marked);
     Json::Value profile = packaged["8_get_profile.php"];
     EXPECT_EQ(profile["user_id"], TestLoginScene::kUserId);
     EXPECT_EQ(profile["relation"], "4") << "the player's own";
@@ -234,6 +237,52 @@ TEST_F(TestLoginSceneTest, TheFrameworkTextsAreCopiedOnlyWhenMissing) {
     ASSERT_TRUE(files->writeStringToFile("downloaded", copy));
     EXPECT_TRUE(TestLoginScene::copyFrameworkTexts());
     EXPECT_EQ(files->getStringFromFile(copy), "downloaded");
+}
+
+}  // namespace
+
+namespace {
+
+// The image server in test mode: every picture fetch is answered, with the uploaded picture or
+// "not found", and journalled by its folder; the upload's reply is plain JSON.
+TEST_F(FrameworkTestModeTest, PicturesAreFetchedFromWhatTheUploadStored) {
+    engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+    const std::string base = "http://img.test/";
+    GCInfo::getInstance()->setImageServer(base);
+    int calls = 0;
+    bool succeeded = true;
+    std::string body;
+    const auto fetch = [&](const std::string& path) {
+        GCHttpClientHelper::getPhoto(
+            base + path,
+            [&](engine::HttpClient*, engine::HttpResponse* response) {
+                ++calls;
+                succeeded = response->isSucceed();
+                GCHttpClientHelper::parseGetPhoto(response, body);
+            },
+            "tag");
+    };
+    fetch("PS/0123abcd");
+    EXPECT_EQ(calls, 1);
+    EXPECT_FALSE(succeeded) << "no picture under that name";
+
+    Json::Value upload;
+    upload["photo_data"] = "YWJj";  // "abc"
+    upload["photo_name"] = "0123abcd";
+    Json::Value stored;
+    GCHttpClientHelper::sendPhotoData(base + "set_photo.php", upload,
+                                      [&](engine::HttpClient*, engine::HttpResponse* response) {
+                                          ++calls;
+                                          EXPECT_TRUE(GCHttpClientHelper::parseSendPhoto(response, stored));
+                                      });
+    EXPECT_EQ(stored["result"], "1");
+    fetch("PB/0123abcd");
+    EXPECT_EQ(calls, 3);
+    EXPECT_TRUE(succeeded);
+    EXPECT_EQ(body, "abc");
+    EXPECT_EQ(engine::TestDriver::journal("testserver"),
+              (std::vector<std::string>{"framework PS", "framework set_photo.php", "framework PB"}));
+    EXPECT_TRUE(server->received().empty());
 }
 
 }  // namespace
