@@ -16,6 +16,7 @@
 #include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/ui/Control.h"
+#include "engine/ui/EditBox.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/GameManager.h"
@@ -64,18 +65,22 @@ Node* findShown(Node* node, const std::string& name) {
     return findShownIf(node, [&](Node* n) { return n->getName() == name; });
 }
 
-// The first visible enabled button (a menu item or a control button) with a label of that caption
-// on it.
+// The topmost visible enabled button (a menu item or a control) with a label of that caption on it:
+// the last one drawn, so a popup's button wins over the same caption on the screen below.
 Node* findCaptioned(Node* scene, const std::string& caption) {
-    return findShownIf(scene, [&](Node* n) {
+    Node* last = nullptr;
+    findShownIf(scene, [&](Node* n) {
         auto* item = dynamic_cast<MenuItem*>(n);
-        auto* control = dynamic_cast<extension::ControlButton*>(n);
+        auto* control = dynamic_cast<extension::Control*>(n);
         const bool enabled = (item && item->isEnabled()) || (control && control->isEnabled());
-        return enabled && findShownIf(n, [&](Node* c) {
-                   auto* label = dynamic_cast<Label*>(c);
-                   return label && label->getString() == caption;
-               });
+        const bool captioned = enabled && findShownIf(n, [&](Node* c) {
+                                   auto* label = dynamic_cast<Label*>(c);
+                                   return label && label->getString() == caption;
+                               });
+        if (enabled && captioned) last = n;
+        return false;
     });
+    return last;
 }
 
 // What a product selection cell stands for: the object of its tag, or for a cell of the product
@@ -407,6 +412,21 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
         }
         case play::StepKind::Move:
             return drag(step, why);
+        case play::StepKind::Type: {
+            // Into the focused edit box, else the first one on screen, focused as a tap would.
+            ui::EditBox* box = ui::EditBox::focused();
+            if (!box)
+                box = static_cast<ui::EditBox*>(findShownIf(director->getRunningScene(), [](Node* n) {
+                    return dynamic_cast<ui::EditBox*>(n) != nullptr;
+                }));
+            if (!box) {
+                *why = "no edit box on screen";
+                return false;
+            }
+            if (!box->isEditing()) box->openKeyboard();
+            box->typeText(step.name);
+            return true;
+        }
     }
     return true;
 }

@@ -31,6 +31,7 @@
 #include "network/HttpClientHelper.h"
 #ifndef GAME_NO_TEST_SERVER
 #include "Play.h"
+#include "test/DemoServerLogin.h"
 #include "test/PlayScript.h"
 #endif
 
@@ -57,7 +58,8 @@ void usage() {
         "network)\n"
         "  --play [FILE]      play a script on the test server (default the packaged play/main_road.txt);\n"
         "                     headless on a clock moved only by the frames, in a new temporary writable\n"
-        "                     folder unless --writable is given\n"
+        "                     folder unless --writable is given; the host answers from the packaged\n"
+        "                     play/host.json unless --host-script is given\n"
         "  --shots DIR        with --play: the screenshots and summary.json go into DIR\n");
 }
 
@@ -259,6 +261,8 @@ int main(int argc, char** argv) {
     std::string tempWritable;
     if (playing) {
         if (playFile.empty()) playFile = std::string(GAME_RES_DIR) + "/play/main_road.txt";
+        // The platforms sign the demo player in unless the run scripts the host itself.
+        if (hostScript.empty()) hostScript = std::string(GAME_RES_DIR) + "/play/host.json";
         std::string text, why;
         if (!readWholeFile(playFile, &text, &why)) {
             std::fprintf(stderr, "gamehost: cannot read the play script %s: %s\n", playFile.c_str(),
@@ -341,6 +345,7 @@ int main(int argc, char** argv) {
         HttpClientHelper::getInstance()->setTestMode(true);
         HttpClient::getInstance()->setTestMode(true);
         GCHttpClientHelper::setTestMode(true);
+        demoserver::login::servePackages();
     }
 #endif
 

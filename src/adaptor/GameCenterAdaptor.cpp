@@ -25,21 +25,13 @@
 #include "gamecenter/layerUtil/GCTodayManager.h"
 #include "gamecenter/layerUtil/GCWithDrawPopUp.h"
 #include "gamecenter/util/GCCommonUtil.h"
-#include "network/HttpClientHelper.h"
 #include "platform/FacebookManager.h"
 #include "platform/GameCenterManager.h"
 #include "platform/RidivManager.h"
-#ifndef GAME_NO_TEST_SERVER
-#include "test/TestLoginScene.h"
-#endif
 
 using namespace engine;
 
 Scene* GameCenterAdaptor::createLoginScene() {
-#ifndef GAME_NO_TEST_SERVER
-    // The framework's login chain has no test mode: test mode signs in the demo player instead.
-    if (HttpClientHelper::getInstance()->isTestMode()) return TestLoginScene::create();
-#endif
     Scene* scene = Scene::create();
     if (scene) {
         if (Node* layer = LoginLayer::create()) scene->addChild(layer);

@@ -1,7 +1,181 @@
+// The login chain's routes: the account lookup, the sign-ups, the own-ID login of the Japanese
+// edition and the app login. The accounts signed up live in a file of the writable folder, so a
+// launch with the same folder meets the player it signed up before; the fixed replies (system
+// check, notice, push consent, platform links) are in login.json.
+#include "test/DemoServerLogin.h"
+
+#include <string>
+
+#include "base/util/SecretMask.h"
+#include "engine/FileUtils.h"
+#include "engine/Json.h"
+#include "engine/network/AssetDownloader.h"
 #include "test/DemoServerRoutes.h"
+#include "test/TestHttpResponseDataFactory.h"
 
 namespace demoserver {
+namespace login {
 
-const Routes kLoginRoutes = {nullptr, 0};
+namespace {
+
+constexpr const char* kAccountsFile = "testserver/accounts.json";
+
+std::string accountsPath() {
+    return engine::FileUtils::getInstance()->getWritablePath() + kAccountsFile;
+}
+
+std::string field(const Json::Value& request, const char* key) {
+    if (!request.isObject() || !request.isMember(key)) return std::string();
+    const Json::Value& v = request[key];
+    return v.isString() ? v.asString() : v.isConvertibleTo(Json::stringValue) ? v.asString() : std::string();
+}
+
+Json::Value ok() {
+    Json::Value reply(Json::objectValue);
+    reply["result"] = "0";
+    return reply;
+}
+
+bool saveAccounts(const Json::Value& accounts) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->createDirectory(files->getWritablePath() + "testserver/");
+    return files->writeStringToFile(jsonwire::compact(accounts), accountsPath());
+}
+
+// The account's record under its key, null when none.
+Json::Value accountOf(const std::string& key) {
+    const Json::Value all = accounts();
+    return all.isMember(key) ? all[key] : Json::Value();
+}
+
+// The Japanese edition's own ID: 16 characters, given by the server at the sign-up.
+std::string ownIdFor(size_t n) {
+    std::string id = "DEMO" + std::to_string(1000000000000ULL + n);
+    return id.substr(0, 16);
+}
+
+Json::Value search(const std::string& script, const Json::Value& request) {
+    const Json::Value account =
+        accountOf(platformKey(field(request, "platform_type"), field(request, "platform_id")));
+    const std::string userId = account.isObject() ? account["user_id"].asString() : std::string();
+    Json::Value reply = ok();
+    if (script == "2_search.php") {
+        reply["user_id"] = userId;
+        return reply;
+    }
+    // The global and stand-alone editions: the platform's account and the device's.
+    const Json::Value device = accountOf(platformKey("6", field(request, "device_id")));
+    const std::string deviceUser = device.isObject() ? device["user_id"].asString() : userId;
+    reply["puser_id"] = userId;
+    reply["pnickname"] = account.isObject() ? account["nickname"].asString() : std::string();
+    reply["plevel"] = account.isObject() ? "88" : "0";
+    reply["duser_id"] = deviceUser;
+    reply["chk_platform"] = "0";
+    return reply;
+}
+
+Json::Value signUp(const std::string& script, const Json::Value& request) {
+    const std::string nickname = field(request, "nickname");
+    if (nickname.empty()) {
+        Json::Value refused(Json::objectValue);
+        refused["result"] = "1";
+        return refused;
+    }
+    Json::Value all = accounts();
+    std::string type = field(request, "platform_type");
+    std::string platformId = field(request, "platform_id");
+    if (script == "102_signup.php") {
+        type = "5";
+        platformId = ownIdFor(all.size() + 1);
+    }
+    Json::Value account(Json::objectValue);
+    account["user_id"] = kDemoUserId;
+    account["nickname"] = nickname;
+    account["platform_id"] = platformId;
+    all[platformKey(type, platformId)] = account;
+    // The device of the global and stand-alone editions meets the same player.
+    const std::string device = field(request, "device_id");
+    if (!device.empty() && type != "6") all[platformKey("6", device)] = account;
+    saveAccounts(all);
+    Json::Value reply = ok();
+    reply["user_id"] = kDemoUserId;
+    reply["platform_id"] = platformId;
+    reply["nickname"] = nickname;
+    return reply;
+}
+
+Json::Value ownIdLogin(const std::string&, const Json::Value& request) {
+    const Json::Value account = accountOf(platformKey("5", field(request, "platform_id")));
+    if (!account.isObject()) {
+        Json::Value refused(Json::objectValue);
+        refused["result"] = "1";
+        return refused;
+    }
+    Json::Value reply = ok();
+    reply["user_id"] = account["user_id"];
+    reply["platform_id"] = account["platform_id"];
+    reply["nickname"] = account["nickname"];
+    return reply;
+}
+
+Json::Value appLogin(const std::string&, const Json::Value&) {
+    Json::Value reply = TestHttpResponseDataFactory::createAppLoginData();
+    reply["result"] = "0";
+    reply["session"] = kSession;
+    reply["user_type"] = "1";
+    // Three days to buy the beginner package; no configuration row 14 offers it at the entry (its
+    // popup would stand over the shop the play walks through).
+    reply["beginner_time"] = "259200";
+    reply["cfg_game"] = Json::Value(Json::arrayValue);
+    reply["cfg_popup"] = Json::Value(Json::arrayValue);
+    reply["comeback"] = Json::Value(Json::arrayValue);
+    return reply;
+}
+
+const Route kRows[] = {
+    {"2_search.php", &search},   {"202_search.php", &search},    {"302_search.php", &search},
+    {"2_signup.php", &signUp},   {"202_signup.php", &signUp},    {"302_signup.php", &signUp},
+    {"102_signup.php", &signUp}, {"102_login.php", &ownIdLogin}, {"4_app_login.php", &appLogin},
+};
+
+// The packages a real server's content network would send, by address.
+const struct {
+    const char* url;
+    const char* file;
+} kPackages[] = {
+    {kDataVersionListUrl, "data_version_1.zip"},
+    {"https://cdn.example.com/data/data_db_1.zip", "data_db_1.zip"},
+    {"https://cdn.example.com/data/fran_db_1.zip", "fran_db_1.zip"},
+    {"https://cdn.example.net/data/text_1.zip", "text_1.zip"},
+    {"https://cdn.example.net/data/gc_db_1.zip", "gc_db_1.zip"},
+};
+
+}  // namespace
+
+void servePackages() {
+    engine::AssetDownloader::setTestMode(true);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const auto& p : kPackages)
+        engine::AssetDownloader::setLocalPackage(
+            p.url, files->fullPathForFilename(std::string("testserver/packages/") + p.file));
+}
+
+std::string platformKey(const std::string& platformType, const std::string& platformId) {
+    return platformType + ":" + platformId;
+}
+
+Json::Value accounts() {
+    Json::Value all;
+    const std::string path = accountsPath();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (!files->isFileExist(path) || !engine::parseJson(files->getStringFromFile(path), &all) ||
+        !all.isObject())
+        return Json::Value(Json::objectValue);
+    return all;
+}
+
+}  // namespace login
+
+const Routes kLoginRoutes = routesOf(login::kRows);
 
 }  // namespace demoserver

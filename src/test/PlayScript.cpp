@@ -123,6 +123,14 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
             *why = "area wants an area number";
             return false;
         }
+    } else if (verb == "type") {
+        // The text may hold spaces: the rest of the line.
+        step->kind = StepKind::Type;
+        step->name = rest;
+        if (step->name.empty()) {
+            *why = "type wants a text";
+            return false;
+        }
     } else if (verb == "screenshot") {
         step->kind = StepKind::Screenshot;
         if (!isFileName(rest)) {

@@ -6,14 +6,26 @@
 
 namespace play {
 
-enum class StepKind { Wait, Tap, TapLabel, TapObject, TapProduct, TapDesign, Buy, Move, Area, Screenshot };
+enum class StepKind {
+    Wait,
+    Tap,
+    TapLabel,
+    TapObject,
+    TapProduct,
+    TapDesign,
+    Buy,
+    Move,
+    Area,
+    Screenshot,
+    Type
+};
 
 struct Step {
     StepKind kind = StepKind::Wait;
     int line = 0;           // 1-based line in the script
     bool optional = false;  // "?": skipped when its target does not come
     double seconds = 0;     // wait
-    std::string name;       // tap NAME, tap label TEXT, screenshot NAME
+    std::string name;       // tap NAME, tap label TEXT, screenshot NAME, type TEXT
     int number = 0;         // tap object N, tap product P, tap design N, buy P, area N
     int x = 0, y = 0;       // move X,Y
     std::string text;       // the line as written, without the comment

@@ -92,7 +92,8 @@ public:
     // of type 91), each running from an hour ago.
     static Json::Value createAppLoginData();
     // The framework's version check as the demo server answers it: the game-server ("game_svr") and
-    // image-server ("img_svr") bases are the edition's system-server base.
+    // image-server ("img_svr") bases are the edition's system-server base; data version 1 with the
+    // version list's package address ("db_url").
     static Json::Value createAppVersionData();
 
     // The state check, login, options, factory info, messages, buddies.

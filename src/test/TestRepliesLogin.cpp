@@ -10,6 +10,7 @@
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "network/GameWire.h"
+#include "test/DemoServerLogin.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 using Factory = TestHttpResponseDataFactory;
@@ -166,6 +167,10 @@ Json::Value Factory::createAppVersionData() {
     const std::string& base = GCInfo::getInstance()->getSystemServer();
     reply["game_svr"] = base;
     reply["img_svr"] = base;
+    // Data version 1: a first launch downloads the version list and the files it lists.
+    reply["db_version"] = "1";
+    reply["data_size"] = "4096";
+    reply["db_url"] = demoserver::login::kDataVersionListUrl;
     return reply;
 }
 

@@ -237,6 +237,7 @@ void NickNameLayer::setImage() {
         GCCommonUtil::gcImageFilePath(kNicknameImages, "newprofile_name.png"), "", preset(93),
         [this](engine::Ref* sender) { clickViisibleNickName(sender); });
     if (nameField) {
+        nameField->setName("newprofile_name.png");
         nameField->setPosition(729, 231);
         frame->addChild(nameField);
     }

@@ -1,4 +1,4 @@
-// The test server behind the game-server transport's test mode, and test mode's login step.
+// The test server behind the game-server transport's test mode.
 #include <gtest/gtest.h>
 
 #include "adaptor/GameCenterAdaptor.h"
@@ -22,8 +22,8 @@
 #include "src/support/DataFolder.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
+#include "test/DemoServerLogin.h"
 #include "test/TestHttpResponseDataFactory.h"
-#include "test/TestLoginScene.h"
 #include "test/TestServer.h"
 
 namespace {
@@ -171,7 +171,7 @@ TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackage
     for (const char* script : scripts) marked.push_back(std::string("framework ") + script);
     EXPECT_EQ(engine::TestDriver::journal("testserver"), marked);
     Json::Value profile = packaged["8_get_profile.php"];
-    EXPECT_EQ(profile["user_id"], TestLoginScene::kUserId);
+    EXPECT_EQ(profile["user_id"], demoserver::login::kDemoUserId);
     EXPECT_EQ(profile["relation"], "4") << "the player's own";
     EXPECT_EQ(packaged["8_msgbox_list.php"]["msg_list"].size(), 1u);
 
@@ -182,61 +182,6 @@ TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackage
     EXPECT_FALSE(parsed);
     EXPECT_EQ(countLog("TestServer: no framework reply for 8_get_profile.php"), 1);
     EXPECT_TRUE(server->received().empty());
-}
-
-// Test mode's login step over the packaged data.
-class TestLoginSceneTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine::TestDriver::reset();
-        testsupport::keepFileManagerFolder();
-        engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
-        DataDB::destroyInstance();
-    }
-    void TearDown() override { DataDB::destroyInstance(); }
-};
-
-TEST_F(TestLoginSceneTest, TestModeSignsInTheDemoPlayerAndGoesIntoTheGame) {
-    EXPECT_NE(testsupport::findNode<LoginLayer>(GameCenterAdaptor::createLoginScene()), nullptr)
-        << "without test mode the framework's login";
-
-    HttpClientHelper::getInstance()->setTestMode(true);
-    engine::Scene* login = GameCenterAdaptor::createLoginScene();
-    ASSERT_NE(dynamic_cast<TestLoginScene*>(login), nullptr);
-    engine::Director::getInstance()->runWithScene(login);
-    EXPECT_EQ(GCInfo::getInstance()->getUserId(), "") << "nothing before its first frame";
-    engine::TestDriver::step(2);
-    EXPECT_EQ(GCInfo::getInstance()->getUserId(), TestLoginScene::kUserId);
-    EXPECT_EQ(GCInfo::getInstance()->getSession(), TestLoginScene::kSession);
-    // The app login's configuration rows of the test server: the own shop's event bars show them.
-    ASSERT_EQ(GCInfo::getInstance()->getCFGDateInfo().size(), 1u);
-    EXPECT_EQ(GCInfo::getInstance()->getCFGDateInfo()[0].type, 25);
-    ASSERT_EQ(GCInfo::getInstance()->getCFGServerDateInfo().size(), 1u);
-    EXPECT_EQ(GCInfo::getInstance()->getCFGServerDateInfo()[0].type, 91);
-    // The framework texts are where the framework reads them.
-    EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(243), "%d초");
-    engine::TestDriver::step();
-    EXPECT_NE(testsupport::findInRunningScene<Intro>(), nullptr) << "a fresh folder plays the intro";
-
-    engine::UserDefault::getInstance()->setBoolForKey("gm_intro_played", true);
-    engine::Director::getInstance()->replaceScene(GameCenterAdaptor::createLoginScene());
-    engine::TestDriver::step(2);
-    EXPECT_EQ(GameManager::getInstance()->getGameType(), 1) << "on to the own shop";
-}
-
-// A copy already in the writable folder (a download's) is left as it is.
-TEST_F(TestLoginSceneTest, TheFrameworkTextsAreCopiedOnlyWhenMissing) {
-    const std::string copy = FileManager::getInstance()->getWritablePath() + "files/gc/db/GCDownDb";
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    ASSERT_FALSE(files->isFileExist(copy));
-    ASSERT_TRUE(TestLoginScene::copyFrameworkTexts());
-    const engine::Data packaged = files->getDataFromFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb");
-    ASSERT_FALSE(packaged.empty());
-    EXPECT_TRUE(files->getDataFromFile(copy) == packaged);
-
-    ASSERT_TRUE(files->writeStringToFile("downloaded", copy));
-    EXPECT_TRUE(TestLoginScene::copyFrameworkTexts());
-    EXPECT_EQ(files->getStringFromFile(copy), "downloaded");
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+// The demo server's login domain: the accounts it has signed up and the data-file packages it
+// serves from the packaged resource tree.
+#pragma once
+
+#include <json/json.h>
+
+#include <string>
+
+namespace demoserver {
+namespace login {
+
+// The demo player every sign-up makes, and the session the app login hands out.
+constexpr const char* kDemoUserId = "user_0";
+constexpr const char* kSession = "test_session";
+
+// The package address of the data-version list the version check names.
+constexpr const char* kDataVersionListUrl = "https://cdn.example.com/data/data_version_1.zip";
+
+// Puts the asset downloader in test mode with the packages of the resource tree
+// ("testserver/packages/"): the version list and each data file it lists, under their addresses.
+void servePackages();
+
+// The key of an account: its platform type and platform id.
+std::string platformKey(const std::string& platformType, const std::string& platformId);
+// Every account signed up in this writable folder: key -> {"user_id", "nickname", "platform_id"}.
+Json::Value accounts();
+
+}  // namespace login
+}  // namespace demoserver

@@ -1,0 +1,235 @@
+// The demo server's login domain: the fixed replies of the login chain, the accounts it signs up
+// and finds again, the app login's records, and the data-file packages served from the resource
+// tree.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "adaptor/GameCenterAdaptor.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Json.h"
+#include "engine/TestDriver.h"
+#include "engine/UserDefault.h"
+#include "gamecenter/dataDownLoad/GCDataVersionManager.h"
+#include "gamecenter/layer/LoginLayer.h"
+#include "network/HttpClientHelper.h"
+#include "src/support/SceneQuery.h"
+#include "support/TestPaths.h"
+#include "test/DemoServer.h"
+#include "test/DemoServerLogin.h"
+#include "test/TestHttpResponseDataFactory.h"
+
+namespace {
+
+using demoserver::login::accounts;
+using demoserver::login::platformKey;
+
+class DemoServerLoginTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::TestDriver::reset();
+        engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+    }
+    void TearDown() override { engine::TestDriver::reset(); }
+
+    static Json::Value ask(const std::string& script,
+                           const Json::Value& request = Json::Value(Json::objectValue)) {
+        Json::Value reply;
+        EXPECT_TRUE(demoserver::answer(script, request, &reply)) << script;
+        return reply;
+    }
+    static Json::Value body(std::initializer_list<std::pair<const char*, const char*>> members) {
+        Json::Value v(Json::objectValue);
+        for (const auto& m : members) v[m.first] = m.second;
+        return v;
+    }
+};
+
+// Each fixed reply: result "0" and the members its reader takes.
+struct FixedCase {
+    const char* script;
+    const char* field;  // a member the reader needs, "" for none
+    const char* value;  // its value, "" for any
+};
+
+class DemoServerLoginFixedTest : public DemoServerLoginTest,
+                                 public ::testing::WithParamInterface<FixedCase> {};
+
+TEST_P(DemoServerLoginFixedTest, AnswersWithResultZeroAndWhatTheReaderNeeds) {
+    const FixedCase& c = GetParam();
+    const Json::Value reply = ask(c.script);
+    EXPECT_EQ(reply["result"], "0");
+    if (*c.field) {
+        ASSERT_TRUE(reply.isMember(c.field)) << c.field;
+        if (*c.value) EXPECT_EQ(reply[c.field], c.value);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Scripts, DemoServerLoginFixedTest,
+    ::testing::Values(FixedCase{"1_issue.php", "btn_game", "1"}, FixedCase{"201_issue.php", "url", ""},
+                      FixedCase{"3_notify.php", "notice", ""}, FixedCase{"203_notify.php", "notice", ""},
+                      FixedCase{"4_set_option.php", "", ""}, FixedCase{"14_platform.php", "result_code", "2"},
+                      FixedCase{"14_platform_assign.php", "", ""}, FixedCase{"2_leave.php", "", ""},
+                      FixedCase{"2_assign.php", "user_id", "user_0"},
+                      FixedCase{"202_assign.php", "user_id", "user_0"},
+                      FixedCase{"302_add_platform.php", "user_id", "user_0"},
+                      FixedCase{"302_remove_device.php", "user_id", "user_0"},
+                      FixedCase{"114_set_passwd.php", "", ""}),
+    [](const ::testing::TestParamInfo<FixedCase>& info) {
+        std::string name = info.param.script;
+        std::string out;
+        for (char ch : name)
+            if (std::isalnum(static_cast<unsigned char>(ch))) out += ch;
+        return out;
+    });
+
+TEST_F(DemoServerLoginTest, TheSystemPagesAddressIsAWebAddress) {
+    const std::string url = ask("1_issue.php")["url"].asString();
+    EXPECT_EQ(url.rfind("https://", 0), 0u) << url;
+}
+
+// Korea and Japan: "user_id"; a platform is unknown until it signs up, then found by its type and id.
+TEST_F(DemoServerLoginTest, ASignedUpPlatformIsFoundAgainAndOnlyThatOne) {
+    const Json::Value ridiv = body({{"platform_type", "4"}, {"platform_id", "r-1"}});
+    EXPECT_EQ(ask("2_search.php", ridiv)["user_id"], "");
+
+    Json::Value signUp = ridiv;
+    signUp["nickname"] = "가게주인";
+    const Json::Value made = ask("2_signup.php", signUp);
+    EXPECT_EQ(made["result"], "0");
+    EXPECT_EQ(made["user_id"], "user_0");
+    EXPECT_EQ(made["nickname"], "가게주인");
+
+    EXPECT_EQ(ask("2_search.php", ridiv)["user_id"], "user_0");
+    EXPECT_EQ(ask("2_search.php", body({{"platform_type", "4"}, {"platform_id", "r-2"}}))["user_id"], "");
+    EXPECT_EQ(ask("2_search.php", body({{"platform_type", "1"}, {"platform_id", "r-1"}}))["user_id"], "");
+    EXPECT_EQ(accounts()[platformKey("4", "r-1")]["nickname"], "가게주인");
+}
+
+// A name-less sign-up is refused and records nothing.
+TEST_F(DemoServerLoginTest, ASignUpWithoutANicknameIsRefused) {
+    const Json::Value reply = ask("2_signup.php", body({{"platform_type", "4"}, {"platform_id", "r-1"}}));
+    EXPECT_NE(reply["result"], "0");
+    EXPECT_TRUE(accounts().empty());
+}
+
+// Global and stand-alone: the platform's and the device's accounts, both empty before the sign-up
+// and the same player after it, the device too.
+TEST_F(DemoServerLoginTest, TheGlobalLookupNamesThePlatformAndTheDeviceAccount) {
+    for (const char* script : {"202_search.php", "302_search.php"}) {
+        SCOPED_TRACE(script);
+        engine::TestDriver::reset();
+        engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+        const Json::Value google =
+            body({{"platform_type", "2"}, {"platform_id", "g-1"}, {"device_id", "d-1"}});
+        Json::Value before = ask(script, google);
+        EXPECT_EQ(before["puser_id"], "");
+        EXPECT_EQ(before["duser_id"], "");
+
+        Json::Value signUp = google;
+        signUp["nickname"] = "ab";
+        const std::string signUpScript =
+            std::string(script).replace(std::string(script).find("search"), 6, "signup");
+        ASSERT_EQ(ask(signUpScript, signUp)["user_id"], "user_0");
+
+        const Json::Value after = ask(script, google);
+        EXPECT_EQ(after["puser_id"], "user_0");
+        EXPECT_EQ(after["duser_id"], "user_0");
+        EXPECT_EQ(after["pnickname"], "ab");
+        const Json::Value device =
+            ask(script, body({{"platform_type", "6"}, {"platform_id", "d-1"}, {"device_id", "d-1"}}));
+        EXPECT_EQ(device["duser_id"], "user_0") << "the device met the same player";
+    }
+}
+
+// Japan: the server gives the own ID (16 characters) at the sign-up; the ID login finds it.
+TEST_F(DemoServerLoginTest, TheJapaneseSignUpGivesAnOwnIdThatTheIdLoginFinds) {
+    EXPECT_NE(ask("102_login.php", body({{"platform_id", "DEMO000000000001"}}))["result"], "0");
+    const Json::Value made =
+        ask("102_signup.php", body({{"platform_type", "5"}, {"platform_id", ""}, {"nickname", "はな"}}));
+    const std::string ownId = made["platform_id"].asString();
+    EXPECT_EQ(ownId.size(), 16u) << ownId;
+    EXPECT_EQ(made["user_id"], "user_0");
+    const Json::Value again = ask("102_login.php", body({{"platform_id", ownId.c_str()}}));
+    EXPECT_EQ(again["result"], "0");
+    EXPECT_EQ(again["nickname"], "はな");
+    EXPECT_EQ(ask("2_search.php", body({{"platform_type", "5"}, {"platform_id", ownId.c_str()}}))["user_id"],
+              "user_0");
+}
+
+// The accounts are a file of the writable folder: a new launch on the same folder reads them.
+TEST_F(DemoServerLoginTest, TheAccountsLiveInTheWritableFolder) {
+    ask("2_signup.php", body({{"platform_type", "4"}, {"platform_id", "r-1"}, {"nickname", "ab"}}));
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + "testserver/accounts.json";
+    ASSERT_TRUE(files->isFileExist(path));
+    Json::Value stored;
+    ASSERT_TRUE(engine::parseJson(files->getStringFromFile(path), &stored));
+    EXPECT_EQ(stored[platformKey("4", "r-1")]["user_id"], "user_0");
+    files->removeFile(path);
+    EXPECT_EQ(ask("2_search.php", body({{"platform_type", "4"}, {"platform_id", "r-1"}}))["user_id"], "");
+}
+
+// The app login: the session and every record the game reads after it.
+TEST_F(DemoServerLoginTest, TheAppLoginCarriesTheSessionAndTheConfigurationRecords) {
+    const Json::Value reply = ask("4_app_login.php");
+    EXPECT_EQ(reply["result"], "0");
+    EXPECT_EQ(reply["session"], demoserver::login::kSession);
+    EXPECT_EQ(reply["user_type"], "1");
+    EXPECT_GT(std::stoi(reply["beginner_time"].asString()), 0);
+    for (const char* list : {"cfg_game", "cfg_date", "cfg_svr_date", "cfg_popup", "comeback"})
+        EXPECT_TRUE(reply[list].isArray()) << list;
+    ASSERT_EQ(reply["cfg_date"].size(), 1u);
+    EXPECT_EQ(reply["cfg_date"][0]["type"], "25");
+    ASSERT_EQ(reply["cfg_svr_date"].size(), 1u);
+    EXPECT_EQ(reply["cfg_svr_date"][0]["type"], "91");
+}
+
+// The version check names data version 1 and the version list; the packages of the resource tree
+// bring every listed file into the writable folder, where a real download leaves it, with nothing
+// sent to the network.
+TEST_F(DemoServerLoginTest, TheDataDownloadIsServedFromThePackagedContent) {
+    demoserver::login::servePackages();
+    const Json::Value version = TestHttpResponseDataFactory::createAppVersionData();
+    EXPECT_EQ(version["db_version"], "1");
+    EXPECT_EQ(version["db_url"], demoserver::login::kDataVersionListUrl);
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Node* parent = engine::Node::create();
+    scene->addChild(parent);
+    GCDataVersionManager* manager = GCDataVersionManager::create(parent, version);
+    ASSERT_NE(manager, nullptr);
+    parent->addChild(manager);
+    manager->goDownLoad();
+    for (int i = 0; i < 600 && engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", 0) == 0;
+         ++i)
+        engine::TestDriver::step();
+    EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey("downLoadKey", 0), 1);
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string root = files->getWritablePath() + "files/";
+    for (const char* file :
+         {"downLoadDb/DataVersionDb", "gm/code_fix/data_db/data_db.sqlite",
+          "gm/code_fix/fran_db/fran_db.sqlite", "gm/code_fix/text/text.plist", "gc/db/GCDownDb"}) {
+        SCOPED_TRACE(file);
+        ASSERT_TRUE(files->isFileExist(root + file));
+        EXPECT_TRUE(files->getDataFromFile(root + file) ==
+                    files->getDataFromFile(GAME_RES_DIR + "/download/files/" + file))
+            << "the packaged file, byte for byte";
+    }
+    for (const char* key : {"data_db_version", "fran_db_version", "text_version", "gc_db_version"})
+        EXPECT_EQ(engine::UserDefault::getInstance()->getIntegerForKey(key, 0), 1) << key;
+}
+
+// Test mode's login scene is the framework's own, with its whole chain.
+TEST_F(DemoServerLoginTest, TestModesLoginSceneIsTheFrameworksLogin) {
+    for (bool testMode : {false, true}) {
+        HttpClientHelper::getInstance()->setTestMode(testMode);
+        EXPECT_NE(testsupport::findNode<LoginLayer>(GameCenterAdaptor::createLoginScene()), nullptr)
+            << "test mode " << testMode;
+    }
+    HttpClientHelper::getInstance()->setTestMode(false);
+}
+
+}  // namespace
