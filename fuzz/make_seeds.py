@@ -400,4 +400,5 @@ copy("play_script", RES + "/play/*.txt")
 copy("play_script", DATA + "/play/*.txt")
 put("play_script", "every_step.txt", "wait 0.5\n?tap share_btn_skip\ntap object 110010100\n"
     "tap product 1200101\ntap design 310010100 # a comment\nbuy 1200101\nmove -3, 12\narea 2\n"
+    "type 가게 주인\n"
     "screenshot shop_1\n\n  # only a comment\n")

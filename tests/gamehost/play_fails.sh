@@ -14,14 +14,14 @@ grep -q 'line 3: unknown step "jump"' <<<"$err" || fail "bad line: message $err"
 
 "$host" --play "$data/missing_button.txt" --shots "$out/missing" >"$out/missing.log" 2>&1; rc=$?
 [ "$rc" = 1 ] || fail "missing button: exit $rc, want 1"
-grep -q 'play failed at line 4 (tap no_such_button): no visible node "no_such_button" after 30 s' \
+grep -q 'play failed at line 23 (tap no_such_button): no visible node "no_such_button" after 30 s' \
     "$out/missing.log" || fail "missing button: no failure line"
-grep -q '"step_reached" : 4' "$out/missing/summary.json" || fail "missing button: step reached"
+grep -q '"step_reached" : 23' "$out/missing/summary.json" || fail "missing button: step reached"
 grep -q '"result" : "failed"' "$out/missing/summary.json" || fail "missing button: result"
 [ -s "$out/missing/01-failed.png" ] || fail "missing button: no screenshot of the failure"
 grep -q '"4_game_login.php"' "$out/missing/summary.json" || fail "missing button: shop never logged in"
 "$host" --play "$data/move_off_map.txt" --shots "$out/move" >"$out/move.log" 2>&1; rc=$?
 [ "$rc" = 1 ] || fail "move off the map: exit $rc, want 1"
-grep -qE 'play failed at line 6 \(move 99,99\): the drag left the object at [0-9]+,[0-9]+$' "$out/move.log" ||
+grep -qE 'play failed at line 25 \(move 99,99\): the drag left the object at [0-9]+,[0-9]+$' "$out/move.log" ||
     fail "move off the map: no failure line"
 echo "play failures end as they should"

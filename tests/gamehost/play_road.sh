@@ -90,17 +90,17 @@ looks() {
     done < <("$probe" "$file" 0.05,0.55 0.1,0.8 0.9,0.55 0.95,0.7)
     [ "$hits" -ge 3 ] || fail "$2 does not show the $kind shop ($hits of 4 probes)"
 }
-looks grassy 01-shop.png
-looks grassy 02-buddy_farm.png
-looks floor 03-buddy_store.png
-looks grassy 07-farm.png
-looks floor 08-store.png
-looks floor 11-guests.png
-looks grassy 12-harvest.png
+looks grassy 07-shop.png
+looks grassy 08-buddy_farm.png
+looks floor 09-buddy_store.png
+looks grassy 13-farm.png
+looks floor 14-store.png
+looks floor 17-guests.png
+looks grassy 18-harvest.png
 # The visit's shots: the home button stands at the bottom-right corner of both, in its own colour,
 # not the farm's grass nor the store's floor behind it.
-home_farm=$("$probe" "$out/02-buddy_farm.png" 0.985,0.975)
-home_store=$("$probe" "$out/03-buddy_store.png" 0.985,0.975)
+home_farm=$("$probe" "$out/08-buddy_farm.png" 0.985,0.975)
+home_store=$("$probe" "$out/09-buddy_store.png" 0.985,0.975)
 [ -n "$home_farm" ] && [ "$home_farm" = "$home_store" ] || fail "no home button at the corner ($home_farm / $home_store)"
 read -r r g b <<<"$home_farm"
 grassy "$r" "$g" "$b" && fail "the farm's corner shows grass, not the home button"
@@ -116,34 +116,34 @@ shows() {
     [ -n "$v" ] || fail "no view of $1 in the summary"
     grep -qF -- "$2" <<<"$v" || fail "$1 does not show $2: $v"
 }
-shows 01-shop.png '"L88"'
-shows 01-shop.png '"popups":[]'
-shows 02-buddy_farm.png '"buddyn..."'
-shows 02-buddy_farm.png '"L1"'
-shows 03-buddy_store.png '"buddyn..."'
-shows 03-buddy_store.png '"710040100":1'
-shows 04-area_shop.png '"감자밭","200"'
-shows 05-mission_complete.png '"popups":["LevelMissionCompleteLayer"]'
-shows 05-mission_complete.png '"미션완료"'
-shows 06-missions_done.png '"popups":[]'
-shows 07-farm.png '"object_states":{"120010100":1,"310010100":1}'
-shows 08-store.png '"object_states":{"520010100":1,"620010100":1,"710010100":1,"720010100":1,"730010100":1,"820010100":1}'
+shows 07-shop.png '"L88"'
+shows 07-shop.png '"popups":[]'
+shows 08-buddy_farm.png '"buddyn..."'
+shows 08-buddy_farm.png '"L1"'
+shows 09-buddy_store.png '"buddyn..."'
+shows 09-buddy_store.png '"710040100":1'
+shows 10-area_shop.png '"감자밭","200"'
+shows 11-mission_complete.png '"popups":["LevelMissionCompleteLayer"]'
+shows 11-mission_complete.png '"미션완료"'
+shows 12-missions_done.png '"popups":[]'
+shows 13-farm.png '"object_states":{"120010100":1,"310010100":1}'
+shows 14-store.png '"object_states":{"520010100":1,"620010100":1,"710010100":1,"720010100":1,"730010100":1,"820010100":1}'
 # The fryer cooking (state 2) once the cook popup has gone, and the floor where the popup stood.
-shows 09-cooking.png '"520010100":2'
-shows 09-cooking.png '"popups":[]'
+shows 15-cooking.png '"520010100":2'
+shows 15-cooking.png '"popups":[]'
 for point in 0.5,0.5 0.4,0.35 0.6,0.65; do
-    read -r r g b < <("$probe" "$out/09-cooking.png" "$point")
-    floor "$r" "$g" "$b" || fail "09-cooking.png shows no floor at $point ($r $g $b): the cook popup is still up"
+    read -r r g b < <("$probe" "$out/15-cooking.png" "$point")
+    floor "$r" "$g" "$b" || fail "15-cooking.png shows no floor at $point ($r $g $b): the cook popup is still up"
 done
 # The level-up popup with level 89, in the HUD too; its blue table and its dark frame.
-shows 10-level_up.png '"popups":["LevelUpPopupLayer"]'
-shows 10-level_up.png '"Level89"'
-shows 10-level_up.png '"L89"'
-read -r r g b < <("$probe" "$out/10-level_up.png" 0.5,0.3)
-[ "$b" -gt 200 ] && [ "$r" -lt 120 ] || fail "10-level_up.png shows no popup table at 0.5,0.3 ($r $g $b)"
-read -r r g b < <("$probe" "$out/10-level_up.png" 0.165,0.5)
-[ "$b" -gt $((r + 40)) ] && [ "$b" -lt 140 ] || fail "10-level_up.png shows no popup frame at 0.165,0.5 ($r $g $b)"
-shows 11-guests.png '"L89"'
-shows 11-guests.png '"popups":[]'
-shows 12-harvest.png '"120010100":2'
+shows 16-level_up.png '"popups":["LevelUpPopupLayer"]'
+shows 16-level_up.png '"Level89"'
+shows 16-level_up.png '"L89"'
+read -r r g b < <("$probe" "$out/16-level_up.png" 0.5,0.3)
+[ "$b" -gt 200 ] && [ "$r" -lt 120 ] || fail "16-level_up.png shows no popup table at 0.5,0.3 ($r $g $b)"
+read -r r g b < <("$probe" "$out/16-level_up.png" 0.165,0.5)
+[ "$b" -gt $((r + 40)) ] && [ "$b" -lt 140 ] || fail "16-level_up.png shows no popup frame at 0.165,0.5 ($r $g $b)"
+shows 17-guests.png '"L89"'
+shows 17-guests.png '"popups":[]'
+shows 18-harvest.png '"120010100":2'
 echo "the main road played"

@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The login road of one edition into the shop, then (with "known") a second launch on the same
+# writable folder, which takes the known player's road: no sign-up, the account found, the app login.
+# Each run: exit 0, nothing unanswered but the profile pictures, no missing reply, no assertion and
+# no network popup.
+set -u
+host=$1 data=$2 out=$3 edition=$4 second=${5:-}
+rm -rf "$out" && mkdir -p "$out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+flat() { tr -d ' \n' <"$1/summary.json"; }
+run() {  # script shots
+    "$host" --play "$1" --edition "$edition" --writable "$out/writable/" --shots "$2" >"$2.log" 2>&1 ||
+        fail "$1: exit $? (see $2.log)"
+    local s
+    s=$(flat "$2")
+    grep -qF '"result":"done"' <<<"$s" || fail "$1: the play did not end done"
+    local unanswered
+    unanswered=$(sed 's/.*"unanswered":\[\([^]]*\)\].*/\1/' <<<"$s" | tr ',' '\n' |
+        grep -v '^"https://[^"]*/PS/[0-9a-f]*"$' | grep -v '^$')
+    [ -z "$unanswered" ] || fail "$1: unanswered: $unanswered"
+    # (a picture's request is named by its md5)
+    ! grep -av -E 'no framework reply for [0-9a-f]{32}$' "$2.log" |
+        grep -qE 'no framework reply|no reply for|Assert failed' ||
+        fail "$1: a request without a reply or an assertion (see $2.log)"
+    grep -qF '"4_app_login.php"' <<<"$s" || fail "$1: no app login"
+    grep -qF '"4_game_login.php"' <<<"$s" || fail "$1: the shop never logged in"
+    [ "$(sed 's/.*"shop_ready_frame":\(-\?[0-9]*\).*/\1/' <<<"$s")" -ge 0 ] || fail "$1: the shop never got ready"
+}
+run "$data/login_edition$edition.txt" "$out/first"
+first=$(flat "$out/first")
+grep -qE '"[0-9]+_signup.php"' <<<"$first" || fail "the first launch did not sign up"
+if [ "$second" = known ]; then
+    run "$data/known_player.txt" "$out/second"
+    s=$(flat "$out/second")
+    grep -qF 'signup.php' <<<"$s" && fail "the second launch signed up again"
+    grep -qF 'search.php' <<<"$s" || fail "the second launch did not look the account up"
+    grep -qF '"1_update.php"' <<<"$s" || fail "the second launch skipped the version check"
+    grep -aq 'data path' "$out/second.log" && fail "the second launch downloaded the data files again"
+fi
+echo "edition $edition logs in${second:+ and comes back as the known player}"
