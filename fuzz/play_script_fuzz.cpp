@@ -49,6 +49,8 @@ std::string written(const Step& s) {
             return line + "move " + std::to_string(s.x) + "," + std::to_string(s.y);
         case StepKind::Area:
             return line + "area " + std::to_string(s.number);
+        case StepKind::Type:
+            return line + "type " + s.name;
         case StepKind::Screenshot:
             return line + "screenshot " + s.name;
     }
@@ -66,7 +68,8 @@ void checkBounds(const Step& s) {
             if (s.name.empty() || s.name.find_first_of(" \t#\n") != std::string::npos) __builtin_trap();
             break;
         case StepKind::TapLabel:
-            // The caption is the rest of the line, trimmed.
+        case StepKind::Type:
+            // The caption or the text is the rest of the line, trimmed.
             if (s.name.empty() || s.name.find_first_of("#\n") != std::string::npos ||
                 std::string(" \t\r").find(s.name.front()) != std::string::npos ||
                 std::string(" \t\r").find(s.name.back()) != std::string::npos)

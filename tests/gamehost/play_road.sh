@@ -31,7 +31,8 @@ has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"r
 # game server's; the service check (sent every 30 s) among the answered. No missing answer and no
 # assertion in the log, and no network popup.
 has '"unanswered":[]'
-has '"framework":{"PS":'
+grep -qE '"framework":\{[^}]*"PS":' <<<"$flat" || fail "the profile pictures are not counted among the framework's requests"
+grep -qE '"framework":\{[^}]*"4_app_login.php":1' <<<"$flat" || fail "the app login is not counted among the framework's requests"
 has '"4_before_login.php","4_game_login.php"'
 grep -qF '"chk_service.php"' "$s" || fail "the service check was not sent"
 for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed'; do

@@ -205,7 +205,9 @@ TEST_F(ProfileWindowTest, AnAnswerThatComesAtOnceFindsTheWindowPlaced) {
         EXPECT_EQ(tab.nickname()->getString(), profile("self")["nickname"].asString());
         EXPECT_TRUE(tab.editButton()->isVisible()) << "the player's own profile";
         EXPECT_EQ(w->getGuestbookTab()->isVisible(), guestbook);
-        if (guestbook) EXPECT_TRUE(gctest::hasLabel(w->getGuestbookTab(), "hello"));
+        if (guestbook) {
+            EXPECT_TRUE(gctest::hasLabel(w->getGuestbookTab(), "hello"));
+        }
         EXPECT_TRUE(sent("8_get_profile.php").empty()) << "answered in the process";
         w->close();
     }

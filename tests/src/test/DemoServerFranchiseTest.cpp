@@ -110,8 +110,9 @@ TEST_F(DemoServerFranchiseTest, EveryFranchiseScriptIsAnsweredWithTheKeysItsRead
     for (const gcpacket::Row& row : gcpacket::rows()) {
         const std::string script = row.script.at(1);
         if (script.rfind("30_", 0) == 0 || script.rfind("31_", 0) == 0 ||
-            script.find("frn") != std::string::npos)
+            script.find("frn") != std::string::npos) {
             EXPECT_EQ(covered.count(script), 1u) << script << " has no case";
+        }
     }
 }
 

@@ -169,7 +169,9 @@ TEST_F(DemoServerGameTest, AnUpgradedStaffIsTheNextObjectOfItsChain) {
         request["obj_no"] = c.objectNo;
         const Json::Value reply = ask("17_staff_upgrade.php", request);
         EXPECT_EQ(reply["result"], c.result);
-        if (c.next) EXPECT_EQ(reply["object_no"], c.next);
+        if (c.next) {
+            EXPECT_EQ(reply["object_no"], c.next);
+        }
     }
 }
 
@@ -270,7 +272,9 @@ TEST_F(DemoServerGameTest, RankingsPageAsAServerWould) {
             const Json::Value reply = ask(script, request);
             EXPECT_EQ(reply["rank_total"], "45");
             ASSERT_EQ(reply["rank_list"].size(), p.rows);
-            if (p.firstRank) EXPECT_EQ(reply["rank_list"][0]["rank"], p.firstRank);
+            if (p.firstRank) {
+                EXPECT_EQ(reply["rank_list"][0]["rank"], p.firstRank);
+            }
         }
     }
     EXPECT_EQ(ask("52_event_rank.php", eventRequest(2))["nick"], "nickname_0") << "the demo player's row";

@@ -62,7 +62,9 @@ TEST_P(DemoServerLoginFixedTest, AnswersWithResultZeroAndWhatTheReaderNeeds) {
     EXPECT_EQ(reply["result"], "0");
     if (*c.field) {
         ASSERT_TRUE(reply.isMember(c.field)) << c.field;
-        if (*c.value) EXPECT_EQ(reply[c.field], c.value);
+        if (*c.value) {
+            EXPECT_EQ(reply[c.field], c.value);
+        }
     }
 }
 

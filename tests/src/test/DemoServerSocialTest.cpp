@@ -149,7 +149,9 @@ TEST_F(DemoServerSocialTest, ListsPageAsTheServerPagesThem) {
             const Json::Value& rows = reply[c.list];
             ASSERT_TRUE(rows.isArray());
             if (page == c.pages.size()) {
-                if (!c.byRow) EXPECT_EQ(rows.size(), 0u) << "nothing after the last page";
+                if (!c.byRow) {
+                    EXPECT_EQ(rows.size(), 0u) << "nothing after the last page";
+                }
                 break;
             }
             ASSERT_EQ(rows.size(), c.pages[page]) << "page " << page;
