@@ -4,6 +4,7 @@
 // check, notice, push consent, platform links) are in login.json.
 #include "test/DemoServerLogin.h"
 
+#include <cstdlib>
 #include <string>
 
 #include "base/util/SecretMask.h"
@@ -19,6 +20,7 @@ namespace login {
 namespace {
 
 constexpr const char* kAccountsFile = "testserver/accounts.json";
+constexpr const char* kAppLoginsFile = "testserver/app_logins.txt";
 
 std::string accountsPath() {
     return engine::FileUtils::getInstance()->getWritablePath() + kAccountsFile;
@@ -118,17 +120,64 @@ Json::Value ownIdLogin(const std::string&, const Json::Value& request) {
     return reply;
 }
 
+// How many app logins this writable folder has seen before this one; counts this one.
+int countAppLogin() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string path = files->getWritablePath() + kAppLoginsFile;
+    long before = 0;
+    if (files->isFileExist(path)) before = std::strtol(files->getStringFromFile(path).c_str(), nullptr, 10);
+    if (before < 0) before = 0;
+    files->createDirectory(files->getWritablePath() + "testserver/");
+    files->writeStringToFile(std::to_string(before + 1), path);
+    return static_cast<int>(before);
+}
+
+// The daily bonus of a player's login on its n-th day in a row (n from 2): the day's ruby and
+// the week's gold stamps up to day 7.
+Json::Value dailyBonus(int day) {
+    Json::Value daily(Json::objectValue);
+    daily["continue_count"] = std::to_string(day);
+    daily["daily_count"] = std::to_string(day);
+    daily["weekly_count"] = std::to_string((day - 1) % 7 + 1);
+    Json::Value today(Json::objectValue);
+    today["type"] = "4";
+    today["object"] = "0";
+    today["qty"] = "5";
+    today["count"] = "1";
+    daily["daily"].append(today);
+    for (int d = 1; d <= 7; ++d) {
+        Json::Value stamp(Json::objectValue);
+        stamp["type"] = "2";
+        stamp["object"] = "0";
+        stamp["qty"] = std::to_string(100 * d);
+        stamp["count"] = std::to_string(d);
+        daily["weekly"].append(stamp);
+    }
+    return daily;
+}
+
+// The app login. A player coming back to a writable folder it logged in from before finds the
+// daily bonus and the beginner package offered at the entry (configuration row 14); the first
+// launch has neither, so its road walks straight into the shop.
 Json::Value appLogin(const std::string&, const Json::Value&) {
     Json::Value reply = TestHttpResponseDataFactory::createAppLoginData();
     reply["result"] = "0";
     reply["session"] = kSession;
     reply["user_type"] = "1";
-    // Three days to buy the beginner package; no configuration row 14 offers it at the entry (its
-    // popup would stand over the shop the play walks through).
+    // Three days to buy the beginner package.
     reply["beginner_time"] = "259200";
     reply["cfg_game"] = Json::Value(Json::arrayValue);
     reply["cfg_popup"] = Json::Value(Json::arrayValue);
     reply["comeback"] = Json::Value(Json::arrayValue);
+    const int before = countAppLogin();
+    if (before > 0) {
+        Json::Value beginner(Json::objectValue);
+        beginner["type"] = "14";
+        beginner["value"] = "1";
+        reply["cfg_game"].append(beginner);
+        const Json::Value daily = dailyBonus(before + 1);
+        for (const std::string& key : daily.getMemberNames()) reply[key] = daily[key];
+    }
     return reply;
 }
 
@@ -172,6 +221,17 @@ Json::Value accounts() {
         !all.isObject())
         return Json::Value(Json::objectValue);
     return all;
+}
+
+std::string chosenNickname() {
+    const Json::Value all = accounts();
+    for (const std::string& key : all.getMemberNames()) {
+        const Json::Value& account = all[key];
+        if (account.isObject() && account["user_id"].asString() == kDemoUserId &&
+            account["nickname"].isString())
+            return account["nickname"].asString();
+    }
+    return std::string();
 }
 
 }  // namespace login

@@ -24,6 +24,8 @@ void servePackages();
 std::string platformKey(const std::string& platformType, const std::string& platformId);
 // Every account signed up in this writable folder: key -> {"user_id", "nickname", "platform_id"}.
 Json::Value accounts();
+// The nickname the player chose at the sign-up in this writable folder; empty when none.
+std::string chosenNickname();
 
 }  // namespace login
 }  // namespace demoserver

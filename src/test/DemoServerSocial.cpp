@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "gamecenter/http/GCBase64P.h"
+#include "test/DemoServerLogin.h"
 #include "test/DemoServerRoutes.h"
 
 namespace demoserver {
@@ -18,7 +19,13 @@ namespace demoserver {
 namespace {
 
 const char* const kPlayerId = "user_0";
-const char* const kPlayerNick = "nickname_0";
+const char* const kDemoNick = "nickname_0";
+
+// The player's name: the one chosen at the sign-up, else the demo player's.
+std::string playerNick() {
+    const std::string chosen = login::chosenNickname();
+    return chosen.empty() ? kDemoNick : chosen;
+}
 
 // The list sizes and pages a server of this game sends.
 constexpr int kFriendCount = 130;  // 60 a page: three pages
@@ -152,6 +159,7 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     Json::Value reply = fileReply("8_get_profile.php");
     const std::string id = argText(request, "buddy_id");
     if (id.empty() || id == kPlayerId) {
+        reply["nickname"] = playerNick();
         reply["new_msg"] = state().inbox.empty() ? "0" : "1";
         reply["new_guest"] = state().guestbook.empty() ? "0" : "1";
         return reply;
@@ -316,7 +324,7 @@ Json::Value guestbookList(const std::string&, const Json::Value&) {
 Json::Value guestbookWrite(const std::string&, const Json::Value& request) {
     SocialState& s = state();
     s.guestbook.insert(s.guestbook.begin(),
-                       messageRow(s.nextMessage++, kPlayerId, kPlayerNick, argText(request, "content")));
+                       messageRow(s.nextMessage++, kPlayerId, playerNick(), argText(request, "content")));
     return ok();
 }
 
@@ -364,7 +372,7 @@ Json::Value ranking(const std::string& script, const Json::Value& request) {
     const int from = std::max(0, argInt(request, "page_no"));
     Json::Value reply = ok();
     reply["rank"] = "12";
-    reply["nick"] = kPlayerNick;
+    reply["nick"] = playerNick();
     reply["level"] = "88";
     reply["point"] = str(scale * (kRankCount - 11) * 31);
     reply["rank_list"] = Json::Value(Json::arrayValue);
@@ -373,7 +381,7 @@ Json::Value ranking(const std::string& script, const Json::Value& request) {
         Json::Value row(Json::objectValue);
         row["rank"] = str(r);
         row["id"] = n == 0 ? std::string(kPlayerId) : demoUserId(n);
-        row["nick"] = n == 0 ? std::string(kPlayerNick) : demoNickname(n);
+        row["nick"] = n == 0 ? playerNick() : demoNickname(n);
         row["level"] = n == 0 ? std::string("88") : str(levelOf(n));
         row["point"] = str(scale * (kRankCount + 1 - r) * 31);
         reply["rank_list"].append(row);
@@ -404,7 +412,7 @@ Json::Value boardWrite(const std::string&, const Json::Value& request) {
     post["msg_count"] = "0";
     post["del_flag"] = "1";
     post["id"] = kPlayerId;
-    post["nick"] = kPlayerNick;
+    post["nick"] = playerNick();
     post["contents"] = argText(request, "contents");
     post["date"] = "00:00:00:00:00:01";
     s.board.push_back(post);

@@ -36,5 +36,9 @@ if [ "$second" = known ]; then
     grep -qF 'search.php' <<<"$s" || fail "the second launch did not look the account up"
     grep -qF '"1_update.php"' <<<"$s" || fail "the second launch skipped the version check"
     grep -aq 'data path' "$out/second.log" && fail "the second launch downloaded the data files again"
+    # Coming back: the beginner package offered at the entry, then the second day's daily bonus.
+    grep -qE '"02-beginner_offer.png":\{"labels":\[[^]]*"구매가능:2일23시간"' <<<"$s" ||
+        fail "no beginner package offer at the entry"
+    grep -qE '"03-daily_bonus.png":\{"labels":\[[^]]*"출석보너스","2일연속출석"' <<<"$s" || fail "no daily bonus"
 fi
 echo "edition $edition logs in${second:+ and comes back as the known player}"

@@ -11,6 +11,8 @@
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "gamecenter/GCInfo.h"
+#include "gamecenter/GCInfoData.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "network/HttpClientHelper.h"
@@ -187,6 +189,39 @@ TEST_F(DemoServerLoginTest, TheAppLoginCarriesTheSessionAndTheConfigurationRecor
     EXPECT_EQ(reply["cfg_date"][0]["type"], "25");
     ASSERT_EQ(reply["cfg_svr_date"].size(), 1u);
     EXPECT_EQ(reply["cfg_svr_date"][0]["type"], "91");
+}
+
+// The nickname chosen at the sign-up is the player's name in the framework's profile; before a
+// sign-up the demo player's.
+TEST_F(DemoServerLoginTest, TheNicknameChosenAtTheSignUpIsTheProfilesName) {
+    EXPECT_EQ(ask("8_get_profile.php")["nickname"], "nickname_0");
+    ask("2_signup.php", body({{"nickname", "가게주인"}, {"platform_type", "1"}, {"platform_id", "p1"}}));
+    EXPECT_EQ(demoserver::login::chosenNickname(), "가게주인");
+    EXPECT_EQ(ask("8_get_profile.php")["nickname"], "가게주인");
+    EXPECT_EQ(ask("8_get_profile.php", body({{"buddy_id", "buddy_1"}}))["nickname"], "buddynick_1")
+        << "another player's profile keeps its own name";
+}
+
+// The first app login of a writable folder walks straight into the shop; a player coming back
+// finds the beginner package at the entry (configuration row 14) and the daily bonus of its day.
+TEST_F(DemoServerLoginTest, APlayerComingBackFindsTheBeginnerOfferAndTheDailyBonus) {
+    const Json::Value first = ask("4_app_login.php");
+    EXPECT_EQ(first["cfg_game"].size(), 0u);
+    EXPECT_FALSE(first.isMember("daily"));
+    for (int day : {2, 3}) {
+        SCOPED_TRACE(day);
+        const Json::Value back = ask("4_app_login.php");
+        ASSERT_EQ(back["cfg_game"].size(), 1u);
+        EXPECT_EQ(back["cfg_game"][0]["type"], "14");
+        EXPECT_EQ(back["cfg_game"][0]["value"], "1");
+        EXPECT_EQ(back["daily_count"], std::to_string(day));
+        EXPECT_EQ(back["weekly_count"], std::to_string(day));
+        ASSERT_EQ(back["daily"].size(), 1u);
+        EXPECT_EQ(back["weekly"].size(), 7u);
+        GCInfo::getInstance()->setDailyData(back);
+        EXPECT_TRUE(GCInfo::getInstance()->isDailyData()) << "the game reads it as a daily bonus";
+        EXPECT_EQ(GCInfo::getInstance()->getDailyData().daily_count, day);
+    }
 }
 
 // The version check names data version 1 and the version list; the packages of the resource tree
