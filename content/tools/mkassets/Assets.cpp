@@ -378,12 +378,16 @@ void Sheet::add(const std::string& name, int w, int h, DrawFn draw) {
     _frames.push_back({name, w, h, std::move(draw)});
 }
 
-void Sheet::addFlat(const std::string& name, int w, int h) {
+DrawFn flatLook(const std::string& name) {
     const bool nine = name.size() > 5 && name.compare(name.size() - 5, 5, "9.png") == 0;
     const Rgb fill = colourFor(name);
-    add(name, w, h, [fill, nine](cairo_t* cr, double fw, double fh) {
+    return [fill, nine](cairo_t* cr, double fw, double fh) {
         drawFramed(cr, 0, 0, fw, fh, fill, nine ? std::min(fw, fh) / 4 : 3);
-    });
+    };
+}
+
+void Sheet::addFlat(const std::string& name, int w, int h) {
+    add(name, w, h, flatLook(name));
 }
 
 bool Sheet::write(const Output& out, const std::string& dir, const std::string& base, int pageHeight) const {

@@ -10,11 +10,12 @@
 
 namespace assets {
 
-// Where generated files go: the packaged tree's root ("<res>/"), and the built data file that says
-// what to make.
+// Where generated files go: the packaged tree's root ("<res>/"), the built data file that says
+// what to make and the captions table of the button frames.
 struct Output {
     std::string root;
     std::string db;
+    std::string captions;
     std::string path(const std::string& relative) const { return root + relative; }
 };
 
@@ -88,12 +89,15 @@ void drawFigure(cairo_t* cr, double x, double y, double height, const FigureLook
 
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 
+// The default look of a frame: the name's colour with a 3-point border; nine-slice frames
+// ("...9.png") get a thick border so that their corners and edges show when stretched.
+DrawFn flatLook(const std::string& name);
+
 // Frames packed left to right in rows, 2 points apart, written as PNG plus a format-2 frame list.
 class Sheet {
 public:
     void add(const std::string& name, int w, int h, DrawFn draw);
-    // The default look: the name's colour with a 3-point border; nine-slice frames ("...9.png") get a
-    // thick border so that their corners and edges show when stretched.
+    // A frame in the default look (flatLook).
     void addFlat(const std::string& name, int w, int h);
     // Writes "<dir>/<base>.png" and "<dir>/<base>.plist". With a page height, rows that would stand
     // higher go onto further pages, "<base>_page1.png" and on (a taller row has a page of its own),

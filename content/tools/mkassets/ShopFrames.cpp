@@ -1,8 +1,9 @@
 // The shop windows' frames: the product cell's state overlays, badges, area marks and award stars,
 // the product selection window's cell, panel and part-timer face, the area and cash shops' top,
-// title, main tabs and sub-tabs, and the staff shop's own sheets. Tabs carry their number and titles,
-// marks and buttons their word, each selected tab a lighter face, so that pixel probes and people
-// tell them apart; frames with words go on the "_lang" sheets.
+// title, main tabs and sub-tabs, and the staff shop's own sheets. Tabs carry their number and titles
+// and marks their word, each selected tab a lighter face, so that pixel probes and people tell them
+// apart (the buttons' captions come from the captions table); frames with words go on the "_lang"
+// sheets.
 #include <cmath>
 #include <deque>
 #include <string>
@@ -202,7 +203,7 @@ std::vector<SheetFrame> build() {
         addToggle(f, "ui_shop_lang", "areashop_tap_" + std::to_string(tab), 180, 110, tab, "");
     for (int sub : kAreaSubTabs)
         addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140, sub, "");
-    addToggle(f, "ui_shop_lang", "shop_btn_inven", 300, 90, 0, "INVEN");
+    addToggle(f, "ui_shop_lang", "shop_btn_inven", 300, 90, 0, "");
     // The staff shop's own sheets.
     f.push_back({"ui_employeeshop", {"employeeshop_bg_top", 960, 116, false, false}});
     f.push_back(
@@ -213,7 +214,7 @@ std::vector<SheetFrame> build() {
                   tab == 0 ? "SHOP" : "INVEN");
     for (int sub : kStaffSubTabs)
         addToggle(f, "ui_employeeshop_lang", "employeeshop_subtap_" + std::to_string(sub), 144, 140, sub, "");
-    addToggle(f, "ui_employeeshop_lang", "employeeshop_btn_remove_timeover", 300, 90, 0, "REMOVE");
+    addToggle(f, "ui_employeeshop_lang", "employeeshop_btn_remove_timeover", 300, 90, 0, "");
     return f;
 }
 

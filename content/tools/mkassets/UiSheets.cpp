@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Assets.h"
+#include "Captions.h"
 #include "SheetFrames.h"
 
 namespace assets {
@@ -510,20 +511,26 @@ DrawFn lookFor(const std::string& name) {
     return nullptr;
 }
 
-// A row's own drawing first, then the looks table, else the flat default.
-void addFrame(Sheet& sheet, const std::string& name, int w, int h, DrawFn own = nullptr) {
-    if (DrawFn draw = own ? own : lookFor(name))
-        sheet.add(name, w, h, draw);
-    else
-        sheet.addFlat(name, w, h);
+// A row's own drawing first, then the looks table, else the flat default; a button's caption on top.
+void addFrame(Sheet& sheet, Captions& captions, const std::string& name, int w, int h, DrawFn own = nullptr) {
+    captions.noteDrawn(name);
+    DrawFn draw = own ? own : lookFor(name);
+    if (!draw) draw = flatLook(name);
+    if (const Caption* caption = captions.find(name)) {
+        draw = [draw, caption, &captions](cairo_t* cr, double fw, double fh) {
+            draw(cr, fw, fh);
+            captions.draw(cr, *caption, fw, fh);
+        };
+    }
+    sheet.add(name, w, h, draw);
 }
 
 // A frame with its pressed and disabled forms.
-void addRow(Sheet& sheet, const FrameRow& f) {
+void addRow(Sheet& sheet, Captions& captions, const FrameRow& f) {
     const std::string name = f.name;
-    addFrame(sheet, name + ".png", f.w, f.h, f.draw);
-    if (f.pressed) addFrame(sheet, name + "_p.png", f.w, f.h);
-    if (f.disabled) addFrame(sheet, name + "_d.png", f.w, f.h);
+    addFrame(sheet, captions, name + ".png", f.w, f.h, f.draw);
+    if (f.pressed) addFrame(sheet, captions, name + "_p.png", f.w, f.h);
+    if (f.disabled) addFrame(sheet, captions, name + "_d.png", f.w, f.h);
 }
 
 }  // namespace
@@ -531,15 +538,17 @@ void addRow(Sheet& sheet, const FrameRow& f) {
 bool makeUiSheets(const Output& out) {
     // A screen shows a few frames of each sheet; pages this high keep the rest unloaded.
     constexpr int kPageHeight = 256;
+    Captions captions;
+    if (!captions.load(out)) return false;
     for (const SheetRow& row : sheets()) {
         Sheet sheet;
-        for (const FrameRow& f : row.frames) addRow(sheet, f);
+        for (const FrameRow& f : row.frames) addRow(sheet, captions, f);
         for (const std::vector<SheetFrame>* family : frameFamilies())
             for (const SheetFrame& extra : *family)
-                if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, extra.frame);
+                if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, captions, extra.frame);
         if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base, kPageHeight)) return false;
     }
-    return true;
+    return captions.check();
 }
 
 }  // namespace assets

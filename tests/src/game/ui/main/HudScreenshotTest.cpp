@@ -53,8 +53,9 @@ protected:
         const Color4B c = picture->getPixel(picture->getWidth() / 2, fromTop);
         return Color3B(c.r, c.g, c.b);
     }
-    // A sheet frame's own colour: the middle of its rectangle on its sheet picture.
-    Color3B frameColour(const std::string& name) {
+    // A sheet frame's own colour: the middle of its rectangle on its sheet picture, or `fromLeft`
+    // points in from its left edge at mid height (a button's face beside its caption).
+    Color3B frameColour(const std::string& name, float fromLeft = -1) {
         SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(name);
         EXPECT_NE(frame, nullptr) << name;
         if (!frame) return Color3B();
@@ -62,7 +63,8 @@ protected:
         auto it = _sheets.find(path);
         if (it == _sheets.end()) it = _sheets.emplace(path, read(path)).first;
         const Rect& r = frame->getRect();
-        const Color4B c = it->second->getPixel(static_cast<int>(r.getMidX()), static_cast<int>(r.getMidY()));
+        const float x = fromLeft < 0 ? r.getMidX() : r.getMinX() + fromLeft;
+        const Color4B c = it->second->getPixel(static_cast<int>(x), static_cast<int>(r.getMidY()));
         return Color3B(c.r, c.g, c.b);
     }
     static Size frameSize(const std::string& name) {
@@ -79,11 +81,12 @@ protected:
         const char* what;
         Vec2 at;
         std::string frame;
+        float fromLeft = -1;  // where `at` lies on the frame: its middle, or this far in from its left
     };
     void expectFrames(Image* shot, const std::vector<Probe>& probes) {
         for (const Probe& p : probes) {
             SCOPED_TRACE(p.what);
-            EXPECT_EQ(pixel(shot, p.at), frameColour(p.frame))
+            EXPECT_EQ(pixel(shot, p.at), frameColour(p.frame, p.fromLeft))
                 << p.frame << " at " << p.at.x << "," << p.at.y;
         }
     }
@@ -170,6 +173,8 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
     // 6 rows above the bottom: under the icon and the numbers.
     const float gaugeY = materialBottom + 6;
 
+    // The buttons' captions keep a margin in from the frame's edge; their face shows there.
+    constexpr float kBesideCaption = 8;
     const Size menu = frameSize("gamemenu_btn.png");
     const Size buddy = frameSize("buddymenu_btn.png");
     const Size profile = frameSize("profilebar_table.png");
@@ -180,8 +185,8 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
     Image* shot = shoot("hud_fan_pinned");
     expectFrames(
         shot,
-        {{"the game menu's main button in the bottom-right corner", Vec2(W - menu.width / 2, menu.height / 2),
-          "gamemenu_btn.png"},
+        {{"the game menu's main button in the bottom-right corner, beside its caption",
+          Vec2(W - menu.width + kBesideCaption, menu.height / 2), "gamemenu_btn.png", kBesideCaption},
          {"the area toggle, showing store 0 over the farm", areaMain, "areamenu_mainbtn2_store0.png"},
          {"the fan's first button: store 1", areaMain + Vec2(-179, 55), "areamenu_subbtn_store1.png"},
          {"the fan's switch, pinned at its open place", Vec2(W - 408, H - 254), "ctrlicon_fix.png"},
@@ -193,8 +198,8 @@ TEST_F(HudScreenshotTest, TheWholeHudWithTheStoreFanPinned) {
           Vec2(materialLeft + material.width / 2 - 16, materialBottom - 47), "ctrlicon_bottom.png"},
          {"the profile frame at the top left",
           profileLowerLeft + Vec2((profile.width + 189) / 2 + 6, profile.height / 2), "profilebar_table.png"},
-         {"the buddy toggle in the bottom-left corner", Vec2(buddy.width / 2, buddy.height / 2),
-          "buddymenu_btn.png"}});
+         {"the buddy toggle in the bottom-left corner, beside its caption",
+          Vec2(kBesideCaption, buddy.height / 2), "buddymenu_btn.png", kBesideCaption}});
 }
 
 // The buddy panel slid up over the shop: the test server's demo buddy is the first card of the grid.

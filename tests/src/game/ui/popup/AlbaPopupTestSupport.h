@@ -84,6 +84,12 @@ protected:
         return engine::Color3B(c.r, c.g, c.b);
     }
     static engine::Color3B alone(engine::Node* node) { return alone(node, centreOf(node)); }
+    // A point of a button's face beside its caption: 8 in from its left edge, at mid height (the
+    // captions keep a margin in from the frame's edge).
+    static engine::Vec2 faceOf(engine::Node* node) {
+        const engine::Rect b = node->getBoundingBox();
+        return node->getParent()->convertToWorldSpace(engine::Vec2(b.getMinX() + 8, b.getMidY()));
+    }
     // Lets closing zooms end.
     static void settle() { engine::TestDriver::advance(0.5f); }
 

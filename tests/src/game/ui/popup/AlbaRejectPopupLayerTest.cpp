@@ -194,14 +194,17 @@ TEST_F(AlbaRejectPopupLayerTest, LayoutAlignmentByEditionAndTheOpeningSound) {
     }
 }
 
-// At 1920 x 1080, probed at the yes button, the edit button and the table beside the texts.
+// At 1920 x 1080, probed at the yes and edit buttons' faces beside their captions and the table
+// beside the texts.
 TEST_F(AlbaRejectPopupLayerTest, Screenshot) {
     AlbaRejectPopupLayer* p = open();
     ASSERT_NE(p, nullptr);
     shoot("alba_reject");
-    EXPECT_EQ(shotAt(centreOf(p->getYesButton())), alone(p->getYesButton())) << "the yes button";
-    EXPECT_EQ(shotAt(centreOf(p->getEditButton())), alone(p->getEditButton())) << "the edit button";
-    EXPECT_NE(shotAt(centreOf(p->getYesButton())), shotAt(centreOf(p->getNoButton())));
+    MenuItem* yes = p->getYesButton();
+    MenuItem* edit = p->getEditButton();
+    EXPECT_EQ(shotAt(faceOf(yes)), alone(yes, faceOf(yes))) << "the yes button";
+    EXPECT_EQ(shotAt(faceOf(edit)), alone(edit, faceOf(edit))) << "the edit button";
+    EXPECT_NE(shotAt(faceOf(yes)), shotAt(faceOf(p->getNoButton())));
     const Rect r = p->getTableRect();
     EXPECT_NE(shotAt(Vec2(r.origin.x + 20, r.getMidY())), shotAt(Vec2(r.origin.x - 20, r.getMidY())))
         << "the table against the dimmed backdrop";

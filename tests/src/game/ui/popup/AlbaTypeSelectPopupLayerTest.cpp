@@ -324,7 +324,8 @@ TEST_F(AlbaTypeSelectPopupLayerTest, ThreeTogglesInAColumnFourInAGridInTheJapane
     }
 }
 
-// Column and grid at 1920 x 1080, probed at the selected toggle, another toggle and the OK button.
+// Column and grid at 1920 x 1080, probed at the faces (beside the captions) of the selected toggle,
+// another toggle and the OK button.
 TEST_F(AlbaTypeSelectPopupLayerTest, Screenshots) {
     for (edition::Type e : {edition::Korea, edition::Japan}) {
         SCOPED_TRACE(e);
@@ -336,10 +337,11 @@ TEST_F(AlbaTypeSelectPopupLayerTest, Screenshots) {
         shoot(name);
         MenuItemToggle* on = p->getToggles()[1];
         MenuItemToggle* off = p->getToggles()[0];
-        EXPECT_EQ(shotAt(centreOf(on)), alone(on->getSelectedItem(), centreOf(on)))
+        EXPECT_EQ(shotAt(faceOf(on)), alone(on->getSelectedItem(), faceOf(on)))
             << "the selected toggle shows its _p frame";
-        EXPECT_NE(shotAt(centreOf(on)), shotAt(centreOf(off)));
-        EXPECT_EQ(shotAt(centreOf(p->getOkButton())), alone(p->getOkButton())) << "the OK button";
+        EXPECT_NE(shotAt(faceOf(on)), shotAt(faceOf(off)));
+        MenuItem* ok = p->getOkButton();
+        EXPECT_EQ(shotAt(faceOf(ok)), alone(ok, faceOf(ok))) << "the OK button";
         p->removeFromParent();
     }
 }

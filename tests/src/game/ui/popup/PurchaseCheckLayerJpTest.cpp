@@ -168,10 +168,11 @@ TEST_F(PurchaseCheckLayerJpTest, Screenshot) {
     shoot("purchase_age_select_popup");
     Node* list = age->getChildByName("list_table");
     ASSERT_NE(list, nullptr);
-    // The list table left of the captions, and each age button over it.
+    // The list table left of the captions, and each age button's face (beside its caption) over it.
     const Vec2 tableEdge = list->convertToWorldSpace(Vec2(40, 20));
     EXPECT_EQ(shotAt(tableEdge), alone(list, tableEdge));
-    for (MenuItem* button : age->getButtons()) EXPECT_EQ(shotAt(centreOf(button)), alone(button));
+    for (MenuItem* button : age->getButtons())
+        EXPECT_EQ(shotAt(faceOf(button)), alone(button, faceOf(button)));
 }
 
 }  // namespace

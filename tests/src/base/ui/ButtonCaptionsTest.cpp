@@ -1,0 +1,110 @@
+// The packaged UI sheets' button frames say what they do: each carries its caption in white words
+// with a dark outline (the main screen's buttons an icon with the name beneath), the pressed form
+// the same; frames the game writes on itself stay bare, and a priced button keeps its caption clear
+// of the price at its left.
+#include <string>
+
+#include "UiFixture.h"
+#include "engine/2d/Sprite.h"
+
+using namespace engine;
+
+namespace {
+
+class ButtonCaptionsTest : public UiFixture {
+protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        for (const char* sheet : {"ui_image/ui_popupetc.plist", "ui_image/ui_main_lang.plist"})
+            ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
+                DownFileUtils::getInstance()->getUiPath(sheet)))
+                << sheet;
+    }
+
+    struct Ink {
+        int white = 0, dark = 0;
+    };
+    // The caption's white and outline pixels on a grid over part of the frame (fractions of its
+    // size, y down), the frame drawn alone at the middle of the scene.
+    Ink inkOf(const char* frame, float x0, float y0, float x1, float y1) {
+        Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+        EXPECT_NE(sprite, nullptr) << frame;
+        Ink ink;
+        if (!sprite) return ink;
+        const Vec2 mid(960, 540);
+        sprite->setPosition(mid);
+        scene->addChild(sprite);
+        TestDriver::step();
+        const Size s = sprite->getContentSize();
+        constexpr int kSteps = 16;
+        for (int i = 0; i <= kSteps; ++i) {
+            for (int j = 0; j <= kSteps; ++j) {
+                const float fx = x0 + (x1 - x0) * i / kSteps, fy = y0 + (y1 - y0) * j / kSteps;
+                const Color4B c =
+                    TestDriver::pixelAt(mid + Vec2((fx - 0.5f) * s.width, (0.5f - fy) * s.height));
+                if (c.r >= 240 && c.g >= 240 && c.b >= 240) ++ink.white;
+                if (c.r < 70 && c.g < 70 && c.b < 70) ++ink.dark;
+            }
+        }
+        sprite->removeFromParent();
+        return ink;
+    }
+};
+
+TEST_F(ButtonCaptionsTest, ButtonFramesCarryTheirCaptionsAndBareOnesNone) {
+    struct Case {
+        const char* frame;
+        bool captioned;
+    };
+    const Case cases[] = {
+        {"popup_btn_ok.png", true},
+        {"popup_btn_ok_p.png", true},
+        {"popup_btn_cancel.png", true},
+        {"popup_btn_yes.png", true},
+        {"popup_btn_no.png", true},
+        {"popup_btn_buy.png", true},
+        {"popup_btn_sell_d.png", true},
+        {"popup_btn_cook.png", true},
+        {"btn_close.png", true},
+        {"objectmenu_btn_close.png", true},
+        {"share_btn_skip.png", true},
+        {"btn_check_p.png", true},
+        // The game writes the words of these itself; the unticked box is empty.
+        {"popup_textbtn.png", false},
+        {"popup_checkbtn_287.png", false},
+        {"btn_check.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.frame);
+        const Ink ink = inkOf(c.frame, 0.1f, 0.1f, 0.9f, 0.9f);
+        if (c.captioned) {
+            EXPECT_GE(ink.white, 3) << "white words";
+            EXPECT_GE(ink.dark, 3) << "their outline";
+        } else {
+            EXPECT_EQ(ink.white, 0);
+            EXPECT_EQ(ink.dark, 0);
+        }
+    }
+}
+
+TEST_F(ButtonCaptionsTest, MainScreenButtonsShowAnIconWithTheNameBeneath) {
+    for (const char* frame : {"gamemenu_btn.png", "gamemenu_subbtn0.png", "buddymenu_btn.png",
+                              "homemenu_btn.png", "gameedit_btn_return.png"}) {
+        SCOPED_TRACE(frame);
+        EXPECT_GE(inkOf(frame, 0.1f, 0.1f, 0.9f, 0.55f).white, 3) << "the icon";
+        EXPECT_GE(inkOf(frame, 0.1f, 0.6f, 0.9f, 0.9f).white, 3) << "the name";
+    }
+}
+
+TEST_F(ButtonCaptionsTest, PricedButtonsKeepTheLeftFreeForThePrice) {
+    for (const char* frame :
+         {"objectstatebar_btn_complete_instantly.png", "objectstatebar_btn_cook_fast.png"}) {
+        SCOPED_TRACE(frame);
+        const Ink left = inkOf(frame, 0.05f, 0.1f, 0.45f, 0.9f);
+        EXPECT_EQ(left.white, 0);
+        EXPECT_EQ(left.dark, 0);
+        EXPECT_GE(inkOf(frame, 0.55f, 0.1f, 0.95f, 0.9f).white, 3);
+    }
+}
+
+}  // namespace
