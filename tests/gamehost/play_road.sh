@@ -107,6 +107,24 @@ read -r r g b <<<"$home_farm"
 grassy "$r" "$g" "$b" && fail "the farm's corner shows grass, not the home button"
 floor "$r" "$g" "$b" && fail "the store's corner shows floor, not the home button"
 
+# Buttons carry their captions: white words with a dark outline across the frame, here the game
+# menu's name under its icon and the mission window's OK.
+captioned() {
+    local file=$out/$1 y=$2 x0=$3 x1=$4 white=0 dark=0 x
+    local points=()
+    for i in $(seq 0 16); do
+        x=$(awk -v a="$x0" -v b="$x1" -v i="$i" 'BEGIN { printf "%.4f", a + (b - a) * i / 16 }')
+        points+=("$x,$y")
+    done
+    while read -r r g b; do
+        [ "$r" -ge 240 ] && [ "$g" -ge 240 ] && [ "$b" -ge 240 ] && white=$((white + 1))
+        [ "$r" -lt 70 ] && [ "$g" -lt 70 ] && [ "$b" -lt 70 ] && dark=$((dark + 1))
+    done < <("$probe" "$file" "${points[@]}")
+    [ "$white" -ge 1 ] && [ "$dark" -ge 1 ] || fail "$1 shows no caption at y $y ($white white, $dark dark)"
+}
+captioned 07-shop.png 0.955 0.94 0.975
+captioned 11-mission_complete.png 0.79 0.48 0.52
+
 # Each shot by what it must show, from the summary's view of it: the labels on screen (their spaces
 # dropped, as in the flat summary), the popups up (closing ones too) and the state of each object
 # number on the current area.
@@ -119,6 +137,9 @@ shows() {
 }
 shows 07-shop.png '"L88"'
 shows 07-shop.png '"popups":[]'
+# Nothing placed and nothing spent yet: the ruby and gold of the demo player, no object on the farm.
+shows 07-shop.png '"888","888,888"'
+shows 07-shop.png '"object_states":{}'
 shows 08-buddy_farm.png '"buddyn..."'
 shows 08-buddy_farm.png '"L1"'
 shows 09-buddy_store.png '"buddyn..."'
@@ -127,6 +148,9 @@ shows 10-area_shop.png '"감자밭","200"'
 shows 11-mission_complete.png '"popups":["LevelMissionCompleteLayer"]'
 shows 11-mission_complete.png '"미션완료"'
 shows 12-missions_done.png '"popups":[]'
+# The mission window gone, the second skip paid (2 ruby), the mission labels gone with it.
+shows 12-missions_done.png '"886","888,888"'
+view 12-missions_done.png | grep -qF '"미션완료"' && fail "12-missions_done.png still shows the mission complete window"
 shows 13-farm.png '"object_states":{"120010100":1,"310010100":1}'
 shows 14-store.png '"object_states":{"520010100":1,"620010100":1,"710010100":1,"720010100":1,"730010100":1,"820010100":1}'
 # The fryer cooking (state 2) once the cook popup has gone, and the floor where the popup stood.
@@ -146,5 +170,13 @@ read -r r g b < <("$probe" "$out/16-level_up.png" 0.165,0.5)
 [ "$b" -gt $((r + 40)) ] && [ "$b" -lt 140 ] || fail "16-level_up.png shows no popup frame at 0.165,0.5 ($r $g $b)"
 shows 17-guests.png '"L89"'
 shows 17-guests.png '"popups":[]'
+# The guests have bought from the keep: its stock balloon, the area's first label, shows fewer than
+# the 30 cooked (it showed 30 over the level-up popup).
+keep_count() { view "$1" | sed 's/.*"labels":\["\([0-9]*\)".*/\1/'; }
+[ "$(keep_count 16-level_up.png)" = 30 ] || fail "16-level_up.png does not show the keep's 30 fries"
+count=$(keep_count 17-guests.png)
+[[ "$count" =~ ^[0-9]+$ ]] && [ "$count" -lt 30 ] || fail "17-guests.png shows no keep sold from ($count)"
 shows 18-harvest.png '"120010100":2'
+# The harvest's rewards rising from the field: 10 potatoes and 10 experience.
+shows 18-harvest.png '"V10","X10"'
 echo "the main road played"
