@@ -20,6 +20,7 @@ namespace engine {
 
 namespace {
 bool g_testMode = false;
+int g_localFrames = 0;
 std::map<std::string, std::string> g_localPackages;
 std::set<AssetDownloader*> g_live;
 
@@ -127,6 +128,11 @@ void AssetDownloader::setLocalPackage(const std::string& url, const std::string&
 }
 void AssetDownloader::clearLocalPackages() {
     g_localPackages.clear();
+    g_localFrames = 0;
+}
+
+void AssetDownloader::setLocalPackageFrames(int frames) {
+    g_localFrames = std::max(0, frames);
 }
 
 namespace {
@@ -212,36 +218,88 @@ void failNetwork(const std::shared_ptr<AssetDownloader::Shared>& s, const std::s
 }
 }  // namespace
 
-void AssetDownloader::runLocal(const std::string& source) {
-    auto s = _shared;
-    FILE* in = source.empty() ? nullptr : std::fopen(source.c_str(), "rb");
-    if (!in) {
-        failNetwork(s, "no local package for this URL");
-        return;
-    }
-    std::fseek(in, 0, SEEK_END);
-    long size = std::ftell(in);
-    std::fseek(in, 0, SEEK_SET);
-    postProgress(s, 0);
-    std::vector<char> buf(static_cast<size_t>(size > 100 ? size / 100 : 1));
+namespace {
+// A local package being copied into the download file, a share a frame.
+struct LocalCopy {
+    std::shared_ptr<AssetDownloader::Shared> s;
+    FILE* in = nullptr;
+    long size = 0;
     long done = 0;
+    long share = 1;
     bool ok = true;
-    size_t n;
-    while ((n = std::fread(buf.data(), 1, buf.size(), in)) > 0) {
-        if (std::fwrite(buf.data(), 1, n, s->out) != n) ok = false;
-        done += static_cast<long>(n);
-        if (size > 0) postProgress(s, static_cast<int>(done * 100 / size));
+    ~LocalCopy() {
+        if (in) std::fclose(in);
     }
-    std::fclose(in);
-    if (std::fclose(s->out) != 0) ok = false;
+};
+
+// Copies one share; true when the whole file is in.
+bool copyShare(LocalCopy& c) {
+    std::vector<char> buf(static_cast<size_t>(std::max(1L, c.size / 100)));
+    long left = c.share;
+    size_t n = 0;
+    while (left > 0 && (n = std::fread(buf.data(), 1, std::min<size_t>(buf.size(), static_cast<size_t>(left)),
+                                       c.in)) > 0) {
+        if (std::fwrite(buf.data(), 1, n, c.s->out) != n) c.ok = false;
+        c.done += static_cast<long>(n);
+        left -= static_cast<long>(n);
+        if (c.size > 0) postProgress(c.s, static_cast<int>(c.done * 100 / c.size));
+    }
+    return n == 0 || c.done >= c.size;
+}
+
+void finishLocal(LocalCopy& c) {
+    const auto& s = c.s;
+    std::fclose(c.in);
+    c.in = nullptr;
+    if (std::fclose(s->out) != 0) c.ok = false;
     s->out = nullptr;
-    if (!ok) {
+    if (!c.ok) {
         std::remove(s->zipPath.c_str());
-        post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::CREATE_FILE));
         return;
     }
     postProgress(s, 100);
-    post(s, unpack(s) ? EventKind::SUCCESS : EventKind::ERROR, static_cast<int>(ErrorCode::UNCOMPRESS));
+    post(s, unpack(s) ? EventKind::SUCCESS : EventKind::ERROR,
+         static_cast<int>(AssetDownloaderDelegate::ErrorCode::UNCOMPRESS));
+}
+
+// One frame's share, then the next frame's, until the file is in; a downloader gone or cancelled
+// meanwhile ends the copy and its file.
+void paceLocal(std::shared_ptr<LocalCopy> c) {
+    if (!c->s->owner || !c->s->out) {
+        if (c->s->out) std::fclose(c->s->out);
+        c->s->out = nullptr;
+        std::remove(c->s->zipPath.c_str());
+        return;
+    }
+    if (copyShare(*c)) {
+        finishLocal(*c);
+        return;
+    }
+    runInGameThread([c] { paceLocal(c); });
+}
+}  // namespace
+
+void AssetDownloader::runLocal(const std::string& source) {
+    auto c = std::make_shared<LocalCopy>();
+    c->s = _shared;
+    c->in = source.empty() ? nullptr : std::fopen(source.c_str(), "rb");
+    if (!c->in) {
+        failNetwork(c->s, "no local package for this URL");
+        return;
+    }
+    std::fseek(c->in, 0, SEEK_END);
+    c->size = std::ftell(c->in);
+    std::fseek(c->in, 0, SEEK_SET);
+    postProgress(c->s, 0);
+    if (g_localFrames <= 0) {
+        c->share = std::max(1L, c->size);
+        copyShare(*c);
+        finishLocal(*c);
+        return;
+    }
+    c->share = std::max(1L, (c->size + g_localFrames - 1) / g_localFrames);
+    paceLocal(c);
 }
 
 namespace {

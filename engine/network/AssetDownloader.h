@@ -83,7 +83,11 @@ public:
     static void setTestMode(bool on);
     static bool isTestMode();
     static void setLocalPackage(const std::string& packageUrl, const std::string& localZipPath);
+    // Clears the registered files and the pace.
     static void clearLocalPackages();
+    // Test mode: each local package arrives over this many frames, a share of it and a progress
+    // report a frame, as a transfer would (0, the default: the whole package at once).
+    static void setLocalPackageFrames(int frames);
     // Stops every download and drops the reports not yet delivered (driver use, between tests).
     static void cancelAll();
 

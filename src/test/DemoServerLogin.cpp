@@ -203,6 +203,8 @@ const struct {
 
 void servePackages() {
     engine::AssetDownloader::setTestMode(true);
+    // Half a second a package, so the download screen's gauge is seen rising.
+    engine::AssetDownloader::setLocalPackageFrames(30);
     engine::FileUtils* files = engine::FileUtils::getInstance();
     for (const auto& p : kPackages)
         engine::AssetDownloader::setLocalPackage(

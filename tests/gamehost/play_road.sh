@@ -135,6 +135,19 @@ shows() {
     [ -n "$v" ] || fail "no view of $1 in the summary"
     grep -qF -- "$2" <<<"$v" || fail "$1 does not show $2: $v"
 }
+# The login chain of the first launch: the terms, the system page, the download under way (its gauge
+# part filled: green at a quarter, still dark at seven tenths), the nickname typed, the welcome,
+# the push consent.
+shows 01-login_terms.png '"이용약관에동의합니다"'
+shows 02-login_system.png '"게임시작"'
+shows 03-login_download.png '"데이터목록내려받는중..."'
+read -r r g b < <("$probe" "$out/03-login_download.png" 0.25,0.92)
+[ "$g" -gt $((r + 60)) ] || fail "03-login_download.png shows no filled gauge at 0.25,0.92 ($r $g $b)"
+read -r r g b < <("$probe" "$out/03-login_download.png" 0.7,0.92)
+[ "$g" -lt 120 ] || fail "03-login_download.png shows the gauge full at 0.7,0.92 ($r $g $b): no download under way"
+shows 04-login_nickname.png '"닉네임만들기","가게주인"'
+shows 05-login_welcome.png '"가입을환영합니다!"'
+shows 06-login_consent.png '"이벤트소식을푸시알림으로받으시겠습니까?"'
 shows 07-shop.png '"L88"'
 shows 07-shop.png '"popups":[]'
 # Nothing placed and nothing spent yet: the ruby and gold of the demo player, no object on the farm.

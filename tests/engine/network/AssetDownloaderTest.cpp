@@ -107,6 +107,52 @@ TEST_F(AssetDownloaderTest, APackageIsUnpackedAndItsVersionStored) {
     EXPECT_EQ(recorder.successes, 1);
 }
 
+// Paced, a package arrives a share a frame: the gauge rises over the frames and the package is
+// unpacked once all of it is in, as whole as at once.
+TEST_F(AssetDownloaderTest, APacedPackageArrivesOverItsFrames) {
+    std::string big(200 * 1024, 'y');
+    package(kUrl, {{"a.txt", "a"}, {"b.bin", big}});
+    AssetDownloader::setLocalPackageFrames(5);
+    downloader->setPackageUrl(kUrl);
+    downloader->setVersion("3");
+    downloader->start();
+    std::vector<size_t> reportsByFrame;
+    for (int frame = 0; frame < 12 && recorder.successes == 0; ++frame) {
+        TestDriver::step();
+        reportsByFrame.push_back(recorder.progress.size());
+        if (recorder.successes == 0) {
+            EXPECT_TRUE(recorder.progress.empty() || recorder.progress.back() < 100) << "frame " << frame;
+        }
+    }
+    EXPECT_EQ(recorder.successes, 1);
+    EXPECT_TRUE(recorder.errors.empty());
+    EXPECT_GE(reportsByFrame.size(), 5u) << "the package took its frames";
+    ASSERT_FALSE(recorder.progress.empty());
+    EXPECT_EQ(recorder.progress.back(), 100);
+    for (size_t i = 1; i < recorder.progress.size(); ++i)
+        EXPECT_LT(recorder.progress[i - 1], recorder.progress[i]);
+    EXPECT_EQ(readFile(storage + "b.bin"), big);
+    EXPECT_EQ(readFile(storage + "a.txt"), "a");
+}
+
+// A paced download whose downloader goes away mid-way stops and leaves no partial file.
+TEST_F(AssetDownloaderTest, APacedDownloadRemovedMidWayStops) {
+    package(kUrl, {{"a.txt", std::string(100 * 1024, 'z')}});
+    AssetDownloader::setLocalPackageFrames(10);
+    TestDriver::step();  // the scene alone holds the downloader now
+    downloader->setPackageUrl(kUrl);
+    downloader->setVersion("1");
+    downloader->start();
+    TestDriver::step(2);
+    EXPECT_FALSE(recorder.progress.empty());
+    downloader->removeFromParent();
+    downloader = nullptr;
+    TestDriver::step(12);
+    EXPECT_EQ(recorder.successes, 0);
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(AssetDownloader::packageFilePath(storage)));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "a.txt"));
+}
+
 TEST_F(AssetDownloaderTest, NoVersionOrNoZipUrlRefusesSilently) {
     package(kUrl, {{"a.txt", "a"}});
     package("http://cdn.test/data/list.json", {{"a.txt", "a"}});
