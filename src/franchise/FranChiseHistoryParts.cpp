@@ -159,6 +159,7 @@ engine::Node* buildRunRow(const Json::Value& run, const std::function<void(engin
     if (!onTap) return back;
     back->setAnchorPoint(Vec2(0, 0));
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(back, nullptr, onTap);
+    item->setName("history_" + replyval::textOf(run, "main_no"));
     item->setUserObject(engine::RefString::create(replyval::textOf(run, "main_no") + "/" +
                                                   replyval::textOf(run, "start_time")));
     item->setPosition(Vec2(size.width / 2, midY));

@@ -134,6 +134,7 @@ void FranChiseInfoLayer::createFranChiseMakeLayer() {
     engine::Node* nameImage = stretchable("bar_input.png", nameBox);
     engine::MenuItemSprite* nameItem = engine::MenuItemSprite::create(
         nameImage, nullptr, [this](engine::Ref* sender) { clickFranChiseName(sender); });
+    NamedButton(nameItem, "bar_input.png");
     nameItem->setAnchorPoint(Vec2(0, 1));
     nameItem->setPosition(Vec2(right, 720));
     formNameLabel =
@@ -152,6 +153,7 @@ void FranChiseInfoLayer::createFranChiseMakeLayer() {
     engine::Node* mentionImage = stretchable("blank_franchise_greeting.png", mentionBox);
     engine::MenuItemSprite* mentionItem = engine::MenuItemSprite::create(
         mentionImage, nullptr, [this](engine::Ref* sender) { clickMention(sender); });
+    NamedButton(mentionItem, "blank_franchise_greeting.png");
     mentionItem->setAnchorPoint(Vec2(0, 1));
     mentionItem->setPosition(Vec2(right, 530));
     formMentionLabel = engine::Label::createWithTTF(
@@ -197,6 +199,8 @@ void FranChiseInfoLayer::createFranChiseMakeLayer() {
         ControlButton* made = GCCommonUtil::makeControlButtonLabelSprite(picture(b.file), text(b.caption),
                                                                          button, this, b.handler);
         if (!made) made = ControlButton::create();
+        // Two buttons of each frame: told apart by their caption's text number.
+        NamedButton(made, b.file, std::to_string(b.caption));
         made->setTag(0);
         made->setPosition(Vec2(b.x, rowY));
         form->addChild(made);
@@ -388,6 +392,7 @@ void FranChiseInfoLayer::createFranChiseInfoLayer() {
             picture("btn_rect_small_normal.png"), text(b.caption), LabelTypeManager::getInstance()->preset(1),
             this, b.handler);
         if (!made) made = ControlButton::create();
+        NamedButton(made, "btn_rect_small_normal.png", std::to_string(b.caption));
         made->setPosition(Vec2(b.x, 70));
         made->setVisible(false);
         panel->addChild(made);

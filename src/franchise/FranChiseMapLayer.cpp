@@ -286,6 +286,7 @@ engine::Node* FranChiseMapLayer::addQuestListNode(const FranChiseQuest& q, int f
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(
         card, nullptr, [this](engine::Ref* sender) { clickQuestListNode(sender); });
     item->setTag(q.no);
+    item->setName("quest_" + std::to_string(q.no));
     item->setPosition(Vec2(c.width / 2, c.height / 2));
     GCScrollMenu* menu = GCScrollMenu::create();
     menu->setIgnoreAnchorPointForPosition(false);

@@ -113,6 +113,7 @@ void FranChiseMarkButton::setImage(const Size& size, int bottom, int middle, int
     if (!_mark) return;
     engine::MenuItemSprite* item =
         engine::MenuItemSprite::create(_mark, nullptr, [this](engine::Ref* sender) { click(sender); });
+    item->setName("franchise_mark");
     item->setPosition(Vec2(size.width / 2, size.height / 2));
     engine::Vector<engine::MenuItem*> items;
     items.pushBack(item);

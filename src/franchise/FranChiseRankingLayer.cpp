@@ -2,6 +2,7 @@
 
 #include "adaptor/GameAdaptor.h"
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "franchise/FranChiseListRow.h"
@@ -113,6 +114,7 @@ void FranChiseRankingLayer::refreshFranchiseSizeImage(const Json::Value& sizeLis
             LabelTypeManager::getInstance()->preset(70), this,
             cccontrol_selector(FranChiseRankingLayer::clickSize));
         if (!button) button = engine::extension::ControlButton::create();
+        NamedButton(button, "btn_rect_mini_normal.png", std::to_string(index));
         button->setTag(index++);
         button->setIgnoreAnchorPointForPosition(false);
         button->setAnchorPoint(Vec2(0, 0.5f));

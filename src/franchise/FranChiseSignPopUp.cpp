@@ -1,6 +1,7 @@
 #include "franchise/FranChiseSignPopUp.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -69,8 +70,9 @@ void FranChiseSignPopUp::setImage(const std::string&, const std::string& caption
     panel->addChild(nameLabel);
 
     engine::Node* box = stretchable("bg_innertable_light.png", kBox);
-    engine::MenuItemSprite* item =
-        engine::MenuItemSprite::create(box, nullptr, [this](engine::Ref* sender) { clickMention(sender); });
+    engine::MenuItemSprite* item = NamedButton(
+        engine::MenuItemSprite::create(box, nullptr, [this](engine::Ref* sender) { clickMention(sender); }),
+        "bg_innertable_light.png");
     item->setPosition(Vec2(kPanel.width - kBox.width / 2 - 30, kPanel.height / 2));
     messageText = engine::Label::createWithTTF(
         text(199), "fonts/GodoB.ttf", 38, Size(kBox.width - 42, kBox.height - 42),

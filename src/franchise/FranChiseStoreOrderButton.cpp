@@ -27,6 +27,7 @@ bool FranChiseStoreOrderButton::init(int index, int subNo, long endTime, engine:
         storetext::questImage(orderEnable ? "postit_yellow.png" : "postit_blue.png"));
     if (!background || !initWithLabelAndBackgroundSprite(nullptr, background, false)) return false;
     setAdjustBackgroundImage(false);
+    setName("order_" + std::to_string(subNo));
     setPreferredSize(background->getOriginalSize());
     setZoomOnTouchDown(false);
     addTargetWithActionForControlEvents(target, handler, EventType::TOUCH_UP_INSIDE);

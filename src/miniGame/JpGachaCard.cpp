@@ -64,7 +64,7 @@ bool GachaCardBody<Card, Delegate>::init(Delegate* delegate, int grade, const Re
     }
 
     engine::MenuItemSprite* tap =
-        EmptyMenuItem(getContentSize(), [this](engine::Ref* s) { openCallback(s); });
+        EmptyMenuItem("card", getContentSize(), [this](engine::Ref* s) { openCallback(s); });
     tap->setPosition(kWidth / 2, kHeight / 2);
     engine::Menu* menu = engine::Menu::create();
     menu->addChild(tap);

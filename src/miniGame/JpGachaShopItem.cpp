@@ -134,7 +134,8 @@ engine::MenuItemSprite* GachaShopItemBody<Item>::createBuyItem(int playCount, co
     engine::Label* amount = styled(8, "x" + commifyStr(price.count));
     amount->setPosition(s.width / 2 + 36, s.height / 2 - 18);
     picture->addChild(amount);
-    return engine::MenuItemSprite::create(picture, nullptr, callback);
+    return NamedButton(engine::MenuItemSprite::create(picture, nullptr, callback), frame,
+                       std::to_string(playCount));
 }
 
 template <class Item>
@@ -146,7 +147,7 @@ engine::MenuItemSprite* GachaShopItemBody<Item>::createInfoItem(const Callback& 
         mark->setPosition(60, 60);
         area->addChild(mark);
     }
-    return engine::MenuItemSprite::create(area, nullptr, callback);
+    return NamedButton(engine::MenuItemSprite::create(area, nullptr, callback), "shop_iteminfo.png");
 }
 
 template <class Item>

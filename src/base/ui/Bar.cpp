@@ -4,6 +4,7 @@
 
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "db/DataDB.h"
 #include "engine/2d/Menu.h"
@@ -25,7 +26,7 @@ constexpr float kIconLabelGap = 16;
 // A tappable bar is named after its frame, as buttons are.
 bool Bar::init(const std::string& frameName, const ccMenuCallback& callback) {
     if (!init(Sprite::createWithSpriteFrameName(frameName), callback)) return false;
-    if (_item) _item->setName(frameName.substr(0, frameName.rfind(".png")));
+    NamedButton(_item, frameName);
     return true;
 }
 

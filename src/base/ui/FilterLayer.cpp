@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -20,8 +21,7 @@ constexpr int kTextStyle = 30;
 constexpr int kChoiceSound = 32;
 
 MenuItemSprite* look(const char* normal, const char* pressed, const std::string& text) {
-    MenuItemSprite* item = MenuItemSprite::create(Sprite::createWithSpriteFrameName(normal),
-                                                  Sprite::createWithSpriteFrameName(pressed), nullptr);
+    MenuItemSprite* item = FramePairMenuItem(normal, pressed);
     if (!item) return nullptr;
     if (Label* label =
             LabelFactory::create(kTextStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP)) {
@@ -34,10 +34,9 @@ MenuItemSprite* look(const char* normal, const char* pressed, const std::string&
 
 // A text button alone in a menu, anchored at its middle top.
 void addTextButton(Node* parent, const char* key, const Vec2& at, const ccMenuCallback& callback) {
-    MenuItemSprite* button =
-        MenuItemSprite::create(Sprite::createWithSpriteFrameName("popup_textbtn2.png"),
-                               Sprite::createWithSpriteFrameName("popup_textbtn2_p.png"), callback);
+    MenuItemSprite* button = FramePairMenuItem("popup_textbtn2.png", "popup_textbtn2_p.png", callback);
     if (!button) return;
+    button->setName(key);
     button->setAnchorPoint(Vec2(0.5f, 1));
     button->setPosition(at);
     if (Label* label = LabelFactory::create(kTextStyle, DownDic::getInstance()->get(key), Size::ZERO,
@@ -64,6 +63,7 @@ bool FilterLayerListItem::init(const std::string& text, int tag, bool checked) {
     looks.pushBack(ticked);
     if (!initWithCallback(nullptr, looks)) return false;
     setTag(tag);
+    NamedButton(this, "popup_checkbtn_287.png", std::to_string(tag));
     if (checked) setSelectedIndex(1);
     return true;
 }

@@ -1,5 +1,6 @@
 #include "base/ui/ListOptionMenuItem.h"
 
+#include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Ref.h"
@@ -18,6 +19,7 @@ bool TextSwitchMenuItem::initWithTexts(const std::string& frameName, const std::
     Sprite* normal = Sprite::createWithSpriteFrameName(frameName);
     Sprite* selected = Sprite::createWithSpriteFrameName(frameName);
     if (!normal || !selected || !initWithNormalSprite(normal, selected, nullptr, callback)) return false;
+    NamedButton(this, frameName);
     for (const std::string& text : texts) {
         Label* label =
             LabelFactory::create(kLabelStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP);

@@ -1,6 +1,7 @@
 #include "base/ui/SortLayer.h"
 
 #include "base/ui/ListOptionMenuItem.h"
+#include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -26,6 +27,7 @@ bool SortLayerListItem::init(const std::string& text, int order, const ccMenuCal
     Sprite* selected = Sprite::createWithSpriteFrameName("popup_textbtn_p.png");
     if (!normal || !selected || !initWithNormalSprite(normal, selected, nullptr, callback)) return false;
     setTag(order);
+    NamedButton(this, "popup_textbtn.png", std::to_string(order));
     if (Label* label =
             LabelFactory::create(kButtonStyle, text, Size::ZERO, TextHAlignment::LEFT, TextVAlignment::TOP)) {
         label->setColor(Color3B(127, 61, 43));

@@ -14,18 +14,31 @@ Sprite* frame(const std::string& name) {
 }
 }  // namespace
 
-// Buttons are named after their frame, so a play script can tap them by name.
+std::string ButtonName(const std::string& frame) {
+    const size_t slash = frame.find_last_of('/');
+    std::string name = slash == std::string::npos ? frame : frame.substr(slash + 1);
+    const std::string png = ".png";
+    if (name.size() >= png.size() && name.compare(name.size() - png.size(), png.size(), png) == 0)
+        name.resize(name.size() - png.size());
+    return name;
+}
+
+MenuItemSprite* FramePairMenuItem(const std::string& normal, const std::string& pressed,
+                                  const ccMenuCallback& callback) {
+    Sprite* up = frame(normal);
+    if (!up) return nullptr;
+    return NamedButton(MenuItemSprite::create(up, pressed.empty() ? nullptr : frame(pressed), callback),
+                       normal);
+}
+
 MenuItemSprite* SpriteMenuItem(const std::string& name, const ccMenuCallback& callback) {
-    MenuItemSprite* item = MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"), callback);
-    if (item) item->setName(name);
-    return item;
+    return NamedButton(MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"), callback), name);
 }
 
 MenuItemSprite* SpriteMenuItemWithDisabled(const std::string& name, const ccMenuCallback& callback) {
-    MenuItemSprite* item = MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"),
-                                                  frame(name + "_d.png"), callback);
-    if (item) item->setName(name);
-    return item;
+    return NamedButton(MenuItemSprite::create(frame(name + ".png"), frame(name + "_p.png"),
+                                              frame(name + "_d.png"), callback),
+                       name);
 }
 
 MenuItemToggle* ToggleMenuItem(const std::string& first, const std::string& second,
@@ -33,15 +46,16 @@ MenuItemToggle* ToggleMenuItem(const std::string& first, const std::string& seco
     Vector<MenuItem*> items;
     items.pushBack(MenuItemSprite::create(frame(first + ".png"), nullptr));
     items.pushBack(MenuItemSprite::create(frame(second + ".png"), nullptr));
-    MenuItemToggle* toggle = MenuItemToggle::createWithCallback(callback, items);
-    if (toggle) toggle->setName(first);
-    return toggle;
+    return NamedButton(MenuItemToggle::createWithCallback(callback, items), first);
 }
 
-MenuItemSprite* EmptyMenuItem(const Size& size, const ccMenuCallback& callback) {
+MenuItemSprite* EmptyMenuItem(const std::string& name, const Size& size, const ccMenuCallback& callback) {
     const Color4B clear(0, 0, 0, 0);
-    return MenuItemSprite::create(LayerColor::create(clear, size.width, size.height),
-                                  LayerColor::create(clear, size.width, size.height), callback);
+    MenuItemSprite* item =
+        MenuItemSprite::create(LayerColor::create(clear, size.width, size.height),
+                               LayerColor::create(clear, size.width, size.height), callback);
+    if (item) item->setName(name);
+    return item;
 }
 
 void FitNode(Node* node, const Size& size) {

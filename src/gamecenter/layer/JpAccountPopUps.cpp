@@ -187,10 +187,11 @@ std::string dateText(int value) {
 }
 
 // The menu item showing a field, anchored at its middle left, in a menu at the frame's origin.
-engine::MenuItemSprite* fieldItem(engine::Node* frame, engine::Node* field, float x, float y,
-                                  const engine::ccMenuCallback& tap) {
+engine::MenuItemSprite* fieldItem(engine::Node* frame, engine::Node* field, const std::string& name, float x,
+                                  float y, const engine::ccMenuCallback& tap) {
     if (!field) return nullptr;
     engine::MenuItemSprite* item = engine::MenuItemSprite::create(field, nullptr, tap);
+    item->setName(name);
     item->setAnchorPoint(engine::Vec2(0, 0.5f));
     item->setPosition(x, y);
     engine::Menu* menu = engine::Menu::create(item, nullptr);
@@ -215,11 +216,13 @@ void NickNameLayerJp::setImage() {
         if (placeholderLabel) placeholderLabel->setTextColor(engine::Color4B(255, 255, 255, 255));
         nameLabel = fieldLabel(field, "");
         nameField = field;
-        fieldItem(frame, field, 655, 433, [this](engine::Ref* s) { clickVisibleNickName(s); });
+        fieldItem(frame, field, "field_nickname", 655, 433,
+                  [this](engine::Ref* s) { clickVisibleNickName(s); });
     }
     addCaption(605, 631, 307);
     const float widths[3] = {227, 161, 161};
     const float xs[3] = {655, 901, 1081};
+    const char* const kPartNames[3] = {"field_year", "field_month", "field_day"};
     const engine::ccMenuCallback taps[3] = {[this](engine::Ref* s) { clickVisibleBirthYearList(s); },
                                             [this](engine::Ref* s) { clickVisibleBirthMonthList(s); },
                                             [this](engine::Ref* s) { clickVisibleBirthDayList(s); }};
@@ -227,7 +230,7 @@ void NickNameLayerJp::setImage() {
         DatePart& d = dates[part];
         d.field = dateField(engine::Size(widths[part], 80));
         d.label = fieldLabel(d.field, "-");
-        fieldItem(frame, d.field, xs[part], 307, taps[part]);
+        fieldItem(frame, d.field, kPartNames[part], xs[part], 307, taps[part]);
     }
     if (engine::Label* note = makeLabel(gcText(606), 136)) {
         note->setPosition(885, 233);

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -66,6 +67,7 @@ void RidivFriendsInviteLayer::setImage() {
     if (engine::MenuItemImage* list =
             engine::MenuItemImage::create(image("btn_view.png"), image("btn_view_p.png"),
                                           [this](engine::Ref* sender) { clickInviteJoinList(sender); })) {
+        NamedButton(list, "btn_view.png");
         list->setPosition(Vec2(576, 526));
         engine::Menu* menu = engine::Menu::create();
         menu->setPosition(Vec2(0, 0));

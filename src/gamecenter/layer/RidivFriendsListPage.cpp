@@ -1,6 +1,7 @@
 #include "gamecenter/layer/RidivFriendsListPage.h"
 
 #include "adaptor/GameAdaptor.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -80,8 +81,10 @@ void RidivFriendsListRow::build(const Look& look) {
 
     const std::string b = look.button ? look.button : "";
     if (!b.empty())
-        _button = engine::MenuItemImage::create(image(b + ".png"), image(b + "_p.png"), image(b + "_d.png"),
-                                                [this](engine::Ref* sender) { clickButton(sender); });
+        _button = NamedButton(
+            engine::MenuItemImage::create(image(b + ".png"), image(b + "_p.png"), image(b + "_d.png"),
+                                          [this](engine::Ref* sender) { clickButton(sender); }),
+            b);
     else
         _button = GCCommonUtil::makeEmptyButton(Size(221, 65), nullptr, false);
     if (!_button) _button = engine::MenuItem::create();

@@ -86,7 +86,8 @@ void SocialFriendsInviteLayer::setImage() {
         _balloon->setPosition(Vec2(525, 696));
         _frame->addChild(_balloon);
         const Size b = _balloon->getContentSize();
-        menuWith(_balloon, EmptyMenuItem(b, [this](engine::Ref* sender) { clickComment(sender); }),
+        menuWith(_balloon,
+                 EmptyMenuItem("comment_balloon", b, [this](engine::Ref* sender) { clickComment(sender); }),
                  Vec2(b.width / 2, b.height / 2));
         createEditImage(_balloon, 24, 24);
     }

@@ -5,6 +5,7 @@
 
 #include "adaptor/GameAdaptor.h"
 #include "base/util/DayText.h"
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -188,6 +189,7 @@ void GCNoticeWebViewLayer::setImage() {
         engine::MenuItemImage::create(GCCommonUtil::gcImageFilePath(kSystem, "bg_btn_check_normal.png"),
                                       GCCommonUtil::gcImageFilePath(kSystem, "bg_btn_check_touch.png"),
                                       [this](engine::Ref* s) { clickCheckBox(s); });
+    NamedButton(box, "bg_btn_check_normal.png");
     const engine::Size item = box ? box->getContentSize() : engine::Size(0, 0);
     engine::Vector<engine::MenuItem*> items;
     if (box) items.pushBack(box);

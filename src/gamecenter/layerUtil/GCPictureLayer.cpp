@@ -205,6 +205,7 @@ void GCPictureButtonLayer::setImage(const std::string& userId) {
     setContentSize(picture->getContentSize());
     menuItem =
         engine::MenuItemSprite::create(picture, nullptr, [this](engine::Ref* sender) { click(sender); });
+    menuItem->setName("picture_" + userId);
     menuItem->setPosition(centreOf(getContentSize()));
     menu = GCScrollMenu::create();
     menu->setPosition(engine::Vec2::ZERO);

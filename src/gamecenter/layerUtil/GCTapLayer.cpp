@@ -1,5 +1,6 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 
+#include "base/util/NodeHelper.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "gamecenter/LabelSprite.h"
@@ -54,8 +55,9 @@ bool GCToggleLayer::build(const std::string& normalText, const std::string& sele
     engine::Vector<engine::MenuItem*> faces;
     faces.pushBack(engine::MenuItemSprite::create(normalLabelSprite, nullptr));
     faces.pushBack(engine::MenuItemSprite::create(selectLabelSprite, nullptr));
-    toggleItem =
-        engine::MenuItemToggle::createWithCallback([this](engine::Ref* s) { clickToggle(s); }, faces);
+    toggleItem = NamedButton(
+        engine::MenuItemToggle::createWithCallback([this](engine::Ref* s) { clickToggle(s); }, faces),
+        normalImage);
     setContentSize(toggleItem->getContentSize());
     const engine::Size size = getContentSize();
     toggleItem->setPosition(size.width / 2, size.height / 2);
@@ -146,7 +148,9 @@ void GCTapLayer::addToggleLayer(GCToggleLayer* tab) {
     place(tab, first);
     if (first) tab->setSelectIndex(1);
     tab->setToggleFunction([this](engine::Ref* s) { clickTap(s); });
+    // The tabs share their pictures: each is told apart by its index.
     tab->getToggleItem()->setTag(static_cast<int>(tabs.size()));
+    tab->getToggleItem()->setName(tab->getToggleItem()->getName() + "_" + std::to_string(tabs.size()));
     tabs.push_back(tab);
     addChild(tab);
 }

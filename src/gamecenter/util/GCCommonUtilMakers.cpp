@@ -1,4 +1,5 @@
 // The framework's widget makers and label operations.
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -34,17 +35,19 @@ Size captionBox(const Size& picture, float inset) {
     return Size(picture.width - inset, picture.height - inset);
 }
 
+// Named after the normal picture's frame or file.
 engine::MenuItemSprite* menuItemOf(engine::Node* normal, engine::Node* selected,
-                                   const GCCommonUtil::Callback& cb) {
+                                   const GCCommonUtil::Callback& cb, const std::string& picture) {
     if (!normal || !selected) return nullptr;
-    return engine::MenuItemSprite::create(normal, selected, cb);
+    return NamedButton(engine::MenuItemSprite::create(normal, selected, cb), picture);
 }
 
+// Named after its background's frame or file.
 ControlButton* controlButtonOf(LabelScale9Sprite* background, engine::Ref* target,
-                               GCCommonUtil::Handler handler) {
+                               GCCommonUtil::Handler handler, const std::string& picture) {
     if (!background) return nullptr;
     background->setTag(kButtonBackgroundTag);
-    ControlButton* button = ControlButton::create(background);
+    ControlButton* button = NamedButton(ControlButton::create(background), picture);
     if (!button) return nullptr;
     button->setAdjustBackgroundImage(false);
     if (target && handler)
@@ -58,10 +61,10 @@ LabelScale9Sprite* captionOf(ControlButton* button) {
 }
 
 template <class Picture>
-Picture* withEmptyButton(Picture* picture, const GCCommonUtil::Callback& callback) {
+Picture* withEmptyButton(Picture* picture, const GCCommonUtil::Callback& callback, const std::string& file) {
     if (!picture) return nullptr;
     const Size size = picture->getContentSize();
-    engine::MenuItemSprite* button = GCCommonUtil::makeEmptyButton(size, callback, false);
+    engine::MenuItemSprite* button = NamedButton(GCCommonUtil::makeEmptyButton(size, callback, false), file);
     button->setPosition(engine::Vec2(size.width / 2, size.height / 2));
     engine::Menu* menu = engine::Menu::createWithItem(button);
     menu->setPosition(engine::Vec2(0, 0));
@@ -75,13 +78,13 @@ engine::MenuItemSprite* GCCommonUtil::makeMenuItemSprite(const std::string& norm
                                                          const std::string& selectedFrame,
                                                          const Callback& callback) {
     return menuItemOf(engine::Sprite::createWithSpriteFrameName(normalFrame),
-                      engine::Sprite::createWithSpriteFrameName(selectedFrame), callback);
+                      engine::Sprite::createWithSpriteFrameName(selectedFrame), callback, normalFrame);
 }
 
 engine::MenuItemImage* GCCommonUtil::makeMenuItemImage(const std::string& normalFile,
                                                        const std::string& selectedFile,
                                                        const Callback& callback) {
-    return engine::MenuItemImage::create(normalFile, selectedFile, callback);
+    return NamedButton(engine::MenuItemImage::create(normalFile, selectedFile, callback), normalFile);
 }
 
 engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSpriteFrameName(const std::string& normalFrame,
@@ -100,7 +103,7 @@ engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSpriteFrameName(
     return menuItemOf(
         LabelSprite::createWithSpriteFrameName(normalFrame.c_str(), text.c_str(), definition, false, box),
         LabelSprite::createWithSpriteFrameName(selectedFrame.c_str(), text.c_str(), definition, false, box),
-        callback);
+        callback, normalFrame);
 }
 
 engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSprite(const std::string& normalFile,
@@ -119,7 +122,7 @@ engine::MenuItemSprite* GCCommonUtil::makeMenuItemLabelSprite(const std::string&
                                                               const Callback& callback) {
     return menuItemOf(LabelSprite::create(normalFile.c_str(), text.c_str(), definition, false, box),
                       LabelSprite::create(selectedFile.c_str(), text.c_str(), definition, false, box),
-                      callback);
+                      callback, normalFile);
 }
 
 void GCCommonUtil::setMenuItemLabelPosition(engine::MenuItemSprite* item, const engine::Vec2& point) {
@@ -147,7 +150,7 @@ ControlButton* GCCommonUtil::makeControlButtonLabelSpriteFrameName(const std::st
                                                                    Handler handler) {
     return controlButtonOf(
         LabelScale9Sprite::createWithSpriteFrameName(frame.c_str(), text.c_str(), definition, false, box),
-        target, handler);
+        target, handler, frame);
 }
 
 ControlButton* GCCommonUtil::makeControlButtonLabelSprite(const std::string& file, const std::string& text,
@@ -171,7 +174,7 @@ ControlButton* GCCommonUtil::makeControlButtonLabelSprite(const std::string& fil
                                                           GCFontDefinition* definition, const Size& box,
                                                           engine::Ref* target, Handler handler) {
     return controlButtonOf(LabelScale9Sprite::create(file.c_str(), text.c_str(), definition, false, box),
-                           target, handler);
+                           target, handler, file);
 }
 
 void GCCommonUtil::setControlButtonLabelAnchorPosition(ControlButton* button, const engine::Vec2& p) {
@@ -283,7 +286,8 @@ LabelSprite* GCCommonUtil::makeEmptyButtonWithLabelSprite(const std::string& fil
                                                           GCFontDefinition* definition,
                                                           const Callback& callback) {
     const Size box = captionBox(pictureOfFile(file), definition->fontSize);
-    return withEmptyButton(LabelSprite::create(file.c_str(), text.c_str(), definition, false, box), callback);
+    return withEmptyButton(LabelSprite::create(file.c_str(), text.c_str(), definition, false, box), callback,
+                           file);
 }
 
 LabelScale9Sprite* GCCommonUtil::makeEmptyButtonWithLabelScale9Sprite(const std::string& file,
@@ -298,7 +302,7 @@ LabelScale9Sprite* GCCommonUtil::makeEmptyButtonWithLabelScale9Sprite(const std:
     picture->setContentSize(size);
     picture->setLabelAnchorPoint(engine::Vec2(0.5f, 0.5f));
     picture->setLabelPosition(engine::Vec2(size.width / 2, size.height / 2));
-    return withEmptyButton(picture, callback);
+    return withEmptyButton(picture, callback, file);
 }
 
 engine::Menu* GCCommonUtil::getEmptyMenu(LabelSprite* picture) {

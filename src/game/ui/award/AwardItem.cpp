@@ -134,6 +134,7 @@ bool AwardItem::init(int award, int step, int count, bool completed, const ccMen
     _rewardInfoItem->setAnchorPoint(Vec2(0.5f, 0));
     _rewardInfoItem->setPosition(Vec2(kMidX, 178));
     _rewardInfoItem->setTag(_no);
+    NamedButton(_rewardInfoItem, "award_reward_table.png");
     Vector<MenuItem*> items;
     items.pushBack(_rewardInfoItem);
     if (ScrollMenu* menu = ScrollMenu::createWithArray(items)) {

@@ -127,8 +127,10 @@ bool AwardRewardLayer::init(int no, int rewardType, int rewardNo, int rewardCoun
         Sprite* normal = image("btn_post.png");
         Sprite* selected = image("btn_post_p.png");
         Sprite* disabled = image("btn_post_d.png");
-        _postButton = MenuItemSprite::create(normal ? normal : Sprite::create(), selected, disabled,
-                                             [this](Ref* sender) { clickPost(sender); });
+        _postButton =
+            NamedButton(MenuItemSprite::create(normal ? normal : Sprite::create(), selected, disabled,
+                                               [this](Ref* sender) { clickPost(sender); }),
+                        "btn_post.png");
         _postButton->setPosition(Vec2(821, 61));
         Menu* menu = Menu::createWithItem(_postButton);
         menu->setPosition(Vec2::ZERO);

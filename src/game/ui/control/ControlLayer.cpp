@@ -1,5 +1,6 @@
 #include "game/ui/control/ControlLayer.h"
 
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
 #include "game/mission/LevelMissionTutorialManager.h"
@@ -18,9 +19,7 @@ const char* const kStartKey = "control_long_start";
 const char* const kPressKey = "control_long_press";
 
 MenuItemSprite* confirmButton(const std::string& base, const ccMenuCallback& callback) {
-    return MenuItemSprite::create(Sprite::createWithSpriteFrameName(base + ".png"),
-                                  Sprite::createWithSpriteFrameName(base + "_p.png"),
-                                  Sprite::createWithSpriteFrameName(base + "_d.png"), callback);
+    return SpriteMenuItemWithDisabled(base, callback);
 }
 }  // namespace
 

@@ -53,6 +53,7 @@ bool BuddyHelpLayerItem::init(const BuddyHelpKind& kind, const std::string& user
     if (!back) return false;
     back->setContentSize(GetSize());
     if (!MenuItemSprite::initWithNormalSprite(back, nullptr, nullptr, nullptr)) return false;
+    NamedButton(this, "share_itemtable9.png", userId);
     _userId = userId;
     _profileCallback = profileCallback;
     _helpCallback = helpCallback;
@@ -67,9 +68,10 @@ bool BuddyHelpLayerItem::init(const BuddyHelpKind& kind, const std::string& user
         _userBar = bar;
     }
     const std::string button = kind.helpButton;
-    _helpButton = MenuItemSprite::create(frameSprite((button + ".png").c_str()),
-                                         frameSprite((button + "_p.png").c_str()),
-                                         [this](Ref* s) { menuHelpCallback(s); });
+    _helpButton = NamedButton(MenuItemSprite::create(frameSprite((button + ".png").c_str()),
+                                                     frameSprite((button + "_p.png").c_str()),
+                                                     [this](Ref* s) { menuHelpCallback(s); }),
+                              button);
     _helpButton->setPosition(Vec2(size.width - 96, 142));
     Menu* menu = Menu::createWithItem(_helpButton);
     menu->setPosition(Vec2::ZERO);
@@ -150,9 +152,11 @@ bool BuddyHelpLayer::init() {
     }
 
     if (_kind.refresh) {
-        MenuItem* refresh = MenuItemSprite::create(frameSprite("buddymenuexpand_btn_refresh.png"),
-                                                   frameSprite("buddymenuexpand_btn_refresh_p.png"),
-                                                   [this](Ref* s) { refreshCallback(s); });
+        MenuItem* refresh =
+            NamedButton(MenuItemSprite::create(frameSprite("buddymenuexpand_btn_refresh.png"),
+                                               frameSprite("buddymenuexpand_btn_refresh_p.png"),
+                                               [this](Ref* s) { refreshCallback(s); }),
+                        "buddymenuexpand_btn_refresh.png");
         refresh->setPosition(Vec2(W - 67, kPanelHeight - 70));
         Menu* menu = Menu::createWithItem(refresh);
         menu->setPosition(Vec2::ZERO);

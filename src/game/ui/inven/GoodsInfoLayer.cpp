@@ -1,6 +1,7 @@
 #include "game/ui/inven/GoodsInfoLayer.h"
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "common/CostInfo.h"
 #include "common/CostInfoWidgets.h"
@@ -86,6 +87,7 @@ bool GoodsInfoItem::init(const std::string& name, Sprite* picture, const ccMenuC
     if (!normal)
         normal = Sprite::createOrPlaceholder("popup_listitem_table.png", ProductSelectItem::GetSize());
     if (!normal || !initWithNormalSprite(normal, nullptr, nullptr, callback)) return false;
+    NamedButton(this, "popup_listitem_table.png");
     const Size size = getContentSize();
     if (Label* label = LabelFactory::create(kNameStyle, name, Size(size.width - 32, 0),
                                             TextHAlignment::CENTER, TextVAlignment::TOP)) {
@@ -234,7 +236,7 @@ MenuItemToggle* GoodsInfoLayer::createAlbaToggle(int gold, int xp, int seconds) 
     Vector<MenuItem*> states;
     states.pushBack(MenuItemSprite::create(closed, nullptr));
     states.pushBack(MenuItemSprite::create(open, nullptr));
-    return MenuItemToggle::createWithCallback(nullptr, states);
+    return NamedButton(MenuItemToggle::createWithCallback(nullptr, states), "shopinfo_btn_alba.png");
 }
 
 Node* GoodsInfoLayer::createInfoNode(const std::vector<Node*>& left, const std::vector<Node*>& right,

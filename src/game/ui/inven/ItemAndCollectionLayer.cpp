@@ -101,6 +101,7 @@ bool CollectionLayerItemItem::init(int no, int, const ccMenuCallback& callback) 
     if (!normal || !selected) return false;
     selected->setColor(Color3B(166, 166, 166));
     if (!initWithNormalSprite(normal, selected, nullptr, callback)) return false;
+    NamedButton(this, "collection_icontable_item.png", std::to_string(no));
     const Size size = getContentSize();
     itemNo = no;
     const int held = items()->getNum(itemNo, 0);

@@ -176,7 +176,9 @@ bool ObjectEnchantSelectLayer::init(const Callback& selectCallback) {
 
     Sprite* empty = Sprite::createWithSpriteFrameName("objectenchant_slot_empty.png");
     if (empty) {
-        _slot = MenuItemSprite::create(empty, nullptr, [this](Ref* sender) { menuSelectCallback(sender); });
+        _slot = NamedButton(
+            MenuItemSprite::create(empty, nullptr, [this](Ref* sender) { menuSelectCallback(sender); }),
+            "objectenchant_slot_empty.png");
         _slot->setPosition(enchantscreen::kSlotAt);
         Menu* menu = Menu::createWithItem(_slot);
         menu->setPosition(Vec2::ZERO);
@@ -258,10 +260,12 @@ bool ObjectEnchantMainLayer::init(const Callback& buyCallback1, const Callback& 
     };
     _buyButton1 = makeButton(enchantscreen::kButton1At, [this](Ref* sender) { menuBuyCallback1(sender); });
     _buyButton2 = makeButton(enchantscreen::kButton2At, [this](Ref* sender) { menuBuyCallback2(sender); });
+    NamedButton(_buyButton1, "objectenchant_btn_ehcnat.png", "1");
+    NamedButton(_buyButton2, "objectenchant_btn_ehcnat.png", "2");
     if (_buyButton1) _costBar1 = addCostBar(_buyButton1, CostInfo(2, 0, 0));
     if (_buyButton2) _costBar2 = addCostBar(_buyButton2, CostInfo(4, 0, 0));
     if (Sprite* max = Sprite::createWithSpriteFrameName("objectenchant_btn_ehcnat_max.png")) {
-        _maxButton = MenuItemSprite::create(max, nullptr);
+        _maxButton = NamedButton(MenuItemSprite::create(max, nullptr), "objectenchant_btn_ehcnat_max.png");
         _maxButton->setPosition(Vec2(1556, 147));
         _maxButton->setVisible(false);
         items.pushBack(_maxButton);

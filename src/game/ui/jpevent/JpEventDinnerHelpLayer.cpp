@@ -52,6 +52,7 @@ bool JpEventDinnerHelpLayerListItem::init(const _JpEventDinnerRequestFoodInfo& i
     if (!initWithNormalSprite(Sprite::createWithSpriteFrameName("jpevent_dinner_itemtable2.png"), nullptr,
                               nullptr, callback))
         return false;
+    NamedButton(this, "jpevent_dinner_itemtable2.png");
     _info = info;
     const Size size = getContentSize();
     const float w = size.width, h = size.height;

@@ -55,10 +55,8 @@ bool JpEventLayer::init(int eventNo) {
         top->setPosition(Vec2(win.width / 2, win.height));
         addChild(top);
     }
-    if (Sprite* normal = Sprite::createWithSpriteFrameName("btn_close.png")) {
-        MenuItemSprite* close =
-            MenuItemSprite::create(normal, Sprite::createWithSpriteFrameName("btn_close_p.png"),
-                                   [this](Ref* sender) { menuCloseCallback(sender); });
+    if (MenuItemSprite* close = FramePairMenuItem("btn_close.png", "btn_close_p.png",
+                                                  [this](Ref* sender) { menuCloseCallback(sender); })) {
         close->setAnchorPoint(Vec2(1, 1));
         close->setPosition(Vec2(win.width - 8, win.height - 8));
         addChild(jpevent::menuAtOrigin(close));
@@ -76,8 +74,9 @@ bool JpEventLayer::init(int eventNo) {
     const int state = event->getTimeState();
     if (!icon.empty() && (state == 1 || state == 2)) {
         if (Sprite* iconSprite = Sprite::create(icon)) {
-            _storyButton =
-                MenuItemSprite::create(iconSprite, nullptr, [this](Ref* sender) { storyCallback(sender); });
+            _storyButton = NamedButton(
+                MenuItemSprite::create(iconSprite, nullptr, [this](Ref* sender) { storyCallback(sender); }),
+                icon);
             _storyButton->setAnchorPoint(Vec2::ZERO);
             _storyButton->setPosition(
                 Vec2(_contentRect.origin.x + 26, _contentRect.origin.y + _contentRect.size.height));
@@ -90,6 +89,7 @@ bool JpEventLayer::init(int eventNo) {
     Sprite* bannerSprite = Sprite::create(bannerPath);
     if (!bannerSprite) bannerSprite = Sprite::create();
     _banner = MenuItemSprite::create(bannerSprite, nullptr, [this](Ref* sender) { bannerCallback(sender); });
+    _banner->setName("jpevent_banner");
     _banner->setPosition(Vec2(342, 405));
     addChild(jpevent::menuAtOrigin(_banner));
 

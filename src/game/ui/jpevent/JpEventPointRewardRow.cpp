@@ -105,6 +105,7 @@ bool PointRewardRow::initRow(PointRowKind kind, int eventNo, int mode, int point
     _rewardItem = MenuItemSprite::create(bar, nullptr, infoCallback);
     _rewardItem->setPosition(Vec2(aw / 2 + kRewardX, h / 2));
     _rewardItem->setTag(point);
+    _rewardItem->setName("reward_" + std::to_string(point));
     addChild(jpevent::menuAtOrigin(_rewardItem));
 
     MenuItemSprite* button = SpriteMenuItem("jpevent_btn_reward", rewardCallback);

@@ -139,9 +139,7 @@ ui::Widget* holderOf(Node* node) {
 }
 
 MenuItemSprite* frameItem(const char* normal, const char* selected, const ccMenuCallback& callback) {
-    Sprite* n = Sprite::createWithSpriteFrameName(normal);
-    if (!n) return nullptr;
-    return MenuItemSprite::create(n, Sprite::createWithSpriteFrameName(selected), callback);
+    return FramePairMenuItem(normal, selected, callback);
 }
 
 void playSound() {

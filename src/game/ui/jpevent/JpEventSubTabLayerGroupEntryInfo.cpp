@@ -63,6 +63,7 @@ bool JpEventSubTabLayerGroupEntryInfoModeSelectItem::init(int eventNo, int mode,
     Sprite* image = Sprite::create(row->getFullIconFullPath());
     if (!image || !initWithNormalSprite(image, nullptr, nullptr, callback)) return false;
     setTag(mode);
+    setName("mode_" + std::to_string(mode));
     return true;
 }
 

@@ -96,7 +96,8 @@ bool EventsBar::init() {
 
     _nextButton = SpriteMenuItem("jpevent_mainbar_btn_next", [this](Ref* sender) { nextCallback(sender); });
     if (!_nextButton)
-        _nextButton = EmptyMenuItem(Size(60, 80), [this](Ref* sender) { nextCallback(sender); });
+        _nextButton =
+            EmptyMenuItem("eventbar_next", Size(60, 80), [this](Ref* sender) { nextCallback(sender); });
     _nextButton->setAnchorPoint(Vec2::ANCHOR_MIDDLE_RIGHT);
     _nextButton->setPosition(Vec2(0, getContentSize().height / 2));
     _nextMenu = Menu::createWithItem(_nextButton);

@@ -70,6 +70,7 @@ bool BonusEventsBarItem::init(int type, int percent, const std::string& url, lon
     const std::string icon =
         DownFileUtils::getInstance()->getUiPath(fmtStr("bonusevent_icon/icon_bonusevent_%d.png", type));
     if (!EventsBarItem::init(iconOnBackground(icon), callback, endTime)) return false;
+    setName("eventbar_bonus_" + std::to_string(type));
     _type = type;
     _percent = percent;
     _url = url;
@@ -108,6 +109,7 @@ bool ShopEventsBarItem::init(int type, long endTime, const ccMenuCallback& callb
     const char* icon = shopEventIcon(type);
     const std::string path = icon ? DownFileUtils::getInstance()->getUiPath(icon) : std::string();
     if (!EventsBarItem::init(iconOnBackground(path), callback, endTime)) return false;
+    setName("eventbar_shop_" + std::to_string(type));
     _type = type;
     _endTime = endTime;
     return true;
@@ -212,6 +214,7 @@ bool JpEventsBarItem::init(int eventNo, int timeState, bool isNew, const ccMenuC
             eventsbar::centreOn(_runImage, Sprite::create(info->getRunMainIconFullPath()));
     }
     if (!EventsBarItem::init(_newImage, callback, 0)) return false;
+    setName("eventbar_jpevent_" + std::to_string(eventNo));
     _eventNo = eventNo;
     _timeState = timeState;
     _isNew = isNew;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
@@ -52,8 +53,8 @@ bool FoldOutSwitch::init(const FoldOutControl* control, const char* const frames
         if (!item) return false;
         items.pushBack(item);
     }
-    MenuItemToggle* toggle =
-        MenuItemToggle::createWithCallback([this](Ref* sender) { onTap(sender); }, items);
+    MenuItemToggle* toggle = NamedButton(
+        MenuItemToggle::createWithCallback([this](Ref* sender) { onTap(sender); }, items), frames[0]);
     Menu* menu = toggle ? Menu::createWithItem(toggle) : nullptr;
     if (!menu) return false;
     _control = control;

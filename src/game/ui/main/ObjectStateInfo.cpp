@@ -301,7 +301,7 @@ void ObjectStateInfoObject::setAlbaType(int type, const std::string& userId, con
         }
         return;
     }
-    MenuItem* item = EmptyMenuItem(ps, callback);
+    MenuItem* item = EmptyMenuItem(ButtonName(kFrames[type]), ps, callback);
     if (!item) return;
     item->setPosition(Vec2(ps.width / 2, ps.height / 2));
     Menu* menu = Menu::createWithItem(item);

@@ -156,6 +156,7 @@ void EventMissionDescLayer::setStoryButton(Node* sprite) {
     }
     if (!sprite) return;
     MenuItemSprite* story = MenuItemSprite::create(sprite, nullptr, [this](Ref* s) { menuStoryCallback(s); });
+    story->setName("mission_btn_story");
     const Rect bar = getTitleTableRect();
     story->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
     story->setPosition(bar.origin.x + 84, bar.origin.y + bar.size.height - 127);

@@ -153,6 +153,7 @@ bool LevelMissionDescLayer::init(LevelMissionDescLayerDelegate* delegate, int qu
         Sprite* picture = Sprite::createOrPlaceholder(replayIcon, Size(100, 100));
         MenuItemSprite* story =
             MenuItemSprite::create(picture, nullptr, [this](Ref* s) { menuStoryCallback(s); });
+        story->setName("mission_btn_story");
         story->setAnchorPoint(Vec2::ANCHOR_BOTTOM_LEFT);
         story->setPosition(bar.origin.x, bar.origin.y + bar.size.height - kStoryButtonDrop);
         _storyButton = story;

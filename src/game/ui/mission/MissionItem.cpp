@@ -79,6 +79,7 @@ bool MissionItem::initKind(int no, int state, int rateNo, int rewardEnableNum, c
 bool MissionItem::init(Node* normalSprite, const ccMenuCallback& callback, int type, int no, int state,
                        int rateNo, int rewardEnableNum) {
     if (!initWithNormalSprite(normalSprite, nullptr, nullptr, callback)) return false;
+    setName("missionitem_" + std::to_string(type) + "_" + std::to_string(no));
     _type = type;
     _no = no;
     _state = state;

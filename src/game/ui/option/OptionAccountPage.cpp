@@ -4,6 +4,7 @@
 #include "app/SceneManager.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "engine/2d/Menu.h"
@@ -581,6 +582,7 @@ Node* OptionAccountPage::switchRow(const char* icon, const char* titleKey, int t
     MenuItemToggle* item = optionkit::makeSwitch(on, callback);
     if (!item) return row;
     item->setTag(tag);
+    NamedButton(item, "togglebutton_off.png", std::to_string(tag));
     item->setAnchorPoint(Vec2(1, 0.5f));
     item->setPosition(Vec2(size.width / 2 + kHalfSpan, mid));
     Menu* menu = Menu::createWithItem(item);

@@ -43,7 +43,8 @@ bool OptionCouponLayer::init(const Size& size) {
             field->addChild(icon);
         }
         if (MenuItemSprite* input =
-                MenuItemSprite::create(field, nullptr, [this](Ref* s) { menuInputCallback(s); })) {
+                NamedButton(MenuItemSprite::create(field, nullptr, [this](Ref* s) { menuInputCallback(s); }),
+                            "popup_listtable9.png")) {
             input->setPosition(Vec2(cx, kFieldY));
             items.pushBack(input);
         }

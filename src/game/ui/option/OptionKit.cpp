@@ -20,8 +20,7 @@ namespace optionkit {
 namespace {
 constexpr int kInfoStyle = 39;
 MenuItemSprite* face(const char* normal, const char* pressed) {
-    return MenuItemSprite::create(Sprite::createWithSpriteFrameName(normal),
-                                  Sprite::createWithSpriteFrameName(pressed), nullptr);
+    return FramePairMenuItem(normal, pressed);
 }
 }  // namespace
 
@@ -29,7 +28,8 @@ MenuItemToggle* makeSwitch(bool on, const ccMenuCallback& callback) {
     Vector<MenuItem*> states;
     states.pushBack(face("togglebutton_off.png", "togglebutton_on.png"));
     states.pushBack(face("togglebutton_on.png", "togglebutton_off.png"));
-    MenuItemToggle* toggle = MenuItemToggle::createWithCallback(callback, states);
+    MenuItemToggle* toggle =
+        NamedButton(MenuItemToggle::createWithCallback(callback, states), "togglebutton_off.png");
     if (toggle) toggle->setSelectedIndex(on ? 1 : 0);
     return toggle;
 }
@@ -156,7 +156,8 @@ Node* buttonRow(const std::string& title, const std::string& caption, int tag,
     if (!normal || !pressed) return row;
     normal->setContentSize(button);
     pressed->setContentSize(button);
-    MenuItemSprite* item = MenuItemSprite::create(normal, pressed, callback);
+    MenuItemSprite* item = NamedButton(MenuItemSprite::create(normal, pressed, callback), "popup_textbtn.png",
+                                       std::to_string(tag));
     item->setAnchorPoint(Vec2(1, 0.5f));
     item->setPosition(Vec2(size.width / 2 + kHalfSpan, size.height / 2));
     item->setTag(tag);

@@ -2,6 +2,7 @@
 
 #include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -71,6 +72,7 @@ bool OptionNoticePage::init(const Size& size, const NoticeEdition& edition) {
             toggle->setAnchorPoint(Vec2(1, 0.5f));
             toggle->setPosition(Vec2(cx + kRowHalfSpan, y));
             toggle->setTag(static_cast<int>(menu.size()));
+            NamedButton(toggle, "togglebutton_off.png", textKey);
             menu.pushBack(toggle);
         }
     };

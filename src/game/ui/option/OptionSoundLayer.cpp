@@ -1,5 +1,6 @@
 #include "game/ui/option/OptionSoundLayer.h"
 
+#include "base/util/NodeHelper.h"
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Sprite.h"
@@ -57,6 +58,7 @@ bool OptionSoundLayer::init(const Size& size) {
             toggle->setAnchorPoint(Vec2(1, 0.5f));
             toggle->setPosition(Vec2(left + panel.width - kSwitchInset, y));
             toggle->setTag(tag);
+            NamedButton(toggle, "togglebutton_off.png", std::to_string(tag));
             switches.pushBack(toggle);
         }
         ++tag;

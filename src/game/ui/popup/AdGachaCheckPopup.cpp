@@ -1,5 +1,6 @@
 #include "game/ui/popup/AdGachaCheckPopup.h"
 
+#include "base/util/NodeHelper.h"
 #include "base/util/OutsideUrl.h"
 #include "common/DownDic.h"
 #include "engine/2d/Menu.h"
@@ -73,7 +74,8 @@ bool AdGachaCheckPopup::init(const ccMenuCallback& callback) {
     Sprite* infoPicture = Sprite::createWithSpriteFrameName("popup_info.png");
     if (!infoPicture) infoPicture = Sprite::createOrPlaceholder("popup_info.png", Size(90, 90));
     MenuItemSprite* info =
-        MenuItemSprite::create(infoPicture, nullptr, [this](Ref* s) { menuInfoCallback(s); });
+        NamedButton(MenuItemSprite::create(infoPicture, nullptr, [this](Ref* s) { menuInfoCallback(s); }),
+                    "popup_info.png");
     popupkit::place(nullptr, t, kInfoButton, info);
     Menu* menu = Menu::create(ad, info, nullptr);
     menu->setPosition(Vec2::ZERO);

@@ -82,6 +82,7 @@ BuildCompleteListItem* BuildCompleteListItem::create(const CostInfo& cost) {
 
 bool BuildCompleteListItem::init(const CostInfo& cost) {
     if (!objectpopup::initCard(this, "shop_producttable_533.png", Size(340, 533))) return false;
+    NamedButton(this, "shop_producttable_533.png", std::to_string(cost.type) + "_" + std::to_string(cost.no));
     const bool known = cost.type == kKindGold || cost.type == kKindRuby || cost.type == kKindIngredient ||
                        cost.type == kKindItem;
     // Install costs are only gold, ruby, ingredients and items: any other kind leaves an empty card.

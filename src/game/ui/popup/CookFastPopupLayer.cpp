@@ -107,6 +107,7 @@ bool CookFastItemSelectItem::init(int rowNo, const ccMenuCallback& callback) {
     table->setAnchorPoint(Vec2(0.5f, 0.5f));
     table->setPosition(Vec2(size.width / 2, size.height / 2));
     face->addChild(table);
+    setName("cookfast_item_" + std::to_string(rowNo));
     return initWithNormalSprite(face, nullptr, nullptr, callback);
 }
 

@@ -198,7 +198,9 @@ bool DeviceConnectCodeInputPopupLayer<LinkRequest>::init() {
     _gcInfo = GCInfo::getInstance();
     const Rect t = getTableRect();
     placeMessage(this, t, kInputMessage, row->getMsg());
-    _codeBox = MenuItemSprite::create(codeBoxPicture(), nullptr, [this](Ref* s) { menuInputCallback(s); });
+    _codeBox = NamedButton(
+        MenuItemSprite::create(codeBoxPicture(), nullptr, [this](Ref* s) { menuInputCallback(s); }),
+        "popup_listtable9.png");
     popupkit::place(nullptr, t, kInputCodeBox, _codeBox);
     _okItem = popupart::frameButton("popup_btn_ok.png", [this](Ref* s) { menuOkCallback(s); });
     popupkit::place(nullptr, t, kInputOk, _okItem);

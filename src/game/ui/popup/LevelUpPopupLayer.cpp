@@ -171,6 +171,7 @@ LevelUpListItem* LevelUpListItem::create(int kind, int number, const ccMenuCallb
 bool LevelUpListItem::init(int, int number, const ccMenuCallback& callback) {
     Sprite* picture = Sprite::createWithSpriteFrameName("shop_producttable.png");
     if (!picture || !initWithNormalSprite(picture, nullptr, nullptr, callback)) return false;
+    NamedButton(this, "shop_producttable.png", std::to_string(number));
     const Size s = getContentSize();
     setTag(number);
     ProductData* product = DataDB::getInstance()->getProductData(number);

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <typeinfo>
 
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -77,8 +78,7 @@ MenuItemSprite* frameButton(const std::string& frame, const ccMenuCallback& call
     MenuItemSprite* item =
         MenuItemSprite::create(frameSprite(frame, kButtonPlaceholder),
                                frameSprite(pressedFrameName(frame), kButtonPlaceholder), callback);
-    if (item) item->setName(frame.substr(0, frame.rfind(".png")));
-    return item;
+    return NamedButton(item, frame);
 }
 
 std::string className(const Node* node) {

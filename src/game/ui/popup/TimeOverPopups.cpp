@@ -169,6 +169,7 @@ TimeOverListListItem* TimeOverListListItem::create(int type, int no, long endTim
 
 bool TimeOverListListItem::init(int type, int no, long) {
     if (!objectpopup::initCard(this, "shop_producttable_348.png", Size(300, kRowHeight))) return false;
+    NamedButton(this, "shop_producttable_348.png", std::to_string(no));
     const bool listed =
         type == timeover::kObject || type == timeover::kBackground || type == timeover::kCostume;
     // The list holds only costumes and backgrounds (objects come through their own window).

@@ -1,5 +1,6 @@
 #include "game/ui/shop/AreaShopTabLayer.h"
 
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "common/DownDic.h"
 #include "db/DataDB.h"
@@ -14,8 +15,7 @@ constexpr float kTableHeight = 849;
 
 // A sprite menu item of the two frames, the second shown while pressed.
 MenuItem* framePair(const std::string& normal, const std::string& pressed) {
-    return MenuItemSprite::create(Sprite::createWithSpriteFrameName(normal),
-                                  Sprite::createWithSpriteFrameName(pressed));
+    return FramePairMenuItem(normal, pressed);
 }
 }  // namespace
 
@@ -50,7 +50,7 @@ Vector<MenuItem*> AreaShopTabLayer::createTabItems(int category) {
         states.pushBack(framePair(on, off));
         if (MenuItemToggle* item = MenuItemToggle::createWithCallback(
                 [this](Ref* sender) { menuTabCallback(sender); }, states)) {
-            item->setName(off.substr(0, off.rfind(".png")));
+            NamedButton(item, off);
             items.pushBack(item);
         }
     }

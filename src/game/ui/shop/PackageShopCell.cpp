@@ -19,7 +19,8 @@ MenuItem* addPackageInfoButton(Node* cell, int productNo, const ccMenuCallback& 
     FitNodeRelative(info, Size(48, 48));
     info->setPosition(Vec2(60, 60));
     holder->addChild(info);
-    MenuItemSprite* button = MenuItemSprite::create(holder, nullptr, callback);
+    MenuItemSprite* button =
+        NamedButton(MenuItemSprite::create(holder, nullptr, callback), "shop_iteminfo.png");
     button->setAnchorPoint(Vec2(1, 0.5f));
     button->setPosition(Vec2(size.width, size.height - 52));
     button->setTag(productNo);
@@ -45,6 +46,7 @@ bool PackageShopCell::initCell(int productNo, const ccMenuCallback& callback) {
         Sprite::createOrPlaceholder(package ? package->getFullIconFullPath() : std::string(), Size(340, 535));
     if (!picture || !initWithNormalSprite(picture, nullptr, nullptr, callback)) return false;
     setTag(productNo);
+    setName("package_" + std::to_string(productNo));
     return true;
 }
 

@@ -29,6 +29,7 @@ bool ProductSelectItem::init(int no, const std::string& name, Sprite* icon, cons
                              const Callback& previewCallback) {
     Sprite* table = albapopup::frameSprite(kTableFrame, GetSize());
     if (!table || !initWithNormalSprite(table, nullptr, nullptr, callback)) return false;
+    NamedButton(this, kTableFrame, std::to_string(no));
     const Size s = getContentSize();
     _no = no;
     _previewCallback = previewCallback;

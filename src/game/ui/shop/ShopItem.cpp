@@ -102,6 +102,7 @@ bool ShopItem::init(int productType, int productNo, const ccMenuCallback& callba
     Sprite* pressed = albapopup::frameSprite("shop_itemtable.png", GetSize());
     pressed->setColor(Color3B::GRAY);
     if (!initWithNormalSprite(normal, pressed, nullptr, callback)) return false;
+    NamedButton(this, "shop_itemtable.png", std::to_string(productNo));
     storeProduct(productType, productNo);
     const Size size = getContentSize();
 
@@ -136,6 +137,7 @@ bool ShopItem::initWithFullImage(int productType, int productNo, Node* normal, N
                                  const ccMenuCallback& callback) {
     _product = DataDB::getInstance()->getProductData(productNo);
     if (!_product || !initWithNormalSprite(normal, pressed, nullptr, callback)) return false;
+    NamedButton(this, "shop_itemtable.png", std::to_string(productNo));
     storeProduct(productType, productNo);
     return true;
 }

@@ -78,8 +78,9 @@ TEST_F(NodeHelperTest, ToggleStartsOnTheFirstStateAndCallsBackOnEveryToggle) {
 }
 
 TEST_F(NodeHelperTest, EmptyMenuItemIsTransparentOfTheGivenSize) {
-    MenuItemSprite* item = EmptyMenuItem(Size(120, 80), nullptr);
+    MenuItemSprite* item = EmptyMenuItem("card", Size(120, 80), nullptr);
     ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getName(), "card");
     EXPECT_EQ(item->getContentSize(), Size(120, 80));
     for (Node* image : {item->getNormalImage(), item->getSelectedImage()}) {
         auto* layer = dynamic_cast<LayerColor*>(image);
@@ -87,6 +88,50 @@ TEST_F(NodeHelperTest, EmptyMenuItemIsTransparentOfTheGivenSize) {
         EXPECT_EQ(layer->getContentSize(), Size(120, 80));
         EXPECT_EQ(layer->getOpacity(), 0);
     }
+}
+
+TEST(ButtonNameTest, IsTheFramesNameWithoutFolderAndPng) {
+    const struct {
+        const char* frame;
+        const char* name;
+    } cases[] = {
+        {"popup_btn_ok.png", "popup_btn_ok"},
+        {"popup_btn_ok", "popup_btn_ok"},
+        {"gc/17/btn_basic_normal.png", "btn_basic_normal"},
+        {"/res/system/bg_btn_check_normal.png", "bg_btn_check_normal"},
+        {"icon.png.png", "icon.png"},
+        {"png", "png"},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ButtonName(c.frame), c.name) << c.frame;
+}
+
+TEST_F(NodeHelperTest, ButtonsAreNamedAfterTheirFrame) {
+    EXPECT_EQ(SpriteMenuItem("btn_test", nullptr)->getName(), "btn_test");
+    EXPECT_EQ(SpriteMenuItemWithDisabled("btn_test", nullptr)->getName(), "btn_test");
+    EXPECT_EQ(ToggleMenuItem("tgl_on", "tgl_off", nullptr)->getName(), "tgl_on")
+        << "a toggle its first state's";
+    MenuItemSprite* item = MenuItemSprite::create(Sprite::createWithSpriteFrameName("btn_test.png"), nullptr);
+    EXPECT_EQ(NamedButton(item, "sheet/btn_test.png"), item);
+    EXPECT_EQ(item->getName(), "btn_test");
+    NamedButton(item, "btn_test.png", "2");
+    EXPECT_EQ(item->getName(), "btn_test_2") << "a suffix tells buttons of one frame apart";
+    EXPECT_EQ(NamedButton(static_cast<MenuItem*>(nullptr), "btn_test.png"), nullptr);
+}
+
+TEST_F(NodeHelperTest, FramePairMenuItemShowsBothFramesUnderTheNormalOnesName) {
+    int calls = 0;
+    MenuItemSprite* item = FramePairMenuItem("tgl_on.png", "tgl_off.png", [&](Ref*) { ++calls; });
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->getName(), "tgl_on");
+    EXPECT_EQ(sizeOf(item->getNormalImage()), Size(30, 30));
+    EXPECT_EQ(sizeOf(item->getSelectedImage()), Size(31, 31));
+    item->activate();
+    EXPECT_EQ(calls, 1);
+    MenuItemSprite* alone = FramePairMenuItem("btn_test.png", "");
+    ASSERT_NE(alone, nullptr);
+    EXPECT_EQ(alone->getSelectedImage(), nullptr) << "no pressed frame given, none shown";
+    EXPECT_EQ(FramePairMenuItem("btn_missing.png", "btn_test.png"), nullptr);
 }
 
 struct FitCase {

@@ -172,7 +172,7 @@ TEST_F(PopupKitTest, CardRowTapsACardAndDragsScroll) {
     int tapped = -1;
     Vector<MenuItem*> cards;
     for (int i = 0; i < 8; ++i) {
-        MenuItem* card = EmptyMenuItem(Size(200, 250), [&tapped, i](Ref*) { tapped = i; });
+        MenuItem* card = EmptyMenuItem("card", Size(200, 250), [&tapped, i](Ref*) { tapped = i; });
         cards.pushBack(card);
     }
     extension::ScrollView* row = popupkit::cardRow(Size(700, 250), cards, 10);
@@ -205,7 +205,7 @@ TEST_F(PopupKitTest, CardRowTapsACardAndDragsScroll) {
 TEST_F(PopupKitTest, CardRowShorterThanItsViewStartsAtTheLeftEdge) {
     KitPopup* popup = show(KitPopup::create());
     Vector<MenuItem*> cards;
-    for (int i = 0; i < 2; ++i) cards.pushBack(EmptyMenuItem(Size(200, 250), [](Ref*) {}));
+    for (int i = 0; i < 2; ++i) cards.pushBack(EmptyMenuItem("card", Size(200, 250), [](Ref*) {}));
     extension::ScrollView* row = popupkit::cardRow(Size(700, 250), cards, 10);
     ASSERT_NE(row, nullptr);
     row->setPosition(Vec2(300, 200));
