@@ -50,6 +50,13 @@ Vec2 worldCenter(const Node* node) {
     return node->convertToWorldSpace(Vec2(size.width / 2, size.height / 2));
 }
 
+// Whether the node's centre is in the window (a list scrolled past it shows it nowhere).
+bool centredInWindow(const Node* node) {
+    const Size win = Director::getInstance()->getWinSize();
+    const Vec2 c = worldCenter(node);
+    return c.x >= 0 && c.y >= 0 && c.x <= win.width && c.y <= win.height;
+}
+
 // The first visible running node that passes the test, depth first.
 template <class Test>
 Node* findShownIf(Node* node, const Test& test) {
@@ -65,19 +72,34 @@ Node* findShown(Node* node, const std::string& name) {
     return findShownIf(node, [&](Node* n) { return n->getName() == name; });
 }
 
-// The topmost visible enabled button (a menu item or a control) with a label of that caption on it:
-// the last one drawn, so a popup's button wins over the same caption on the screen below.
+// A button a player can press: an enabled menu item (a toggle's state is its toggle's part) or an
+// enabled control.
+bool pressable(const Node* node) {
+    if (auto* item = dynamic_cast<const MenuItem*>(node))
+        return item->isEnabled() && !dynamic_cast<const MenuItemToggle*>(node->getParent());
+    auto* control = dynamic_cast<const extension::Control*>(node);
+    return control && control->isEnabled();
+}
+
+// The text of the first visible label on the button, wherever it sits below it (a control's title,
+// the caption on a toggle's shown state or on an item's picture).
+const Label* captionOf(Node* button) {
+    return static_cast<const Label*>(findShownIf(button, [](Node* c) {
+        auto* label = dynamic_cast<Label*>(c);
+        return label && !label->getString().empty();
+    }));
+}
+
+// The topmost visible enabled button with a label of that caption on it: the last one drawn, so a
+// popup's button wins over the same caption on the screen below.
 Node* findCaptioned(Node* scene, const std::string& caption) {
     Node* last = nullptr;
     findShownIf(scene, [&](Node* n) {
-        auto* item = dynamic_cast<MenuItem*>(n);
-        auto* control = dynamic_cast<extension::Control*>(n);
-        const bool enabled = (item && item->isEnabled()) || (control && control->isEnabled());
-        const bool captioned = enabled && findShownIf(n, [&](Node* c) {
-                                   auto* label = dynamic_cast<Label*>(c);
-                                   return label && label->getString() == caption;
-                               });
-        if (enabled && captioned) last = n;
+        if (pressable(n) && findShownIf(n, [&](Node* c) {
+                auto* label = dynamic_cast<Label*>(c);
+                return label && label->getString() == caption;
+            }))
+            last = n;
         return false;
     });
     return last;
@@ -92,18 +114,15 @@ int selectionNumber(const ProductSelectItem* cell) {
 }
 
 // A shop cell of the product, or a product selection cell of the object, whose centre is in the
-// window (a list scrolled past it shows it nowhere).
+// window.
 Node* findNumberedCell(Node* scene, play::StepKind kind, int number) {
-    const Size win = Director::getInstance()->getWinSize();
     return findShownIf(scene, [&](Node* n) {
         auto* cell = dynamic_cast<ProductSelectItem*>(n);
         const bool match =
             kind == play::StepKind::TapProduct
                 ? dynamic_cast<ShopItem*>(n) && static_cast<ShopItem*>(n)->getProductNo() == number
                 : cell && selectionNumber(cell) == number;
-        if (!match) return false;
-        const Vec2 c = worldCenter(n);
-        return c.x >= 0 && c.y >= 0 && c.x <= win.width && c.y <= win.height;
+        return match && centredInWindow(n);
     });
 }
 
@@ -163,12 +182,24 @@ int touchBlocks(const Node* node) {
     return n;
 }
 
-// What a screenshot shows, for the tests to probe: the texts of the labels on screen and the popups
-// up (closing ones too), depth first, and the state of each object number on the current area (its
-// first copy, the one a tap reaches).
+// An unnamed button as the summary lists it: its class, its centre on screen and its caption.
+std::string unnamedEntry(Node* button) {
+    const Vec2 c = worldCenter(button);
+    char at[48];
+    std::snprintf(at, sizeof at, " at %d,%d", static_cast<int>(c.x), static_cast<int>(c.y));
+    std::string entry = popupart::className(button) + at;
+    if (const Label* caption = captionOf(button)) entry += " \"" + caption->getString() + "\"";
+    return entry;
+}
+
+// What a screenshot shows, for the tests to probe: the texts of the labels on screen, the popups up
+// (closing ones too) and the buttons in the window that a play cannot tap by name, depth first, and
+// the state of each object number on the current area (its first copy, the one a tap reaches).
 Json::Value shotView() {
     Json::Value labels(Json::arrayValue), popups(Json::arrayValue), states(Json::objectValue);
+    Json::Value unnamed(Json::arrayValue);
     findShownIf(Director::getInstance()->getRunningScene(), [&](Node* n) {
+        if (pressable(n) && n->getName().empty() && centredInWindow(n)) unnamed.append(unnamedEntry(n));
         if (auto* label = dynamic_cast<Label*>(n)) {
             if (!label->getString().empty()) labels.append(label->getString());
         } else if (dynamic_cast<PopupLayer*>(n)) {
@@ -186,6 +217,7 @@ Json::Value shotView() {
     view["labels"] = labels;
     view["popups"] = popups;
     view["object_states"] = states;
+    view["unnamed_buttons"] = unnamed;
     return view;
 }
 

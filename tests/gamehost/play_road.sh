@@ -128,7 +128,7 @@ captioned 11-mission_complete.png 0.79 0.48 0.52
 # Each shot by what it must show, from the summary's view of it: the labels on screen (their spaces
 # dropped, as in the flat summary), the popups up (closing ones too) and the state of each object
 # number on the current area.
-view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\],\"object_states\":\{[^}]*\},\"popups\":\[[^]]*\]\}" <<<"$flat"; }
+view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\],\"object_states\":\{[^}]*\},\"popups\":\[[^]]*\],\"unnamed_buttons\":\[[^]]*\]\}" <<<"$flat"; }
 shows() {
     local v
     v=$(view "$1")
@@ -192,4 +192,8 @@ count=$(keep_count 17-guests.png)
 shows 18-harvest.png '"120010100":2'
 # The harvest's rewards rising from the field: 10 potatoes and 10 experience.
 shows 18-harvest.png '"V10","X10"'
+# Every button in sight on every shot carries a name a play can tap it by.
+unnamed=$(grep -oE '"unnamed_buttons":\[[^]]+\]' "$s")
+[ -z "$unnamed" ] || fail "buttons without a name: $unnamed"
+[ "$(grep -oF '"unnamed_buttons":[]' <<<"$flat" | wc -l)" -ge 18 ] || fail "a shot's view lacks its unnamed buttons"
 echo "the main road played"
