@@ -152,8 +152,9 @@ void GCPacketUtil::send(const Row& row, engine::Node* target, const Callback& ca
                   &GCPacketUtil::responseData, row.loadingKind,
                   row.loadingText > 0 ? netText(row.loadingText) : "", extra, callback);
     _current.wheel = row.wheel;
-    tryNetwork();
+    // Shown before the send: a reply handled at once hides it again.
     if (row.wheel) ProgressManager::getInstance()->showProgressWheel();
+    tryNetwork();
 }
 
 void GCPacketUtil::setPacketInfo(const std::string& url, const Json::Value& body, engine::Node* target,

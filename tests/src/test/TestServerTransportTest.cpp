@@ -12,11 +12,13 @@
 #include "game/manager/GameManager.h"
 #include "gamecenter/GCInfoData.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
+#include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "network/requests/HelpRequests.h"
 #include "network/requests/LoginRequests.h"
 #include "network/requests/PlacementRequests.h"
+#include "platform/ProgressManager.h"
 #include "scene/Intro.h"
 #include "src/network/NetTestSupport.h"
 #include "src/support/DataFolder.h"
@@ -147,6 +149,22 @@ TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsAtOnceWithOneLogLine) {
     engine::TestDriver::step();
     EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 0u);
     EXPECT_TRUE(server->received().empty()) << "never the network";
+}
+
+// A request that shows the progress wheel and is answered before its send returns leaves the
+// wheel down: it goes up before the send, the reply takes it away.
+TEST_F(FrameworkTestModeTest, AWheelRequestAnsweredAtOnceLeavesTheWheelDown) {
+    TestServer::getInstance()->setAnswer(
+        [](const std::string&, const std::string&) { return std::string(R"({"result":"1"})"); });
+    GCPacketUtil::getInstance()->requestLotteryStart(nullptr);
+    EXPECT_EQ(engine::TestDriver::journal("testserver"),
+              std::vector<std::string>{"framework 23_start_giftbox.php"});
+    EXPECT_FALSE(ProgressManager::getInstance()->isProgressWheelShown());
+    const auto calls = [](const char* method) {
+        return host::ScriptedHost::callsTo("util/progress/ProgressJNI", method).size();
+    };
+    EXPECT_EQ(calls("showProgressWheel"), 1u);
+    EXPECT_EQ(calls("hideProgressWheel"), 1u);
 }
 
 // The player-info window's requests: the packaged reply file's records, the profile the demo
