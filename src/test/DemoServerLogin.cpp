@@ -166,7 +166,14 @@ Json::Value appLogin(const std::string&, const Json::Value&) {
     reply["user_type"] = "1";
     // Three days to buy the beginner package.
     reply["beginner_time"] = "259200";
+    // The VIP shop and the package shop offered on the shop-offer bar (rows 13 and 15).
     reply["cfg_game"] = Json::Value(Json::arrayValue);
+    for (const char* type : {"13", "15"}) {
+        Json::Value offer(Json::objectValue);
+        offer["type"] = type;
+        offer["value"] = "1";
+        reply["cfg_game"].append(offer);
+    }
     reply["cfg_popup"] = Json::Value(Json::arrayValue);
     reply["comeback"] = Json::Value(Json::arrayValue);
     const int before = countAppLogin();

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "adaptor/GameCenterAdaptor.h"
 #include "engine/Director.h"
@@ -202,18 +203,23 @@ TEST_F(DemoServerLoginTest, TheNicknameChosenAtTheSignUpIsTheProfilesName) {
         << "another player's profile keeps its own name";
 }
 
-// The first app login of a writable folder walks straight into the shop; a player coming back
-// finds the beginner package at the entry (configuration row 14) and the daily bonus of its day.
+// The first app login of a writable folder walks straight into the shop, the VIP and package shops
+// offered on the shop-offer bar (configuration rows 13 and 15); a player coming back also finds the
+// beginner package at the entry (row 14) and the daily bonus of its day.
 TEST_F(DemoServerLoginTest, APlayerComingBackFindsTheBeginnerOfferAndTheDailyBonus) {
+    const auto rows = [](const Json::Value& reply) {
+        std::vector<std::string> out;
+        for (const Json::Value& row : reply["cfg_game"])
+            out.push_back(row["type"].asString() + ":" + row["value"].asString());
+        return out;
+    };
     const Json::Value first = ask("4_app_login.php");
-    EXPECT_EQ(first["cfg_game"].size(), 0u);
+    EXPECT_EQ(rows(first), (std::vector<std::string>{"13:1", "15:1"}));
     EXPECT_FALSE(first.isMember("daily"));
     for (int day : {2, 3}) {
         SCOPED_TRACE(day);
         const Json::Value back = ask("4_app_login.php");
-        ASSERT_EQ(back["cfg_game"].size(), 1u);
-        EXPECT_EQ(back["cfg_game"][0]["type"], "14");
-        EXPECT_EQ(back["cfg_game"][0]["value"], "1");
+        EXPECT_EQ(rows(back), (std::vector<std::string>{"13:1", "15:1", "14:1"}));
         EXPECT_EQ(back["daily_count"], std::to_string(day));
         EXPECT_EQ(back["weekly_count"], std::to_string(day));
         ASSERT_EQ(back["daily"].size(), 1u);

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# The tour (the packaged tour.txt): exits 0 and ends done, every request answered, no missing answer
+# and no assertion line in the log, no network popup, and a few of its shots show their windows:
+# each SHOT after the output folder shows the label given after it (spaces dropped, as in the flat
+# summary) or, for a label starting with "popup:", has that popup up.
+# Usage: play_tour.sh HOST TOUR OUT [SHOT LABEL]...
+set -u
+host=$1 tour=$2 out=$3
+shift 3
+rm -rf "$out" && mkdir -p "$(dirname "$out")"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+"$host" --play "$tour" --shots "$out" >"$out.log" 2>&1 || fail "exit $? (see $out.log)"
+s=$out/summary.json
+[ -f "$s" ] || fail "no summary"
+flat=$(tr -d ' \n' <"$s")
+grep -qF '"result":"done"' <<<"$flat" || fail "the tour did not end done: $(grep -o '"failure":"[^"]*"' <<<"$flat")"
+grep -qF '"unanswered":[]' <<<"$flat" || fail "unanswered: $(grep -o '"unanswered":\[[^]]*\]' <<<"$flat")"
+for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed'; do
+    if grep -qF "$line" "$out.log"; then
+        fail "\"$line\" in $out.log: $(grep -m1 -F "$line" "$out.log")"
+    fi
+done
+if grep -qF 'GCPopUpnetworkerror' <<<"$flat"; then fail "the network popup came up"; fi
+while [ $# -ge 2 ]; do
+    view=$(grep -oE "\"$1\":\{\"labels\":\[[^]]*\],\"object_states\":\{[^}]*\},\"popups\":\[[^]]*\]" <<<"$flat")
+    [ -n "$view" ] || fail "no view of $1"
+    if [ "${2#popup:}" != "$2" ]; then
+        grep -qE "\"popups\":\[[^]]*\"${2#popup:}\"" <<<"$view" || fail "$1 has no ${2#popup:} up: $view"
+    else
+        grep -qF -- "\"$2\"" <<<"$view" || fail "$1 does not show $2: $view"
+    fi
+    shift 2
+done
+echo "the tour opened every window"
