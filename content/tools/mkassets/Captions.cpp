@@ -6,6 +6,7 @@
 #include <tinyxml2.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -93,6 +94,18 @@ bool parseLine(const std::string& line, const std::map<std::string, std::string>
     return true;
 }
 
+// The sub-tabs that the data tables name: a frame prefix and the query of its numbers and names. The
+// first table that has a number names its frame.
+const struct {
+    const char* prefix;
+    const char* sql;
+} kDataTabs[] = {
+    {"areashop_subtap_", "SELECT no, name FROM t_shop_area_category"},
+    {"areashop_subtap_", "SELECT no, name FROM t_inven_category"},
+    {"employeeshop_subtap_", "SELECT no, name FROM t_shop_costume_category"},
+    {"employeeshop_subtap_", "SELECT no, name FROM t_shop_area_category"},
+};
+
 // The frame's name without ".png".
 std::string baseName(const std::string& frame) {
     return frame.size() > 4 && frame.compare(frame.size() - 4, 4, ".png") == 0
@@ -101,6 +114,12 @@ std::string baseName(const std::string& frame) {
 }
 
 }  // namespace
+
+bool Captions::needsCaption(const std::string& base) {
+    for (const char* mark : {"btn", "_tap_", "_tab_", "_subtap_", "_subtab_"})
+        if (base.find(mark) != std::string::npos) return true;
+    return false;
+}
 
 Captions::~Captions() {
     if (_context) g_object_unref(_context);
@@ -132,6 +151,16 @@ bool Captions::load(const Output& out) {
         }
     }
     if (!ok) return false;
+    for (const auto& tabs : kDataTabs) {
+        Rows rows;
+        if (!queryRows(out, tabs.sql, rows)) return false;
+        for (const auto& row : rows) {
+            if (row.size() < 2 || row[1].empty()) continue;
+            Caption caption;
+            caption.text = row[1];
+            _fromData.emplace(tabs.prefix + row[0], caption);
+        }
+    }
 
     // Only the packaged face: a font map of its own, without the system's fonts.
     const std::string font = out.path(kFontFile);
@@ -159,12 +188,16 @@ bool Captions::load(const Output& out) {
 }
 
 const Caption* Captions::find(const std::string& frame) const {
-    std::string base = baseName(frame);
-    auto it = _byFrame.find(base);
-    if (it == _byFrame.end() && base.size() > 2 &&
-        (base.compare(base.size() - 2, 2, "_p") == 0 || base.compare(base.size() - 2, 2, "_d") == 0))
-        it = _byFrame.find(base.substr(0, base.size() - 2));
-    return it == _byFrame.end() ? nullptr : &it->second;
+    const std::string base = baseName(frame);
+    const bool form = base.size() > 2 && (base.compare(base.size() - 2, 2, "_p") == 0 ||
+                                          base.compare(base.size() - 2, 2, "_d") == 0);
+    // The table first, then the data tables' names; the form's own line, then its base frame's.
+    for (const auto* byFrame : {&_byFrame, &_fromData}) {
+        auto it = byFrame->find(base);
+        if (it == byFrame->end() && form) it = byFrame->find(base.substr(0, base.size() - 2));
+        if (it != byFrame->end()) return &it->second;
+    }
+    return nullptr;
 }
 
 void Captions::noteDrawn(const std::string& frame) {
@@ -174,9 +207,8 @@ void Captions::noteDrawn(const std::string& frame) {
 bool Captions::check() const {
     bool ok = true;
     for (const std::string& base : _drawn) {
-        if (base.find("btn") == std::string::npos || find(base + ".png")) continue;
-        std::fprintf(stderr, "mkassets: the button frame %s has no line in the captions table\n",
-                     base.c_str());
+        if (!needsCaption(base) || find(base + ".png")) continue;
+        std::fprintf(stderr, "mkassets: the button or tab frame %s has no caption\n", base.c_str());
         ok = false;
     }
     for (const auto& entry : _byFrame) {
@@ -190,39 +222,52 @@ bool Captions::check() const {
 
 namespace {
 
-// A layout of `text` at `size` points, wrapped at `width` (0: one line), centred.
-PangoLayout* layoutOf(PangoContext* context, const std::string& family, const std::string& text, double size,
-                      double width) {
+// A layout of `text` at `size` points, its lines centred.
+PangoLayout* layoutOf(PangoContext* context, const std::string& family, const std::string& text,
+                      double size) {
     PangoLayout* layout = pango_layout_new(context);
     PangoFontDescription* font = pango_font_description_from_string(family.c_str());
     pango_font_description_set_absolute_size(font, size * PANGO_SCALE);
     pango_layout_set_font_description(layout, font);
     pango_font_description_free(font);
     pango_layout_set_alignment(layout, PANGO_ALIGN_CENTER);
-    if (width > 0) {
-        pango_layout_set_width(layout, static_cast<int>(width * PANGO_SCALE));
-        pango_layout_set_wrap(layout, PANGO_WRAP_WORD_CHAR);
-    }
     pango_layout_set_text(layout, text.c_str(), -1);
     return layout;
+}
+
+// The text on one line and, when it has a space, on two, broken at the space nearest its middle.
+std::vector<std::string> lineChoices(const std::string& text) {
+    std::vector<std::string> choices{text};
+    size_t best = std::string::npos;
+    for (size_t i = text.find(' '); i != std::string::npos; i = text.find(' ', i + 1))
+        if (best == std::string::npos || std::abs(2.0 * i - text.size()) < std::abs(2.0 * best - text.size()))
+            best = i;
+    if (best != std::string::npos) {
+        choices.push_back(text);
+        choices.back()[best] = '\n';
+    }
+    return choices;
 }
 
 // The text as large as fits the box (at most `largest` points, on up to two lines), white with a
 // dark outline, centred in it.
 void drawFitted(cairo_t* cr, PangoContext* context, const std::string& family, const std::string& text,
                 double x, double y, double w, double h, double largest) {
-    // Words stay whole: one line, or two when the text has a space.
-    const int lines = text.find(' ') == std::string::npos ? 1 : 2;
+    // Words stay whole: the lines break at a space only (pango's wrap would split a Hangul word).
+    const std::vector<std::string> choices = lineChoices(text);
     PangoLayout* layout = nullptr;
     PangoRectangle logical;
-    double size = largest;
-    for (;; size -= 1) {
-        if (layout) g_object_unref(layout);
-        layout = layoutOf(context, family, text, size, w);
-        pango_layout_get_pixel_extents(layout, nullptr, &logical);
-        const bool fits =
-            logical.width <= w && logical.height <= h && pango_layout_get_line_count(layout) <= lines;
-        if (fits || size <= 8) break;
+    double size = largest + 1;
+    bool fits = false;
+    while (!fits) {
+        size -= 1;
+        for (const std::string& choice : choices) {
+            if (layout) g_object_unref(layout);
+            layout = layoutOf(context, family, choice, size);
+            pango_layout_get_pixel_extents(layout, nullptr, &logical);
+            fits = size <= 8 || (logical.width <= w && logical.height <= h);
+            if (fits) break;
+        }
     }
     const double left = x + (w - logical.width) / 2 - logical.x,
                  top = y + (h - logical.height) / 2 - logical.y;

@@ -29,9 +29,9 @@ public:
     Captions(const Captions&) = delete;
     Captions& operator=(const Captions&) = delete;
 
-    // Reads the table, the text dictionary and the font of the packaged tree. False, with a
-    // message, on a file that cannot be read, a line that does not parse, a frame named twice or
-    // a dictionary key that is missing.
+    // Reads the table, the text dictionary, the sub-tab names of the data file and the font of the
+    // packaged tree. False, with a message, on a file that cannot be read, a line that does not
+    // parse, a frame named twice or a dictionary key that is missing.
     bool load(const Output& out);
     // The caption of a frame ("name.png", "name_p.png" or "name_d.png"), or null when the table
     // has none.
@@ -39,13 +39,17 @@ public:
     // Draws the caption over a w x h frame.
     void draw(cairo_t* cr, const Caption& caption, double w, double h) const;
 
-    // A frame the sheets draw ("name.png"); `check` reports the button frames (names with "btn")
-    // the table leaves out and the table's frames that no sheet draws. False when there is either.
+    // A frame the sheets draw ("name.png"); `check` reports the button and tab frames that have no
+    // caption and the table's frames that no sheet draws. False when there is either.
     void noteDrawn(const std::string& frame);
     bool check() const;
+    // Whether a frame (without ".png") is a button or a tab: "btn", "_tap_", "_tab_", "_subtap_"
+    // or "_subtab_" in its name.
+    static bool needsCaption(const std::string& base);
 
 private:
-    std::map<std::string, Caption> _byFrame;
+    std::map<std::string, Caption> _byFrame;   // the table's lines
+    std::map<std::string, Caption> _fromData;  // the sub-tabs the data tables name
     std::set<std::string> _drawn;
     std::string _family;
     PangoFontMap* _fontMap = nullptr;

@@ -1,6 +1,5 @@
 // The gift and VIP shops' frames: top pictures, titles, main tabs and one sub-tab per row of their
-// tables. Titles and tabs carry a number (the gift tab 300, the VIP tabs 600, 620, 640, each sub-tab
-// its own), each selected tab a lighter face, so that pixel probes and people tell them apart.
+// tables, each selected tab a lighter face; the titles' and tabs' names are their captions.
 #include <deque>
 #include <string>
 #include <vector>
@@ -11,27 +10,25 @@ namespace assets {
 namespace {
 
 const int kGiftSubTabs[] = {30001, 30002};
-const int kVipTabs[] = {600, 620, 640};
 const int kVipSubTabs[] = {60001, 62001, 64001};
 
-// A rounded face of the name's colour (lighter when `light`) with the number on it.
-void addNumbered(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h,
-                 int number, const Rgb& base, bool light) {
+// A rounded face of the name's colour (lighter when `light`).
+void addFace(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h,
+             const Rgb& base, bool light) {
     static std::deque<std::string> names;  // the rows keep pointers into it; a deque never moves them
     names.push_back(name);
     const Rgb fill = light ? mix(base, {1, 1, 1}, 0.45) : base;
     to.push_back(
-        {sheet, {names.back().c_str(), w, h, false, false, [fill, number](cairo_t* cr, double fw, double fh) {
+        {sheet, {names.back().c_str(), w, h, false, false, [fill](cairo_t* cr, double fw, double fh) {
                      roundedRectPath(cr, 2, 2, fw - 4, fh - 4, std::min(fw, fh) / 6);
                      fillOutlined(cr, fill, 3);
-                     drawNumberCentred(cr, number, fw, fh, fh * 0.45, {1, 1, 1});
                  }}});
 }
 
-void addToggle(std::vector<SheetFrame>& to, const std::string& name, int w, int h, int number) {
+void addToggle(std::vector<SheetFrame>& to, const std::string& name, int w, int h) {
     const Rgb c = colourFor(name + ".png");
-    addNumbered(to, "ui_shop_lang", name, w, h, number, c, false);
-    addNumbered(to, "ui_shop_lang", name + "_p", w, h, number, c, true);
+    addFace(to, "ui_shop_lang", name, w, h, c, false);
+    addFace(to, "ui_shop_lang", name + "_p", w, h, c, true);
 }
 
 std::vector<SheetFrame> build() {
@@ -39,12 +36,12 @@ std::vector<SheetFrame> build() {
     // The tops at half size: the windows fit them to their width.
     f.push_back({"ui_shop", {"giftshop_bg_top", 480, 58, false, false}});
     f.push_back({"ui_shop", {"vipshop_bg_top", 480, 58, false, false}});
-    addNumbered(f, "ui_shop_lang", "giftshop_title", 420, 90, 300, colourFor("giftshop_title.png"), false);
-    addNumbered(f, "ui_shop_lang", "vipshop_title", 420, 90, 600, colourFor("vipshop_title.png"), false);
-    addToggle(f, "giftshop_tap_0", 180, 110, 300);
-    for (int sub : kGiftSubTabs) addToggle(f, "giftshop_subtap_" + std::to_string(sub), 144, 140, sub);
-    for (int i = 0; i < 3; ++i) addToggle(f, "vipshop_tap_" + std::to_string(i), 180, 110, kVipTabs[i]);
-    for (int sub : kVipSubTabs) addToggle(f, "vipshop_subtap_" + std::to_string(sub), 144, 140, sub);
+    addFace(f, "ui_shop_lang", "giftshop_title", 420, 90, colourFor("giftshop_title.png"), false);
+    addFace(f, "ui_shop_lang", "vipshop_title", 420, 90, colourFor("vipshop_title.png"), false);
+    addToggle(f, "giftshop_tap_0", 180, 110);
+    for (int sub : kGiftSubTabs) addToggle(f, "giftshop_subtap_" + std::to_string(sub), 144, 140);
+    for (int i = 0; i < 3; ++i) addToggle(f, "vipshop_tap_" + std::to_string(i), 180, 110);
+    for (int sub : kVipSubTabs) addToggle(f, "vipshop_subtap_" + std::to_string(sub), 144, 140);
     return f;
 }
 

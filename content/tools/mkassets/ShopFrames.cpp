@@ -1,9 +1,8 @@
 // The shop windows' frames: the product cell's state overlays, badges, area marks and award stars,
 // the product selection window's cell, panel and part-timer face, the area and cash shops' top,
-// title, main tabs and sub-tabs, and the staff shop's own sheets. Tabs carry their number and titles
-// and marks their word, each selected tab a lighter face, so that pixel probes and people tell them
-// apart (the buttons' captions come from the captions table); frames with words go on the "_lang"
-// sheets.
+// title, main tabs and sub-tabs, and the staff shop's own sheets. Marks carry their word, each
+// selected tab a lighter face; the tabs' and titles' names are their captions (the captions table and
+// the data file's sub-tab names). Frames with words go on the "_lang" sheets.
 #include <cmath>
 #include <deque>
 #include <string>
@@ -198,22 +197,21 @@ std::vector<SheetFrame> build() {
         f.push_back({"ui_shop_lang", {b.name, 100, 56, false, false, face(b.colour, 0, b.word)}});
     f.push_back(
         {"ui_shop_lang",
-         {"mainareashop_title", 420, 90, false, false, face(colourFor("mainareashop_title"), 0, "SHOP")}});
+         {"mainareashop_title", 420, 90, false, false, face(colourFor("mainareashop_title"), 0, "")}});
     for (int tab : kAreaTabs)
-        addToggle(f, "ui_shop_lang", "areashop_tap_" + std::to_string(tab), 180, 110, tab, "");
+        addToggle(f, "ui_shop_lang", "areashop_tap_" + std::to_string(tab), 180, 110, 0, "");
     for (int sub : kAreaSubTabs)
-        addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140, sub, "");
+        addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140, 0, "");
     addToggle(f, "ui_shop_lang", "shop_btn_inven", 300, 90, 0, "");
     // The staff shop's own sheets.
     f.push_back({"ui_employeeshop", {"employeeshop_bg_top", 960, 116, false, false}});
     f.push_back(
         {"ui_employeeshop_lang",
-         {"employeeshop_title", 420, 90, false, false, face(colourFor("employeeshop_title"), 0, "STAFF")}});
+         {"employeeshop_title", 420, 90, false, false, face(colourFor("employeeshop_title"), 0, "")}});
     for (int tab : kStaffTabs)
-        addToggle(f, "ui_employeeshop_lang", "employeeshop_tap_" + std::to_string(tab), 180, 110, 0,
-                  tab == 0 ? "SHOP" : "INVEN");
+        addToggle(f, "ui_employeeshop_lang", "employeeshop_tap_" + std::to_string(tab), 180, 110, 0, "");
     for (int sub : kStaffSubTabs)
-        addToggle(f, "ui_employeeshop_lang", "employeeshop_subtap_" + std::to_string(sub), 144, 140, sub, "");
+        addToggle(f, "ui_employeeshop_lang", "employeeshop_subtap_" + std::to_string(sub), 144, 140, 0, "");
     addToggle(f, "ui_employeeshop_lang", "employeeshop_btn_remove_timeover", 300, 90, 0, "");
     return f;
 }

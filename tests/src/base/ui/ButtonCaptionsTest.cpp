@@ -1,7 +1,8 @@
 // The packaged UI sheets' button frames say what they do: each carries its caption in white words
 // with a dark outline (the main screen's buttons an icon with the name beneath), the pressed form
 // the same; frames the game writes on itself stay bare, and a priced button keeps its caption clear
-// of the price at its left.
+// of the price at its left. Tabs and window titles carry their names too, the shops' sub-tabs the
+// data file's.
 #include <string>
 
 #include "UiFixture.h"
@@ -15,7 +16,10 @@ class ButtonCaptionsTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        for (const char* sheet : {"ui_image/ui_popupetc.plist", "ui_image/ui_main_lang.plist"})
+        for (const char* sheet :
+             {"ui_image/ui_popupetc.plist", "ui_image/ui_main_lang.plist", "ui_image/ui_shop_lang.plist",
+              "ui_image/ui_employeeshop_lang.plist", "ui_image/ui_option_lang.plist",
+              "ui_image/ui_manageinfo_lang.plist", "ui_image/ui_inven_lang.plist"})
             ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 DownFileUtils::getInstance()->getUiPath(sheet)))
                 << sheet;
@@ -84,6 +88,25 @@ TEST_F(ButtonCaptionsTest, ButtonFramesCarryTheirCaptionsAndBareOnesNone) {
             EXPECT_EQ(ink.white, 0);
             EXPECT_EQ(ink.dark, 0);
         }
+    }
+}
+
+TEST_F(ButtonCaptionsTest, TabsAndTitlesCarryTheirNames) {
+    for (const char* frame :
+         {// The area shop: a main tab in both forms, sub-tabs named by the shop's and the
+          // storage's category tables, the title.
+          "areashop_tap_101.png", "areashop_tap_101_p.png", "areashop_subtap_10101.png",
+          "areashop_subtap_12100_p.png", "mainareashop_title.png",
+          // The staff shop: its tabs, a sub-tab of the costume categories, the title.
+          "employeeshop_tap_0.png", "employeeshop_tap_1_p.png", "employeeshop_subtap_20201.png",
+          "employeeshop_title.png",
+          // The settings, shop-management and storage windows' tabs.
+          "option_tab_sound.png", "krfreeoption_tab_community.png", "manageinfo_tap_0.png",
+          "manageinfo_alba_subtab_1_p.png", "areainven_tap_4.png"}) {
+        SCOPED_TRACE(frame);
+        const Ink ink = inkOf(frame, 0.1f, 0.1f, 0.9f, 0.9f);
+        EXPECT_GE(ink.white, 3) << "white words";
+        EXPECT_GE(ink.dark, 3) << "their outline";
     }
 }
 
