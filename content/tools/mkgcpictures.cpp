@@ -1,4 +1,5 @@
-// Draws the framework's sample pictures: flat distinct colours with visible borders.
+// Draws the framework's sample pictures: flat distinct colours with visible borders; the close and
+// exit buttons carry a cross.
 //
 //   mkgcpictures <resource root>
 //
@@ -6,6 +7,7 @@
 #include <cairo.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <string>
 
@@ -2689,6 +2691,29 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 }
 
 // `inset` leaves a transparent margin of that many pixels around the shape.
+// Whether the picture is a close or exit button ("btn_close..." or "btn_exit..."), which the
+// framework shows without words: it carries a cross.
+bool isCloseButton(const std::string& path) {
+    const std::string file = path.substr(path.rfind('/') + 1);
+    return file.rfind("btn_close", 0) == 0 || file.rfind("btn_exit", 0) == 0;
+}
+
+// A white cross with a dark outline over the middle of a w x h picture.
+void drawCross(cairo_t* cr, double w, double h) {
+    const double r = std::min(w, h) * 0.22;
+    cairo_move_to(cr, w / 2 - r, h / 2 - r);
+    cairo_line_to(cr, w / 2 + r, h / 2 + r);
+    cairo_move_to(cr, w / 2 + r, h / 2 - r);
+    cairo_line_to(cr, w / 2 - r, h / 2 + r);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgb(cr, 0.12, 0.10, 0.10);
+    cairo_set_line_width(cr, r * 0.55);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, r * 0.3);
+    cairo_stroke(cr);
+}
+
 bool draw(const Picture& p, const std::string& root, double inset = 0) {
     const std::string path = root + "/" + p.path;
     makeFolders(path);
@@ -2708,6 +2733,7 @@ bool draw(const Picture& p, const std::string& root, double inset = 0) {
         cairo_rectangle(cr, p.w / 3.0, p.h / 3.0, p.w / 3.0, p.h / 3.0);
         cairo_fill(cr);
     }
+    if (isCloseButton(p.path)) drawCross(cr, p.w, p.h);
     cairo_destroy(cr);
     std::string error;
     const bool ok = flatpng::write(s, path, &error);

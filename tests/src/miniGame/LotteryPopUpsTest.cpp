@@ -194,12 +194,16 @@ TEST_F(LotteryPopUpsTest, Screenshots) {
         scene->addChild(page);
         engine::TestDriver::step();
         ASSERT_TRUE(shoot("lottery_help.png", image));
-        // The title bar (blue) across the top, the close button (red) at its right end.
+        // The title bar (blue) across the top, the close button (red) at its right end, its white
+        // cross at its middle.
         const engine::Color4B bar = pixel(image, 300, 1020);
         EXPECT_GT(bar.b, bar.r);
-        const engine::Color4B close = pixel(image, 1920 - 53, 1020);
+        const engine::Color4B close = pixel(image, 1920 - 53, 1020 - 30);
         EXPECT_GT(close.r, 180);
         EXPECT_LT(close.g, 120);
+        const engine::Color4B cross = pixel(image, 1920 - 53, 1020);
+        EXPECT_GT(cross.g, 240);
+        EXPECT_GT(cross.b, 240);
     }
 }
 
