@@ -68,8 +68,15 @@ Node* findShownIf(Node* node, const Test& test) {
     return nullptr;
 }
 
+// The topmost visible node of that name: the last one drawn, so a popup's button wins over a
+// button of the same frame on the window below.
 Node* findShown(Node* node, const std::string& name) {
-    return findShownIf(node, [&](Node* n) { return n->getName() == name; });
+    Node* last = nullptr;
+    findShownIf(node, [&](Node* n) {
+        if (n->getName() == name) last = n;
+        return false;
+    });
+    return last;
 }
 
 // A button a player can press: an enabled menu item (a toggle's state is its toggle's part) or an
