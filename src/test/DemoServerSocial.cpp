@@ -133,8 +133,13 @@ struct SocialState : engine::Singleton<SocialState> {
         return false;
     }
 
+    bool isFavourite(const std::string& id) const {
+        return std::find(favourites.begin(), favourites.end(), id) != favourites.end();
+    }
+
     std::vector<std::string> added;  // newest first
     std::set<std::string> removed;
+    std::vector<std::string> favourites;  // newest first
     std::vector<Json::Value> guestbook, inbox, board, prizes;
     int nextMessage = 1;
     int nextPost = 1;
@@ -170,6 +175,7 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     reply["level"] = str(levelOf(n));
     reply["mention"] = "Come and taste my fries";
     reply["relation"] = state().isFriend(id) ? "3" : "0";
+    reply["hotlist"] = state().isFavourite(id) ? "1" : "0";
     reply["today"] = str(n % 10);
     reply["total"] = str(100 + n);
     reply["new_msg"] = "0";
@@ -212,11 +218,19 @@ Json::Value removeFriend(const std::string&, const Json::Value& request) {
     return ok();
 }
 
-// The friends of the list, added ones first; `page_no` is the number already listed.
-Json::Value friendsList(const std::string&, const Json::Value& request) {
+// The rows a friends list pages through: the favourites, newest first, for relation 4; otherwise
+// the friends, added ones first.
+std::vector<Json::Value> friendRows(int relation) {
     const SocialState& s = state();
-    const int relation = argInt(request, "relation");
     std::vector<Json::Value> all;
+    if (relation == 4) {
+        for (const std::string& id : s.favourites) {
+            Json::Value row = buddyOf(id);
+            row["relation"] = s.isFriend(id) ? "3" : "0";
+            all.push_back(row);
+        }
+        return all;
+    }
     for (const std::string& id : s.added) {
         Json::Value row = buddyOf(id);
         row["visit"] = "0";
@@ -224,6 +238,12 @@ Json::Value friendsList(const std::string&, const Json::Value& request) {
     }
     for (int n = 1; n <= kFriendCount; ++n)
         if (!s.removed.count(demoUserId(n))) all.push_back(friendRow(n, relation > 0 ? relation : 3));
+    return all;
+}
+
+// One page of a friends list; `page_no` is the number already listed.
+Json::Value friendsList(const std::string&, const Json::Value& request) {
+    const std::vector<Json::Value> all = friendRows(argInt(request, "relation"));
     const int from = std::max(0, argInt(request, "page_no"));
     Json::Value reply = ok();
     reply["today_count"] = "3";
@@ -232,6 +252,19 @@ Json::Value friendsList(const std::string&, const Json::Value& request) {
         reply["buddy_list"].append(all[static_cast<size_t>(i)]);
     reply["new_list"] = Json::Value(Json::arrayValue);
     return reply;
+}
+
+Json::Value addFavourite(const std::string&, const Json::Value& request) {
+    const std::string id = argText(request, "buddy_id");
+    if (id.empty() || id == kPlayerId) return failed(1);
+    if (!state().isFavourite(id)) state().favourites.insert(state().favourites.begin(), id);
+    return ok();
+}
+
+Json::Value removeFavourite(const std::string&, const Json::Value& request) {
+    std::vector<std::string>& list = state().favourites;
+    list.erase(std::remove(list.begin(), list.end(), argText(request, "buddy_id")), list.end());
+    return ok();
 }
 
 // Found by nickname: players whose nickname holds the text, after row `idx_key`, 20 a page.
@@ -552,6 +585,8 @@ const Route kRoutes[] = {
     {"7_buddy_list_type.php", &friendsList},
     {"107_buddy_list_type.php", &friendsList},
     {"7_nick_search.php", &nickSearch},
+    {"107_hotlist_add.php", &addFavourite},
+    {"107_hotlist_del.php", &removeFavourite},
     {"7_buddy_rc.php", &recommend},
     {"107_buddy_rc.php", &recommend},
     {"5_today_buddy.php", &todayBuddy},

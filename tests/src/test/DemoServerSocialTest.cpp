@@ -191,6 +191,34 @@ TEST_F(DemoServerSocialTest, AFriendAddedComesFirstAndARemovedOneIsGone) {
     EXPECT_EQ(ask("8_get_profile.php", args({{"buddy_id", "buddy_3"}}))["relation"], "0");
 }
 
+// The favourites tab lists the players added to the favourites, newest first, and only them; the
+// profile marks them; a removed one is gone.
+TEST_F(DemoServerSocialTest, FavouritesAreListedAndMarkedUntilRemoved) {
+    const auto favourites = [] {
+        return column(ask("107_buddy_list_type.php", args({{"relation", 4}, {"page_no", 0}}))["buddy_list"],
+                      "id");
+    };
+    EXPECT_TRUE(favourites().empty()) << "none at first";
+    EXPECT_EQ(ask("108_get_profile.php", args({{"buddy_id", "buddy_7"}}))["hotlist"], "0");
+
+    EXPECT_EQ(ask("107_hotlist_add.php", args({{"buddy_id", "buddy_7"}}))["result"], "0");
+    EXPECT_EQ(ask("107_hotlist_add.php", args({{"buddy_id", "buddy_140"}}))["result"], "0");
+    EXPECT_EQ(ask("107_hotlist_add.php", args({{"buddy_id", "buddy_7"}}))["result"], "0") << "again";
+    EXPECT_EQ(ask("107_hotlist_add.php", args({{"buddy_id", "user_0"}}))["result"], "1") << "the player";
+    EXPECT_EQ(favourites(), (std::vector<std::string>{"buddy_140", "buddy_7"}));
+    const Json::Value rows = ask("107_buddy_list_type.php", args({{"relation", 4}}))["buddy_list"];
+    EXPECT_EQ(rows[0]["nick"], "buddynick_140");
+    EXPECT_EQ(rows[0]["relation"], "0") << "not a friend";
+    EXPECT_EQ(rows[1]["relation"], "3") << "a demo friend";
+    EXPECT_EQ(ask("108_get_profile.php", args({{"buddy_id", "buddy_7"}}))["hotlist"], "1");
+    EXPECT_EQ(ask("107_buddy_list_type.php", args({{"relation", 3}}))["buddy_list"].size(), 60u)
+        << "the friends tab lists the friends still";
+
+    ask("107_hotlist_del.php", args({{"buddy_id", "buddy_7"}}));
+    EXPECT_EQ(favourites(), (std::vector<std::string>{"buddy_140"}));
+    EXPECT_EQ(ask("108_get_profile.php", args({{"buddy_id", "buddy_7"}}))["hotlist"], "0");
+}
+
 TEST_F(DemoServerSocialTest, DeletedMessagesAndPostsAreGoneAndNewOnesListed) {
     const Json::Value book = ask("8_guestbook_list.php");
     ASSERT_EQ(book["msg_list"].size(), 1u);
