@@ -48,10 +48,10 @@ INSERT INTO gameCenterText (no, text) VALUES
   (516, '%d년'),
   (540, '글을 올리면 보상을 드립니다.'),
   (544, '글이 등록되었습니다.'),
-  (600, '친구 추천'),
+  (600, '이벤트 안내'),
   (626, '이벤트'),
-  (627, '출석 보상'),
-  (628, '복귀 보상'),
+  (627, '자주 묻는 질문'),
+  (628, '친구 관리 도움말'),
   (639, '자세히 보기');
 
 INSERT INTO ridiv_invite (no, name, target_count, reward_type, reward_no, reward_qty) VALUES
