@@ -103,7 +103,14 @@ void GCMiniProfileBody::setButtonImage() {
     visitButton = addActionButton(75, cccontrol_selector(GCMiniProfileBody::goVisit), Vec2(1038, 96));
     addButtonSeparator(addFriendButton);
     refreshButtonImage(4, 0, 0, 0);
-    requestProfileInfo();
+    askOnEntry = true;
+}
+
+void GCMiniProfileBody::onEnter() {
+    GCPopUp::onEnter();
+    if (!askOnEntry) return;
+    askOnEntry = false;
+    firstRequest();
 }
 
 void GCMiniProfileBody::requestProfileInfo() {

@@ -21,6 +21,7 @@
 #include "game/manager/ConfigManager.h"
 #include "game/manager/GameManager.h"
 #include "gamecenter/GCInfo.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layer/GCAddJpFavoriteFreindsNode.h"
 #include "gamecenter/layer/GCAddJpFavoriteFriendsPopUp.h"
 #include "gamecenter/layer/GCMiniProfilePopUpJp.h"
@@ -33,6 +34,7 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/support/SceneQuery.h"
+#include "test/TestServer.h"
 
 using engine::Vec2;
 
@@ -359,6 +361,35 @@ TEST_F(GCJpProfilePopUpsTest, MiniProfileResult43ClosesWithoutTheReport) {
     GCSceneTest::deliver();
     EXPECT_FALSE(onScene(popup));
     EXPECT_TRUE(reports.empty());
+}
+
+// An answer that comes before the request returns (as the in-process test server gives it) finds
+// the popup placed: the mini profile shows the player with its favourite mark, today's friends
+// show the first one; neither asks before it is on the scene.
+TEST_F(GCJpProfilePopUpsTest, AnAnswerThatComesAtOnceFindsThePopupPlaced) {
+    const std::string profile = profileReply(3, 0, 0, 1);
+    const std::string today = R"({"result":"0","today_buddy":[{"user_id":"b-9","nickname":"Noa"}]})";
+    TestServer::getInstance()->setAnswer([&](const std::string& url, const std::string&) {
+        return url.find(kProfile) != std::string::npos ? profile : today;
+    });
+    GCHttpClientHelper::setTestMode(true);
+    GCMiniProfilePopUpJp* mini = GCMiniProfilePopUpJp::create("b-7", nullptr);
+    GCTodayRecommendFriendPopUpJp* friends = GCTodayRecommendFriendPopUpJp::create(nullptr);
+    ASSERT_NE(mini, nullptr);
+    ASSERT_NE(friends, nullptr);
+    const size_t asked = GCPacketUtil::getInstance()->requestsOf("requestJpProfile").size() +
+                         GCPacketUtil::getInstance()->requestsOf("requestJpTodayRecommendFriend").size();
+    scene->addChild(mini);
+    scene->addChild(friends);
+    GCHttpClientHelper::setTestMode(false);
+    TestServer::getInstance()->setAnswer(nullptr);
+    EXPECT_EQ(asked, 0u) << "nothing asked off the scene";
+    Probe probe(mini);
+    EXPECT_EQ(probe.nickname(), "Mira");
+    EXPECT_EQ(probe.top(), (std::vector<bool>{true, false, false, true})) << "block, remove favourite";
+    EXPECT_TRUE(friends->isVisible());
+    EXPECT_EQ(Probe(friends).nickname(), "Noa");
+    EXPECT_TRUE(sent(kProfile).empty() && sent(kToday).empty()) << "answered in the process";
 }
 
 TEST_F(GCJpProfilePopUpsTest, MiniProfileShowsAFormatLikeNicknameAsTypedAndAsksWithIt) {
