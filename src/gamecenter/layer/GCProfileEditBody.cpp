@@ -133,13 +133,20 @@ void GCProfileEditBody::setImage() {
     if (editMode) {
         setColor(engine::Color3B(0, 0, 0));
         setOpacity(150);
-        GCPacketUtil* packets = GCPacketUtil::getInstance();
-        const std::string& own = GCInfo::getInstance()->getUserId();
-        if (edition.fields)
-            packets->requestProfile(this, own);
-        else
-            packets->requestJpProfile(this, own);
+        askOnEntry = true;
     }
+}
+
+void GCProfileEditBody::onEnter() {
+    GCModalLayer::onEnter();
+    if (!askOnEntry) return;
+    askOnEntry = false;
+    GCPacketUtil* packets = GCPacketUtil::getInstance();
+    const std::string& own = GCInfo::getInstance()->getUserId();
+    if (edition.fields)
+        packets->requestProfile(this, own);
+    else
+        packets->requestJpProfile(this, own);
 }
 
 void GCProfileEditBody::createPictureWithNamePan(engine::Node* panel) {

@@ -15,6 +15,7 @@
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCBase64P.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
 #include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
@@ -26,6 +27,7 @@
 #include "host/ScriptedHost.h"
 #include "platform/ImagePicker.h"
 #include "src/support/SceneQuery.h"
+#include "test/TestServer.h"
 
 using E = engine::extension::Control::EventType;
 
@@ -452,6 +454,35 @@ TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapan
     const engine::Color4B there = pixel(shot, int(at.x), int(at.y));
     EXPECT_FALSE(std::abs(there.r - 247) < 12 && std::abs(there.g - 242) < 12 && std::abs(there.b - 230) < 12)
         << "the Japanese editor has no gender field";
+}
+
+// An answer that comes before the request returns (as the in-process test server gives it) finds
+// the editor placed, in both editions: the form shows the player's nickname and greeting, and
+// nothing is asked before the editor is on the scene.
+TEST_F(ProfileEditTest, AnAnswerThatComesAtOnceFillsTheForm) {
+    const std::string reply = R"({"result":"0","user_id":"u-1","nickname":"K","mention":"Hello there"})";
+    for (const bool jp : {false, true}) {
+        SCOPED_TRACE(jp ? "Japan" : "Korea");
+        edition::set(jp ? edition::Japan : edition::Korea);
+        const auto asked = [] {
+            return GCPacketUtil::getInstance()->requestsOf("requestProfile").size() +
+                   GCPacketUtil::getInstance()->requestsOf("requestJpProfile").size();
+        };
+        const size_t before = asked();
+        TestServer::getInstance()->setAnswer([&](const std::string&, const std::string&) { return reply; });
+        GCHttpClientHelper::setTestMode(true);
+        GCProfileEditBody* e = jp ? static_cast<GCProfileEditBody*>(ProfileEditLayerJp::create(nullptr, true))
+                                  : ProfileEditLayer::create(nullptr, true);
+        ASSERT_NE(e, nullptr);
+        EXPECT_EQ(asked(), before) << "nothing asked off the scene";
+        shown(e);
+        GCHttpClientHelper::setTestMode(false);
+        TestServer::getInstance()->setAnswer(nullptr);
+        GCProfileEditProbe probe(e);
+        EXPECT_EQ(probe.nickname(), "K");
+        EXPECT_EQ(probe.mention(), "Hello there");
+        e->close();
+    }
 }
 
 // An editor its parent takes away without close() (a screen torn down under it) leaves the back-key
