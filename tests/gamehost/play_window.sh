@@ -1,14 +1,21 @@
 #!/usr/bin/env bash
 # A play that opens framework windows on the test server: it exits 0, every request is answered,
 # the log has no missing answer and no assertion line, no network popup came up, and each named
-# shot shows the labels given after it (their spaces dropped, as in the flat summary).
-# Usage: play_window.sh HOST SCRIPT OUT [SHOT LABEL]...
+# shot shows the labels given after it (their spaces dropped, as in the flat summary). Options of
+# the host program (an edition, host answers) come before the shots, each with its value.
+# Usage: play_window.sh HOST SCRIPT OUT [--OPTION VALUE]... [SHOT LABEL]...
 set -u
 host=$1 script=$2 out=$3
 shift 3
+options=()
+while [ $# -ge 2 ] && [[ $1 == --* ]]; do
+    options+=("$1" "$2")
+    shift 2
+done
 rm -rf "$out" && mkdir -p "$(dirname "$out")"
 fail() { echo "FAIL: $*" >&2; exit 1; }
-"$host" --play "$script" --shots "$out" >"$out.log" 2>&1 || fail "exit $? (see $out.log)"
+"$host" ${options[@]+"${options[@]}"} --play "$script" --shots "$out" >"$out.log" 2>&1 ||
+    fail "exit $? (see $out.log)"
 s=$out/summary.json
 [ -f "$s" ] || fail "no summary"
 flat=$(tr -d ' \n' <"$s")
