@@ -163,7 +163,8 @@ engine::Node* build(const Json::Value& entry, RowKind kind, const engine::ccMenu
         row->addChild(emblem);
     }
 
-    engine::MenuItemSprite* button = GCCommonUtil::makeEmptyButton(size, onTap, false);
+    engine::MenuItemSprite* button =
+        NamedButton(GCCommonUtil::makeEmptyButton(size, onTap, false), look.background, str(entry, "frn_id"));
     button->setUserObject(engine::RefString::create(str(entry, "frn_id")));
     GCScrollMenu* menu = GCScrollMenu::create();
     menu->addChild(button);

@@ -54,9 +54,18 @@ FranChiseMapLayer* FranChiseMapLayer::create() {
         delete layer;
         return nullptr;
     }
-    layer->requestMapInfo();
+    layer->askWhenShown = true;
     layer->autorelease();
     return layer;
+}
+
+// The map reply is asked for once shown: an answer for a screen outside the running scene is
+// dropped.
+void FranChiseMapLayer::onEnter() {
+    GCModalLayer::onEnter();
+    if (!askWhenShown) return;
+    askWhenShown = false;
+    requestMapInfo();
 }
 
 bool FranChiseMapLayer::start() {

@@ -31,6 +31,7 @@ public:
     void clickClose(engine::Ref* sender, EventType event);
     void close();
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
+    void onEnter() override;
     void onExit() override;
 
     int getLicense() const { return license; }
@@ -63,4 +64,5 @@ private:
     engine::Sprite* messageNew = nullptr;
     engine::Sprite* historyNew = nullptr;
     bool onKeyBackStack = false;
+    bool askWhenShown = false;  // the map reply is still to be asked for
 };

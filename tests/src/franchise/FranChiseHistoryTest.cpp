@@ -199,6 +199,37 @@ protected:
     }
 };
 
+// Each popup asks for its rows once it is shown, not when made (an answer for a window outside the
+// scene is dropped), and once only: shown again it asks for nothing more.
+TEST_F(FranChiseHistoryTest, EachPopupAsksOnceShown) {
+    const struct {
+        const char* script;
+        std::function<GCPopUp*()> make;
+    } cases[] = {
+        {"31_history_main.php", [] { return static_cast<GCPopUp*>(FranChiseShopHistory::create()); }},
+        {"31_history_sub.php",
+         [] { return static_cast<GCPopUp*>(FranChiseDeliveHistory::create("11", "2026-12-28 09:00")); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.script);
+        answerJson(c.script, R"({"result":"0","main_list":[]})");
+        const size_t before = sent(c.script).size();
+        GCPopUp* popup = c.make();
+        ASSERT_NE(popup, nullptr);
+        popup->retain();
+        EXPECT_EQ(sent(c.script).size(), before) << "asked before shown";
+        scene->addChild(popup);
+        GCSceneTest::deliver();
+        EXPECT_EQ(sent(c.script).size(), before + 1);
+        popup->removeFromParent();
+        scene->addChild(popup);
+        GCSceneTest::deliver();
+        EXPECT_EQ(sent(c.script).size(), before + 1) << "asked again when shown again";
+        popup->removeFromParent();
+        popup->release();
+    }
+}
+
 TEST_F(FranChiseHistoryTest, PagesOfTwentyEndWithTheMoreRow) {
     const struct {
         const char* name;

@@ -56,6 +56,26 @@ protected:
     }
 };
 
+// The map reply is asked for once the map is shown, not when it is made (an answer for a screen
+// outside the scene is dropped), and once only.
+TEST_F(FranChiseMapLayerTest, AsksForTheMapOnceShown) {
+    answerJson("31_quest_info.php", R"({"result":"0","main_no":"0","member_type":"0","license":"4"})");
+    FranChiseMapLayer* map = FranChiseMapLayer::create();
+    ASSERT_NE(map, nullptr);
+    map->retain();
+    EXPECT_TRUE(sent("31_quest_info.php").empty());
+    scene->addChild(map);
+    GCSceneTest::deliver();
+    EXPECT_EQ(sent("31_quest_info.php").size(), 1u);
+    EXPECT_EQ(map->getLicenseLabel()->getString(), "4");
+    map->removeFromParent();
+    scene->addChild(map);
+    GCSceneTest::deliver();
+    EXPECT_EQ(sent("31_quest_info.php").size(), 1u);
+    map->removeFromParent();
+    map->release();
+}
+
 TEST_F(FranChiseMapLayerTest, CardsInTableOrderWithTheirLocks) {
     FranChiseMapLayer* map = open(
         R"({"result":"0","main_no":"0","member_type":"1","frn_level":"3","license":"2","msg_new":"0","history_new":"1"})");
