@@ -95,6 +95,16 @@ protected:
 
 // ---- Pickers ----
 
+// A franchise's join way reads as the founding form's option it was chosen by (option k sends
+// way 2 - k): way 2 joins at once, 0 and 1 go through an application.
+TEST_F(FranChiseFormTest, EachJoinWayReadsAsTheFormsOptionForIt) {
+    for (int way : {0, 1, 2}) {
+        SCOPED_TRACE(way);
+        EXPECT_FALSE(GCCommonUtil::getFranchiseCondtion(way).empty());
+        EXPECT_EQ(GCCommonUtil::getFranchiseCondtion(way), text(203 + (2 - way)));
+    }
+}
+
 TEST_F(FranChiseFormTest, TheLevelPickerListsTheEditionsLevels) {
     const struct {
         int edition;
