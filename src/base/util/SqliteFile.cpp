@@ -30,9 +30,10 @@ bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
     return ok;
 }
 
-bool sqliteQuickCheck(sqlite3* db, std::string* why) {
+namespace {
+bool sqliteCheck(sqlite3* db, const char* pragma, std::string* why) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, "PRAGMA quick_check;", -1, &st, nullptr) != SQLITE_OK) {
+    if (sqlite3_prepare_v2(db, pragma, -1, &st, nullptr) != SQLITE_OK) {
         if (why) *why = sqlite3_errmsg(db);
         return false;
     }
@@ -47,6 +48,15 @@ bool sqliteQuickCheck(sqlite3* db, std::string* why) {
     }
     sqlite3_finalize(st);
     return ok;
+}
+}  // namespace
+
+bool sqliteQuickCheck(sqlite3* db, std::string* why) {
+    return sqliteCheck(db, "PRAGMA quick_check;", why);
+}
+
+bool sqliteIntegrityCheck(sqlite3* db, std::string* why) {
+    return sqliteCheck(db, "PRAGMA integrity_check;", why);
 }
 
 namespace {
@@ -64,7 +74,7 @@ FileRead openIntoMemory(const std::string& path, const char* createSql, sqlite3*
         const bool created = sqlite3_exec(file, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!created) engine::log("Error in CREATE TABLE");
         if (sqlite3_open(":memory:", memory) == SQLITE_OK && created && sqliteCopyDatabase(*memory, file) &&
-            sqliteQuickCheck(*memory))
+            sqliteIntegrityCheck(*memory))
             result = FileRead::Read;
     } else {
         engine::log("Error in CREATE TABLE");

@@ -13,6 +13,9 @@ bool sqliteCopyDatabase(sqlite3* to, sqlite3* from);
 // True when SQLite's quick check of `db` finds nothing wrong; otherwise, when `why` is given, it
 // says what the check found ("corrupt: ...") or why the check could not run.
 bool sqliteQuickCheck(sqlite3* db, std::string* why = nullptr);
+// The whole check, indexes against their tables too ("PRAGMA integrity_check"): for small files
+// whose rows are found through their keys.
+bool sqliteIntegrityCheck(sqlite3* db, std::string* why = nullptr);
 
 // Opens the file at `path` (creating it when absent), runs `createSql` on it and copies it into a
 // new in-memory database in *memory (an empty one when the file cannot be read). True when the

@@ -13,6 +13,7 @@
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -240,6 +241,24 @@ TEST_F(PictureDBTest, AFileWhoseTableDoesNotFitIsMovedAsideAndAFreshCacheStarted
     PictureDB* db = PictureDB::getInstance();
     EXPECT_EQ(db->getItemUpdateTime("p"), 7) << "the picture comes back in the next run";
     EXPECT_NE(db->getItemTexture("p"), nullptr);
+    endRun();
+    fu->removeFile(cachePath() + ".corrupt");
+}
+
+// A file whose key index misses one of its rows passes SQLite's quick check, but a key stored
+// into it is lost at the next run: the whole check finds it, and the file goes aside.
+TEST_F(PictureDBTest, AFileWhoseKeyIndexMissesARowIsMovedAside) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    const std::string damaged =
+        fu->getStringFromFile(std::string(FUZZ_CORPUS_DIR) + "/picture_db/index_missing_a_row");
+    ASSERT_FALSE(damaged.empty());
+    ASSERT_TRUE(fu->writeStringToFile(damaged, cachePath()));
+    EXPECT_TRUE(store("fuzz-new", pngBytes(2, 2, 3), 424242));
+    endRun();
+    EXPECT_TRUE(fu->isFileExist(cachePath() + ".corrupt")) << "the damaged file is kept aside";
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemUpdateTime("fuzz-new"), 424242) << "the picture comes back in the next run";
+    EXPECT_NE(db->getItemTexture("fuzz-new"), nullptr);
     endRun();
     fu->removeFile(cachePath() + ".corrupt");
 }
