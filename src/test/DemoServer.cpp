@@ -20,6 +20,16 @@ const Routes* const kDomains[] = {&kSocialRoutes, &kFranchiseRoutes, &kGameRoute
 
 }  // namespace
 
+Json::Value ok() {
+    return failed("0");
+}
+
+Json::Value failed(const std::string& code) {
+    Json::Value reply(Json::objectValue);
+    reply["result"] = code;
+    return reply;
+}
+
 Json::Value fileReply(const std::string& script) {
     for (const char* name : kReplyFiles) {
         Json::Value replies;

@@ -30,6 +30,11 @@ constexpr Routes routesOf(const Route (&rows)[N]) {
     return Routes{rows, N};
 }
 
+// {"result": "0"}: the request done.
+Json::Value ok();
+// {"result": code}: the request refused with the server's code.
+Json::Value failed(const std::string& code);
+
 // The reply files, in the resource tree, tried in order.
 extern const char* const kReplyFiles[];
 extern const size_t kReplyFileCount;

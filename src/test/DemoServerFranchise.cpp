@@ -12,6 +12,7 @@
 #include "game/manager/ServerManager.h"
 #include "game/user/PlayerUser.h"
 #include "test/DemoServerRoutes.h"
+#include "test/TestHttpResponseDataFactory.h"
 
 namespace demoserver {
 namespace {
@@ -65,22 +66,6 @@ long serverNow() {
     return ServerManager::getInstance()->getTimeForServer(static_cast<long>(engine::Clock::now()));
 }
 
-std::string text(long v) {
-    return std::to_string(v);
-}
-
-Json::Value ok() {
-    Json::Value r(Json::objectValue);
-    r["result"] = "0";
-    return r;
-}
-
-Json::Value failed(const char* code) {
-    Json::Value r(Json::objectValue);
-    r["result"] = code;
-    return r;
-}
-
 std::string playerId(const Json::Value& request) {
     const std::string id = replyval::textOf(request, "user_id");
     return id.empty() ? PlayerUser::getInstance()->getID() : id;
@@ -95,12 +80,12 @@ Json::Value memberRow(const Member& m, bool masterViews, const std::string& self
     Json::Value r(Json::objectValue);
     r["user_id"] = m.userId;
     r["nickname"] = m.nickname;
-    r["level"] = text(m.level);
-    r["frn_point"] = text(m.point);
-    r["member_type"] = text(m.type);
+    r["level"] = testreply::intText(m.level);
+    r["frn_point"] = testreply::intText(m.point);
+    r["member_type"] = testreply::intText(m.type);
     int button = 0;
     if (masterViews && m.userId != self) button = m.type == 3 ? 2 : 1;
-    r["button_type"] = text(button);
+    r["button_type"] = testreply::intText(button);
     return r;
 }
 
@@ -132,15 +117,15 @@ Json::Value ownListRow(FranchiseState* s) {
     Json::Value r(Json::objectValue);
     r["frn_id"] = kOwnId;
     r["name"] = s->name;
-    r["now_size"] = text(static_cast<long>(
+    r["now_size"] = testreply::intText(static_cast<long>(
         std::count_if(s->members.begin(), s->members.end(), [](const Member& m) { return m.type != 3; })));
     r["max_size"] = "20";
-    r["join_way"] = text(s->joinWay);
+    r["join_way"] = testreply::intText(s->joinWay);
     r["level"] = "1";
-    r["exp"] = text(s->point);
-    r["signboard_base"] = text(s->base);
-    r["signboard_center"] = text(s->center);
-    r["signboard_border"] = text(s->border);
+    r["exp"] = testreply::intText(s->point);
+    r["signboard_base"] = testreply::intText(s->base);
+    r["signboard_center"] = testreply::intText(s->center);
+    r["signboard_border"] = testreply::intText(s->border);
     return r;
 }
 
@@ -151,7 +136,7 @@ void addMessage(FranchiseState* s, const std::string& id, const std::string& nic
 
 Json::Value messageRow(const Message& m) {
     Json::Value r(Json::objectValue);
-    r["no"] = text(m.no);
+    r["no"] = testreply::intText(m.no);
     r["user_id"] = m.userId;
     r["nickname"] = m.nickname;
     r["msg"] = m.text;
@@ -175,10 +160,10 @@ Json::Value messages(FranchiseState* s, int after, int before) {
 
 Json::Value orderRow(const Order& o) {
     Json::Value r(Json::objectValue);
-    r["idx"] = text(o.idx);
-    r["sub_no"] = text(o.subNo);
-    r["state"] = text(o.state);
-    r["time"] = text(o.time);
+    r["idx"] = testreply::intText(o.idx);
+    r["sub_no"] = testreply::intText(o.subNo);
+    r["state"] = testreply::intText(o.state);
+    r["time"] = testreply::intText(o.time);
     return r;
 }
 
@@ -193,10 +178,10 @@ Json::Value questInfo(const std::string&, const Json::Value& request) {
     const long now = serverNow();
     if (s->mainQuest != 0 && s->questEnd <= now) {
         Json::Value row(Json::objectValue);
-        row["main_no"] = text(s->mainQuest);
-        row["count"] = text(s->count);
-        row["point"] = text(s->point);
-        row["time"] = text(kQuestSeconds);
+        row["main_no"] = testreply::intText(s->mainQuest);
+        row["count"] = testreply::intText(s->count);
+        row["point"] = testreply::intText(s->point);
+        row["time"] = testreply::intText(kQuestSeconds);
         row["start_time"] = "2026-12-28 09:00";
         s->finished.insert(s->finished.begin(), row);
         s->mainQuest = 0;
@@ -206,17 +191,17 @@ Json::Value questInfo(const std::string&, const Json::Value& request) {
     r["frn_id"] = kOwnId;
     r["license"] = "5";
     r["frn_level"] = "1";
-    r["member_type"] = text(ownType(s, playerId(request)));
+    r["member_type"] = testreply::intText(ownType(s, playerId(request)));
     r["msg_new"] = "1";
     r["history_new"] = "1";
-    r["main_no"] = text(s->mainQuest);
+    r["main_no"] = testreply::intText(s->mainQuest);
     r["run_flag"] = s->mainQuest != 0 ? "1" : "0";
-    r["end_time"] = text(s->questEnd);
-    r["point"] = text(s->point);
-    r["count"] = text(s->count);
+    r["end_time"] = testreply::intText(s->questEnd);
+    r["point"] = testreply::intText(s->point);
+    r["count"] = testreply::intText(s->count);
     r["next_time"] = "0";
-    r["cool_max"] = text(kCoolSeconds);
-    r["cool_time"] = text(std::max(0L, s->coolEnd - now));
+    r["cool_max"] = testreply::intText(kCoolSeconds);
+    r["cool_time"] = testreply::intText(std::max(0L, s->coolEnd - now));
     Json::Value& list = r["sub_list"] = Json::Value(Json::arrayValue);
     for (const Order& o : s->orders) list.append(orderRow(o));
     return r;
@@ -237,8 +222,8 @@ Json::Value questStart(const std::string&, const Json::Value& request) {
 Json::Value questList(const std::string&, const Json::Value&) {
     FranchiseState* s = FranchiseState::getInstance();
     Json::Value r = ok();
-    r["point"] = text(s->point);
-    r["count"] = text(s->count);
+    r["point"] = testreply::intText(s->point);
+    r["count"] = testreply::intText(s->count);
     r["next_time"] = "0";
     Json::Value& list = r["sub_list"] = Json::Value(Json::arrayValue);
     for (const Order& o : s->orders)
@@ -263,7 +248,7 @@ Json::Value questPlay(const std::string&, const Json::Value& request) {
         s->coolEnd = now + kCoolSeconds;
         addOrder(s, subNo % 7 + 1);
         Json::Value r = ok();
-        r["point"] = text(s->point);
+        r["point"] = testreply::intText(s->point);
         return r;
     }
     return failed("3106");
@@ -312,17 +297,17 @@ Json::Value info(const std::string&, const Json::Value& request) {
     r["name"] = s->name;
     r["mention"] = s->mention;
     r["level"] = "1";
-    r["exp"] = text(s->point);
+    r["exp"] = testreply::intText(s->point);
     r["license"] = "5";
     r["tag"] = std::string("#") + kOwnId;
     const Json::Value row = ownListRow(s);
     r["now_size"] = row["now_size"];
     r["max_size"] = row["max_size"];
-    r["join_level"] = text(s->joinLevel);
-    r["join_way"] = text(s->joinWay);
-    r["signboard_base"] = text(s->base);
-    r["signboard_center"] = text(s->center);
-    r["signboard_border"] = text(s->border);
+    r["join_level"] = testreply::intText(s->joinLevel);
+    r["join_way"] = testreply::intText(s->joinWay);
+    r["signboard_base"] = testreply::intText(s->base);
+    r["signboard_center"] = testreply::intText(s->center);
+    r["signboard_border"] = testreply::intText(s->border);
     Json::Value& list = r["user_list"] = Json::Value(Json::arrayValue);
     for (const Member& m : s->members) list.append(memberRow(m, type == 0, self));
     return r;
@@ -472,7 +457,7 @@ Json::Value ranking(const std::string& script, const Json::Value&) {
     Json::Value r = fileReply(script);
     if (s->founded) {
         Json::Value own = ownListRow(s);
-        own["rank"] = text(static_cast<long>(r["rank_list"].size()) + 16);
+        own["rank"] = testreply::intText(static_cast<long>(r["rank_list"].size()) + 16);
         r["own_rank"].append(own);
     }
     return r;

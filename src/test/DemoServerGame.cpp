@@ -14,6 +14,7 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "test/DemoServerRoutes.h"
+#include "test/TestHttpResponseDataFactory.h"
 
 namespace demoserver {
 
@@ -36,27 +37,13 @@ constexpr int kGuestsPerDay = 3;
 constexpr int kRankRows = 45;
 constexpr int kRankPage = 20;
 
-std::string text(long long value) {
-    return fmtStr("%lld", value);
-}
-
-std::string clockText(long seconds) {
-    return text(static_cast<long long>(engine::Clock::now()) + seconds);
-}
-
-Json::Value refusal() {
-    Json::Value reply(Json::objectValue);
-    reply["result"] = "1";
-    return reply;
-}
-
 // "51" of "51_event_rank.php".
 std::string moduleOf(const std::string& script) {
     return script.substr(0, script.find('_'));
 }
 
 std::string eventKey(const std::string& script, const Json::Value& request) {
-    return moduleOf(script) + ":" + text(replyval::intOf(request, "event_no"));
+    return moduleOf(script) + ":" + testreply::intText(replyval::intOf(request, "event_no"));
 }
 
 // ----- gifts -----
@@ -84,9 +71,9 @@ std::string placeKey(const std::string& script, const Json::Value& request) {
 
 // An object rewards once; a touch of one already rewarded is refused.
 Json::Value promoTouch(const std::string& script, const Json::Value& request) {
-    if (!GameState::getInstance()->touched.insert(placeKey(script, request)).second) return refusal();
+    if (!GameState::getInstance()->touched.insert(placeKey(script, request)).second) return failed("1");
     Json::Value reply = fileReply(script);
-    reply["drop_time"] = clockText(0);
+    reply["drop_time"] = testreply::clockText(0);
     return reply;
 }
 
@@ -98,7 +85,7 @@ Json::Value promoVisit(const std::string& script, const Json::Value&) {
         const std::string prefix = std::string(kTouchScripts[kind]) + ":";
         long left = replyval::intOf(reply, kOfferCounts[kind]);
         for (const std::string& key : touched) left -= key.compare(0, prefix.size(), prefix) == 0;
-        reply[kOfferCounts[kind]] = text(left > 0 ? left : 0);
+        reply[kOfferCounts[kind]] = testreply::intText(left > 0 ? left : 0);
     }
     return reply;
 }
@@ -114,7 +101,7 @@ int currentStep(int gachaNo) {
 Json::Value stepGachaInfo(const std::string& script, const Json::Value&) {
     Json::Value reply = fileReply(script);
     for (Json::Value& entry : reply["gacha_list"])
-        entry["step"] = text(currentStep(replyval::intOf(entry, "no")));
+        entry["step"] = testreply::intText(currentStep(replyval::intOf(entry, "no")));
     return reply;
 }
 
@@ -124,7 +111,7 @@ Json::Value stepGachaPlay(const std::string& script, const Json::Value& request)
     const int gachaNo = replyval::intOf(request, "gacha_no");
     const int step = replyval::intOf(request, "step");
     JpStepGachaStepData* row = DataDB::getInstance()->getJpStepGachaStepData(gachaNo * 100 + step);
-    if (!row || step != currentStep(gachaNo)) return refusal();
+    if (!row || step != currentStep(gachaNo)) return failed("1");
     const int type = replyval::intOf(request, "type");
     const int plays = type == 2   ? row->getPlayCount2()
                       : type == 3 ? row->getPlayCountTicket()
@@ -136,7 +123,7 @@ Json::Value stepGachaPlay(const std::string& script, const Json::Value& request)
     reply["reward"] = Json::Value(Json::arrayValue);
     for (Json::ArrayIndex i = 0; !cards.empty() && i < static_cast<Json::ArrayIndex>(plays); ++i)
         reply["reward"].append(cards[i % cards.size()]);
-    reply["next_step"] = text(next);
+    reply["next_step"] = testreply::intText(next);
     return reply;
 }
 
@@ -179,7 +166,7 @@ std::vector<int> claimable(const EventModule& row, const Json::Value& request) {
 
 Json::Value claimedList(const std::set<int>& points) {
     Json::Value list(Json::arrayValue);
-    for (int point : points) list.append(text(point));
+    for (int point : points) list.append(testreply::intText(point));
     return list;
 }
 
@@ -195,7 +182,7 @@ Json::Value pointReward(const std::string& script, const Json::Value& request) {
     const int point = replyval::intOf(request, "point");
     bool open = false;
     for (int p : claimable(*row, request)) open = open || p == point;
-    if (!open) return refusal();
+    if (!open) return failed("1");
     GameState::getInstance()->claimed[eventKey(script, request)].insert(point);
     Json::Value reply = fileReply(script);
     reply["reward_point"] = claimedList({point});
@@ -221,16 +208,16 @@ Json::Value rankPage(const std::string& script, const Json::Value& request) {
     Json::Value list(Json::arrayValue);
     for (int rank = (page - 1) * kRankPage + 1; rank <= kRankRows && rank <= page * kRankPage; ++rank) {
         Json::Value entry(Json::objectValue);
-        entry["rank"] = text(rank);
+        entry["rank"] = testreply::intText(rank);
         entry["id"] = fmtStr("buddy_%d", rank);
         entry["nick"] = fmtStr("buddynick_%d", rank);
-        entry["level"] = text(60 - rank);
-        entry["point"] = text(100000 - rank * 100);
+        entry["level"] = testreply::intText(60 - rank);
+        entry["point"] = testreply::intText(100000 - rank * 100);
         for (const char* key : {"base", "center", "border", "realm", "group"}) entry[key] = "1";
         list.append(entry);
     }
     reply["rank_list"] = list;
-    reply["rank_total"] = text(kRankRows);
+    reply["rank_total"] = testreply::intText(kRankRows);
     return reply;
 }
 
@@ -238,9 +225,9 @@ Json::Value rankPage(const std::string& script, const Json::Value& request) {
 
 void guestOf(Json::Value& reply, long wait) {
     const GameState* state = GameState::getInstance();
-    reply["char_day"] = text(state->guestDay);
-    reply["char_idx"] = text(state->guestIndex);
-    reply["char_time"] = clockText(wait);
+    reply["char_day"] = testreply::intText(state->guestDay);
+    reply["char_idx"] = testreply::intText(state->guestIndex);
+    reply["char_time"] = testreply::clockText(wait);
 }
 
 Json::Value dinnerInfo(const std::string& script, const Json::Value&) {
@@ -263,7 +250,7 @@ Json::Value dinnerGuestNext(const std::string& script, const Json::Value&) {
 
 Json::Value dinnerHelpAccept(const std::string& script, const Json::Value&) {
     Json::Value reply = fileReply(script);
-    reply["next_help"] = clockText(300);
+    reply["next_help"] = testreply::clockText(300);
     return reply;
 }
 
@@ -273,9 +260,9 @@ Json::Value dinnerHelpAccept(const std::string& script, const Json::Value&) {
 Json::Value staffUpgrade(const std::string& script, const Json::Value& request) {
     const StaffUpgradeData* record =
         DataDB::getInstance()->getStaffUpgradeData(replyval::intOf(request, "obj_no"));
-    if (!record || record->getNextObjectNo() == 0) return refusal();
+    if (!record || record->getNextObjectNo() == 0) return failed("1");
     Json::Value reply = fileReply(script);
-    reply["object_no"] = text(record->getNextObjectNo());
+    reply["object_no"] = testreply::intText(record->getNextObjectNo());
     return reply;
 }
 

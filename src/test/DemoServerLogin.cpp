@@ -32,12 +32,6 @@ std::string field(const Json::Value& request, const char* key) {
     return v.isString() ? v.asString() : v.isConvertibleTo(Json::stringValue) ? v.asString() : std::string();
 }
 
-Json::Value ok() {
-    Json::Value reply(Json::objectValue);
-    reply["result"] = "0";
-    return reply;
-}
-
 bool saveAccounts(const Json::Value& accounts) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->createDirectory(files->getWritablePath() + "testserver/");
@@ -79,9 +73,7 @@ Json::Value search(const std::string& script, const Json::Value& request) {
 Json::Value signUp(const std::string& script, const Json::Value& request) {
     const std::string nickname = field(request, "nickname");
     if (nickname.empty()) {
-        Json::Value refused(Json::objectValue);
-        refused["result"] = "1";
-        return refused;
+        return failed("1");
     }
     Json::Value all = accounts();
     std::string type = field(request, "platform_type");
@@ -109,9 +101,7 @@ Json::Value signUp(const std::string& script, const Json::Value& request) {
 Json::Value ownIdLogin(const std::string&, const Json::Value& request) {
     const Json::Value account = accountOf(platformKey("5", field(request, "platform_id")));
     if (!account.isObject()) {
-        Json::Value refused(Json::objectValue);
-        refused["result"] = "1";
-        return refused;
+        return failed("1");
     }
     Json::Value reply = ok();
     reply["user_id"] = account["user_id"];

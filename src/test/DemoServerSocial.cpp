@@ -13,6 +13,7 @@
 #include "gamecenter/http/GCBase64P.h"
 #include "test/DemoServerLogin.h"
 #include "test/DemoServerRoutes.h"
+#include "test/TestHttpResponseDataFactory.h"
 
 namespace demoserver {
 
@@ -39,22 +40,6 @@ constexpr int kBoardPage = 20;
 constexpr int kRecommended = 10;
 constexpr int64_t kFreePickCoolSeconds = 600;
 
-Json::Value ok() {
-    Json::Value reply(Json::objectValue);
-    reply["result"] = "0";
-    return reply;
-}
-
-Json::Value failed(int code) {
-    Json::Value reply(Json::objectValue);
-    reply["result"] = std::to_string(code);
-    return reply;
-}
-
-std::string str(int64_t n) {
-    return std::to_string(n);
-}
-
 int argInt(const Json::Value& request, const char* key) {
     return replyval::intOf(request, key);
 }
@@ -72,13 +57,13 @@ Json::Value friendRow(int n, int relation) {
     Json::Value row(Json::objectValue);
     row["id"] = demoUserId(n);
     row["nick"] = demoNickname(n);
-    row["level"] = str(levelOf(n));
+    row["level"] = testreply::intText(levelOf(n));
     row["type"] = "1";
-    row["point"] = str(1000 - n);
+    row["point"] = testreply::intText(1000 - n);
     row["visit"] = n % 4 == 0 ? "0" : "1";
     row["help"] = n % 3 == 0 ? "1" : "0";
     row["alba"] = n % 5 == 0 ? "1" : "0";
-    row["relation"] = str(relation);
+    row["relation"] = testreply::intText(relation);
     return row;
 }
 
@@ -96,13 +81,14 @@ struct SocialState : engine::Singleton<SocialState> {
         for (int i = 1; i <= kBoardPosts; ++i) {
             Json::Value post(Json::objectValue);
             const int author = kFriendCount + 1 + (i % kStrangerCount);
-            post["idx_no"] = str(i);
-            post["msg_count"] = str(i % 3);
+            post["idx_no"] = testreply::intText(i);
+            post["msg_count"] = testreply::intText(i % 3);
             post["del_flag"] = "0";
             post["id"] = demoUserId(author);
             post["nick"] = demoNickname(author);
-            post["contents"] = "Looking for fries partners " + str(i);
-            post["date"] = "00:00:00:" + std::string(i < 10 ? "0" : "") + str(i % 24) + ":00:00";
+            post["contents"] = "Looking for fries partners " + testreply::intText(i);
+            post["date"] =
+                "00:00:00:" + std::string(i < 10 ? "0" : "") + testreply::intText(i % 24) + ":00:00";
             board.push_back(post);
         }
         nextPost = kBoardPosts + 1;
@@ -110,9 +96,9 @@ struct SocialState : engine::Singleton<SocialState> {
                                          {8, 1, 4},   {2, 0, 300}, {4, 0, 2}, {8, 7, 2},    {2, 0, 800}};
         for (const auto& p : kPrizes) {
             Json::Value prize(Json::objectValue);
-            prize["type"] = str(p[0]);
-            prize["object"] = str(p[1]);
-            prize["qty"] = str(p[2]);
+            prize["type"] = testreply::intText(p[0]);
+            prize["object"] = testreply::intText(p[1]);
+            prize["qty"] = testreply::intText(p[2]);
             prize["obj_time"] = "0";
             prizes.push_back(prize);
         }
@@ -172,12 +158,12 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     const int n = numberOf(id);
     reply["user_id"] = id;
     reply["nickname"] = n > 0 ? demoNickname(n) : id;
-    reply["level"] = str(levelOf(n));
+    reply["level"] = testreply::intText(levelOf(n));
     reply["mention"] = "Come and taste my fries";
     reply["relation"] = state().isFriend(id) ? "3" : "0";
     reply["hotlist"] = state().isFavourite(id) ? "1" : "0";
-    reply["today"] = str(n % 10);
-    reply["total"] = str(100 + n);
+    reply["today"] = testreply::intText(n % 10);
+    reply["total"] = testreply::intText(100 + n);
     reply["new_msg"] = "0";
     reply["new_guest"] = "0";
     return reply;
@@ -201,7 +187,7 @@ Json::Value buddyOf(const std::string& id) {
 
 Json::Value addFriend(const std::string&, const Json::Value& request) {
     const std::string id = argText(request, "buddy_id");
-    if (id.empty() || id == kPlayerId) return failed(1);
+    if (id.empty() || id == kPlayerId) return failed("1");
     SocialState& s = state();
     s.removed.erase(id);
     if (!s.isFriend(id)) s.added.insert(s.added.begin(), id);
@@ -256,7 +242,7 @@ Json::Value friendsList(const std::string&, const Json::Value& request) {
 
 Json::Value addFavourite(const std::string&, const Json::Value& request) {
     const std::string id = argText(request, "buddy_id");
-    if (id.empty() || id == kPlayerId) return failed(1);
+    if (id.empty() || id == kPlayerId) return failed("1");
     if (!state().isFavourite(id)) state().favourites.insert(state().favourites.begin(), id);
     return ok();
 }
@@ -277,10 +263,10 @@ Json::Value nickSearch(const std::string&, const Json::Value& request) {
     for (int n = 1; n <= last && reply["search_list"].size() < kSearchPage; ++n) {
         if (n <= after || demoNickname(n).find(nick) == std::string::npos) continue;
         Json::Value row(Json::objectValue);
-        row["idx"] = str(n);
+        row["idx"] = testreply::intText(n);
         row["id"] = demoUserId(n);
         row["nick"] = demoNickname(n);
-        row["level"] = str(levelOf(n));
+        row["level"] = testreply::intText(levelOf(n));
         row["buddy"] = state().isFriend(demoUserId(n)) ? "1" : "0";
         reply["search_list"].append(row);
     }
@@ -293,10 +279,10 @@ Json::Value strangers(int count) {
          n <= kFriendCount + kStrangerCount && static_cast<int>(list.size()) < count; ++n) {
         if (state().isFriend(demoUserId(n))) continue;
         Json::Value row(Json::objectValue);
-        row["idx"] = str(n);
+        row["idx"] = testreply::intText(n);
         row["id"] = demoUserId(n);
         row["nick"] = demoNickname(n);
-        row["level"] = str(levelOf(n));
+        row["level"] = testreply::intText(levelOf(n));
         row["buddy"] = "0";
         list.append(row);
     }
@@ -325,7 +311,7 @@ Json::Value todayBuddy(const std::string&, const Json::Value&) {
 
 Json::Value messageRow(int no, const std::string& id, const std::string& nick, const std::string& content) {
     Json::Value row(Json::objectValue);
-    row["msg_no"] = str(no);
+    row["msg_no"] = testreply::intText(no);
     row["id"] = id;
     row["nick"] = nick;
     row["content"] = content;
@@ -373,7 +359,7 @@ Json::Value guestbookDeleteAll(const std::string&, const Json::Value&) {
 
 Json::Value inboxList(const std::string&, const Json::Value&) {
     Json::Value reply = listReply(state().inbox);
-    reply["today_count"] = str(static_cast<int64_t>(state().inbox.size()));
+    reply["today_count"] = testreply::intText(static_cast<int64_t>(state().inbox.size()));
     return reply;
 }
 
@@ -407,16 +393,16 @@ Json::Value ranking(const std::string& script, const Json::Value& request) {
     reply["rank"] = "12";
     reply["nick"] = playerNick();
     reply["level"] = "88";
-    reply["point"] = str(scale * (kRankCount - 11) * 31);
+    reply["point"] = testreply::intText(scale * (kRankCount - 11) * 31);
     reply["rank_list"] = Json::Value(Json::arrayValue);
     for (int r = from + 1; r <= kRankCount && r <= from + kRankPage; ++r) {
         const int n = r == 12 ? 0 : r;
         Json::Value row(Json::objectValue);
-        row["rank"] = str(r);
+        row["rank"] = testreply::intText(r);
         row["id"] = n == 0 ? std::string(kPlayerId) : demoUserId(n);
         row["nick"] = n == 0 ? playerNick() : demoNickname(n);
-        row["level"] = n == 0 ? std::string("88") : str(levelOf(n));
-        row["point"] = str(scale * (kRankCount + 1 - r) * 31);
+        row["level"] = n == 0 ? std::string("88") : testreply::intText(levelOf(n));
+        row["point"] = testreply::intText(scale * (kRankCount + 1 - r) * 31);
         reply["rank_list"].append(row);
     }
     return reply;
@@ -441,7 +427,7 @@ Json::Value boardWrite(const std::string&, const Json::Value& request) {
     SocialState& s = state();
     if (argInt(request, "msg_main") > 0) return ok();  // a comment: kept with no post of its own
     Json::Value post(Json::objectValue);
-    post["idx_no"] = str(s.nextPost++);
+    post["idx_no"] = testreply::intText(s.nextPost++);
     post["msg_count"] = "0";
     post["del_flag"] = "1";
     post["id"] = kPlayerId;
@@ -472,13 +458,13 @@ Json::Value boardComments(const std::string&, const Json::Value& request) {
         if (replyval::intOf(post, "idx_no") != main) continue;
         Json::Value head = post;
         head["msg_type"] = "0";
-        head["msg_main"] = str(main);
+        head["msg_main"] = testreply::intText(main);
         reply["msg_list"].append(head);
         for (int i = 1; i <= replyval::intOf(post, "msg_count"); ++i) {
             Json::Value comment(Json::objectValue);
-            comment["idx_no"] = str(main * 100 + i);
+            comment["idx_no"] = testreply::intText(main * 100 + i);
             comment["msg_type"] = "1";
-            comment["msg_main"] = str(main);
+            comment["msg_main"] = testreply::intText(main);
             comment["del_flag"] = "0";
             comment["id"] = demoUserId(i);
             comment["nick"] = demoNickname(i);
@@ -501,10 +487,10 @@ Json::Value lotteryState() {
     reply["wating_ani"] = "1";
     reply["crane_ani"] = "1";
     reply["high_grade"] = "1";
-    reply["giftbox_qty"] = str(static_cast<int64_t>(s.prizes.size()));
+    reply["giftbox_qty"] = testreply::intText(static_cast<int64_t>(s.prizes.size()));
     reply["giftbox_max"] = "10";
     reply["polling_time"] = "30";
-    reply["cool_time"] = str(std::max<int64_t>(0, s.freePickAt - engine::Clock::now()));
+    reply["cool_time"] = testreply::intText(std::max<int64_t>(0, s.freePickAt - engine::Clock::now()));
     reply["move_time"] = "10";
     reply["gap_time"] = "5";
     reply["help_url"] = "";
@@ -520,19 +506,19 @@ Json::Value lotteryStart(const std::string&, const Json::Value&) {
 Json::Value lotteryPick(const std::string&, const Json::Value& request) {
     SocialState& s = state();
     const int kind = argInt(request, "cost_type");
-    if (kind < 1 || kind > 4) return failed(1);
-    if (s.prizes.empty()) return failed(2301);
+    if (kind < 1 || kind > 4) return failed("1");
+    if (s.prizes.empty()) return failed("2301");
     const int64_t now = engine::Clock::now();
-    if (kind == 4 && s.freePickAt > now) return failed(2302);
+    if (kind == 4 && s.freePickAt > now) return failed("2302");
     Json::Value prize = s.prizes.front();
     s.prizes.erase(s.prizes.begin());
     if (kind == 4) s.freePickAt = now + kFreePickCoolSeconds;
     ++s.timesNo;
     Json::Value reply = lotteryState();
     static const int kCosts[][3] = {{2, 0, 1000}, {4, 0, 20}, {4, 0, 200}, {0, 0, 0}};
-    reply["cost_type"] = str(kCosts[kind - 1][0]);
-    reply["cost_no"] = str(kCosts[kind - 1][1]);
-    reply["cost_qty"] = str(kCosts[kind - 1][2]);
+    reply["cost_type"] = testreply::intText(kCosts[kind - 1][0]);
+    reply["cost_no"] = testreply::intText(kCosts[kind - 1][1]);
+    reply["cost_qty"] = testreply::intText(kCosts[kind - 1][2]);
     reply["reward_list"] = Json::Value(Json::arrayValue);
     reply["reward_list"].append(prize);
     return reply;
@@ -541,9 +527,9 @@ Json::Value lotteryPick(const std::string&, const Json::Value& request) {
 Json::Value lotteryDisplay(const std::string&, const Json::Value&) {
     const SocialState& s = state();
     Json::Value reply = ok();
-    reply["giftbox_qty"] = str(static_cast<int64_t>(s.prizes.size()));
+    reply["giftbox_qty"] = testreply::intText(static_cast<int64_t>(s.prizes.size()));
     reply["wating_ani"] = "1";
-    reply["times_no"] = str(s.timesNo);
+    reply["times_no"] = testreply::intText(s.timesNo);
     reply["display_list"] = Json::Value(Json::arrayValue);
     for (int n = 1; n <= 3; ++n) {
         Json::Value line(Json::objectValue);
@@ -560,8 +546,7 @@ Json::Value lotteryDisplay(const std::string&, const Json::Value&) {
 Json::Value setPhoto(const std::string&, const Json::Value& request) {
     std::string data = argText(request, "photo_data");
     const std::string name = argText(request, "photo_name");
-    Json::Value reply(Json::objectValue);
-    reply["result"] = "0";
+    Json::Value reply = ok();
     if (data.empty() || name.empty()) return reply;
     std::replace(data.begin(), data.end(), '(', '+');
     std::replace(data.begin(), data.end(), ')', '/');
