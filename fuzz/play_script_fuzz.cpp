@@ -53,6 +53,8 @@ std::string written(const Step& s) {
             return line + "type " + s.name;
         case StepKind::Screenshot:
             return line + "screenshot " + s.name;
+        case StepKind::Serve:
+            return line + "serve " + s.name;
     }
     __builtin_trap();
 }
@@ -76,6 +78,7 @@ void checkBounds(const Step& s) {
                 __builtin_trap();
             break;
         case StepKind::Screenshot:
+        case StepKind::Serve:
             if (!isFileName(s.name)) __builtin_trap();
             break;
         case StepKind::Move:

@@ -30,6 +30,7 @@
 #include "game/user/PlayerUser.h"
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
+#include "test/DemoServer.h"
 
 using namespace engine;
 
@@ -451,6 +452,9 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
         }
         case play::StepKind::Move:
             return drag(step, why);
+        case play::StepKind::Serve:
+            if (!demoserver::serve(step.name)) *why = "no demo scenario \"" + step.name + "\"";
+            return true;
         case play::StepKind::Type: {
             // Into the focused edit box, else the first one on screen, focused as a tap would.
             ui::EditBox* box = ui::EditBox::focused();

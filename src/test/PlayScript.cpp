@@ -131,6 +131,14 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
             *why = "type wants a text";
             return false;
         }
+    } else if (verb == "serve") {
+        // A demo scenario of the test server, switched on from here.
+        step->kind = StepKind::Serve;
+        if (!isFileName(rest)) {
+            *why = "serve wants a scenario name of letters, digits, - and _";
+            return false;
+        }
+        step->name = rest;
     } else if (verb == "screenshot") {
         step->kind = StepKind::Screenshot;
         if (!isFileName(rest)) {

@@ -17,7 +17,8 @@ enum class StepKind {
     Move,
     Area,
     Screenshot,
-    Type
+    Type,
+    Serve
 };
 
 struct Step {
@@ -25,7 +26,7 @@ struct Step {
     int line = 0;           // 1-based line in the script
     bool optional = false;  // "?": skipped when its target does not come
     double seconds = 0;     // wait
-    std::string name;       // tap NAME, tap label TEXT, screenshot NAME, type TEXT
+    std::string name;       // tap NAME, tap label TEXT, screenshot NAME, type TEXT, serve NAME
     int number = 0;         // tap object N, tap product P, tap design N, buy P, area N
     int x = 0, y = 0;       // move X,Y
     std::string text;       // the line as written, without the comment

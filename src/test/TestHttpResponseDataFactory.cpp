@@ -278,7 +278,9 @@ Json::Value Factory::createValue(engine::HttpRequest* request) {
     for (const Row& row : kRows) {
         if (url != base + row.script) continue;
         engine::Journal::instance().record("testserver", row.script);
-        return row.build ? row.build(request) : fixedReplyOf(row);
+        Json::Value reply = row.build ? row.build(request) : fixedReplyOf(row);
+        demoserver::addScenarioMembers(row.script, &reply);
+        return reply;
     }
     // The scripts outside the table: the demo server's.
     if (url.compare(0, base.size(), base) == 0) {

@@ -304,4 +304,35 @@ TEST_F(DemoServerGameTest, EveryPlayStartsWithTheServersFirstState) {
     EXPECT_EQ(ask("52_event_info.php", eventRequest(2))["char_idx"], "1");
 }
 
+TEST_F(DemoServerGameTest, AServedScenarioAddsItsRowsToItsScriptsRepliesTillTheResetClearsIt) {
+    const long long now = static_cast<long long>(engine::Clock::now());
+    Json::Value login(Json::objectValue);
+    login["result"] = "0";
+    login["jp_event"] = Json::Value(Json::arrayValue);
+    Json::Value untouched = login;
+    demoserver::addScenarioMembers("4_game_login.php", &untouched);
+    EXPECT_EQ(untouched, login) << "nothing served yet";
+
+    EXPECT_FALSE(demoserver::serve("no_such_scenario"));
+    ASSERT_TRUE(demoserver::serve("jp_events"));
+    Json::Value served = login;
+    demoserver::addScenarioMembers("4_game_login.php", &served);
+    ASSERT_EQ(served["jp_event"].size(), 4u) << "appended to the reply's empty list";
+    EXPECT_EQ(served["jp_event"][0]["event_no"], "1");
+    EXPECT_EQ(served["jp_event"][0]["start"], std::to_string(now - 3600)) << "on the play's clock";
+    EXPECT_EQ(served["jp_event"][0]["end"], std::to_string(now + 604800));
+    ASSERT_EQ(served["jp_group"].size(), 1u) << "a key the reply lacks is added";
+    EXPECT_EQ(served["jp_group"][0]["entry_end"], std::to_string(now + 302400));
+    EXPECT_EQ(served["result"], "0");
+    Json::Value other = login;
+    demoserver::addScenarioMembers("7_buddy_list.php", &other);
+    EXPECT_EQ(other, login) << "a script the scenario does not name";
+
+    engine::destroyAllSingletons();
+    engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+    Json::Value afterReset = login;
+    demoserver::addScenarioMembers("4_game_login.php", &afterReset);
+    EXPECT_EQ(afterReset, login);
+}
+
 }  // namespace

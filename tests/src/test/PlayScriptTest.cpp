@@ -45,6 +45,7 @@ const LineCase kLines[] = {
     {"area 2", StepKind::Area, false, 0, "", 2},
     {"screenshot shop", StepKind::Screenshot, false, 0, "shop"},
     {"?screenshot level-up_2", StepKind::Screenshot, true, 0, "level-up_2"},
+    {"serve jp_events # before the login", StepKind::Serve, false, 0, "jp_events"},
 };
 
 TEST(PlayScript, EachLineFormGivesItsStep) {
@@ -111,6 +112,8 @@ const BadCase kBad[] = {
     {"area two", "line 1: area wants an area number"},
     {"wait 1\n\n\nscreenshot ../x", "line 4: screenshot wants a name of letters, digits, - and _"},
     {"screenshot", "line 1: screenshot wants a name of letters, digits, - and _"},
+    {"serve ../events", "line 1: serve wants a scenario name of letters, digits, - and _"},
+    {"serve", "line 1: serve wants a scenario name of letters, digits, - and _"},
     {"?", "line 1: \"?\" without a step"},
 };
 
