@@ -103,6 +103,7 @@ Self* InfoMenuItem<Info, Self>::create(const Info& info, const engine::ccMenuCal
 template <class Info, class Self>
 bool InfoMenuItem<Info, Self>::init(const Info& value, const engine::ccMenuCallback& callback) {
     if (!initWithNormalSprite(InfoSprite<Info>::create(value), nullptr, nullptr, callback)) return false;
+    NamedButton(this, InfoWidgetKind<Info>::iconPath(value));
     info = value;
     return true;
 }

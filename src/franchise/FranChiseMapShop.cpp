@@ -1,6 +1,7 @@
 #include "franchise/FranChiseMapShop.h"
 
 #include "base/ui/ArmatureEx.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/ProgressTimer.h"
@@ -65,8 +66,10 @@ void FranChiseMapShop::setImage(const std::string& armatureName, const std::stri
     armature->setPosition(Vec2(size.width / 2, 0));
     addChild(armature);
 
-    engine::MenuItemSprite* area = GCCommonUtil::makeEmptyButton(
-        size, [this](engine::Ref* sender) { clickMapShop(sender); }, false);
+    engine::MenuItemSprite* area =
+        NamedButton(GCCommonUtil::makeEmptyButton(
+                        size, [this](engine::Ref* sender) { clickMapShop(sender); }, false),
+                    armatureName);
     area->setPosition(Vec2(size.width / 2, size.height / 2));
     zoomMenu = GCZoomMenu::create();
     zoomMenu->setIgnoreAnchorPointForPosition(false);

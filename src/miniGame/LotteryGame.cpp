@@ -10,6 +10,7 @@
 #include "base/util/Countdown.h"
 #include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
@@ -199,8 +200,10 @@ void LotteryGame::setImage() {
         _contentLayer->addChild(pic);
         const Size p = sizeOf(pic);
         if (i == 0) {
-            engine::MenuItemSprite* touch = GCCommonUtil::makeEmptyButton(
-                p, [this](engine::Ref* s) { clickCoin(s); }, false);
+            engine::MenuItemSprite* touch =
+                NamedButton(GCCommonUtil::makeEmptyButton(
+                                p, [this](engine::Ref* s) { clickCoin(s); }, false),
+                            pictures[i]);
             touch->setPosition(p.width / 2, p.height / 2);
             engine::Menu* menu = engine::Menu::createWithItem(touch);
             menu->setPosition(0, 0);

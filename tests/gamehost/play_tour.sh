@@ -31,4 +31,8 @@ while [ $# -ge 2 ]; do
     fi
     shift 2
 done
+# Every button in sight on every shot carries a name a play can tap it by.
+unnamed=$(grep -oE '"unnamed_buttons":\[[^]]+\]' <<<"$flat")
+[ -z "$unnamed" ] || fail "buttons without a name: $unnamed"
+grep -qF '"unnamed_buttons":[]' <<<"$flat" || fail "the shots' views lack their unnamed buttons"
 echo "the tour opened every window"

@@ -29,4 +29,8 @@ grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLa
 [ "$(count 18-favourites.png buddyn...)" -eq 2 ] || fail "the favourites tab does not list the friend added"
 # The player's greeting on the profile tab and again in the editor's form.
 [ "$(count 09-profile_editor.png Welcometomyshop)" -eq 2 ] || fail "the profile editor's form is empty"
+# Every button in sight on every shot carries a name a play can tap it by.
+unnamed=$(grep -oE '"unnamed_buttons":\[[^]]+\]' <<<"$flat")
+[ -z "$unnamed" ] || fail "buttons without a name: $unnamed"
+grep -qF '"unnamed_buttons":[]' <<<"$flat" || fail "the shots' views lack their unnamed buttons"
 echo "the Japanese tour plays through"

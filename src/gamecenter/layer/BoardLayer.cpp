@@ -1,9 +1,11 @@
 #include "gamecenter/layer/BoardLayer.h"
 
+#include <string>
 #include <vector>
 
 #include "adaptor/GameAdaptor.h"
 #include "base/util/Edition.h"
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -151,8 +153,10 @@ void BoardLayer::createBoardButton(float x, engine::Node* row, const std::string
     plate->setTag(boardType);
     row->addChild(plate);
 
-    engine::MenuItemSprite* button = GCCommonUtil::makeEmptyButton(
-        size, [this](engine::Ref* sender) { clickBoard(sender); }, false);
+    engine::MenuItemSprite* button =
+        NamedButton(GCCommonUtil::makeEmptyButton(
+                        size, [this](engine::Ref* sender) { clickBoard(sender); }, false),
+                    "name_table", std::to_string(boardType));
     button->setTag(boardType);
     button->setPosition(Vec2(size.width / 2, size.height / 2));
     GCScrollMenu* menu = GCScrollMenu::create();

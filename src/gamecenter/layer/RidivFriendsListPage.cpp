@@ -64,8 +64,10 @@ void RidivFriendsListRow::build(const Look& look) {
         if (isWebAddress(look.thumbnail)) _picture->requestGetPictureByUrl(look.thumbnail);
         addChild(_picture);
         if (look.pictureButton) {
-            engine::MenuItemSprite* tap = GCCommonUtil::makeEmptyButton(
-                Size(115, 115), [this](engine::Ref* sender) { clickPicture(sender); }, false);
+            engine::MenuItemSprite* tap =
+                NamedButton(GCCommonUtil::makeEmptyButton(
+                                Size(115, 115), [this](engine::Ref* sender) { clickPicture(sender); }, false),
+                            "list_table", "picture");
             if (tap) {
                 const Size p = _picture->getContentSize();
                 tap->setPosition(Vec2(p.width / 2, p.height / 2));

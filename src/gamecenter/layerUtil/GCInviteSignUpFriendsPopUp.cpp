@@ -3,6 +3,7 @@
 #include "adaptor/GameAdaptor.h"
 #include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
+#include "base/util/NodeHelper.h"
 #include "engine/2d/Menu.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Scale9Sprite.h"
@@ -80,8 +81,10 @@ bool GCSignUpFriendsNode<Traits>::initWithRecord(const Record& record) {
         picture->setPosition(Vec2(80, kHeight / 2));
         addChild(picture);
         const Size p = picture->getContentSize();
-        engine::MenuItemSprite* button = GCCommonUtil::makeEmptyButton(
-            Size(115, 115), [this](engine::Ref* sender) { clickPicture(sender); }, false);
+        engine::MenuItemSprite* button =
+            NamedButton(GCCommonUtil::makeEmptyButton(
+                            Size(115, 115), [this](engine::Ref* sender) { clickPicture(sender); }, false),
+                        "list_table2", "picture");
         if (button) {
             button->setPosition(Vec2(p.width / 2, p.height / 2));
             engine::Menu* menu = engine::Menu::create();

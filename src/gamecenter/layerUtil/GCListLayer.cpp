@@ -1,5 +1,6 @@
 #include "gamecenter/layerUtil/GCListLayer.h"
 
+#include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
@@ -133,8 +134,10 @@ void GCListLayer::setImage() {
     deleteButton =
         GCCommonUtil::makeMenuItemImage(social("btn_delete_normal.png"), social("btn_delete_touch.png"),
                                         [this](engine::Ref* s) { clickClose(s); });
-    rowButton = GCCommonUtil::makeEmptyButton(
-        engine::Size(extra + 1123, top), [this](engine::Ref* s) { clickBg(s); }, false);
+    rowButton =
+        NamedButton(GCCommonUtil::makeEmptyButton(
+                        engine::Size(extra + 1123, top), [this](engine::Ref* s) { clickBg(s); }, false),
+                    own ? "blank_article_my.png" : "blank_article.png");
     GCScrollMenu* menu = GCScrollMenu::create();
     if (tinyButton) {
         tinyButton->setPosition(

@@ -307,9 +307,14 @@ TEST_F(InfoWidgetsTest, MenuItemsShowTheSpriteFormAndKeepTheirInfo) {
     EXPECT_EQ(item->getDisabledImage(), nullptr);
     item->activate();
     EXPECT_EQ(taps, 1);
+    // Named after the icon's picture, so that a play can tap it.
+    const std::string boxIcon = DataDB::getInstance()->getGiftboxData(1401)->getIconFullPath();
+    const std::string boxFile = boxIcon.substr(boxIcon.rfind('/') + 1);
+    EXPECT_EQ(item->getName() + ".png", boxFile);
     CostInfoMenuItem* cost = CostInfoMenuItem::create(CostInfo(4, 0, 30), nullptr);
     ASSERT_NE(cost, nullptr);
     EXPECT_EQ(cost->getInfo(), CostInfo(4, 0, 30));
+    EXPECT_EQ(cost->getName(), "icon_ui_ruby");
 }
 
 TEST_F(InfoWidgetsTest, WithoutTheNumberFontTheBarsAreNotBuilt) {
