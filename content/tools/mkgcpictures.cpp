@@ -1,9 +1,11 @@
-// Draws the framework's sample pictures: flat distinct colours with visible borders; the close and
-// exit buttons carry a cross.
+// Draws the framework's sample pictures: flat distinct colours with visible borders; the buttons
+// carry the captions of the captions table (their lines name the picture's path below
+// "download/files/" or the tree), in the packaged font.
 //
-//   mkgcpictures <resource root>
+//   mkgcpictures <resource root> <captions table>
 //
-// Writes each picture below the root, creating folders. Exit status 1 when one cannot be written.
+// Writes each picture below the root, creating folders. Exit status 1 when one cannot be written or
+// a button picture has no line in the table.
 #include <cairo.h>
 #include <sys/stat.h>
 
@@ -12,6 +14,7 @@
 #include <string>
 
 #include "FlatPng.h"
+#include "mkassets/Captions.h"
 
 namespace {
 
@@ -2691,30 +2694,13 @@ void roundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
 }
 
 // `inset` leaves a transparent margin of that many pixels around the shape.
-// Whether the picture is a close or exit button ("btn_close..." or "btn_exit..."), which the
-// framework shows without words: it carries a cross.
-bool isCloseButton(const std::string& path) {
-    const std::string file = path.substr(path.rfind('/') + 1);
-    return file.rfind("btn_close", 0) == 0 || file.rfind("btn_exit", 0) == 0;
+// The name a picture's caption line gives: its path without "download/files/".
+std::string captionName(const std::string& path) {
+    const std::string prefix = "download/files/";
+    return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
-// A white cross with a dark outline over the middle of a w x h picture.
-void drawCross(cairo_t* cr, double w, double h) {
-    const double r = std::min(w, h) * 0.22;
-    cairo_move_to(cr, w / 2 - r, h / 2 - r);
-    cairo_line_to(cr, w / 2 + r, h / 2 + r);
-    cairo_move_to(cr, w / 2 + r, h / 2 - r);
-    cairo_line_to(cr, w / 2 - r, h / 2 + r);
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgb(cr, 0.12, 0.10, 0.10);
-    cairo_set_line_width(cr, r * 0.55);
-    cairo_stroke_preserve(cr);
-    cairo_set_source_rgb(cr, 1, 1, 1);
-    cairo_set_line_width(cr, r * 0.3);
-    cairo_stroke(cr);
-}
-
-bool draw(const Picture& p, const std::string& root, double inset = 0) {
+bool draw(const Picture& p, const std::string& root, assets::Captions& captions, double inset = 0) {
     const std::string path = root + "/" + p.path;
     makeFolders(path);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
@@ -2733,7 +2719,9 @@ bool draw(const Picture& p, const std::string& root, double inset = 0) {
         cairo_rectangle(cr, p.w / 3.0, p.h / 3.0, p.w / 3.0, p.h / 3.0);
         cairo_fill(cr);
     }
-    if (isCloseButton(p.path)) drawCross(cr, p.w, p.h);
+    const std::string name = captionName(p.path);
+    captions.noteDrawn(name);
+    if (const assets::Caption* caption = captions.find(name)) captions.draw(cr, *caption, p.w, p.h);
     cairo_destroy(cr);
     std::string error;
     const bool ok = flatpng::write(s, path, &error);
@@ -2745,7 +2733,7 @@ bool draw(const Picture& p, const std::string& root, double inset = 0) {
 // The franchise emblem parts: six of each type, all one size, each a flat shape of its own colour on
 // transparency. Bottoms fill most of the picture, tops less, middles least, so that in a drawn
 // emblem the centre shows the middle, a point nearer the edge the top and a corner the bottom.
-bool drawMarks(const std::string& root) {
+bool drawMarks(const std::string& root, assets::Captions& captions) {
     struct Kind {
         const char* name;
         double inset;
@@ -2761,7 +2749,7 @@ bool drawMarks(const std::string& root) {
             const double shade = 1.0 - 0.1 * (n - 1);
             const Rgb fill{k.base.r * shade, k.base.g * shade, k.base.b * shade};
             const Picture p{path, 96, 96, fill, fill, 0, 6, false};
-            if (!draw(p, root, k.inset)) return false;
+            if (!draw(p, root, captions, k.inset)) return false;
         }
     }
     return true;
@@ -2770,12 +2758,17 @@ bool drawMarks(const std::string& root) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: mkgcpictures <resource root>\n");
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: mkgcpictures <resource root> <captions table>\n");
         return 1;
     }
+    assets::Output out;
+    out.root = std::string(argv[1]) + "/";
+    out.captions = argv[2];
+    assets::Captions captions;
+    if (!captions.load(out, true)) return 1;
     for (const Picture& p : kPictures)
-        if (!draw(p, argv[1])) return 1;
-    if (!drawMarks(argv[1])) return 1;
-    return 0;
+        if (!draw(p, argv[1], captions)) return 1;
+    if (!drawMarks(argv[1], captions)) return 1;
+    return captions.check() ? 0 : 1;
 }

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 #include <vector>
@@ -116,9 +117,14 @@ std::string baseName(const std::string& frame) {
 }  // namespace
 
 bool Captions::needsCaption(const std::string& base) {
-    for (const char* mark : {"btn", "_tap_", "_tab_", "_subtap_", "_subtab_"})
-        if (base.find(mark) != std::string::npos) return true;
-    return false;
+    const std::string file = base.substr(base.rfind('/') + 1);
+    for (const char* mark : {"btn", "button", "_tap_", "_tab_", "_subtap_", "_subtab_"})
+        if (file.find(mark) != std::string::npos) return true;
+    return file.compare(0, 4, "tap_") == 0;
+}
+
+bool Captions::isPicture(const std::string& base) {
+    return base.find('/') != std::string::npos;
 }
 
 Captions::~Captions() {
@@ -126,7 +132,8 @@ Captions::~Captions() {
     if (_fontMap) g_object_unref(_fontMap);
 }
 
-bool Captions::load(const Output& out) {
+bool Captions::load(const Output& out, bool pictures) {
+    _pictures = pictures;
     std::map<std::string, std::string> dictionary;
     if (!readDictionary(out.path(kDictionaryFile), dictionary)) return false;
     std::ifstream table(out.captions);
@@ -152,6 +159,7 @@ bool Captions::load(const Output& out) {
     }
     if (!ok) return false;
     for (const auto& tabs : kDataTabs) {
+        if (pictures) break;
         Rows rows;
         if (!queryRows(out, tabs.sql, rows)) return false;
         for (const auto& row : rows) {
@@ -189,12 +197,21 @@ bool Captions::load(const Output& out) {
 
 const Caption* Captions::find(const std::string& frame) const {
     const std::string base = baseName(frame);
-    const bool form = base.size() > 2 && (base.compare(base.size() - 2, 2, "_p") == 0 ||
-                                          base.compare(base.size() - 2, 2, "_d") == 0);
+    const auto endsWith = [&base](const char* tail) {
+        const size_t n = std::strlen(tail);
+        return base.size() > n && base.compare(base.size() - n, n, tail) == 0;
+    };
+    // The frame a pressed or disabled form takes its line from, if any: "x_p" and "x_d" from "x",
+    // a framework picture's "x_touch" from "x_normal".
+    std::string of;
+    if (endsWith("_p") || endsWith("_d"))
+        of = base.substr(0, base.size() - 2);
+    else if (endsWith("_touch"))
+        of = base.substr(0, base.size() - 6) + "_normal";
     // The table first, then the data tables' names; the form's own line, then its base frame's.
     for (const auto* byFrame : {&_byFrame, &_fromData}) {
         auto it = byFrame->find(base);
-        if (it == byFrame->end() && form) it = byFrame->find(base.substr(0, base.size() - 2));
+        if (it == byFrame->end() && !of.empty()) it = byFrame->find(of);
         if (it != byFrame->end()) return &it->second;
     }
     return nullptr;
@@ -212,8 +229,8 @@ bool Captions::check() const {
         ok = false;
     }
     for (const auto& entry : _byFrame) {
-        if (_drawn.count(entry.first)) continue;
-        std::fprintf(stderr, "mkassets: the captions table names %s, which no sheet draws\n",
+        if (_drawn.count(entry.first) || isPicture(entry.first) != _pictures) continue;
+        std::fprintf(stderr, "mkassets: the captions table names %s, which is not drawn\n",
                      entry.first.c_str());
         ok = false;
     }

@@ -29,29 +29,35 @@ public:
     Captions(const Captions&) = delete;
     Captions& operator=(const Captions&) = delete;
 
-    // Reads the table, the text dictionary, the sub-tab names of the data file and the font of the
-    // packaged tree. False, with a message, on a file that cannot be read, a line that does not
-    // parse, a frame named twice or a dictionary key that is missing.
-    bool load(const Output& out);
-    // The caption of a frame ("name.png", "name_p.png" or "name_d.png"), or null when the table
-    // has none.
+    // Reads the table, the text dictionary, the sub-tab names of the data file (not for the
+    // framework's pictures) and the font of the packaged tree. False, with a message, on a file that
+    // cannot be read, a line that does not parse, a frame named twice or a dictionary key that is
+    // missing. `pictures`: the caller draws the framework's pictures, not the sheets' frames.
+    bool load(const Output& out, bool pictures = false);
+    // The caption of a frame ("name.png", "name_p.png" or "name_d.png") or of a framework picture
+    // (its path below "download/files/" or the tree, e.g. "gc/img/social/btn_back.png", and its
+    // "_touch" form), or null when the table has none.
     const Caption* find(const std::string& frame) const;
     // Draws the caption over a w x h frame.
     void draw(cairo_t* cr, const Caption& caption, double w, double h) const;
 
-    // A frame the sheets draw ("name.png"); `check` reports the button and tab frames that have no
-    // caption and the table's frames that no sheet draws. False when there is either.
+    // A frame the caller draws ("name.png", or a picture's path as for `find`); `check` reports the
+    // button and tab frames drawn without a caption and the table's lines of the caller's kind
+    // (sheet frames or pictures) that name nothing drawn. False when there is either.
     void noteDrawn(const std::string& frame);
     bool check() const;
-    // Whether a frame (without ".png") is a button or a tab: "btn", "_tap_", "_tab_", "_subtap_"
-    // or "_subtab_" in its name.
+    // Whether a frame or picture (without ".png") is a button or a tab: "btn", "button", "_tap_",
+    // "_tab_", "_subtap_" or "_subtab_" in its file name, or that name starting with "tap_".
     static bool needsCaption(const std::string& base);
+    // Whether the name is a framework picture's path (it has a folder).
+    static bool isPicture(const std::string& base);
 
 private:
     std::map<std::string, Caption> _byFrame;   // the table's lines
     std::map<std::string, Caption> _fromData;  // the sub-tabs the data tables name
     std::set<std::string> _drawn;
     std::string _family;
+    bool _pictures = false;
     PangoFontMap* _fontMap = nullptr;
     PangoContext* _context = nullptr;
 };

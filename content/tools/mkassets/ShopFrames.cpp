@@ -1,8 +1,8 @@
 // The shop windows' frames: the product cell's state overlays, badges, area marks and award stars,
 // the product selection window's cell, panel and part-timer face, the area and cash shops' top,
-// title, main tabs and sub-tabs, and the staff shop's own sheets. Marks carry their word, each
-// selected tab a lighter face; the tabs' and titles' names are their captions (the captions table and
-// the data file's sub-tab names). Frames with words go on the "_lang" sheets.
+// title, main tabs and sub-tabs, and the staff shop's own sheets. Each selected tab has a lighter
+// face; the marks' and badges' words and the tabs' and titles' names are their captions (the
+// captions table and the data file's sub-tab names). Frames with words go on the "_lang" sheets.
 #include <cmath>
 #include <deque>
 #include <string>
@@ -23,65 +23,23 @@ const int kStaffSubTabs[] = {20201, 12305};
 
 const Rgb kWhite{1, 1, 1};
 
-// Capitals as 5 x 7 blocks (no fonts needed), for the words the frames carry.
-const char* glyph(char c) {
-    static const struct {
-        char c;
-        const char* rows;  // 7 rows of 5
-    } kGlyphs[] = {
-        {'A', "01110100011000111111100011000110001"}, {'B', "11110100011000111110100011000111110"},
-        {'D', "11110100011000110001100011000111110"}, {'E', "11111100001000011110100001000011111"},
-        {'F', "11111100001000011110100001000010000"}, {'H', "10001100011000111111100011000110001"},
-        {'I', "01110001000010000100001000010001110"}, {'L', "10000100001000010000100001000011111"},
-        {'M', "10001110111010110101100011000110001"}, {'N', "10001110011010110101100111000110001"},
-        {'O', "01110100011000110001100011000101110"}, {'P', "11110100011000111110100001000010000"},
-        {'R', "11110100011000111110101001001010001"}, {'S', "01111100001000001110000010000111110"},
-        {'T', "11111001000010000100001000010000100"}, {'U', "10001100011000110001100011000101110"},
-        {'V', "10001100011000110001100010101000100"}, {'W', "10001100011000110101101011101110001"},
-    };
-    for (const auto& g : kGlyphs)
-        if (g.c == c) return g.rows;
-    return nullptr;  // a blank
-}
-
-// A word centred in the box, its blocks as large as fit.
-void drawWord(cairo_t* cr, const std::string& word, double w, double h, Rgb ink) {
-    const double cells = static_cast<double>(word.size()) * 6 - 1;
-    const double unit = std::min((w * 0.85) / cells, (h * 0.6) / 7);
-    double x = (w - cells * unit) / 2;
-    const double y = (h - 7 * unit) / 2;
-    cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
-    for (char c : word) {
-        if (const char* rows = glyph(c))
-            for (int i = 0; i < 35; ++i)
-                if (rows[i] == '1') cairo_rectangle(cr, x + (i % 5) * unit, y + (i / 5) * unit, unit, unit);
-        x += 6 * unit;
-    }
-    cairo_fill(cr);
-}
-
-// A rounded face of `fill` with a number (above 0) or a word on it.
-DrawFn face(Rgb fill, int number, const std::string& word) {
-    return [fill, number, word](cairo_t* cr, double w, double h) {
+// A rounded face of `fill`, with a number when it is above 0 (a word comes from the captions table).
+DrawFn face(Rgb fill, int number) {
+    return [fill, number](cairo_t* cr, double w, double h) {
         roundedRectPath(cr, 2, 2, w - 4, h - 4, std::min(w, h) / 6);
         fillOutlined(cr, fill, 3);
-        if (number > 0)
-            drawNumberCentred(cr, number, w, h, h * 0.5, kWhite);
-        else if (!word.empty())
-            drawWord(cr, word, w, h, kWhite);
+        if (number > 0) drawNumberCentred(cr, number, w, h, h * 0.5, kWhite);
     };
 }
 
 // A toggle's two faces: "<name>" in the name's colour, "<name>_p" (selected) lighter, both marked.
-void addToggle(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h,
-               int number, const std::string& word) {
+void addToggle(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h) {
     static std::deque<std::string> names;  // the rows keep pointers into it; a deque never moves them
     const Rgb c = colourFor(name + ".png");
     names.push_back(name);
-    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(c, number, word)}});
+    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(c, 0)}});
     names.push_back(name + "_p");
-    to.push_back(
-        {sheet, {names.back().c_str(), w, h, false, false, face(mix(c, kWhite, 0.45), number, word)}});
+    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(mix(c, kWhite, 0.45), 0)}});
 }
 
 // The dark see-through table laid over a cell that cannot be bought.
@@ -156,7 +114,7 @@ std::vector<SheetFrame> build() {
                                              "shop_itemmark_area_4", "shop_itemmark_area_5",
                                              "shop_itemmark_area_6"};
         const char* name = kNames[area - 2];
-        f.push_back({"ui_shop", {name, 64, 64, false, false, face(colourFor(name), area, "")}});
+        f.push_back({"ui_shop", {name, 64, 64, false, false, face(colourFor(name), area)}});
     }
     f.push_back({"ui_shop", {"shop_itemprivew", 48, 48, false, false, [](cairo_t* cr, double w, double h) {
                                  cairo_arc(cr, w * 0.42, h * 0.42, w * 0.28, 0, 2 * M_PI);
@@ -178,41 +136,35 @@ std::vector<SheetFrame> build() {
     // The area and cash shops' top picture, fitted to the window width.
     f.push_back({"ui_shop", {"mainareashop_bg_top", 960, 116, false, false}});
     // Words: marks, badges, title, tabs and the inventory button.
-    f.push_back(
-        {"ui_shop_lang",
-         {"shop_itemstatemark_soldout", 260, 100, false, false, face({0.85, 0.15, 0.15}, 0, "SOLD OUT")}});
-    f.push_back(
-        {"ui_shop_lang",
-         {"shop_itemstatemark_completed", 260, 100, false, false, face({0.2, 0.65, 0.3}, 0, "DONE")}});
+    f.push_back({"ui_shop_lang",
+                 {"shop_itemstatemark_soldout", 260, 100, false, false, face({0.85, 0.15, 0.15}, 0)}});
+    f.push_back({"ui_shop_lang",
+                 {"shop_itemstatemark_completed", 260, 100, false, false, face({0.2, 0.65, 0.3}, 0)}});
     const struct {
         const char* name;
-        const char* word;
         Rgb colour;
     } kBadges[] = {
-        {"shop_itemmark_new", "NEW", {0.2, 0.6, 0.95}},      {"shop_itemmark_hot", "HOT", {0.95, 0.3, 0.2}},
-        {"shop_itemmark_event", "EVENT", {0.6, 0.3, 0.9}},   {"shop_itemmark_sale", "SALE", {0.95, 0.6, 0.1}},
-        {"shop_itemmark_bonus", "BONUS", {0.2, 0.75, 0.45}},
+        {"shop_itemmark_new", {0.2, 0.6, 0.95}},    {"shop_itemmark_hot", {0.95, 0.3, 0.2}},
+        {"shop_itemmark_event", {0.6, 0.3, 0.9}},   {"shop_itemmark_sale", {0.95, 0.6, 0.1}},
+        {"shop_itemmark_bonus", {0.2, 0.75, 0.45}},
     };
     for (const auto& b : kBadges)
-        f.push_back({"ui_shop_lang", {b.name, 100, 56, false, false, face(b.colour, 0, b.word)}});
-    f.push_back(
-        {"ui_shop_lang",
-         {"mainareashop_title", 420, 90, false, false, face(colourFor("mainareashop_title"), 0, "")}});
-    for (int tab : kAreaTabs)
-        addToggle(f, "ui_shop_lang", "areashop_tap_" + std::to_string(tab), 180, 110, 0, "");
+        f.push_back({"ui_shop_lang", {b.name, 100, 56, false, false, face(b.colour, 0)}});
+    f.push_back({"ui_shop_lang",
+                 {"mainareashop_title", 420, 90, false, false, face(colourFor("mainareashop_title"), 0)}});
+    for (int tab : kAreaTabs) addToggle(f, "ui_shop_lang", "areashop_tap_" + std::to_string(tab), 180, 110);
     for (int sub : kAreaSubTabs)
-        addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140, 0, "");
-    addToggle(f, "ui_shop_lang", "shop_btn_inven", 300, 90, 0, "");
+        addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140);
+    addToggle(f, "ui_shop_lang", "shop_btn_inven", 300, 90);
     // The staff shop's own sheets.
     f.push_back({"ui_employeeshop", {"employeeshop_bg_top", 960, 116, false, false}});
-    f.push_back(
-        {"ui_employeeshop_lang",
-         {"employeeshop_title", 420, 90, false, false, face(colourFor("employeeshop_title"), 0, "")}});
+    f.push_back({"ui_employeeshop_lang",
+                 {"employeeshop_title", 420, 90, false, false, face(colourFor("employeeshop_title"), 0)}});
     for (int tab : kStaffTabs)
-        addToggle(f, "ui_employeeshop_lang", "employeeshop_tap_" + std::to_string(tab), 180, 110, 0, "");
+        addToggle(f, "ui_employeeshop_lang", "employeeshop_tap_" + std::to_string(tab), 180, 110);
     for (int sub : kStaffSubTabs)
-        addToggle(f, "ui_employeeshop_lang", "employeeshop_subtap_" + std::to_string(sub), 144, 140, 0, "");
-    addToggle(f, "ui_employeeshop_lang", "employeeshop_btn_remove_timeover", 300, 90, 0, "");
+        addToggle(f, "ui_employeeshop_lang", "employeeshop_subtap_" + std::to_string(sub), 144, 140);
+    addToggle(f, "ui_employeeshop_lang", "employeeshop_btn_remove_timeover", 300, 90);
     return f;
 }
 

@@ -561,8 +561,9 @@ TEST_F(LoginLayerTest, ANewPlayerGoesFromTheTermsToTheIntroAndComesBackThroughTh
     engine::Node* ridiv = loginButton("btn_ridivlogin.png");
     ASSERT_NE(ridiv, nullptr);
     ASSERT_TRUE(shoot("login_button.png", shot));
+    // Left of the caption, on the button's own face.
     const engine::Color4B button = TestDriver::pixelAt(ridiv->convertToWorldSpace(
-        engine::Vec2(ridiv->getContentSize().width / 2, ridiv->getContentSize().height / 2)));
+        engine::Vec2(ridiv->getContentSize().width * 0.1f, ridiv->getContentSize().height / 2)));
     EXPECT_LT(button.r, 60);
     EXPECT_GT(button.b, 200) << "the Ridiv button's blue";
     const engine::Color4B bg = TestDriver::pixelAt(engine::Vec2(400, 600));
