@@ -16,10 +16,10 @@ class ButtonCaptionsTest : public UiFixture {
 protected:
     void SetUp() override {
         UiFixture::SetUp();
-        for (const char* sheet :
-             {"ui_image/ui_popupetc.plist", "ui_image/ui_main_lang.plist", "ui_image/ui_shop_lang.plist",
-              "ui_image/ui_employeeshop_lang.plist", "ui_image/ui_option_lang.plist",
-              "ui_image/ui_manageinfo_lang.plist", "ui_image/ui_inven_lang.plist"})
+        for (const char* sheet : {"ui_image/ui_popupetc.plist", "ui_image/ui_main_lang.plist",
+                                  "ui_image/ui_shop_lang.plist", "ui_image/ui_employeeshop_lang.plist",
+                                  "ui_image/ui_option.plist", "ui_image/ui_option_lang.plist",
+                                  "ui_image/ui_manageinfo_lang.plist", "ui_image/ui_inven_lang.plist"})
             ASSERT_TRUE(SpriteFrameCache::getInstance()->addSpriteFramesWithFile(
                 DownFileUtils::getInstance()->getUiPath(sheet)))
                 << sheet;
@@ -33,6 +33,9 @@ protected:
     Ink inkOf(const char* frame, float x0, float y0, float x1, float y1) {
         Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
         EXPECT_NE(sprite, nullptr) << frame;
+        return inkOf(sprite, x0, y0, x1, y1);
+    }
+    Ink inkOf(Sprite* sprite, float x0, float y0, float x1, float y1) {
         Ink ink;
         if (!sprite) return ink;
         const Vec2 mid(960, 540);
@@ -73,6 +76,12 @@ TEST_F(ButtonCaptionsTest, ButtonFramesCarryTheirCaptionsAndBareOnesNone) {
         {"objectmenu_btn_close.png", true},
         {"share_btn_skip.png", true},
         {"btn_check_p.png", true},
+        // The settings switches; the shop cell's badges and state marks carry their words too.
+        {"togglebutton_on.png", true},
+        {"togglebutton_off.png", true},
+        {"shop_itemmark_new.png", true},
+        {"shop_itemmark_sale.png", true},
+        {"shop_itemstatemark_soldout.png", true},
         // The game writes the words of these itself; the unticked box is empty.
         {"popup_textbtn.png", false},
         {"popup_checkbtn_287.png", false},
@@ -81,6 +90,36 @@ TEST_F(ButtonCaptionsTest, ButtonFramesCarryTheirCaptionsAndBareOnesNone) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
         const Ink ink = inkOf(c.frame, 0.1f, 0.1f, 0.9f, 0.9f);
+        if (c.captioned) {
+            EXPECT_GE(ink.white, 3) << "white words";
+            EXPECT_GE(ink.dark, 3) << "their outline";
+        } else {
+            EXPECT_EQ(ink.white, 0);
+            EXPECT_EQ(ink.dark, 0);
+        }
+    }
+}
+
+TEST_F(ButtonCaptionsTest, FrameworkButtonPicturesCarryTheirCaptionsAndBareOnesNone) {
+    struct Case {
+        const char* picture;  // below the resource tree
+        bool captioned;
+    };
+    const Case cases[] = {
+        {"download/files/gc/img/platFormLogin/btn_selflogin_startgame.png", true},
+        {"download/files/gc/img/minigame/ribbon_shop_button.png", true},
+        {"download/files/gc/img/minigame/btn_exit_normal.png", true},
+        {"download/files/gc/img/social/btn_delete_touch.png", true},  // the "_normal" form's line
+        {"download/files/gc/img/ridiv/btn_gift_p.png", true},
+        // The framework writes on these itself.
+        {"download/files/gc/img/social/btn_rect_small_normal.png", false},
+        {"download/files/gc/img/minigame/gold_button.png", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picture);
+        Sprite* sprite = Sprite::create(std::string(GAME_RES_DIR) + "/" + c.picture);
+        ASSERT_NE(sprite, nullptr);
+        const Ink ink = inkOf(sprite, 0.1f, 0.1f, 0.9f, 0.9f);
         if (c.captioned) {
             EXPECT_GE(ink.white, 3) << "white words";
             EXPECT_GE(ink.dark, 3) << "their outline";
