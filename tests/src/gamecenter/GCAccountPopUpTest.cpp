@@ -294,7 +294,9 @@ TEST_F(CheckBoxTest, ScreenshotShowsTheTickedBox) {
     const engine::Size b = box->getContentSize();
     const Vec2 centre = box->convertToWorldSpace(Vec2(b.width / 2, b.height / 2));
     EXPECT_NEAR(centre.y, 540 - 382.5 + 245, 1) << "the check row at y 245 of the frame";
-    const engine::Color4B c = pixel(shot, static_cast<int>(centre.x), static_cast<int>(centre.y));
+    // Left of the tick the picture carries: the face's own green.
+    const engine::Color4B c =
+        pixel(shot, static_cast<int>(centre.x - b.width * 0.3f), static_cast<int>(centre.y));
     EXPECT_LT(c.r, 80);
     EXPECT_GT(c.g, 170) << "btn_check_p's green";
 }
