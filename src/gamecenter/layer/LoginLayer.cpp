@@ -75,7 +75,14 @@ LoginLayer* LoginLayer::create() {
 }
 
 LoginLayer::~LoginLayer() {
+    dropSheets();
+}
+
+// The sheets go when the layer leaves its scene: the framework's current packet may keep the layer
+// alive past the scene change, until after the game scene has loaded the same sheets for itself.
+void LoginLayer::dropSheets() {
     if (!sheetsLoaded) return;
+    sheetsLoaded = false;
     engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
     for (const std::string& path : sheetPaths) cache->removeSpriteFramesFromFile(path);
 }
@@ -106,6 +113,7 @@ void LoginLayer::onEnterTransitionDidFinish() {
 
 void LoginLayer::onExit() {
     leaveKeyBackStack();
+    dropSheets();
     engine::LayerColor::onExit();
 }
 

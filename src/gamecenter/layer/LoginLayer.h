@@ -123,6 +123,7 @@ private:
     // The device UUID as platform id, type 6.
     void deviceLogin();
     void leaveKeyBackStack();
+    void dropSheets();
     // Assign (add, in the stand-alone edition) the current platform to this account; nothing for a
     // platform type outside 1 to 4.
     void assignPlatform(const std::string& userId);

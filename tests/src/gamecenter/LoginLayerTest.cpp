@@ -299,6 +299,31 @@ TEST_F(LoginLayerTest, TheSheetsLoadWhenTheDataIsCurrentAndGoWithTheLayer) {
             << sheet;
 }
 
+TEST_F(LoginLayerTest, TheSheetsGoWhenTheLayerLeavesSoTheGameSceneKeepsItsOwnLoad) {
+    storeTerms(true, true);
+    start();
+    login->retain();
+    TestDriver::advance(0.35f);
+    settle();
+    engine::SpriteFrameCache* cache = engine::SpriteFrameCache::getInstance();
+    const std::string popupSheet = DownFileUtils::getInstance()->getUiPath(LoginLayer::kSheets[1]);
+    ASSERT_TRUE(cache->isSpriteFramesWithFileLoaded(popupSheet));
+    login->removeFromParent();
+    for (const char* sheet : LoginLayer::kSheets)
+        EXPECT_FALSE(cache->isSpriteFramesWithFileLoaded(DownFileUtils::getInstance()->getUiPath(sheet)))
+            << sheet << " stays after the layer left";
+    // The game scene loads the sheet again while the packet still holds the layer.
+    ASSERT_TRUE(cache->addSpriteFramesWithFile(popupSheet));
+    login->release();
+    login = nullptr;
+    GCPacketUtil::getInstance()->requestNotice([](engine::Ref*) {});
+    deliver();
+    TestDriver::step();
+    EXPECT_TRUE(cache->isSpriteFramesWithFileLoaded(popupSheet)) << "the layer's end took the game's sheet";
+    EXPECT_NE(cache->getSpriteFrameByName("popup_table9.png"), nullptr);
+    cache->removeSpriteFramesFromFile(popupSheet);
+}
+
 // ----- Back key -----
 
 TEST_F(LoginLayerTest, TheBackKeyOpensTheExitPopUpWhichTheNextPressCloses) {
