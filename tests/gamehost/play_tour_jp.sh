@@ -3,7 +3,8 @@
 # checks of play_window.sh (exit 0, every request answered, no missing answer, assertion or network
 # popup) with a title or a caption probed in most shots; then the step gacha played and its shop
 # back on the next step, the favourite added from the mini-profile and listed by the favourites
-# tab, which was empty before, and the profile editor's form filled.
+# tab, which was empty before, and the profile editor's form filled; the dinner guest's round played
+# through with its points and rubies, and the event windows on their tabs.
 # Usage: play_tour_jp.sh HOST TOUR HOSTSCRIPT OUT
 set -u
 host=$1 tour=$2 hostscript=$3 out=$4
@@ -15,11 +16,18 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     08-profile.png 플레이어정보 09-profile_editor.png 프로필편집 10-settings_sound.png 배경음 \
     11-settings_notice.png 즐겨찾기친구알림 12-settings_appinfo.png 보유루비 13-settings_qna.png 자주묻는질문 \
     14-favourites_empty.png 즐겨찾기 16-mini_profile.png 즐겨찾기추가 17-mini_profile_favourite.png 즐겨찾기해제 \
-    19-friends_help.png 친구관리도움말 20-recommend.png buddynick_131 21-share.png 친구 || exit 1
+    19-friends_help.png 친구관리도움말 20-recommend.png buddynick_131 21-share.png 친구 \
+    23-dinner_food.png 맛있는버거세트를부탁해요. 24-dinner_served.png 이벤트포인트10점을얻었습니다! \
+    26-dinner_skip_confirm.png 루비5개를사용하시겠습니까? 27-dinner_satisfied.png 최고의저녁이었어요! \
+    28-dinner_guest_reward.png 주문완료 29-dinner_next_guest.png 빨리먹고싶어요! 30-dinner_helpers.png 도와준친구 \
+    31-dinner_help_send.png 친구음식 32-dinner_achieve.png 달성포인트 35-quest_info.png 달성횟수 \
+    36-quest_reward.png 이벤트보상 40-franchise_info.png 가맹점에가입하면대항전에참가할수있습니다. \
+    43-group_play.png MateA 45-group_rank.png 버거팀2 || exit 1
 flat=$(tr -d ' \n' <"$out/summary.json")
 view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\]" <<<"$flat"; }
 count() { grep -oF -- "\"$2\"" <<<"$(view "$1")" | wc -l; }
-for script in 161_gacha_play.php 107_hotlist_add.php 6_share_buddy.php 114_get_info.php; do
+for script in 161_gacha_play.php 107_hotlist_add.php 6_share_buddy.php 114_get_info.php 52_dinner_reward.php \
+    52_dinner_request.php 52_char_reward.php 52_char_next.php 51_event_point_reward.php; do
     grep -qF "\"$script\":1" <<<"$flat" || fail "$script was not asked once"
 done
 grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLayerrow0","JpStepGachaShopLayerrow0"' \
@@ -33,4 +41,11 @@ grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLa
 unnamed=$(grep -oE '"unnamed_buttons":\[[^]]+\]' <<<"$flat")
 [ -z "$unnamed" ] || fail "buttons without a name: $unnamed"
 grep -qF '"unnamed_buttons":[]' <<<"$flat" || fail "the shots' views lack their unnamed buttons"
+# The dinner round: one food served (10 points), three skipped (20 each, 9 rubies), the guest's 100.
+grep -qF '"52_dinner_clear.php":3' <<<"$flat" || fail "not three foods skipped"
+[ "$(count 27-dinner_satisfied.png 190점)" -eq 1 ] || fail "the satisfied guest's points are not 120 + 10 + 3 x 20"
+[ "$(count 28-dinner_guest_reward.png 290점)" -eq 1 ] || fail "the guest's reward did not add 100 points"
+[ "$(count 27-dinner_satisfied.png 679)" -eq 1 ] || fail "the skips did not cost 9 of the 688 rubies"
+# The franchise event shows only its notice to a player without a franchise.
+[ "$(count 40-franchise_info.png 달성포인트)" -eq 0 ] || fail "the franchise event shows play to a player without one"
 echo "the Japanese tour plays through"
