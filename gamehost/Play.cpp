@@ -400,7 +400,8 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
                                            : "no selection cell of object ") +
                            std::to_string(step.number) + " in sight";
             } else {
-                Area* area = shop() ? AreaManager::getInstance()->getCurrArea() : nullptr;
+                // The own shop's objects, or the visited shop's during a visit.
+                Area* area = loggedIn() ? AreaManager::getInstance()->getCurrArea() : nullptr;
                 if (area) {
                     auto list = area->getObjectListByNo(step.number);
                     if (!list.empty() && shownOnScreen(list.front())) target = list.front();

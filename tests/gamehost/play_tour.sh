@@ -2,7 +2,8 @@
 # The tour (the packaged tour.txt): exits 0 and ends done, every request answered, no missing answer
 # and no assertion line in the log, no network popup, and a few of its shots show their windows:
 # each SHOT after the output folder shows the label given after it (spaces dropped, as in the flat
-# summary) or, for a label starting with "popup:", has that popup up.
+# summary) or, for a label starting with "popup:", has that popup up; a label starting with "sent:"
+# names a game-server script the tour sent (the shot is the one that shows its outcome).
 # Usage: play_tour.sh HOST TOUR OUT [SHOT LABEL]...
 set -u
 host=$1 tour=$2 out=$3
@@ -24,7 +25,9 @@ if grep -qF 'GCPopUpnetworkerror' <<<"$flat"; then fail "the network popup came 
 while [ $# -ge 2 ]; do
     view=$(grep -oE "\"$1\":\{\"labels\":\[[^]]*\],\"object_states\":\{[^}]*\},\"popups\":\[[^]]*\]" <<<"$flat")
     [ -n "$view" ] || fail "no view of $1"
-    if [ "${2#popup:}" != "$2" ]; then
+    if [ "${2#sent:}" != "$2" ]; then
+        grep -qE "\"game_server\":\{[^}]*\"${2#sent:}\":[1-9]" <<<"$flat" || fail "${2#sent:} was not sent"
+    elif [ "${2#popup:}" != "$2" ]; then
         grep -qE "\"popups\":\[[^]]*\"${2#popup:}\"" <<<"$view" || fail "$1 has no ${2#popup:} up: $view"
     else
         grep -qF -- "\"$2\"" <<<"$view" || fail "$1 does not show $2: $view"
