@@ -113,12 +113,14 @@ bool answer(const std::string& script, const Json::Value& request, Json::Value* 
             Json::Value made = routes->rows[i].handler(script, request);
             if (made.isNull()) return false;
             *reply = std::move(made);
+            addScenarioMembers(script, reply);
             return true;
         }
     }
     Json::Value stored = fileReply(script);
     if (stored.isNull()) return false;
     *reply = std::move(stored);
+    addScenarioMembers(script, reply);
     return true;
 }
 

@@ -46,10 +46,10 @@ bool answer(const std::string& script, const Json::Value& request, Json::Value* 
 // The reply object of `script` in the reply files (a copy); null when none names it.
 Json::Value fileReply(const std::string& script);
 
-// Demo scenarios: named additions to replies of the fixed table, in "testserver/scenarios.json"
-// (scenario name -> script -> members). A play switches one on ("serve NAME"); from then until the
-// singletons are cleared, each reply of its scripts takes its members: a list is appended to the
-// reply's list of that key, any other value replaces the reply's. A text "now", "now+N" or "now-N"
+// Demo scenarios: named additions to replies of the fixed table and of the demo server, in
+// "testserver/scenarios.json" (scenario name -> script -> members). A play switches one on ("serve NAME");
+// from then until the singletons are cleared, each reply of its scripts takes its members: a list is appended
+// to the reply's list of that key, any other value replaces the reply's. A text "now", "now+N" or "now-N"
 // stands for the test server's clock plus N seconds, as "%ld" text.
 extern const char* const kScenarioFile;
 // Switches the scenario on; false when the file has none of that name.

@@ -192,6 +192,30 @@ TEST_F(DemoServerLoginTest, TheAppLoginCarriesTheSessionAndTheConfigurationRecor
     EXPECT_EQ(reply["cfg_svr_date"][0]["type"], "91");
 }
 
+// A served scenario reaches the demo server's own replies too: the level-up shop's configuration
+// row joins the app login's rows, which stay.
+TEST_F(DemoServerLoginTest, AServedScenarioAddsItsRowsToTheAppLogin) {
+    const Json::Value plain = ask("4_app_login.php");
+    const auto hasRow19 = [](const Json::Value& reply) {
+        for (const Json::Value& row : reply["cfg_game"])
+            if (row["type"] == "19" && row["value"] == "1") return true;
+        return false;
+    };
+    EXPECT_FALSE(hasRow19(plain));
+    ASSERT_TRUE(demoserver::serve("levelup_shop"));
+    const Json::Value served = ask("4_app_login.php");
+    EXPECT_TRUE(hasRow19(served));
+    for (const Json::Value& row : plain["cfg_game"]) {
+        bool kept = false;
+        for (const Json::Value& mine : served["cfg_game"]) kept = kept || mine == row;
+        EXPECT_TRUE(kept) << row["type"].asString();
+    }
+    EXPECT_EQ(served["session"], plain["session"]);
+    Json::Value game(Json::objectValue);
+    demoserver::addScenarioMembers("4_game_login.php", &game);
+    ASSERT_EQ(game["levelup_shop"].size(), 1u);
+    EXPECT_EQ(game["levelup_shop"][0]["level"], "10");
+}
 // The nickname chosen at the sign-up is the player's name in the framework's profile; before a
 // sign-up the demo player's.
 TEST_F(DemoServerLoginTest, TheNicknameChosenAtTheSignUpIsTheProfilesName) {
