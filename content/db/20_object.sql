@@ -14,7 +14,7 @@
 -- 10 outer wall object (the sign and the doors), 11 outer floor tile, 12 outer floor object.
 -- Function types: 1 material field, 2 cook station, 3 touch reward, 4 area link (to the area of
 -- its ability value), 5 batch-harvest building, 11 the franchise office, 12 the lottery machine,
--- 15 advertisement-reward building, 16 the promotion shop's ad gacha.
+-- 14 the enchant workshop, 15 advertisement-reward building, 16 the promotion shop's ad gacha.
 
 CREATE TABLE t_object_property (
     no INTEGER PRIMARY KEY,
@@ -147,6 +147,7 @@ INSERT INTO t_object_property (no, name, type, width, height, is_keep, is_sell, 
     (760030100, '광고 뽑기 기계', 76, 1, 1, 0, 0, 0, 0, 0, 16, 8, 1, 1, 1, 1, '광고를 보고 뽑기를 합니다.', '', 1, 76003, 2),
     (760040100, '선물 뽑기 기계', 76, 1, 1, 1, 1, 50, 2, 0, 12, 8, 1, 1, 1, 1, '선물 뽑기를 합니다.', '+2', 1, 76004, 2),
     (760050100, '프랜차이즈 본부', 76, 1, 1, 1, 1, 50, 2, 0, 11, 8, 1, 1, 1, 1, '프랜차이즈를 만들고 함께 운영합니다.', '+2', 1, 76005, 2),
+    (760060100, '강화 공방', 76, 1, 1, 1, 1, 50, 2, 0, 14, 8, 1, 1, 1, 1, '보관함의 물건을 강화합니다.', '+2', 1, 76006, 2),
     (770010100, '메뉴판 액자', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 0, 0, '벽에 거는 메뉴판입니다.', '+2', 2, 77001, 2),
     (770020100, '벽시계', 77, 1, 1, 1, 1, 30, 2, 0, 0, 6, 2, 2, 1, 0, '벽에 거는 시계입니다.', '+2', 3, 77002, 2),
     (710040100, '하늘색 타일', 74, 1, 1, 1, 1, 5, 0, 0, 0, 7, 1, 1, 0, 0, '매장 바닥 타일입니다.', '', 1, 71004, 2),

@@ -1,6 +1,6 @@
 // The demo server's game-server scripts: the fixed replies live in testserver/game.json; the
 // routes here add what a play changes (gifts taken, promotion touches, gacha steps, claimed event
-// points, the dinner guest round, ranking pages).
+// points, the dinner guest round, ranking pages, enchanted objects).
 #include <iterator>
 #include <map>
 #include <set>
@@ -10,6 +10,7 @@
 #include "base/util/StringUtil.h"
 #include "db/CharacterRecords.h"
 #include "db/DataDB.h"
+#include "db/EnchantRecords.h"
 #include "db/GachaRecords.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
@@ -266,8 +267,25 @@ Json::Value staffUpgrade(const std::string& script, const Json::Value& request) 
     return reply;
 }
 
+// ----- enchanting -----
+
+// An enchant succeeds when the object's record gives a next object (an object reward): the reply
+// names it. Any other object stays as it was, as a failed enchant ("obj_no" 0).
+Json::Value objectEnchant(const std::string& script, const Json::Value& request) {
+    constexpr int kObjectReward = 7;
+    const ObjectEnchantData* record =
+        DataDB::getInstance()->getObjectEnchantData(replyval::intOf(request, "obj_no"));
+    const bool next = record && record->getRewardInfo().type == kObjectReward;
+    Json::Value reply = fileReply(script);
+    reply["obj_no"] = testreply::intText(next ? record->getRewardInfo().no : 0);
+    return reply;
+}
+
 const Route kRows[] = {
     {"17_staff_upgrade.php", &staffUpgrade},
+    {"11_enchant_farm.php", &objectEnchant},
+    {"11_enchant_store.php", &objectEnchant},
+    {"11_enchant_inven.php", &objectEnchant},
     {"12_inven_gift_rcv_all.php", &giftReceiveAll},
     {"19_buddy_visit.php", &promoVisit},
     {"19_farm_touch.php", &promoTouch},

@@ -844,15 +844,21 @@ TEST_F(DataFile, TheLotteryMachineExistsAndTheRibbonShopIsPricedInRibbons) {
     EXPECT_EQ(number("SELECT count(*) FROM t_product_item WHERE reward_type = 10 AND reward_no = 4991"), 0);
 }
 
-// A store object of function type 11 opens the franchise window: the area shop sells it, in the
-// store's list of its kind, as an object product whose reward is its property.
-TEST_F(DataFile, TheAreaShopSellsAFranchiseObjectForTheStore) {
-    EXPECT_GE(
-        number("SELECT count(*) FROM t_shop_area AS s JOIN t_product_object AS pr ON pr.no = s.product_no "
-               "JOIN t_object_property AS p ON p.no = pr.reward_no JOIN t_object AS o ON o.no = p.no "
-               "WHERE s.product_type = 7 AND s.cash_bonus_type = 0 AND s.area_no = 2 "
-               "AND p.function_type = 11 AND p.area_no = 2 AND p.fixed_type = 8"),
-        1);
+// The store objects that open a window by their function type (11 the franchise window, 14 the
+// enchant window): the area shop sells each, in the store's list of its kind, as an object product
+// whose reward is its property.
+TEST_F(DataFile, TheAreaShopSellsTheFranchiseOfficeAndTheEnchantWorkshopForTheStore) {
+    for (int function : {11, 14}) {
+        SCOPED_TRACE(function);
+        EXPECT_GE(
+            number(
+                "SELECT count(*) FROM t_shop_area AS s JOIN t_product_object AS pr ON pr.no = s.product_no "
+                "JOIN t_object_property AS p ON p.no = pr.reward_no JOIN t_object AS o ON o.no = p.no "
+                "WHERE s.product_type = 7 AND s.cash_bonus_type = 0 AND s.area_no = 2 "
+                "AND p.function_type = " +
+                std::to_string(function) + " AND p.area_no = 2 AND p.fixed_type = 8"),
+            1);
+    }
 }
 
 // Rows that the game asks for by fixed numbers.

@@ -175,6 +175,27 @@ TEST_F(DemoServerGameTest, AnUpgradedStaffIsTheNextObjectOfItsChain) {
     }
 }
 
+TEST_F(DemoServerGameTest, AnEnchantGivesTheNextObjectOfItsRecordOrLeavesTheObject) {
+    struct Case {
+        int objectNo;
+        const char* next;
+    };
+    // The grill's two steps and the wheat field's first; the grill's top step and the fryer (a gold
+    // reward) have no next object, nor has the flower bed, which has no record.
+    const Case cases[] = {{510010100, "510030100"}, {510030100, "510040100"}, {110010100, "110030100"},
+                          {510040100, "0"},         {520010100, "0"},         {350330100, "0"}};
+    for (const char* script : {"11_enchant_farm.php", "11_enchant_store.php", "11_enchant_inven.php"}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(script) + " " + std::to_string(c.objectNo));
+            Json::Value request(Json::objectValue);
+            request["obj_no"] = c.objectNo;
+            const Json::Value reply = ask(script, request);
+            EXPECT_EQ(reply["result"], "0");
+            EXPECT_EQ(reply["obj_no"], c.next);
+        }
+    }
+}
+
 TEST_F(DemoServerGameTest, TheGiftBoxIsEmptyOnceItsGiftsAreTaken) {
     const Json::Value first = ask("12_inven_gift_rcv_all.php");
     ASSERT_EQ(first["reward"].size(), 1u);
