@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "base/util/AStar.h"
 #include "base/util/DownFileUtils.h"
@@ -41,12 +42,21 @@ float clampf(float v, float lo, float hi) {
     return v < lo ? lo : (v > hi ? hi : v);
 }
 
+// Truncated toward zero, saturating at int's ends (NaN reads 0): a tile or position far off the
+// map, from a reply's coordinates out of range, still gives a cell off the grid and an order.
+int truncInt(float v) {
+    if (std::isnan(v)) return 0;
+    if (v >= 2147483647.0f) return std::numeric_limits<int>::max();
+    if (v <= -2147483648.0f) return std::numeric_limits<int>::min();
+    return static_cast<int>(v);
+}
+
 // The footprint walk: cells (x - i, y - j), column by column; `visit(cx, cy)` returning false stops.
 template <class Visit>
 bool walkFootprint(const Vec2& tile, const Size& footprint, Visit visit) {
     for (int i = 0; i < footprint.width; ++i)
         for (int j = 0; j < footprint.height; ++j)
-            if (!visit(static_cast<int>(tile.x - i), static_cast<int>(tile.y - j))) return false;
+            if (!visit(truncInt(tile.x - i), truncInt(tile.y - j))) return false;
     return true;
 }
 
@@ -984,9 +994,8 @@ Vec2 Area::findObjectPosition(int fixedType, const Vec2& tile, const Size& footp
 int Area::calcLocalZOrder(const Vec2& position, int direction) const {
     const Size c = getContentSize();
     if (direction == 0 || direction == 1)
-        return static_cast<int>((c.width - position.x) + (c.height - position.y) * c.width);
-    if (direction == 2 || direction == 3)
-        return static_cast<int>(position.x + (c.height - position.y) * c.width);
+        return truncInt((c.width - position.x) + (c.height - position.y) * c.width);
+    if (direction == 2 || direction == 3) return truncInt(position.x + (c.height - position.y) * c.width);
     return 0;
 }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <vector>
 
 #include "../GameTestSupport.h"
@@ -129,6 +131,19 @@ TEST_F(AreaGridTest, PlaceAndMoveTests) {
     g[3][3] = 0;
 }
 
+TEST_F(AreaGridTest, FootprintsFarOffTheMapTouchNoCell) {
+    const std::vector<int> before = snapshot();
+    Area::Grid g = area->getGrid(0);
+    // Tiles past int's range, as a reply's coordinates out of range give.
+    for (const Vec2 tile : {Vec2(2147483647.0f, 5), Vec2(5, 1e12f), Vec2(-1e12f, -1e12f)}) {
+        EXPECT_FALSE(area->isPlaceEnabled(g, tile, {2, 2})) << tile.x << "," << tile.y;
+        EXPECT_FALSE(area->isMoveEnabled(g, tile, {2, 2})) << tile.x << "," << tile.y;
+        area->placeDummy(g, tile, {2, 2});
+        area->unplaceDummy(g, tile, {2, 2});
+    }
+    EXPECT_EQ(snapshot(), before);
+}
+
 TEST_F(AreaGridTest, FlagListFollowsTheWalkOrder) {
     Area::Grid g = area->getGrid(0);
     g[4][5] = 1;  // cell (x - 1, y) of a 2 x 2 footprint at (5, 5)
@@ -165,6 +180,23 @@ TEST_F(AreaGridTest, ZOrderOnOneRow) {
     // Lower on the screen draws later.
     EXPECT_GT(area->calcLocalZOrder({400, 100}, 0), area->calcLocalZOrder({400, 200}, 0));
     EXPECT_EQ(area->calcLocalZOrder({400, y}, 4), 0);
+}
+
+TEST_F(AreaGridTest, ZOrderFarOffTheMapSaturates) {
+    const int most = std::numeric_limits<int>::max(), least = std::numeric_limits<int>::min();
+    struct Case {
+        Vec2 position;
+        int direction;
+        int z;
+    };
+    const Case cases[] = {
+        {{400, -1e12f}, 0, most},  {{400, 1e12f}, 0, least}, {{-1e12f, 300}, 1, most},
+        {{400, -1e12f}, 2, most},  {{400, 1e12f}, 3, least}, {{1e12f, 300}, 2, most},
+        {{-1e12f, 300}, 3, least}, {{NAN, 300}, 0, 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(area->calcLocalZOrder(c.position, c.direction), c.z)
+            << c.position.x << "," << c.position.y << " facing " << c.direction;
 }
 
 TEST_F(AreaGridTest, GridAndLayerTables) {
