@@ -116,6 +116,10 @@ void PromoGame::sendDataVisitPromo() {
 }
 
 void PromoGame::onRecvDataVisitPromo(RequestHandler* sender) {
+    // The lists are the reply's own: none of an earlier reply's objects stays listed.
+    _promoMaterials.clear();
+    _promoCookStands.clear();
+    _promoAdGachas.clear();
     onRecvDataVisit(sender);
 }
 
