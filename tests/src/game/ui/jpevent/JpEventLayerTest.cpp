@@ -385,8 +385,8 @@ TEST_F(JpEventLayerTest, ScreenshotOfTheFrameWithPointAndRankRows) {
         const Color4B c = TestDriver::pixelAt(p);
         return Color3B(c.r, c.g, c.b);
     };
-    // The selected tab shows its pressed face, the other its normal one.
-    EXPECT_NE(rgb(Vec2(1750 - 184 - 90, 894 + 45)), rgb(Vec2(1750 - 90, 894 + 45)));
+    // The selected tab shows its pressed face, the other its normal one (left of their captions).
+    EXPECT_NE(rgb(Vec2(1750 - 184 - 90 - 75, 894 + 45)), rgb(Vec2(1750 - 90 - 75, 894 + 45)));
     // The banner at (342, 405) is not the content panel.
     EXPECT_NE(rgb(Vec2(342, 405)), rgb(Vec2(342, 60)));
     // Each row's right end at its width - 128: the mark, the button, nothing (the plate).
