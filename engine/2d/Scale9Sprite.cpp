@@ -33,6 +33,7 @@ Scale9Sprite::Scale9Sprite() = default;
 Scale9Sprite::~Scale9Sprite() {
     if (_surface) cairo_surface_destroy(S(_surface));
     if (_tinted) cairo_surface_destroy(S(_tinted));
+    if (_texture) _texture->release();
 }
 
 Scale9Sprite* Scale9Sprite::create() {
@@ -102,25 +103,36 @@ void Scale9Sprite::setSpriteFrame(SpriteFrame* frame, const Rect& caps) {
 }
 
 bool Scale9Sprite::adoptPicture(Texture2D* texture, const Rect& rect, bool rotated, const Rect& caps) {
-    if (!texture) return false;
+    if (!texture || !texture->getSurface()) return false;
     int w = int(rect.size.width + 0.5f), h = int(rect.size.height + 0.5f);
     if (w <= 0 || h <= 0) return false;
-    // Flatten the (possibly rotated) source into its own surface.
-    cairo_surface_t* flat = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    {
+    const int x0 = int(rect.origin.x), y0 = int(rect.origin.y);
+    // An upright part on whole pixels inside the texture is drawn from the texture itself, which
+    // the sprite holds; only a turned or uneven part gets a surface of its own.
+    const bool shared = !rotated && float(x0) == rect.origin.x && float(y0) == rect.origin.y && x0 >= 0 &&
+                        y0 >= 0 && x0 + w <= texture->getPixelsWide() && y0 + h <= texture->getPixelsHigh();
+    cairo_surface_t* source = nullptr;
+    if (shared) {
+        source = cairo_surface_reference(texture->getSurface());
+    } else {
+        source = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
         Renderer r(w, h, AffineTransform{1, 0, 0, -1, 0, double(h)});
         r.drawSurface(AffineTransform::IDENTITY, texture->getSurface(), rect, Rect(0, 0, float(w), float(h)),
                       rotated, 1.0, false);
-        cairo_t* cr = cairo_create(flat);
+        cairo_t* cr = cairo_create(source);
         cairo_set_source_surface(cr, r.getSurface(), 0, 0);
         cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
         cairo_paint(cr);
         cairo_destroy(cr);
     }
+    if (shared) texture->retain();
+    if (_texture) _texture->release();
+    _texture = shared ? texture : nullptr;
     if (_surface) cairo_surface_destroy(S(_surface));
     if (_tinted) cairo_surface_destroy(S(_tinted));
     _tinted = nullptr;
-    _surface = reinterpret_cast<struct _cairo_surface*>(flat);
+    _surface = reinterpret_cast<struct _cairo_surface*>(source);
+    _sourceOrigin = shared ? Vec2(float(x0), float(y0)) : Vec2();
     _placeholder = false;
     _originalSize = Size(float(w), float(h));
     setInsetsFrom(caps);
@@ -171,19 +183,23 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& transform, ui
     }
     if (!_surface) return;
     cairo_surface_t* src = S(_surface);
+    Vec2 o = _sourceOrigin;
     if (_displayedColor != Color3B::WHITE) {
         if (!_tinted || _tintedColor != _displayedColor) {
             if (_tinted) cairo_surface_destroy(S(_tinted));
             _tinted = reinterpret_cast<struct _cairo_surface*>(
-                Renderer::tintedCopy(src, Rect(Vec2(), _originalSize), _displayedColor));
+                Renderer::tintedCopy(src, Rect(o, _originalSize), _displayedColor));
             _tintedColor = _displayedColor;
         }
-        if (_tinted) src = S(_tinted);
+        if (_tinted) {
+            src = S(_tinted);
+            o = Vec2();
+        }
     }
     float W = _contentSize.width, H = _contentSize.height;
     float w = _originalSize.width, h = _originalSize.height;
     if (!_scale9Enabled) {
-        renderer->drawSurface(transform, src, Rect(Vec2(), _originalSize), Rect(0, 0, W, H), false, alpha);
+        renderer->drawSurface(transform, src, Rect(o, _originalSize), Rect(0, 0, W, H), false, alpha);
         return;
     }
     // Source columns and rows (y from the top) and their destinations (y up).
@@ -206,7 +222,7 @@ void Scale9Sprite::draw(Renderer* renderer, const AffineTransform& transform, ui
     for (int r = 0; r < 3; ++r)
         for (int c = 0; c < 3; ++c)
             if (sw[c] > 0 && sh[r] > 0 && dw[c] > 0 && dh[r] > 0)
-                renderer->drawSurface(transform, src, Rect(sx[c], sy[r], sw[c], sh[r]),
+                renderer->drawSurface(transform, src, Rect(o.x + sx[c], o.y + sy[r], sw[c], sh[r]),
                                       Rect(dx[c], dy[r], dw[c], dh[r]), false, alpha);
 }
 

@@ -55,7 +55,11 @@ public:
 protected:
     bool adoptPicture(Texture2D* texture, const Rect& rect, bool rotated, const Rect& capInsets);
     void setInsetsFrom(const Rect& capInsets);
-    struct _cairo_surface* _surface = nullptr;  // the unrotated source picture
+    // The unrotated source picture: the held texture's own surface, the part at `_sourceOrigin`,
+    // or a copy of a turned part.
+    struct _cairo_surface* _surface = nullptr;
+    Texture2D* _texture = nullptr;
+    Vec2 _sourceOrigin;
     struct _cairo_surface* _tinted = nullptr;
     Color3B _tintedColor;
     Size _originalSize;

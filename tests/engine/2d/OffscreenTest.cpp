@@ -437,3 +437,62 @@ TEST_F(OffscreenTest, NineSliceFromARotatedSheetFrame) {
     EXPECT_EQ(at(250, 105), kBlue);
     EXPECT_EQ(at(396, 105), kBlue);
 }
+
+TEST_F(OffscreenTest, NineSliceFromAnUprightSheetPartDrawsTheSheetItHolds) {
+    // A 40×20 sheet: the frame is its right half (red border 5 wide, blue centre), the left half
+    // green, so a slice read from the wrong place or bleeding over the frame's edge shows green.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 20);
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0, 1, 0);
+    cairo_paint(cr);
+    cairo_set_source_rgb(cr, 1, 0, 0);
+    cairo_rectangle(cr, 20, 0, 20, 20);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_rectangle(cr, 25, 5, 10, 10);
+    cairo_fill(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, (dir + "sheet9.png").c_str());
+    cairo_surface_destroy(s);
+
+    TextureCache* cache = TextureCache::getInstance();
+    Texture2D* tex = cache->addImage("sheet9.png");
+    ASSERT_NE(tex, nullptr);
+    SpriteFrame* f = SpriteFrame::createWithTexture(tex, Rect(20, 0, 20, 20), false, Vec2(), Size(20, 20));
+    struct Case {
+        Color3B tint;
+        Color4B border, centre;
+    };
+    const Case cases[] = {{Color3B::WHITE, kRed, kBlue}, {Color3B(0, 0, 255), kBlack, kBlue}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.tint.r);
+        Scale9Sprite* n = Scale9Sprite::createWithSpriteFrame(f, Rect(5, 5, 10, 10));
+        ASSERT_NE(n, nullptr);
+        EXPECT_EQ(n->getOriginalSize(), Size(20, 20));
+        n->setContentSize(Size(200, 100));
+        n->setAnchorPoint(Vec2(0, 0));
+        n->setPosition(100, 100);
+        n->setColor(c.tint);
+        scene->addChild(n);
+        EXPECT_EQ(at(101, 101), c.border);  // corners and edges come from the frame, not its neighbour
+        EXPECT_EQ(at(299, 199), c.border);
+        EXPECT_EQ(at(200, 102), c.border);
+        EXPECT_EQ(at(102, 150), c.border);
+        EXPECT_EQ(at(200, 150), c.centre);
+        EXPECT_EQ(at(106, 150), c.centre);  // the border stays 5 wide
+        EXPECT_EQ(at(99, 150), kBlack);
+        n->removeFromParent();
+    }
+
+    // The nine-slice holds the sheet it draws from: the frame-end trim keeps the texture while a
+    // nine-slice of a file lives, and drops it once the last one has gone.
+    f = nullptr;
+    Scale9Sprite* kept = Scale9Sprite::create("sheet9.png", Rect(20, 0, 20, 20), Rect(5, 5, 10, 10));
+    ASSERT_NE(kept, nullptr);
+    scene->addChild(kept);
+    TestDriver::step();
+    EXPECT_EQ(cache->getTextureForKey("sheet9.png"), tex);
+    kept->removeFromParent();
+    TestDriver::step();
+    EXPECT_EQ(cache->getTextureForKey("sheet9.png"), nullptr);
+}
