@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/ActionManager.h"
 #include "engine/Layer.h"
@@ -222,7 +223,8 @@ void Director::mainLoop(float dt) {
         for (auto& cb : requests) cb(*r);
     }
     AutoreleasePool::instance().clear();
-    // Pictures the frame let go of go with it.
+    // Pictures the frame let go of go with it, sheet pages that only idle frames still hold too.
+    SpriteFrameCache::getInstance()->releaseIdlePages();
     TextureCache::getInstance()->removeUnusedFileTextures();
 }
 

@@ -31,6 +31,7 @@ SpriteFrame* SpriteFrame::createWithTextureFile(const std::string& file, const R
     if (file.empty()) return nullptr;
     auto* f = new SpriteFrame();
     f->_textureFile = file;
+    f->_pictureFile = file;
     f->setGeometry(rect, rotated, offset, originalSize);
     f->autorelease();
     return f;
@@ -75,8 +76,16 @@ bool SpriteFrame::usesTexture(const Texture2D* texture) const {
            TextureCache::getInstance()->getTextureForKey(_textureFile) == texture;
 }
 
+void SpriteFrame::releasePicture() {
+    if (_pictureFile.empty() || !_texture) return;
+    _texture->release();
+    _texture = nullptr;
+    _textureFile = _pictureFile;
+}
+
 void SpriteFrame::setTexture(Texture2D* texture) {
     _textureFile.clear();
+    _pictureFile.clear();
     if (texture == _texture) return;
     if (texture) texture->retain();
     if (_texture) _texture->release();

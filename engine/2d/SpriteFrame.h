@@ -18,7 +18,8 @@ public:
     static SpriteFrame* createWithTexture(Texture2D* texture, const Rect& rect, bool rotated,
                                           const Vec2& offset, const Size& originalSize);
     // A frame of a picture file not loaded yet: the file is loaded through the texture cache when
-    // the texture is first asked for, and then held like any frame's texture. Null for an empty path.
+    // the texture is first asked for, and then held like any frame's texture until
+    // `releasePicture`. Null for an empty path.
     static SpriteFrame* createWithTextureFile(const std::string& file, const Rect& rect, bool rotated,
                                               const Vec2& offset, const Size& originalSize);
     ~SpriteFrame() override;
@@ -29,6 +30,13 @@ public:
     // Loads a frame's picture file on the first call; null when it could not be loaded.
     Texture2D* getTexture() const { return _texture ? _texture : loadTexture(); }
     void setTexture(Texture2D* texture);
+    // The texture when there is one, without loading a picture file still waiting.
+    Texture2D* getLoadedTexture() const { return _texture; }
+    // Whether the frame's texture comes from a picture file it can load again.
+    bool isFromPictureFile() const { return !_pictureFile.empty(); }
+    // A frame of a picture file lets its loaded texture go; the file is loaded again at the next
+    // use. Other frames keep theirs.
+    void releasePicture();
     // Whether the frame shows `texture`, without loading a picture file still waiting.
     bool usesTexture(const Texture2D* texture) const;
     const Rect& getRect() const { return _rect; }
@@ -49,6 +57,7 @@ private:
     void setGeometry(const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
     mutable Texture2D* _texture = nullptr;
     mutable std::string _textureFile;  // the picture to load at first use
+    std::string _pictureFile;          // the picture a frame of a file loads, kept once loaded
     Rect _rect;
     bool _rotated = false;
     Vec2 _offset;

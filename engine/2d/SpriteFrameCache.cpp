@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <unordered_map>
+#include <vector>
 
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/Texture2D.h"
@@ -256,6 +258,21 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
         bool any = false;
         for (auto& n : it->second) any = any || _frames.at(n);
         it = any ? std::next(it) : _sheetFrames.erase(it);
+    }
+}
+
+void SpriteFrameCache::releaseIdlePages() {
+    std::unordered_map<Texture2D*, std::vector<SpriteFrame*>> idle;
+    for (auto& kv : _frames) {
+        SpriteFrame* f = kv.second;
+        if (f->getReferenceCount() == 1 && f->isFromPictureFile() && f->getLoadedTexture())
+            idle[f->getLoadedTexture()].push_back(f);
+    }
+    TextureCache* cache = TextureCache::getInstance();
+    for (auto& [texture, frames] : idle) {
+        const bool cached = cache->getTextureForKey(texture->getPath()) == texture;
+        if (texture->getReferenceCount() != frames.size() + (cached ? 1 : 0)) continue;
+        for (SpriteFrame* f : frames) f->releasePicture();
     }
 }
 

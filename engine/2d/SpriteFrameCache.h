@@ -40,6 +40,10 @@ public:
     // Drops the frames nothing else holds.
     void removeUnusedSpriteFrames();
     void removeSpriteFrames();
+    // At the frame end, before the texture cache's trim: the frames of sheet pages that nothing
+    // but this cache holds let their page go when nothing else holds that page either, so the
+    // trim drops it; the page is loaded again when one of its frames is next used.
+    void releaseIdlePages();
     size_t count() const { return _frames.size(); }
 
 private:

@@ -92,7 +92,12 @@ SpriteFrame* Armature::frameFor(const Bone* bone) const {
     if (i < 0 || i >= static_cast<int>(bone->_data->displays.size())) return nullptr;
     const DisplayData& d = bone->_data->displays[static_cast<size_t>(i)];
     if (d.displayType != 0 || d.displayName.empty()) return nullptr;
-    return SpriteFrameCache::getInstance()->getSpriteFrameByName(d.displayName);
+    SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(d.displayName);
+    if (frame)
+        _shownFrames.insert(d.displayName, frame);
+    else
+        _shownFrames.erase(d.displayName);
+    return frame;
 }
 
 Size Armature::displaySize(const std::string& displayName, SpriteFrame* frame) const {

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/2d/SpriteFrame.h"
 #include "engine/Node.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
@@ -18,7 +19,6 @@
 namespace engine {
 
 class Armature;
-class SpriteFrame;
 
 class Bone : public Ref {
 public:
@@ -107,6 +107,9 @@ private:
     std::vector<Bone*> _bones;  // data order, parents first when the file lists them so
     Vec2 _offsetPoint;
     std::vector<std::pair<Node*, Bone*>> _boneChildren;
+    // The frames last found for the displays, held so that their sheet pages stay loaded while
+    // the armature shows them.
+    mutable Map<std::string, SpriteFrame*> _shownFrames;
 };
 
 }  // namespace engine

@@ -369,6 +369,77 @@ TEST_F(TextureTest, APagedSheetLoadsEachPageWhenAFrameOfItIsFirstUsed) {
     EXPECT_NE(frames->getSpriteFrameByName("red.png")->getTexture(), nullptr);
 }
 
+TEST_F(TextureTest, APageOnlyIdleFramesHoldGoesAtTheFrameEndAndComesBackWhenUsed) {
+    TestDriver::reset();
+    FileUtils::getInstance()->setSearchPaths({dir});
+    drawtest::writeSolidPng(dir + "paged.png", 8, 8, 1, 0, 0);
+    drawtest::writeSolidPng(dir + "paged_page1.png", 8, 4, 0, 1, 0);
+    drawtest::writeText(dir + "paged.plist", kPagedSheet);
+    auto* frames = SpriteFrameCache::getInstance();
+    auto* cache = TextureCache::getInstance();
+    Scene* scene = Scene::create();
+    Director::getInstance()->runWithScene(scene);
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("paged.plist"));
+    SpriteFrame* red = frames->getSpriteFrameByName("red.png");
+    SpriteFrame* green = frames->getSpriteFrameByName("green.png");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(green, nullptr);
+
+    // Shown by a sprite, the page stays over frame ends.
+    Sprite* sprite = Sprite::createWithSpriteFrameName("green.png");
+    ASSERT_NE(sprite, nullptr);
+    scene->addChild(sprite);
+    // A frame held outside the cache keeps its page too.
+    ASSERT_NE(red->getTexture(), nullptr);
+    red->retain();
+    TestDriver::step();
+    EXPECT_NE(cache->getTextureForKey("paged_page1.png"), nullptr);
+    EXPECT_NE(cache->getTextureForKey("paged.png"), nullptr);
+    EXPECT_NE(red->getLoadedTexture(), nullptr);
+
+    // Once only the cache's frames hold them, both pages go at the next frame end; the frames stay.
+    sprite->removeFromParent();
+    red->release();
+    TestDriver::step();
+    EXPECT_EQ(cache->count(), 0u);
+    EXPECT_TRUE(frames->hasSpriteFrame("green.png"));
+    EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("paged.plist"));
+    EXPECT_EQ(green->getLoadedTexture(), nullptr);
+
+    // Used again, a frame loads its page anew with the same pixels.
+    Sprite* again = Sprite::createWithSpriteFrameName("green.png");
+    ASSERT_NE(again, nullptr);
+    scene->addChild(again);
+    ASSERT_NE(again->getTexture(), nullptr);
+    EXPECT_EQ(again->getTexture(), green->getTexture());
+    EXPECT_EQ(again->getTexture()->getPixel(3, 1), Color4B(0, 255, 0, 255));
+    EXPECT_TRUE(green->usesTexture(cache->getTextureForKey("paged_page1.png")));
+    EXPECT_EQ(cache->count(), 1u);
+    TestDriver::step();
+    EXPECT_EQ(cache->count(), 1u);
+    TestDriver::reset();
+}
+
+// A frame made from a texture keeps it: only frames of a picture file can load theirs again.
+TEST_F(TextureTest, AFrameOfATextureKeepsItWhenIdle) {
+    TestDriver::reset();
+    FileUtils::getInstance()->setSearchPaths({dir});
+    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    auto* frames = SpriteFrameCache::getInstance();
+    Director::getInstance()->runWithScene(Scene::create());
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+    TestDriver::step();
+    SpriteFrame* red = frames->getSpriteFrameByName("red.png");
+    ASSERT_NE(red, nullptr);
+    EXPECT_FALSE(red->isFromPictureFile());
+    ASSERT_NE(red->getLoadedTexture(), nullptr);
+    EXPECT_NE(TextureCache::getInstance()->getTextureForKey("ui.png"), nullptr);
+    red->releasePicture();
+    EXPECT_NE(red->getLoadedTexture(), nullptr);
+    TestDriver::reset();
+}
+
 TEST_F(TextureTest, RemoveUnusedFramesKeepsHeldOnes) {
     drawtest::writeQuadPng(dir + "ui.png", 16, 16);
     drawtest::writeText(dir + "ui.plist", sheetWith(""));

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/2d/RenderTexture.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/TextureCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
@@ -348,4 +350,46 @@ TEST_F(ArmatureTest, AFileGoneFromDiskCanStillBeRemoved) {
     cache->removeArmatureFileInfo("hero.ExportJson");
     EXPECT_TRUE(cache->getLoadedFiles().empty());
     EXPECT_EQ(cache->getArmatureData("hero"), nullptr);
+}
+
+TEST_F(ArmatureTest, TheSheetPageOfAShownArmatureStaysLoadedUntilTheArmatureGoes) {
+    // The test sheet again, as a sheet of one page: its picture loads when a frame is first drawn.
+    std::string copy = TestDriver::writablePath() + "paged/";
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(copy));
+    for (const char* f : {"hero.ExportJson", "hero_sheet.png"})
+        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
+                                        copy + f));
+    std::string sheet = fu->getStringFromFile(std::string(TEST_DATA_DIR) + "/armature/hero_sheet.plist");
+    const std::string meta = "<key>textureFileName</key><string>hero_sheet.png</string>";
+    ASSERT_NE(sheet.find(meta), std::string::npos);
+    sheet.replace(sheet.find(meta), meta.size(),
+                  meta + "<key>pages</key><array><string>hero_sheet.png</string></array>");
+    ASSERT_TRUE(fu->writeStringToFile(sheet, copy + "hero_sheet.plist"));
+    auto* data = ArmatureDataManager::getInstance();
+    data->reset();
+    ASSERT_TRUE(data->addArmatureFileInfo(copy + "hero.ExportJson"));
+    auto* textures = TextureCache::getInstance();
+    const std::string page = copy + "hero_sheet.png";
+    EXPECT_EQ(textures->getTextureForKey(page), nullptr);
+
+    Armature* a = Armature::create("hero");
+    ASSERT_NE(a, nullptr);
+    a->setPosition(100, 100);
+    scene->addChild(a);
+    auto bodyPixel = [] {
+        std::unique_ptr<Renderer> r(Director::getInstance()->renderScene());
+        return r->pixelAtPoint(Vec2(90, 110));
+    };
+    EXPECT_EQ(bodyPixel(), Color4B(255, 0, 0, 255));
+    TestDriver::step(3);
+    EXPECT_NE(textures->getTextureForKey(page), nullptr);
+    EXPECT_EQ(bodyPixel(), Color4B(255, 0, 0, 255));
+
+    a->removeFromParent();
+    TestDriver::step();
+    EXPECT_EQ(textures->getTextureForKey(page), nullptr);
+
+    data->reset();
+    ASSERT_TRUE(fu->removeDirectory(copy));
 }
