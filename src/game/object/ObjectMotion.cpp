@@ -2,19 +2,20 @@
 
 namespace {
 
-// Movement by state (rows 1 to 3) and function type family (columns: 1, 2, 3 or 5, other);
-// null: no movement for that pair.
-const char* const kNames[3][4] = {
-    {"grow", "ready", "ready", "ready"},
-    {"grow", "cook", "ready", nullptr},
-    {"grow_complete", "cook_complete", "touch_enable", nullptr},
+// Movement by state (rows 1 to 3) and function type family (columns: 1, 2, 3 or 5, 16, other);
+// null: no movement for that pair. The ad gacha machine (16) stands finished and has only "ready".
+const char* const kNames[3][5] = {
+    {"grow", "ready", "ready", "ready", "ready"},
+    {"grow", "cook", "ready", "ready", nullptr},
+    {"grow_complete", "cook_complete", "touch_enable", "ready", nullptr},
 };
 
 int familyOf(int functionType) {
     if (functionType == 1) return 0;
     if (functionType == 2) return 1;
     if (functionType == 3 || functionType == 5) return 2;
-    return 3;
+    if (functionType == 16) return 3;
+    return 4;
 }
 
 }  // namespace

@@ -40,6 +40,9 @@ const Case kCases[] = {
     {2, 0, 3, 1, 1, 1, "ready", false, false, true},
     {3, 0, 3, 1, 1, 1, "touch_enable", false, false, true},
     {3, 0, 5, 2, 2, 3, "touch_enable_r", false, false, true},
+    // The ad gacha machine: finished or not, its one standing movement.
+    {3, 0, 16, 1, 1, 1, "ready", false, false, true},
+    {2, 0, 16, 2, 1, 3, "ready", true, false, true},
     // Under construction: "build" in any direction, the mirror as it was.
     {0, 0, 2, 2, 1, 3, "build", false, true, true},
     {0, 0, 0, 4, 2, 2, "build", false, true, true},
