@@ -3,8 +3,9 @@
 # and no assertion line in the log, no network popup, and a few of its shots show their windows:
 # each SHOT after the output folder shows the label given after it (spaces dropped, as in the flat
 # summary) or, for a label starting with "popup:", has that popup up; a label starting with "sent:"
-# names a game-server script the tour sent (the shot is the one that shows its outcome).
-# Usage: play_tour.sh HOST TOUR OUT [SHOT LABEL]...
+# names a game-server script the tour sent (the shot is the one that shows its outcome); a SHOT
+# "count:SCRIPT" wants the game server asked SCRIPT as many times as the number after it.
+# Usage: play_tour.sh HOST TOUR OUT [SHOT LABEL | count:SCRIPT N]...
 set -u
 host=$1 tour=$2 out=$3
 shift 3
@@ -23,6 +24,13 @@ for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed'
 done
 if grep -qF 'GCPopUpnetworkerror' <<<"$flat"; then fail "the network popup came up"; fi
 while [ $# -ge 2 ]; do
+    if [ "${1#count:}" != "$1" ]; then
+        script=${1#count:}
+        asked=$(grep -oE "\"${script//./\\.}\":[0-9]+" <<<"$flat" | head -n1 | cut -d: -f2)
+        [ "${asked:-0}" = "$2" ] || fail "$script asked ${asked:-0} times, not $2"
+        shift 2
+        continue
+    fi
     view=$(grep -oE "\"$1\":\{\"labels\":\[[^]]*\],\"object_states\":\{[^}]*\},\"popups\":\[[^]]*\]" <<<"$flat")
     [ -n "$view" ] || fail "no view of $1"
     if [ "${2#sent:}" != "$2" ]; then
