@@ -4,7 +4,8 @@
 # popup) with a title or a caption probed in most shots; then the step gacha played and its shop
 # back on the next step, the favourite added from the mini-profile and listed by the favourites
 # tab, which was empty before, and the profile editor's form filled; the dinner guest's round played
-# through with its points and rubies, and the event windows on their tabs.
+# through with its points and rubies, the event windows on their tabs, and the promotion shop's ad
+# check asking for a video.
 # Usage: play_tour_jp.sh HOST TOUR HOSTSCRIPT OUT
 set -u
 host=$1 tour=$2 hostscript=$3 out=$4
@@ -22,7 +23,8 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     28-dinner_guest_reward.png 주문완료 29-dinner_next_guest.png 빨리먹고싶어요! 30-dinner_helpers.png 도와준친구 \
     31-dinner_help_send.png 친구음식 32-dinner_achieve.png 달성포인트 35-quest_info.png 달성횟수 \
     36-quest_reward.png 이벤트보상 40-franchise_info.png 가맹점에가입하면대항전에참가할수있습니다. \
-    43-group_play.png MateA 45-group_rank.png 버거팀2 || exit 1
+    43-group_play.png MateA 45-group_rank.png 버거팀2 \
+    46-promo_store.png Freegiftstoday 47-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. || exit 1
 flat=$(tr -d ' \n' <"$out/summary.json")
 view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\]" <<<"$flat"; }
 count() { grep -oF -- "\"$2\"" <<<"$(view "$1")" | wc -l; }
@@ -48,4 +50,7 @@ grep -qF '"52_dinner_clear.php":3' <<<"$flat" || fail "not three foods skipped"
 [ "$(count 27-dinner_satisfied.png 679)" -eq 1 ] || fail "the skips did not cost 9 of the 688 rubies"
 # The franchise event shows only its notice to a player without a franchise.
 [ "$(count 40-franchise_info.png 달성포인트)" -eq 0 ] || fail "the franchise event shows play to a player without one"
+# The ad check's OK asks the edition's video network; no reward comes, so no ad gacha touch is sent.
+grep -qF "[MaioManager] showRewardVideoAd" "$out.log" || fail "the ad check asked for no video"
+if grep -qF '"19_gacha_touch.php"' <<<"$flat"; then fail "an ad gacha touch went out without a video"; fi
 echo "the Japanese tour plays through"
