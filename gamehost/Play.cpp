@@ -416,7 +416,9 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
                                                         : "a request is still in flight";
                 return false;
             }
-            _touchPoint = worldCenter(target);
+            // An object showing a balloon is tapped on its balloon, as a player does.
+            Node* balloon = object ? object->getCurrBalloon() : nullptr;
+            _touchPoint = worldCenter(balloon && balloon->isVisible() ? balloon : target);
             director->queueTouch(EventTouch::EventCode::BEGAN, 0, _touchPoint);
             _touchState = 1;
             return false;
