@@ -70,6 +70,14 @@ std::string SpriteFrameCache::sheetKey(const std::string& plist) const {
     return full.empty() ? plist : full;
 }
 
+bool SpriteFrameCache::isSheetWhole(const std::string& key) const {
+    auto it = _sheetFrames.find(key);
+    if (it == _sheetFrames.end()) return false;
+    for (const std::string& name : it->second)
+        if (!_frames.at(name)) return false;
+    return true;
+}
+
 bool SpriteFrameCache::isSpriteFramesWithFileLoaded(const std::string& plist) const {
     return _sheetFrames.count(sheetKey(plist)) > 0;
 }
@@ -80,7 +88,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         log("SpriteFrameCache: sheet not found: %s", plist.c_str());
         return false;
     }
-    if (_sheetFrames.count(full)) return true;
+    if (isSheetWhole(full)) return true;
     ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(full);
     if (dict.empty()) {
         log("SpriteFrameCache: not a sheet: %s", plist.c_str());
@@ -106,7 +114,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
                 log("SpriteFrameCache: page of %s missing: %s", plist.c_str(), page.c_str());
                 return false;
             }
-        return addFrames(dict, nullptr, &pages, full);
+        return addFrames(dict, nullptr, &pages, full, _sheetFrames.count(full) > 0);
     }
     std::string texturePath;
     if (!textureName.empty()) {
@@ -123,7 +131,7 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         log("SpriteFrameCache: texture of %s not loaded: %s", plist.c_str(), texturePath.c_str());
         return false;
     }
-    return addSpriteFramesWithDictionary(dict, tex, full);
+    return addFrames(dict, tex, nullptr, full, _sheetFrames.count(full) > 0);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, const std::string& textureFile) {
@@ -141,10 +149,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
         log("SpriteFrameCache: sheet not found: %s", plist.c_str());
         return false;
     }
-    if (_sheetFrames.count(full)) return true;
+    if (isSheetWhole(full)) return true;
     ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(full);
     if (dict.empty()) return false;
-    return addSpriteFramesWithDictionary(dict, texture, full);
+    return addFrames(dict, texture, nullptr, full, _sheetFrames.count(full) > 0);
 }
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Texture2D* texture,
@@ -153,7 +161,8 @@ bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Textu
 }
 
 bool SpriteFrameCache::addFrames(const ValueMap& dict, Texture2D* texture,
-                                 const std::vector<std::string>* pages, const std::string& key) {
+                                 const std::vector<std::string>* pages, const std::string& key,
+                                 bool onlyMissing) {
     auto framesIt = dict.find("frames");
     if (framesIt == dict.end() || framesIt->second.getType() != Value::Type::MAP) return false;
     int format = 0;
@@ -167,6 +176,7 @@ bool SpriteFrameCache::addFrames(const ValueMap& dict, Texture2D* texture,
     std::set<std::string>& names = _sheetFrames[key];
     for (auto& kv : framesIt->second.asValueMap()) {
         if (kv.second.getType() != Value::Type::MAP) continue;
+        if (onlyMissing && _frames.at(kv.first)) continue;
         const ValueMap& f = kv.second.asValueMap();
         Rect rect;
         Vec2 offset;

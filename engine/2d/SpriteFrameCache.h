@@ -19,7 +19,9 @@ public:
     static SpriteFrameCache* getInstance();
 
     // The texture is the sheet's own "textureFileName" (beside the sheet), else the sheet's name with
-    // ".png". A sheet already loaded is not read again. False when the sheet or its texture fails.
+    // ".png". A sheet already loaded is not read again, unless frames of it were removed since (by
+    // name, by texture or as unused): those are added back, the frames still there stay as they
+    // are. False when the sheet or its texture fails.
     // A sheet whose metadata lists "pages" (picture files beside it) has each frame on the page its
     // "page" names (0 when absent); a page is loaded when a frame of it is first used (its texture
     // asked for), and false comes only from a page file that does not exist.
@@ -48,9 +50,12 @@ public:
 
 private:
     std::string sheetKey(const std::string& plist) const;
-    // The frames on `texture`, or on the page files `pages` when given.
+    // Whether the sheet is listed with every frame it brought still in the cache.
+    bool isSheetWhole(const std::string& key) const;
+    // The frames on `texture`, or on the page files `pages` when given; with `onlyMissing` the
+    // names the cache has already are skipped.
     bool addFrames(const ValueMap& dict, Texture2D* texture, const std::vector<std::string>* pages,
-                   const std::string& key);
+                   const std::string& key, bool onlyMissing = false);
     Map<std::string, SpriteFrame*> _frames;
     std::map<std::string, std::string> _aliases;
     std::map<std::string, std::set<std::string>> _sheetFrames;

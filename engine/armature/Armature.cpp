@@ -42,6 +42,7 @@ bool Armature::init(const std::string& name) {
         logLevel(LogLevel::Error, "Armature: no armature named '%s' in the data cache", name.c_str());
         return false;
     }
+    ArmatureDataManager::getInstance()->restoreSheetsOf(name);
     _name = name;
     auto animation = ArmatureDataManager::getInstance()->getAnimationData(name);
     if (!animation) animation = std::make_shared<AnimationData>();

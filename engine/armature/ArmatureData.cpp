@@ -262,6 +262,17 @@ bool ArmatureDataManager::isArmatureFileLoaded(const std::string& configFilePath
     return false;
 }
 
+void ArmatureDataManager::restoreSheetsOf(const std::string& armatureName) {
+    auto data = _armatures.find(armatureName);
+    if (data == _armatures.end()) return;
+    for (auto& kv : _files) {
+        const auto& armatures = kv.second->armatures;
+        if (std::find(armatures.begin(), armatures.end(), data->second) == armatures.end()) continue;
+        for (auto& sheet : kv.second->sheetPaths) armatureSheets::add(sheet);
+        return;
+    }
+}
+
 std::shared_ptr<ArmatureData> ArmatureDataManager::getArmatureData(const std::string& name) const {
     auto it = _armatures.find(name);
     return it == _armatures.end() ? nullptr : it->second;

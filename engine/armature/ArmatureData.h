@@ -103,6 +103,9 @@ public:
     // their data.
     void removeArmatureFileInfo(const std::string& configFilePath);
     bool isArmatureFileLoaded(const std::string& configFilePath) const;
+    // Adds again the sprite sheets of the file that holds the armature: a trim of the frame cache
+    // may have dropped their frames while the file stayed loaded. Loaded sheets stay as they are.
+    void restoreSheetsOf(const std::string& armatureName);
 
     std::shared_ptr<ArmatureData> getArmatureData(const std::string& name) const;
     std::shared_ptr<AnimationData> getAnimationData(const std::string& name) const;

@@ -456,3 +456,37 @@ TEST_F(TextureTest, RemoveUnusedFramesKeepsHeldOnes) {
     EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
     EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
 }
+
+TEST_F(TextureTest, ASheetAddedAgainGetsBackTheFramesRemovedSinceAndKeepsTheOthers) {
+    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    auto* frames = SpriteFrameCache::getInstance();
+    struct Case {
+        const char* name;
+        void (*remove)(SpriteFrameCache*);
+    } const cases[] = {
+        {"unused ones trimmed", [](SpriteFrameCache* c) { c->removeUnusedSpriteFrames(); }},
+        {"one removed by name", [](SpriteFrameCache* c) { c->removeSpriteFrameByName("green.png"); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        frames->removeSpriteFrames();
+        ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+        AutoreleasePool::instance().clear();  // the frame end
+        SpriteFrame* red = frames->getSpriteFrameByName("red.png");
+        ASSERT_NE(red, nullptr);
+        red->retain();
+        c.remove(frames);
+        ASSERT_FALSE(frames->hasSpriteFrame("green.png"));
+        EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
+
+        ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+        EXPECT_EQ(frames->getSpriteFrameByName("red.png"), red);
+        SpriteFrame* green = frames->getSpriteFrameByName("green.png");
+        ASSERT_NE(green, nullptr);
+        EXPECT_EQ(green->getRect(), Rect(8, 0, 8, 8));
+        EXPECT_TRUE(green->isRotated());
+        EXPECT_EQ(green->getTexture(), red->getTexture());
+        red->release();
+    }
+}

@@ -352,6 +352,59 @@ TEST_F(ArmatureTest, AFileGoneFromDiskCanStillBeRemoved) {
     EXPECT_EQ(cache->getArmatureData("hero"), nullptr);
 }
 
+TEST_F(ArmatureTest, AnArmatureMadeAfterATrimOfTheFrameCacheDrawsItsDisplays) {
+    // The trim of a new scene drops the frames nothing holds while the armature file stays loaded;
+    // an armature shown through it holds only the frames it shows.
+    struct Case {
+        const char* name;
+        bool heroShownThroughTheTrim;
+        const char* made;
+        const char* frame;
+    } const cases[] = {
+        {"nothing shown", false, "hero", "hero_body.png"},
+        {"another armature of the file shown", true, "dust", "dust.png"},
+    };
+    auto render = [](Armature* a) {
+        Renderer r(200, 200, AffineTransform{1, 0, 0, -1, 0, 200});
+        r.drawNode(a, AffineTransform::IDENTITY);
+        const Size size = a->getContentSize();
+        return r.pixelAtPoint(a->convertToWorldSpace(Vec2(size.width / 2, size.height / 2)));
+    };
+    auto* frames = SpriteFrameCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Armature* before = Armature::create(c.made);
+        ASSERT_NE(before, nullptr);
+        before->setPosition(100, 100);
+        const Color4B shown = render(before);
+        ASSERT_EQ(shown.a, 255);
+
+        Armature* hero = nullptr;
+        Color4B heroShown;
+        if (c.heroShownThroughTheTrim) {
+            hero = running("hero");
+            ASSERT_NE(hero, nullptr);
+            hero->setPosition(100, 100);
+            heroShown = render(hero);
+        }
+        AutoreleasePool::instance().clear();  // the frame end: `before` is gone
+        frames->removeUnusedSpriteFrames();
+        ASSERT_FALSE(frames->hasSpriteFrame(c.frame));
+        ASSERT_TRUE(ArmatureDataManager::getInstance()->isArmatureFileLoaded(kFile));
+
+        Armature* after = Armature::create(c.made);
+        ASSERT_NE(after, nullptr);
+        after->setPosition(100, 100);
+        EXPECT_TRUE(frames->hasSpriteFrame(c.frame));
+        EXPECT_EQ(render(after), shown);
+        if (hero) {
+            EXPECT_EQ(render(hero), heroShown);
+            hero->removeFromParent();
+        }
+        AutoreleasePool::instance().clear();
+    }
+}
+
 TEST_F(ArmatureTest, TheSheetPageOfAShownArmatureStaysLoadedUntilTheArmatureGoes) {
     // The test sheet again, as a sheet of one page: its picture loads when a frame is first drawn.
     std::string copy = TestDriver::writablePath() + "paged/";
