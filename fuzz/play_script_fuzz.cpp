@@ -55,6 +55,9 @@ std::string written(const Step& s) {
             return line + "screenshot " + s.name;
         case StepKind::Serve:
             return line + "serve " + s.name;
+        case StepKind::Away:
+            std::snprintf(number, sizeof number, "%.17g", s.seconds);
+            return line + "away " + number;
     }
     __builtin_trap();
 }
@@ -64,6 +67,7 @@ void checkBounds(const Step& s) {
         __builtin_trap();
     switch (s.kind) {
         case StepKind::Wait:
+        case StepKind::Away:
             if (!std::isfinite(s.seconds) || s.seconds < 0 || s.seconds > 86400) __builtin_trap();
             break;
         case StepKind::Tap:

@@ -9,10 +9,12 @@
 #include "base/ui/TouchBlockLayer.h"
 #include "db/DataDB.h"
 #include "engine/2d/MenuItem.h"
+#include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
+#include "engine/Random.h"
 #include "engine/text/Label.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/ui/Control.h"
@@ -455,6 +457,20 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
         }
         case play::StepKind::Move:
             return drag(step, why);
+        case play::StepKind::Away: {
+            // As the host's --background and --foreground: the clock moves on while the director
+            // stands still, and the game sees how long it was away when it comes back.
+            Application* app = Application::getInstance();
+            if (!app) {
+                *why = "no application to send away";
+                return true;
+            }
+            app->enterBackground();
+            Clock::advance(step.seconds);
+            _virtual += step.seconds;
+            app->enterForeground();
+            return true;
+        }
         case play::StepKind::Serve:
             if (!demoserver::serve(step.name)) *why = "no demo scenario \"" + step.name + "\"";
             return true;

@@ -58,14 +58,15 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
     std::string rest;
     std::getline(in, rest);
     rest = trim(rest);
-    if (verb == "wait") {
-        step->kind = StepKind::Wait;
+    if (verb == "wait" || verb == "away") {
+        // away: the app in the background while S seconds of the clock pass.
+        step->kind = verb == "wait" ? StepKind::Wait : StepKind::Away;
         if (!parseSeconds(rest, &step->seconds)) {
-            *why = "wait wants virtual seconds >= 0";
+            *why = verb + " wants virtual seconds >= 0";
             return false;
         }
         if (step->seconds > kMaxWaitSeconds) {
-            *why = "wait wants at most a day (86400 virtual seconds)";
+            *why = verb + " wants at most a day (86400 virtual seconds)";
             return false;
         }
     } else if (verb == "tap") {

@@ -18,14 +18,15 @@ enum class StepKind {
     Area,
     Screenshot,
     Type,
-    Serve
+    Serve,
+    Away
 };
 
 struct Step {
     StepKind kind = StepKind::Wait;
     int line = 0;           // 1-based line in the script
     bool optional = false;  // "?": skipped when its target does not come
-    double seconds = 0;     // wait
+    double seconds = 0;     // wait, away
     std::string name;       // tap NAME, tap label TEXT, screenshot NAME, type TEXT, serve NAME
     int number = 0;         // tap object N, tap product P, tap design N, buy P, area N
     int x = 0, y = 0;       // move X,Y

@@ -46,6 +46,9 @@ const LineCase kLines[] = {
     {"screenshot shop", StepKind::Screenshot, false, 0, "shop"},
     {"?screenshot level-up_2", StepKind::Screenshot, true, 0, "level-up_2"},
     {"serve jp_events # before the login", StepKind::Serve, false, 0, "jp_events"},
+    {"away 601", StepKind::Away, false, 601},
+    {"?away 0.5 # a glance away", StepKind::Away, true, 0.5},
+    {"away 86400", StepKind::Away, false, 86400},
 };
 
 TEST(PlayScript, EachLineFormGivesItsStep) {
@@ -114,6 +117,10 @@ const BadCase kBad[] = {
     {"screenshot", "line 1: screenshot wants a name of letters, digits, - and _"},
     {"serve ../events", "line 1: serve wants a scenario name of letters, digits, - and _"},
     {"serve", "line 1: serve wants a scenario name of letters, digits, - and _"},
+    {"away", "line 1: away wants virtual seconds >= 0"},
+    {"away -600", "line 1: away wants virtual seconds >= 0"},
+    {"away 10 min", "line 1: away wants virtual seconds >= 0"},
+    {"wait 1\naway 86401", "line 2: away wants at most a day (86400 virtual seconds)"},
     {"?", "line 1: \"?\" without a step"},
 };
 
