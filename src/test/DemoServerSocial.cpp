@@ -295,13 +295,18 @@ Json::Value recommend(const std::string&, const Json::Value&) {
     return reply;
 }
 
-Json::Value todayBuddy(const std::string&, const Json::Value&) {
+// Each recommended player's row is its profile (the card reads the profile's keys, the login
+// time and the counters among them), with the list's own keys.
+Json::Value todayBuddy(const std::string& script, const Json::Value&) {
     Json::Value reply = ok();
-    Json::Value list = strangers(3);
-    for (Json::Value& row : list) {
-        row["mention"] = "Come and taste my fries";
-        row["user_id"] = row["id"];
-        row["nickname"] = row["nick"];
+    Json::Value list(Json::arrayValue);
+    for (const Json::Value& row : strangers(3)) {
+        Json::Value request(Json::objectValue);
+        request["buddy_id"] = row["id"];
+        Json::Value card = profile(script, request);
+        card.removeMember("result");
+        for (const std::string& key : row.getMemberNames()) card[key] = row[key];
+        list.append(card);
     }
     reply["today_buddy"] = list;
     return reply;

@@ -122,6 +122,32 @@ TEST_F(DemoServerSocialTest, EachReplyCarriesWhatItsScreenReads) {
     EXPECT_EQ(other["relation"], "3") << "a demo friend";
 }
 
+// Today's recommended players: strangers, each row a whole profile card (its login time and
+// counters too) under the list's own keys, in both editions' scripts.
+TEST_F(DemoServerSocialTest, TodaysBuddiesAreStrangersWithTheirProfileCards) {
+    for (const char* script : {"5_today_buddy.php", "105_today_buddy.php"}) {
+        SCOPED_TRACE(script);
+        const Json::Value list = ask(script, args({}))["today_buddy"];
+        ASSERT_TRUE(list.isArray());
+        ASSERT_EQ(list.size(), 3u);
+        for (const Json::Value& row : list) {
+            const std::string id = row["id"].asString();
+            SCOPED_TRACE(id);
+            const Json::Value card = ask("8_get_profile.php", args({{"buddy_id", id}}));
+            EXPECT_EQ(row["user_id"], id);
+            EXPECT_EQ(row["nickname"], row["nick"]);
+            EXPECT_EQ(row["relation"], "0") << "not a friend yet";
+            EXPECT_FALSE(row.isMember("result"));
+            for (const char* key :
+                 {"nickname", "level", "mention", "login_time", "today", "total", "following", "follower"}) {
+                ASSERT_TRUE(row.isMember(key)) << key;
+                EXPECT_EQ(row[key], card[key]) << key;
+            }
+            EXPECT_FALSE(row["login_time"].asString().empty());
+        }
+    }
+}
+
 // Lists page by the rows already listed (friends 60, rankings 20), by the last row (search) or by
 // the last post (board, newest first): three pages each, no row twice.
 TEST_F(DemoServerSocialTest, ListsPageAsTheServerPagesThem) {
