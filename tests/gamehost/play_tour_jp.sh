@@ -4,8 +4,9 @@
 # popup) with a title or a caption probed in most shots; then the step gacha played and its shop
 # back on the next step, the favourite added from the mini-profile and listed by the favourites
 # tab, which was empty before, and the profile editor's form filled; the dinner guest's round played
-# through with its points and rubies, the event windows on their tabs, and the promotion shop's ad
-# check asking for a video.
+# through with its points and rubies, the event windows on their tabs, the promotion shop's ad
+# check asking for a video; and after two returns from more than ten minutes away, the day's
+# attendance bonus each time and today's recommended buddy only the second time, one added.
 # Usage: play_tour_jp.sh HOST TOUR HOSTSCRIPT OUT
 set -u
 host=$1 tour=$2 hostscript=$3 out=$4
@@ -24,7 +25,10 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     31-dinner_help_send.png 친구음식 32-dinner_achieve.png 달성포인트 35-quest_info.png 달성횟수 \
     36-quest_reward.png 이벤트보상 40-franchise_info.png 가맹점에가입하면대항전에참가할수있습니다. \
     43-group_play.png MateA 45-group_rank.png 버거팀2 \
-    46-promo_store.png Freegiftstoday 47-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. || exit 1
+    46-promo_store.png Freegiftstoday 47-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
+    49-daily_bonus.png 2일연속출석 50-daily_note.png 2일째출석했습니다. 51-today_buddy.png 오늘의추천친구 \
+    51-today_buddy.png 최근접속:05분전 52-today_buddy_next.png buddynick_132 \
+    53-today_buddy_added.png buddynick_132님과친구가되었습니다. || exit 1
 flat=$(tr -d ' \n' <"$out/summary.json")
 view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\]" <<<"$flat"; }
 count() { grep -oF -- "\"$2\"" <<<"$(view "$1")" | wc -l; }
@@ -53,4 +57,10 @@ grep -qF '"52_dinner_clear.php":3' <<<"$flat" || fail "not three foods skipped"
 # The ad check's OK asks the edition's video network; no reward comes, so no ad gacha touch is sent.
 grep -qF "[MaioManager] showRewardVideoAd" "$out.log" || fail "the ad check asked for no video"
 if grep -qF '"19_gacha_touch.php"' <<<"$flat"; then fail "an ad gacha touch went out without a video"; fi
+# Each return logs in again; only the second chain asks for today's buddies (the first one on the
+# device only remembers them for next time), and the friend added is the second one shown.
+grep -qF '"4_app_login.php":3' <<<"$flat" || fail "not three app logins: the first and two returns"
+grep -qF '"105_today_buddy.php":1' <<<"$flat" || fail "today's buddies were not asked once"
+[ "$(count 51-today_buddy.png buddynick_131)" -eq 1 ] || fail "today's buddy is not the first stranger"
+grep -qF '7_buddy_add.php, {"buddy_id":"buddy_132"' "$out.log" || fail "the friend added is not the one shown"
 echo "the Japanese tour plays through"
