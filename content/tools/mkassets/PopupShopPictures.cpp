@@ -1,24 +1,32 @@
 // The popup shops' title pictures under code_fix/ui/popupshop_image/: a banner of its own colour per
-// kind with the kind's number (1, 2, 3 part-timer tickets, 4 ribbons, 5 level-up, 6 event).
+// kind with the shop's name (1 and 2 the general popup shops, part-timer tickets, ribbons, level-up,
+// event), in the packaged font.
 #include <string>
 
 #include "Assets.h"
+#include "Captions.h"
 
 namespace assets {
 
 bool makePopupShopPictures(const Output& out) {
-    const char* const kKinds[] = {"1", "2", "albaticket", "ribbon", "levelup", "event"};
-    int number = 0;
-    for (const char* kind : kKinds) {
-        ++number;
+    Captions captions;
+    if (!captions.load(out, true)) return false;
+    const struct {
+        const char* kind;
+        const char* name;
+    } kKinds[] = {{"1", "팝업 상점"},      {"2", "팝업 상점"},         {"albaticket", "알바 티켓"},
+                  {"ribbon", "리본 상점"}, {"levelup", "레벨업 상점"}, {"event", "이벤트 상점"}};
+    for (const auto& k : kKinds) {
         const std::string path =
-            std::string("download/files/gm/code_fix/ui/popupshop_image/popupshop_titletable_") + kind +
+            std::string("download/files/gm/code_fix/ui/popupshop_image/popupshop_titletable_") + k.kind +
             ".png";
         const Rgb c = colourFor(path);
-        if (!writePicture(out.path(path), 900, 150, [c, number](cairo_t* cr, double w, double h) {
+        Caption title;
+        title.text = k.name;
+        if (!writePicture(out.path(path), 900, 150, [&](cairo_t* cr, double w, double h) {
                 roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
                 fillOutlined(cr, c, 4);
-                drawNumberCentred(cr, number, w, h, h * 0.5, {1, 1, 1});
+                captions.draw(cr, title, w, h);
             }))
             return false;
     }

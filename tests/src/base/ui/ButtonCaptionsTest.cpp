@@ -107,13 +107,13 @@ TEST_F(ButtonCaptionsTest, FrameworkButtonPicturesCarryTheirCaptionsAndBareOnesN
     };
     const Case cases[] = {
         {"download/files/gc/img/platFormLogin/btn_selflogin_startgame.png", true},
-        {"download/files/gc/img/minigame/ribbon_shop_button.png", true},
         {"download/files/gc/img/minigame/btn_exit_normal.png", true},
         {"download/files/gc/img/social/btn_delete_touch.png", true},  // the "_normal" form's line
         {"download/files/gc/img/ridiv/btn_gift_p.png", true},
         // The framework writes on these itself.
         {"download/files/gc/img/social/btn_rect_small_normal.png", false},
         {"download/files/gc/img/minigame/gold_button.png", false},
+        {"download/files/gc/img/minigame/ribbon_shop_button.png", false},  // its name and count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
