@@ -710,9 +710,11 @@ void Area::setBackground(int backgroundNo, long backgroundEndTime) {
 }
 
 void Area::addTileGrid(Node* layer, const Vec2& tile) {
-    static const char* const kFrame = "tilemap_grid_b.png";
-    if (!layer || !tileLayer || !engine::SpriteFrameCache::getInstance()->hasSpriteFrame(kFrame)) return;
-    auto* sprite = engine::Sprite::createWithSpriteFrameName(kFrame);
+    static const std::string kFrame = "tilemap_grid_b.png";
+    if (!layer || !tileLayer) return;
+    engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kFrame);
+    if (!frame) return;
+    auto* sprite = engine::Sprite::createWithSpriteFrame(frame);
     sprite->setAnchorPoint(Vec2(0, 0));
     sprite->setPosition(
         positionner->convertToNodeSpace(tileLayer->convertToWorldSpace(tileLayer->getPositionAt(tile))));

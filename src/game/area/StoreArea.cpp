@@ -64,20 +64,20 @@ Guest* StoreArea::createGuest(int kind) {
 StorePasserby* StoreArea::createPasserby(int kind) {
     return StorePasserby::create(kind);
 }
-Node* StoreArea::createWallPiece(WallPiece kind, bool mirrored) {
+Node* StoreArea::createWallPiece(WallPiece kind, bool mirrored, const std::string& file) {
     WallObject* piece = nullptr;
     switch (kind) {
         case WallPiece::InnerWall:
-            piece = InnerWallObject::create();
+            piece = InnerWallObject::create(file);
             break;
         case WallPiece::OuterWall:
-            piece = OuterWallObject::create();
+            piece = OuterWallObject::create(file);
             break;
         case WallPiece::InnerWallGrid:
-            piece = InnerWallGrid::create();
+            piece = InnerWallGrid::create(file);
             break;
         case WallPiece::OuterWallGrid:
-            piece = OuterWallGrid::create();
+            piece = OuterWallGrid::create(file);
             break;
     }
     if (piece) piece->setFlippedX(mirrored);
@@ -426,10 +426,26 @@ bool StoreArea::setLevel(int newLevel) {
     const int wo = static_cast<int>(outerMapSize.width), ho = static_cast<int>(outerMapSize.height);
 
     // The four wall runs, as pieces or as their placement grids.
+    const auto pieceKind = [](WallPiece piece) {
+        switch (piece) {
+            case WallPiece::InnerWall:
+                return wallpiece::Kind::InnerEdge;
+            case WallPiece::OuterWall:
+                return wallpiece::Kind::OuterEdge;
+            case WallPiece::InnerWallGrid:
+                return wallpiece::Kind::InnerGrid;
+            case WallPiece::OuterWallGrid:
+                break;
+        }
+        return wallpiece::Kind::OuterGrid;
+    };
+    // Each kind's file is looked up once for its runs, not per piece.
     const auto wallRuns = [&](WallPiece inner, WallPiece outer, Node* innerLayer, Node* outerLayer) {
+        const std::string innerFile = WallObject::pieceFile(pieceKind(inner));
+        const std::string outerFile = WallObject::pieceFile(pieceKind(outer));
         const auto add = [&](WallPiece kind, Node* layer, const Vec2& tile, const Vec2& shift,
                              bool mirrored) {
-            if (Node* piece = createWallPiece(kind, mirrored)) {
+            if (Node* piece = createWallPiece(kind, mirrored, kind == inner ? innerFile : outerFile)) {
                 piece->setPosition(findTileCenterPosition(tile) + shift);
                 layer->addChild(piece);
             }

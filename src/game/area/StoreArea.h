@@ -4,6 +4,7 @@
 #pragma once
 
 #include <list>
+#include <string>
 #include <vector>
 
 #include "game/area/Area.h"
@@ -60,8 +61,9 @@ protected:
     virtual Guest* createGuest(int kind);
     virtual StorePasserby* createPasserby(int kind);
     enum class WallPiece { InnerWall, OuterWall, InnerWallGrid, OuterWallGrid };
-    // A wall piece or wall grid, mirrored for the runs along the y axis.
-    virtual engine::Node* createWallPiece(WallPiece kind, bool mirrored);
+    // A wall piece or wall grid, mirrored for the runs along the y axis, from the kind's armature
+    // file (`WallObject::pieceFile`, looked up once per set-up).
+    virtual engine::Node* createWallPiece(WallPiece kind, bool mirrored, const std::string& file);
 
 private:
     // Sets the guest walking out in `state`; with an empty path it is dropped instead (false).

@@ -35,7 +35,14 @@ bool WallObject::containsTouch(engine::Touch* touch) {
     return MyUtil::getPixelColorAtArmature(_armature, touch->getLocation()) != 0;
 }
 
+std::string WallObject::pieceFile(wallpiece::Kind kind) {
+    return DownFileUtils::getInstance()->getTileMapPath(wallpiece::rowOf(kind).file);
+}
+
 bool WallObject::initWithPiece(wallpiece::Kind kind) {
-    const wallpiece::Row& row = wallpiece::rowOf(kind);
-    return initWithArmature(DownFileUtils::getInstance()->getTileMapPath(row.file), row.armature);
+    return initWithPiece(kind, pieceFile(kind));
+}
+
+bool WallObject::initWithPiece(wallpiece::Kind kind, const std::string& filePath) {
+    return initWithArmature(filePath, wallpiece::rowOf(kind).armature);
 }

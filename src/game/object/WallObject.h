@@ -20,12 +20,17 @@ public:
     // Hidden pieces never catch a touch; otherwise the piece's drawn pixel under the touch decides.
     bool containsTouch(engine::Touch* touch) override;
 
+    // The kind's armature file in the tile-map folder (the downloaded copy when there is one).
+    static std::string pieceFile(wallpiece::Kind kind);
+
     ArmatureEx* getArmature() const { return _armature; }
     const std::string& getArmatureFilePath() const { return _armatureFilePath; }
 
 protected:
     // initWithArmature with the kind's file (tile-map folder) and armature name.
     bool initWithPiece(wallpiece::Kind kind);
+    // The same with the kind's file looked up already (`pieceFile`).
+    bool initWithPiece(wallpiece::Kind kind, const std::string& filePath);
 
 private:
     ArmatureEx* _armature = nullptr;
@@ -39,6 +44,16 @@ public:
     static Self* create() {
         Self* piece = new Self();
         if (!piece->init()) {
+            delete piece;
+            return nullptr;
+        }
+        piece->autorelease();
+        return piece;
+    }
+    // With the kind's file from `pieceFile`: a wall set-up looks it up once for all its pieces.
+    static Self* create(const std::string& filePath) {
+        Self* piece = new Self();
+        if (!piece->initWithPiece(K, filePath)) {
             delete piece;
             return nullptr;
         }

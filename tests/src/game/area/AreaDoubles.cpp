@@ -145,7 +145,7 @@ StorePasserby* StoreAreaDouble::createPasserby(int kind) {
     return p;
 }
 
-engine::Node* StoreAreaDouble::createWallPiece(WallPiece kind, bool mirrored) {
+engine::Node* StoreAreaDouble::createWallPiece(WallPiece kind, bool mirrored, const std::string&) {
     return makeWallPieces ? WallPieceDouble::create(static_cast<int>(kind), mirrored) : nullptr;
 }
 

@@ -244,7 +244,7 @@ public:
 protected:
     Guest* createGuest(int kind) override;
     StorePasserby* createPasserby(int kind) override;
-    engine::Node* createWallPiece(WallPiece kind, bool mirrored) override;
+    engine::Node* createWallPiece(WallPiece kind, bool mirrored, const std::string& file) override;
 };
 
 class FarmAreaDouble : public FarmArea {

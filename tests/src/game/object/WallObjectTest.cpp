@@ -179,6 +179,64 @@ TEST_F(WallObjectTest, TheStoresWallRunsStandOnTheirEdgesAndJoinAtEveryCorner) {
     area->removeFromParent();
 }
 
+// A downloaded copy of a piece's file replaces the packaged one for every piece of its kind, and
+// only for that kind; a piece made from a given file keeps that file.
+TEST_F(WallObjectTest, TheStoresPiecesTakeTheirKindsFileDownloadedCopyFirst) {
+    areatest::setUp({{2, 1, 8, 8}});  // inner floor 6 x 6
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->addSearchPath(GAME_RES_DIR);
+    const std::string relative = "code_fix/tilemap/tilemap_anim/";
+    const std::string packaged = "download/files/gm/" + relative;
+    const std::string downloaded = files->getWritablePath() + "files/gm/" + relative;
+    ASSERT_TRUE(files->createDirectory(downloaded));
+    for (const char* name : {"walltile_in_0.ExportJson", "walltile_in_0.plist", "walltile_in_0.png"}) {
+        const engine::Data data = files->getDataFromFile(packaged + name);
+        ASSERT_FALSE(data.empty()) << name;
+        ASSERT_TRUE(files->writeDataToFile(data, downloaded + name)) << name;
+    }
+    struct Removed {
+        std::string folder;
+        ~Removed() { engine::FileUtils::getInstance()->removeDirectory(folder); }
+    } removed{downloaded};
+    EXPECT_EQ(WallObject::pieceFile(wallpiece::Kind::InnerEdge), downloaded + "walltile_in_0.ExportJson");
+    EXPECT_EQ(WallObject::pieceFile(wallpiece::Kind::OuterEdge), packaged + "walltile_out_0.ExportJson");
+
+    areatest::RecordingDelegate recorder;
+    StoreArea* area = StoreArea::create(&recorder, 2, 1, 0, 0);
+    ASSERT_NE(area, nullptr);
+    area->retain();
+    const struct {
+        engine::Node* layer;
+        std::string file;
+        const char* armature;
+    } runs[] = {
+        {area->getInnerWallEdgeLayer(), downloaded + "walltile_in_0.ExportJson", "walltile_in_0"},
+        {area->getOuterWallEdgeLayer(), packaged + "walltile_out_0.ExportJson", "walltile_out_0"},
+        {area->getInnerWallGridLayer(), packaged + "grid.ExportJson", "grid"},
+        {area->getOuterWallGridLayer(), packaged + "grid.ExportJson", "grid"},
+    };
+    for (const auto& r : runs) {
+        SCOPED_TRACE(r.armature);
+        int pieces = 0;
+        for (engine::Node* child : r.layer->getChildren()) {
+            auto* piece = dynamic_cast<WallObject*>(child);
+            if (!piece) continue;  // the corner sprites of the inner wall
+            ++pieces;
+            EXPECT_EQ(piece->getArmatureFilePath(), r.file);
+            ASSERT_NE(piece->getArmature(), nullptr);
+            EXPECT_EQ(piece->getArmature()->getArmatureName(), r.armature);
+        }
+        EXPECT_EQ(pieces, 12);  // two runs of six
+    }
+    area->release();
+
+    OuterWallGrid* given = OuterWallGrid::create(WallObject::pieceFile(wallpiece::Kind::OuterGrid));
+    ASSERT_NE(given, nullptr);
+    EXPECT_EQ(given->getArmatureFilePath(), packaged + "grid.ExportJson");
+    EXPECT_EQ(given->getArmature()->getArmatureName(), "grid");
+    EXPECT_EQ(given->getTouchObjectType(), TouchObject::kWallPiece);
+}
+
 TEST_F(WallObjectTest, OpacityReachesTheArmature) {
     OuterWallObject* piece = OuterWallObject::create();
     ASSERT_NE(piece, nullptr);
