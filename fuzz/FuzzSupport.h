@@ -89,6 +89,13 @@ public:
     ~KeptTextures() {
         for (engine::Texture2D* t : _held) t->release();
     }
+    // Holds what the tree shows, unless no texture was loaded since the last call.
+    void holdNewFrom(engine::Node* node) {
+        const size_t loaded = engine::TextureCache::getInstance()->count();
+        if (loaded == _seenCount) return;
+        holdFrom(node);
+        _seenCount = engine::TextureCache::getInstance()->count();
+    }
     void holdFrom(engine::Node* node) {
         if (!node) return;
         if (auto* sprite = dynamic_cast<engine::Sprite*>(node)) {
@@ -102,6 +109,7 @@ public:
 
 private:
     std::unordered_set<engine::Texture2D*> _held;
+    size_t _seenCount = 0;
 };
 
 // Sprite sheets read once for the whole run: every sheet under a folder that the frame cache has

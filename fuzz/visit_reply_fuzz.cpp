@@ -286,6 +286,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     }
     // A few frames of the built shop: its objects' timers, balloons and guests.
     engine::TestDriver::step(3);
+    // The pictures and sheets the built shop showed (backgrounds, objects, walkers) stay decoded
+    // and read for the inputs after it: else each input decodes them again and leaves them to the
+    // next one's frame to drop, so it ends with more allocations than it freed.
+    pictures().holdNewFrom(engine::Director::getInstance()->getRunningScene());
+    sheets().holdLoaded();
     base.reset();
     engine::AutoreleasePool::instance().clear();
     base.singletons.rewind();
