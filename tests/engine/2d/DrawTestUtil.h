@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,23 @@ inline void writeSolidPng(const std::string& path, int w, int h, double r, doubl
     cairo_t* cr = cairo_create(s);
     cairo_set_source_rgba(cr, r, g, b, a);
     cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_write_to_png(s, path.c_str());
+    cairo_surface_destroy(s);
+}
+
+// A w×h PNG of straight RGB rectangles (x, y down, w, h), filled in order over transparency.
+struct Fill {
+    double x, y, w, h, r, g, b;
+};
+inline void writeRectsPng(const std::string& path, int w, int h, std::initializer_list<Fill> fills) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(s);
+    for (const Fill& f : fills) {
+        cairo_set_source_rgb(cr, f.r, f.g, f.b);
+        cairo_rectangle(cr, f.x, f.y, f.w, f.h);
+        cairo_fill(cr);
+    }
     cairo_destroy(cr);
     cairo_surface_write_to_png(s, path.c_str());
     cairo_surface_destroy(s);

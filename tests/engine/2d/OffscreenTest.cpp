@@ -379,16 +379,7 @@ TEST_F(OffscreenTest, ProgressBarRadialAndActions) {
 
 TEST_F(OffscreenTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     // 30×30: red border 10 wide, blue centre.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 30, 30);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_rectangle(cr, 10, 10, 10, 10);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, (dir + "frame9.png").c_str());
-    cairo_surface_destroy(s);
+    drawtest::writeRectsPng(dir + "frame9.png", 30, 30, {{0, 0, 30, 30, 1, 0, 0}, {10, 10, 10, 10, 0, 0, 1}});
 
     EXPECT_EQ(Scale9Sprite::create("missing9.png"), nullptr);
     Scale9Sprite* n = Scale9Sprite::create("frame9.png");
@@ -412,16 +403,7 @@ TEST_F(OffscreenTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
 TEST_F(OffscreenTest, NineSliceFromARotatedSheetFrame) {
     // The frame is stored turned: 10 wide × 30 high in the picture, drawn 30 × 10. Its stored top
     // row (drawn left column) is red, the rest blue.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 10, 30);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, 0, 0, 10, 10);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, (dir + "rot.png").c_str());
-    cairo_surface_destroy(s);
+    drawtest::writeRectsPng(dir + "rot.png", 10, 30, {{0, 0, 10, 30, 0, 0, 1}, {0, 0, 10, 10, 1, 0, 0}});
     Texture2D* tex = TextureCache::getInstance()->addImage("rot.png");
     ASSERT_NE(tex, nullptr);
     SpriteFrame* f = SpriteFrame::createWithTexture(tex, Rect(0, 0, 30, 10), true, Vec2(), Size(30, 10));
@@ -441,19 +423,8 @@ TEST_F(OffscreenTest, NineSliceFromARotatedSheetFrame) {
 TEST_F(OffscreenTest, NineSliceFromAnUprightSheetPartDrawsTheSheetItHolds) {
     // A 40×20 sheet: the frame is its right half (red border 5 wide, blue centre), the left half
     // green, so a slice read from the wrong place or bleeding over the frame's edge shows green.
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 40, 20);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 0, 1, 0);
-    cairo_paint(cr);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, 20, 0, 20, 20);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 0, 1);
-    cairo_rectangle(cr, 25, 5, 10, 10);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, (dir + "sheet9.png").c_str());
-    cairo_surface_destroy(s);
+    drawtest::writeRectsPng(dir + "sheet9.png", 40, 20,
+                            {{0, 0, 40, 20, 0, 1, 0}, {20, 0, 20, 20, 1, 0, 0}, {25, 5, 10, 10, 0, 0, 1}});
 
     TextureCache* cache = TextureCache::getInstance();
     Texture2D* tex = cache->addImage("sheet9.png");

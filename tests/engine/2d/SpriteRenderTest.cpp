@@ -126,20 +126,9 @@ TEST_F(SpriteRenderTest, CascadedOpacityAndEmptySpriteWithSize) {
 TEST_F(SpriteRenderTest, SheetFramesTrimmedAndRotated) {
     // Sheet picture 16×16: left half red (frame "r", 8×16), right half green (frame "g", stored
     // rotated: drawn 16×8).
-    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 16, 16);
-    cairo_t* cr = cairo_create(s);
-    cairo_set_source_rgb(cr, 1, 0, 0);
-    cairo_rectangle(cr, 0, 0, 8, 16);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 1, 0);
-    cairo_rectangle(cr, 8, 0, 8, 16);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0, 0, 1);  // a blue mark at the stored top-right of "g"
-    cairo_rectangle(cr, 14, 0, 2, 2);
-    cairo_fill(cr);
-    cairo_destroy(cr);
-    cairo_surface_write_to_png(s, (dir + "sheet.png").c_str());
-    cairo_surface_destroy(s);
+    // A blue mark at the stored top-right of "g".
+    drawtest::writeRectsPng(dir + "sheet.png", 16, 16,
+                            {{0, 0, 8, 16, 1, 0, 0}, {8, 0, 8, 16, 0, 1, 0}, {14, 0, 2, 2, 0, 0, 1}});
     drawtest::writeText(dir + "sheet.plist", R"(<?xml version="1.0" encoding="UTF-8"?>
 <plist version="1.0"><dict><key>frames</key><dict>
 <key>r</key><dict><key>frame</key><string>{{0,0},{8,16}}</string><key>offset</key><string>{-2,0}</string>

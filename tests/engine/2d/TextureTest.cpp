@@ -290,16 +290,23 @@ const char* kPagedSheet = R"(<?xml version="1.0" encoding="UTF-8"?>
 <key>pages</key><array><string>paged.png</string><string>paged_page1.png</string></array></dict>
 </dict></plist>)";
 
-TEST_F(TextureTest, APagedSheetLoadsEachPageWhenAFrameOfItIsFirstUsed) {
+// A fresh engine on `dir` with the paged sheet and its two pages written there (red page 0, green
+// page 1), a scene running; the sheet itself is not added yet.
+Scene* runWithPagedSheet(const std::string& dir) {
     TestDriver::reset();
     FileUtils::getInstance()->setSearchPaths({dir});
     drawtest::writeSolidPng(dir + "paged.png", 8, 8, 1, 0, 0);
     drawtest::writeSolidPng(dir + "paged_page1.png", 8, 4, 0, 1, 0);
     drawtest::writeText(dir + "paged.plist", kPagedSheet);
-    auto* frames = SpriteFrameCache::getInstance();
-    auto* cache = TextureCache::getInstance();
     Scene* scene = Scene::create();
     Director::getInstance()->runWithScene(scene);
+    return scene;
+}
+
+TEST_F(TextureTest, APagedSheetLoadsEachPageWhenAFrameOfItIsFirstUsed) {
+    Scene* scene = runWithPagedSheet(dir);
+    auto* frames = SpriteFrameCache::getInstance();
+    auto* cache = TextureCache::getInstance();
     ASSERT_TRUE(frames->addSpriteFramesWithFile("paged.plist"));
     EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("paged.plist"));
     EXPECT_EQ(cache->count(), 0u) << "no page is loaded with the sheet";
@@ -370,15 +377,9 @@ TEST_F(TextureTest, APagedSheetLoadsEachPageWhenAFrameOfItIsFirstUsed) {
 }
 
 TEST_F(TextureTest, APageOnlyIdleFramesHoldGoesAtTheFrameEndAndComesBackWhenUsed) {
-    TestDriver::reset();
-    FileUtils::getInstance()->setSearchPaths({dir});
-    drawtest::writeSolidPng(dir + "paged.png", 8, 8, 1, 0, 0);
-    drawtest::writeSolidPng(dir + "paged_page1.png", 8, 4, 0, 1, 0);
-    drawtest::writeText(dir + "paged.plist", kPagedSheet);
+    Scene* scene = runWithPagedSheet(dir);
     auto* frames = SpriteFrameCache::getInstance();
     auto* cache = TextureCache::getInstance();
-    Scene* scene = Scene::create();
-    Director::getInstance()->runWithScene(scene);
     ASSERT_TRUE(frames->addSpriteFramesWithFile("paged.plist"));
     SpriteFrame* red = frames->getSpriteFrameByName("red.png");
     SpriteFrame* green = frames->getSpriteFrameByName("green.png");

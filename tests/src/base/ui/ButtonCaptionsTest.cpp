@@ -56,6 +56,16 @@ protected:
         sprite->removeFromParent();
         return ink;
     }
+    // A caption's white words with their dark outline, or no ink at all on a bare face.
+    static void expectCaptioned(const Ink& ink, bool captioned) {
+        if (captioned) {
+            EXPECT_GE(ink.white, 3) << "white words";
+            EXPECT_GE(ink.dark, 3) << "their outline";
+        } else {
+            EXPECT_EQ(ink.white, 0);
+            EXPECT_EQ(ink.dark, 0);
+        }
+    }
 };
 
 TEST_F(ButtonCaptionsTest, ButtonFramesCarryTheirCaptionsAndBareOnesNone) {
@@ -89,14 +99,7 @@ TEST_F(ButtonCaptionsTest, ButtonFramesCarryTheirCaptionsAndBareOnesNone) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.frame);
-        const Ink ink = inkOf(c.frame, 0.1f, 0.1f, 0.9f, 0.9f);
-        if (c.captioned) {
-            EXPECT_GE(ink.white, 3) << "white words";
-            EXPECT_GE(ink.dark, 3) << "their outline";
-        } else {
-            EXPECT_EQ(ink.white, 0);
-            EXPECT_EQ(ink.dark, 0);
-        }
+        expectCaptioned(inkOf(c.frame, 0.1f, 0.1f, 0.9f, 0.9f), c.captioned);
     }
 }
 
@@ -119,14 +122,7 @@ TEST_F(ButtonCaptionsTest, FrameworkButtonPicturesCarryTheirCaptionsAndBareOnesN
         SCOPED_TRACE(c.picture);
         Sprite* sprite = Sprite::create(std::string(GAME_RES_DIR) + "/" + c.picture);
         ASSERT_NE(sprite, nullptr);
-        const Ink ink = inkOf(sprite, 0.1f, 0.1f, 0.9f, 0.9f);
-        if (c.captioned) {
-            EXPECT_GE(ink.white, 3) << "white words";
-            EXPECT_GE(ink.dark, 3) << "their outline";
-        } else {
-            EXPECT_EQ(ink.white, 0);
-            EXPECT_EQ(ink.dark, 0);
-        }
+        expectCaptioned(inkOf(sprite, 0.1f, 0.1f, 0.9f, 0.9f), c.captioned);
     }
 }
 
@@ -143,9 +139,7 @@ TEST_F(ButtonCaptionsTest, TabsAndTitlesCarryTheirNames) {
           "option_tab_sound.png", "krfreeoption_tab_community.png", "manageinfo_tap_0.png",
           "manageinfo_alba_subtab_1_p.png", "areainven_tap_4.png"}) {
         SCOPED_TRACE(frame);
-        const Ink ink = inkOf(frame, 0.1f, 0.1f, 0.9f, 0.9f);
-        EXPECT_GE(ink.white, 3) << "white words";
-        EXPECT_GE(ink.dark, 3) << "their outline";
+        expectCaptioned(inkOf(frame, 0.1f, 0.1f, 0.9f, 0.9f), true);
     }
 }
 
@@ -162,9 +156,7 @@ TEST_F(ButtonCaptionsTest, PricedButtonsKeepTheLeftFreeForThePrice) {
     for (const char* frame :
          {"objectstatebar_btn_complete_instantly.png", "objectstatebar_btn_cook_fast.png"}) {
         SCOPED_TRACE(frame);
-        const Ink left = inkOf(frame, 0.05f, 0.1f, 0.45f, 0.9f);
-        EXPECT_EQ(left.white, 0);
-        EXPECT_EQ(left.dark, 0);
+        expectCaptioned(inkOf(frame, 0.05f, 0.1f, 0.45f, 0.9f), false);
         EXPECT_GE(inkOf(frame, 0.55f, 0.1f, 0.95f, 0.9f).white, 3);
     }
 }
