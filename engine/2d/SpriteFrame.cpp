@@ -1,5 +1,6 @@
 #include "engine/2d/SpriteFrame.h"
 
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/Log.h"
@@ -38,6 +39,7 @@ SpriteFrame* SpriteFrame::createWithTextureFile(const std::string& file, const R
 }
 
 SpriteFrame::~SpriteFrame() {
+    if (_texture && !_pictureFile.empty()) SpriteFrameCache::getInstance()->pictureDropped(this);
     if (_texture) _texture->release();
 }
 
@@ -66,6 +68,8 @@ Texture2D* SpriteFrame::loadTexture() const {
         log("SpriteFrame: picture \"%s\" not loaded", _textureFile.c_str());
     _texture = t;
     _textureFile.clear();
+    if (t && !_pictureFile.empty())
+        SpriteFrameCache::getInstance()->pictureLoaded(const_cast<SpriteFrame*>(this));
     return t;
 }
 
@@ -78,12 +82,14 @@ bool SpriteFrame::usesTexture(const Texture2D* texture) const {
 
 void SpriteFrame::releasePicture() {
     if (_pictureFile.empty() || !_texture) return;
+    SpriteFrameCache::getInstance()->pictureDropped(this);
     _texture->release();
     _texture = nullptr;
     _textureFile = _pictureFile;
 }
 
 void SpriteFrame::setTexture(Texture2D* texture) {
+    if (_texture && !_pictureFile.empty()) SpriteFrameCache::getInstance()->pictureDropped(this);
     _textureFile.clear();
     _pictureFile.clear();
     if (texture == _texture) return;

@@ -53,11 +53,13 @@ public:
     SpriteFrame* clone() const;
 
 private:
+    friend class SpriteFrameCache;
     Texture2D* loadTexture() const;
     void setGeometry(const Rect& rect, bool rotated, const Vec2& offset, const Size& originalSize);
     mutable Texture2D* _texture = nullptr;
     mutable std::string _textureFile;  // the picture to load at first use
     std::string _pictureFile;          // the picture a frame of a file loads, kept once loaded
+    int _cacheEntries = 0;             // names the frame cache holds it under
     Rect _rect;
     bool _rotated = false;
     Vec2 _offset;

@@ -217,14 +217,30 @@ bool SpriteFrameCache::addFrames(const ValueMap& dict, Texture2D* texture,
             frame = SpriteFrame::createWithTexture(texture, rect, rotated, offset, source);
         }
         if (!frame) continue;
-        _frames.insert(kv.first, frame);
+        put(kv.first, frame);
         names.insert(kv.first);
     }
     return true;
 }
 
-void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+void SpriteFrameCache::put(const std::string& name, SpriteFrame* frame) {
+    if (!frame) return;
+    SpriteFrame* old = _frames.at(name);
+    if (old == frame) return;
+    if (old) --old->_cacheEntries;
+    ++frame->_cacheEntries;
     _frames.insert(name, frame);
+}
+
+void SpriteFrameCache::drop(const std::string& name) {
+    SpriteFrame* f = _frames.at(name);
+    if (!f) return;
+    --f->_cacheEntries;
+    _frames.erase(name);
+}
+
+void SpriteFrameCache::addSpriteFrame(SpriteFrame* frame, const std::string& name) {
+    put(name, frame);
 }
 
 SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) const {
@@ -234,34 +250,38 @@ SpriteFrame* SpriteFrameCache::getSpriteFrameByName(const std::string& name) con
 }
 
 void SpriteFrameCache::removeSpriteFrameByName(const std::string& name) {
+    ++_removals;
     auto a = _aliases.find(name);
     if (a != _aliases.end()) {
         std::string target = a->second;
         _aliases.erase(a);
-        _frames.erase(target);
+        drop(target);
     } else {
-        _frames.erase(name);
+        drop(name);
     }
 }
 
 void SpriteFrameCache::removeSpriteFramesFromFile(const std::string& plist) {
     auto it = _sheetFrames.find(sheetKey(plist));
     if (it == _sheetFrames.end()) return;
-    for (auto& name : it->second) _frames.erase(name);
+    ++_removals;
+    for (auto& name : it->second) drop(name);
     _sheetFrames.erase(it);
 }
 
 void SpriteFrameCache::removeSpriteFramesFromTexture(Texture2D* texture) {
+    ++_removals;
     for (auto& k : _frames.keys()) {
         SpriteFrame* f = _frames.at(k);
-        if (f && f->usesTexture(texture)) _frames.erase(k);
+        if (f && f->usesTexture(texture)) drop(k);
     }
 }
 
 void SpriteFrameCache::removeUnusedSpriteFrames() {
+    ++_removals;
     for (auto& k : _frames.keys()) {
         SpriteFrame* f = _frames.at(k);
-        if (f && f->getReferenceCount() == 1) _frames.erase(k);
+        if (f && f->getReferenceCount() == 1) drop(k);
     }
     // A sheet whose frames are all gone may be loaded again.
     for (auto it = _sheetFrames.begin(); it != _sheetFrames.end();) {
@@ -273,11 +293,8 @@ void SpriteFrameCache::removeUnusedSpriteFrames() {
 
 void SpriteFrameCache::releaseIdlePages() {
     std::unordered_map<Texture2D*, std::vector<SpriteFrame*>> idle;
-    for (auto& kv : _frames) {
-        SpriteFrame* f = kv.second;
-        if (f->getReferenceCount() == 1 && f->isFromPictureFile() && f->getLoadedTexture())
-            idle[f->getLoadedTexture()].push_back(f);
-    }
+    for (SpriteFrame* f : _loadedPictures)
+        if (f->getReferenceCount() == 1 && f->_cacheEntries > 0) idle[f->getLoadedTexture()].push_back(f);
     TextureCache* cache = TextureCache::getInstance();
     for (auto& [texture, frames] : idle) {
         const bool cached = cache->getTextureForKey(texture->getPath()) == texture;
@@ -287,6 +304,8 @@ void SpriteFrameCache::releaseIdlePages() {
 }
 
 void SpriteFrameCache::removeSpriteFrames() {
+    ++_removals;
+    for (auto& kv : _frames) --kv.second->_cacheEntries;
     _frames.clear();
     _aliases.clear();
     _sheetFrames.clear();

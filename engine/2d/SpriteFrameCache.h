@@ -4,6 +4,7 @@
 #include <map>
 #include <set>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "engine/Ref.h"
@@ -47,8 +48,19 @@ public:
     // trim drops it; the page is loaded again when one of its frames is next used.
     void releaseIdlePages();
     size_t count() const { return _frames.size(); }
+    // How many times frames were taken out: a sheet found whole stays whole while this holds.
+    uint64_t removals() const { return _removals; }
 
 private:
+    friend class SpriteFrame;
+    // A frame of a picture file tells when its picture is loaded and when it lets it go: the idle
+    // pass looks at those frames only.
+    void pictureLoaded(SpriteFrame* frame) { _loadedPictures.insert(frame); }
+    void pictureDropped(SpriteFrame* frame) { _loadedPictures.erase(frame); }
+    // Every change of the frames by name goes through these two, which count on each frame the
+    // names it is held under.
+    void put(const std::string& name, SpriteFrame* frame);
+    void drop(const std::string& name);
     std::string sheetKey(const std::string& plist) const;
     // Whether the sheet is listed with every frame it brought still in the cache.
     bool isSheetWhole(const std::string& key) const;
@@ -59,6 +71,8 @@ private:
     Map<std::string, SpriteFrame*> _frames;
     std::map<std::string, std::string> _aliases;
     std::map<std::string, std::set<std::string>> _sheetFrames;
+    uint64_t _removals = 0;
+    std::unordered_set<SpriteFrame*> _loadedPictures;
 };
 
 }  // namespace engine

@@ -1,11 +1,13 @@
 #include "engine/armature/ArmatureData.h"
 
 #include <json/json.h>
+#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
+#include "engine/2d/SpriteFrameCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -214,24 +216,67 @@ std::string ArmatureDataManager::keyFor(const std::string& path) const {
     return full.empty() ? path : full;
 }
 
+namespace {
+
+// Size and modification time (ns) of a file; false when it cannot be read.
+bool fileStamp(const std::string& path, long long* size, long long* modified) {
+    struct stat st;
+    if (stat(path.c_str(), &st) != 0) return false;
+    *size = static_cast<long long>(st.st_size);
+    *modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
+    return true;
+}
+
+}  // namespace
+
+std::unique_ptr<ArmatureFileData> ArmatureDataManager::takeForgotten(const std::string& key) {
+    auto it = std::find_if(_forgotten.begin(), _forgotten.end(),
+                           [&](const ForgottenFile& f) { return f.key == key; });
+    if (it == _forgotten.end()) return nullptr;
+    long long size = 0, modified = 0;
+    std::unique_ptr<ArmatureFileData> data;
+    if (fileStamp(key, &size, &modified) && size == it->size && modified == it->modified)
+        data = std::move(it->data);
+    _forgotten.erase(it);
+    return data;
+}
+
+void ArmatureDataManager::addSheets(ArmatureFileData& file) {
+    bool whole = true;
+    for (auto& sheet : file.sheetPaths) whole = armatureSheets::add(sheet) && whole;
+    file.sheetsWholeAt = whole ? SpriteFrameCache::getInstance()->removals() : UINT64_MAX;
+}
+
+void ArmatureDataManager::registerFile(std::string key, std::unique_ptr<ArmatureFileData> file) {
+    for (auto& a : file->armatures) {
+        _armatures[a->name] = a;
+        _fileOf[a->name] = file.get();
+    }
+    for (auto& a : file->animations) _animations[a->name] = a;
+    for (auto& t : file->textures) _textures[t.name] = t;
+    addSheets(*file);
+    _files[std::move(key)] = std::move(file);
+}
+
 bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath) {
-    std::string key = keyFor(configFilePath);
-    if (_files.count(key)) return true;
     auto* fu = FileUtils::getInstance();
     std::string full = fu->fullPathForFilename(configFilePath);
     if (full.empty()) {
+        if (_files.count(configFilePath)) return true;
         logLevel(LogLevel::Error, "Armature: file not found: %s", configFilePath.c_str());
         return false;
+    }
+    if (_files.count(full)) return true;
+    if (auto kept = takeForgotten(full)) {
+        kept->path = configFilePath;
+        registerFile(full, std::move(kept));
+        return true;
     }
     size_t slash = full.find_last_of('/');
     std::string folder = slash == std::string::npos ? std::string() : full.substr(0, slash + 1);
     auto file = parseArmatureJson(fu->getStringFromFile(full), folder, configFilePath);
     if (!file) return false;
-    for (auto& a : file->armatures) _armatures[a->name] = a;
-    for (auto& a : file->animations) _animations[a->name] = a;
-    for (auto& t : file->textures) _textures[t.name] = t;
-    for (auto& sheet : file->sheetPaths) armatureSheets::add(sheet);
-    _files[key] = std::move(file);
+    registerFile(full, std::move(file));
     return true;
 }
 
@@ -245,6 +290,8 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePa
     for (auto& a : file.armatures) {
         auto f = _armatures.find(a->name);
         if (f != _armatures.end() && f->second == a) _armatures.erase(f);
+        auto of = _fileOf.find(a->name);
+        if (of != _fileOf.end() && of->second == &file) _fileOf.erase(of);
     }
     for (auto& a : file.animations) {
         auto f = _animations.find(a->name);
@@ -252,6 +299,13 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePa
     }
     for (auto& t : file.textures) _textures.erase(t.name);
     for (auto& sheet : file.sheetPaths) armatureSheets::remove(sheet);
+    ForgottenFile forgotten;
+    if (fileStamp(it->first, &forgotten.size, &forgotten.modified)) {
+        forgotten.key = it->first;
+        forgotten.data = std::move(it->second);
+        if (_forgotten.size() >= kForgottenKept) _forgotten.erase(_forgotten.begin());
+        _forgotten.push_back(std::move(forgotten));
+    }
     _files.erase(it);
 }
 
@@ -263,14 +317,12 @@ bool ArmatureDataManager::isArmatureFileLoaded(const std::string& configFilePath
 }
 
 void ArmatureDataManager::restoreSheetsOf(const std::string& armatureName) {
-    auto data = _armatures.find(armatureName);
-    if (data == _armatures.end()) return;
-    for (auto& kv : _files) {
-        const auto& armatures = kv.second->armatures;
-        if (std::find(armatures.begin(), armatures.end(), data->second) == armatures.end()) continue;
-        for (auto& sheet : kv.second->sheetPaths) armatureSheets::add(sheet);
-        return;
-    }
+    auto of = _fileOf.find(armatureName);
+    if (of == _fileOf.end()) return;
+    ArmatureFileData& file = *of->second;
+    // Nothing taken out of the frame cache since they were whole: nothing to look at.
+    if (file.sheetsWholeAt == SpriteFrameCache::getInstance()->removals()) return;
+    addSheets(file);
 }
 
 std::shared_ptr<ArmatureData> ArmatureDataManager::getArmatureData(const std::string& name) const {
@@ -298,7 +350,9 @@ void ArmatureDataManager::reset() {
     for (auto& kv : _files)
         for (auto& sheet : kv.second->sheetPaths) armatureSheets::remove(sheet);
     _files.clear();
+    _forgotten.clear();
     _armatures.clear();
+    _fileOf.clear();
     _animations.clear();
     _textures.clear();
 }

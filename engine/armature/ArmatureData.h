@@ -86,6 +86,8 @@ struct ArmatureFileData {
     std::vector<TextureData> textures;
     std::vector<std::string> sheetPaths;  // sprite sheets (plist), resolved against the file's folder
     float contentScale = 1;
+    // The frame cache's removal count when the manager last found the sheets whole.
+    uint64_t sheetsWholeAt = UINT64_MAX;
 };
 
 // Parses the JSON text; null and a log line when it is not an armature file.
@@ -100,7 +102,8 @@ public:
     // sheets it names. False, with a log line, when the file is missing or unreadable.
     bool addArmatureFileInfo(const std::string& configFilePath);
     // Forgets the file's armatures, animations and its sprite sheets. Armatures already made keep
-    // their data.
+    // their data. The parse of the last few files forgotten is kept: loading one again while its
+    // file is unchanged on disk (same size and modification time) takes it instead of a new read.
     void removeArmatureFileInfo(const std::string& configFilePath);
     bool isArmatureFileLoaded(const std::string& configFilePath) const;
     // Adds again the sprite sheets of the file that holds the armature: a trim of the frame cache
@@ -116,10 +119,23 @@ public:
     void reset();
 
 private:
+    // A forgotten file's parse, with what its file was when read.
+    struct ForgottenFile {
+        std::string key;
+        long long size = 0, modified = 0;
+        std::unique_ptr<ArmatureFileData> data;
+    };
+    static constexpr size_t kForgottenKept = 16;
+
     ArmatureDataManager() = default;
     std::string keyFor(const std::string& path) const;
+    void registerFile(std::string key, std::unique_ptr<ArmatureFileData> file);
+    std::unique_ptr<ArmatureFileData> takeForgotten(const std::string& key);
+    void addSheets(ArmatureFileData& file);
     std::map<std::string, std::unique_ptr<ArmatureFileData>> _files;  // by full path
+    std::vector<ForgottenFile> _forgotten;                            // oldest first
     std::map<std::string, std::shared_ptr<ArmatureData>> _armatures;
+    std::map<std::string, ArmatureFileData*> _fileOf;  // the file each armature above came from
     std::map<std::string, std::shared_ptr<AnimationData>> _animations;
     std::map<std::string, TextureData> _textures;
 };

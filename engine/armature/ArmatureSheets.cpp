@@ -6,9 +6,10 @@
 namespace engine {
 namespace armatureSheets {
 
-void add(const std::string& plistPath) {
-    if (!SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistPath))
-        log("Armature: sprite sheet %s cannot be loaded", plistPath.c_str());
+bool add(const std::string& plistPath) {
+    if (SpriteFrameCache::getInstance()->addSpriteFramesWithFile(plistPath)) return true;
+    log("Armature: sprite sheet %s cannot be loaded", plistPath.c_str());
+    return false;
 }
 
 void remove(const std::string& plistPath) {

@@ -5,7 +5,8 @@
 
 namespace engine {
 namespace armatureSheets {
-void add(const std::string& plistPath);
+// False (with a log line) when the sheet cannot be loaded.
+bool add(const std::string& plistPath);
 void remove(const std::string& plistPath);
 }  // namespace armatureSheets
 }  // namespace engine

@@ -421,6 +421,35 @@ TEST_F(TextureTest, APageOnlyIdleFramesHoldGoesAtTheFrameEndAndComesBackWhenUsed
     TestDriver::reset();
 }
 
+// Only the cache's own idle frames let their page go: a frame taken out of the cache and held
+// elsewhere alone keeps it (else each use would load the page again), as does one the cache holds
+// under a second name.
+TEST_F(TextureTest, AFrameTheCacheNoLongerHoldsKeepsItsPage) {
+    runWithPagedSheet(dir);
+    auto* frames = SpriteFrameCache::getInstance();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("paged.plist"));
+    AutoreleasePool::instance().clear();  // the frame end
+    SpriteFrame* red = frames->getSpriteFrameByName("red.png");
+    SpriteFrame* green = frames->getSpriteFrameByName("green.png");
+    ASSERT_NE(red, nullptr);
+    ASSERT_NE(green, nullptr);
+    ASSERT_NE(red->getTexture(), nullptr);
+    ASSERT_NE(green->getTexture(), nullptr);
+    red->retain();
+    frames->addSpriteFrame(green, "green_again.png");
+    frames->removeSpriteFramesFromFile("paged.plist");
+    EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
+    EXPECT_EQ(red->getReferenceCount(), 1u);
+    EXPECT_EQ(green->getReferenceCount(), 1u);
+    TestDriver::step();
+    EXPECT_NE(red->getLoadedTexture(), nullptr);
+    EXPECT_NE(TextureCache::getInstance()->getTextureForKey("paged.png"), nullptr);
+    // Held by the cache alone under its second name, green is idle again.
+    EXPECT_EQ(green->getLoadedTexture(), nullptr);
+    red->release();
+    TestDriver::reset();
+}
+
 // A frame made from a texture keeps it: only frames of a picture file can load theirs again.
 TEST_F(TextureTest, AFrameOfATextureKeepsItWhenIdle) {
     TestDriver::reset();
@@ -477,8 +506,11 @@ TEST_F(TextureTest, ASheetAddedAgainGetsBackTheFramesRemovedSinceAndKeepsTheOthe
         SpriteFrame* red = frames->getSpriteFrameByName("red.png");
         ASSERT_NE(red, nullptr);
         red->retain();
+        const uint64_t removals = frames->removals();
         c.remove(frames);
         ASSERT_FALSE(frames->hasSpriteFrame("green.png"));
+        // Counted: a sheet found whole before is looked at again.
+        EXPECT_GT(frames->removals(), removals);
         EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
 
         ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));

@@ -1,4 +1,6 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -350,6 +352,66 @@ TEST_F(ArmatureTest, AFileGoneFromDiskCanStillBeRemoved) {
     cache->removeArmatureFileInfo("hero.ExportJson");
     EXPECT_TRUE(cache->getLoadedFiles().empty());
     EXPECT_EQ(cache->getArmatureData("hero"), nullptr);
+}
+
+TEST_F(ArmatureTest, AFileLoadedAgainIsReadAgainOnlyWhenItChangedOnDisk) {
+    // A copy whose armature names can be changed in place: "hero" and "hera" have the same length.
+    std::string copy = TestDriver::writablePath() + "again/";
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->createDirectory(copy));
+    for (const char* f : {"hero_sheet.plist", "hero_sheet.png"})
+        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
+                                        copy + f));
+    const std::string text = fu->getStringFromFile(kFile);
+    std::string renamed = text;
+    for (size_t at = renamed.find("\"hero\""); at != std::string::npos; at = renamed.find("\"hero\"", at))
+        renamed.replace(at + 1, 4, "hera");
+    ASSERT_NE(renamed, text);
+    ASSERT_EQ(renamed.size(), text.size());
+    const std::string file = copy + "hero.ExportJson";
+    auto* cache = ArmatureDataManager::getInstance();
+    cache->reset();
+    ASSERT_TRUE(fu->writeStringToFile(text, file));
+    struct stat written;
+    ASSERT_EQ(stat(file.c_str(), &written), 0);
+
+    // Unchanged: loaded again whole, sheets too.
+    ASSERT_TRUE(cache->addArmatureFileInfo(file));
+    cache->removeArmatureFileInfo(file);
+    EXPECT_EQ(cache->getArmatureData("hero"), nullptr);
+    EXPECT_FALSE(SpriteFrameCache::getInstance()->hasSpriteFrame("hero_body.png"));
+    ASSERT_TRUE(cache->addArmatureFileInfo(file));
+    EXPECT_TRUE(cache->isArmatureFileLoaded(file));
+    ASSERT_NE(cache->getArmatureData("hero"), nullptr);
+    EXPECT_EQ(cache->getAnimationData("hero")->movementNames,
+              (std::vector<std::string>{"touch", "ready", "idle"}));
+    EXPECT_TRUE(SpriteFrameCache::getInstance()->hasSpriteFrame("hero_body.png"));
+    EXPECT_NE(Armature::create("hero"), nullptr);
+
+    // Rewritten: read again.
+    cache->removeArmatureFileInfo(file);
+    ASSERT_TRUE(fu->writeStringToFile(renamed, file));
+    struct timespec later[2] = {written.st_atim, written.st_mtim};
+    later[1].tv_sec += 5;
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
+    ASSERT_TRUE(cache->addArmatureFileInfo(file));
+    EXPECT_EQ(cache->getArmatureData("hero"), nullptr);
+    EXPECT_NE(cache->getArmatureData("hera"), nullptr);
+
+    // The size and the time are what tell a change: the same text again, dated as the renamed
+    // one was, is taken for the renamed one.
+    cache->removeArmatureFileInfo(file);
+    ASSERT_TRUE(fu->writeStringToFile(text, file));
+    ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), later, 0), 0);
+    ASSERT_TRUE(cache->addArmatureFileInfo(file));
+    EXPECT_NE(cache->getArmatureData("hera"), nullptr);
+
+    // Forgotten across a reset.
+    cache->reset();
+    ASSERT_TRUE(cache->addArmatureFileInfo(file));
+    EXPECT_NE(cache->getArmatureData("hero"), nullptr);
+    cache->reset();
+    ASSERT_TRUE(fu->removeDirectory(copy));
 }
 
 TEST_F(ArmatureTest, AnArmatureMadeAfterATrimOfTheFrameCacheDrawsItsDisplays) {

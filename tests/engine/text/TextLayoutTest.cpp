@@ -60,14 +60,17 @@ TEST(TextLayoutTest, RegistersFontFileByFamilyAndFallsBack) {
     EXPECT_TRUE(FontManager::getInstance()->isFontFileUsable(kNanum));
     EXPECT_FALSE(FontManager::getInstance()->isFontFileUsable("fonts/none.ttf"));
 
+    // The manager warns once per file for the whole process: a name of this run's own.
+    static int run = 0;
+    const std::string missing = "fonts/missing-face-" + std::to_string(++run) + ".ttf";
     Journal::instance().clear("log");
-    std::string a = FontManager::getInstance()->familyForFile("fonts/missing-face.ttf");
-    std::string b = FontManager::getInstance()->familyForFile("fonts/missing-face.ttf");
+    std::string a = FontManager::getInstance()->familyForFile(missing);
+    std::string b = FontManager::getInstance()->familyForFile(missing);
     EXPECT_EQ(a, FontManager::getInstance()->defaultFamily());
     EXPECT_EQ(a, b);
     int warnings = 0;
     for (auto& l : Journal::instance().lines("log"))
-        if (l.find("missing-face.ttf") != std::string::npos) ++warnings;
+        if (l.find(missing) != std::string::npos) ++warnings;
     EXPECT_EQ(warnings, 1);
     EXPECT_EQ(FontManager::getInstance()->familyForFile(""), FontManager::getInstance()->defaultFamily());
 }
