@@ -102,15 +102,23 @@ public:
         GMKeyBackManager::getInstance()->clearKeyBackLayers();
         HttpClientHelper::getInstance()->clear();
         this->endObjectStateBar();
-        // The loading layer (whose tips turn with time) made again, as the refused set-up visit left
-        // it: at 15 percent, hidden.
-        const bool built = !this->_areas.empty() || !this->getLoadingLayer();
-        this->hideLoadingLayer();
-        LoadingBaseLayer::resetCounters();
-        this->showLoadingLayer();
-        if (LoadingLayer* loading = this->getLoadingLayer()) {
-            loading->setProgressPercentage(15);
-            loading->hideProgress();
+        // The loading layer as the refused set-up visit left it: at 15 percent, hidden. It holds
+        // nothing that changes over time, so the one the last reset made stays when the reply did
+        // not take it away (back on the back-key stack, which was emptied above); else one is made
+        // again from the same random state.
+        LoadingLayer* loading = this->getLoadingLayer();
+        const bool built = !this->_areas.empty() || !loading;
+        if (whole || !loading || loading != _loading || loading->getParent() != this) {
+            this->hideLoadingLayer();
+            LoadingBaseLayer::resetCounters();
+            this->showLoadingLayer();
+            _loading = this->getLoadingLayer();
+        } else {
+            GMKeyBackManager::getInstance()->addKeyBackLayer(loading);
+        }
+        if (_loading) {
+            _loading->setProgressPercentage(15);
+            _loading->hideProgress();
         }
         if (!whole && !built) return;
 
@@ -149,6 +157,7 @@ public:
 
 private:
     bool _active = true;
+    LoadingLayer* _loading = nullptr;  // the one the last reset made (a child of this scene)
 
     AreaMenuBar* areaBar() const {
         if (!this->_mainMenuLayer) return nullptr;
