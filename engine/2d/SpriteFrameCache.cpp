@@ -66,6 +66,8 @@ SpriteFrameCache* SpriteFrameCache::getInstance() {
 }
 
 std::string SpriteFrameCache::sheetKey(const std::string& plist) const {
+    // An absolute path is its own key, whether or not the file is there.
+    if (FileUtils::getInstance()->isAbsolutePath(plist)) return plist;
     std::string full = FileUtils::getInstance()->fullPathForFilename(plist);
     return full.empty() ? plist : full;
 }

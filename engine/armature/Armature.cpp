@@ -47,6 +47,7 @@ bool Armature::init(const std::string& name) {
     auto animation = ArmatureDataManager::getInstance()->getAnimationData(name);
     if (!animation) animation = std::make_shared<AnimationData>();
     _animation = std::make_unique<ArmatureAnimation>(this, _data, animation);
+    _bones.reserve(_data->bones.size());
     for (auto& boneData : _data->bones) {
         Bone* bone = new Bone();
         bone->_data = &boneData;
@@ -70,6 +71,7 @@ bool Armature::init(const std::string& name) {
 
 Armature::~Armature() {
     for (Bone* b : _bones) b->release();
+    for (auto& shown : _shownFrames) shown.second->release();
 }
 
 Bone* Armature::getBone(const std::string& name) const {
@@ -94,10 +96,21 @@ SpriteFrame* Armature::frameFor(const Bone* bone) const {
     const DisplayData& d = bone->_data->displays[static_cast<size_t>(i)];
     if (d.displayType != 0 || d.displayName.empty()) return nullptr;
     SpriteFrame* frame = SpriteFrameCache::getInstance()->getSpriteFrameByName(d.displayName);
-    if (frame)
-        _shownFrames.insert(d.displayName, frame);
-    else
-        _shownFrames.erase(d.displayName);
+    auto held = std::find_if(_shownFrames.begin(), _shownFrames.end(),
+                             [&](const auto& shown) { return shown.first == &d; });
+    if (held != _shownFrames.end()) {
+        if (held->second == frame) return frame;
+        held->second->release();
+        if (frame) {
+            frame->retain();
+            held->second = frame;
+        } else {
+            _shownFrames.erase(held);
+        }
+    } else if (frame) {
+        frame->retain();
+        _shownFrames.emplace_back(&d, frame);
+    }
     return frame;
 }
 

@@ -107,9 +107,9 @@ private:
     std::vector<Bone*> _bones;  // data order, parents first when the file lists them so
     Vec2 _offsetPoint;
     std::vector<std::pair<Node*, Bone*>> _boneChildren;
-    // The frames last found for the displays, held so that their sheet pages stay loaded while
-    // the armature shows them.
-    mutable Map<std::string, SpriteFrame*> _shownFrames;
+    // The frames last found for the displays (by display), held so that their sheet pages stay
+    // loaded while the armature shows them.
+    mutable std::vector<std::pair<const DisplayData*, SpriteFrame*>> _shownFrames;
 };
 
 }  // namespace engine

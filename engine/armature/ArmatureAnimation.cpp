@@ -42,8 +42,9 @@ BonePose setupPose(const BoneData& bone) {
 ArmatureAnimation::ArmatureAnimation(Armature* owner, std::shared_ptr<ArmatureData> armature,
                                      std::shared_ptr<AnimationData> animation)
     : _owner(owner), _armature(std::move(armature)), _animation(std::move(animation)) {
-    if (_armature)
-        for (auto& b : _armature->bones) _poses.push_back(setupPose(b));
+    if (!_armature) return;
+    _poses.reserve(_armature->bones.size());
+    for (auto& b : _armature->bones) _poses.push_back(setupPose(b));
 }
 
 std::vector<std::string> ArmatureAnimation::getMovementNames() const {

@@ -212,6 +212,8 @@ ArmatureDataManager* ArmatureDataManager::getInstance() {
 }
 
 std::string ArmatureDataManager::keyFor(const std::string& path) const {
+    // An absolute path is its own key, whether or not the file is there.
+    if (FileUtils::getInstance()->isAbsolutePath(path)) return path;
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     return full.empty() ? path : full;
 }

@@ -709,16 +709,23 @@ void Area::setBackground(int backgroundNo, long backgroundEndTime) {
     }
 }
 
-void Area::addTileGrid(Node* layer, const Vec2& tile) {
+void Area::addTileGrids(int w, int h, const std::function<Node*(int x, int y)>& layerOf) {
     static const std::string kFrame = "tilemap_grid_b.png";
-    if (!layer || !tileLayer) return;
+    if (!tileLayer || w <= 0 || h <= 0) return;
     engine::SpriteFrame* frame = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(kFrame);
     if (!frame) return;
-    auto* sprite = engine::Sprite::createWithSpriteFrame(frame);
-    sprite->setAnchorPoint(Vec2(0, 0));
-    sprite->setPosition(
-        positionner->convertToNodeSpace(tileLayer->convertToWorldSpace(tileLayer->getPositionAt(tile))));
-    layer->addChild(sprite);
+    // As convertToWorldSpace then convertToNodeSpace per tile, with their transforms taken once.
+    const engine::AffineTransform toWorld = tileLayer->getNodeToWorldTransform();
+    const engine::AffineTransform toPositionner = positionner->getWorldToNodeTransform();
+    for (int x = 0; x < w; ++x)
+        for (int y = 0; y < h; ++y) {
+            Node* layer = layerOf(x, y);
+            if (!layer) continue;
+            auto* sprite = engine::Sprite::createWithSpriteFrame(frame);
+            sprite->setAnchorPoint(Vec2(0, 0));
+            sprite->setPosition(toPositionner.apply(toWorld.apply(tileLayer->getPositionAt(Vec2(x, y)))));
+            layer->addChild(sprite);
+        }
 }
 
 std::vector<int> Area::getCharacterKinds(int type) {

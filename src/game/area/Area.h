@@ -2,6 +2,7 @@
 // grids, the path finder, the placed objects and the counters that summarise them.
 #pragma once
 
+#include <functional>
 #include <list>
 #include <map>
 #include <memory>
@@ -317,8 +318,10 @@ protected:
     void fillFootprint(Grid grid, const engine::Vec2& tile, const engine::Size& footprint, int value);
     void placeFloatingObject(FixedObject* object);
     void setObjectTile(FixedObject* object, const engine::Vec2& tile);
-    // A "tilemap_grid_b.png" sprite on the tile's lower left corner, in `layer`; none without the frame.
-    void addTileGrid(engine::Node* layer, const engine::Vec2& tile);
+    // A "tilemap_grid_b.png" sprite on the lower left corner of each tile (x, y) with x < w, y < h, x
+    // the outer loop, in the layer `layerOf` gives for it; none without the frame. The frame and the
+    // tile layer's placement are read once for the whole grid.
+    void addTileGrids(int w, int h, const std::function<engine::Node*(int x, int y)>& layerOf);
     // The character kinds of a type, ascending.
     static std::vector<int> getCharacterKinds(int type);
     // The map path of a level; the store's and farm's tests may point it elsewhere.

@@ -52,10 +52,8 @@ bool FarmArea::setLevel(int newLevel) {
     bottomGridLayer->removeAllChildren();
     outerBottomGridLayer->removeAllChildren();
     const int w = static_cast<int>(outerMapSize.width), h = static_cast<int>(outerMapSize.height);
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < h; ++y) addTileGrid(bottomGridLayer, Vec2(x, y));
-    for (int x = 0; x < w; ++x)
-        for (int y = 0; y < 2 && y < h; ++y) addTileGrid(outerBottomGridLayer, Vec2(x, y));
+    addTileGrids(w, h, [this](int, int) { return bottomGridLayer; });
+    addTileGrids(w, std::min(2, h), [this](int, int) { return outerBottomGridLayer; });
     resetPasserby();
     return true;
 }

@@ -469,9 +469,8 @@ bool StoreArea::setLevel(int newLevel) {
         right->setPosition(findTileCenterPosition(Vec2(wi - 1, 0)) + Vec2(w / 2 - 18, 0));
         innerWallEdgeLayer->addChild(right);
     }
-    for (int x = 0; x < wo; ++x)
-        for (int y = 0; y < ho; ++y)
-            addTileGrid(x < wi && y < hi ? bottomGridLayer : outerBottomGridLayer, Vec2(x, y));
+    addTileGrids(wo, ho,
+                 [&](int x, int y) { return x < wi && y < hi ? bottomGridLayer : outerBottomGridLayer; });
     wallRuns(WallPiece::InnerWallGrid, WallPiece::OuterWallGrid, innerWallGridLayer, outerWallGridLayer);
 
     const float W = outerMapSize.width, H = outerMapSize.height;
