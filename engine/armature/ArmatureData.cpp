@@ -250,10 +250,7 @@ void ArmatureDataManager::addSheets(ArmatureFileData& file) {
 }
 
 void ArmatureDataManager::registerFile(std::string key, std::unique_ptr<ArmatureFileData> file) {
-    for (auto& a : file->armatures) {
-        _armatures[a->name] = a;
-        _fileOf[a->name] = file.get();
-    }
+    for (auto& a : file->armatures) _armatures[a->name] = ArmatureEntry{a, file.get()};
     for (auto& a : file->animations) _animations[a->name] = a;
     for (auto& t : file->textures) _textures[t.name] = t;
     addSheets(*file);
@@ -291,9 +288,7 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePa
     auto& file = *it->second;
     for (auto& a : file.armatures) {
         auto f = _armatures.find(a->name);
-        if (f != _armatures.end() && f->second == a) _armatures.erase(f);
-        auto of = _fileOf.find(a->name);
-        if (of != _fileOf.end() && of->second == &file) _fileOf.erase(of);
+        if (f != _armatures.end() && f->second.data == a) _armatures.erase(f);
     }
     for (auto& a : file.animations) {
         auto f = _animations.find(a->name);
@@ -319,9 +314,9 @@ bool ArmatureDataManager::isArmatureFileLoaded(const std::string& configFilePath
 }
 
 void ArmatureDataManager::restoreSheetsOf(const std::string& armatureName) {
-    auto of = _fileOf.find(armatureName);
-    if (of == _fileOf.end()) return;
-    ArmatureFileData& file = *of->second;
+    auto entry = _armatures.find(armatureName);
+    if (entry == _armatures.end()) return;
+    ArmatureFileData& file = *entry->second.file;
     // Nothing taken out of the frame cache since they were whole: nothing to look at.
     if (file.sheetsWholeAt == SpriteFrameCache::getInstance()->removals()) return;
     addSheets(file);
@@ -329,7 +324,7 @@ void ArmatureDataManager::restoreSheetsOf(const std::string& armatureName) {
 
 std::shared_ptr<ArmatureData> ArmatureDataManager::getArmatureData(const std::string& name) const {
     auto it = _armatures.find(name);
-    return it == _armatures.end() ? nullptr : it->second;
+    return it == _armatures.end() ? nullptr : it->second.data;
 }
 
 std::shared_ptr<AnimationData> ArmatureDataManager::getAnimationData(const std::string& name) const {
@@ -354,7 +349,6 @@ void ArmatureDataManager::reset() {
     _files.clear();
     _forgotten.clear();
     _armatures.clear();
-    _fileOf.clear();
     _animations.clear();
     _textures.clear();
 }

@@ -134,8 +134,12 @@ private:
     void addSheets(ArmatureFileData& file);
     std::map<std::string, std::unique_ptr<ArmatureFileData>> _files;  // by full path
     std::vector<ForgottenFile> _forgotten;                            // oldest first
-    std::map<std::string, std::shared_ptr<ArmatureData>> _armatures;
-    std::map<std::string, ArmatureFileData*> _fileOf;  // the file each armature above came from
+    // An armature's data and the file it came from.
+    struct ArmatureEntry {
+        std::shared_ptr<ArmatureData> data;
+        ArmatureFileData* file = nullptr;
+    };
+    std::map<std::string, ArmatureEntry> _armatures;
     std::map<std::string, std::shared_ptr<AnimationData>> _animations;
     std::map<std::string, TextureData> _textures;
 };

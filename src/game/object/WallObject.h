@@ -41,15 +41,7 @@ private:
 template <class Self, wallpiece::Kind K>
 class WallPiece : public WallObject {
 public:
-    static Self* create() {
-        Self* piece = new Self();
-        if (!piece->init()) {
-            delete piece;
-            return nullptr;
-        }
-        piece->autorelease();
-        return piece;
-    }
+    static Self* create() { return create(pieceFile(K)); }
     // With the kind's file from `pieceFile`: a wall set-up looks it up once for all its pieces.
     static Self* create(const std::string& filePath) {
         Self* piece = new Self();
