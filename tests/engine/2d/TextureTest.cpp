@@ -58,6 +58,12 @@ std::string sheetWith(const std::string& textureName) {
     return s;
 }
 
+// The four-colour "ui.png" and its sheet "ui.plist" (frames red.png and green.png) in `dir`.
+void writeUiSheet(const std::string& dir) {
+    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
+    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+}
+
 }  // namespace
 
 TEST_F(TextureTest, DecodesPngBytesAndReportsFailure) {
@@ -143,8 +149,7 @@ TEST_F(TextureTest, CacheAddsGetsAndRemoves) {
 TEST_F(TextureTest, AtTheFrameEndFileTexturesNothingHoldsGoAndKeyedOnesStay) {
     TestDriver::reset();
     FileUtils::getInstance()->setSearchPaths({dir});
-    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
-    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    writeUiSheet(dir);
     auto* cache = TextureCache::getInstance();
     const struct {
         const char* key;
@@ -185,8 +190,7 @@ TEST_F(TextureTest, AtTheFrameEndFileTexturesNothingHoldsGoAndKeyedOnesStay) {
 }
 
 TEST_F(TextureTest, ASheetTrimmedAndReloadedInOneFrameIsDecodedOnce) {
-    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
-    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    writeUiSheet(dir);
     auto* frames = SpriteFrameCache::getInstance();
     auto* cache = TextureCache::getInstance();
     struct Step {
@@ -232,8 +236,7 @@ TEST_F(TextureTest, ASheetTrimmedAndReloadedInOneFrameIsDecodedOnce) {
 }
 
 TEST_F(TextureTest, SheetFramesBesideTheSheetAndNamed) {
-    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
-    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    writeUiSheet(dir);
     auto* frames = SpriteFrameCache::getInstance();
     ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
     EXPECT_TRUE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
@@ -454,8 +457,7 @@ TEST_F(TextureTest, AFrameTheCacheNoLongerHoldsKeepsItsPage) {
 TEST_F(TextureTest, AFrameOfATextureKeepsItWhenIdle) {
     TestDriver::reset();
     FileUtils::getInstance()->setSearchPaths({dir});
-    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
-    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    writeUiSheet(dir);
     auto* frames = SpriteFrameCache::getInstance();
     Director::getInstance()->runWithScene(Scene::create());
     ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
@@ -471,8 +473,7 @@ TEST_F(TextureTest, AFrameOfATextureKeepsItWhenIdle) {
 }
 
 TEST_F(TextureTest, RemoveUnusedFramesKeepsHeldOnes) {
-    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
-    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    writeUiSheet(dir);
     auto* frames = SpriteFrameCache::getInstance();
     ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
     AutoreleasePool::instance().clear();  // the frame end
@@ -488,8 +489,7 @@ TEST_F(TextureTest, RemoveUnusedFramesKeepsHeldOnes) {
 }
 
 TEST_F(TextureTest, ASheetAddedAgainGetsBackTheFramesRemovedSinceAndKeepsTheOthers) {
-    drawtest::writeQuadPng(dir + "ui.png", 16, 16);
-    drawtest::writeText(dir + "ui.plist", sheetWith(""));
+    writeUiSheet(dir);
     auto* frames = SpriteFrameCache::getInstance();
     struct Case {
         const char* name;

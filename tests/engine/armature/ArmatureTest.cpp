@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,6 +60,16 @@ protected:
             });
         startFrame = Director::getInstance()->getTotalFrames();
         return a;
+    }
+    // The named armature fixture files copied into `folder`, made first; false when one is not.
+    static bool copyFixtures(const std::string& folder, std::initializer_list<const char*> files) {
+        auto* fu = FileUtils::getInstance();
+        if (!fu->createDirectory(folder)) return false;
+        for (const char* f : files)
+            if (!fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
+                                     folder + f))
+                return false;
+        return true;
     }
     Scene* scene = nullptr;
     uint64_t startFrame = 0;
@@ -339,10 +350,7 @@ TEST_F(ArmatureTest, SubclassesInitialiseThroughTheirOwnInit) {
 TEST_F(ArmatureTest, AFileGoneFromDiskCanStillBeRemoved) {
     std::string copy = TestDriver::writablePath() + "copy/";
     auto* fu = FileUtils::getInstance();
-    ASSERT_TRUE(fu->createDirectory(copy));
-    for (const char* f : {"hero.ExportJson", "hero_sheet.plist", "hero_sheet.png"})
-        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
-                                        copy + f));
+    ASSERT_TRUE(copyFixtures(copy, {"hero.ExportJson", "hero_sheet.plist", "hero_sheet.png"}));
     auto* cache = ArmatureDataManager::getInstance();
     cache->reset();
     fu->addSearchPath(copy, true);
@@ -358,10 +366,7 @@ TEST_F(ArmatureTest, AFileLoadedAgainIsReadAgainOnlyWhenItChangedOnDisk) {
     // A copy whose armature names can be changed in place: "hero" and "hera" have the same length.
     std::string copy = TestDriver::writablePath() + "again/";
     auto* fu = FileUtils::getInstance();
-    ASSERT_TRUE(fu->createDirectory(copy));
-    for (const char* f : {"hero_sheet.plist", "hero_sheet.png"})
-        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
-                                        copy + f));
+    ASSERT_TRUE(copyFixtures(copy, {"hero_sheet.plist", "hero_sheet.png"}));
     const std::string text = fu->getStringFromFile(kFile);
     std::string renamed = text;
     for (size_t at = renamed.find("\"hero\""); at != std::string::npos; at = renamed.find("\"hero\"", at))
@@ -471,10 +476,7 @@ TEST_F(ArmatureTest, TheSheetPageOfAShownArmatureStaysLoadedUntilTheArmatureGoes
     // The test sheet again, as a sheet of one page: its picture loads when a frame is first drawn.
     std::string copy = TestDriver::writablePath() + "paged/";
     auto* fu = FileUtils::getInstance();
-    ASSERT_TRUE(fu->createDirectory(copy));
-    for (const char* f : {"hero.ExportJson", "hero_sheet.png"})
-        ASSERT_TRUE(fu->writeDataToFile(fu->getDataFromFile(std::string(TEST_DATA_DIR) + "/armature/" + f),
-                                        copy + f));
+    ASSERT_TRUE(copyFixtures(copy, {"hero.ExportJson", "hero_sheet.png"}));
     std::string sheet = fu->getStringFromFile(std::string(TEST_DATA_DIR) + "/armature/hero_sheet.plist");
     const std::string meta = "<key>textureFileName</key><string>hero_sheet.png</string>";
     ASSERT_NE(sheet.find(meta), std::string::npos);
