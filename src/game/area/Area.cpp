@@ -65,12 +65,9 @@ bool walkFootprint(const Vec2& tile, const Size& footprint, Visit visit) {
 Area::Area() = default;
 
 Area::~Area() {
-    for (Grid& g : grids) {
-        if (!g) continue;
-        for (int x = 0; x < kGridSize; ++x) delete[] g[x];
-        delete[] g;
-        g = nullptr;
-    }
+    for (Grid& g : grids) g = nullptr;
+    for (auto& cells : gridCells) cells.reset();
+    gridRows.reset();
 }
 
 Node* Area::buildWallGroup(Node*& holesStencil, Node*& edgeLayer, Node*& tileLayerOut, Node*& gridLayer,
@@ -138,12 +135,13 @@ bool Area::init(AreaDelegate* areaDelegate, int areaNo, int areaLevel, int backg
     outerWallGridLayer->setVisible(false);
 
     aStar = std::make_unique<AStar>();
-    for (Grid& g : grids) {
-        g = new int*[kGridSize];
-        for (int x = 0; x < kGridSize; ++x) {
-            g[x] = new int[kGridSize];
-            std::fill(g[x], g[x] + kGridSize, -1);
-        }
+    gridRows.reset(new int*[kGridCount * kGridSize]);
+    for (int i = 0; i < kGridCount; ++i) {
+        int* cells = new int[kGridSize * kGridSize];
+        gridCells[i].reset(cells);
+        std::fill(cells, cells + kGridSize * kGridSize, -1);
+        grids[i] = &gridRows[static_cast<size_t>(i * kGridSize)];
+        for (int x = 0; x < kGridSize; ++x) grids[i][x] = cells + x * kGridSize;
     }
 
     setTouchEnabled(true);

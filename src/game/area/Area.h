@@ -379,6 +379,9 @@ protected:
 
     std::unique_ptr<AStar> aStar;
     Grid grids[kGridCount] = {};
+    // The grids' cells, one block per grid, and their rows, pointing into it (one block for all).
+    std::unique_ptr<int[]> gridCells[kGridCount];
+    std::unique_ptr<int*[]> gridRows;
     Grid& bottomGrid = grids[0];
     Grid& objectGrid = grids[1];
     Grid& innerWallTileGrid3 = grids[2];
