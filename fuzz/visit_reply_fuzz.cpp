@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "FuzzSupport.h"
@@ -286,11 +287,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzzsupport::startInput();
     if (base.promoActive) {
         PromoVisitHandler* request = PromoVisitHandler::create(kBuddyId, nullptr);
-        request->setResponseData(reply);
+        request->setResponseData(std::move(reply));
         base.promo->onRecvDataVisitPromo(request);
     } else {
         BuddyVisitHandler* request = BuddyVisitHandler::create(kBuddyId, nullptr);
-        request->setResponseData(reply);
+        request->setResponseData(std::move(reply));
         base.buddy->onRecvDataVisitBuddy(request);
     }
     // A few frames of the built shop: its objects' timers, balloons and guests.

@@ -103,17 +103,17 @@ void RequestHandler::onRecieve(engine::HttpClient*, engine::HttpResponse* respon
             engine::log("RequestHandler - reply refused : %s, %s", _url.c_str(), refused.c_str());
             onFail(response);
         } else {
-            onSuccess(reply);
+            onSuccess(std::move(reply));
         }
     }
     transport->removeHandler(this);
     release();
 }
 
-void RequestHandler::onSuccess(const Json::Value& reply) {
+void RequestHandler::onSuccess(Json::Value reply) {
     NetworkTimeoutManager::getInstance()->updateSuccessTime();
     if (!urlIsScript(_url, "4_game_login.php")) GameAdaptor::CheckAwardAndMissionComplete(reply);
-    setResponseData(reply);
+    setResponseData(std::move(reply));
     if (_callback) _callback(this);
 }
 

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/Ref.h"
 
@@ -52,13 +53,14 @@ public:
     void requestWithBlock();
     void onRecieve(engine::HttpClient* client, engine::HttpResponse* response);
 
-    virtual void onSuccess(const Json::Value& reply);
+    // Takes the reply: it becomes the response data.
+    virtual void onSuccess(Json::Value reply);
     virtual void onFail(engine::HttpResponse* response);
     virtual const std::string& getUrl() const { return _url; }
     virtual const Json::Value& getData() const { return _data; }
     virtual void setData(const Json::Value& data) { _data = data; }
     virtual const Json::Value& getResponseData() const { return _responseData; }
-    virtual void setResponseData(const Json::Value& data) { _responseData = data; }
+    virtual void setResponseData(Json::Value data) { _responseData = std::move(data); }
 
     GCInfo* getGCInfo() const { return _gcInfo; }
     int getRequestTime() const { return _requestTime; }
