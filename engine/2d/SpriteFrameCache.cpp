@@ -1,5 +1,6 @@
 #include "engine/2d/SpriteFrameCache.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
+#include "engine/FileStamp.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -91,7 +93,8 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist) {
         return false;
     }
     if (isSheetWhole(full)) return true;
-    ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(full);
+    const std::shared_ptr<const ValueMap> read = readSheet(full);
+    const ValueMap& dict = *read;
     if (dict.empty()) {
         log("SpriteFrameCache: not a sheet: %s", plist.c_str());
         return false;
@@ -152,9 +155,30 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
         return false;
     }
     if (isSheetWhole(full)) return true;
-    ValueMap dict = FileUtils::getInstance()->getValueMapFromFile(full);
-    if (dict.empty()) return false;
-    return addFrames(dict, texture, nullptr, full, _sheetFrames.count(full) > 0);
+    const std::shared_ptr<const ValueMap> dict = readSheet(full);
+    if (dict->empty()) return false;
+    return addFrames(*dict, texture, nullptr, full, _sheetFrames.count(full) > 0);
+}
+
+std::shared_ptr<const ValueMap> SpriteFrameCache::readSheet(const std::string& full) {
+    long long size = 0, modified = 0;
+    const bool stamped = fileStamp(full, &size, &modified);
+    auto kept =
+        std::find_if(_parsed.begin(), _parsed.end(), [&](const ParsedSheet& p) { return p.path == full; });
+    if (kept != _parsed.end()) {
+        ParsedSheet parsed = std::move(*kept);
+        _parsed.erase(kept);
+        if (stamped && parsed.size == size && parsed.modified == modified) {
+            _parsed.push_back(std::move(parsed));
+            return _parsed.back().dict;
+        }
+    }
+    auto dict = std::make_shared<const ValueMap>(FileUtils::getInstance()->getValueMapFromFile(full));
+    if (stamped && !dict->empty()) {
+        if (_parsed.size() >= kParsedKept) _parsed.erase(_parsed.begin());
+        _parsed.push_back(ParsedSheet{full, size, modified, dict});
+    }
+    return dict;
 }
 
 bool SpriteFrameCache::addSpriteFramesWithDictionary(const ValueMap& dict, Texture2D* texture,
@@ -311,6 +335,7 @@ void SpriteFrameCache::removeSpriteFrames() {
     _frames.clear();
     _aliases.clear();
     _sheetFrames.clear();
+    _parsed.clear();
 }
 
 }  // namespace engine

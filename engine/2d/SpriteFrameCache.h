@@ -2,6 +2,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <unordered_set>
@@ -42,6 +43,7 @@ public:
     void removeSpriteFramesFromTexture(Texture2D* texture);
     // Drops the frames nothing else holds.
     void removeUnusedSpriteFrames();
+    // Every frame, and the parses of the sheets read.
     void removeSpriteFrames();
     // At the frame end, before the texture cache's trim: the frames of sheet pages that nothing
     // but this cache holds let their page go when nothing else holds that page either, so the
@@ -62,6 +64,10 @@ private:
     void put(const std::string& name, SpriteFrame* frame);
     void drop(const std::string& name);
     std::string sheetKey(const std::string& plist) const;
+    // The sheet file read, or the parse of it kept from an earlier read while the file is unchanged
+    // on disk (size and modification time): a sheet taken out and added again is not read again.
+    // The last kParsedKept sheets read are kept.
+    std::shared_ptr<const ValueMap> readSheet(const std::string& full);
     // Whether the sheet is listed with every frame it brought still in the cache.
     bool isSheetWhole(const std::string& key) const;
     // The frames on `texture`, or on the page files `pages` when given; with `onlyMissing` the
@@ -73,6 +79,14 @@ private:
     std::map<std::string, std::set<std::string>> _sheetFrames;
     uint64_t _removals = 0;
     std::unordered_set<SpriteFrame*> _loadedPictures;
+    struct ParsedSheet {
+        std::string path;
+        long long size;
+        long long modified;
+        std::shared_ptr<const ValueMap> dict;
+    };
+    static constexpr size_t kParsedKept = 16;
+    std::vector<ParsedSheet> _parsed;  // the latest read last
 };
 
 }  // namespace engine

@@ -1,13 +1,13 @@
 #include "engine/armature/ArmatureData.h"
 
 #include <json/json.h>
-#include <sys/stat.h>
 
 #include <algorithm>
 #include <climits>
 #include <cmath>
 
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/FileStamp.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
@@ -217,19 +217,6 @@ std::string ArmatureDataManager::keyFor(const std::string& path) const {
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     return full.empty() ? path : full;
 }
-
-namespace {
-
-// Size and modification time (ns) of a file; false when it cannot be read.
-bool fileStamp(const std::string& path, long long* size, long long* modified) {
-    struct stat st;
-    if (stat(path.c_str(), &st) != 0) return false;
-    *size = static_cast<long long>(st.st_size);
-    *modified = static_cast<long long>(st.st_mtim.tv_sec) * 1000000000LL + st.st_mtim.tv_nsec;
-    return true;
-}
-
-}  // namespace
 
 std::unique_ptr<ArmatureFileData> ArmatureDataManager::takeForgotten(const std::string& key) {
     auto it = std::find_if(_forgotten.begin(), _forgotten.end(),

@@ -1,6 +1,9 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstring>
+#include <ctime>
 
 #include "DrawTestUtil.h"
 #include "engine/2d/Image.h"
@@ -486,6 +489,52 @@ TEST_F(TextureTest, RemoveUnusedFramesKeepsHeldOnes) {
     frames->removeUnusedSpriteFrames();
     EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
     EXPECT_FALSE(frames->isSpriteFramesWithFileLoaded("ui.plist"));
+}
+
+TEST_F(TextureTest, ASheetAddedAgainIsReadAgainOnlyWhenItChangedOnDisk) {
+    writeUiSheet(dir);
+    auto* frames = SpriteFrameCache::getInstance();
+    const std::string sheet = dir + "ui.plist";
+    // The sheet with "red.png" renamed "pur.png" in place: the same size.
+    const std::string text = sheetWith("");
+    std::string renamed = text;
+    renamed.replace(renamed.find("red.png"), 7, "pur.png");
+    ASSERT_EQ(renamed.size(), text.size());
+    struct stat written;
+    ASSERT_EQ(stat(sheet.c_str(), &written), 0);
+
+    // Unchanged: taken out and added again, it has its frames back.
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+    frames->removeSpriteFramesFromFile("ui.plist");
+    EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+    EXPECT_TRUE(frames->hasSpriteFrame("red.png"));
+    EXPECT_TRUE(frames->hasSpriteFrame("green.png"));
+
+    // Rewritten: read again.
+    frames->removeSpriteFramesFromFile("ui.plist");
+    drawtest::writeText(sheet, renamed);
+    struct timespec later[2] = {written.st_atim, written.st_mtim};
+    later[1].tv_sec += 5;
+    ASSERT_EQ(utimensat(AT_FDCWD, sheet.c_str(), later, 0), 0);
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+    EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
+    EXPECT_TRUE(frames->hasSpriteFrame("pur.png"));
+
+    // The size and the time are what tell a change: the first text again, dated as the rewrite
+    // was, is taken for the rewrite.
+    frames->removeSpriteFramesFromFile("ui.plist");
+    drawtest::writeText(sheet, text);
+    ASSERT_EQ(utimensat(AT_FDCWD, sheet.c_str(), later, 0), 0);
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist"));
+    EXPECT_TRUE(frames->hasSpriteFrame("pur.png"));
+    EXPECT_FALSE(frames->hasSpriteFrame("red.png"));
+
+    // Nothing is kept across a purge of the cache; a sheet with its texture named reads the same way.
+    frames->removeSpriteFrames();
+    ASSERT_TRUE(frames->addSpriteFramesWithFile("ui.plist", "ui.png"));
+    EXPECT_TRUE(frames->hasSpriteFrame("red.png"));
+    EXPECT_FALSE(frames->hasSpriteFrame("pur.png"));
 }
 
 TEST_F(TextureTest, ASheetAddedAgainGetsBackTheFramesRemovedSinceAndKeepsTheOthers) {
