@@ -1,6 +1,5 @@
 #include "engine/2d/SpriteFrameCache.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -161,23 +160,10 @@ bool SpriteFrameCache::addSpriteFramesWithFile(const std::string& plist, Texture
 }
 
 std::shared_ptr<const ValueMap> SpriteFrameCache::readSheet(const std::string& full) {
-    long long size = 0, modified = 0;
-    const bool stamped = fileStamp(full, &size, &modified);
-    auto kept =
-        std::find_if(_parsed.begin(), _parsed.end(), [&](const ParsedSheet& p) { return p.path == full; });
-    if (kept != _parsed.end()) {
-        ParsedSheet parsed = std::move(*kept);
-        _parsed.erase(kept);
-        if (stamped && parsed.size == size && parsed.modified == modified) {
-            _parsed.push_back(std::move(parsed));
-            return _parsed.back().dict;
-        }
-    }
-    auto dict = std::make_shared<const ValueMap>(FileUtils::getInstance()->getValueMapFromFile(full));
-    if (stamped && !dict->empty()) {
-        if (_parsed.size() >= kParsedKept) _parsed.erase(_parsed.begin());
-        _parsed.push_back(ParsedSheet{full, size, modified, dict});
-    }
+    const std::optional<FileStamp> stamp = fileStamp(full);
+    std::shared_ptr<const ValueMap> dict = _parsed.take(full, stamp);
+    if (!dict) dict = std::make_shared<const ValueMap>(FileUtils::getInstance()->getValueMapFromFile(full));
+    if (stamp && !dict->empty()) _parsed.keep(full, *stamp, dict);
     return dict;
 }
 

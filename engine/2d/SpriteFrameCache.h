@@ -8,6 +8,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "engine/FileStamp.h"
 #include "engine/Ref.h"
 #include "engine/Value.h"
 
@@ -79,14 +80,8 @@ private:
     std::map<std::string, std::set<std::string>> _sheetFrames;
     uint64_t _removals = 0;
     std::unordered_set<SpriteFrame*> _loadedPictures;
-    struct ParsedSheet {
-        std::string path;
-        long long size;
-        long long modified;
-        std::shared_ptr<const ValueMap> dict;
-    };
     static constexpr size_t kParsedKept = 16;
-    std::vector<ParsedSheet> _parsed;  // the latest read last
+    KeptParses<std::shared_ptr<const ValueMap>> _parsed{kParsedKept};  // the sheets read
 };
 
 }  // namespace engine

@@ -218,18 +218,6 @@ std::string ArmatureDataManager::keyFor(const std::string& path) const {
     return full.empty() ? path : full;
 }
 
-std::unique_ptr<ArmatureFileData> ArmatureDataManager::takeForgotten(const std::string& key) {
-    auto it = std::find_if(_forgotten.begin(), _forgotten.end(),
-                           [&](const ForgottenFile& f) { return f.key == key; });
-    if (it == _forgotten.end()) return nullptr;
-    long long size = 0, modified = 0;
-    std::unique_ptr<ArmatureFileData> data;
-    if (fileStamp(key, &size, &modified) && size == it->size && modified == it->modified)
-        data = std::move(it->data);
-    _forgotten.erase(it);
-    return data;
-}
-
 void ArmatureDataManager::addSheets(ArmatureFileData& file) {
     bool whole = true;
     for (auto& sheet : file.sheetPaths) whole = armatureSheets::add(sheet) && whole;
@@ -253,7 +241,7 @@ bool ArmatureDataManager::addArmatureFileInfo(const std::string& configFilePath)
         return false;
     }
     if (_files.count(full)) return true;
-    if (auto kept = takeForgotten(full)) {
+    if (auto kept = _forgotten.take(full, fileStamp(full))) {
         kept->path = configFilePath;
         registerFile(full, std::move(kept));
         return true;
@@ -283,13 +271,7 @@ void ArmatureDataManager::removeArmatureFileInfo(const std::string& configFilePa
     }
     for (auto& t : file.textures) _textures.erase(t.name);
     for (auto& sheet : file.sheetPaths) armatureSheets::remove(sheet);
-    ForgottenFile forgotten;
-    if (fileStamp(it->first, &forgotten.size, &forgotten.modified)) {
-        forgotten.key = it->first;
-        forgotten.data = std::move(it->second);
-        if (_forgotten.size() >= kForgottenKept) _forgotten.erase(_forgotten.begin());
-        _forgotten.push_back(std::move(forgotten));
-    }
+    if (const auto stamp = fileStamp(it->first)) _forgotten.keep(it->first, *stamp, std::move(it->second));
     _files.erase(it);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/FileStamp.h"
 #include "engine/Types.h"
 
 namespace engine {
@@ -119,21 +120,14 @@ public:
     void reset();
 
 private:
-    // A forgotten file's parse, with what its file was when read.
-    struct ForgottenFile {
-        std::string key;
-        long long size = 0, modified = 0;
-        std::unique_ptr<ArmatureFileData> data;
-    };
     static constexpr size_t kForgottenKept = 16;
 
     ArmatureDataManager() = default;
     std::string keyFor(const std::string& path) const;
     void registerFile(std::string key, std::unique_ptr<ArmatureFileData> file);
-    std::unique_ptr<ArmatureFileData> takeForgotten(const std::string& key);
     void addSheets(ArmatureFileData& file);
-    std::map<std::string, std::unique_ptr<ArmatureFileData>> _files;  // by full path
-    std::vector<ForgottenFile> _forgotten;                            // oldest first
+    std::map<std::string, std::unique_ptr<ArmatureFileData>> _files;           // by full path
+    KeptParses<std::unique_ptr<ArmatureFileData>> _forgotten{kForgottenKept};  // files forgotten
     // An armature's data and the file it came from.
     struct ArmatureEntry {
         std::shared_ptr<ArmatureData> data;

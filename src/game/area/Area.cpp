@@ -65,9 +65,8 @@ bool walkFootprint(const Vec2& tile, const Size& footprint, Visit visit) {
 Area::Area() = default;
 
 Area::~Area() {
+    // The grids' storage goes with the members; nothing torn down after them finds a grid.
     for (Grid& g : grids) g = nullptr;
-    for (auto& cells : gridCells) cells.reset();
-    gridRows.reset();
 }
 
 Node* Area::buildWallGroup(Node*& holesStencil, Node*& edgeLayer, Node*& tileLayerOut, Node*& gridLayer,
