@@ -179,9 +179,10 @@ TEST_F(OptionCouponLayerTest, ReplyAfterTheTabHasGoneIsDropped) {
     ASSERT_NE(tab, nullptr);
     answerResult(Json::Value(0));
     tab->sendDataCoupon(kCode);
+    // The answer may come within the first step already: the journal is cleared before it.
+    TestDriver::clearJournal();
     tab->removeFromParent();
     TestDriver::step();
-    TestDriver::clearJournal();
     pump();
     EXPECT_TRUE(TestDriver::journalContains("log", "has gone, the answer is dropped"));
     EXPECT_EQ(popupsShown(600), 0);
