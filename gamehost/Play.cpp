@@ -16,6 +16,7 @@
 #include "engine/Node.h"
 #include "engine/Random.h"
 #include "engine/text/Label.h"
+#include "engine/text/Utf8.h"
 #include "engine/tilemap/TileMap.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
@@ -585,7 +586,9 @@ void PlayRunner::finish(long frames) {
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
-    std::string text = Json::writeString(builder, s);
+    // Labels, captions, failures and journal lines may hold bytes that are not UTF-8 (a script's
+    // text, a reply); the summary is always well-formed, those bytes written as U+FFFD.
+    const std::string text = engine::StringUtils::validUTF8(Json::writeString(builder, s));
     std::printf("%s\n", text.c_str());
     if (!_shotsDir.empty()) {
         std::string path = _shotsDir + "/summary.json";

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/text/FontManager.h"
+#include "engine/text/Utf8.h"
 
 namespace engine {
 
@@ -39,7 +40,9 @@ TextLayout::TextLayout(const TextParams& params) {
         pango_layout_set_width(_layout, int(std::lround(params.wrapWidth * PANGO_SCALE)));
         pango_layout_set_wrap(_layout, params.breakWithoutSpace ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
-    pango_layout_set_text(_layout, params.text.c_str(), int(params.text.size()));
+    // Pango takes only well-formed text: it warns of the rest and leaves its bad bytes blank.
+    const std::string text = StringUtils::validUTF8(params.text);
+    pango_layout_set_text(_layout, text.c_str(), int(text.size()));
 
     PangoRectangle ink, logical;
     pango_layout_get_extents(_layout, &ink, &logical);

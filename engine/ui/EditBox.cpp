@@ -69,7 +69,9 @@ void EditBox::setContentSize(const Size& size) {
 }
 
 void EditBox::setText(const char* text) {
-    _text = text ? text : "";
+    // Ill-formed bytes become U+FFFD before the cap is counted, as a platform's text field holds
+    // only characters.
+    _text = StringUtils::validUTF8(text ? text : "");
     if (_maxLength > 0 && StringUtils::getCharacterCountInUTF8String(_text) > _maxLength)
         _text = StringUtils::utf8Prefix(_text, _maxLength);
     refreshLabel();

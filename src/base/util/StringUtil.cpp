@@ -232,14 +232,22 @@ bool cc_contain_pua(const char* text, int byteLength) {
     if (!text) return false;
     int pos = 0;
     while (pos < byteLength && text[pos]) {
-        const unsigned char c = static_cast<unsigned char>(text[pos]);
-        const unsigned char next = static_cast<unsigned char>(text[pos + 1]);
-        std::string trace = std::string(text + pos) + " " + (text + pos + 1);
-        engine::log("input c : %s, %d, %d", trace.c_str(), static_cast<int>(static_cast<signed char>(c)),
-                    static_cast<int>(static_cast<signed char>(next)));
-        if (c == 0xEE || c == 0xEF || c == 0xF0 || c == 0xF3 || c == 0xF4) return true;
-        if (c == 0xED && next >= 0xA0 && next <= 0xBF) return true;
-        int len = walkLength(c);
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(text + pos);
+        const unsigned char c = p[0], next = p[1];
+        const int len = walkLength(c);
+        const bool control = c < 0x20 || c == 0x7F || (c == 0xC2 && next >= 0x80 && next <= 0x9F);
+        if (control || c == 0xEE || c == 0xEF || c == 0xF0 || c == 0xF3 || c == 0xF4 ||
+            (c == 0xED && next >= 0xA0 && next <= 0xBF)) {
+            // One line naming the character, never the text: it may hold escapes for a terminal.
+            char32_t cp = len == 1 ? c : c & (0x7F >> len);
+            int i = 1;
+            for (; i < len && (p[i] & 0xC0) == 0x80; ++i) cp = (cp << 6) | (p[i] & 0x3F);
+            if (i == len)
+                engine::log("cc_contain_pua: refused U+%04X at byte %d", static_cast<unsigned>(cp), pos);
+            else
+                engine::log("cc_contain_pua: refused byte 0x%02X at byte %d", static_cast<unsigned>(c), pos);
+            return true;
+        }
         for (int i = 0; i < len && text[pos]; ++i) ++pos;
     }
     return false;

@@ -27,6 +27,9 @@ std::string rankStr(int rank);
 
 std::string cc_utf8_substr(const char* text, int count);
 std::string cc_utf8_ellipsis(const char* text, int maxChars);
+// Whether the first `byteLength` bytes hold a character a name may not: a control character
+// (below U+0020, U+007F-U+009F), a surrogate, U+E000-U+FFFF or one of lead byte 0xF0, 0xF3 or
+// 0xF4. A refusal logs one line naming that character.
 bool cc_contain_pua(const char* text, int byteLength);
 
 namespace textfmt {

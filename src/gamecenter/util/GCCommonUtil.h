@@ -45,7 +45,8 @@ class GCCommonUtil : public engine::Node,
 public:
     // 32 lower-case hexadecimal digits of the MD5 digest.
     static std::string md5(const std::string& text);
-    // 1 when the first `length` bytes hold a private-use, emoji-range or surrogate character.
+    // 1 when the first `length` bytes hold a control, private-use, emoji-range or surrogate
+    // character (cc_contain_pua).
     static int ccContainPua(const char* text, int length);
     // The first `count` characters (at least one); the whole text when it is no longer.
     static std::string ccUtf8Substr(const char* text, int count);

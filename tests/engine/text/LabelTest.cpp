@@ -148,6 +148,12 @@ TEST_F(LabelTest, BitmapFontWithPagesAndKerning) {
     l->setString("1\n11");
     EXPECT_EQ(l->getContentSize(), Size(44, 64));
     EXPECT_EQ(l->getStringNumLines(), 2);
+    // A byte that is not UTF-8 is a character the font lacks, not the end of the text.
+    l->setString(
+        "1\xff"
+        "2");
+    EXPECT_EQ(l->getContentSize(), Size(22 - 4 + 24, 32));
+    EXPECT_EQ(l->getStringLength(), 3);
     EXPECT_EQ(Label::createWithBMFont(dir + "none.fnt", "1"), nullptr);
 
     l->setString("1");

@@ -28,7 +28,7 @@ TextParams params(const std::string& text, float size, float width = 0) {
 
 }  // namespace
 
-TEST(Utf8Test, CountsCharactersAndRejectsIllFormed) {
+TEST(Utf8Test, CountsCharactersOfWellFormedText) {
     struct Case {
         std::string text;
         long count;
@@ -40,17 +40,78 @@ TEST(Utf8Test, CountsCharactersAndRejectsIllFormed) {
          "b",
          3},                      // kana between Latin
         {"\xf0\x9f\x98\x80", 1},  // four-byte form
-        {"\xea\xb0", 0},          // cut short
-        {"\xc0\xaf", 0},          // overlong
-        {"\xed\xa0\x80", 0},      // surrogate
-        {"ab\xff", 0},
+        {"\xf4\x8f\xbf\xbf", 1},  // U+10FFFF
+        {"\xed\x9f\xbf", 1},      // U+D7FF, below the surrogates
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(StringUtils::getCharacterCountInUTF8String(c.text), c.count) << c.text;
+        EXPECT_EQ(StringUtils::validUTF8(c.text), c.text);
+        std::u32string u;
+        EXPECT_TRUE(StringUtils::UTF8ToUTF32(c.text, u)) << c.text;
+        EXPECT_EQ(StringUtils::UTF32ToUTF8(u), c.text);
+    }
     EXPECT_EQ(StringUtils::utf8Prefix("\xea\xb0\x80\xeb\x82\x98\xeb\x8b\xa4", 2), "\xea\xb0\x80\xeb\x82\x98");
-    std::u32string u;
-    ASSERT_TRUE(StringUtils::UTF8ToUTF32("a\xea\xb0\x80", u));
-    EXPECT_EQ(StringUtils::UTF32ToUTF8(u), "a\xea\xb0\x80");
+    EXPECT_EQ(StringUtils::utf8Prefix("ab", 5), "ab");
+    EXPECT_EQ(StringUtils::utf8Prefix("ab", -1), "");
+}
+
+// Each ill-formed sequence is one U+FFFD: its longest start of a well-formed character, else one
+// byte. Counts, cuts and conversions all read it so, and give back well-formed text.
+TEST(Utf8Test, IllFormedSequencesReadAsReplacementCharacters) {
+    const std::string R = "\xef\xbf\xbd";
+    const std::string big(100000, 'a');
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string valid;
+    } cases[] = {
+        {"0xFF", "ab\xff", "ab" + R},
+        {"a lone continuation byte", "\x80z", R + "z"},
+        {"a cut sequence", "\xea\xb0", R},
+        {"a cut sequence before a letter", "\xea\xb0z", R + "z"},
+        {"a cut four-byte sequence", "\xf0\x9f\x98", R},
+        {"a surrogate", "\xed\xa0\x80", R + R + R},
+        {"an overlong form", "\xc0\xaf", R + R},
+        {"an overlong three-byte form", "\xe0\x80\xaf", R + R + R},
+        {"past U+10FFFF", "\xf4\x90\x80\x80", R + R + R + R},
+        {"100 KB and one bad byte", big + "\xff", big + R},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string valid = StringUtils::validUTF8(c.text);
+        EXPECT_EQ(valid, c.valid);
+        std::u32string u;
+        EXPECT_FALSE(StringUtils::UTF8ToUTF32(c.text, u));
+        EXPECT_EQ(StringUtils::UTF32ToUTF8(u), c.valid);
+        const long count = StringUtils::getCharacterCountInUTF8String(c.text);
+        EXPECT_EQ(count, static_cast<long>(u.size()));
+        EXPECT_EQ(count, StringUtils::getCharacterCountInUTF8String(c.valid));
+        EXPECT_EQ(StringUtils::utf8Prefix(c.text, count), c.valid);
+        EXPECT_EQ(StringUtils::utf8Prefix(c.text, count - 1), StringUtils::utf8Prefix(c.valid, count - 1));
+    }
+    EXPECT_EQ(StringUtils::utf8Prefix("\xea\xb0\x80\xff"
+                                      "b",
+                                      1),
+              "\xea\xb0\x80");
+    EXPECT_EQ(StringUtils::utf8Prefix("\xea\xb0\x80\xff"
+                                      "b",
+                                      2),
+              "\xea\xb0\x80" + R);
+    // Code points no UTF-8 may hold are written as U+FFFD too.
+    EXPECT_EQ(StringUtils::UTF32ToUTF8(std::u32string{U'a', char32_t(0xd800), char32_t(0x110000)}),
+              "a" + R + R);
+}
+
+TEST(TextLayoutTest, IllFormedTextIsLaidOutWithReplacementCharacters) {
+    TextLayout bad(
+        params("ab\xff"
+               "cd",
+               30)),
+        replaced(params("ab\xef\xbf\xbd"
+                        "cd",
+                        30));
+    EXPECT_EQ(bad.getSize(), replaced.getSize());
+    EXPECT_EQ(bad.getLineCount(), 1);
 }
 
 TEST(TextLayoutTest, RegistersFontFileByFamilyAndFallsBack) {

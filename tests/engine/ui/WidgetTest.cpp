@@ -10,6 +10,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
+#include "engine/text/Label.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Widget.h"
@@ -189,6 +190,45 @@ TEST_F(WidgetTest, EditBoxTypingMaxLengthAndPassword) {
     e->setText("abc");
     EXPECT_EQ(e->getDisplayedText(), "\xe2\x97\x8f\xe2\x97\x8f\xe2\x97\x8f");
     EXPECT_STREQ(e->getText(), "abc");
+}
+
+// Text that is not UTF-8 is made well-formed before it is counted, so the cap always holds.
+TEST_F(WidgetTest, EditBoxCapsIllFormedTextAfterReplacingItsBadBytes) {
+    const std::string R = "\xef\xbf\xbd";
+    const std::string ga = "\xea\xb0\x80";
+    std::string big;
+    for (int i = 0; i < 34000; ++i) big += ga;  // 102 KB
+    std::string hundred;
+    for (int i = 0; i < 100; ++i) hundred += ga;
+    struct Case {
+        const char* what;
+        std::string typed;
+        std::string kept;
+    } cases[] = {
+        {"0xFF", ga + "\xff", ga + R},
+        {"a cut sequence", ga + "\xea\xb0", ga + R},
+        {"a surrogate", "\xed\xa0\x80", R + R + R},
+        {"an overlong form", "a\xc0\xaf", "a" + R + R},
+        {"100 KB and one bad byte", big + "\xff", hundred},
+        {"one bad byte and 100 KB", "\xff" + big, R + hundred.substr(3)},
+    };
+    ui::EditBox* e = ui::EditBox::create(Size(300, 60), Scale9Sprite::create());
+    ASSERT_NE(e, nullptr);
+    Typing d;
+    e->setDelegate(&d);
+    e->setMaxLength(100);
+    scene->addChild(e);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        d.calls.clear();
+        e->typeText(c.typed);
+        EXPECT_EQ(e->getText(), c.kept);
+        EXPECT_EQ(e->getTextLabel()->getString(), c.kept);
+        ASSERT_FALSE(d.calls.empty());
+        EXPECT_EQ(d.calls[1], "changed:" + c.kept) << "the delegate hears the text kept";
+        e->setText(c.typed.c_str());
+        EXPECT_EQ(e->getText(), c.kept);
+    }
 }
 
 TEST_F(WidgetTest, VideoEventsOnTheVirtualClock) {

@@ -50,10 +50,12 @@ TEST_F(GCCommonUtilTest, ContainPua) {
         {"a b" + emoji, 1},  // a space does not let it through
         {"Z" + emoji, 1},
         {"z " + emoji + "!", 1},
-        {"x\xEE\x80\x80", 1},  // private use
-        {"\xED\xA0\x80", 1},   // a surrogate
-        {"\xED\x9F\xBF", 0},   // U+D7FF
-        {"\xEF\xBC\xA1", 1},   // lead byte 0xEF
+        {"x\xEE\x80\x80", 1},                                 // private use
+        {"\xED\xA0\x80", 1},                                  // a surrogate
+        {"\xED\x9F\xBF", 0},                                  // U+D7FF
+        {"\xEF\xBC\xA1", 1},                                  // lead byte 0xEF
+        {"\x01\x07\x1b[31m\xEA\xB0\x80\xEA\xB2\x8C\x7f", 1},  // control characters
+        {"\xEA\xB0\x80\xC2\x9B", 1},                          // U+009B
     };
     for (const Case& c : cases)
         EXPECT_EQ(GCCommonUtil::ccContainPua(c.text.c_str(), static_cast<int>(c.text.size())), c.expected)
@@ -61,10 +63,12 @@ TEST_F(GCCommonUtilTest, ContainPua) {
     // Only the first `length` bytes are scanned.
     const std::string late = "abc" + emoji;
     EXPECT_EQ(GCCommonUtil::ccContainPua(late.c_str(), 3), 0);
-    // Every step is traced.
+    // Only a refusal is logged, by its character.
     engine::Journal::instance().clear("log");
     GCCommonUtil::ccContainPua("ab", 2);
-    EXPECT_TRUE(engine::Journal::instance().contains("log", "input c : ab b, 97, 98"));
+    EXPECT_TRUE(engine::Journal::instance().lines("log").empty());
+    GCCommonUtil::ccContainPua("ab\x1b", 3);
+    EXPECT_TRUE(engine::Journal::instance().contains("log", "refused U+001B at byte 2"));
 }
 
 TEST_F(GCCommonUtilTest, Utf8CutsCountCharacters) {

@@ -98,12 +98,14 @@ bool iconShows(const LoginLayer* login, const std::string& file) {
 
 class LoginLayerTest : public GCPacketTest {
 protected:
-    // Taps the name field, types into the text entry and confirms it.
-    void typeName(NickNameLayer* nick, const std::string& name) {
+    // Taps the name field, types into the text entry and confirms it; the entry's length in
+    // `maxLength` when given.
+    void typeName(NickNameLayer* nick, const std::string& name, int* maxLength = nullptr) {
         ASSERT_NE(nick, nullptr);
         tapNode(nick->getNameField());
         GCEditBoxLayer* entry = findNode<GCEditBoxLayer>(scene);
         ASSERT_NE(entry, nullptr);
+        if (maxLength) *maxLength = entry->getMaxLength();
         entry->getEditBox()->openKeyboard();
         ASSERT_TRUE(TestDriver::typeText(name));
         entry->complete(nullptr, GCEditBoxLayer::EventType::TOUCH_UP_INSIDE);
@@ -991,14 +993,55 @@ TEST_P(NickNameSubmitTest, ShortAndUnusableNamesStayAndValidOnesAreSent) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NickNameSubmitTest,
-                         ::testing::Values(NameCase{"Empty", "", 33}, NameCase{"OneSyllable", "가", 33},
-                                           NameCase{"TwoSyllables", "가나", 0},
-                                           NameCase{"LoneEmojiIsOneCharacter", "😀", 33},
-                                           NameCase{"SyllableAndEmoji", "가😀", 34},
-                                           NameCase{"LetterAndEmoji", "a 😀", 34},
-                                           NameCase{"SpacesAndDigits", "a 1!", 0}),
-                         [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NickNameSubmitTest,
+    ::testing::Values(NameCase{"Empty", "", 33}, NameCase{"OneSyllable", "가", 33},
+                      NameCase{"TwoSyllables", "가나", 0}, NameCase{"LoneEmojiIsOneCharacter", "😀", 33},
+                      NameCase{"SyllableAndEmoji", "가😀", 34}, NameCase{"LetterAndEmoji", "a 😀", 34},
+                      NameCase{"SpacesAndDigits", "a 1!", 0},
+                      NameCase{"ControlCharacters", "\x01\x07\x1b[31m가게\x7f", 34},
+                      NameCase{"Tab", "가\t게", 34}, NameCase{"NextLineControl", "가게\xC2\x85", 34}),
+    [](const ::testing::TestParamInfo<NameCase>& info) { return info.param.name; });
+
+// Typed bytes that are not UTF-8 reach the field as U+FFFD, which the character check refuses; a
+// long text with its bad byte past the box's length is cut to the box and sent.
+TEST_F(LoginLayerTest, ANicknameWithBytesThatAreNotUtf8IsCutToItsBoxBeforeTheChecks) {
+    const std::string ga = "\xea\xb0\x80";
+    std::string big;
+    for (int i = 0; i < 34000; ++i) big += ga;  // 102 KB
+    struct Case {
+        std::string typed, shown;  // shown empty: the entry's length of syllables
+        int popupText;             // 0: sent
+    } cases[] = {
+        {ga + ga + "\xff", ga + ga + "\xef\xbf\xbd", 34},
+        {ga + "\xed\xa0\x80", ga + "\xef\xbf\xbd\xef\xbf\xbd\xef\xbf\xbd", 34},
+        {big + "\xff", "", 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.typed.substr(0, 12));
+        NickNameLayer* nick = NickNameLayer::create(nullptr, nullptr);
+        scene->addChild(nick);
+        TestDriver::step();
+        int most = 0;
+        typeName(nick, c.typed, &most);
+        ASSERT_GT(most, 2);
+        std::string shown = c.shown;
+        if (shown.empty())
+            for (int i = 0; i < most; ++i) shown += ga;
+        EXPECT_EQ(std::string(nick->getNameField()->getString()), shown);
+        const size_t before = seen().size();
+        tapNode(nick->getSubmitButton());
+        settle();
+        if (c.popupText) {
+            EXPECT_EQ(seen().size(), before);
+            EXPECT_TRUE(popupShows(GCTextDb::getInstance()->getGameCenterText(c.popupText)));
+        } else {
+            ASSERT_EQ(seen().size(), before + 1);
+            EXPECT_EQ(last().body["nickname"].asString(), shown);
+        }
+        scene->removeAllChildren();
+    }
+}
 
 TEST_F(LoginLayerTest, TheNicknameEventsAndTheFailedReply) {
     GCInfo::getInstance()->setLoginCreate(true);

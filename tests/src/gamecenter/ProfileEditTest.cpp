@@ -236,7 +236,8 @@ TEST_F(ProfileEditTest, SignUpChecksTheNicknameAndCountsAsDoneOnlyAfterTheServer
         const char* nickname;
         int refusal;
     };
-    for (const Case& c : {Case{"", 33}, Case{"K", 33}, Case{"Ki\xEE\x80\x80", 34}}) {
+    for (const Case& c : {Case{"", 33}, Case{"K", 33}, Case{"Ki\xEE\x80\x80", 34},
+                          Case{"\x1b[31mKim\x7f", 34}, Case{"Ki\tm", 34}}) {
         e->complete(3, c.nickname);
         e->subMit(nullptr, E::TOUCH_UP_INSIDE);
         deliver();

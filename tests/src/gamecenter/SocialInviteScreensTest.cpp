@@ -247,9 +247,11 @@ TEST_F(SocialInviteScreensTest, JoinNamesAreCheckedBeforeAnythingIsSent) {
         {"가나", 0},
         {"\xEE\x80\x80"
          "b",
-         34},                        // a private-use character
-        {"a\xF0\x9F\x8D\xB0", 34},   // a four-byte character
-        {"z \xF0\x9F\x8D\xB0", 34},  // next to a space
+         34},                                                  // a private-use character
+        {"a\xF0\x9F\x8D\xB0", 34},                             // a four-byte character
+        {"z \xF0\x9F\x8D\xB0", 34},                            // next to a space
+        {"\x01\x07\x1b[31m\xEA\xB0\x80\xEA\xB2\x8C\x7f", 34},  // control characters
+        {"\xEA\xB0\x80\xC2\x85\xEA\xB2\x8C", 34},              // U+0085
         {"%s%n%x", 0},
     };
     for (const Case& c : cases) {

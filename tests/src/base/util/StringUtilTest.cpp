@@ -244,10 +244,55 @@ TEST(Utf8, ContainPua) {
         {"\xF3\xA0\x80\x81", 4, true},
         {kHangul, 9, false},
         {"", 5, false},
+        // Control characters: below U+0020, U+007F and U+0080-U+009F.
+        {"a\x01", 2, true},
+        {"\x1b[31m", 5, true},
+        {"a\tb", 3, true},
+        {"ab\x7f", 3, true},
+        {"a\xC2\x80", 3, true},
+        {"a\xC2\x9F", 3, true},
+        {"a\x1f", 1, false},      // the walk stops before it
+        {"a b~", 4, false},       // U+0020 and U+007E pass
+        {"a\xC2\xA0", 3, false},  // U+00A0 passes
     };
     for (const Case& c : cases) EXPECT_EQ(cc_contain_pua(c.text.c_str(), c.byteLength), c.expected) << c.text;
     EXPECT_FALSE(cc_contain_pua(nullptr, 4));
-    EXPECT_TRUE(engine::Journal::instance().contains("log", "input c : "));
+    engine::setLogToStdout(true);
+}
+
+// A refusal logs one line naming the character, never the text; what passes logs nothing.
+TEST(Utf8, ContainPuaLogsOnlyTheRefusedCharacter) {
+    engine::TestDriver::reset();
+    engine::setLogToStdout(false);
+    std::string longName;
+    for (int i = 0; i < 2000; ++i) longName += kHangul;
+    struct Case {
+        std::string text;
+        const char* line;  // nullptr: passes, nothing logged
+    } cases[] = {
+        {"\x01\x07\x1b[31m\xEA\xB0\x80\xEA\xB2\x8C\x7f", "cc_contain_pua: refused U+0001 at byte 0"},
+        {"\xEA\xB0\x80\xEA\xB2\x8C\x1b[31m", "cc_contain_pua: refused U+001B at byte 6"},
+        {"ab\xC2\x85", "cc_contain_pua: refused U+0085 at byte 2"},
+        {"\xEA\xB0\x80\xF0\x9F\x98\x80", "cc_contain_pua: refused U+1F600 at byte 3"},
+        {"\xED\xA0\x80", "cc_contain_pua: refused U+D800 at byte 0"},
+        {"a\xF0\x9F", "cc_contain_pua: refused byte 0xF0 at byte 1"},  // cut: no half character
+        {longName + "\x7f", "cc_contain_pua: refused U+007F at byte 18000"},
+        {longName, nullptr},
+        {"a b", nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::Journal::instance().clear("log");
+        EXPECT_EQ(cc_contain_pua(c.text.c_str(), static_cast<int>(c.text.size())), c.line != nullptr);
+        const std::vector<std::string> lines = engine::Journal::instance().lines("log");
+        if (!c.line) {
+            EXPECT_TRUE(lines.empty()) << c.text.substr(0, 20);
+            continue;
+        }
+        ASSERT_EQ(lines.size(), 1u) << c.line;
+        EXPECT_NE(lines[0].find(c.line), std::string::npos) << lines[0];
+        EXPECT_EQ(lines[0].find_first_of("\x1b\x01\x7f"), std::string::npos) << "no control byte in the log";
+        EXPECT_EQ(lines[0].find(kHangul), std::string::npos) << "no text in the log";
+    }
     engine::setLogToStdout(true);
 }
 
