@@ -240,14 +240,17 @@ TEST_F(DemoServerLoginTest, APlayerComingBackFindsTheBeginnerOfferAndTheDailyBon
     const Json::Value first = ask("4_app_login.php");
     EXPECT_EQ(rows(first), (std::vector<std::string>{"13:1", "15:1"}));
     EXPECT_FALSE(first.isMember("daily"));
-    for (int day : {2, 3}) {
+    for (int day = 2; day <= 6; ++day) {
         SCOPED_TRACE(day);
         const Json::Value back = ask("4_app_login.php");
         EXPECT_EQ(rows(back), (std::vector<std::string>{"13:1", "15:1", "14:1"}));
         EXPECT_EQ(back["daily_count"], std::to_string(day));
-        EXPECT_EQ(back["weekly_count"], std::to_string(day));
+        EXPECT_EQ(back["weekly_count"], std::to_string(day == 6 ? 1 : day)) << "a new card after day 5";
         ASSERT_EQ(back["daily"].size(), 1u);
-        EXPECT_EQ(back["weekly"].size(), 7u);
+        // The attendance card of the bonus popup holds five days: two cards on its first row, three
+        // on its second.
+        ASSERT_EQ(back["weekly"].size(), 5u);
+        for (Json::ArrayIndex d = 0; d < 5; ++d) EXPECT_EQ(back["weekly"][d]["count"], std::to_string(d + 1));
         GCInfo::getInstance()->setDailyData(back);
         EXPECT_TRUE(GCInfo::getInstance()->isDailyData()) << "the game reads it as a daily bonus";
         EXPECT_EQ(GCInfo::getInstance()->getDailyData().daily_count, day);
