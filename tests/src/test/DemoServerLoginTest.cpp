@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "engine/network/HttpRequest.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCInfoData.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
@@ -225,6 +226,52 @@ TEST_F(DemoServerLoginTest, TheNicknameChosenAtTheSignUpIsTheProfilesName) {
     EXPECT_EQ(ask("8_get_profile.php")["nickname"], "가게주인");
     EXPECT_EQ(ask("8_get_profile.php", body({{"buddy_id", "buddy_1"}}))["nickname"], "buddynick_1")
         << "another player's profile keeps its own name";
+}
+
+// Once signed up, the player has one name wherever it stands beside other players: the game login
+// (the HUD's name; the rest of its row stays the demo player's), the profile, the rankings, the
+// franchise's members and its chat. A Japanese profile edit renames it everywhere; chat lines
+// written before keep the name they were written under.
+TEST_F(DemoServerLoginTest, ThePlayerHasOneNameOnEveryReply) {
+    const auto gameLogin = [] {
+        auto* request = new engine::HttpRequest();
+        Json::Value reply = TestHttpResponseDataFactory::create4GameLoginData(request);
+        request->release();
+        return reply;
+    };
+    const auto rowOf = [](const Json::Value& list, const char* idKey) {
+        for (const Json::Value& row : list)
+            if (row[idKey] == "user_0") return row;
+        return Json::Value();
+    };
+    const auto names = [&] {
+        const Json::Value week = ask("22_rank_week.php");
+        return std::vector<std::string>{
+            gameLogin()["nickname"].asString(), ask("8_get_profile.php")["nickname"].asString(),
+            week["nick"].asString(), rowOf(week["rank_list"], "id")["nick"].asString(),
+            rowOf(ask("30_frn_info.php", body({{"user_id", "user_0"}}))["user_list"], "user_id")["nickname"]
+                .asString()};
+    };
+    const Json::Value before = gameLogin();
+    EXPECT_EQ(before["nickname"], "nickname_0") << "nobody signed up yet";
+    ask("2_signup.php", body({{"nickname", "가게주인"}, {"platform_type", "1"}, {"platform_id", "p1"}}));
+    Json::Value form = body({{"user_id", "user_0"}, {"name", "골목식당"}});
+    ASSERT_EQ(ask("30_frn_setup.php", form)["result"], "0");
+    ask("31_msg_write.php", body({{"user_id", "user_0"}, {"msg", "안녕하세요"}}));
+    EXPECT_EQ(names(), std::vector<std::string>(5, "가게주인"));
+    Json::Value after = gameLogin();
+    Json::Value demo = before;
+    after.removeMember("nickname");
+    demo.removeMember("nickname");
+    EXPECT_EQ(after, demo) << "the rest of the game login's row";
+
+    ask("108_set_profile.php", body({{"user_id", "user_0"}, {"nickname", "はな"}, {"mention", "よろしく"}}));
+    EXPECT_EQ(names(), std::vector<std::string>(5, "はな"));
+    ask("31_msg_write.php", body({{"user_id", "user_0"}, {"msg", "ただいま"}}));
+    const Json::Value chat = ask("polling_31_frn_msg_read.php", body({{"user_id", "user_0"}}))["msg_list"];
+    ASSERT_GE(chat.size(), 2u);
+    EXPECT_EQ(chat[0]["nickname"], "はな") << "the newest line";
+    EXPECT_EQ(chat[1]["nickname"], "가게주인");
 }
 
 // The first app login of a writable folder walks straight into the shop, the VIP and package shops
