@@ -246,9 +246,13 @@ TEST_F(DemoServerLoginTest, ThePlayerHasOneNameOnEveryReply) {
     };
     const auto names = [&] {
         const Json::Value week = ask("22_rank_week.php");
+        const Json::Value event = ask("52_event_rank.php", body({{"event_no", "2"}}));
         return std::vector<std::string>{
-            gameLogin()["nickname"].asString(), ask("8_get_profile.php")["nickname"].asString(),
-            week["nick"].asString(), rowOf(week["rank_list"], "id")["nick"].asString(),
+            gameLogin()["nickname"].asString(),
+            ask("8_get_profile.php")["nickname"].asString(),
+            week["nick"].asString(),
+            rowOf(week["rank_list"], "id")["nick"].asString(),
+            event["nick"].asString(),
             rowOf(ask("30_frn_info.php", body({{"user_id", "user_0"}}))["user_list"], "user_id")["nickname"]
                 .asString()};
     };
@@ -258,7 +262,7 @@ TEST_F(DemoServerLoginTest, ThePlayerHasOneNameOnEveryReply) {
     Json::Value form = body({{"user_id", "user_0"}, {"name", "골목식당"}});
     ASSERT_EQ(ask("30_frn_setup.php", form)["result"], "0");
     ask("31_msg_write.php", body({{"user_id", "user_0"}, {"msg", "안녕하세요"}}));
-    EXPECT_EQ(names(), std::vector<std::string>(5, "가게주인"));
+    EXPECT_EQ(names(), std::vector<std::string>(6, "가게주인"));
     Json::Value after = gameLogin();
     Json::Value demo = before;
     after.removeMember("nickname");
@@ -266,7 +270,7 @@ TEST_F(DemoServerLoginTest, ThePlayerHasOneNameOnEveryReply) {
     EXPECT_EQ(after, demo) << "the rest of the game login's row";
 
     ask("108_set_profile.php", body({{"user_id", "user_0"}, {"nickname", "はな"}, {"mention", "よろしく"}}));
-    EXPECT_EQ(names(), std::vector<std::string>(5, "はな"));
+    EXPECT_EQ(names(), std::vector<std::string>(6, "はな"));
     ask("31_msg_write.php", body({{"user_id", "user_0"}, {"msg", "ただいま"}}));
     const Json::Value chat = ask("polling_31_frn_msg_read.php", body({{"user_id", "user_0"}}))["msg_list"];
     ASSERT_GE(chat.size(), 2u);
