@@ -2,6 +2,8 @@
 // delivery quest with the store's orders, the chat, the lists of other franchises and the histories.
 // Fixed rows (other franchises, rankings, past deliveries) come from "testserver/franchise.json";
 // what the play changes lives in FranchiseState.
+#include "test/DemoServerFranchise.h"
+
 #include <algorithm>
 #include <string>
 #include <vector>
@@ -12,6 +14,7 @@
 #include "game/manager/ServerManager.h"
 #include "game/user/PlayerUser.h"
 #include "test/DemoServerRoutes.h"
+#include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 namespace demoserver {
@@ -71,15 +74,10 @@ std::string playerId(const Json::Value& request) {
     return id.empty() ? PlayerUser::getInstance()->getID() : id;
 }
 
-std::string playerNick() {
-    const std::string& nick = PlayerUser::getInstance()->getNickName();
-    return nick.empty() ? "nickname_0" : nick;
-}
-
 Json::Value memberRow(const Member& m, bool masterViews, const std::string& self) {
     Json::Value r(Json::objectValue);
     r["user_id"] = m.userId;
-    r["nickname"] = m.nickname;
+    r["nickname"] = m.userId == self ? playerNickname() : m.nickname;  // after a rename too
     r["level"] = testreply::intText(m.level);
     r["frn_point"] = testreply::intText(m.point);
     r["member_type"] = testreply::intText(m.type);
@@ -333,7 +331,7 @@ Json::Value setup(const std::string&, const Json::Value& request) {
     readForm(s, request);
     s->members.clear();
     s->members.push_back(
-        Member{playerId(request), playerNick(), PlayerUser::getInstance()->getLevel(), 0, 0});
+        Member{playerId(request), playerNickname(), PlayerUser::getInstance()->getLevel(), 0, 0});
     const Json::Value applicant = fileReply("30_frn_join_action_display.php");
     const std::string id = replyval::textOf(applicant, "user_id");
     s->members.push_back(
@@ -452,12 +450,15 @@ Json::Value profile(const std::string& script, const Json::Value& request) {
     return failed("3010");
 }
 
+// The own franchise ranks after every other one with more points (the list's "exp").
 Json::Value ranking(const std::string& script, const Json::Value&) {
     FranchiseState* s = FranchiseState::getInstance();
     Json::Value r = fileReply(script);
     if (s->founded) {
         Json::Value own = ownListRow(s);
-        own["rank"] = testreply::intText(static_cast<long>(r["rank_list"].size()) + 16);
+        long rank = 1;
+        for (const Json::Value& row : pool()) rank += replyval::intOf(row, "exp") > s->point;
+        own["rank"] = testreply::intText(rank);
         r["own_rank"].append(own);
     }
     return r;
@@ -520,7 +521,7 @@ Json::Value chatWrite(const std::string&, const Json::Value& request) {
     FranchiseState* s = FranchiseState::getInstance();
     const std::string msg = replyval::textOf(request, "msg");
     if (!s->founded || msg.empty()) return failed("3012");
-    addMessage(s, playerId(request), playerNick(), msg, false);
+    addMessage(s, playerId(request), playerNickname(), msg, false);
     return ok();
 }
 
@@ -556,5 +557,9 @@ const Route kRows[] = {
 }  // namespace
 
 const Routes kFranchiseRoutes = routesOf(kRows);
+
+std::string ownFranchiseId() {
+    return FranchiseState::getInstance()->founded ? kOwnId : std::string();
+}
 
 }  // namespace demoserver

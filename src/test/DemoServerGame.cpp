@@ -1,6 +1,9 @@
 // The demo server's game-server scripts: the fixed replies live in testserver/game.json; the
 // routes here add what a play changes (gifts taken, promotion touches, gacha steps, claimed event
 // points, the dinner guest round, ranking pages, enchanted objects).
+#include <algorithm>
+#include <cstdint>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <set>
@@ -12,14 +15,32 @@
 #include "db/DataDB.h"
 #include "db/EnchantRecords.h"
 #include "db/GachaRecords.h"
+#include "db/JpDinnerRecords.h"
+#include "db/JpEventDinnerFoodsData.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
+#include "game/user/PlayerUser.h"
+#include "test/DemoServerLogin.h"
 #include "test/DemoServerRoutes.h"
+#include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 namespace demoserver {
 
 namespace {
+
+// The dinner as the play has played it: the guest at the table with the food set its record names,
+// each food's state, and the event points earned.
+struct Dinner {
+    int day = 0;  // 0: the first guest has not come yet
+    int index = 0;
+    long end = 0;        // the guest's deadline on the clock
+    int guestState = 1;  // "char_state": above 2 once the guest's reward is taken
+    int foodType = 0;
+    int foodIndex = 0;
+    Json::Value foods;  // "food": the four foods, "food_index" 1 to 4
+    int64_t points = 0;
+};
 
 // What the play has changed on the game server; cleared with the other singletons.
 class GameState : public engine::Singleton<GameState> {
@@ -30,13 +51,14 @@ public:
     std::set<std::string> touched;                 // promotion objects rewarded, by script and place
     std::map<int, int> steps;                      // step gacha: gacha number -> current step
     std::map<std::string, std::set<int>> claimed;  // "<module>:<event>" -> point rewards taken
-    int guestDay = 1;
-    int guestIndex = 1;
+    Dinner dinner;
 };
 
-constexpr int kGuestsPerDay = 3;
 constexpr int kRankRows = 45;
 constexpr int kRankPage = 20;
+constexpr long kFirstGuestWait = 600;
+constexpr long kNextGuestWait = 1800;
+constexpr int kServed = 4;  // a food's state once served or skipped
 
 // "51" of "51_event_rank.php".
 std::string moduleOf(const std::string& script) {
@@ -128,21 +150,22 @@ Json::Value stepGachaPlay(const std::string& script, const Json::Value& request)
     return reply;
 }
 
-// ----- event point rewards -----
+// ----- the events' points and rankings -----
 
 struct EventModule {
     const char* module;
-    const char* info;    // the reply that carries the player's points and the claimed rewards
-    const char* points;  // its member of the player's points
+    const char* info;    // the point-reward tab's reply: the player's points, rank and claimed rewards
+    const char* points;  // its member of the player's points; the reply file's are those of the start
+    const char* rank;    // its member of the player's rank; null where the tab shows none
     const char* ladder;  // the table of the point rewards
 };
 
 const EventModule kEventModules[] = {
-    {"51", "51_event_info.php", "event_point", "t_jpevent_quest_reward"},
-    {"52", "52_event_point_info.php", "event_point", "t_jpevent_dinner_reward"},
-    {"53", "53_event_info.php", "event_point", "t_jpevent_thema_reward"},
-    {"54", "54_event_point_info.php", "event_point", "t_jpevent_fran_reward"},
-    {"55", "55_event_point_info.php", "point", "t_jpevent_group_reward"},
+    {"51", "51_event_info.php", "event_point", "event_rank", "t_jpevent_quest_reward"},
+    {"52", "52_event_point_info.php", "event_point", "event_rank", "t_jpevent_dinner_reward"},
+    {"53", "53_event_info.php", "event_point", "event_rank", "t_jpevent_thema_reward"},
+    {"54", "54_event_point_info.php", "event_point", nullptr, "t_jpevent_fran_reward"},
+    {"55", "55_event_point_info.php", "point", "rank", "t_jpevent_group_reward"},
 };
 
 const EventModule* eventModuleOf(const std::string& script) {
@@ -152,10 +175,70 @@ const EventModule* eventModuleOf(const std::string& script) {
     return nullptr;
 }
 
+int64_t startPoints(const EventModule& row) {
+    return replyval::int64Of(fileReply(row.info), row.points);
+}
+
+bool isDinner(const EventModule& row) {
+    return std::string(row.module) == "52";
+}
+
+// The dinner, its first guest seated at the first look: the reply file's, with its foods' states.
+Dinner& dinner(const Json::Value& request);
+
+// The player's points in the event: the dinner's as its rounds earn them, the others' fixed.
+int64_t playerPoints(const EventModule& row, const Json::Value& request) {
+    return isDinner(row) ? dinner(request).points : startPoints(row);
+}
+
+// A ranking's other entries, `count` of them, from three times the points the own entry starts the
+// play with down to a share of them, so the own entry's rank follows the points it earns.
+struct Ladder {
+    int64_t start;
+    int count;
+    int64_t pointsOf(int other) const {  // other from 1, the first the highest
+        return 3 * start * (count + 1 - other) / count;
+    }
+    int rankOf(int64_t points) const {
+        int rank = 1;
+        for (int other = 1; other <= count; ++other) rank += pointsOf(other) > points;
+        return rank;
+    }
+};
+
+Ladder playerLadder(const EventModule& row) {
+    return Ladder{startPoints(row), kRankRows};
+}
+
+int playerRank(const EventModule& row, const Json::Value& request) {
+    return playerLadder(row).rankOf(playerPoints(row, request));
+}
+
+// The player's row of an event: its name, level and points.
+void fillPlayerRow(Json::Value& row, const EventModule& module, const Json::Value& request) {
+    row["nick"] = playerNickname();
+    row["level"] = testreply::intText(PlayerUser::getInstance()->getLevel());
+    row["point"] = testreply::intText(playerPoints(module, request));
+}
+
+// One page of a ranking: the entries ranked after the `from` already listed, 20 at most; the own
+// entry at `own`, the others in ladder order around it.
+Json::Value rankRows(const Ladder& ladder, int own, int from, const Json::Value& ownRow,
+                     const std::function<Json::Value(int other, int64_t points)>& otherRow) {
+    Json::Value list(Json::arrayValue);
+    for (int rank = std::max(from, 0) + 1; rank <= ladder.count + 1 && list.size() < kRankPage; ++rank) {
+        const int other = rank < own ? rank : rank - 1;
+        Json::Value entry = rank == own ? ownRow : otherRow(other, ladder.pointsOf(other));
+        entry["rank"] = testreply::intText(rank);
+        list.append(entry);
+    }
+    return list;
+}
+
 // The reward points of the ladder the player's points reach and has not claimed.
 std::vector<int> claimable(const EventModule& row, const Json::Value& request) {
     const int eventNo = replyval::intOf(request, "event_no");
-    const int points = replyval::intOf(fileReply(row.info), row.points);
+    const int64_t points = playerPoints(row, request);
     const std::set<int>& taken = GameState::getInstance()->claimed[eventKey(row.info, request)];
     std::vector<int> open;
     const std::string sql =
@@ -171,9 +254,13 @@ Json::Value claimedList(const std::set<int>& points) {
     return list;
 }
 
+// The point-reward tab: the player's points and rank, the rewards claimed.
 Json::Value eventInfo(const std::string& script, const Json::Value& request) {
+    const EventModule* row = eventModuleOf(script);
     Json::Value reply = fileReply(script);
     reply["reward_point"] = claimedList(GameState::getInstance()->claimed[eventKey(script, request)]);
+    reply[row->points] = testreply::intText(playerPoints(*row, request));
+    if (row->rank) reply[row->rank] = testreply::intText(playerRank(*row, request));
     return reply;
 }
 
@@ -200,57 +287,211 @@ Json::Value pointRewardAll(const std::string& script, const Json::Value& request
     return reply;
 }
 
-// ----- rankings -----
-
-// Pages of 20 from 1 of 45 ranked demo shops; the player's own row is the file's.
+// The ranking of the players: the player among the demo players, each with its own level.
 Json::Value rankPage(const std::string& script, const Json::Value& request) {
+    const EventModule* row = eventModuleOf(script);
     Json::Value reply = fileReply(script);
-    const int page = replyval::intOf(request, "page_no") > 0 ? replyval::intOf(request, "page_no") : 1;
-    Json::Value list(Json::arrayValue);
-    for (int rank = (page - 1) * kRankPage + 1; rank <= kRankRows && rank <= page * kRankPage; ++rank) {
-        Json::Value entry(Json::objectValue);
-        entry["rank"] = testreply::intText(rank);
-        entry["id"] = fmtStr("buddy_%d", rank);
-        entry["nick"] = fmtStr("buddynick_%d", rank);
-        entry["level"] = testreply::intText(60 - rank);
-        entry["point"] = testreply::intText(100000 - rank * 100);
-        for (const char* key : {"base", "center", "border", "realm", "group"}) entry[key] = "1";
-        list.append(entry);
-    }
-    reply["rank_list"] = list;
-    reply["rank_total"] = testreply::intText(kRankRows);
+    const Ladder ladder = playerLadder(*row);
+    const int own = playerRank(*row, request);
+    fillPlayerRow(reply, *row, request);
+    reply["rank"] = testreply::intText(own);
+    Json::Value ownRow(Json::objectValue);
+    ownRow["id"] = login::kDemoUserId;
+    fillPlayerRow(ownRow, *row, request);
+    for (const char* key : {"realm", "group"})
+        ownRow[key] = reply.isMember(key) ? reply[key] : Json::Value("1");
+    reply["rank_list"] =
+        rankRows(ladder, own, replyval::intOf(request, "page_no"), ownRow, [](int other, int64_t points) {
+            Json::Value entry(Json::objectValue);
+            entry["id"] = demoUserId(other);
+            entry["nick"] = demoNickname(other);
+            entry["level"] = testreply::intText(demoLevel(other));
+            entry["point"] = testreply::intText(points);
+            for (const char* key : {"realm", "group"}) entry[key] = "1";
+            return entry;
+        });
+    reply["rank_total"] = testreply::intText(ladder.count + 1);
+    return reply;
+}
+
+// ----- the franchise event -----
+
+// The franchise event's info names the player's franchise with its points; its ranking ranks it
+// among the franchises of the franchise lists.
+Json::Value franchiseEventInfo() {
+    return fileReply("54_event_info.php");
+}
+
+Ladder franchiseLadder() {
+    return Ladder{replyval::int64Of(franchiseEventInfo(), "event_point"),
+                  static_cast<int>(fileReply("30_frn_rc.php")["rc_list"].size())};
+}
+
+int franchiseRank() {
+    const Ladder ladder = franchiseLadder();
+    return ladder.rankOf(ladder.start);
+}
+
+// The play-info tab: the franchise's points and rank, the members with the player among them.
+Json::Value franchiseInfo(const std::string& script, const Json::Value& request) {
+    const EventModule* row = eventModuleOf(script);
+    Json::Value reply = fileReply(script);
+    reply["event_rank"] = testreply::intText(franchiseRank());
+    fillPlayerRow(reply, *row, request);
+    for (Json::Value& member : reply["rank_list"])
+        if (replyval::textOf(member, "id") == login::kDemoUserId) fillPlayerRow(member, *row, request);
+    return reply;
+}
+
+Json::Value franchiseRankPage(const std::string& script, const Json::Value& request) {
+    const Json::Value info = franchiseEventInfo();
+    const Json::Value others = fileReply("30_frn_rc.php")["rc_list"];
+    const Ladder ladder = franchiseLadder();
+    const int own = franchiseRank();
+    Json::Value reply = fileReply(script);
+    for (const char* key : {"frn_name", "frn_base", "frn_center", "frn_border"}) reply[key] = info[key];
+    reply["frn_point"] = testreply::intText(ladder.start);
+    reply["frn_rank"] = testreply::intText(own);
+    Json::Value ownRow(Json::objectValue);
+    ownRow["id"] = reply["frn_id"];
+    ownRow["nick"] = reply["frn_name"];
+    ownRow["level"] = reply["frn_level"];
+    ownRow["point"] = reply["frn_point"];
+    for (const char* key : {"base", "center", "border"}) ownRow[key] = reply[std::string("frn_") + key];
+    reply["rank_list"] = rankRows(ladder, own, replyval::intOf(request, "page_no"), ownRow,
+                                  [&others](int other, int64_t points) {
+                                      const Json::Value& franchise = others[other - 1];
+                                      Json::Value entry(Json::objectValue);
+                                      entry["id"] = franchise["frn_id"];
+                                      entry["nick"] = franchise["name"];
+                                      entry["level"] = franchise["level"];
+                                      entry["point"] = testreply::intText(points);
+                                      for (const char* key : {"base", "center", "border"})
+                                          entry[key] = franchise[std::string("signboard_") + key];
+                                      return entry;
+                                  });
+    reply["rank_total"] = testreply::intText(ladder.count + 1);
+    return reply;
+}
+
+// The group's play list: the player among its group.
+Json::Value groupInfo(const std::string& script, const Json::Value& request) {
+    const EventModule* row = eventModuleOf(script);
+    Json::Value reply = fileReply(script);
+    fillPlayerRow(reply, *row, request);
+    for (Json::Value& mate : reply["rank_list"])
+        if (replyval::textOf(mate, "id") == login::kDemoUserId) fillPlayerRow(mate, *row, request);
     return reply;
 }
 
 // ----- the dinner -----
 
-void guestOf(Json::Value& reply, long wait) {
-    const GameState* state = GameState::getInstance();
-    reply["char_day"] = testreply::intText(state->guestDay);
-    reply["char_idx"] = testreply::intText(state->guestIndex);
-    reply["char_time"] = testreply::clockText(wait);
+// The first food set of a type (a guest's record names only the type).
+const JpEventDinnerFoodsData* foodSetOf(int type) {
+    DataDB* db = DataDB::getInstance();
+    const std::vector<int> sets = db->getDataNoList(
+        fmtStr("SELECT food_index FROM t_jpevent_dinner_foods WHERE food_type=%d ORDER BY food_index", type));
+    return sets.empty() ? nullptr : db->getJpEventDinnerFoodsData(type, sets.front());
 }
 
-Json::Value dinnerInfo(const std::string& script, const Json::Value&) {
-    Json::Value reply = fileReply(script);
-    guestOf(reply, 600);
-    return reply;
-}
-
-// The next guest of the day, and the next day after its last guest.
-Json::Value dinnerGuestNext(const std::string& script, const Json::Value&) {
-    GameState* state = GameState::getInstance();
-    if (++state->guestIndex > kGuestsPerDay) {
-        state->guestIndex = 1;
-        ++state->guestDay;
+// Seats the guest (day, index) of the event: the food set of its record, every food still to serve.
+void seatGuest(Dinner& d, int eventNo, int day, int index, long wait) {
+    d.day = day;
+    d.index = index;
+    d.end = static_cast<long>(engine::Clock::now()) + wait;
+    d.guestState = 1;
+    JpEventDinnerGuestData* guest = DataDB::getInstance()->getJpEventDinnerGuestData(eventNo, day, index);
+    const JpEventDinnerFoodsData* set = guest ? foodSetOf(guest->getFoodsType()) : nullptr;
+    d.foodType = set ? set->getType() : 0;
+    d.foodIndex = set ? set->getIndex() : 0;
+    d.foods = Json::Value(Json::arrayValue);
+    for (int slot = 0; slot < JpEventDinnerFoodsData::kSlotCount; ++slot) {
+        Json::Value food(Json::objectValue);
+        food["food_index"] = testreply::intText(slot + 1);
+        food["food_no"] = testreply::intText(set ? set->getFoodNo(slot) : 0);
+        food["help_id"] = "";
+        food["state"] = "1";
+        d.foods.append(food);
     }
+}
+
+Dinner& dinner(const Json::Value& request) {
+    Dinner& d = GameState::getInstance()->dinner;
+    if (d.day != 0) return d;
+    const Json::Value first = fileReply("52_event_info.php");
+    seatGuest(d, replyval::intOf(request, "event_no"), replyval::intOf(first, "char_day"),
+              replyval::intOf(first, "char_idx"), kFirstGuestWait);
+    d.guestState = replyval::intOf(first, "char_state");
+    for (const Json::Value& food : first["food"]) {
+        const int slot = replyval::intOf(food, "food_index") - 1;
+        if (slot < 0 || slot >= JpEventDinnerFoodsData::kSlotCount) continue;
+        for (const char* key : {"state", "help_id"}) d.foods[slot][key] = food[key];
+    }
+    d.points = startPoints(*eventModuleOf("52_event_point_info.php"));
+    return d;
+}
+
+void guestOf(Json::Value& reply, const Dinner& d) {
+    reply["char_day"] = testreply::intText(d.day);
+    reply["char_idx"] = testreply::intText(d.index);
+    reply["char_time"] = testreply::intText(d.end);
+    reply["food_type"] = testreply::intText(d.foodType);
+    reply["food_idx"] = testreply::intText(d.foodIndex);
+}
+
+Json::Value dinnerInfo(const std::string& script, const Json::Value& request) {
+    const Dinner& d = dinner(request);
     Json::Value reply = fileReply(script);
-    guestOf(reply, 1800);
+    guestOf(reply, d);
+    reply["char_state"] = testreply::intText(d.guestState);
+    reply["food"] = d.foods;
+    reply["event_point"] = testreply::intText(d.points);
     return reply;
 }
 
-Json::Value dinnerHelpAccept(const std::string& script, const Json::Value&) {
+// The event's guests in their order (by day, then by place in the day); after the last, the first.
+Json::Value dinnerGuestNext(const std::string& script, const Json::Value& request) {
+    Dinner& d = dinner(request);
+    const int eventNo = replyval::intOf(request, "event_no");
+    const std::vector<int> guests = DataDB::getInstance()->getDataNoList(
+        fmtStr("SELECT guest_day * 1000 + guest_index FROM t_jpevent_dinner_guest WHERE event_no=%d "
+               "ORDER BY guest_day, guest_index",
+               eventNo));
+    if (guests.empty()) return failed("1");
+    const auto next = std::upper_bound(guests.begin(), guests.end(), d.day * 1000 + d.index);
+    const int guest = next == guests.end() ? guests.front() : *next;
+    seatGuest(d, eventNo, guest / 1000, guest % 1000, kNextGuestWait);
     Json::Value reply = fileReply(script);
+    guestOf(reply, d);
+    return reply;
+}
+
+// A food of the guest asked of buddies, served or skipped ("food_index" its slot from 0): its
+// state; serving and skipping earn the reply's points.
+Json::Value dinnerFood(const std::string& script, const Json::Value& request) {
+    Dinner& d = dinner(request);
+    const int slot = replyval::intOf(request, "food_index");
+    if (slot < 0 || slot >= JpEventDinnerFoodsData::kSlotCount) return failed("1");
+    const bool help = script == "52_dinner_request.php";
+    d.foods[slot]["state"] = testreply::intText(help ? 2 : kServed);
+    Json::Value reply = fileReply(script);
+    if (!help) d.points += replyval::int64Of(reply, "point");
+    return reply;
+}
+
+// The guest's reward: its points, and the guest marked rewarded.
+Json::Value dinnerGuestReward(const std::string& script, const Json::Value& request) {
+    Dinner& d = dinner(request);
+    d.guestState = 3;
+    Json::Value reply = fileReply(script);
+    d.points += replyval::int64Of(reply, "point");
+    return reply;
+}
+
+// A food given to a buddy who asked: the reply's points, and the next help after a cool time.
+Json::Value dinnerHelpAccept(const std::string& script, const Json::Value& request) {
+    Json::Value reply = fileReply(script);
+    dinner(request).points += replyval::int64Of(reply, "point");
     reply["next_help"] = testreply::clockText(300);
     return reply;
 }
@@ -311,10 +552,16 @@ const Route kRows[] = {
     {"51_event_rank.php", &rankPage},
     {"52_event_rank.php", &rankPage},
     {"53_event_rank.php", &rankPage},
-    {"54_event_rank.php", &rankPage},
+    {"54_event_rank.php", &franchiseRankPage},
     {"55_event_rank_total.php", &rankPage},
+    {"54_event_info.php", &franchiseInfo},
+    {"55_event_info.php", &groupInfo},
     {"52_event_info.php", &dinnerInfo},
     {"52_char_next.php", &dinnerGuestNext},
+    {"52_dinner_request.php", &dinnerFood},
+    {"52_dinner_reward.php", &dinnerFood},
+    {"52_dinner_clear.php", &dinnerFood},
+    {"52_char_reward.php", &dinnerGuestReward},
     {"52_dinner_accept.php", &dinnerHelpAccept},
 };
 

@@ -123,19 +123,20 @@ int countAppLogin() {
 }
 
 // The daily bonus of a player's login on its n-th day in a row (n from 2): the day's ruby and
-// the week's gold stamps up to day 7.
+// the week's gold stamps, as many as the bonus popup's attendance card holds.
 Json::Value dailyBonus(int day) {
+    constexpr int kWeekCards = 5;
     Json::Value daily(Json::objectValue);
     daily["continue_count"] = std::to_string(day);
     daily["daily_count"] = std::to_string(day);
-    daily["weekly_count"] = std::to_string((day - 1) % 7 + 1);
+    daily["weekly_count"] = std::to_string((day - 1) % kWeekCards + 1);
     Json::Value today(Json::objectValue);
     today["type"] = "4";
     today["object"] = "0";
     today["qty"] = "5";
     today["count"] = "1";
     daily["daily"].append(today);
-    for (int d = 1; d <= 7; ++d) {
+    for (int d = 1; d <= kWeekCards; ++d) {
         Json::Value stamp(Json::objectValue);
         stamp["type"] = "2";
         stamp["object"] = "0";

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <ctime>
 #include <map>
 #include <set>
 #include <string>
@@ -10,7 +11,9 @@
 #include "base/util/JsonValue.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
+#include "game/user/PlayerUser.h"
 #include "gamecenter/http/GCBase64P.h"
+#include "test/DemoServerFranchise.h"
 #include "test/DemoServerLogin.h"
 #include "test/DemoServerRoutes.h"
 #include "test/TestHttpResponseDataFactory.h"
@@ -21,12 +24,6 @@ namespace {
 
 const char* const kPlayerId = "user_0";
 const char* const kDemoNick = "nickname_0";
-
-// The player's name: the one chosen at the sign-up, else the demo player's.
-std::string playerNick() {
-    const std::string chosen = login::chosenNickname();
-    return chosen.empty() ? kDemoNick : chosen;
-}
 
 // The list sizes and pages a server of this game sends.
 constexpr int kFriendCount = 130;  // 60 a page: three pages
@@ -48,16 +45,11 @@ std::string argText(const Json::Value& request, const char* key) {
     return replyval::textOf(request, key);
 }
 
-// The demo players: 1 is the game server's demo buddy, the friends follow it, then the others.
-int levelOf(int n) {
-    return 1 + (n * 37) % 99;
-}
-
 Json::Value friendRow(int n, int relation) {
     Json::Value row(Json::objectValue);
     row["id"] = demoUserId(n);
     row["nick"] = demoNickname(n);
-    row["level"] = testreply::intText(levelOf(n));
+    row["level"] = testreply::intText(demoLevel(n));
     row["type"] = "1";
     row["point"] = testreply::intText(1000 - n);
     row["visit"] = n % 4 == 0 ? "0" : "1";
@@ -132,6 +124,7 @@ struct SocialState : engine::Singleton<SocialState> {
     int64_t freePickAt = 0;  // the clock time the free pick is open again
     int timesNo = 0;
     std::map<std::string, std::string> pictures;
+    Json::Value profileEdits = Json::Value(Json::objectValue);  // the own profile's stored members
 };
 
 SocialState& state() {
@@ -150,7 +143,11 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     Json::Value reply = fileReply("8_get_profile.php");
     const std::string id = argText(request, "buddy_id");
     if (id.empty() || id == kPlayerId) {
-        reply["nickname"] = playerNick();
+        const Json::Value& edits = state().profileEdits;
+        for (const std::string& key : edits.getMemberNames()) reply[key] = edits[key];
+        reply["nickname"] = playerNickname();
+        reply["level"] = testreply::intText(PlayerUser::getInstance()->getLevel());
+        reply["frn_id"] = ownFranchiseId();
         reply["new_msg"] = state().inbox.empty() ? "0" : "1";
         reply["new_guest"] = state().guestbook.empty() ? "0" : "1";
         return reply;
@@ -158,7 +155,7 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     const int n = numberOf(id);
     reply["user_id"] = id;
     reply["nickname"] = n > 0 ? demoNickname(n) : id;
-    reply["level"] = testreply::intText(levelOf(n));
+    reply["level"] = testreply::intText(demoLevel(n));
     reply["mention"] = "Come and taste my fries";
     reply["relation"] = state().isFriend(id) ? "3" : "0";
     reply["hotlist"] = state().isFavourite(id) ? "1" : "0";
@@ -169,7 +166,24 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     return reply;
 }
 
-Json::Value profileEdit(const std::string&, const Json::Value&) {
+// The editors' saves: the fields each edition's editor sends are kept for the own profile (the
+// Japanese one's nickname too, when it sends one), a birth year with the age it gives this year on
+// the clock; the picture flag ("update") is the image server's.
+Json::Value profileEdit(const std::string& script, const Json::Value& request) {
+    const std::vector<const char*> keys =
+        script == "108_set_profile.php" ? std::vector<const char*>{"nickname", "mention"}
+                                        : std::vector<const char*>{"gender", "birth", "location", "mention"};
+    Json::Value& edits = state().profileEdits;
+    for (const char* key : keys)
+        if (request.isObject() && request.isMember(key)) edits[key] = argText(request, key);
+    if (argText(edits, "nickname").empty()) edits.removeMember("nickname");
+    const int birth = replyval::intOf(edits, "birth");
+    if (birth > 0) {
+        const std::time_t now = static_cast<std::time_t>(engine::Clock::now());
+        std::tm day{};
+        gmtime_r(&now, &day);
+        edits["age"] = testreply::intText(std::max(0, day.tm_year + 1900 - birth));
+    }
     return ok();
 }
 
@@ -266,7 +280,7 @@ Json::Value nickSearch(const std::string&, const Json::Value& request) {
         row["idx"] = testreply::intText(n);
         row["id"] = demoUserId(n);
         row["nick"] = demoNickname(n);
-        row["level"] = testreply::intText(levelOf(n));
+        row["level"] = testreply::intText(demoLevel(n));
         row["buddy"] = state().isFriend(demoUserId(n)) ? "1" : "0";
         reply["search_list"].append(row);
     }
@@ -282,7 +296,7 @@ Json::Value strangers(int count) {
         row["idx"] = testreply::intText(n);
         row["id"] = demoUserId(n);
         row["nick"] = demoNickname(n);
-        row["level"] = testreply::intText(levelOf(n));
+        row["level"] = testreply::intText(demoLevel(n));
         row["buddy"] = "0";
         list.append(row);
     }
@@ -348,7 +362,7 @@ Json::Value guestbookList(const std::string&, const Json::Value&) {
 Json::Value guestbookWrite(const std::string&, const Json::Value& request) {
     SocialState& s = state();
     s.guestbook.insert(s.guestbook.begin(),
-                       messageRow(s.nextMessage++, kPlayerId, playerNick(), argText(request, "content")));
+                       messageRow(s.nextMessage++, kPlayerId, playerNickname(), argText(request, "content")));
     return ok();
 }
 
@@ -395,9 +409,10 @@ Json::Value ranking(const std::string& script, const Json::Value& request) {
     const int64_t scale = script == "22_rank_total.php" ? 100 : script == "22_rank_lastweek.php" ? 7 : 10;
     const int from = std::max(0, argInt(request, "page_no"));
     Json::Value reply = ok();
+    const std::string level = testreply::intText(PlayerUser::getInstance()->getLevel());
     reply["rank"] = "12";
-    reply["nick"] = playerNick();
-    reply["level"] = "88";
+    reply["nick"] = playerNickname();
+    reply["level"] = level;
     reply["point"] = testreply::intText(scale * (kRankCount - 11) * 31);
     reply["rank_list"] = Json::Value(Json::arrayValue);
     for (int r = from + 1; r <= kRankCount && r <= from + kRankPage; ++r) {
@@ -405,8 +420,8 @@ Json::Value ranking(const std::string& script, const Json::Value& request) {
         Json::Value row(Json::objectValue);
         row["rank"] = testreply::intText(r);
         row["id"] = n == 0 ? std::string(kPlayerId) : demoUserId(n);
-        row["nick"] = n == 0 ? playerNick() : demoNickname(n);
-        row["level"] = n == 0 ? std::string("88") : testreply::intText(levelOf(n));
+        row["nick"] = n == 0 ? playerNickname() : demoNickname(n);
+        row["level"] = n == 0 ? level : testreply::intText(demoLevel(n));
         row["point"] = testreply::intText(scale * (kRankCount + 1 - r) * 31);
         reply["rank_list"].append(row);
     }
@@ -436,7 +451,7 @@ Json::Value boardWrite(const std::string&, const Json::Value& request) {
     post["msg_count"] = "0";
     post["del_flag"] = "1";
     post["id"] = kPlayerId;
-    post["nick"] = playerNick();
+    post["nick"] = playerNickname();
     post["contents"] = argText(request, "contents");
     post["date"] = "00:00:00:00:00:01";
     s.board.push_back(post);
@@ -483,12 +498,16 @@ Json::Value boardComments(const std::string&, const Json::Value& request) {
 
 // ----- The lottery machine -----
 
-Json::Value lotteryState() {
+// The machine's state; the counters are the player's gold and rubies as the server holds them, with
+// `gold` and `rubies` more (the price and prize of a pick, which the client charges and pays itself
+// right after it shows the counters).
+Json::Value lotteryState(int64_t gold = 0, int64_t rubies = 0) {
     const SocialState& s = state();
+    const PlayerUser* player = PlayerUser::getInstance();
     Json::Value reply = ok();
     reply["ribbon"] = "5";
-    reply["coin"] = "1";
-    reply["cash"] = "20";
+    reply["coin"] = testreply::intText(player->getGold() + gold);
+    reply["cash"] = testreply::intText(player->getRuby() + rubies);
     reply["wating_ani"] = "1";
     reply["crane_ani"] = "1";
     reply["high_grade"] = "1";
@@ -519,11 +538,17 @@ Json::Value lotteryPick(const std::string&, const Json::Value& request) {
     s.prizes.erase(s.prizes.begin());
     if (kind == 4) s.freePickAt = now + kFreePickCoolSeconds;
     ++s.timesNo;
-    Json::Value reply = lotteryState();
     static const int kCosts[][3] = {{2, 0, 1000}, {4, 0, 20}, {4, 0, 200}, {0, 0, 0}};
-    reply["cost_type"] = testreply::intText(kCosts[kind - 1][0]);
-    reply["cost_no"] = testreply::intText(kCosts[kind - 1][1]);
-    reply["cost_qty"] = testreply::intText(kCosts[kind - 1][2]);
+    const int* cost = kCosts[kind - 1];
+    // Gold and ruby are kinds 2 and 4 of a price, 2 or 3 and 4 or 5 of a prize.
+    const int prizeKind = replyval::intOf(prize, "type");
+    const int64_t prizeQty = replyval::intOf(prize, "qty");
+    const int64_t gold = (prizeKind == 2 || prizeKind == 3 ? prizeQty : 0) - (cost[0] == 2 ? cost[2] : 0);
+    const int64_t rubies = (prizeKind == 4 || prizeKind == 5 ? prizeQty : 0) - (cost[0] == 4 ? cost[2] : 0);
+    Json::Value reply = lotteryState(gold, rubies);
+    reply["cost_type"] = testreply::intText(cost[0]);
+    reply["cost_no"] = testreply::intText(cost[1]);
+    reply["cost_qty"] = testreply::intText(cost[2]);
     reply["reward_list"] = Json::Value(Json::arrayValue);
     reply["reward_list"].append(prize);
     return reply;
@@ -612,6 +637,17 @@ std::string demoUserId(int n) {
 
 std::string demoNickname(int n) {
     return "buddynick_" + std::to_string(n);
+}
+
+int demoLevel(int n) {
+    return 1 + (n * 37) % 99;
+}
+
+std::string playerNickname() {
+    const std::string edited = replyval::textOf(state().profileEdits, "nickname");
+    if (!edited.empty()) return edited;
+    const std::string chosen = login::chosenNickname();
+    return chosen.empty() ? kDemoNick : chosen;
 }
 
 bool pictureAt(const std::string& path, std::string* bytes) {

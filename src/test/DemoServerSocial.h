@@ -10,8 +10,14 @@ namespace demoserver {
 // MD5 of the user id); false when none was uploaded under that name.
 bool pictureAt(const std::string& path, std::string* bytes);
 
-// The demo players of the social lists: the demo buddy and the players after it.
+// The demo players of the social lists: the demo buddy and the players after it, each with the
+// same level on its profile, in the lists and in the rankings.
 std::string demoUserId(int n);
 std::string demoNickname(int n);
+int demoLevel(int n);
+
+// The player's one name on every reply: the one its last profile edit stored, else the one chosen
+// at the sign-up, else the demo player's.
+std::string playerNickname();
 
 }  // namespace demoserver

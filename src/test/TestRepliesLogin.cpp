@@ -11,6 +11,7 @@
 #include "gamecenter/GCInfo.h"
 #include "network/GameWire.h"
 #include "test/DemoServerLogin.h"
+#include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 using Factory = TestHttpResponseDataFactory;
@@ -177,6 +178,8 @@ Json::Value Factory::createAppVersionData() {
 Json::Value Factory::create4GameLoginData(engine::HttpRequest* request) {
     const Json::Value json = testreply::requestJson(request);
     Json::Value reply = demoHead();
+    // The player's own name once it signed up, as the framework's replies give it.
+    reply["nickname"] = demoserver::playerNickname();
     reply["user_id"] = json.isObject() && json.isMember("user_id") ? json["user_id"] : Json::Value();
     reply["alba"] = "0";
     reply["work_costume"] = "0";

@@ -3,7 +3,8 @@
 # and no assertion line in the log, no network popup, and a few of its shots show their windows:
 # each SHOT after the output folder shows the label given after it (spaces dropped, as in the flat
 # summary) or, for a label starting with "popup:", has that popup up; a label starting with "sent:"
-# names a game-server script the tour sent (the shot is the one that shows its outcome); a SHOT
+# names a game-server script the tour sent (the shot is the one that shows its outcome); one
+# starting with "twice:" is a label the shot shows at least twice (a value beside the HUD's); a SHOT
 # "count:SCRIPT" wants the game server asked SCRIPT as many times as the number after it.
 # Usage: play_tour.sh HOST TOUR OUT [SHOT LABEL | count:SCRIPT N]...
 set -u
@@ -35,6 +36,9 @@ while [ $# -ge 2 ]; do
     [ -n "$view" ] || fail "no view of $1"
     if [ "${2#sent:}" != "$2" ]; then
         grep -qE "\"game_server\":\{[^}]*\"${2#sent:}\":[1-9]" <<<"$flat" || fail "${2#sent:} was not sent"
+    elif [ "${2#twice:}" != "$2" ]; then
+        shown=$(grep -oF -- "\"${2#twice:}\"" <<<"$view" | wc -l)
+        [ "$shown" -ge 2 ] || fail "$1 shows ${2#twice:} $shown times, not twice: $view"
     elif [ "${2#popup:}" != "$2" ]; then
         grep -qE "\"popups\":\[[^]]*\"${2#popup:}\"" <<<"$view" || fail "$1 has no ${2#popup:} up: $view"
     else

@@ -6,7 +6,10 @@
 # tab, which was empty before, and the profile editor's form filled; the dinner guest's round played
 # through with its points and rubies, the event windows on their tabs, the promotion shop's ad
 # check asking for a video; and after two returns from more than ten minutes away, the day's
-# attendance bonus each time and today's recommended buddy only the second time, one added.
+# attendance bonus each time and today's recommended buddy only the second time, one added. The
+# demo server's answers agree where they meet: the HUD, the rankings and the profile name the player
+# as it signed up; the dinner's foods are its guest's; the achievement tab and the ranking give one
+# rank; the bonus card holds its five days; a saved profile edit comes back on the card.
 # Usage: play_tour_jp.sh HOST TOUR HOSTSCRIPT OUT
 set -u
 host=$1 tour=$2 hostscript=$3 out=$4
@@ -28,7 +31,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     46-promo_store.png Freegiftstoday 47-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
     49-daily_bonus.png 2일연속출석 50-daily_note.png 2일째출석했습니다. 51-today_buddy.png 오늘의추천친구 \
     51-today_buddy.png 최근접속:05분전 52-today_buddy_next.png buddynick_132 \
-    53-today_buddy_added.png buddynick_132님과친구가되었습니다. || exit 1
+    53-today_buddy_added.png buddynick_132님과친구가되었습니다. \
+    01-gacha_shop.png はな 33-dinner_rank.png はな 33-dinner_rank.png L88 41-franchise_rank.png 바다식당 \
+    54-profile_saved.png 오늘도맛있게 || exit 1
 flat=$(tr -d ' \n' <"$out/summary.json")
 view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\]" <<<"$flat"; }
 count() { grep -oF -- "\"$2\"" <<<"$(view "$1")" | wc -l; }
@@ -43,6 +48,15 @@ grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLa
 [ "$(count 18-favourites.png buddyn...)" -eq 2 ] || fail "the favourites tab does not list the friend added"
 # The player's greeting on the profile tab and again in the editor's form.
 [ "$(count 09-profile_editor.png Welcometomyshop)" -eq 2 ] || fail "the profile editor's form is empty"
+# The food cards are those of the guest's food set: no card refuses the server's food.
+if grep -qF "Missmatch foodNo" "$out.log"; then fail "$(grep -m1 -F "Missmatch foodNo" "$out.log")"; fi
+# The dinner's achievement tab and its ranking give the player one rank and one score.
+own=$(grep -oE '"[0-9]+위","はな","L88","290점"' <<<"$(view 33-dinner_rank.png)" | cut -d'"' -f2)
+[ -n "$own" ] || fail "the dinner ranking has no row of the player's 290 points"
+[ "$(count 32-dinner_achieve.png "$own")" -eq 1 ] || fail "the achievement tab does not give rank $own"
+[ "$(count 32-dinner_achieve.png 290점)" -eq 1 ] || fail "the achievement tab does not count 290 points"
+# The attendance card shows its five days.
+[ "$(count 49-daily_bonus.png 일째)" -eq 5 ] || fail "the attendance card does not hold five days"
 # Every button in sight on every shot carries a name a play can tap it by.
 unnamed=$(grep -oE '"unnamed_buttons":\[[^]]+\]' <<<"$flat")
 [ -z "$unnamed" ] || fail "buttons without a name: $unnamed"

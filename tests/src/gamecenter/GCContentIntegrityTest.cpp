@@ -164,8 +164,9 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
     for (int no : {58, 74, 75, 78, 79, 80, 257, 294, 295, 296, 297, 302, 303, 550, 569}) used.push_back(no);
     // Today's recommended friends, the friend-added notice and the followers list.
     for (int no : {57, 59, 76, 77, 271}) used.push_back(no);
-    // The franchise chat, its join-request popup and the delivery history's second title line.
-    for (int no : {33, 88, 89, 187, 249, 251, 252, 253, 254, 255, 263, 264}) used.push_back(no);
+    // The franchise chat, its join-request popup, the delivery history's second title line and the
+    // caption of a member's delivery count.
+    for (int no : {33, 88, 89, 187, 249, 251, 252, 253, 254, 255, 263, 264, 527}) used.push_back(no);
     // The gift lottery.
     for (int no : range(173, 182)) used.push_back(no);
     for (int no : {3, 265, 266, 286, 288, 289, 522}) used.push_back(no);
@@ -201,6 +202,8 @@ TEST(GCContentIntegrity, DownloadedTextsAndFormats) {
         ASSERT_TRUE(texts.count(no)) << "downloaded text " << no;
         EXPECT_FALSE(texts.at(no).empty()) << "downloaded text " << no;
     }
+    // The nickname search field's hint asks for a nickname (the search sends it until one is typed).
+    EXPECT_NE(texts.at(116).find("닉네임"), std::string::npos) << texts.at(116);
     for (const auto& entry : texts) {
         auto f = downloadedFormats().find(entry.first);
         const std::vector<ArgKind> args = f == downloadedFormats().end() ? std::vector<ArgKind>{} : f->second;

@@ -3,15 +3,21 @@
 // guest, ranking pages).
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <map>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "base/util/Edition.h"
 #include "db/DataDB.h"
+#include "db/JpDinnerRecords.h"
+#include "db/JpEventDinnerFoodsData.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
+#include "game/user/PlayerUser.h"
 #include "src/support/DataFolder.h"
 #include "support/TestPaths.h"
 #include "test/DemoServer.h"
@@ -134,7 +140,7 @@ const ScriptCase kScripts[] = {
     {"51_event_rank.php", {"rank", "rank_list", "rank_total", "reward_type"}},
     {"52_event_rank.php", {"rank", "rank_list", "rank_total"}},
     {"53_event_rank.php", {"rank", "rank_list", "rank_total"}},
-    {"54_event_rank.php", {"rank", "rank_list", "rank_total"}},
+    {"54_event_rank.php", {"frn_rank", "frn_point", "rank_list", "rank_total"}},
     {"55_event_rank_total.php", {"rank", "rank_list", "rank_total"}},
 };
 
@@ -253,7 +259,7 @@ TEST_F(DemoServerGameTest, TheStepGachaMovesThroughItsStepsAndBackToTheFirst) {
     EXPECT_EQ(ask("161_gacha_play.php", play)["result"], "1") << "a gacha without rows";
 }
 
-// The dinner event (2) has the rewards at 100, 500 and 2000 points; the player has 300.
+// The dinner event (2) has the rewards at 100, 500 and 2000 points; the player has 120.
 TEST_F(DemoServerGameTest, AnEventPointRewardIsClaimedOnceAndOnlyWithinThePoints) {
     Json::Value claim = eventRequest(2);
     claim["point"] = 500;
@@ -278,42 +284,232 @@ TEST_F(DemoServerGameTest, ClaimingAllTakesEveryRewardThePointsReach) {
     EXPECT_TRUE(ask("51_event_point_reward_all.php", eventRequest(1))["reward_point"].empty());
 }
 
-TEST_F(DemoServerGameTest, RankingsPageAsAServerWould) {
-    struct Page {
-        int pageNo;
-        size_t rows;
-        const char* firstRank;
+// A ranking pages by the rows already listed, as its tab asks for the next page; every rank once,
+// the points falling, the own entry (the player, or its franchise) once at the rank the reply gives.
+TEST_F(DemoServerGameTest, RankingsPageByTheRowsAlreadyListed) {
+    struct Case {
+        const char* script;
+        int eventNo;
+        int total;
+        const char* ownId;
+        const char* ownRank;
     };
-    const Page pages[] = {{1, 20, "1"}, {2, 20, "21"}, {3, 5, "41"}, {4, 0, nullptr}};
-    for (const char* script : {"51_event_rank.php", "54_event_rank.php", "55_event_rank_total.php"}) {
-        for (const Page& p : pages) {
-            SCOPED_TRACE(std::string(script) + " page " + std::to_string(p.pageNo));
-            Json::Value request = eventRequest(1);
-            request["page_no"] = p.pageNo;
-            const Json::Value reply = ask(script, request);
-            EXPECT_EQ(reply["rank_total"], "45");
-            ASSERT_EQ(reply["rank_list"].size(), p.rows);
-            if (p.firstRank) {
-                EXPECT_EQ(reply["rank_list"][0]["rank"], p.firstRank);
+    const Case cases[] = {{"51_event_rank.php", 1, 46, "user_0", "rank"},
+                          {"52_event_rank.php", 2, 46, "user_0", "rank"},
+                          {"53_event_rank.php", 3, 46, "user_0", "rank"},
+                          {"54_event_rank.php", 4, 26, "fr-1", "frn_rank"},
+                          {"55_event_rank_total.php", 5, 46, "user_0", "rank"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        std::set<std::string> ids;
+        long long lastPoint = -1;
+        int listed = 0;
+        int ownSeen = 0;
+        for (int page = 0; page < 4; ++page) {
+            Json::Value request = eventRequest(c.eventNo);
+            request["page_no"] = listed;
+            const Json::Value reply = ask(c.script, request);
+            EXPECT_EQ(reply["rank_total"], std::to_string(c.total));
+            const Json::Value& rows = reply["rank_list"];
+            ASSERT_EQ(rows.size(), static_cast<Json::ArrayIndex>(std::min(20, c.total - listed)))
+                << "page " << page;
+            for (const Json::Value& row : rows) {
+                ++listed;
+                EXPECT_EQ(row["rank"], std::to_string(listed));
+                EXPECT_TRUE(ids.insert(row["id"].asString()).second) << row["id"].asString();
+                const long long point = std::stoll(row["point"].asString());
+                if (lastPoint >= 0) {
+                    EXPECT_LE(point, lastPoint) << "rank " << listed;
+                }
+                lastPoint = point;
+                if (row["id"] == c.ownId) {
+                    ++ownSeen;
+                    EXPECT_EQ(row["rank"], reply[c.ownRank]);
+                }
             }
         }
+        EXPECT_EQ(listed, c.total);
+        EXPECT_EQ(ownSeen, 1) << "the own entry in its place";
     }
-    EXPECT_EQ(ask("52_event_rank.php", eventRequest(2))["nick"], "nickname_0") << "the demo player's row";
 }
 
-TEST_F(DemoServerGameTest, TheDinnerGuestRoundMovesOnToTheNextDay) {
-    const long long now = static_cast<long long>(engine::Clock::now());
-    const Json::Value info = ask("52_event_info.php", eventRequest(2));
-    EXPECT_EQ(info["char_day"], "1");
-    EXPECT_EQ(info["char_idx"], "1");
-    EXPECT_EQ(info["char_time"], std::to_string(now + 600)) << "on the play's clock";
-    const char* const guests[][2] = {{"1", "2"}, {"1", "3"}, {"2", "1"}};
-    for (const auto& guest : guests) {
-        const Json::Value next = ask("52_char_next.php", eventRequest(2));
-        EXPECT_EQ(next["char_day"], guest[0]);
-        EXPECT_EQ(next["char_idx"], guest[1]);
+// The point-reward tab, the play-info tab and the ranking give the player one number of points and
+// one rank in each event, under the player's name and level.
+TEST_F(DemoServerGameTest, ThePlayerHasOneStandingInEachEvent) {
+    PlayerUser::getInstance()->setLevel(57);
+    struct Case {
+        int eventNo;
+        const char* rewardTab;
+        const char* points;
+        const char* rank;
+        const char* ranking;
+    };
+    const Case cases[] = {{1, "51_event_info.php", "event_point", "event_rank", "51_event_rank.php"},
+                          {2, "52_event_point_info.php", "event_point", "event_rank", "52_event_rank.php"},
+                          {3, "53_event_info.php", "event_point", "event_rank", "53_event_rank.php"},
+                          {5, "55_event_point_info.php", "point", "rank", "55_event_rank_total.php"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.rewardTab);
+        const Json::Value tab = ask(c.rewardTab, eventRequest(c.eventNo));
+        const Json::Value ranking = ask(c.ranking, eventRequest(c.eventNo));
+        EXPECT_EQ(tab[c.points], ranking["point"]);
+        EXPECT_EQ(tab[c.rank], ranking["rank"]);
+        EXPECT_EQ(ranking["nick"], "nickname_0");
+        EXPECT_EQ(ranking["level"], "57");
     }
-    EXPECT_EQ(ask("52_event_info.php", eventRequest(2))["char_day"], "2");
+    // The dinner's play tab counts the same points.
+    EXPECT_EQ(ask("52_event_info.php", eventRequest(2))["event_point"],
+              ask("52_event_point_info.php", eventRequest(2))["event_point"]);
+    // The group's and the franchise's members: the player's row with its points, name and level.
+    const struct {
+        int eventNo;
+        const char* playInfo;
+        const char* rewardTab;
+        const char* points;
+    } lists[] = {{5, "55_event_info.php", "55_event_point_info.php", "point"},
+                 {4, "54_event_info.php", "54_event_point_info.php", "event_point"}};
+    for (const auto& l : lists) {
+        SCOPED_TRACE(l.playInfo);
+        const Json::Value info = ask(l.playInfo, eventRequest(l.eventNo));
+        const Json::Value points = ask(l.rewardTab, eventRequest(l.eventNo))[l.points];
+        EXPECT_EQ(info["point"], points);
+        EXPECT_EQ(info["level"], "57");
+        int mine = 0;
+        for (const Json::Value& row : info["rank_list"]) {
+            if (row["id"] != "user_0") continue;
+            ++mine;
+            EXPECT_EQ(row["rank"], info["rank"]);
+            EXPECT_EQ(row["point"], points);
+            EXPECT_EQ(row["nick"], "nickname_0");
+            EXPECT_EQ(row["level"], "57");
+        }
+        EXPECT_EQ(mine, 1);
+    }
+    // The franchise's points, rank, name and emblem are the same on its play tab and its ranking.
+    const Json::Value franchise = ask("54_event_info.php", eventRequest(4));
+    const Json::Value franchiseRanking = ask("54_event_rank.php", eventRequest(4));
+    EXPECT_EQ(franchise["event_point"], franchiseRanking["frn_point"]);
+    EXPECT_EQ(franchise["event_rank"], franchiseRanking["frn_rank"]);
+    for (const char* key : {"frn_name", "frn_base", "frn_center", "frn_border"})
+        EXPECT_EQ(franchise[key], franchiseRanking[key]) << key;
+}
+
+// Rank rows show each player's level as its profile does, and each franchise's as the franchise
+// lists do.
+TEST_F(DemoServerGameTest, RankRowsShowTheirEntriesLevels) {
+    for (const char* script : {"52_event_rank.php", "55_event_rank_total.php"}) {
+        SCOPED_TRACE(script);
+        const Json::Value ranking = ask(script, eventRequest(2));
+        for (const Json::Value& row : ranking["rank_list"]) {
+            if (row["id"] == "user_0") continue;
+            Json::Value request(Json::objectValue);
+            request["buddy_id"] = row["id"];
+            const Json::Value profile = ask("8_get_profile.php", request);
+            EXPECT_EQ(row["level"], profile["level"]) << row["id"].asString();
+            EXPECT_EQ(row["nick"], profile["nickname"]);
+        }
+    }
+    std::map<std::string, Json::Value> franchises;
+    const Json::Value lists = ask("30_frn_rc.php");
+    for (const Json::Value& row : lists["rc_list"]) franchises[row["frn_id"].asString()] = row;
+    const Json::Value ranking = ask("54_event_rank.php", eventRequest(4));
+    for (const Json::Value& row : ranking["rank_list"]) {
+        if (row["id"] == "fr-1") continue;
+        SCOPED_TRACE(row["id"].asString());
+        ASSERT_EQ(franchises.count(row["id"].asString()), 1u) << "a franchise of the lists";
+        EXPECT_EQ(row["nick"], franchises[row["id"].asString()]["name"]);
+        EXPECT_EQ(row["level"], franchises[row["id"].asString()]["level"]);
+    }
+}
+
+// Each guest comes with the food set its record names: the info reply's and the next-guest reply's
+// set, and each food of the info reply the set's food of its slot, for the event's guests in their
+// order and round again.
+TEST_F(DemoServerGameTest, TheDinnersGuestsComeWithTheirFoodSets) {
+    const long long now = static_cast<long long>(engine::Clock::now());
+    // The set the reply names, which the guest's record names; null, failing, when either is missing.
+    const auto setOf = [](const Json::Value& reply) -> JpEventDinnerFoodsData* {
+        JpEventDinnerGuestData* guest = DataDB::getInstance()->getJpEventDinnerGuestData(
+            2, std::stoi(reply["char_day"].asString()), std::stoi(reply["char_idx"].asString()));
+        if (!guest) {
+            ADD_FAILURE() << "a guest without a record";
+            return nullptr;
+        }
+        EXPECT_EQ(reply["food_type"], std::to_string(guest->getFoodsType()));
+        JpEventDinnerFoodsData* set = DataDB::getInstance()->getJpEventDinnerFoodsData(
+            std::stoi(reply["food_type"].asString()), std::stoi(reply["food_idx"].asString()));
+        EXPECT_NE(set, nullptr) << "a food set the data has";
+        return set;
+    };
+    const Json::Value first = ask("52_event_info.php", eventRequest(2));
+    EXPECT_EQ(first["char_day"], "1");
+    EXPECT_EQ(first["char_idx"], "1");
+    EXPECT_EQ(first["char_time"], std::to_string(now + 600)) << "on the play's clock";
+    const char* const guests[][2] = {{"1", "1"}, {"1", "2"}, {"2", "1"}, {"1", "1"}};
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn);
+        if (turn > 0) {
+            const Json::Value next = ask("52_char_next.php", eventRequest(2));
+            EXPECT_EQ(next["char_day"], guests[turn][0]);
+            EXPECT_EQ(next["char_idx"], guests[turn][1]);
+            setOf(next);
+        }
+        const Json::Value info = ask("52_event_info.php", eventRequest(2));
+        EXPECT_EQ(info["char_day"], guests[turn][0]);
+        EXPECT_EQ(info["char_idx"], guests[turn][1]);
+        const JpEventDinnerFoodsData* set = setOf(info);
+        ASSERT_NE(set, nullptr);
+        ASSERT_EQ(info["food"].size(), 4u);
+        for (int slot = 0; slot < 4; ++slot) {
+            EXPECT_EQ(info["food"][slot]["food_index"], std::to_string(slot + 1));
+            EXPECT_EQ(info["food"][slot]["food_no"], std::to_string(set->getFoodNo(slot))) << "slot " << slot;
+        }
+    }
+}
+
+// A round as the Japanese tour plays it: the buddy's food served, one asked of buddies, the rest
+// skipped, the guest's reward. The foods keep their states, the points add up on every tab and the
+// rank follows them; the next guest brings new foods and the points stay.
+TEST_F(DemoServerGameTest, ADinnerRoundsFoodsAndPointsStayAsPlayed) {
+    const auto food = [](int slot) {
+        Json::Value request = eventRequest(2);
+        request["food_index"] = slot;
+        return request;
+    };
+    const auto states = [] {
+        const Json::Value info = ask("52_event_info.php", eventRequest(2));
+        std::vector<std::string> out;
+        for (const Json::Value& f : info["food"]) out.push_back(f["state"].asString());
+        return out;
+    };
+    const Json::Value start = ask("52_event_info.php", eventRequest(2));
+    EXPECT_EQ(states(), (std::vector<std::string>{"1", "3", "1", "1"})) << "the second brought by a buddy";
+    EXPECT_EQ(start["food"][1]["help_id"], "buddy_1");
+    const int startRank = std::stoi(ask("52_event_rank.php", eventRequest(2))["rank"].asString());
+
+    EXPECT_EQ(ask("52_dinner_reward.php", food(1))["result"], "0");
+    EXPECT_EQ(ask("52_dinner_request.php", food(0))["result"], "0");
+    EXPECT_EQ(states(), (std::vector<std::string>{"2", "4", "1", "1"}));
+    for (int slot : {0, 2, 3}) EXPECT_EQ(ask("52_dinner_clear.php", food(slot))["result"], "0");
+    EXPECT_EQ(states(), (std::vector<std::string>{"4", "4", "4", "4"}));
+    EXPECT_EQ(ask("52_char_reward.php", eventRequest(2))["result"], "0");
+    EXPECT_EQ(ask("52_dinner_clear.php", food(4))["result"], "1") << "no fifth food";
+
+    const Json::Value after = ask("52_event_info.php", eventRequest(2));
+    EXPECT_EQ(after["event_point"], "290") << "120 + 10 + 3 x 20 + 100";
+    EXPECT_EQ(after["char_state"], "3") << "the reward taken";
+    EXPECT_EQ(ask("52_event_point_info.php", eventRequest(2))["event_point"], "290");
+    const Json::Value ranking = ask("52_event_rank.php", eventRequest(2));
+    EXPECT_EQ(ranking["point"], "290");
+    EXPECT_LT(std::stoi(ranking["rank"].asString()), startRank) << "more points, a better rank";
+    EXPECT_EQ(ask("52_event_point_info.php", eventRequest(2))["event_rank"], ranking["rank"]);
+
+    ask("52_char_next.php", eventRequest(2));
+    const Json::Value next = ask("52_event_info.php", eventRequest(2));
+    EXPECT_EQ(states(), (std::vector<std::string>{"1", "1", "1", "1"}));
+    EXPECT_EQ(next["char_state"], "1");
+    EXPECT_EQ(next["food"][1]["help_id"], "");
+    EXPECT_EQ(next["event_point"], "290");
 }
 
 TEST_F(DemoServerGameTest, EveryPlayStartsWithTheServersFirstState) {

@@ -12,6 +12,7 @@
 #include "engine/Json.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "engine/network/HttpRequest.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCInfoData.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
@@ -227,6 +228,56 @@ TEST_F(DemoServerLoginTest, TheNicknameChosenAtTheSignUpIsTheProfilesName) {
         << "another player's profile keeps its own name";
 }
 
+// Once signed up, the player has one name wherever it stands beside other players: the game login
+// (the HUD's name; the rest of its row stays the demo player's), the profile, the rankings, the
+// franchise's members and its chat. A Japanese profile edit renames it everywhere; chat lines
+// written before keep the name they were written under.
+TEST_F(DemoServerLoginTest, ThePlayerHasOneNameOnEveryReply) {
+    const auto gameLogin = [] {
+        auto* request = new engine::HttpRequest();
+        Json::Value reply = TestHttpResponseDataFactory::create4GameLoginData(request);
+        request->release();
+        return reply;
+    };
+    const auto rowOf = [](const Json::Value& list, const char* idKey) {
+        for (const Json::Value& row : list)
+            if (row[idKey] == "user_0") return row;
+        return Json::Value();
+    };
+    const auto names = [&] {
+        const Json::Value week = ask("22_rank_week.php");
+        const Json::Value event = ask("52_event_rank.php", body({{"event_no", "2"}}));
+        return std::vector<std::string>{
+            gameLogin()["nickname"].asString(),
+            ask("8_get_profile.php")["nickname"].asString(),
+            week["nick"].asString(),
+            rowOf(week["rank_list"], "id")["nick"].asString(),
+            event["nick"].asString(),
+            rowOf(ask("30_frn_info.php", body({{"user_id", "user_0"}}))["user_list"], "user_id")["nickname"]
+                .asString()};
+    };
+    const Json::Value before = gameLogin();
+    EXPECT_EQ(before["nickname"], "nickname_0") << "nobody signed up yet";
+    ask("2_signup.php", body({{"nickname", "가게주인"}, {"platform_type", "1"}, {"platform_id", "p1"}}));
+    Json::Value form = body({{"user_id", "user_0"}, {"name", "골목식당"}});
+    ASSERT_EQ(ask("30_frn_setup.php", form)["result"], "0");
+    ask("31_msg_write.php", body({{"user_id", "user_0"}, {"msg", "안녕하세요"}}));
+    EXPECT_EQ(names(), std::vector<std::string>(6, "가게주인"));
+    Json::Value after = gameLogin();
+    Json::Value demo = before;
+    after.removeMember("nickname");
+    demo.removeMember("nickname");
+    EXPECT_EQ(after, demo) << "the rest of the game login's row";
+
+    ask("108_set_profile.php", body({{"user_id", "user_0"}, {"nickname", "はな"}, {"mention", "よろしく"}}));
+    EXPECT_EQ(names(), std::vector<std::string>(6, "はな"));
+    ask("31_msg_write.php", body({{"user_id", "user_0"}, {"msg", "ただいま"}}));
+    const Json::Value chat = ask("polling_31_frn_msg_read.php", body({{"user_id", "user_0"}}))["msg_list"];
+    ASSERT_GE(chat.size(), 2u);
+    EXPECT_EQ(chat[0]["nickname"], "はな") << "the newest line";
+    EXPECT_EQ(chat[1]["nickname"], "가게주인");
+}
+
 // The first app login of a writable folder walks straight into the shop, the VIP and package shops
 // offered on the shop-offer bar (configuration rows 13 and 15); a player coming back also finds the
 // beginner package at the entry (row 14) and the daily bonus of its day.
@@ -240,14 +291,17 @@ TEST_F(DemoServerLoginTest, APlayerComingBackFindsTheBeginnerOfferAndTheDailyBon
     const Json::Value first = ask("4_app_login.php");
     EXPECT_EQ(rows(first), (std::vector<std::string>{"13:1", "15:1"}));
     EXPECT_FALSE(first.isMember("daily"));
-    for (int day : {2, 3}) {
+    for (int day = 2; day <= 6; ++day) {
         SCOPED_TRACE(day);
         const Json::Value back = ask("4_app_login.php");
         EXPECT_EQ(rows(back), (std::vector<std::string>{"13:1", "15:1", "14:1"}));
         EXPECT_EQ(back["daily_count"], std::to_string(day));
-        EXPECT_EQ(back["weekly_count"], std::to_string(day));
+        EXPECT_EQ(back["weekly_count"], std::to_string(day == 6 ? 1 : day)) << "a new card after day 5";
         ASSERT_EQ(back["daily"].size(), 1u);
-        EXPECT_EQ(back["weekly"].size(), 7u);
+        // The attendance card of the bonus popup holds five days: two cards on its first row, three
+        // on its second.
+        ASSERT_EQ(back["weekly"].size(), 5u);
+        for (Json::ArrayIndex d = 0; d < 5; ++d) EXPECT_EQ(back["weekly"][d]["count"], std::to_string(d + 1));
         GCInfo::getInstance()->setDailyData(back);
         EXPECT_TRUE(GCInfo::getInstance()->isDailyData()) << "the game reads it as a daily bonus";
         EXPECT_EQ(GCInfo::getInstance()->getDailyData().daily_count, day);

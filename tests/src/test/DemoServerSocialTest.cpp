@@ -7,8 +7,10 @@
 #include <string>
 #include <vector>
 
+#include "adaptor/GameAdaptor.h"
 #include "engine/FileUtils.h"
 #include "engine/Random.h"
+#include "game/user/PlayerUser.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCPacketTable.h"
 #include "support/TestPaths.h"
@@ -308,6 +310,80 @@ TEST_F(DemoServerSocialTest, TheLotteryTakesPrizesAndRunsTheFreePicksCoolTime) {
     EXPECT_EQ(ask("23_start_giftbox.php")["giftbox_qty"], "0");
     EXPECT_NE(ask("23_play_giftbox.php", args({{"cost_type", 1}}))["result"], "0") << "the box is empty";
     EXPECT_NE(ask("23_play_giftbox.php", args({{"cost_type", 9}}))["result"], "0") << "no such pick";
+}
+
+// The machine's counters are the player's gold and rubies; a pick's reply shows them less its price
+// and with its prize, which is what the player holds once the lottery has charged and paid them.
+TEST_F(DemoServerSocialTest, TheLotteryCountsThePlayersGoldAndRubies) {
+    PlayerUser* player = PlayerUser::getInstance();
+    player->setGold(5000);
+    player->setRuby(300);
+    const Json::Value start = ask("23_start_giftbox.php");
+    EXPECT_EQ(start["coin"], "5000");
+    EXPECT_EQ(start["cash"], "300");
+    struct Pick {
+        int kind;
+        const char* coin;
+        const char* cash;
+    };
+    // The prizes in turn: gold 500, an ingredient, a ruby, gold 1,000.
+    const Pick picks[] = {{4, "5500", "300"}, {2, "5500", "280"}, {1, "4500", "281"}, {3, "5500", "81"}};
+    for (const Pick& p : picks) {
+        SCOPED_TRACE(p.kind);
+        const Json::Value reply = ask("23_play_giftbox.php", args({{"cost_type", p.kind}}));
+        ASSERT_EQ(reply["result"], "0");
+        EXPECT_EQ(reply["coin"], p.coin);
+        EXPECT_EQ(reply["cash"], p.cash);
+        // What the lottery does with the reply.
+        GameAdaptor::MinusCost(std::stoi(reply["cost_type"].asString()),
+                               std::stoi(reply["cost_no"].asString()),
+                               std::stoi(reply["cost_qty"].asString()));
+        for (const Json::Value& prize : reply["reward_list"])
+            GameAdaptor::AddReward(std::stoi(prize["type"].asString()), std::stoi(prize["object"].asString()),
+                                   0, std::stoi(prize["qty"].asString()));
+        EXPECT_EQ(std::to_string(player->getGold()), p.coin);
+        EXPECT_EQ(std::to_string(player->getRuby()), p.cash);
+    }
+}
+
+// The own profile names the franchise the player founded (its button opens it), and carries what
+// the profile editors stored: the Korean editor's gender, birth year, place and greeting, the
+// Japanese one's nickname and greeting. Other players' profiles keep their own.
+TEST_F(DemoServerSocialTest, TheOwnProfileShowsTheFoundedFranchiseAndTheStoredEdits) {
+    engine::Clock::setFixed(1767225600);  // 2026-01-01
+    PlayerUser::getInstance()->setLevel(61);
+    Json::Value own = ask("8_get_profile.php");
+    EXPECT_EQ(own["frn_id"], "") << "no franchise yet";
+    EXPECT_EQ(own["level"], "61") << "the player's level";
+    ASSERT_EQ(ask("30_frn_setup.php", args({{"user_id", "user_0"}, {"name", "골목식당"}}))["result"], "0");
+    own = ask("8_get_profile.php");
+    EXPECT_EQ(own["frn_id"], ask("30_frn_info.php")["tag"].asString().substr(1)) << "the founded one";
+    EXPECT_EQ(ask("30_frn_info_win.php", args({{"frn_id", own["frn_id"]}}))["name"], "골목식당");
+
+    ASSERT_EQ(ask("8_set_profile.php", args({{"gender", 2},
+                                             {"birth", 1990},
+                                             {"location", "Busan"},
+                                             {"mention", "Fresh fries daily"},
+                                             {"update", 0}}))["result"],
+              "0");
+    own = ask("8_get_profile.php");
+    EXPECT_EQ(own["gender"], "2");
+    EXPECT_EQ(own["birth"], "1990");
+    EXPECT_EQ(own["age"], "36") << "in 2026, the clock's year";
+    EXPECT_EQ(own["location"], "Busan");
+    EXPECT_EQ(own["mention"], "Fresh fries daily");
+    EXPECT_EQ(own["nickname"], "nickname_0") << "the Korean editor sends no nickname";
+
+    ASSERT_EQ(ask("108_set_profile.php",
+                  args({{"nickname", "はな"}, {"mention", "よろしく"}, {"update", 0}}))["result"],
+              "0");
+    own = ask("108_get_profile.php", args({{"buddy_id", "user_0"}}));
+    EXPECT_EQ(own["nickname"], "はな");
+    EXPECT_EQ(own["mention"], "よろしく");
+    EXPECT_EQ(own["location"], "Busan") << "what the other editor stored stays";
+    const Json::Value other = ask("8_get_profile.php", args({{"buddy_id", "buddy_7"}}));
+    EXPECT_EQ(other["mention"], "Come and taste my fries");
+    EXPECT_EQ(other["frn_id"], "");
 }
 
 TEST_F(DemoServerSocialTest, AnUploadedPictureIsFetchedUnderItsName) {

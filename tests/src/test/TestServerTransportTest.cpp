@@ -10,6 +10,7 @@
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "game/manager/GameManager.h"
+#include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfoData.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/http/GCPacketUtil.h"
@@ -168,9 +169,10 @@ TEST_F(FrameworkTestModeTest, AWheelRequestAnsweredAtOnceLeavesTheWheelDown) {
 }
 
 // The player-info window's requests: the packaged reply file's records, the profile the demo
-// player's own; the same scripts at another server are not its.
+// player's own at the player's level; the same scripts at another server are not its.
 TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackagedReplyFile) {
     engine::FileUtils::getInstance()->addSearchPath(GAME_RES_DIR);
+    PlayerUser::getInstance()->setLevel(42);
     Json::Value packaged;
     ASSERT_TRUE(engine::parseJson(
         engine::FileUtils::getInstance()->getStringFromFile(GAME_RES_DIR + "/testserver/social.json"),
@@ -182,7 +184,9 @@ TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackage
         Json::Value reply;
         ASSERT_EQ(send(url(script), Json::Value(Json::objectValue), &parsed, &reply), 1);
         ASSERT_TRUE(parsed);
-        EXPECT_EQ(reply, packaged[script]);
+        Json::Value expected = packaged[script];
+        if (std::string(script) == "8_get_profile.php") expected["level"] = "42";
+        EXPECT_EQ(reply, expected);
         EXPECT_EQ(reply["result"], "0");
     }
     std::vector<std::string> marked;
