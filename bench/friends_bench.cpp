@@ -7,44 +7,22 @@
 
 #include <string>
 
-#include "base/util/FileManager.h"
+#include "FrameworkScreenBench.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Pool.h"
-#include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "game/manager/PictureDB.h"
 #include "gamecenter/layer/FriendsManagerLayer.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
-#include "gamecenter/util/GCKeyBackManager.h"
 #include "support/TestPaths.h"
 
 using namespace engine;
 
 namespace {
 
-struct Screen {
-    Screen() {
-        TestDriver::reset();
-        TestDriver::setFrameSize(1920, 1080);
-        FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
-        FileUtils::getInstance()->createDirectory(texts);
-        FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
-                                             texts + "GCDownDb");
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        TestDriver::step();
-    }
-    ~Screen() {
-        GCKeyBackManager::getInstance()->clearKeyBackLayers();
-        TestDriver::reset();
-        destroyAllSingletons();
-        AutoreleasePool::instance().clear();
-    }
-    Scene* scene = nullptr;
-};
+using Screen = benchsupport::FrameworkScreen;
 
 // 60 friends of ids f-0 ... f-59, each small picture in the cache.
 Json::Value sixtyFriends() {

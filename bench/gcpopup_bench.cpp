@@ -5,19 +5,17 @@
 
 #include <string>
 
-#include "base/util/FileManager.h"
+#include "FrameworkScreenBench.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Layer.h"
-#include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/GCJsonRecords.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layerUtil/GCCombackBonusPopUp.h"
 #include "gamecenter/layerUtil/GCMiniProfilePopUp.h"
-#include "gamecenter/util/GCKeyBackManager.h"
 #include "support/TestPaths.h"
 
 using namespace engine;
@@ -36,27 +34,7 @@ void setWeek() {
     GCInfo::getInstance()->setDailyData(v);
 }
 
-struct Screen {
-    Screen() {
-        TestDriver::reset();
-        TestDriver::setFrameSize(1920, 1080);
-        FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
-        FileUtils::getInstance()->createDirectory(texts);
-        FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
-                                             texts + "GCDownDb");
-        scene = Scene::create();
-        Director::getInstance()->runWithScene(scene);
-        TestDriver::step();
-    }
-    ~Screen() {
-        GCKeyBackManager::getInstance()->clearKeyBackLayers();
-        TestDriver::reset();
-        destroyAllSingletons();
-        AutoreleasePool::instance().clear();
-    }
-    Scene* scene = nullptr;
-};
+using Screen = benchsupport::FrameworkScreen;
 
 void BM_DailyBonusWeekOfSevenEntering(benchmark::State& state) {
     Screen screen;

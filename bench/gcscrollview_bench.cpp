@@ -6,43 +6,17 @@
 
 #include <vector>
 
-#include "engine/2d/MenuItem.h"
-#include "engine/2d/Sprite.h"
+#include "FrameworkScreenBench.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
-#include "engine/text/Label.h"
-#include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "support/TestPaths.h"
 
 using namespace engine;
 
 namespace {
-
-Node* listRow(int i) {
-    LayerColor* row = LayerColor::create(Color4B(230, 220, 200, 255), 1730, 180);
-    row->setIgnoreAnchorPointForPosition(false);
-    Sprite* picture =
-        Sprite::createOrPlaceholder("download/files/gc/img/social/blank_friend.png", Size(128, 128));
-    MenuItemSprite* pictureButton = MenuItemSprite::create(picture, nullptr);
-    pictureButton->setPosition(80, 90);
-    Vector<MenuItem*> items;
-    items.pushBack(pictureButton);
-    GCScrollMenu* menu = GCScrollMenu::createWithArray(items);
-    menu->setPosition(0, 0);
-    row->addChild(menu);
-    Label* nick = Label::createWithTTF("Chef " + std::to_string(i), "fonts/GodoB.ttf", 48);
-    nick->setAnchorPoint(Vec2(0, 0.5f));
-    nick->setPosition(195, 140);
-    row->addChild(nick);
-    Label* text = Label::createWithTTF("Thanks for the visit!", "fonts/GodoB.ttf", 48, Size(990, 0));
-    text->setAnchorPoint(Vec2(0, 0.5f));
-    text->setPosition(195, 70);
-    row->addChild(text);
-    return row;
-}
 
 struct List {
     List() {
@@ -56,7 +30,7 @@ struct List {
         view->setPosition(Vec2(95, 90));
         scene->addChild(view);
         for (int i = 0; i < 300; ++i) {
-            Node* r = listRow(i);
+            Node* r = benchsupport::messageListRow(i);
             r->retain();
             rows.push_back(r);
         }

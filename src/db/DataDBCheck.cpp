@@ -9,7 +9,6 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/armature/ArmatureData.h"
-#include "game/object/FixedObject.h"
 
 using namespace engine;
 
@@ -251,7 +250,7 @@ void DataDB::checkObjectArmatures(bool& found) {
     for (auto& e : _objectData) {
         const std::string& file = e.second->getImageFullPath();
         load(file);
-        const std::string name = FixedObject::armatureNameOf(file);
+        const std::string name = armatureNameOf(file);
         if (cache->getAnimationData(name)) continue;
         log("DataDB: no anim data : %s", name.c_str());
         found = true;
@@ -261,7 +260,7 @@ void DataDB::checkObjectArmatures(bool& found) {
         ObjectData& object = *e.second;
         load(object.getImageFullPath());
         // Without an armature there are no bones to check.
-        ArmatureEx* armature = ArmatureEx::create(FixedObject::armatureNameOf(object.getImageFullPath()));
+        ArmatureEx* armature = ArmatureEx::create(armatureNameOf(object.getImageFullPath()));
         if (!armature) continue;
         ObjectPropertyData* property = getObjectPropertyData(object.getPropertyNo());
         if (!property) continue;

@@ -76,6 +76,7 @@ void FranChiseChangeMasterPopUp::setJsonData(const Json::Value& reply) {
         setVisible(false);
         return;
     }
+    GCScrollView::Batch batch(memberList);
     for (const Json::Value& row : users) memberList->addItem(addMemberListNode(row));
     memberList->scrollTop();
 }

@@ -142,6 +142,7 @@ void FranChiseDeliveHistory::setJsonData(const Json::Value& reply) {
     // A run whose quest is missing from the data keeps no goals of an earlier reply.
     quest = FranChiseQuest();
     GCFranChiseDb::getInstance()->getFranChiseQuest(quest, replyval::intOf(run, "main_no"));
+    GCScrollView::Batch batch(list);
     list->addItem(addShopListNode(run));
     const Json::Value& members = jsonval::member(reply, "sub_list");
     if (members.isArray())

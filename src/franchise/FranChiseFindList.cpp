@@ -86,6 +86,7 @@ void FranChiseFindList::setJsonData(const Json::Value& reply) {
     listScrollView->removeItem(moreMenu);
     emptyLabel->setString("");
     const Json::Value& page = franchiselist::listOf(reply, replyKey);
+    GCScrollView::Batch batch(listScrollView);
     for (const Json::Value& entry : page) {
         engine::Node* row = addListNode(entry);
         listScrollView->addItem(row);

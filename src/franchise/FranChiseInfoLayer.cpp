@@ -436,6 +436,7 @@ void FranChiseInfoLayer::setJsonData(const Json::Value& reply) {
         cancelSignButton->setVisible(ownButtonType == 2);
     }
     const Json::Value& users = reply.isObject() ? reply["user_list"] : Json::Value::nullSingleton();
+    GCScrollView::Batch batch(memberList);
     if (users.isArray())
         for (const Json::Value& row : users) memberList->addItem(addMemberListNode(row));
     memberList->scrollTop();

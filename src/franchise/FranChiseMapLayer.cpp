@@ -226,6 +226,7 @@ void FranChiseMapLayer::setJsonData(const Json::Value& reply) {
         listCaption->setVisible(true);
         questList->setVisible(true);
         questList->removeAllItem();
+        GCScrollView::Batch batch(questList);
         for (const FranChiseQuest& q : GCFranChiseDb::getInstance()->getFranChiseQuestList())
             questList->addItem(addQuestListNode(q, franchiseLevel));
         questList->scrollLeft();

@@ -184,15 +184,18 @@ int FranChiseMessage::insertRows(const Json::Value& reply, bool append) {
     const Vec2 shown = messageList->getContentOffset();
     const float height = messageList->getScrollContainer()->getContentSize().height;
     // A poll's rows go above the old top in the reply's order: the last one is inserted first.
-    for (int k = 0; k < count; ++k) {
-        const Json::Value& row = rows[static_cast<Json::ArrayIndex>(append ? k : count - 1 - k)];
-        const std::string no = replyval::textOf(row, "no");
-        if (!listed.insert(no).second) continue;
-        engine::Node* node = addMessageListNode(row);
-        if (append)
-            messageList->addItem(node);
-        else
-            messageList->addItem(node, 0);
+    {
+        GCScrollView::Batch batch(messageList);
+        for (int k = 0; k < count; ++k) {
+            const Json::Value& row = rows[static_cast<Json::ArrayIndex>(append ? k : count - 1 - k)];
+            const std::string no = replyval::textOf(row, "no");
+            if (!listed.insert(no).second) continue;
+            engine::Node* node = addMessageListNode(row);
+            if (append)
+                messageList->addItem(node);
+            else
+                messageList->addItem(node, 0);
+        }
     }
     const float growth = messageList->getScrollContainer()->getContentSize().height - height;
     if (growth != 0) messageList->setContentOffset(Vec2(shown.x, shown.y - growth), false);

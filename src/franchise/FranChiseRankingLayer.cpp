@@ -91,6 +91,7 @@ void FranChiseRankingLayer::setJsonData(const Json::Value& reply) {
         rankScrollView->resetViewSize(Size(kRowWidth + extra, kTallList));
         rankScrollView->setPosition(Vec2(extra / 2 + 991, 420));
     }
+    GCScrollView::Batch batch(rankScrollView);
     for (const Json::Value& entry : franchiselist::listOf(reply, "rank_list"))
         rankScrollView->addItem(addRankNode(false, entry));
     rankScrollView->scrollTop();

@@ -95,6 +95,7 @@ void FranChiseShopHistory::setJsonData(const Json::Value& reply) {
     if (list->getItems().contains(moreRow)) list->removeItem(moreRow);
     const Json::Value& runs = jsonval::member(reply, "main_list");
     if (runs.isArray()) {
+        GCScrollView::Batch batch(list);
         for (const Json::Value& run : runs) {
             if (!listed.emplace(replyval::textOf(run, "main_no"), replyval::textOf(run, "start_time")).second)
                 continue;

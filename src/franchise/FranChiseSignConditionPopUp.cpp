@@ -55,6 +55,7 @@ void FranChiseSignConditionPopUp::setImage(const std::string&, const std::string
     frame->addChild(list);
 
     const int count = optionCount(edition::current());
+    GCScrollView::Batch batch(list);
     for (int i = 0; i < count; ++i) {
         const int value = i == 0 ? 0 : std::atoi(getLevelText(i).c_str());
         const std::string caption =

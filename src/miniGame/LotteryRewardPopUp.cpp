@@ -97,6 +97,7 @@ void LotteryRewardPopUp::setImage(const std::string&, const std::string& label1,
                   Vec2(mid, 84 + ok->getContentSize().height / 2 + line->getContentSize().height / 2 + 20));
     _scrollView = addPrizeStrip(background, Size(928, 427), 417);
     if (_scrollView) {
+        GCScrollView::Batch batch(_scrollView);
         for (const LotteryRewardData& r : _rewards)
             _scrollView->addItem(
                 GCCommonUtil::getRewardPan(lottery::picture("shop_itemtable.png"), r.type, r.qty, r.object));
@@ -163,6 +164,7 @@ void LotteryRewardInfoPopUp::clickTap(engine::Ref* tab) {
 void LotteryRewardInfoPopUp::changeInfos() {
     if (!_scrollView) return;
     _scrollView->removeAllItem();
+    GCScrollView::Batch batch(_scrollView);
     for (const LotteryDBData& entry : GCTextDb::getInstance()->getLotteryList(_giftboxType))
         _scrollView->addItem(GCCommonUtil::getRewardPan(
             lottery::picture("shop_itemtable_2.png"), entry.reward_type, entry.reward_qty, entry.reward_no));

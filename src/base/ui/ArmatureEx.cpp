@@ -6,6 +6,13 @@
 
 using namespace engine;
 
+std::string armatureNameOf(const std::string& path) {
+    const size_t slash = path.rfind('/');
+    const size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const size_t dot = path.find('.', start);
+    return path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
+}
+
 ArmatureEx* ArmatureEx::create(const std::string& name) {
     return createWithInit<ArmatureEx>(name);
 }

@@ -7,6 +7,10 @@
 
 #include "engine/armature/Armature.h"
 
+// The armature an armature file holds, named by the file: the part of the path after its last "/"
+// up to the first "." behind it ("a/b/obj_1201.ExportJson" holds "obj_1201").
+std::string armatureNameOf(const std::string& path);
+
 class ArmatureEx : public engine::Armature {
 public:
     // Null when no armature of that name is loaded.

@@ -3,10 +3,15 @@
 // millisecond counts as 0 and the countdown ends with the step that reaches its end.
 #pragma once
 
+#include <type_traits>
+
 constexpr float kCountdownSlack = 0.001f;
 
-// The time left of `left` seconds after `elapsed`: never below 0, and 0 under a millisecond.
-inline float countdownLeft(float left, float elapsed) {
-    const float rest = left - elapsed;
-    return rest < kCountdownSlack ? 0.0f : rest;
+// The time left of `left` seconds after `elapsed`: never below 0, and 0 under a millisecond. In
+// the type of `left` (a countdown kept in double stays double).
+template <class T>
+inline T countdownLeft(T left, std::common_type_t<T> elapsed) {
+    static_assert(std::is_floating_point<T>::value, "a countdown counts in seconds with fractions");
+    const T rest = left - elapsed;
+    return rest < static_cast<T>(kCountdownSlack) ? T(0) : rest;
 }

@@ -65,13 +65,6 @@ Character::~Character() {
     if (registered) ArmatureDataPoolManager::getInstance()->removeArmatureFileInfo(imageFullPath);
 }
 
-std::string Character::armatureNameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = path.find('.', start);
-    return path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-}
-
 bool Character::init(int n) {
     if (!TouchObject::init(kCharacter)) return false;
     no = n;

@@ -87,9 +87,6 @@ public:
     const engine::Vec2& getBalloonPosition() const { return balloonPosition; }
     const std::string& getImageFullPath() const { return imageFullPath; }
 
-    // The armature name of an armature file: after the last "/" up to the first ".".
-    static std::string armatureNameOf(const std::string& path);
-
 protected:
     Character() = default;
     // Plays the look's choice for the name index at the present direction.

@@ -86,13 +86,6 @@ FixedObject::~FixedObject() {
         ArmatureDataPoolManager::getInstance()->removeArmatureFileInfo(_armatureFilePath);
 }
 
-std::string FixedObject::armatureNameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = path.find('.', start);
-    return path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-}
-
 bool FixedObject::init(int objectNo, int gameType, bool isFromStorage, long) {
     if (!TouchObject::init(kFixedObject)) return false;
     DataDB* db = DataDB::getInstance();

@@ -276,9 +276,6 @@ public:
     bool getMenuFocusOk() const { return _focusOk; }
     bool getMenuFocusCancel() const { return _focusCancel; }
 
-    // The armature name of a file path: after the last "/" up to the first "." behind it.
-    static std::string armatureNameOf(const std::string& path);
-
     // Two-phase making for the classes the factory builds.
     template <class T>
     static T* make(int objectNo, int gameType, bool isFromStorage, long endTime) {

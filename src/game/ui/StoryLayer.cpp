@@ -24,13 +24,6 @@ StoryLayer::~StoryLayer() {
         ArmatureDataManager::getInstance()->removeArmatureFileInfo(path);
 }
 
-std::string StoryLayer::armatureNameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = path.find('.', start);
-    return path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-}
-
 bool StoryLayer::init(int storyNo, const std::vector<_sotryElement>& elements, bool skipAllowed,
                       const EndCallback& endCallback) {
     if (!initWithColor(Color4B(0, 0, 0, 128))) return false;

@@ -47,9 +47,6 @@ public:
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
 
-    // The armature name of a character file: after the last "/", up to the first ".".
-    static std::string armatureNameOf(const std::string& path);
-
     int getStoryNo() const { return _storyNo; }
     int getCurrentIndex() const { return _currentIndex; }
     bool isSkipAllowed() const { return _skipAllowed; }

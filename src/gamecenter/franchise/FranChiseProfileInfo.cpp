@@ -127,6 +127,7 @@ void FranChiseProfileInfo::setJsonData(const Json::Value& reply) {
                        number(reply, "signboard_border"));
     signButton->setVisible(number(reply, "join_flag") == 0);
     const Json::Value& users = reply.isObject() ? reply["user_list"] : Json::Value::nullSingleton();
+    GCScrollView::Batch batch(memberList);
     if (users.isArray())
         for (const Json::Value& row : users) memberList->addItem(addMemberListNode(row));
     memberList->scrollTop();

@@ -124,6 +124,7 @@ void BoardLayer::createBoardButtonList() {
     const float rowWidth = extraWidth() + 1790;
     const float plate = (rowWidth - 158) / 2;
     int board = boards.first;
+    GCScrollView::Batch batch(_scrollView);
     for (int r = 0; r < boards.rows; ++r) {
         engine::LayerColor* row = engine::LayerColor::create(engine::Color4B(0, 0, 0, 0), rowWidth, 171);
         row->setIgnoreAnchorPointForPosition(false);
@@ -201,6 +202,7 @@ void BoardLayer::setJsonData(const Json::Value& reply) {
     unlist(_scrollView, _addListButton);
     const Json::Value& posts = reply.isObject() ? reply["msg_list"] : Json::Value::nullSingleton();
     const Json::ArrayIndex n = posts.isArray() ? posts.size() : 0;
+    GCScrollView::Batch batch(_scrollView);
     for (Json::ArrayIndex i = 0; i < n; ++i) {
         BoardData data;
         data.setJsonData(posts[i]);

@@ -547,6 +547,7 @@ void GCFriendsManagerBody::setJsonFriendsListData(const Json::Value& reply) {
     resetNewList(reply);
     firstPage = reset;
     const int n = list.isArray() ? static_cast<int>(list.size()) : 0;
+    GCScrollView::Batch batch(scrollView);
     for (int i = 0; i < n; ++i) {
         FriendsListNodeData record;
         record.setJsonData(list[i]);
@@ -615,6 +616,7 @@ void GCFriendsManagerBody::setJsonRecommendListData(const Json::Value& reply) {
 
 void GCFriendsManagerBody::fillUsers(const Json::Value& list, bool paged) {
     const int n = list.isArray() ? static_cast<int>(list.size()) : 0;
+    GCScrollView::Batch batch(scrollView);
     for (int i = 0; i < n; ++i) {
         FriendAddListNodeData record;
         record.setJsonData(list[i]);
@@ -958,6 +960,7 @@ void GCFriendsManagerBody::fillSocial(const Json::Value& reply, bool more) {
     removeMoreItem();
     const Json::Value& list = jsonval::member(reply, "fb_list");
     const int n = list.isArray() ? static_cast<int>(list.size()) : 0;
+    GCScrollView::Batch batch(scrollView);
     for (int i = 0; i < n; ++i) {
         FriendSocialListNodeData row;
         row.setJsonData(list[i]);

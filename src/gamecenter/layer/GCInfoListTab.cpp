@@ -159,6 +159,7 @@ void GCInfoListTab::setJsonDataList(const Json::Value& rows) {
             break;
         }
     const Json::ArrayIndex n = rows.isArray() ? rows.size() : 0;
+    GCScrollView::Batch batch(listView);
     for (Json::ArrayIndex i = 0; i < n; ++i) {
         InfoListData data;
         data.setJsonData(rows[i]);

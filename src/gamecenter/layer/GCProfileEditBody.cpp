@@ -232,6 +232,7 @@ void GCProfileEditBody::makeBirthYearPopUp() {
     std::tm local{};
     localtime_r(&now, &local);
     const int year = local.tm_year + 1900;
+    GCScrollView::Batch batch(list);
     for (int row = 0; row <= 100; ++row) {
         const int value = row == 0 ? 0 : year - row;
         Button* b = addButton(list, image(5, "btn_rect2_normal.png"), 28, 2, this,

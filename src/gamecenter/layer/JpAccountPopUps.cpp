@@ -270,6 +270,7 @@ void NickNameLayerJp::makePicker(int part, int title, const std::vector<int>& va
         list->setPosition(b.width / 2, b.height / 2 - 45);
         bg->addChild(list);
         dates[part].list = list;
+        GCScrollView::Batch batch(list);
         for (int v : values) {
             engine::MenuItemImage* item = GCCommonUtil::makeMenuItemImage(
                 GCCommonUtil::gcImageFilePath(kPickerImages, "btn_rect2_normal.png"),

@@ -228,10 +228,13 @@ void RankingLayer::setJsonData(const Json::Value& reply) {
 
     const Json::Value& rows = jsonval::member(reply, "rank_list");
     const Json::ArrayIndex n = rows.isArray() ? rows.size() : 0;
-    for (Json::ArrayIndex i = 0; i < n; ++i) {
-        RankNodeData data;
-        data.setJsonData(rows[i]);
-        _scrollView->addItem(addList(data));
+    {
+        GCScrollView::Batch batch(_scrollView);
+        for (Json::ArrayIndex i = 0; i < n; ++i) {
+            RankNodeData data;
+            data.setJsonData(rows[i]);
+            _scrollView->addItem(addList(data));
+        }
     }
     if (_scrollView->getItemSize() == 0) _infoLabel->setString(text(123));
     if (n > 19 && _addListButton) _scrollView->addItem(_addListButton);

@@ -165,6 +165,7 @@ void RidivFriendsListPage::createAddListButton(const std::function<void(engine::
 
 void RidivFriendsListPage::appendPage(const Json::Value& rows, bool more, const MakeRow& makeRow) {
     if (_scrollView->getItems().contains(_addListButton)) _scrollView->removeItem(_addListButton);
+    GCScrollView::Batch batch(_scrollView);
     if (rows.isArray())
         for (const Json::Value& entry : rows)
             if (engine::Node* row = makeRow(entry)) _scrollView->addItem(row);

@@ -119,6 +119,7 @@ void TermsLayer::setImage() {
     }
 
     const int rows = texts->getTemrsSize();
+    GCScrollView::Batch left(sides[0].list), right(sides[1].list);
     for (int n = 1; n <= rows; ++n) {
         GCTermsData* row = texts->getTermsData(n);
         GCScrollView* list = row ? sides[row->type == 1 ? 0 : 1].list : nullptr;

@@ -177,6 +177,7 @@ void GCAddFriendsPopUp::pareseJson(const Json::Value& reply) {
         runAction(engine::RemoveSelf::create());
         return;
     }
+    GCScrollView::Batch batch(scrollView);
     for (const Json::Value& player : list) {
         if (GCAddFreindsNode* row = GCAddFreindsNode::create(
                 replyval::textOf(player, "id"), replyval::textOf(player, "nick"),

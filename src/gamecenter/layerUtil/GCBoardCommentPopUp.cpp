@@ -66,6 +66,7 @@ void GCBoardCommentPopUp::requestCommentData() {
 void GCBoardCommentPopUp::setJsonData(const Json::Value& reply) {
     const Json::Value& rows = jsonval::member(reply, "msg_list");
     if (rows.isArray()) {
+        GCScrollView::Batch batch(scrollView);
         for (const Json::Value& element : rows) {
             BoardCommentData comment;
             comment.setJsonData(element);

@@ -112,6 +112,7 @@ void GCGroupNoteListPopUp::requestGroupNoteList() {
 
 void GCGroupNoteListPopUp::setJsonData(const Json::Value& rows) {
     if (rows.isArray()) {
+        GCScrollView::Batch batch(scrollView);
         for (const Json::Value& element : rows) {
             GroupNotListData row;
             row.setJsonData(element);

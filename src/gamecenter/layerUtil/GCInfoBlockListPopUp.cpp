@@ -58,6 +58,7 @@ void GCInfoBlockListPopUp::setTitle(const std::string& title) {
 
 void GCInfoBlockListPopUp::setData(const Json::Value& rows) {
     if (rows.isArray()) {
+        GCScrollView::Batch batch(scrollView);
         const Json::ArrayIndex n = rows.size();
         for (Json::ArrayIndex i = 0; i < n; ++i) {
             InfoBlockListData row;

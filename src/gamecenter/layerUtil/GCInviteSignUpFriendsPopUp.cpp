@@ -189,6 +189,7 @@ void GCSignUpFriendsPopUp<Traits>::fill(const Json::Value& page, bool first) {
         const float cardWidth = GCSignUpFriendsNode<Traits>::kWidth;
         const float rowHeight = GCSignUpFriendsNode<Traits>::kHeight;
         engine::LayerColor* row = nullptr;
+        GCScrollView::Batch batch(scrollView);
         for (Json::ArrayIndex i = 0; i < entries.size(); ++i) {
             Record record;
             record.setJsonData(entries[i]);

@@ -116,6 +116,7 @@ void GCMessageTalkPopUp::setJsonDataList(const Json::Value& reply) {
                 inbox->setNewSelect(replyval::intOf(reply, "new_msg") != 0);
     const Json::Value& rows = jsonval::member(reply, "msg_list");
     if (rows.isArray()) {
+        GCScrollView::Batch batch(scrollView);
         for (const Json::Value& element : rows) {
             TalkListData row;
             row.setJsonData(element);

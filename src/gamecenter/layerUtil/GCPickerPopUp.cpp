@@ -130,6 +130,7 @@ void GCRecommendButtonListPopUp::setImage() {
         last = 9;
     else if (edition::is(edition::Global))
         last = 8;
+    GCScrollView::Batch batch(scrollView);
     for (int type = 1; type <= last; ++type) {
         if (japan && (type == 2 || type == 3)) continue;
         engine::MenuItemImage* item =

@@ -17,9 +17,7 @@ void GCScrollContainer::addItem(engine::Node* node) {
 
 void GCScrollContainer::checkGCCheckManager(engine::Node* node) {
     if (auto* check = dynamic_cast<GCMoveCheckManager*>(node)) moveCheckList.push_back(check);
-    if (node->getChildrenCount() == 0) return;
-    const engine::Vector<engine::Node*> children = node->getChildren();
-    for (engine::Node* child : children)
+    for (engine::Node* child : node->getChildren())
         if (child->getChildrenCount() > 0) checkGCCheckManager(child);
 }
 

@@ -41,14 +41,37 @@ void GCScrollView::setReverse(bool value) {
     reloadItem();
 }
 
+GCScrollView::Batch::Batch(GCScrollView* list) : view(list) {
+    if (!view) return;
+    view->retain();
+    ++view->batches;
+}
+
+GCScrollView::Batch::~Batch() {
+    if (!view) return;
+    if (--view->batches == 0) view->layOutHeld();
+    view->release();
+}
+
+void GCScrollView::appended() {
+    if (batches > 0)
+        layoutHeld = true;
+    else
+        reloadItem();
+}
+
+void GCScrollView::layOutHeld() {
+    if (layoutHeld) reloadItem();
+}
+
 void GCScrollView::addItem(engine::Node* node) {
     items.pushBack(node);
-    reloadItem();
+    appended();
 }
 
 void GCScrollView::addItem(engine::Node* node, int index) {
     items.insert(static_cast<size_t>(index < 0 ? 0 : index), node);
-    reloadItem();
+    appended();
 }
 
 void GCScrollView::removeItem(engine::Node* node) {
@@ -59,11 +82,14 @@ void GCScrollView::removeItem(engine::Node* node) {
 
 void GCScrollView::removeAllItem() {
     if (items.empty()) return;
+    // The container keeps the size of the last layout, which the next one counts its growth from.
+    layOutHeld();
     items.clear();
     container->clearChild();
 }
 
 void GCScrollView::reloadItem() {
+    layoutHeld = false;
     const engine::Size before = container->getContentSize();
     container->clearChild();
     const bool vertical = getDirection() == Direction::VERTICAL;
@@ -96,11 +122,13 @@ void GCScrollView::reloadItem() {
 }
 
 void GCScrollView::scrollTop() {
+    layOutHeld();
     setContentOffset(
         engine::Vec2(getContentOffset().x, getViewSize().height - container->getContentSize().height), false);
 }
 
 void GCScrollView::scrollLeft() {
+    layOutHeld();
     setContentOffset(engine::Vec2(0, getContentOffset().y), false);
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "GCPacketTestSupport.h"
+#include "ListLayoutCheck.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
@@ -435,6 +436,22 @@ TEST_P(FriendsManagerTest, RecommendationsNeverPageAndTheTypeCaptionsTheButton) 
     EXPECT_EQ(sentTo("7_buddy_rc.php").back().body["type"], 10);
     EXPECT_EQ(GCCommonUtil::getControlButtonLabelName(m->getRecommendButton()), text(299));
     EXPECT_EQ(countNamed(m->getScrollView(), "add"), 0) << "\"buddy\" 1 has no add button";
+}
+
+// The recommended players, laid out once for the reply: two a row in reply order from the top,
+// every add button registered with the list.
+TEST_P(FriendsManagerTest, RecommendedRowsStandInReplyOrderFromTheTop) {
+    GCFriendsManagerBody* m = open();
+    answerJson("7_buddy_rc.php", usersReply("buddy_list", 7));
+    tapTab(m, 4);
+    GCSceneTest::deliver();
+    GCScrollView* v = m->getScrollView();
+    ASSERT_EQ(rows(m).size(), 4u);
+    EXPECT_EQ(rows(m).front()->getTag(), 101) << "the first row: entries 100 and 101";
+    EXPECT_EQ(rows(m).back()->getTag(), 106) << "the last row: entry 106 alone";
+    gctest::expectStackedFromTheTop(v, 20);
+    EXPECT_EQ(countNamed(v, "add"), 7);
+    EXPECT_GE(v->getScrollContainer()->getMoveCheck().size(), 7u);
 }
 
 TEST_P(FriendsManagerTest, AnAddHidesItsButtonAndRefreshesTheMarksOnly) {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "GCSceneTest.h"
+#include "ListLayoutCheck.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Json.h"
@@ -73,6 +74,24 @@ TEST_F(GCAddFriendsPopUpTest, RowsShowTheButtonOrTheMarkByRelation) {
         EXPECT_EQ(markShown(r), expected[i].mark);
     }
     EXPECT_TRUE(gctest::hasLabel(popup, GCTextDb::getInstance()->getGameCenterText(271)));
+}
+
+// The rows of the reply laid out at once stand as a layout after each row did: in reply order from
+// the top, their buttons registered once.
+TEST_F(GCAddFriendsPopUpTest, TheRowsStandInReplyOrderFromTheTop) {
+    GCAddFriendsPopUp* popup = GCAddFriendsPopUp::create(followers(), nullptr);
+    ASSERT_NE(popup, nullptr);
+    scene->addChild(popup);
+    GCScrollView* v = popup->getScrollView();
+    ASSERT_EQ(v->getItemSize(), 6);
+    gctest::expectStackedFromTheTop(v, 10);
+    EXPECT_GE(v->getScrollContainer()->getMoveCheck().size(), 3u) << "the three add buttons at least";
+    // A second reply into the same popup lists its rows alone, laid out the same way.
+    popup->pareseJson(json(R"({"follower":[{"id":"x","nick":"Xan","level":"1","relation":"0"},
+                                           {"id":"y","nick":"Yul","level":"2","relation":"1"}]})"));
+    ASSERT_EQ(v->getItemSize(), 2);
+    EXPECT_TRUE(gctest::hasLabel(row(popup, 0), "Xan"));
+    gctest::expectStackedFromTheTop(v, 10);
 }
 
 TEST_F(GCAddFriendsPopUpTest, AddingSendsTheRowsIdAndTheProfilesReportSetsTheRow) {

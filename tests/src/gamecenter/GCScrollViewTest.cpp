@@ -1,8 +1,10 @@
-// The framework list: layout along the axis, the kept position, culling, and row buttons that a
-// drag cancels.
+// The framework list: layout along the axis, the kept position, culling, row buttons that a drag
+// cancels, and appends held in a batch laid out once as the same appends one by one.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/2d/Image.h"
 #include "engine/2d/MenuItem.h"
@@ -247,6 +249,167 @@ TEST_F(ScrollViewTest, ARelayoutStopsTheItemsActions) {
     EXPECT_EQ(a->getNumberOfRunningActions(), 1);
     v->addItem(row(600, 100));
     EXPECT_EQ(a->getNumberOfRunningActions(), 0);
+}
+
+// A row that counts how often it entered the running scene: once per layout that added it.
+struct CountingRow : engine::LayerColor {
+    int entered = 0;
+    void onEnter() override {
+        engine::LayerColor::onEnter();
+        ++entered;
+    }
+};
+
+CountingRow* countingRow(float w, float h) {
+    auto* r = new CountingRow();
+    r->initWithColor(engine::Color4B(200, 200, 200, 255), w, h);
+    r->autorelease();
+    r->setIgnoreAnchorPointForPosition(false);
+    return r;
+}
+
+// What a list shows after a change: every item's place and whether the container holds it, the
+// container's size, the offset and the row menus it registered.
+struct Shown {
+    std::vector<Vec2> places;
+    std::vector<bool> held;
+    Size container;
+    Vec2 offset;
+    size_t menus = 0;
+};
+
+Shown shown(GCScrollView* v) {
+    Shown s;
+    for (engine::Node* item : v->getItems()) {
+        s.places.push_back(item->getPosition());
+        s.held.push_back(item->getParent() == v->getScrollContainer());
+    }
+    s.container = v->getScrollContainer()->getContentSize();
+    s.offset = v->getContentOffset();
+    s.menus = v->getScrollContainer()->getMoveCheck().size();
+    return s;
+}
+
+void expectSame(const Shown& a, const Shown& b) {
+    ASSERT_EQ(a.places.size(), b.places.size());
+    for (size_t i = 0; i < a.places.size(); ++i) {
+        EXPECT_FLOAT_EQ(a.places[i].x, b.places[i].x) << "item " << i;
+        EXPECT_FLOAT_EQ(a.places[i].y, b.places[i].y) << "item " << i;
+        EXPECT_EQ(a.held[i], b.held[i]) << "item " << i;
+    }
+    EXPECT_FLOAT_EQ(a.container.width, b.container.width);
+    EXPECT_FLOAT_EQ(a.container.height, b.container.height);
+    EXPECT_FLOAT_EQ(a.offset.x, b.offset.x);
+    EXPECT_FLOAT_EQ(a.offset.y, b.offset.y);
+    EXPECT_EQ(a.menus, b.menus);
+}
+
+TEST_F(ScrollViewTest, AppendsHeldInABatchShowWhatTheSameAppendsOneByOneShow) {
+    // Row k: 600 wide, 40 + 15 k high (a strip row 40 + 15 k wide), with one button menu.
+    using Step = std::function<void(GCScrollView*, const std::function<engine::Node*()>&)>;
+    const Step appendFour = [](GCScrollView* v, const std::function<engine::Node*()>& next) {
+        for (int i = 0; i < 4; ++i) v->addItem(next());
+    };
+    struct Case {
+        const char* name;
+        float padding;
+        bool reverse;
+        Direction direction;
+        bool bounce;
+        int before;  // rows listed one by one first, then the top shown
+        Step inBatch;
+    };
+    const Case cases[] = {
+        {"a fresh list", 20, false, Direction::VERTICAL, true, 0, appendFour},
+        {"reversed", 10, true, Direction::VERTICAL, true, 0, appendFour},
+        {"a strip", 10, false, Direction::HORIZONTAL, true, 0, appendFour},
+        {"the next page", 20, false, Direction::VERTICAL, true, 3, appendFour},
+        {"without bouncing", 5, false, Direction::VERTICAL, false, 3, appendFour},
+        {"inserted at the top", 10, false, Direction::VERTICAL, true, 2,
+         [](GCScrollView* v, const std::function<engine::Node*()>& next) {
+             for (int i = 0; i < 3; ++i) v->addItem(next(), 0);
+             v->addItem(next(), 1);
+         }},
+        {"emptied on the way", 10, false, Direction::VERTICAL, true, 3,
+         [](GCScrollView* v, const std::function<engine::Node*()>& next) {
+             v->addItem(next());
+             v->removeAllItem();
+             v->addItem(next());
+             v->addItem(next());
+         }},
+        {"a row removed on the way", 10, false, Direction::VERTICAL, true, 2,
+         [](GCScrollView* v, const std::function<engine::Node*()>& next) {
+             v->addItem(next());
+             v->removeItem(v->getItemIndex(0));
+             v->addItem(next());
+         }},
+        {"nested", 10, false, Direction::VERTICAL, true, 1,
+         [](GCScrollView* v, const std::function<engine::Node*()>& next) {
+             v->addItem(next());
+             {
+                 GCScrollView::Batch inner(v);
+                 v->addItem(next());
+             }
+             v->addItem(next());
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Shown result[2];
+        for (bool batched : {false, true}) {
+            scene->removeAllChildren();
+            GCScrollView* v = list(c.padding, c.reverse, c.direction);
+            v->setBounceable(c.bounce);
+            int made = 0;
+            int taps = 0;
+            const auto next = [&]() -> engine::Node* {
+                const float length = 40.0f + 15.0f * static_cast<float>(made++);
+                engine::LayerColor* r =
+                    c.direction == Direction::VERTICAL ? row(600, length) : row(length, 80);
+                buttonMenu(r, Vec2(20, 20), &taps);
+                return r;
+            };
+            for (int i = 0; i < c.before; ++i) v->addItem(next());
+            if (c.before > 0) v->scrollTop();
+            if (batched) {
+                GCScrollView::Batch batch(v);
+                c.inBatch(v, next);
+            } else {
+                c.inBatch(v, next);
+            }
+            result[batched ? 1 : 0] = shown(v);
+        }
+        expectSame(result[1], result[0]);
+    }
+}
+
+TEST_F(ScrollViewTest, ABatchLaysItsRowsOutOnceAndAScrollToAnEndLaysOutFirst) {
+    GCScrollView* v = list(10);
+    std::vector<CountingRow*> rows;
+    {
+        GCScrollView::Batch batch(v);
+        for (int i = 0; i < 5; ++i) {
+            rows.push_back(countingRow(600, 100));
+            v->addItem(rows.back());
+        }
+        EXPECT_EQ(v->getScrollContainer()->getChildrenCount(), 0u) << "held";
+        EXPECT_EQ(v->getItemSize(), 5);
+    }
+    for (CountingRow* r : rows) EXPECT_EQ(r->entered, 1);
+    EXPECT_FLOAT_EQ(rows[0]->getPositionY(), 4 * 110 + 50);
+    EXPECT_FLOAT_EQ(rows[4]->getPositionY(), 50);
+
+    // Within a batch the scroll to the top lays the held rows out, and the end has nothing left.
+    CountingRow* more = countingRow(600, 60);
+    {
+        GCScrollView::Batch batch(v);
+        v->addItem(more);
+        v->scrollTop();
+        EXPECT_FLOAT_EQ(v->getScrollContainer()->getContentSize().height, 5 * 110 + 70);
+        EXPECT_FLOAT_EQ(offsetY(v), 400 - (5 * 110 + 70));
+    }
+    EXPECT_EQ(more->entered, 1);
+    EXPECT_EQ(rows[0]->entered, 2) << "the rows listed before are laid out again with the page";
 }
 
 TEST_F(ScrollViewTest, ScreenshotOfAScrolledList) {

@@ -6,6 +6,7 @@
 #include "adaptor/GameCenterAdaptor.h"
 #include "base/ui/ScrollMenu.h"
 #include "base/ui/UserPhoto.h"
+#include "base/util/Countdown.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "base/util/JsonValue.h"
@@ -202,7 +203,7 @@ bool GiftMailboxLayerItem::init(int msgNo, const UserInfo& sender, const std::st
 }
 
 void GiftMailboxLayerItem::remainTimeStep(float elapsed) {
-    _remainTime = std::max(0.0f, _remainTime - elapsed);
+    _remainTime = countdownLeft(_remainTime, elapsed);
     if (_remainTimeLabel) _remainTimeLabel->setString(remainText(_remainTime));
     if (_remainTime <= 0) unschedule(kCountdown);
 }

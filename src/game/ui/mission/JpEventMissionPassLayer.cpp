@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "base/util/Countdown.h"
 #include "base/util/JsonValue.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
@@ -104,8 +105,7 @@ bool JpEventMissionPassLayer::init(JpEventMissionPassLayerDelegate* delegate, in
 }
 
 void JpEventMissionPassLayer::remainTimeStep(float elapsed) {
-    _remainTime -= elapsed;
-    if (!(_remainTime > 0)) _remainTime = 0;
+    _remainTime = countdownLeft(_remainTime, elapsed);
     std::string text;
     GCCommonUtil::splitRemainTimeData(static_cast<int>(_remainTime), text);
     if (_timeLabel) _timeLabel->setString(text);

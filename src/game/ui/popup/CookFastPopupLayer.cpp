@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/ui/Bar.h"
+#include "base/util/Countdown.h"
 #include "base/util/DownFileUtils.h"
 #include "base/util/NodeHelper.h"
 #include "base/util/StringUtil.h"
@@ -221,7 +222,7 @@ void CookFastItemSelectPopupLayerJp::listItemCallback(Ref* sender) {
 }
 
 void CookFastItemSelectPopupLayerJp::remainTimeStep(float dt) {
-    _remainTime = std::max(_remainTime - dt, 0.0);
+    _remainTime = countdownLeft(_remainTime, dt);
     refreshRemainTime();
     if (_remainTime <= 0) unschedule(kCountdownKey);
 }

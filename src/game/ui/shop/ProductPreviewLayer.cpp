@@ -89,13 +89,6 @@ ProductPreviewLayerArmature::~ProductPreviewLayerArmature() {
         ArmatureDataPoolManager::getInstance()->removeArmatureFileInfo(_armatureFilePath);
 }
 
-std::string ProductPreviewLayerArmature::armatureNameOf(const std::string& path) {
-    const size_t slash = path.rfind('/');
-    const size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const size_t dot = path.find('.', start);
-    return path.substr(start, dot == std::string::npos ? std::string::npos : dot - start);
-}
-
 void ProductPreviewLayerArmature::showArmature(const std::string& path,
                                                const std::vector<std::string>& names) {
     _movementNames = names;

@@ -62,9 +62,6 @@ public:
 
     void nextView() override;
 
-    // "a/b/x.y.ExportJson" -> "x": after the last "/", up to the first ".".
-    static std::string armatureNameOf(const std::string& path);
-
     ArmatureEx* getArmature() const { return _armature; }
     const std::string& getArmatureFilePath() const { return _armatureFilePath; }
     const std::vector<std::string>& getMovementNames() const { return _movementNames; }

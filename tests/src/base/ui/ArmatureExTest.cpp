@@ -1,6 +1,8 @@
 // The extended armature on the generated "ui_runner" (movements idle and run): checked play by name
-// and by index, one red label per missing movement, and the flip replacing any horizontal scale.
+// and by index, one red label per missing movement, the flip replacing any horizontal scale, and
+// the armature name of a file.
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiFixture.h"
@@ -33,6 +35,24 @@ protected:
     }
     ArmatureEx* runner = nullptr;
 };
+
+TEST(ArmatureNameTest, TheFileNameAfterTheLastSlashUpToItsFirstDot) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"a/b/obj_1201.ExportJson", "obj_1201"},
+        {"/a/b/char_0.ExportJson", "char_0"},
+        {"char_guest_01.ExportJson", "char_guest_01"},
+        {"x/a.b.ExportJson", "a"},
+        {"npc.x.y", "npc"},
+        {"dir.v2/x.y.ExportJson", "x"},
+        {"dir.v2/name", "name"},
+        {"a/b/plain", "plain"},
+        {"noext", "noext"},
+        {"a/b/", ""},
+        {"a/", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) EXPECT_EQ(armatureNameOf(c.first), c.second) << c.first;
+}
 
 TEST_F(ArmatureExTest, MissingArmatureGivesNull) {
     EXPECT_EQ(ArmatureEx::create("no_such_armature"), nullptr);

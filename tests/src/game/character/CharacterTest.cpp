@@ -94,18 +94,6 @@ TEST(CharacterLookTest, NameMirrorAndAnchorByKindStateAndDirection) {
     }
 }
 
-TEST(CharacterNameTest, TheArmatureNameIsTheFileNameUpToItsFirstDot) {
-    struct Case {
-        const char* path;
-        const char* name;
-    } cases[] = {{"/a/b/char_0.ExportJson", "char_0"},
-                 {"char_guest_01.ExportJson", "char_guest_01"},
-                 {"dir.v2/x.y.ExportJson", "x"},
-                 {"noext", "noext"},
-                 {"a/b/", ""}};
-    for (const Case& c : cases) EXPECT_EQ(Character::armatureNameOf(c.path), c.name) << c.path;
-}
-
 class CharacterTest : public walkertest::WalkerTest {
 protected:
     Guest* guest() {

@@ -192,17 +192,6 @@ TEST_F(FixedObjectModelTest, InitReadsTheKindsFootprintStateAndPlaces) {
     }
 }
 
-TEST_F(FixedObjectModelTest, ArmatureNamesComeFromTheFileName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a/b/obj_1201.ExportJson", "obj_1201"},
-        {"gm/obj/obj_5101.ExportJson", "obj_5101"},
-        {"x/a.b.ExportJson", "a"},
-        {"plain.ExportJson", "plain"},
-        {"dir.v2/name", "name"},
-    };
-    for (const auto& c : cases) EXPECT_EQ(FixedObject::armatureNameOf(c.first), c.second) << c.first;
-}
-
 TEST_F(FixedObjectModelTest, RotationFollowsTheDirectionNumber) {
     struct Case {
         int directionNum, start;

@@ -28,6 +28,7 @@
 #include "platform/ToastManager.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
 #include "src/platform/PlatformTestUtil.h"
+#include "src/support/CountdownFrames.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -203,6 +204,23 @@ TEST_F(GiftMailboxLayerTest, TimeLimitsCountDownOnceASecond) {
     EXPECT_EQ(past->getRemainTimeLabel()->getString(), remain(0)) << "a passed limit does not count";
     EXPECT_EQ(rows(w), (std::vector<int>{1, 2, 3})) << "a run-out gift stays listed";
     EXPECT_TRUE(future->getReceiveButton()->isVisible());
+}
+
+TEST_F(GiftMailboxLayerTest, ATimeLimitStopsOnItsLastStepAtSixtyFramesASecond) {
+    for (const testsupport::CountdownEnd& end : testsupport::kCountdownEnds) {
+        SCOPED_TRACE(end.seconds);
+        GiftMailboxLayerItem* row = GiftMailboxLayerItem::create(
+            1, UserInfo(), "", RewardInfo(), static_cast<long>(Clock::now()) + end.seconds, false, nullptr,
+            nullptr);
+        ASSERT_NE(row, nullptr);
+        scene->addChild(row);
+        EXPECT_EQ(row->getRemainTimeLabel()->getString(), remain(end.seconds));
+        EXPECT_EQ(testsupport::framesUntilEnd(end, [row] { return !row->isScheduled("remain_time"); }),
+                  end.frame);
+        EXPECT_EQ(row->getRemainTime(), 0.0f);
+        EXPECT_EQ(row->getRemainTimeLabel()->getString(), remain(0));
+        row->removeFromParent();
+    }
 }
 
 TEST_F(GiftMailboxLayerTest, ReceivingOneGiftGrantsItsReward) {

@@ -8,6 +8,7 @@
 #include "game/ui/mission/JpEventMissionDescLayer.h"
 #include "game/ui/mission/MissionCompleteLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
+#include "src/support/CountdownFrames.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -51,6 +52,22 @@ TEST_F(JpEventMissionPassLayerTest, HalfASecondLeftShowsZeroWithOkStillLocked) {
     w->remainTimeStep(1.0f);
     EXPECT_TRUE(okEnabled(w));
     EXPECT_FLOAT_EQ(w->getRemainTime(), 0);
+}
+
+TEST_F(JpEventMissionPassLayerTest, OkUnlocksOnTheFrameTheCountdownEndsAtSixtyFramesASecond) {
+    for (const testsupport::CountdownEnd& end : testsupport::kCountdownEnds) {
+        SCOPED_TRACE(end.seconds);
+        const long serverNow = ServerManager::getInstance()->getTimeForServer(now());
+        JpEventMissionPassLayer* w =
+            JpEventMissionPassLayer::create(nullptr, kEventNo, 1, serverNow + end.seconds);
+        ASSERT_NE(w, nullptr);
+        scene->addChild(w);
+        EXPECT_EQ(testsupport::framesUntilEnd(end, [w] { return okEnabled(w); }), end.frame);
+        EXPECT_EQ(w->getRemainTime(), 0.0f);
+        EXPECT_EQ(shown(w), waitText(0));
+        EXPECT_FALSE(w->isScheduled("jp_pass_countdown"));
+        w->removeFromParent();
+    }
 }
 
 TEST_F(JpEventMissionPassLayerTest, APassEndedLongAgoOrNeverSetIsReadyAtOnce) {

@@ -14,6 +14,7 @@
 #include "game/ui/popup/CookFastPopupLayer.h"
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
+#include "src/support/CountdownFrames.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
 
@@ -140,6 +141,25 @@ TEST_F(CookFastPopupTest, TheCountdownRunsToZeroThenAChoiceShowsRow221) {
     TestDriver::advance(0.2f);
     EXPECT_EQ(boxesOf(221), 1) << "row 221 over the list";
     EXPECT_NE(p->getParent(), nullptr) << "the list stays open";
+}
+
+// The countdown stops with the step that reaches 0, and a choice from then on is too late.
+TEST_F(CookFastPopupTest, TheCountdownStopsOnItsLastStepAtSixtyFramesASecond) {
+    for (const testsupport::CountdownEnd& end : testsupport::kCountdownEnds) {
+        SCOPED_TRACE(end.seconds);
+        CookFastItemSelectPopupLayerJp* p = CookFastItemSelectPopupLayerJp::create(
+            5101, end.seconds, 3600, [this](Ref* s) { chosen.push_back(s); });
+        ASSERT_NE(p, nullptr);
+        scene->addChild(p);
+        EXPECT_EQ(testsupport::framesUntilEnd(end, [p] { return !p->isScheduled("cookfast_remain"); }),
+                  end.frame);
+        EXPECT_EQ(p->getRemainTime(), 0.0);
+        EXPECT_EQ(p->getTimeLabel()->getString(), timeStr(0));
+        EXPECT_EQ(p->getGauge()->getValue(), 3600);
+        p->listItemCallback(entry(p, 0));
+        EXPECT_TRUE(chosen.empty()) << "the time is over";
+        p->removeFromParent();
+    }
 }
 
 TEST_F(CookFastPopupTest, OpenedAtZeroNoCountdownAFullGaugeAndRow221) {

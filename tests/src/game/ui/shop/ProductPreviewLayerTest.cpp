@@ -156,13 +156,6 @@ TEST_F(ProductPreviewLayerTest, ACostumeMovementOutsideTheNamesShowsItsRedLabel)
     EXPECT_EQ(p->getViewIndex(), 3);
 }
 
-TEST_F(ProductPreviewLayerTest, ArmatureNameOfAPath) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a/b/x.y.ExportJson", "x"}, {"x.ExportJson", "x"}, {"a/b/plain", "plain"}, {"", ""}, {"a/", ""}};
-    for (const auto& c : cases)
-        EXPECT_EQ(ProductPreviewLayerArmature::armatureNameOf(c.first), c.second) << c.first;
-}
-
 TEST_F(ProductPreviewLayerTest, ThePreviewGivesItsFileBackToThePool) {
     ArmatureDataManager* data = ArmatureDataManager::getInstance();
     std::string path;

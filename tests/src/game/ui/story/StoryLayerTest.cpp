@@ -184,12 +184,6 @@ TEST_F(StoryLayerTest, ArmatureFilesAreReleasedAsOftenAsAdded) {
     EXPECT_FALSE(data->isArmatureFileLoaded(mentor()));
 }
 
-TEST_F(StoryLayerTest, ArmatureNamesComeFromTheFileName) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"a/b/npc_mentor.ExportJson", "npc_mentor"}, {"npc.x.y", "npc"}, {"a/plain", "plain"}, {"", ""}};
-    for (const auto& c : cases) EXPECT_EQ(StoryLayer::armatureNameOf(c.first), c.second) << c.first;
-}
-
 TEST_F(StoryLayerTest, LevelQuestStoriesComeFromTheirRowsAndTheTutorialForbidsSkipping) {
     EXPECT_TRUE(LevelQuestStoryLayer::IsExist(110001, LevelQuestStoryLayer::STORY_START));
     EXPECT_TRUE(LevelQuestStoryLayer::IsExist(110001, LevelQuestStoryLayer::STORY_END));
