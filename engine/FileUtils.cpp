@@ -159,6 +159,16 @@ bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPat
     return ::rename(oldPath.c_str(), newPath.c_str()) == 0;
 }
 
+std::string FileUtils::moveAsideDamaged(const std::string& path) {
+    constexpr int kCopies = 9;
+    for (int n = 1; n <= kCopies; ++n) {
+        const std::string aside = path + ".corrupt" + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (isFileExist(aside) || isDirectoryExist(aside)) continue;
+        return renameFile(path, aside) ? aside : std::string();
+    }
+    return std::string();
+}
+
 Data FileUtils::getDataFromFile(const std::string& filename) const {
     Data out;
     readDataFromFile(filename, out);

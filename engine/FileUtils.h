@@ -48,6 +48,10 @@ public:
     bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath);
     // The temporary file those writes go through before the rename.
     static std::string temporaryPathFor(const std::string& fullPath) { return fullPath + ".tmp"; }
+    // Moves a damaged file aside to the first free name of ".corrupt", ".corrupt.2" ...
+    // ".corrupt.9", never over an earlier one. The name it took, or "" when every name is taken or
+    // the move failed; the file then stays where it is.
+    std::string moveAsideDamaged(const std::string& path);
 
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;

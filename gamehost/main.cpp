@@ -3,7 +3,6 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +26,7 @@
 #include "engine/network/HttpClient.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "host/ScriptedHost.h"
+#include "host/StopSignals.h"
 #include "host/Window.h"
 #include "network/HttpClientHelper.h"
 #ifndef GAME_NO_TEST_SERVER
@@ -131,31 +131,6 @@ bool readWholeFile(const std::string& path, std::string* text, std::string* why)
     return !failed;
 }
 
-// The signal that asked the run to end (SIGTERM or SIGINT), 0 while none has.
-volatile std::sig_atomic_t g_stopSignal = 0;
-
-void onStopSignal(int signal) {
-    g_stopSignal = signal;
-}
-
-const char* signalName(int signal) {
-    return signal == SIGINT ? "SIGINT" : "SIGTERM";
-}
-
-// The frame loop ends at the next frame on SIGTERM or SIGINT; a second one ends the process. A
-// signal the program was started ignoring stays ignored.
-void catchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    // Restarted: a read or wait of another thread goes on as if nothing had come.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT}) {
-        struct sigaction before {};
-        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        sigaction(signal, &action, nullptr);
-    }
-}
 #endif
 
 bool parseKey(const char* text, ScriptedInput& in) {
@@ -296,8 +271,8 @@ int main(int argc, char** argv) {
         Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
         // A signal ends the play at the next frame, so the summary is written and the temporary
-        // folder removed.
-        catchStopSignals();
+        // folder removed; its repeat within the grace period is absorbed.
+        host::stopsignals::catchStopSignals();
     } else if (!shotsDir.empty()) {
         std::fprintf(stderr, "gamehost: --shots goes with --play\n");
         return 2;
@@ -381,11 +356,11 @@ int main(int argc, char** argv) {
 #endif
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
 #ifndef GAME_NO_TEST_SERVER
-        if (play && g_stopSignal) {
+        if (play && host::stopsignals::requested()) {
             // After the last step (a window handed to the player) the play is over already.
             if (!play->isDone()) {
-                stopSignal = g_stopSignal;
-                play->interrupt(signalName(stopSignal));
+                stopSignal = host::stopsignals::requested();
+                play->interrupt(host::stopsignals::nameOf(stopSignal));
             }
             break;
         }
@@ -417,7 +392,8 @@ int main(int argc, char** argv) {
         int code = play->exitCode();
         // Ended by a signal: the shell's code for it, 128 + its number.
         if (stopSignal) {
-            std::fprintf(stderr, "gamehost: the play was stopped by %s\n", signalName(stopSignal));
+            std::fprintf(stderr, "gamehost: the play was stopped by %s\n",
+                         host::stopsignals::nameOf(stopSignal));
             code = 128 + stopSignal;
         } else if (code == 0 && !play->isDone()) {
             std::fprintf(stderr, "gamehost: the play ended before its last step\n");
