@@ -257,8 +257,10 @@ const Picture kPictures[] = {
      10,
      24,
      true},
+    // 270 wide: the system page leaves 300 for its right-hand button, a 15-point gap on either side,
+    // so the go-to-game button ends 15 in from the screen's edge.
     {"gamecenter/appUpdate/btn_basic_normal.png",
-     300,
+     270,
      110,
      {0.98, 0.76, 0.22},
      {0.55, 0.32, 0.05},
