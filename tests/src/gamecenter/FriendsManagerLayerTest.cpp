@@ -27,6 +27,8 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "src/support/InkOverlap.h"
+#include "src/support/SceneQuery.h"
 
 namespace {
 
@@ -131,6 +133,13 @@ protected:
         EXPECT_NE(m, nullptr);
         scene->addChild(m);
         GCSceneTest::deliver();
+        return m;
+    }
+
+    // The same, placed where the social window puts it, for what the screen shows.
+    GCFriendsManagerBody* openOnScreen(int entries) {
+        GCFriendsManagerBody* m = open(entries);
+        if (m) m->setPosition(engine::Vec2(960, 540));
         return m;
     }
 
@@ -324,6 +333,23 @@ TEST_P(FriendsManagerTest, CardsShowAwningNewMarkAndACutName) {
         EXPECT_EQ(findNamed(card, "new") != nullptr, i == 3) << i;
     }
     EXPECT_TRUE(gctest::hasLabel(rs[0]->getChildren().at(1), "abcdef...")) << "ten characters show as six";
+}
+
+// A card's level stands in its picture's lower right corner, where nothing covers it: not the name
+// plate along the card's foot.
+TEST_P(FriendsManagerTest, CardsShowTheirLevel) {
+    GCFriendsManagerBody* m = openOnScreen(2);
+    const std::vector<engine::Node*> rs = rows(m);
+    ASSERT_FALSE(rs.empty());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* badge = findNamed(rs[0]->getChildren().at(i), "level");
+        ASSERT_NE(badge, nullptr);
+        engine::Label* number = testsupport::findNode<engine::Label>(badge);
+        ASSERT_NE(number, nullptr);
+        EXPECT_FALSE(number->getString().empty());
+        EXPECT_GT(testsupport::shownShare(number, engine::TestDriver::writablePath()), 0.9);
+    }
 }
 
 TEST_P(FriendsManagerTest, NewMarksFollowTheRelationOfEachEntry) {
