@@ -24,13 +24,17 @@ struct Rgb {
 
 // A picture: size, fill, border colour and width, corner radius; `stripe` marks the centre band of
 // nine-slice frames so the stretched middle is visible. A negative fill red leaves the inside
-// transparent (frames drawn over another picture).
+// transparent (frames drawn over another picture). Right of `restX` and below `restY` (fractions of
+// the width and height, y down; when either is above 0) the inside takes the `rest` colour: a row
+// whose light and dark texts each stand on a ground they read on.
 struct Picture {
     const char* path;
     int w, h;
     Rgb fill, border;
     double borderWidth, radius;
     bool stripe;
+    double restX = 0, restY = 0;
+    Rgb rest{0, 0, 0};
 };
 
 const Picture kPictures[] = {
@@ -185,10 +189,11 @@ const Picture kPictures[] = {
      4,
      18,
      false},
+    // Light enough for the brown captions of the rows' small buttons.
     {"download/files/gc/img/social/btn_tiny_normal.png",
      200,
      90,
-     {0.62, 0.62, 0.66},
+     {0.93, 0.90, 0.84},
      {0.30, 0.30, 0.34},
      6,
      16,
@@ -324,22 +329,30 @@ const Picture kPictures[] = {
      5,
      8,
      false},
+    // The guestbook's and the inbox's rows: the blue or brown nickname and text on the light top,
+    // the white time on the darker band along the foot (the nine-slice keeps its 50 points).
     {"download/files/gc/img/social/blank_article.png",
-     120,
-     120,
-     {0.96, 0.92, 0.80},
+     150,
+     150,
+     {1.00, 0.98, 0.93},
      {0.55, 0.45, 0.30},
      5,
      16,
-     true},
+     false,
+     0,
+     2 / 3.0,
+     {0.55, 0.42, 0.28}},
     {"download/files/gc/img/social/blank_article_my.png",
-     120,
-     120,
-     {0.80, 0.92, 0.98},
+     150,
+     150,
+     {0.90, 0.96, 1.00},
      {0.25, 0.45, 0.60},
      5,
      16,
-     true},
+     false,
+     0,
+     2 / 3.0,
+     {0.25, 0.45, 0.60}},
     {"download/files/gc/img/profile/blank_picture_user.png",
      104,
      104,
@@ -555,11 +568,12 @@ const Picture kPictures[] = {
      5,
      16,
      false},
+    // Light enough for the brown captions some of these buttons carry (the friends list's top row).
     {"download/files/gc/img/social/btn_rect_small_normal.png",
      300,
      100,
-     {0.20, 0.55, 0.95},
-     {0.05, 0.25, 0.55},
+     {0.70, 0.85, 1.00},
+     {0.10, 0.35, 0.70},
      5,
      16,
      false},
@@ -733,14 +747,18 @@ const Picture kPictures[] = {
      3,
      12,
      false},
+    // The counter panels: the dark title on the light top, the white counters on the blue below.
     {"download/files/gc/img/todayRecommendFriend/blank_blue1.png",
      378,
      220,
      {0.75, 0.88, 1.0},
-     {0.20, 0.40, 0.70},
+     {0.12, 0.25, 0.50},
      4,
      16,
-     false},
+     false,
+     0,
+     0.27,
+     {0.20, 0.40, 0.70}},
     {"download/files/gc/img/todayRecommendFriend/blank_info3_user.png",
      760,
      340,
@@ -890,22 +908,30 @@ const Picture kPictures[] = {
      false},
     // The franchise window's list tabs: row slots, the own row's mark, rank marks, the search
     // button and the tab frames (open inside).
+    // The list rows: their white rank, name and counts on the darker left two thirds (the nine-slice
+    // stretches the middle third), their brown level and points on the light right third.
     {"download/files/gc/img/franchise/rank_slot.png",
      1540,
      159,
-     {0.93, 0.87, 0.72},
-     {0.62, 0.52, 0.34},
+     {0.55, 0.40, 0.25},
+     {0.40, 0.28, 0.15},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.96, 0.92, 0.80}},
     {"download/files/gc/img/franchise/rank_slot_player.png",
      1540,
      159,
-     {0.72, 0.90, 0.62},
-     {0.30, 0.55, 0.25},
+     {0.30, 0.55, 0.30},
+     {0.18, 0.38, 0.18},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.90, 0.97, 0.86}},
     {"download/files/gc/img/franchise/icon_you.png",
      64,
      40,
@@ -1042,11 +1068,12 @@ const Picture kPictures[] = {
      8,
      24,
      false},
+    // Light enough for the lottery's brown captions, its ruby red in the rim.
     {"download/files/gc/img/minigame/ruby_button.png",
      340,
      110,
-     {0.85, 0.20, 0.35},
-     {0.45, 0.05, 0.15},
+     {1.00, 0.78, 0.82},
+     {0.80, 0.15, 0.30},
      8,
      24,
      false},
@@ -1194,22 +1221,30 @@ const Picture kPictures[] = {
      6,
      45,
      false},
+    // The lottery's prize cards: the light name on a dark band along the top, the icon and the
+    // dark count below on the light rest.
     {"download/files/gc/img/minigame/shop_itemtable.png",
      280,
      380,
-     {0.92, 0.97, 0.92},
+     {0.25, 0.50, 0.30},
      {0.35, 0.60, 0.35},
      6,
      18,
-     false},
+     false,
+     0,
+     0.18,
+     {0.92, 0.97, 0.92}},
     {"download/files/gc/img/minigame/shop_itemtable_2.png",
      280,
      380,
-     {0.92, 0.92, 0.99},
+     {0.25, 0.30, 0.60},
      {0.35, 0.35, 0.65},
      6,
      18,
-     false},
+     false,
+     0,
+     0.18,
+     {0.92, 0.92, 0.99}},
     // Player-info window and its profile tab: banner, tables, tab faces (blue selected), the
     // guestbook and inbox pictures, the info strip, the balloons and the counter plates.
     {"download/files/gc/img/social/bg_playerinfo_top.png",
@@ -1257,10 +1292,13 @@ const Picture kPictures[] = {
      400,
      240,
      {0.75, 0.88, 1.00},
-     {0.20, 0.40, 0.70},
+     {0.12, 0.25, 0.50},
      4,
      16,
-     false},
+     false,
+     0,
+     1 / 3.0,
+     {0.20, 0.40, 0.70}},
     // The profile editors: name plate, greeting boxes, fields, edit mark and the gender icons.
     // The name plate and the fields hold their 52-point captions whole: the caption box is the
     // picture less the font size each way.
@@ -1679,11 +1717,12 @@ const Picture kPictures[] = {
      3,
      12,
      false},
+    // Tan, not cream as the chosen tab, and light enough for the tabs' brown captions.
     {"download/files/gc/img/social/sidetab_inactive.png",
      300,
      100,
-     {0.62, 0.5, 0.36},
-     {0.35, 0.25, 0.15},
+     {0.88, 0.81, 0.68},
+     {0.45, 0.33, 0.20},
      4,
      12,
      false},
@@ -1747,8 +1786,8 @@ const Picture kPictures[] = {
     {"download/files/gc/img/social/btn_rect_small_n.png",
      330,
      100,
-     {0.95, 0.55, 0.25},
-     {0.55, 0.28, 0.08},
+     {1.00, 0.80, 0.60},
+     {0.70, 0.40, 0.12},
      4,
      16,
      false},
@@ -1936,11 +1975,13 @@ const Picture kPictures[] = {
      4,
      16,
      false},
+    // A mid tone under both texts it carries: the search's white words and the form's and the
+    // chat's dark ones.
     {"download/files/gc/img/franchise/bar_input.png",
      120,
      90,
-     {1.00, 1.00, 1.00},
-     {0.55, 0.55, 0.55},
+     {0.60, 0.49, 0.36},
+     {0.35, 0.27, 0.18},
      4,
      14,
      true},
@@ -2554,22 +2595,29 @@ const Picture kPictures[] = {
      4,
      16,
      false},
+    // As the franchise's list rows: white rank and nickname on the left, the brown score on the right.
     {"download/files/gc/img/social/rank_slot.png",
      1500,
      170,
-     {0.9, 0.86, 0.74},
-     {0.62, 0.52, 0.34},
+     {0.55, 0.40, 0.25},
+     {0.40, 0.28, 0.15},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.96, 0.92, 0.80}},
     {"download/files/gc/img/social/rank_slot_player.png",
      1500,
      170,
-     {0.7, 0.9, 0.62},
-     {0.3, 0.55, 0.25},
+     {0.30, 0.55, 0.30},
+     {0.18, 0.38, 0.18},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.90, 0.97, 0.86}},
     {"download/files/gc/img/social/icon_you.png", 64, 40, {0.95, 0.3, 0.55}, {0.6, 0.1, 0.3}, 3, 10, false},
     {"download/files/gc/img/social/buddyitem_rankmark_1.png",
      70,
@@ -2722,6 +2770,15 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
     if (p.fill.r >= 0) {
         cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
         cairo_fill_preserve(cr);
+    }
+    if (p.restX > 0 || p.restY > 0) {
+        cairo_save(cr);
+        cairo_clip(cr);
+        cairo_set_source_rgb(cr, p.rest.r, p.rest.g, p.rest.b);
+        cairo_rectangle(cr, p.w * p.restX, p.h * p.restY, p.w, p.h);
+        cairo_fill(cr);
+        cairo_restore(cr);
+        roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
     }
     cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
     cairo_set_line_width(cr, p.borderWidth);

@@ -352,6 +352,18 @@ TEST_P(FriendsManagerTest, CardsShowTheirLevel) {
     }
 }
 
+// The brown captions of the buttons above the list and of the side tabs read on their faces.
+TEST_P(FriendsManagerTest, TheButtonsCaptionsRead) {
+    GCFriendsManagerBody* m = openOnScreen(2);
+    for (int caption : {113, 293, 100}) {
+        SCOPED_TRACE(caption);
+        EXPECT_GE(testsupport::textContrast(gctest::findLabel(m, text(caption)),
+                                            engine::TestDriver::writablePath()),
+                  3);
+    }
+    EXPECT_EQ(testsupport::illegibleTexts(m->getSideTabs(), engine::TestDriver::writablePath()), "");
+}
+
 TEST_P(FriendsManagerTest, NewMarksFollowTheRelationOfEachEntry) {
     Json::Value marks(Json::arrayValue);
     for (auto pair : {std::make_pair("5", "0"), std::make_pair("1", "1"), std::make_pair("2", "0")}) {
@@ -604,7 +616,7 @@ TEST_F(GCPacketTest, TheSearchRowsOnScreen) {
     engine::Node* add = findNamed(plate, "add");
     ASSERT_NE(add, nullptr);
     const engine::Color4B b = at(add, 14, add->getContentSize().height / 2);
-    EXPECT_TRUE(near(b, 158, 158, 168))
+    EXPECT_TRUE(near(b, 237, 230, 214))
         << "the add button " << int(b.r) << "," << int(b.g) << "," << int(b.b);
     EXPECT_EQ(findNamed(first->getChildren().at(1), "add"), nullptr) << "a buddy already";
     EXPECT_NE(findNamed(second->getChildren().at(0), "add"), nullptr);

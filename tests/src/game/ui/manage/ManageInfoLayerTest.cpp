@@ -182,6 +182,9 @@ TEST_F(ManageInfoLayerTest, AreaFiguresByType) {
         EXPECT_FLOAT_EQ(storeTable->getRows()[i].first->getPositionX(), 170);
         EXPECT_FLOAT_EQ(storeTable->getRows()[i].second->getPositionX(), 1920 - 170);
     }
+    // The blue names and dark blue figures read on the window's panel.
+    TestDriver::step();
+    EXPECT_EQ(testsupport::illegibleTexts(storeTable, TestDriver::writablePath()), "");
 
     // Figures stay as first read until a new window.
     const std::string count = v[1];
