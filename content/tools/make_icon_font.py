@@ -120,6 +120,9 @@ DISC_SCALE, BADGE_SCALE = 4, 3
 DISC_CX, DISC_CY, DISC_R = 18, 4 + 35 / 2, 18
 CELL_W, CELL_H = 36, 43
 LINE, BASE = 43, 38
+# Pen advance of the plain glyphs and of the blank: at scale 1.5 the cook popup's "T 23H 59M" ends
+# before the figure 328 points to its right.
+ADVANCE, BLANK_ADVANCE = 25, 14
 
 
 def png(path, width, height, pixels):
@@ -184,8 +187,8 @@ def font(name, ink):
             stamp(pixels, pattern, scale, DISC_CX, DISC_CY, ox, (255, 255, 255))
         else:
             stamp(pixels, GLYPHS[ch], SCALE, CELL_W / 2, 4 + 7 * SCALE / 2, ox, ink)
-        advance = CELL_W if ch in DISCS else 28
-        xoff = 0 if ch in DISCS else -((CELL_W - 28) // 2)
+        advance = CELL_W if ch in DISCS else BLANK_ADVANCE if ch == " " else ADVANCE
+        xoff = 0 if ch in DISCS else -((CELL_W - advance) // 2)
         lines.append(
             f"char id={ord(ch)} x={ox} y=0 width={CELL_W} height={CELL_H} xoffset={xoff} yoffset=0 "
             f"xadvance={advance} page=0"

@@ -523,7 +523,7 @@ TEST_F(FranChiseHistoryTest, ScreenshotsOfBothPopups) {
     engine::Node* last = list->getItemIndex(19);
     EXPECT_LT(moreRow->convertToWorldSpace(Vec2(865, 79)).y, last->convertToWorldSpace(Vec2(0, 0)).y);
     const engine::Color4B button = at(image, moreRow->convertToWorldSpace(Vec2(865 - 100, 79)));
-    EXPECT_TRUE(button.b > 180 && button.r < 120) << "more button " << rgb(button);
+    EXPECT_TRUE(button.b > 230 && button.b > button.r + 40) << "more button " << rgb(button);
 
     answerJson("31_history_sub.php", fixture("delive"));
     rowItem(list->getItemIndex(0))->activate();

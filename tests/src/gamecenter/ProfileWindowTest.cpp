@@ -32,6 +32,7 @@
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
 #include "test/TestServer.h"
@@ -386,7 +387,12 @@ TEST_F(ProfileWindowTest, TheCardShowsAgeLoginTextCountersAndTypedTextAsTyped) {
     answerProfile("friend");
     InfoLayer* w = open("u7");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(GCProfileTabProbe(tabOf(w)).gender(), texture("ico_female.png"));
+    GCProfileTabProbe probe(tabOf(w));
+    EXPECT_EQ(probe.gender(), texture("ico_female.png"));
+    // Both counter panels' titles and white counters read on their panels.
+    engine::TestDriver::step();
+    for (engine::Label* counter : {probe.follower(), probe.total()})
+        EXPECT_EQ(testsupport::illegibleTexts(counter->getParent(), engine::TestDriver::writablePath()), "");
 }
 
 TEST_F(ProfileWindowTest, AddAndRemoveSendTheirRequestsThenAskTheProfileAgain) {
