@@ -33,7 +33,10 @@ public:
     long getFileSize(const std::string& filepath) const;
 
     bool createDirectory(const std::string& dirPath);  // recursive
-    bool removeDirectory(const std::string& dirPath);  // recursive
+    // Removes the folder and everything in it; a link (the path itself or anything inside) is
+    // removed as a link, never followed, so nothing outside the folder is touched. False for "/", a
+    // plain file or anything left behind.
+    bool removeDirectory(const std::string& dirPath);
     bool removeFile(const std::string& filepath);
     bool renameFile(const std::string& oldPath, const std::string& newPath);
 
