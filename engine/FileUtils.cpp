@@ -200,6 +200,36 @@ bool FileUtils::readDataFromFile(const std::string& filename, Data& out) const {
     return ok;
 }
 
+bool FileUtils::readFileAtMost(const std::string& path, size_t maxBytes, std::string& out, std::string& why) {
+    out.clear();
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) {
+        why = strerror(errno);
+        return false;
+    }
+    char buf[64 * 1024];
+    bool ok = true;
+    while (ok) {
+        const size_t want = std::min(sizeof buf, maxBytes - out.size() + 1);
+        errno = 0;
+        const size_t n = fread(buf, 1, want, f);
+        out.append(buf, n);
+        if (out.size() > maxBytes) {
+            why = "larger than " + std::to_string(maxBytes) + " bytes";
+            ok = false;
+        } else if (n < want) {
+            if (ferror(f)) {
+                why = errno ? strerror(errno) : "read error";
+                ok = false;
+            }
+            break;
+        }
+    }
+    fclose(f);
+    if (!ok) out.clear();
+    return ok;
+}
+
 std::string FileUtils::getStringFromFile(const std::string& filename) const {
     Data d = getDataFromFile(filename);
     return std::string(d.begin(), d.end());

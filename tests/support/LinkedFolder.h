@@ -46,11 +46,13 @@ public:
     // Both files there, as they were, and nothing written beside them.
     ::testing::AssertionResult filesSurvive() const {
         auto* fu = engine::FileUtils::getInstance();
-        if (fu->getStringFromFile(_target + "/a.txt") != "a") return ::testing::AssertionFailure() << "a.txt lost";
+        if (fu->getStringFromFile(_target + "/a.txt") != "a")
+            return ::testing::AssertionFailure() << "a.txt lost";
         if (fu->getStringFromFile(_target + "/sub/b.txt") != "b")
             return ::testing::AssertionFailure() << "sub/b.txt lost";
         const size_t entries = fu->listFiles(_target).size();
-        if (entries != 2) return ::testing::AssertionFailure() << entries << " entries beside the files, want 2";
+        if (entries != 2)
+            return ::testing::AssertionFailure() << entries << " entries beside the files, want 2";
         return ::testing::AssertionSuccess();
     }
     // Whether the link itself is still there.

@@ -31,8 +31,8 @@ protected:
     // when the in-memory or the file connection cannot be opened: nothing is loaded then. A copy
     // into memory that fails leaves no connection; the loads then find nothing.
     bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
-    // The same (read in place too) for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when the file
-    // opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
+    // The same (read in place too) for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when
+    // the file opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
     // otherwise nothing is kept and nothing is logged.
     bool openWholeCopy(const std::string& source, const std::string& workingCopy);
     // Reads the file into memory, with the same log lines and results; a missing file is created
