@@ -23,9 +23,12 @@ public:
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/shopgame-outside-XXXXXX";
         std::vector<char> buf(pattern.begin(), pattern.end());
         buf.push_back('\0');
-        if (mkdtemp(buf.data())) _target = buf.data();
+        if (!mkdtemp(buf.data())) {
+            ADD_FAILURE() << "no folder for " << pattern;
+            return;
+        }
+        _target = buf.data();
         auto* fu = engine::FileUtils::getInstance();
-        EXPECT_FALSE(_target.empty()) << "no folder for " << pattern;
         EXPECT_TRUE(fu->writeStringToFile("a", _target + "/a.txt"));
         EXPECT_TRUE(fu->createDirectory(_target + "/sub"));
         EXPECT_TRUE(fu->writeStringToFile("b", _target + "/sub/b.txt"));
