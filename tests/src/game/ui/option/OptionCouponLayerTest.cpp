@@ -178,10 +178,12 @@ TEST_F(OptionCouponLayerTest, ReplyAfterTheTabHasGoneIsDropped) {
     OptionCouponLayer* tab = showTab<OptionCouponLayer>();
     ASSERT_NE(tab, nullptr);
     answerResult(Json::Value(0));
+    server->hold();  // the answer comes after the journal is cleared, however fast the server is
     tab->sendDataCoupon(kCode);
     tab->removeFromParent();
     TestDriver::step();
     TestDriver::clearJournal();
+    server->release();
     pump();
     EXPECT_TRUE(TestDriver::journalContains("log", "has gone, the answer is dropped"));
     EXPECT_EQ(popupsShown(600), 0);
