@@ -363,9 +363,9 @@ TEST_F(GCJpProfilePopUpsTest, MiniProfileResult43ClosesWithoutTheReport) {
     EXPECT_TRUE(reports.empty());
 }
 
-// The in-process test server's answer, which comes at a later frame as a network's does, finds the
-// popup placed: the mini profile shows the player with its favourite mark, today's friends show the
-// first one; neither asks before it is on the scene.
+// Both popups ask while they are built; the in-process test server's answer, which comes at a later
+// frame as a network's does, finds them placed: the mini profile shows the player with its favourite
+// mark, today's friends show the first one.
 TEST_F(GCJpProfilePopUpsTest, TheInProcessServersAnswerFindsThePopupPlaced) {
     const std::string profile = profileReply(3, 0, 0, 1);
     const std::string today = R"({"result":"0","today_buddy":[{"user_id":"b-9","nickname":"Noa"}]})";
@@ -386,7 +386,7 @@ TEST_F(GCJpProfilePopUpsTest, TheInProcessServersAnswerFindsThePopupPlaced) {
     GCSceneTest::deliver();
     GCHttpClientHelper::setTestMode(false);
     TestServer::getInstance()->setAnswer(nullptr);
-    EXPECT_EQ(asked, 0u) << "nothing asked off the scene";
+    EXPECT_EQ(asked, 2u) << "each asked while built";
     Probe probe(mini);
     EXPECT_EQ(probe.nickname(), "Mira");
     EXPECT_EQ(probe.top(), (std::vector<bool>{true, false, false, true})) << "block, remove favourite";

@@ -456,9 +456,9 @@ TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapan
         << "the Japanese editor has no gender field";
 }
 
-// The in-process test server's answer, which comes at a later frame as a network's does, finds the
-// editor placed, in both editions: the form shows the player's nickname and greeting, and nothing is
-// asked before the editor is on the scene.
+// The editor asks for the profile while it is built, in both editions; the in-process test server's
+// answer, which comes at a later frame as a network's does, finds it placed: the form shows the
+// player's nickname and greeting.
 TEST_F(ProfileEditTest, TheInProcessServersAnswerFillsTheForm) {
     const std::string reply = R"({"result":"0","user_id":"u-1","nickname":"K","mention":"Hello there"})";
     for (const bool jp : {false, true}) {
@@ -475,7 +475,7 @@ TEST_F(ProfileEditTest, TheInProcessServersAnswerFillsTheForm) {
         GCProfileEditBody* e = jp ? static_cast<GCProfileEditBody*>(ProfileEditLayerJp::create(nullptr, true))
                                   : ProfileEditLayer::create(nullptr, true);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(asked(), before) << "nothing asked off the scene";
+        EXPECT_EQ(asked(), before + 1) << "asked while built";
         shown(e);
         EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 1u) << "not answered inside the send";
         GCSceneTest::deliver();
