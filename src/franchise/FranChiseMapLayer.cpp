@@ -54,18 +54,9 @@ FranChiseMapLayer* FranChiseMapLayer::create() {
         delete layer;
         return nullptr;
     }
-    layer->askWhenShown = true;
+    layer->requestMapInfo();
     layer->autorelease();
     return layer;
-}
-
-// The map reply is asked for once shown: an answer for a screen outside the running scene is
-// dropped.
-void FranChiseMapLayer::onEnter() {
-    GCModalLayer::onEnter();
-    if (!askWhenShown) return;
-    askWhenShown = false;
-    requestMapInfo();
 }
 
 bool FranChiseMapLayer::start() {

@@ -296,14 +296,6 @@ void GCFriendsManagerBody::setImage(int tab) {
         }
 
     if (tab != 0) sideTabs->setSelectToggleItem(tab);
-    firstTab = tab;
-}
-
-void GCFriendsManagerBody::onEnter() {
-    engine::LayerColor::onEnter();
-    if (firstTab < 0) return;
-    const int tab = firstTab;
-    firstTab = -1;
     setTap(tab);
 }
 

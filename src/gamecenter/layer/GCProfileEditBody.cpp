@@ -140,20 +140,13 @@ void GCProfileEditBody::setImage() {
     if (editMode) {
         setColor(engine::Color3B(0, 0, 0));
         setOpacity(150);
-        askOnEntry = true;
+        GCPacketUtil* packets = GCPacketUtil::getInstance();
+        const std::string& own = GCInfo::getInstance()->getUserId();
+        if (edition.fields)
+            packets->requestProfile(this, own);
+        else
+            packets->requestJpProfile(this, own);
     }
-}
-
-void GCProfileEditBody::onEnter() {
-    GCModalLayer::onEnter();
-    if (!askOnEntry) return;
-    askOnEntry = false;
-    GCPacketUtil* packets = GCPacketUtil::getInstance();
-    const std::string& own = GCInfo::getInstance()->getUserId();
-    if (edition.fields)
-        packets->requestProfile(this, own);
-    else
-        packets->requestJpProfile(this, own);
 }
 
 void GCProfileEditBody::createPictureWithNamePan(engine::Node* panel) {

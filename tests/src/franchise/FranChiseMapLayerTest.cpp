@@ -58,14 +58,16 @@ protected:
     }
 };
 
-// The map reply is asked for once the map is shown, not when it is made (an answer for a screen
-// outside the scene is dropped), and once only.
-TEST_F(FranChiseMapLayerTest, AsksForTheMapOnceShown) {
+// The map reply is asked for while the map is made, once only: the answer, which comes at a later
+// frame, finds it shown.
+TEST_F(FranChiseMapLayerTest, AsksForTheMapOnceWhileItIsMade) {
     answerJson("31_quest_info.php", R"({"result":"0","main_no":"0","member_type":"0","license":"4"})");
     FranChiseMapLayer* map = FranChiseMapLayer::create();
     ASSERT_NE(map, nullptr);
     map->retain();
-    EXPECT_TRUE(sent("31_quest_info.php").empty());
+    EXPECT_EQ(GCPacketUtil::getInstance()->requestsOf("requestFranChiseMap").size(), 1u)
+        << "asked while made";
+    EXPECT_NE(map->getLicenseLabel()->getString(), "4") << "not answered inside the send";
     scene->addChild(map);
     GCSceneTest::deliver();
     EXPECT_EQ(sent("31_quest_info.php").size(), 1u);

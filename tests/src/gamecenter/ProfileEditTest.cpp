@@ -485,10 +485,10 @@ TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapan
         << "the Japanese editor has no gender field";
 }
 
-// An answer that comes before the request returns (as the in-process test server gives it) finds
-// the editor placed, in both editions: the form shows the player's nickname and greeting, and
-// nothing is asked before the editor is on the scene.
-TEST_F(ProfileEditTest, AnAnswerThatComesAtOnceFillsTheForm) {
+// The editor asks for the profile while it is built, in both editions; the in-process test server's
+// answer, which comes at a later frame as a network's does, finds it placed: the form shows the
+// player's nickname and greeting.
+TEST_F(ProfileEditTest, TheInProcessServersAnswerFillsTheForm) {
     const std::string reply = R"({"result":"0","user_id":"u-1","nickname":"K","mention":"Hello there"})";
     for (const bool jp : {false, true}) {
         SCOPED_TRACE(jp ? "Japan" : "Korea");
@@ -500,11 +500,14 @@ TEST_F(ProfileEditTest, AnAnswerThatComesAtOnceFillsTheForm) {
         const size_t before = asked();
         TestServer::getInstance()->setAnswer([&](const std::string&, const std::string&) { return reply; });
         GCHttpClientHelper::setTestMode(true);
+        TestServer::install();
         GCProfileEditBody* e = jp ? static_cast<GCProfileEditBody*>(ProfileEditLayerJp::create(nullptr, true))
                                   : ProfileEditLayer::create(nullptr, true);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(asked(), before) << "nothing asked off the scene";
+        EXPECT_EQ(asked(), before + 1) << "asked while built";
         shown(e);
+        EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 1u) << "not answered inside the send";
+        GCSceneTest::deliver();
         GCHttpClientHelper::setTestMode(false);
         TestServer::getInstance()->setAnswer(nullptr);
         GCProfileEditProbe probe(e);
