@@ -10,7 +10,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "FlatPng.h"
@@ -2005,6 +2007,15 @@ const Picture kPictures[] = {
      0,
      0,
      false},
+    // The profile editor's divider across its panel (1315 wide, 40 in on each side).
+    {"download/files/gc/img/todayRecommendFriend/bg_dashline_popup_big.png",
+     1235,
+     4,
+     {0.70, 0.60, 0.45},
+     {0.60, 0.48, 0.30},
+     0,
+     0,
+     false},
     // Franchise history popups: the panel's picture, the run and member rows, the goal gauges.
     {"download/files/gc/img/franchise/history.png",
      360,
@@ -2700,20 +2711,80 @@ std::string captionName(const std::string& path) {
     return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
+bool endsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// A dashed rule across the middle of the picture, in the border colour, on transparency.
+void drawDashes(cairo_t* cr, const Picture& p) {
+    const double dash[] = {std::max(4.0, p.h * 3.0), std::max(3.0, p.h * 2.0)};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, 0, p.h / 2.0);
+    cairo_line_to(cr, p.w, p.h / 2.0);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, p.h);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A white arrow head with a dark outline in the middle of the button, pointing `dx`, `dy`.
+void drawArrowHead(cairo_t* cr, const Picture& p, double dx, double dy) {
+    const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(p.w, p.h) * 0.3;
+    const double nx = -dy, ny = dx;  // across the arrow
+    cairo_move_to(cr, cx + dx * r, cy + dy * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 + nx * r, cy - dy * r * 0.7 + ny * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 - nx * r, cy - dy * r * 0.7 - ny * r);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.15, 0.12, 0.10);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// Someone without a picture yet: a pale head and shoulders on the picture's fill.
+void drawSilhouette(cairo_t* cr, const Picture& p) {
+    const double cx = p.w / 2.0, u = std::min(p.w, p.h) / 100.0;
+    cairo_set_source_rgb(cr, 0.93, 0.94, 0.96);
+    cairo_arc(cr, cx, 40 * u, 19 * u, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - 36 * u, p.h - 6 * u);
+    cairo_curve_to(cr, cx - 36 * u, 62 * u, cx + 36 * u, 62 * u, cx + 36 * u, p.h - 6 * u);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
+// the blank player picture a silhouette.
+void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& file) {
+    if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
+    if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
+    if (file == "blank_picture_user.png") drawSilhouette(cr, p);
+}
+
 bool draw(const Picture& p, const std::string& root, assets::Captions& captions, double inset = 0) {
     const std::string path = root + "/" + p.path;
     makeFolders(path);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
     cairo_t* cr = cairo_create(s);
-    const double half = p.borderWidth / 2 + inset;
-    roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
-    if (p.fill.r >= 0) {
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
+    const std::string file = path.substr(path.rfind('/') + 1);
+    if (file.find("dashline") != std::string::npos) {
+        // The dash lines are a dashed rule only.
+        drawDashes(cr, p);
+    } else {
+        const double half = p.borderWidth / 2 + inset;
+        roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
+        if (p.fill.r >= 0) {
+            cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+            cairo_fill_preserve(cr);
+        }
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth);
+        cairo_stroke(cr);
+        drawNamedMark(cr, p, file);
     }
-    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-    cairo_set_line_width(cr, p.borderWidth);
-    cairo_stroke(cr);
     if (p.stripe) {
         cairo_set_source_rgb(cr, p.fill.r * 0.9, p.fill.g * 0.9, p.fill.b * 0.9);
         cairo_rectangle(cr, p.w / 3.0, p.h / 3.0, p.w / 3.0, p.h / 3.0);

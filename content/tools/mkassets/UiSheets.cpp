@@ -538,6 +538,9 @@ void addRow(Sheet& sheet, Captions& captions, const FrameRow& f) {
 bool makeUiSheets(const Output& out) {
     // A screen shows a few frames of each sheet; pages this high keep the rest unloaded.
     constexpr int kPageHeight = 256;
+    // Frames also asked as a file of their name at the tree's root (the cook popup's material slots
+    // take "popup_listtable9.png" as a file name), drawn the same.
+    static const char* const kLooseFiles[] = {"popup_listtable9.png"};
     Captions captions;
     if (!captions.load(out)) return false;
     for (const SheetRow& row : sheets()) {
@@ -547,6 +550,9 @@ bool makeUiSheets(const Output& out) {
             for (const SheetFrame& extra : *family)
                 if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, captions, extra.frame);
         if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base, kPageHeight)) return false;
+        for (const Sheet::Frame& f : sheet.frames())
+            for (const char* loose : kLooseFiles)
+                if (f.name == loose && !writePicture(out.path(loose), f.w, f.h, f.draw)) return false;
     }
     return captions.check();
 }
