@@ -86,13 +86,7 @@ const std::vector<SheetRow>& sheets() {
         {"ui_jpevent", {}},
         {"ui_jpevent_lang", {}},
         {"ui_main",
-         {{"baricon_gold", 48, 48, false, false},
-          {"baricon_ruby", 48, 48, false, false},
-          {"baricon_cash", 48, 48, false, false},
-          {"baricon_xp", 48, 48, false, false},
-          {"baricon_heart", 48, 48, false, false},
-          {"baricon_level", 48, 48, false, false},
-          {"mainbar_value", 260, 60, false, false},
+         {{"mainbar_value", 260, 60, false, false},
           {"mainbar_gauge", 260, 60, false, false},
           // Resource and gauge bars of the main screen. The full-screen windows' row of five, from
           // x 235 with gaps of 40, ends at 1795, clear of the close button 8 in from the top-right
@@ -102,9 +96,6 @@ const std::vector<SheetRow>& sheets() {
           {"basebar_table_ruby", 280, 64, false, false, barFrame({0.90, 0.20, 0.40})},
           {"basebar_table_heart", 280, 64, false, false, barFrame({0.95, 0.45, 0.60})},
           {"basebar_gauge", 280, 64, false, false, drawBarGauge},
-          {"baricon_ribbon", 48, 48, false, false},
-          {"baricon_purify", 48, 48, false, false},
-          {"baricon_popular", 48, 48, false, false},
           // Object balloons: the blank one holds an icon at y 104 and a count at y 48, the photo
           // ones a 106 x 105 photo down to h - 103.
           {"objectballoon_blank", 140, 160, false, false},
