@@ -192,6 +192,67 @@ void person(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
+void envelope(cairo_t* cr, double cx, double cy, double r) {
+    cairo_rectangle(cr, cx - r, cy - r * 0.65, 2 * r, r * 1.3);
+    fillOutlined(cr, {0.98, 0.95, 0.85}, std::max(2.0, r * 0.1));
+    cairo_move_to(cr, cx - r, cy - r * 0.65);
+    cairo_line_to(cr, cx, cy + r * 0.1);
+    cairo_line_to(cr, cx + r, cy - r * 0.65);
+    cairo_set_source_rgb(cr, 0.6, 0.45, 0.3);
+    cairo_set_line_width(cr, std::max(2.0, r * 0.1));
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy + r * 0.1, r * 0.2, 0, 2 * M_PI);
+    fillOutlined(cr, {0.9, 0.25, 0.3}, std::max(1.0, r * 0.05));
+}
+
+void present(cairo_t* cr, double cx, double cy, double r) {
+    const Rgb box{0.95, 0.45, 0.35}, band{1.0, 0.9, 0.5};
+    cairo_rectangle(cr, cx - r * 0.8, cy - r * 0.25, r * 1.6, r * 1.1);
+    fillOutlined(cr, box, std::max(2.0, r * 0.1));
+    cairo_rectangle(cr, cx - r * 0.95, cy - r * 0.55, r * 1.9, r * 0.32);
+    fillOutlined(cr, shade(box, 1.1), std::max(2.0, r * 0.1));
+    cairo_rectangle(cr, cx - r * 0.12, cy - r * 0.55, r * 0.24, r * 1.4);
+    fillOutlined(cr, band, std::max(1.0, r * 0.06));
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, cx, cy - r * 0.55);
+        cairo_curve_to(cr, cx + side * r * 0.2, cy - r * 1.05, cx + side * r * 0.65, cy - r * 0.95, cx,
+                       cy - r * 0.55);
+        fillOutlined(cr, band, std::max(1.0, r * 0.06));
+    }
+}
+
+void storefront(cairo_t* cr, double cx, double cy, double r) {
+    cairo_rectangle(cr, cx - r * 0.85, cy - r * 0.3, r * 1.7, r * 1.1);
+    fillOutlined(cr, {0.98, 0.92, 0.80}, std::max(2.0, r * 0.1));
+    cairo_rectangle(cr, cx - r * 0.25, cy + r * 0.1, r * 0.5, r * 0.7);
+    fillOutlined(cr, {0.55, 0.35, 0.2}, std::max(1.0, r * 0.06));
+    // The striped awning.
+    for (int i = 0; i < 5; ++i) {
+        const double x0 = cx - r + i * r * 0.4;
+        cairo_move_to(cr, x0, cy - r * 0.75);
+        cairo_line_to(cr, x0 + r * 0.4, cy - r * 0.75);
+        cairo_line_to(cr, x0 + r * 0.4, cy - r * 0.3);
+        cairo_arc(cr, x0 + r * 0.2, cy - r * 0.3, r * 0.2, 0, M_PI);
+        cairo_close_path(cr);
+        fillOutlined(cr, i % 2 ? Rgb{1, 1, 1} : Rgb{0.9, 0.25, 0.3}, std::max(1.0, r * 0.05));
+    }
+}
+
+void tshirt(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx - r * 0.3, cy - r * 0.85);
+    cairo_curve_to(cr, cx - r * 0.15, cy - r * 0.6, cx + r * 0.15, cy - r * 0.6, cx + r * 0.3, cy - r * 0.85);
+    cairo_line_to(cr, cx + r * 0.95, cy - r * 0.45);
+    cairo_line_to(cr, cx + r * 0.7, cy - r * 0.05);
+    cairo_line_to(cr, cx + r * 0.5, cy - r * 0.2);
+    cairo_line_to(cr, cx + r * 0.5, cy + r * 0.9);
+    cairo_line_to(cr, cx - r * 0.5, cy + r * 0.9);
+    cairo_line_to(cr, cx - r * 0.5, cy - r * 0.2);
+    cairo_line_to(cr, cx - r * 0.7, cy - r * 0.05);
+    cairo_line_to(cr, cx - r * 0.95, cy - r * 0.45);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.45, 0.55, 0.90}, std::max(2.0, r * 0.1));
+}
+
 }  // namespace
 
 void strokeWon(cairo_t* cr, double x, double y, double size, double width) {
@@ -216,7 +277,8 @@ bool drawMark(cairo_t* cr, const std::string& kind, double w, double h) {
     } kMarks[] = {{"gold", coin},     {"ruby", gem},       {"cash", banknote},  {"xp", xpStar},
                   {"heart", heart},   {"level", level},    {"ribbon", ribbon},  {"purify", drop},
                   {"popular", smile}, {"material", crate}, {"time", clockFace}, {"desc", info},
-                  {"user", person}};
+                  {"user", person},   {"mail", envelope},  {"gift", present},   {"shop", storefront},
+                  {"shirt", tshirt}};
     for (const auto& m : kMarks) {
         if (kind != m.kind) continue;
         cairo_save(cr);
@@ -225,6 +287,15 @@ bool drawMark(cairo_t* cr, const std::string& kind, double w, double h) {
         return true;
     }
     return false;
+}
+
+void drawFaintMark(cairo_t* cr, const std::string& kind, double w, double h) {
+    const double s = std::min(w, h) * 0.9;
+    cairo_push_group(cr);
+    cairo_translate(cr, (w - s) / 2, (h - s) / 2);
+    drawMark(cr, kind, s, s);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.35);
 }
 
 DrawFn markLook(const std::string& kind) {

@@ -3,8 +3,8 @@
 // a card in its product type's colour with a simple shape of its kind (coins, a gem, a ticket, a
 // shirt, a gift box, a package) and its name from the data file beneath; the packages' full
 // pictures, a shop card with the package's name, its box and its price, and their contents
-// pictures with the name and what the package holds; the list backs of the shop windows; and the
-// part-timer toggle's armature "alba_activate".
+// pictures with the name and what the package holds; and the part-timer toggle's armature
+// "alba_activate".
 #include <cmath>
 #include <map>
 #include <set>
@@ -353,32 +353,6 @@ bool makePackagePictures(const Output& out, const Captions& captions) {
     return !rows.empty();
 }
 
-// The faint marks behind the shop lists: a pale tag shape of the window's own colour.
-bool makeListBacks(const Output& out) {
-    for (const char* name :
-         {"icon_listback_productinfo.png", "icon_listback_shop.png", "icon_listback_employee_shop.png",
-          // The shop-management lists and the help windows.
-          "icon_listback_albalist.png", "icon_listback_limitdays.png", "icon_listback_autohelp.png",
-          "icon_listback_manito.png"}) {
-        const Rgb c = mix(colourFor(name), {1, 1, 1}, 0.5);
-        if (!writePicture(out.path(std::string(kUi) + "listback_icon/" + name), 400, 300,
-                          [c](cairo_t* cr, double w, double h) {
-                              cairo_move_to(cr, w * 0.1, h * 0.2);
-                              cairo_line_to(cr, w * 0.7, h * 0.2);
-                              cairo_line_to(cr, w * 0.9, h * 0.5);
-                              cairo_line_to(cr, w * 0.7, h * 0.8);
-                              cairo_line_to(cr, w * 0.1, h * 0.8);
-                              cairo_close_path(cr);
-                              fillOutlined(cr, c, 4);
-                              cairo_arc(cr, w * 0.68, h * 0.5, h * 0.07, 0, 2 * M_PI);
-                              cairo_set_source_rgb(cr, 1, 1, 1);
-                              cairo_fill(cr);
-                          }))
-            return false;
-    }
-    return true;
-}
-
 // "alba_activate": the part-timer toggle's first face, a badge that pulses, one looping movement.
 bool makeAlbaActivate(const Output& out) {
     Sheet sheet;
@@ -401,8 +375,7 @@ bool makeAlbaActivate(const Output& out) {
 bool makeShopProductPictures(const Output& out) {
     Captions captions;
     if (!captions.load(out, true)) return false;
-    return makeProductIcons(out, captions) && makePackagePictures(out, captions) && makeListBacks(out) &&
-           makeAlbaActivate(out);
+    return makeProductIcons(out, captions) && makePackagePictures(out, captions) && makeAlbaActivate(out);
 }
 
 }  // namespace assets
