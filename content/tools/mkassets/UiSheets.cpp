@@ -10,6 +10,7 @@
 #include "Assets.h"
 #include "Captions.h"
 #include "SheetFrames.h"
+#include "WindowLooks.h"
 
 namespace assets {
 namespace {
@@ -166,7 +167,7 @@ const std::vector<SheetRow>& sheets() {
          {{"popup_table9", 90, 90, false, false},
           {"popup_listtable9", 60, 60, false, false},
           {"popup_titletable9", 60, 60, false, false},
-          {"popup_titletable_star_1314", 400, 100, false, false},
+          {"popup_titletable_star_1314", 1314, 129, false, false},
           {"popup_tabledeco_levelup", 300, 80, false, false},
           {"popup_btn_buy", 200, 80, true, true},
           {"popup_btn_sell", 200, 80, true, true},
@@ -198,8 +199,9 @@ const std::vector<SheetRow>& sheets() {
         {"ui_rewardinfo", {}},
         {"ui_share",
          {{"btn_close", 80, 80, true, false},
-          {"btn_filter", 120, 70, true, false},
-          {"btn_sort", 120, 70, true, false},
+          // The list buttons show their text centred 195 in from the left: room for it after the icon.
+          {"btn_filter", 300, 70, true, false},
+          {"btn_sort", 300, 70, true, false},
           {"share_title_npc", 200, 200, false, false},
           {"share_tutoarrow_d", 60, 60, false, false},
           {"share_tutoarrow_u", 60, 60, false, false},
@@ -502,10 +504,11 @@ DrawFn lookFor(const std::string& name) {
     return nullptr;
 }
 
-// A row's own drawing first, then the looks table, else the flat default; a button's caption on top.
+// A row's own drawing first, then the looks tables, else the flat default; a button's caption on top.
 void addFrame(Sheet& sheet, Captions& captions, const std::string& name, int w, int h, DrawFn own = nullptr) {
     captions.noteDrawn(name);
     DrawFn draw = own ? own : lookFor(name);
+    if (!draw) draw = windowLookFor(name);
     if (!draw) draw = flatLook(name);
     if (const Caption* caption = captions.find(name)) {
         draw = [draw, caption, &captions](cairo_t* cr, double fw, double fh) {
