@@ -17,6 +17,7 @@
 
 #include "FlatPng.h"
 #include "mkassets/Captions.h"
+#include "mkassets/Marks.h"
 
 namespace {
 
@@ -2756,12 +2757,37 @@ void drawSilhouette(cairo_t* cr, const Picture& p) {
     cairo_fill(cr);
 }
 
+// A ribbon across the picture and its bow on top: the lottery's prize boxes.
+void drawGiftRibbon(cairo_t* cr, const Picture& p) {
+    cairo_set_source_rgb(cr, 0.95, 0.25, 0.30);
+    cairo_rectangle(cr, p.w * 0.44, p.borderWidth, p.w * 0.12, p.h - 2 * p.borderWidth);
+    cairo_rectangle(cr, p.borderWidth, p.h * 0.4, p.w - 2 * p.borderWidth, p.h * 0.14);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, p.w * 0.5, p.h * 0.4);
+        cairo_curve_to(cr, p.w * (0.5 + side * 0.1), p.h * 0.05, p.w * (0.5 + side * 0.35), p.h * 0.1,
+                       p.w * 0.5, p.h * 0.4);
+        cairo_set_source_rgb(cr, 0.95, 0.25, 0.30);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.5, 0.1, 0.12);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
-// the blank player picture a silhouette.
-void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& file) {
+// the blank player picture a silhouette, the lottery's prize boxes their ribbon.
+void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
+    if (path.find("/minigame/gift_") != std::string::npos) drawGiftRibbon(cr, p);
+}
+
+// The pictures that are a mark alone (Marks.h) on transparency, by their path's end.
+const char* markOnly(const std::string& path) {
+    if (endsWith(path, "/minigame/ribbon.png")) return "ribbon";
+    return nullptr;
 }
 
 bool draw(const Picture& p, const std::string& root, assets::Captions& captions, double inset = 0) {
@@ -2773,6 +2799,8 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
     if (file.find("dashline") != std::string::npos) {
         // The dash lines are a dashed rule only.
         drawDashes(cr, p);
+    } else if (const char* mark = markOnly(path)) {
+        assets::drawMark(cr, mark, p.w, p.h);
     } else {
         const double half = p.borderWidth / 2 + inset;
         roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
@@ -2783,7 +2811,7 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
         cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
         cairo_set_line_width(cr, p.borderWidth);
         cairo_stroke(cr);
-        drawNamedMark(cr, p, file);
+        drawNamedMark(cr, p, path, file);
     }
     if (p.stripe) {
         cairo_set_source_rgb(cr, p.fill.r * 0.9, p.fill.g * 0.9, p.fill.b * 0.9);

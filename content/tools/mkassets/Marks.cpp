@@ -253,6 +253,65 @@ void tshirt(cairo_t* cr, double cx, double cy, double r) {
     fillOutlined(cr, {0.45, 0.55, 0.90}, std::max(2.0, r * 0.1));
 }
 
+void pan(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx + r * 0.35, cy + r * 0.05);
+    cairo_line_to(cr, cx + r * 0.95, cy - r * 0.3);
+    cairo_set_source_rgb(cr, 0.35, 0.25, 0.2);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+    cairo_save(cr);
+    cairo_translate(cr, cx - r * 0.2, cy + r * 0.15);
+    cairo_scale(cr, 1, 0.55);
+    cairo_arc(cr, 0, 0, r * 0.7, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillOutlined(cr, {0.30, 0.30, 0.34}, std::max(2.0, r * 0.08));
+    // An egg in the pan.
+    cairo_save(cr);
+    cairo_translate(cr, cx - r * 0.2, cy + r * 0.1);
+    cairo_scale(cr, 1, 0.6);
+    cairo_arc(cr, 0, 0, r * 0.38, 0, 2 * M_PI);
+    cairo_restore(cr);
+    fillOutlined(cr, kWhite, 1);
+    cairo_arc(cr, cx - r * 0.2, cy + r * 0.1, r * 0.15, 0, 2 * M_PI);
+    fillOutlined(cr, {1.0, 0.78, 0.1}, 1);
+    // Steam over it.
+    for (int i = 0; i < 2; ++i) {
+        const double x = cx - r * 0.4 + i * r * 0.4;
+        cairo_move_to(cr, x, cy - r * 0.3);
+        cairo_curve_to(cr, x - r * 0.15, cy - r * 0.5, x + r * 0.15, cy - r * 0.65, x, cy - r * 0.85);
+    }
+    cairo_set_source_rgb(cr, 0.85, 0.85, 0.9);
+    cairo_set_line_width(cr, r * 0.1);
+    cairo_stroke(cr);
+}
+
+void house(cairo_t* cr, double cx, double cy, double r) {
+    cairo_rectangle(cr, cx - r * 0.6, cy - r * 0.1, r * 1.2, r * 0.9);
+    fillOutlined(cr, {0.98, 0.90, 0.75}, std::max(2.0, r * 0.08));
+    cairo_move_to(cr, cx - r * 0.85, cy - r * 0.05);
+    cairo_line_to(cr, cx, cy - r * 0.8);
+    cairo_line_to(cr, cx + r * 0.85, cy - r * 0.05);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.85, 0.30, 0.25}, std::max(2.0, r * 0.08));
+    cairo_rectangle(cr, cx - r * 0.18, cy + r * 0.3, r * 0.36, r * 0.5);
+    fillOutlined(cr, {0.55, 0.35, 0.2}, 1);
+}
+
+void replay(cairo_t* cr, double cx, double cy, double r) {
+    disc(cr, cx, cy, r, {0.55, 0.40, 0.80});
+    cairo_new_path(cr);
+    cairo_arc(cr, cx, cy, r * 0.48, -0.3 * M_PI, 1.35 * M_PI);
+    strokeWhite(cr, r * 0.16);
+    const double a = -0.3 * M_PI, tx = cx + r * 0.48 * std::cos(a), ty = cy + r * 0.48 * std::sin(a);
+    cairo_move_to(cr, tx + r * 0.25, ty - r * 0.05);
+    cairo_line_to(cr, tx - r * 0.05, ty - r * 0.3);
+    cairo_line_to(cr, tx - r * 0.05, ty + r * 0.2);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void strokeWon(cairo_t* cr, double x, double y, double size, double width) {
@@ -278,7 +337,7 @@ bool drawMark(cairo_t* cr, const std::string& kind, double w, double h) {
                   {"heart", heart},   {"level", level},    {"ribbon", ribbon},  {"purify", drop},
                   {"popular", smile}, {"material", crate}, {"time", clockFace}, {"desc", info},
                   {"user", person},   {"mail", envelope},  {"gift", present},   {"shop", storefront},
-                  {"shirt", tshirt}};
+                  {"shirt", tshirt},  {"cook", pan},       {"house", house},    {"replay", replay}};
     for (const auto& m : kMarks) {
         if (kind != m.kind) continue;
         cairo_save(cr);
