@@ -32,13 +32,14 @@ bool writeIcon(const Output& out, const Captions& captions, const std::string& p
     const Rgb c = colourFor(path);
     return writePicture(out.path(path), w, h, [&](cairo_t* cr, double pw, double ph) {
         roundedBox(cr, pw, ph, c);
-        const double wordTop = mark.empty() ? ph * 0.1 : ph * 0.58;
+        // The mark stands clear of the box's top rows, which show its own colour.
+        const double wordTop = mark.empty() ? ph * 0.1 : ph * 0.6;
         if (mark == "star") {
-            drawStar(cr, pw / 2, ph * 0.32, ph * 0.24, {1.0, 0.85, 0.1});
+            drawStar(cr, pw / 2, ph * 0.39, ph * 0.21, {1.0, 0.85, 0.1});
         } else if (!mark.empty()) {
             cairo_save(cr);
-            cairo_translate(cr, pw / 2 - ph * 0.26, ph * 0.06);
-            drawMark(cr, mark, ph * 0.52, ph * 0.52);
+            cairo_translate(cr, pw / 2 - ph * 0.22, ph * 0.16);
+            drawMark(cr, mark, ph * 0.44, ph * 0.44);
             cairo_restore(cr);
         }
         captions.drawText(cr, word, pw * 0.06, wordTop, pw * 0.88, ph * 0.9 - wordTop, 26);

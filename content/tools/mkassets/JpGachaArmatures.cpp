@@ -117,9 +117,20 @@ bool makeGachaShopPictures(const Output& out, const Captions& captions) {
             "t_jpstepgacha_step",
             rows))
         return false;
+    // Each picture's running colour, by its name; another's its own.
+    const struct {
+        const char* name;
+        Rgb run;
+    } kLooks[] = {{"gacha_1", {0.95, 0.55, 0.20}},
+                  {"gacha_2", {0.55, 0.35, 0.90}},
+                  {"step_1", {0.20, 0.70, 0.45}},
+                  {"step_2", {0.20, 0.55, 0.85}},
+                  {"step_3", {0.90, 0.30, 0.45}}};
     for (const auto& r : rows) {
         const int w = r[4] == "2" ? 1188 : 396;
-        const Rgb run = colourFor(r[1]);
+        Rgb run = colourFor(r[1]);
+        for (const auto& l : kLooks)
+            if (r[1].find(std::string("/") + l.name + "_") != std::string::npos) run = l.run;
         const Rgb grey{0.45 + run.r * 0.15, 0.45 + run.g * 0.15, 0.45 + run.b * 0.15};
         for (int running = 0; running <= 1; ++running) {
             const std::string& path = r[running];

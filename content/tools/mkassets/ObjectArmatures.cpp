@@ -778,11 +778,11 @@ bool hasNamePlate(const Object& o) {
     }
 }
 
-// The name on a small wooden plate at the foot of the picture, always upright.
+// The name on a small plate of the object's own colour at the foot of the picture, always upright.
 void drawNamePlate(cairo_t* cr, const Captions& captions, const Object& o, double w, double h) {
     const double pw = std::min(w - 8, 150.0), ph = 28, x = (w - pw) / 2, y = h - kPad - ph;
     roundedRectPath(cr, x, y, pw, ph, 8);
-    fillOutlined(cr, {0.55, 0.38, 0.22}, 2);
+    fillOutlined(cr, shade(o.colour, 0.7), 2);
     captions.drawText(cr, o.name, x + 4, y + 1, pw - 8, ph - 2, 20);
 }
 

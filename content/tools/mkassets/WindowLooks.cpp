@@ -1,6 +1,7 @@
 #include "WindowLooks.h"
 
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 
 #include "Marks.h"
@@ -198,6 +199,85 @@ DrawFn foldSwitch(int dx, int dy) {
     };
 }
 
+// A player card's cover: an awning across the top of the card in the relation's colour with the
+// relation's mark (following, follower, both ways, the shop's own) in the middle.
+DrawFn cardCover(const std::string& relation) {
+    return [relation](cairo_t* cr, double w, double h) {
+        const Rgb c = relation == "following" ? Rgb{0.25, 0.55, 0.90}
+                      : relation == "follower" ? Rgb{0.30, 0.70, 0.35}
+                      : relation == "each"     ? Rgb{0.90, 0.35, 0.55}
+                      : relation == "gm"       ? Rgb{0.95, 0.70, 0.15}
+                                               : Rgb{0.60, 0.60, 0.65};
+        const int scallops = 6;
+        const double sw = (w - 4) / scallops, body = h * 0.6;
+        cairo_move_to(cr, 2, 2);
+        cairo_line_to(cr, w - 2, 2);
+        cairo_line_to(cr, w - 2, body);
+        for (int i = scallops - 1; i >= 0; --i) cairo_arc(cr, 2 + sw * (i + 0.5), body, sw / 2, 0, M_PI);
+        cairo_close_path(cr);
+        fillOutlined(cr, c, 2);
+        for (int i = 1; i < scallops; i += 2) {
+            cairo_rectangle(cr, 2 + sw * i, 3, sw, body - 3);
+            cairo_set_source_rgba(cr, 1, 1, 1, 0.35);
+            cairo_fill(cr);
+        }
+        const double cx = w / 2, cy = body * 0.55, r = body * 0.36;
+        if (relation == "each") {
+            cairo_save(cr);
+            cairo_translate(cr, cx - r, cy - r);
+            drawMark(cr, "heart", 2 * r, 2 * r);
+            cairo_restore(cr);
+        } else if (relation == "gm") {
+            drawStar(cr, cx, cy, r, kWhite);
+        } else if (relation == "following" || relation == "follower") {
+            const double d = relation == "following" ? 1 : -1;
+            cairo_move_to(cr, cx - d * r, cy);
+            cairo_line_to(cr, cx + d * r, cy);
+            cairo_move_to(cr, cx + d * r * 0.3, cy - r * 0.6);
+            cairo_line_to(cr, cx + d * r, cy);
+            cairo_line_to(cr, cx + d * r * 0.3, cy + r * 0.6);
+            cairo_set_source_rgb(cr, 1, 1, 1);
+            cairo_set_line_width(cr, r * 0.35);
+            cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+            cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+            cairo_stroke(cr);
+        }
+    };
+}
+
+// A buddy's state icon: a disc with the mark of what the buddy asks for or offers.
+DrawFn stateIcon(const char* mark, Rgb c) {
+    return [mark, c](cairo_t* cr, double w, double h) {
+        cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 2, 0, 2 * M_PI);
+        fillOutlined(cr, c, 2);
+        if (std::strcmp(mark, "star") == 0) {
+            drawStar(cr, w / 2, h / 2, h * 0.3, kGold);
+            return;
+        }
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.18, h * 0.18);
+        drawMark(cr, mark, w * 0.64, h * 0.64);
+        cairo_restore(cr);
+    };
+}
+
+// A rank medal: gold, silver or bronze with the rank on it.
+DrawFn rankMedal(int rank) {
+    return [rank](cairo_t* cr, double w, double h) {
+        const Rgb c = rank == 1 ? kGold : rank == 2 ? Rgb{0.80, 0.82, 0.86} : Rgb{0.80, 0.52, 0.28};
+        for (int side = -1; side <= 1; side += 2) {
+            cairo_move_to(cr, w / 2, h * 0.55);
+            cairo_line_to(cr, w / 2 + side * w * 0.3, h - 2);
+            cairo_line_to(cr, w / 2 + side * w * 0.05, h - 2);
+            cairo_close_path(cr);
+            fillOutlined(cr, {0.85, 0.25, 0.30}, 1.5);
+        }
+        cairo_arc(cr, w / 2, h * 0.42, h * 0.36, 0, 2 * M_PI);
+        fillOutlined(cr, c, 3);
+        drawNumberCentred(cr, rank, w, h * 0.84, h * 0.34, {0.35, 0.22, 0.05});
+    };
+}
+
 }  // namespace
 
 DrawFn windowLookFor(const std::string& frame) {
@@ -218,6 +298,14 @@ DrawFn windowLookFor(const std::string& frame) {
     if (base == "ctrlicon_left") return foldSwitch(-1, 0);
     if (base == "ctrlicon_right") return foldSwitch(1, 0);
     if (base == "ctrlicon_fix") return foldSwitch(0, 0);
+    if (startsWith(base, "userbar_cover_")) return cardCover(base.substr(std::strlen("userbar_cover_")));
+    if (base == "buddyitem_stateicon_help" || base == "buddyitem_stateicon_promohelp")
+        return stateIcon("heart", {1.0, 0.92, 0.55});
+    if (base == "buddyitem_stateicon_alba" || base == "buddyitem_stateicon_promoalba")
+        return stateIcon("user", {0.75, 0.88, 1.0});
+    if (base == "buddyitem_stateicon_minigame") return stateIcon("star", {0.85, 0.70, 0.95});
+    if (startsWith(base, "buddyitem_rankmark_"))
+        return rankMedal(std::atoi(base.c_str() + std::strlen("buddyitem_rankmark_")));
     return nullptr;
 }
 

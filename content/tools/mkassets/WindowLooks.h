@@ -1,7 +1,7 @@
 // The looks of the windows' own frames that show something of their own rather than a flat face:
 // the list buttons' filter and sort icons, the windows' guide figures, the star title tables and the
 // level-up decoration, the award stars, arrows, the shop-management figures' table, the
-// information mark and the fold-out switches.
+// information mark, the fold-out switches, and the player cards' covers, state icons and rank medals.
 #pragma once
 
 #include <string>
