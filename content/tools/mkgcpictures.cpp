@@ -623,8 +623,8 @@ const Picture kPictures[] = {
     {"download/files/gc/img/social/bg_friend.png",
      400,
      360,
-     {0.75, 0.90, 0.20},
-     {0.40, 0.50, 0.05},
+     {0.96, 0.93, 0.84},
+     {0.80, 0.72, 0.55},
      8,
      40,
      false},
@@ -2775,13 +2775,67 @@ void drawGiftRibbon(cairo_t* cr, const Picture& p) {
     }
 }
 
+// The host figure of the framework's windows, from the waist up inside the picture's face.
+void drawCutIn(cairo_t* cr, const Picture& p) {
+    cairo_save(cr);
+    roundedRect(cr, p.borderWidth, p.borderWidth, p.w - 2 * p.borderWidth, p.h - 2 * p.borderWidth,
+                std::max(0.0, p.radius - p.borderWidth / 2));
+    cairo_clip(cr);
+    const double u = p.h / 100.0;
+    assets::drawFigure(cr, p.w / 2.0, p.h * 1.12, 100 * u,
+                       {{0.90, 0.30, 0.25}, {0.25, 0.25, 0.35}, {0.98, 0.82, 0.68}, {0.35, 0.2, 0.1}}, false,
+                       0, 0.6);
+    cairo_restore(cr);
+}
+
+// Two friends side by side, faint, behind a friends list.
+void drawFriends(cairo_t* cr, const Picture& p) {
+    cairo_push_group(cr);
+    for (int side = -1; side <= 1; side += 2)
+        assets::drawFigure(cr, p.w / 2.0 + side * p.w * 0.18, p.h * 0.9, p.h * 0.75,
+                           {side < 0 ? assets::Rgb{0.3, 0.6, 0.9} : assets::Rgb{0.95, 0.5, 0.3},
+                            {0.3, 0.3, 0.4},
+                            {0.98, 0.82, 0.68},
+                            {0.35, 0.2, 0.1}},
+                           false, 0.2, side < 0 ? 1 : 0.2);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
+}
+
+// The mark (Marks.h) an icon carries over its face, by its path's end, or null.
+const char* markOver(const std::string& path) {
+    static const struct {
+        const char* end;
+        const char* mark;
+    } kMarks[] = {{"/social/icon_favorite.png", "star"},          {"/social/icon_friend.png", "user"},
+                  {"/social/icon_following.png", "following"},    {"/social/icon_follower.png", "follower"},
+                  {"/social/icon_search.png", "search"},          {"/social/icon_recommend.png", "heart"},
+                  {"/social/icon_rank_career.png", "level"},      {"/social/icon_rank_salesgold.png", "gold"},
+                  {"/social/icon_rank_albaaccept.png", "user"},   {"/social/icon_rank_help.png", "heart"},
+                  {"/social/icon_rank_follower.png", "follower"}, {"/social/icon_rank_visitor.png", "house"}};
+    for (const auto& m : kMarks)
+        if (endsWith(path, m.end)) return m.mark;
+    return nullptr;
+}
+
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
-// the blank player picture a silhouette, the lottery's prize boxes their ribbon.
+// the blank player picture a silhouette, the lottery's prize boxes their ribbon, the windows' cut-ins
+// their host, the friends list's back two friends, the social icons their mark.
 void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
+    if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
+    if (endsWith(path, "/social/bg_friend.png")) drawFriends(cr, p);
+    if (const char* mark = markOver(path)) {
+        const double s = std::min(p.w, p.h) * 0.8;
+        cairo_save(cr);
+        cairo_translate(cr, (p.w - s) / 2, (p.h - s) / 2);
+        assets::drawMark(cr, mark, s, s);
+        cairo_restore(cr);
+    }
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
-    if (path.find("/minigame/gift_") != std::string::npos) drawGiftRibbon(cr, p);
+    for (const char* box : {"/minigame/gift_1.png", "/minigame/gift_2.png", "/minigame/gift_3.png"})
+        if (endsWith(path, box)) drawGiftRibbon(cr, p);
 }
 
 // The pictures that are a mark alone (Marks.h) on transparency, by their path's end.

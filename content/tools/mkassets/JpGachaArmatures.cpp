@@ -139,7 +139,8 @@ bool makeGachaShopPictures(const Output& out, const Captions& captions) {
             if (!writePicture(out.path("download/files/gm/" + path), w, 581,
                               [&](cairo_t* cr, double pw, double ph) {
                                   drawFramed(cr, 0, 0, pw, ph, c, 8);
-                                  captions.drawText(cr, r[2], 16, 16, pw - 32, ph * 0.2 - 20, 44);
+                                  // Clear of the information button the shop puts at the top-right corner.
+                                  captions.drawText(cr, r[2], 16, 16, pw - 112, ph * 0.2 - 20, 44);
                                   cardFan(cr, pw / 2, ph * 0.42, ph * 0.2, c);
                                   captions.drawText(cr, r[3], 16, ph * 0.54, pw - 32, ph * 0.1, 30);
                               }))

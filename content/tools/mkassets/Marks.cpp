@@ -312,6 +312,46 @@ void replay(cairo_t* cr, double cx, double cy, double r) {
     cairo_fill(cr);
 }
 
+void goldStar(cairo_t* cr, double cx, double cy, double r) {
+    drawStar(cr, cx, cy + r * 0.05, r * 0.95, {1.0, 0.82, 0.15});
+}
+
+void magnifier(cairo_t* cr, double cx, double cy, double r) {
+    cairo_arc(cr, cx - r * 0.15, cy - r * 0.15, r * 0.55, 0, 2 * M_PI);
+    fillOutlined(cr, {0.85, 0.95, 1.0}, std::max(3.0, r * 0.18));
+    cairo_move_to(cr, cx + r * 0.25, cy + r * 0.25);
+    cairo_line_to(cr, cx + r * 0.85, cy + r * 0.85);
+    cairo_set_source_rgb(cr, 0.35, 0.25, 0.2);
+    cairo_set_line_width(cr, r * 0.25);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_stroke(cr);
+}
+
+// A person with an arrow towards (in) or away from (out) them: who follows whom.
+void follow(cairo_t* cr, double cx, double cy, double r, bool out) {
+    cairo_arc(cr, cx - r * 0.35, cy - r * 0.35, r * 0.3, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill(cr);
+    cairo_arc(cr, cx - r * 0.35, cy + r * 0.55, r * 0.5, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    const double y = cy + r * 0.1, from = out ? cx + r * 0.1 : cx + r * 0.95,
+                 to = out ? cx + r * 0.95 : cx + r * 0.2;
+    const double d = out ? 1 : -1;
+    cairo_move_to(cr, from, y);
+    cairo_line_to(cr, to, y);
+    cairo_move_to(cr, to - d * r * 0.3, y - r * 0.3);
+    cairo_line_to(cr, to, y);
+    cairo_line_to(cr, to - d * r * 0.3, y + r * 0.3);
+    strokeWhite(cr, r * 0.16);
+}
+void following(cairo_t* cr, double cx, double cy, double r) {
+    follow(cr, cx, cy, r, true);
+}
+void follower(cairo_t* cr, double cx, double cy, double r) {
+    follow(cr, cx, cy, r, false);
+}
+
 }  // namespace
 
 void strokeWon(cairo_t* cr, double x, double y, double size, double width) {
@@ -333,11 +373,13 @@ bool drawMark(cairo_t* cr, const std::string& kind, double w, double h) {
     const struct {
         const char* kind;
         void (*draw)(cairo_t*, double, double, double);
-    } kMarks[] = {{"gold", coin},     {"ruby", gem},       {"cash", banknote},  {"xp", xpStar},
-                  {"heart", heart},   {"level", level},    {"ribbon", ribbon},  {"purify", drop},
-                  {"popular", smile}, {"material", crate}, {"time", clockFace}, {"desc", info},
-                  {"user", person},   {"mail", envelope},  {"gift", present},   {"shop", storefront},
-                  {"shirt", tshirt},  {"cook", pan},       {"house", house},    {"replay", replay}};
+    } kMarks[] = {
+        {"gold", coin},     {"ruby", gem},         {"cash", banknote},       {"xp", xpStar},
+        {"heart", heart},   {"level", level},      {"ribbon", ribbon},       {"purify", drop},
+        {"popular", smile}, {"material", crate},   {"time", clockFace},      {"desc", info},
+        {"user", person},   {"mail", envelope},    {"gift", present},        {"shop", storefront},
+        {"shirt", tshirt},  {"cook", pan},         {"house", house},         {"replay", replay},
+        {"star", goldStar}, {"search", magnifier}, {"following", following}, {"follower", follower}};
     for (const auto& m : kMarks) {
         if (kind != m.kind) continue;
         cairo_save(cr);

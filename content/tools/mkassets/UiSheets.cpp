@@ -9,6 +9,7 @@
 
 #include "Assets.h"
 #include "Captions.h"
+#include "Marks.h"
 #include "SheetFrames.h"
 #include "WindowLooks.h"
 
@@ -387,6 +388,27 @@ void drawKeepFood(cairo_t* cr, const std::string& name, double w, double h) {
     }
 }
 
+// The mark of an object balloon the game puts nothing in (Marks.h), or null: cooking can start,
+// a part-timer can be hired, the time is over, a harvest of all fields, a promotion's reward.
+const char* balloonMark(const std::string& name) {
+    static const struct {
+        const char* balloon;
+        const char* mark;
+    } kMarks[] = {{"objectballoon_cook_enable.png", "cook"},
+                  {"objectballoon_alba_enable_area.png", "user"},
+                  {"objectballoon_alba_enable_all.png", "user"},
+                  {"objectballoon_alba_enable_each.png", "user"},
+                  {"objectballoon_timeover.png", "time"},
+                  {"objectballoon_batchharvest.png", "material"},
+                  {"objectballoon_promohelp_enable.png", "heart"},
+                  {"objectballoon_promoalba_enable.png", "user"},
+                  {"objectballoon_promoadgacha_enable.png", "gift"},
+                  {"objectballoon_install.png", "house"}};
+    for (const auto& m : kMarks)
+        if (name == m.balloon) return m.mark;
+    return nullptr;
+}
+
 // The shape a frame of the shop objects takes, or null for the default flat look.
 DrawFn lookFor(const std::string& name) {
     const Rgb c = colourFor(name);
@@ -400,7 +422,8 @@ DrawFn lookFor(const std::string& name) {
         // A round-cornered bubble with a point at the bottom centre, its border in its own colour;
         // a keep's stock balloon also shows its food kind.
         const bool keepFood = startsWith(name, "keepfoodballoon_");
-        return [c, keepFood, name](cairo_t* cr, double w, double h) {
+        const char* mark = balloonMark(name);
+        return [c, keepFood, name, mark](cairo_t* cr, double w, double h) {
             const double tail = 16;
             roundedRectPath(cr, 3, 3, w - 6, h - tail - 3, 18);
             cairo_move_to(cr, w / 2 - 12, h - tail - 1);
@@ -411,6 +434,14 @@ DrawFn lookFor(const std::string& name) {
             roundedRectPath(cr, 10, 10, w - 20, 14, 7);
             fillOutlined(cr, c, 1.5);
             if (keepFood) drawKeepFood(cr, name, w, h);
+            if (mark) {
+                // The balloons that hold nothing else say what the object is waiting for.
+                const double s = std::min(w - 30, h - tail - 40);
+                cairo_save(cr);
+                cairo_translate(cr, (w - s) / 2, 28 + (h - tail - 32 - s) / 2);
+                drawMark(cr, mark, s, s);
+                cairo_restore(cr);
+            }
         };
     }
     if (startsWith(name, "objectmenu_bar") || startsWith(name, "objectprogress_gauge")) {

@@ -203,7 +203,7 @@ DrawFn foldSwitch(int dx, int dy) {
 // relation's mark (following, follower, both ways, the shop's own) in the middle.
 DrawFn cardCover(const std::string& relation) {
     return [relation](cairo_t* cr, double w, double h) {
-        const Rgb c = relation == "following" ? Rgb{0.25, 0.55, 0.90}
+        const Rgb c = relation == "following"  ? Rgb{0.25, 0.55, 0.90}
                       : relation == "follower" ? Rgb{0.30, 0.70, 0.35}
                       : relation == "each"     ? Rgb{0.90, 0.35, 0.55}
                       : relation == "gm"       ? Rgb{0.95, 0.70, 0.15}
