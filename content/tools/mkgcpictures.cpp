@@ -2781,10 +2781,8 @@ void drawCutIn(cairo_t* cr, const Picture& p) {
     roundedRect(cr, p.borderWidth, p.borderWidth, p.w - 2 * p.borderWidth, p.h - 2 * p.borderWidth,
                 std::max(0.0, p.radius - p.borderWidth / 2));
     cairo_clip(cr);
-    const double u = p.h / 100.0;
-    assets::drawFigure(cr, p.w / 2.0, p.h * 1.12, 100 * u,
-                       {{0.90, 0.30, 0.25}, {0.25, 0.25, 0.35}, {0.98, 0.82, 0.68}, {0.35, 0.2, 0.1}}, false,
-                       0, 0.6);
+    assets::drawBust(cr, p.w, p.h,
+                     {{0.90, 0.30, 0.25}, {0.25, 0.25, 0.35}, {0.98, 0.82, 0.68}, {0.35, 0.2, 0.1}}, 0.6);
     cairo_restore(cr);
 }
 

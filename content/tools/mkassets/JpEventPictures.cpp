@@ -48,14 +48,8 @@ bool writeEventIcon(const Output& out, const Captions& captions, const std::stri
 bool writeHost(const Output& out, const std::string& path) {
     const Rgb c = mix(colourFor(path), {1, 1, 1}, 0.5);
     return writePicture(out.path(kGm + path), 240, 240, [c](cairo_t* cr, double w, double h) {
-        roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 4);
-        fillOutlined(cr, c, 4);
-        cairo_save(cr);
-        roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 4);
-        cairo_clip(cr);
-        drawFigure(cr, w / 2, h * 1.12, h,
-                   {{0.55, 0.35, 0.80}, {0.3, 0.3, 0.4}, {0.98, 0.82, 0.68}, {0.3, 0.2, 0.1}}, false, 0, 1);
-        cairo_restore(cr);
+        drawPortrait(cr, w, h, w / 4, c,
+                     {{0.55, 0.35, 0.80}, {0.3, 0.3, 0.4}, {0.98, 0.82, 0.68}, {0.3, 0.2, 0.1}}, 1);
     });
 }
 

@@ -64,55 +64,43 @@ DrawFn listButton(bool filter, bool pressed) {
     };
 }
 
-// The windows' guide: the shop's clerk from the waist up in a round-cornered frame.
+// The windows' guide: the shop's clerk in a red cap, from the waist up in a round-cornered frame.
 void guideFigure(cairo_t* cr, double w, double h) {
-    roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 6);
-    fillOutlined(cr, {1.0, 0.93, 0.75}, 4);
-    cairo_save(cr);
-    roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 6);
-    cairo_clip(cr);
-    const double u = h / 100, feet = h * 1.12;
-    drawFigure(cr, w / 2, feet, 100 * u,
-               {{0.90, 0.30, 0.25}, {0.25, 0.25, 0.35}, {0.98, 0.82, 0.68}, {0.35, 0.2, 0.1}}, false, 0, 0.6);
-    // The clerk's cap and a smile.
-    roundedRectPath(cr, w / 2 - 15 * u, feet - 104 * u, 30 * u, 8 * u, 3 * u);
-    fillOutlined(cr, {0.90, 0.30, 0.25}, 2);
-    cairo_arc(cr, w / 2, feet - 81 * u, 5 * u, 0.15 * M_PI, 0.85 * M_PI);
-    cairo_set_source_rgb(cr, 0.35, 0.12, 0.1);
-    cairo_set_line_width(cr, 1.2 * u);
-    cairo_stroke(cr);
-    cairo_restore(cr);
+    const Rgb red{0.90, 0.30, 0.25};
+    drawPortrait(cr, w, h, w / 6, {1.0, 0.93, 0.75},
+                 {red, {0.25, 0.25, 0.35}, {0.98, 0.82, 0.68}, {0.35, 0.2, 0.1}}, 0.6,
+                 [red](cairo_t* c, double x, double feet, double u) {
+                     roundedRectPath(c, x - 15 * u, feet - 104 * u, 30 * u, 8 * u, 3 * u);
+                     fillOutlined(c, red, 2);
+                 });
 }
 
 // The enchant workshop's engineer in blue overalls and a yellow helmet, holding a spanner: from the
 // waist up in a round-cornered frame as the window's guide, or standing on the select screen.
+void engineerGear(cairo_t* cr, double x, double feet, double u) {
+    cairo_arc(cr, x, feet - 92 * u, 13.5 * u, M_PI, 2 * M_PI);
+    cairo_close_path(cr);
+    fillOutlined(cr, {1.0, 0.80, 0.10}, 2);
+    // The spanner in the raised hand.
+    const double hx = x + 30 * u, hy = feet - 74 * u;
+    cairo_move_to(cr, hx, hy);
+    cairo_line_to(cr, hx + 8 * u, hy - 14 * u);
+    cairo_set_source_rgb(cr, 0.55, 0.55, 0.6);
+    cairo_set_line_width(cr, 3 * u);
+    cairo_stroke(cr);
+    cairo_arc(cr, hx + 9 * u, hy - 16 * u, 3.5 * u, 0, 2 * M_PI);
+    fillOutlined(cr, {0.7, 0.7, 0.75}, 1.5);
+}
+const FigureLook kEngineer{{0.20, 0.40, 0.80}, {0.15, 0.30, 0.60}, {0.98, 0.82, 0.68}, {0.3, 0.2, 0.1}};
 DrawFn engineer(bool bust) {
     return [bust](cairo_t* cr, double w, double h) {
         if (bust) {
-            roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 6);
-            fillOutlined(cr, {0.85, 0.92, 1.0}, 4);
-            cairo_save(cr);
-            roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 6);
-            cairo_clip(cr);
+            drawPortrait(cr, w, h, w / 6, {0.85, 0.92, 1.0}, kEngineer, 1, engineerGear);
+            return;
         }
-        const double u = bust ? h / 100 : std::min(w / 60, h / 105), feet = bust ? h * 1.12 : h - 3 * u;
-        const double x = w / 2;
-        drawFigure(cr, x, feet, 100 * u,
-                   {{0.20, 0.40, 0.80}, {0.15, 0.30, 0.60}, {0.98, 0.82, 0.68}, {0.3, 0.2, 0.1}}, false, 0,
-                   1);
-        cairo_arc(cr, x, feet - 92 * u, 13.5 * u, M_PI, 2 * M_PI);
-        cairo_close_path(cr);
-        fillOutlined(cr, {1.0, 0.80, 0.10}, 2);
-        // The spanner in the raised hand.
-        const double hx = x + 30 * u, hy = feet - 74 * u;
-        cairo_move_to(cr, hx, hy);
-        cairo_line_to(cr, hx + 8 * u, hy - 14 * u);
-        cairo_set_source_rgb(cr, 0.55, 0.55, 0.6);
-        cairo_set_line_width(cr, 3 * u);
-        cairo_stroke(cr);
-        cairo_arc(cr, hx + 9 * u, hy - 16 * u, 3.5 * u, 0, 2 * M_PI);
-        fillOutlined(cr, {0.7, 0.7, 0.75}, 1.5);
-        if (bust) cairo_restore(cr);
+        const double u = std::min(w / 60, h / 105), feet = h - 3 * u;
+        drawFigure(cr, w / 2, feet, 100 * u, kEngineer, false, 0, 1);
+        engineerGear(cr, w / 2, feet, u);
     };
 }
 
