@@ -44,12 +44,12 @@ bool writeEventIcon(const Output& out, const Captions& captions, const std::stri
     });
 }
 
-// A notice's icon: the event's host from the waist up in a rounded frame, speaking the notice.
+// A notice's icon: the event's host from the waist up in a rounded frame, speaking the notice, in
+// clothes of the notice's own colour.
 bool writeHost(const Output& out, const std::string& path) {
-    const Rgb c = mix(colourFor(path), {1, 1, 1}, 0.5);
-    return writePicture(out.path(kGm + path), 240, 240, [c](cairo_t* cr, double w, double h) {
-        drawPortrait(cr, w, h, w / 4, c,
-                     {{0.55, 0.35, 0.80}, {0.3, 0.3, 0.4}, {0.98, 0.82, 0.68}, {0.3, 0.2, 0.1}}, 1);
+    const Rgb c = mix(colourFor(path), {1, 1, 1}, 0.5), clothes = colourFor(path + "host");
+    return writePicture(out.path(kGm + path), 240, 240, [c, clothes](cairo_t* cr, double w, double h) {
+        drawPortrait(cr, w, h, w / 4, c, {clothes, {0.3, 0.3, 0.4}, {0.98, 0.82, 0.68}, {0.3, 0.2, 0.1}}, 1);
     });
 }
 
