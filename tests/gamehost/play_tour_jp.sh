@@ -21,17 +21,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     08-profile.png 플레이어정보 09-profile_editor.png 프로필편집 10-settings_sound.png 배경음 \
     11-settings_notice.png 즐겨찾기친구알림 12-settings_appinfo.png 보유루비 13-settings_qna.png 자주묻는질문 \
     14-favourites_empty.png 즐겨찾기 16-mini_profile.png 즐겨찾기추가 17-mini_profile_favourite.png 즐겨찾기해제 \
-    19-friends_help.png 친구관리도움말 20-recommend.png buddynick_131 21-share.png 친구 \
+    19-friends_help.png 친구관리도움말 20-recommend.png 도온네 21-share.png 친구 \
     23-dinner_food.png 맛있는버거세트를부탁해요. 24-dinner_served.png 이벤트포인트10점을얻었습니다! \
     26-dinner_skip_confirm.png 루비5개를사용하시겠습니까? 27-dinner_satisfied.png 최고의저녁이었어요! \
     28-dinner_guest_reward.png 주문완료 29-dinner_next_guest.png 빨리먹고싶어요! 30-dinner_helpers.png 도와준친구 \
     31-dinner_help_send.png 친구음식 32-dinner_achieve.png 달성포인트 35-quest_info.png 달성횟수 \
     36-quest_reward.png 이벤트보상 40-franchise_info.png 가맹점에가입하면대항전에참가할수있습니다. \
-    43-group_play.png MateA 45-group_rank.png 버거팀2 \
-    46-promo_store.png Freegiftstoday 47-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
+    43-group_play.png 팀원하나 45-group_rank.png 버거팀2 \
+    46-promo_store.png 오늘은선물을드려요 47-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
     49-daily_bonus.png 2일연속출석 50-daily_note.png 2일째출석했습니다. 51-today_buddy.png 오늘의추천친구 \
-    51-today_buddy.png 최근접속:05분전 52-today_buddy_next.png buddynick_132 \
-    53-today_buddy_added.png buddynick_132님과친구가되었습니다. \
+    51-today_buddy.png 최근접속:05분전 52-today_buddy_next.png 예준네 \
+    53-today_buddy_added.png 예준네님과친구가되었습니다. \
     01-gacha_shop.png はな 33-dinner_rank.png はな 33-dinner_rank.png L88 41-franchise_rank.png 바다식당 \
     54-profile_saved.png 오늘도맛있게 || exit 1
 flat=$(tr -d ' \n' <"$out/summary.json")
@@ -44,10 +44,10 @@ done
 grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLayerrow0","JpStepGachaShopLayerrow0"' \
     <<<"$flat" || fail "not the gacha shop, its confirmation, its reward box and the shop again"
 # The buddy panel under the hub shows the demo buddy's card; the favourites tab adds one of its own.
-[ "$(count 14-favourites_empty.png buddyn...)" -eq 1 ] || fail "the favourites tab lists a card at first"
-[ "$(count 18-favourites.png buddyn...)" -eq 2 ] || fail "the favourites tab does not list the friend added"
+[ "$(count 14-favourites_empty.png 민준네)" -eq 1 ] || fail "the favourites tab lists a card at first"
+[ "$(count 18-favourites.png 민준네)" -eq 2 ] || fail "the favourites tab does not list the friend added"
 # The player's greeting on the profile tab and again in the editor's form.
-[ "$(count 09-profile_editor.png Welcometomyshop)" -eq 2 ] || fail "the profile editor's form is empty"
+[ "$(count 09-profile_editor.png 우리가게에어서오세요)" -eq 2 ] || fail "the profile editor's form is empty"
 # The food cards are those of the guest's food set: no card refuses the server's food.
 if grep -qF "Missmatch foodNo" "$out.log"; then fail "$(grep -m1 -F "Missmatch foodNo" "$out.log")"; fi
 # The dinner's achievement tab and its ranking give the player one rank and one score.
@@ -75,6 +75,6 @@ if grep -qF '"19_gacha_touch.php"' <<<"$flat"; then fail "an ad gacha touch went
 # device only remembers them for next time), and the friend added is the second one shown.
 grep -qF '"4_app_login.php":3' <<<"$flat" || fail "not three app logins: the first and two returns"
 grep -qF '"105_today_buddy.php":1' <<<"$flat" || fail "today's buddies were not asked once"
-[ "$(count 51-today_buddy.png buddynick_131)" -eq 1 ] || fail "today's buddy is not the first stranger"
+[ "$(count 51-today_buddy.png 도온네)" -eq 1 ] || fail "today's buddy is not the first stranger"
 grep -qF '7_buddy_add.php, {"buddy_id":"buddy_132"' "$out.log" || fail "the friend added is not the one shown"
 echo "the Japanese tour plays through"

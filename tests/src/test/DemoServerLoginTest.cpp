@@ -224,7 +224,7 @@ TEST_F(DemoServerLoginTest, TheNicknameChosenAtTheSignUpIsTheProfilesName) {
     ask("2_signup.php", body({{"nickname", "가게주인"}, {"platform_type", "1"}, {"platform_id", "p1"}}));
     EXPECT_EQ(demoserver::login::chosenNickname(), "가게주인");
     EXPECT_EQ(ask("8_get_profile.php")["nickname"], "가게주인");
-    EXPECT_EQ(ask("8_get_profile.php", body({{"buddy_id", "buddy_1"}}))["nickname"], "buddynick_1")
+    EXPECT_EQ(ask("8_get_profile.php", body({{"buddy_id", "buddy_1"}}))["nickname"], "민준네")
         << "another player's profile keeps its own name";
 }
 
