@@ -1,6 +1,7 @@
 #include "engine/FileUtils.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -30,6 +31,32 @@ std::string defaultWritablePath() {
         base = std::string(home && *home ? home : "/tmp") + "/.local/share";
     }
     return withSlash(base) + "shopgame/";
+}
+
+// Removes everything in the folder open at `fd` (closed here). Entries are looked at and opened
+// without following links, so a link inside goes as a link, and a folder swapped for a link
+// between the look and the open is not entered.
+bool emptyFolder(int fd) {
+    DIR* d = fdopendir(fd);
+    if (!d) {
+        close(fd);
+        return false;
+    }
+    bool ok = true;
+    while (struct dirent* e = readdir(d)) {
+        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
+        struct stat st;
+        if (fstatat(dirfd(d), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) {
+            const int child = openat(dirfd(d), e->d_name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ok = child >= 0 && emptyFolder(child) && ok;
+            ok = unlinkat(dirfd(d), e->d_name, AT_REMOVEDIR) == 0 && ok;
+        } else {
+            ok = unlinkat(dirfd(d), e->d_name, 0) == 0 && ok;
+        }
+    }
+    closedir(d);
+    return ok;
 }
 
 bool isRegularFile(const std::string& p) {
@@ -134,21 +161,15 @@ bool FileUtils::removeDirectory(const std::string& dirPath) {
     std::string p = dirPath;
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     if (p.empty() || p == "/") return false;
-    DIR* d = opendir(p.c_str());
-    if (!d) return false;
-    bool ok = true;
-    while (struct dirent* e = readdir(d)) {
-        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
-        std::string child = p + "/" + e->d_name;
-        struct stat st;
-        if (lstat(child.c_str(), &st) != 0) continue;
-        if (S_ISDIR(st.st_mode))
-            ok = removeDirectory(child) && ok;
-        else
-            ok = (unlink(child.c_str()) == 0) && ok;
-    }
-    closedir(d);
-    return rmdir(p.c_str()) == 0 && ok;
+    struct stat st;
+    if (lstat(p.c_str(), &st) != 0) return false;
+    // A link goes as a link: the folder it points to is not ours to empty.
+    if (S_ISLNK(st.st_mode)) return unlink(p.c_str()) == 0;
+    if (!S_ISDIR(st.st_mode)) return false;
+    const int fd = open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool emptied = emptyFolder(fd);
+    return rmdir(p.c_str()) == 0 && emptied;
 }
 
 bool FileUtils::removeFile(const std::string& filepath) {
@@ -157,6 +178,16 @@ bool FileUtils::removeFile(const std::string& filepath) {
 
 bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPath) {
     return ::rename(oldPath.c_str(), newPath.c_str()) == 0;
+}
+
+std::string FileUtils::moveAsideDamaged(const std::string& path) {
+    constexpr int kCopies = 9;
+    for (int n = 1; n <= kCopies; ++n) {
+        const std::string aside = path + ".corrupt" + (n == 1 ? std::string() : "." + std::to_string(n));
+        if (isFileExist(aside) || isDirectoryExist(aside)) continue;
+        return renameFile(path, aside) ? aside : std::string();
+    }
+    return std::string();
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename) const {
@@ -176,6 +207,36 @@ bool FileUtils::readDataFromFile(const std::string& filename, Data& out) const {
     while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
     bool ok = ferror(f) == 0;
     fclose(f);
+    return ok;
+}
+
+bool FileUtils::readFileAtMost(const std::string& path, size_t maxBytes, std::string& out, std::string& why) {
+    out.clear();
+    FILE* f = fopen(path.c_str(), "rb");
+    if (!f) {
+        why = strerror(errno);
+        return false;
+    }
+    char buf[64 * 1024];
+    bool ok = true;
+    while (ok) {
+        const size_t want = std::min(sizeof buf, maxBytes - out.size() + 1);
+        errno = 0;
+        const size_t n = fread(buf, 1, want, f);
+        out.append(buf, n);
+        if (out.size() > maxBytes) {
+            why = "larger than " + std::to_string(maxBytes) + " bytes";
+            ok = false;
+        } else if (n < want) {
+            if (ferror(f)) {
+                why = errno ? strerror(errno) : "read error";
+                ok = false;
+            }
+            break;
+        }
+    }
+    fclose(f);
+    if (!ok) out.clear();
     return ok;
 }
 

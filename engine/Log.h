@@ -40,17 +40,29 @@ private:
 
 // A passing check costs only the test: the log call is made on failure alone.
 #define ENGINE_ASSERT(cond, msg) \
-    (static_cast<bool>(cond) || ::engine::assertLog(false, (msg), __FILE__, __func__, __LINE__))
+    (static_cast<bool>(cond) ||  \
+     ::engine::assertLog(false, (msg), ::engine::sourcePath(__FILE__), __func__, __LINE__))
 
 namespace engine {
-// The part of `file` after `root` ("src/adaptor/GameAdaptor.cpp"); `file` itself when it does not
-// start with `root`. The build maps the tree's folder away from __FILE__, so the default root is
-// empty and only the leading "../" or "./" of a path given relative to a build folder go.
-constexpr const char* sourcePath(const char* file, const char* root = "") {
-    const char* f = file;
-    for (const char* r = root; *r; ++r, ++f) {
-        if (*f != *r) return file;
-    }
+// The part of `file` after the project's root ("src/adaptor/GameAdaptor.cpp"), in whatever form the
+// compiler was handed the paths. The root is what precedes "engine/Log.h" in `logHeader`, this
+// header's own path as the compiler named it (the default), so it has the form of every __FILE__ of
+// the same compile: empty when the build maps the tree's folder away, "../../" or "../../work/shop/"
+// when the compiler cache hands the compiler paths relative to a build folder inside or outside the
+// tree. A file elsewhere keeps its path, less any leading "./" and "../".
+constexpr const char* sourcePath(const char* file, const char* logHeader = __FILE__) {
+    const char self[] = "engine/Log.h";
+    const size_t selfLength = sizeof self - 1;
+    size_t headerLength = 0;
+    while (logHeader[headerLength]) ++headerLength;
+    // The header's path is the root and "engine/Log.h", the root empty or ending with "/".
+    bool named = headerLength >= selfLength;
+    const size_t rootLength = named ? headerLength - selfLength : 0;
+    for (size_t i = 0; named && i < selfLength; ++i) named = logHeader[rootLength + i] == self[i];
+    if (rootLength > 0 && logHeader[rootLength - 1] != '/') named = false;
+    size_t same = 0;
+    while (named && same < rootLength && file[same] == logHeader[same]) ++same;
+    const char* f = named && same == rootLength ? file + rootLength : file;
     for (;;) {
         if (f[0] == '.' && f[1] == '/') {
             f += 2;

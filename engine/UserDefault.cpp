@@ -20,9 +20,6 @@ std::string UserDefault::getFilePath() const {
 
 namespace {
 
-// Damaged files kept aside: ".corrupt", then ".corrupt.2" up to this number.
-constexpr int kCorruptCopies = 9;
-
 bool parseSettings(const std::string& text, Json::Value* out) {
     return parseJson(text, out, nullptr, true, true) && out->isObject();
 }
@@ -66,16 +63,6 @@ Json::Value membersBeforeDamage(const std::string& text) {
     return kept;
 }
 
-// The first free name for a damaged copy, or "" when every one is taken.
-std::string corruptCopyPath(const std::string& path) {
-    auto* fu = FileUtils::getInstance();
-    for (int n = 1; n <= kCorruptCopies; ++n) {
-        const std::string aside = path + ".corrupt" + (n == 1 ? std::string() : "." + std::to_string(n));
-        if (!fu->isFileExist(aside) && !fu->isDirectoryExist(aside)) return aside;
-    }
-    return "";
-}
-
 }  // namespace
 
 void UserDefault::load() {
@@ -94,8 +81,8 @@ void UserDefault::load() {
     _values = membersBeforeDamage(text);
     // An earlier damaged copy is never overwritten: past the last name, or when the move fails, the
     // file stays where it is until the next write replaces it.
-    const std::string aside = corruptCopyPath(path);
-    const bool moved = !aside.empty() && fu->renameFile(path, aside);
+    const std::string aside = fu->moveAsideDamaged(path);
+    const bool moved = !aside.empty();
     logLevel(LogLevel::Error,
              "UserDefault: settings file %s is corrupt, keys kept from before the damage: %u, %s%s",
              path.c_str(), _values.size(), moved ? "the file moved to " : "the file left in place",

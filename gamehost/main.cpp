@@ -1,9 +1,11 @@
 // Desktop host program: creates the game's application object, launches it on the engine stand-in
 // and runs frames (headless on the virtual clock, in real time, or in a window).
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
 #include <chrono>
 #include <cmath>
-#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -27,6 +29,7 @@
 #include "engine/network/HttpClient.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "host/ScriptedHost.h"
+#include "host/StopSignals.h"
 #include "host/Window.h"
 #include "network/HttpClientHelper.h"
 #ifndef GAME_NO_TEST_SERVER
@@ -48,7 +51,8 @@ void usage() {
         "  --realtime         pace frames at the animation interval instead of the virtual clock\n"
         "  --screenshot FILE  save the last frame as PNG\n"
         "  --window           show the frames in a desktop window (mouse = touch, Escape = back)\n"
-        "  --writable DIR     the writable folder (default under the user's data folder)\n"
+        "  --writable DIR     the writable folder, made when missing; one that cannot be written is\n"
+        "                     refused (default under the user's data folder)\n"
         "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
         "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
         "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n"
@@ -56,10 +60,10 @@ void usage() {
         "                     build's)\n"
         "  --test-server      answer the game server's requests in the process (nothing reaches the "
         "network)\n"
-        "  --play [FILE]      play a script on the test server (default the packaged play/main_road.txt);\n"
-        "                     headless on a clock moved only by the frames, in a new temporary writable\n"
-        "                     folder unless --writable is given; the host answers from the packaged\n"
-        "                     play/host.json unless --host-script is given\n"
+        "  --play [FILE]      play a script on the test server (default the packaged play/main_road.txt;\n"
+        "                     a regular file of at most 1 MiB); headless on a clock moved only by the\n"
+        "                     frames, in a new temporary writable folder unless --writable is given; the\n"
+        "                     host answers from the packaged play/host.json unless --host-script is given\n"
         "  --shots DIR        with --play: the screenshots and summary.json go into DIR\n");
 }
 
@@ -105,6 +109,25 @@ bool parseFrameSize(const char* text, float* w, float* h) {
     return true;
 }
 
+// The folder, made when missing, takes a new file (made and removed again); false with the reason.
+bool canWriteIn(const std::string& folder, std::string* why) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (!std::filesystem::is_directory(folder, ec)) {
+        *why = ec ? ec.message() : std::strerror(ENOTDIR);
+        return false;
+    }
+    std::string probe = (std::filesystem::path(folder) / ".gamehost-probe-XXXXXX").string();
+    const int fd = mkstemp(probe.data());
+    if (fd < 0) {
+        *why = std::strerror(errno);
+        return false;
+    }
+    close(fd);
+    unlink(probe.c_str());
+    return true;
+}
+
 bool parseTap(const char* text, ScriptedInput& in) {
     float x = 0, y = 0;
     long f = 0;
@@ -114,48 +137,21 @@ bool parseTap(const char* text, ScriptedInput& in) {
 }
 
 #ifndef GAME_NO_TEST_SERVER
-// The whole file, or false with the system's reason (a folder, no permission, a read error).
-bool readWholeFile(const std::string& path, std::string* text, std::string* why) {
-    FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) {
-        *why = std::strerror(errno);
+// The most a play script may hold; the longest packaged tour is a hundredth of it.
+constexpr size_t kMaxPlayScriptBytes = 1024 * 1024;
+
+// The whole script, or false with the reason: the system's (missing, a folder, no permission, a read
+// error), not a regular file (a device or a pipe, which may never end, is not opened), or larger than
+// kMaxPlayScriptBytes.
+bool readPlayScript(const std::string& path, std::string* text, std::string* why) {
+    struct stat st;
+    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        *why = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
         return false;
     }
-    char buf[64 * 1024];
-    size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text->append(buf, n);
-    const bool failed = std::ferror(f) != 0;
-    const int error = errno;
-    std::fclose(f);
-    if (failed) *why = error ? std::strerror(error) : "read error";
-    return !failed;
+    return FileUtils::readFileAtMost(path, kMaxPlayScriptBytes, *text, *why);
 }
 
-// The signal that asked the run to end (SIGTERM or SIGINT), 0 while none has.
-volatile std::sig_atomic_t g_stopSignal = 0;
-
-void onStopSignal(int signal) {
-    g_stopSignal = signal;
-}
-
-const char* signalName(int signal) {
-    return signal == SIGINT ? "SIGINT" : "SIGTERM";
-}
-
-// The frame loop ends at the next frame on SIGTERM or SIGINT; a second one ends the process. A
-// signal the program was started ignoring stays ignored.
-void catchStopSignals() {
-    struct sigaction action {};
-    action.sa_handler = onStopSignal;
-    sigemptyset(&action.sa_mask);
-    // Restarted: a read or wait of another thread goes on as if nothing had come.
-    action.sa_flags = SA_RESETHAND | SA_RESTART;
-    for (int signal : {SIGTERM, SIGINT}) {
-        struct sigaction before {};
-        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
-        sigaction(signal, &action, nullptr);
-    }
-}
 #endif
 
 bool parseKey(const char* text, ScriptedInput& in) {
@@ -264,7 +260,7 @@ int main(int argc, char** argv) {
         // The platforms sign the demo player in unless the run scripts the host itself.
         if (hostScript.empty()) hostScript = std::string(GAME_RES_DIR) + "/play/host.json";
         std::string text, why;
-        if (!readWholeFile(playFile, &text, &why)) {
+        if (!readPlayScript(playFile, &text, &why)) {
             std::fprintf(stderr, "gamehost: cannot read the play script %s: %s\n", playFile.c_str(),
                          why.c_str());
             return 2;
@@ -296,8 +292,8 @@ int main(int argc, char** argv) {
         Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
         // A signal ends the play at the next frame, so the summary is written and the temporary
-        // folder removed.
-        catchStopSignals();
+        // folder removed; its repeat within the grace period is absorbed.
+        host::stopsignals::catchStopSignals();
     } else if (!shotsDir.empty()) {
         std::fprintf(stderr, "gamehost: --shots goes with --play\n");
         return 2;
@@ -317,7 +313,15 @@ int main(int argc, char** argv) {
     }
 #endif
     auto* fu = FileUtils::getInstance();
-    if (!writable.empty()) fu->setWritablePath(writable);
+    if (!writable.empty()) {
+        std::string why;
+        if (!canWriteIn(writable, &why)) {
+            std::fprintf(stderr, "gamehost: bad --writable %s (not a folder that can be written: %s)\n",
+                         writable.c_str(), why.c_str());
+            return 2;
+        }
+        fu->setWritablePath(writable);
+    }
     fu->createDirectory(fu->getWritablePath());
     fu->addSearchPath(GAME_RES_DIR);
 
@@ -381,11 +385,11 @@ int main(int argc, char** argv) {
 #endif
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
 #ifndef GAME_NO_TEST_SERVER
-        if (play && g_stopSignal) {
+        if (play && host::stopsignals::requested()) {
             // After the last step (a window handed to the player) the play is over already.
             if (!play->isDone()) {
-                stopSignal = g_stopSignal;
-                play->interrupt(signalName(stopSignal));
+                stopSignal = host::stopsignals::requested();
+                play->interrupt(host::stopsignals::nameOf(stopSignal));
             }
             break;
         }
@@ -417,7 +421,8 @@ int main(int argc, char** argv) {
         int code = play->exitCode();
         // Ended by a signal: the shell's code for it, 128 + its number.
         if (stopSignal) {
-            std::fprintf(stderr, "gamehost: the play was stopped by %s\n", signalName(stopSignal));
+            std::fprintf(stderr, "gamehost: the play was stopped by %s\n",
+                         host::stopsignals::nameOf(stopSignal));
             code = 128 + stopSignal;
         } else if (code == 0 && !play->isDone()) {
             std::fprintf(stderr, "gamehost: the play ended before its last step\n");

@@ -15,12 +15,12 @@
 
 #include <algorithm>
 #include <deque>
-#include <fstream>
 #include <map>
 #include <memory>
 #include <set>
 
 #include "engine/Director.h"
+#include "engine/FileUtils.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/Scheduler.h"
@@ -792,23 +792,9 @@ bool ScriptedHost::loadScriptText(const std::string& text, std::string* error) {
 }
 
 bool ScriptedHost::loadScript(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot read " + path;
-        return false;
-    }
-    // Read at most one byte past the limit, so an endless stream is refused, not swallowed.
-    std::string text;
-    char buf[64 * 1024];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        text.append(buf, static_cast<size_t>(in.gcount()));
-        if (text.size() > kMaxScriptBytes) {
-            if (error) *error = path + " is larger than " + std::to_string(kMaxScriptBytes) + " bytes";
-            return false;
-        }
-    }
-    if (in.bad()) {
-        if (error) *error = "cannot read " + path;
+    std::string text, why;
+    if (!engine::FileUtils::readFileAtMost(path, kMaxScriptBytes, text, why)) {
+        if (error) *error = "cannot read " + path + ": " + why;
         return false;
     }
     return loadScriptText(text, error);

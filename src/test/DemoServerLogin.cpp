@@ -4,12 +4,15 @@
 // check, notice, push consent, platform links) are in login.json.
 #include "test/DemoServerLogin.h"
 
+#include <algorithm>
+#include <climits>
 #include <cstdlib>
 #include <string>
 
 #include "base/util/SecretMask.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/network/AssetDownloader.h"
 #include "test/DemoServerRoutes.h"
 #include "test/TestHttpResponseDataFactory.h"
@@ -38,10 +41,19 @@ bool saveAccounts(const Json::Value& accounts) {
     return files->writeStringToFile(jsonwire::compact(accounts), accountsPath());
 }
 
-// The account's record under its key, null when none.
+// A record with a text "user_id" and "nickname"; any other is taken as unknown, with a log line.
+bool isUsableAccount(const Json::Value& account) {
+    if (account.isObject() && account["user_id"].isString() && account["nickname"].isString()) return true;
+    engine::logLevel(engine::LogLevel::Warn,
+                     "DemoServer: an account in %s whose user_id or nickname is not text is taken as unknown",
+                     accountsPath().c_str());
+    return false;
+}
+
+// The account's record under its key, null when none or unusable.
 Json::Value accountOf(const std::string& key) {
     const Json::Value all = accounts();
-    return all.isMember(key) ? all[key] : Json::Value();
+    return all.isMember(key) && isUsableAccount(all[key]) ? all[key] : Json::Value();
 }
 
 // The Japanese edition's own ID: 16 characters, given by the server at the sign-up.
@@ -110,16 +122,17 @@ Json::Value ownIdLogin(const std::string&, const Json::Value& request) {
     return reply;
 }
 
-// How many app logins this writable folder has seen before this one; counts this one.
+// How many app logins this writable folder has seen before this one; counts this one. The count
+// read is clamped so that it and the next one are ints.
 int countAppLogin() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = files->getWritablePath() + kAppLoginsFile;
-    long before = 0;
-    if (files->isFileExist(path)) before = std::strtol(files->getStringFromFile(path).c_str(), nullptr, 10);
-    if (before < 0) before = 0;
+    long long read = 0;
+    if (files->isFileExist(path)) read = std::strtoll(files->getStringFromFile(path).c_str(), nullptr, 10);
+    const int before = static_cast<int>(std::clamp<long long>(read, 0, INT_MAX - 1));
     files->createDirectory(files->getWritablePath() + "testserver/");
     files->writeStringToFile(std::to_string(before + 1), path);
-    return static_cast<int>(before);
+    return before;
 }
 
 // The daily bonus of a player's login on its n-th day in a row (n from 2): the day's ruby and
@@ -214,21 +227,24 @@ std::string platformKey(const std::string& platformType, const std::string& plat
 }
 
 Json::Value accounts() {
-    Json::Value all;
     const std::string path = accountsPath();
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(path) || !engine::parseJson(files->getStringFromFile(path), &all) ||
-        !all.isObject())
-        return Json::Value(Json::objectValue);
-    return all;
+    if (!files->isFileExist(path)) return Json::Value(Json::objectValue);
+    Json::Value all;
+    if (engine::parseJson(files->getStringFromFile(path), &all) && all.isObject()) return all;
+    // Kept aside, so the next sign-up does not write over it.
+    const std::string aside = files->moveAsideDamaged(path);
+    engine::logLevel(engine::LogLevel::Error,
+                     "DemoServer: accounts file %s does not read, taken as empty; %s%s", path.c_str(),
+                     aside.empty() ? "the file left in place" : "the file moved to ", aside.c_str());
+    return Json::Value(Json::objectValue);
 }
 
 std::string chosenNickname() {
     const Json::Value all = accounts();
     for (const std::string& key : all.getMemberNames()) {
         const Json::Value& account = all[key];
-        if (account.isObject() && account["user_id"].asString() == kDemoUserId &&
-            account["nickname"].isString())
+        if (isUsableAccount(account) && account["user_id"].asString() == kDemoUserId)
             return account["nickname"].asString();
     }
     return std::string();

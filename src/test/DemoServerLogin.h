@@ -22,7 +22,9 @@ void servePackages();
 
 // The key of an account: its platform type and platform id.
 std::string platformKey(const std::string& platformType, const std::string& platformId);
-// Every account signed up in this writable folder: key -> {"user_id", "nickname", "platform_id"}.
+// Every account signed up in this writable folder: key -> {"user_id", "nickname", "platform_id"}. A
+// file that does not read is moved aside (FileUtils::moveAsideDamaged) and taken as empty, with a
+// log line.
 Json::Value accounts();
 // The nickname the player chose at the sign-up in this writable folder; empty when none.
 std::string chosenNickname();

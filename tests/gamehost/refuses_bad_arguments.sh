@@ -51,7 +51,28 @@ expect_refused "larger than" --frames 1 --host-script /dev/zero
 expect_refused "cannot read the play script $WORK/no_such_script.txt: No such file or directory" \
     --play "$WORK/no_such_script.txt"
 expect_refused "cannot read the play script $WORK: Is a directory" --play "$WORK"
+# A play script that is no regular file (a device never ends) or past the size bound.
+expect_refused "cannot read the play script /dev/zero: not a regular file" --play /dev/zero
+head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' '#' >"$WORK/huge_script.txt"
+expect_refused "cannot read the play script $WORK/huge_script.txt: larger than 1048576 bytes" \
+    --play "$WORK/huge_script.txt"
 expect_refused "--shots goes with --play" --shots "$WORK/shots"
+
+# A writable folder that is a plain file, lies below one, is a device, or cannot take a file (even
+# for root); the folder the user may not write is tried only by a user without root's rights.
+printf 'x' >"$WORK/plain_file"
+unwritable=("$WORK/plain_file" "$WORK/plain_file/below" /dev/null /proc)
+if [ "$(id -u)" -ne 0 ]; then
+    mkdir -p "$WORK/read_only" && chmod a-w "$WORK/read_only"
+    unwritable+=("$WORK/read_only")
+fi
+for folder in "${unwritable[@]}"; do
+    expect_refused "bad --writable $folder (not a folder that can be written" --frames 1 --writable "$folder"
+done
+[ -f "$WORK/plain_file" ] && [ "$(cat "$WORK/plain_file")" = x ] || {
+    echo "FAIL: the plain file given as the writable folder was changed"
+    failures=$((failures + 1))
+}
 
 [ "$failures" -eq 0 ] && echo "all refused"
 exit "$failures"

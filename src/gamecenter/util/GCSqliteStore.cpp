@@ -1,6 +1,7 @@
 #include "gamecenter/util/GCSqliteStore.h"
 
 #include "base/util/SqliteFile.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextRecords.h"
@@ -21,19 +22,30 @@ void GCSqliteStore::finalizeStmt() {
     _stmt = nullptr;
 }
 
+std::string GCSqliteStore::installWorkingCopy(const std::string& source, const std::string& workingCopy) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    if (files->isFileExist(workingCopy)) files->removeFile(workingCopy);
+    const std::string found = files->fullPathForFilename(source);
+    if (found.empty() || GCCommonUtil::copyFile(source.c_str(), workingCopy.c_str())) return workingCopy;
+    // A writable folder that cannot take the copy (a plain file, read-only, full): the source is
+    // read where it lies.
+    engine::log("GCSqliteStore : the working copy %s cannot be written, %s is read in place",
+                workingCopy.c_str(), found.c_str());
+    return found;
+}
+
 bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string& workingCopy) {
-    int unused = 0;
-    GCCommonUtil::removeDirWithCopy(unused, workingCopy, source, workingCopy);
-    return openInMemory(workingCopy, true);
+    const std::string path = installWorkingCopy(source, workingCopy);
+    if (path == workingCopy) return openInMemory(workingCopy, true);
+    return readIntoMemory(path, SQLITE_OPEN_READONLY);
 }
 
 bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy) {
-    int unused = 0;
-    GCCommonUtil::removeDirWithCopy(unused, workingCopy, source, workingCopy);
+    const std::string path = installWorkingCopy(source, workingCopy);
     sqlite3* memory = nullptr;
     sqlite3* file = nullptr;
     bool whole = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
-                 sqlite3_open_v2(workingCopy.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+                 sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
     if (whole) {
         // An empty file opens as an empty database (and copies as one page): a copy cut before its
         // first page is not whole.
@@ -54,6 +66,10 @@ bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& 
 }
 
 bool GCSqliteStore::openInMemory(const std::string& path, bool create) {
+    return readIntoMemory(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+}
+
+bool GCSqliteStore::readIntoMemory(const std::string& path, int flags) {
     sqlite3* memory = nullptr;
     if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
         engine::log("OPEN : FAIL MEM DB");
@@ -61,7 +77,6 @@ bool GCSqliteStore::openInMemory(const std::string& path, bool create) {
         return false;
     }
     sqlite3* file = nullptr;
-    const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
     if (sqlite3_open_v2(path.c_str(), &file, flags, nullptr) != SQLITE_OK) {
         engine::log("OPEN : FAIL FILE DB (DATA MANAGER) , %s", sqlite3_errmsg(file));
         sqlite3_close(file);

@@ -26,12 +26,13 @@ public:
 protected:
     ~GCSqliteStore();
 
-    // Replaces `workingCopy` with a copy of `source`, then reads it into memory. False (with its
-    // log line) when the in-memory or the file connection cannot be opened: nothing is loaded then.
-    // A copy into memory that fails leaves no connection; the loads then find nothing.
+    // Replaces `workingCopy` with a copy of `source`, then reads it into memory; when the copy
+    // cannot be written, `source` is read in place, with one log line. False (with its log line)
+    // when the in-memory or the file connection cannot be opened: nothing is loaded then. A copy
+    // into memory that fails leaves no connection; the loads then find nothing.
     bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
-    // The same for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when the file
-    // opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
+    // The same (read in place too) for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when
+    // the file opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
     // otherwise nothing is kept and nothing is logged.
     bool openWholeCopy(const std::string& source, const std::string& workingCopy);
     // Reads the file into memory, with the same log lines and results; a missing file is created
@@ -92,6 +93,12 @@ protected:
     static std::string textOf(const std::map<unsigned, GCTextData*>& rows, int no);
 
 private:
+    // Removes `workingCopy` and copies `source` there: the path to read, `workingCopy`, or the
+    // source found by the search paths when it is there but the copy cannot be written.
+    static std::string installWorkingCopy(const std::string& source, const std::string& workingCopy);
+    // Copies the file opened with these SQLite flags into a new in-memory database (openInMemory).
+    bool readIntoMemory(const std::string& path, int flags);
+
     template <class F>
     bool eachRow(const char* sql, F&& onRow, const int* no = nullptr) {
         if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK ||

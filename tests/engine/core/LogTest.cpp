@@ -2,28 +2,38 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
 
 namespace {
 
-TEST(SourcePath, StripsTheRootOnlyWhenTheFileStartsWithIt) {
+// The root is what precedes "engine/Log.h" in the header's own path, in the form the compiler was
+// handed: mapped away, absolute, or relative to a build folder inside the tree, outside it, or of an
+// enclosing project (the compiler cache's rewriting).
+TEST(SourcePath, CutsTheRootTheLogHeaderIsNamedUnder) {
     struct Case {
         const char* file;
-        const char* root;
+        const char* logHeader;
         const char* expected;
     };
     const Case cases[] = {
-        {"/w/p/src/adaptor/GameAdaptor.cpp", "/w/p/", "src/adaptor/GameAdaptor.cpp"},
-        {"/w/p/src/a.h", "/w/q/", "/w/p/src/a.h"},
-        {"/w/p", "/w/p/", "/w/p"},
-        {"src/a.cpp", "", "src/a.cpp"},
-        {"../../src/a.cpp", "", "src/a.cpp"},
-        {"./engine/Log.cpp", "", "engine/Log.cpp"},
+        {"src/a.cpp", "engine/Log.h", "src/a.cpp"},
+        {"/w/p/src/adaptor/GameAdaptor.cpp", "/w/p/engine/Log.h", "src/adaptor/GameAdaptor.cpp"},
+        {"../../src/db/DataDB.cpp", "../../engine/Log.h", "src/db/DataDB.cpp"},
+        {"../../work/shop/src/db/DataDB.cpp", "../../work/shop/engine/Log.h", "src/db/DataDB.cpp"},
+        {"../shop/tests/engine/core/LogTest.cpp", "../shop/engine/Log.h", "tests/engine/core/LogTest.cpp"},
+        // Elsewhere: the path as it is, less its leading steps.
+        {"/w/p/src/a.h", "/w/q/engine/Log.h", "/w/p/src/a.h"},
+        {"/w/p", "/w/p/engine/Log.h", "/w/p"},
+        {"../../src/a.cpp", "engine/Log.h", "src/a.cpp"},
+        {"./engine/Log.cpp", "engine/Log.h", "engine/Log.cpp"},
+        {"../x/src/a.cpp", "../x/myengine/Log.h", "x/src/a.cpp"},
     };
-    for (const Case& c : cases) EXPECT_STREQ(engine::sourcePath(c.file, c.root), c.expected) << c.file;
-    static_assert(engine::sourcePath("/r/x.cpp", "/r/")[0] == 'x', "worked out at compile time");
+    for (const Case& c : cases) EXPECT_STREQ(engine::sourcePath(c.file, c.logHeader), c.expected) << c.file;
+    static_assert(engine::sourcePath("../r/x.cpp", "../r/engine/Log.h")[0] == 'x',
+                  "worked out at compile time");
 }
 
 void failingAssertion() {
@@ -34,8 +44,11 @@ TEST(GameAssert, LogsTheShortPathTheFunctionAndGoesOn) {
     engine::TestDriver::clearJournal();
     failingAssertion();
     EXPECT_TRUE(engine::TestDriver::journalContains("assert", "Assert failed: sums differ"));
-    EXPECT_TRUE(engine::TestDriver::journalContains(
-        "assert", "tests/engine/core/LogTest.cpp function:failingAssertion line:"));
+    // Relative to the project's root in every build: the line starts with it.
+    const std::vector<std::string> lines = engine::TestDriver::journal("assert");
+    ASSERT_FALSE(lines.empty());
+    EXPECT_EQ(lines.back().rfind("tests/engine/core/LogTest.cpp function:failingAssertion line:", 0), 0u)
+        << lines.back();
     EXPECT_TRUE(GAME_ASSERT(true, "never logged"));
     EXPECT_FALSE(engine::TestDriver::journalContains("assert", "never logged"));
 }

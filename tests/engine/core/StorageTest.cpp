@@ -1,5 +1,6 @@
 // Settings store and file utilities on a temporary writable folder.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <climits>
 #include <cmath>
@@ -12,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "support/LinkedFolder.h"
 
 using namespace engine;
 
@@ -255,6 +257,34 @@ TEST_F(StorageTest, FileUtilitiesOnATemporaryFolder) {
     ASSERT_TRUE(fu->removeDirectory(w + "files"));
     EXPECT_FALSE(fu->isDirectoryExist(w + "files/gm"));
     EXPECT_FALSE(fu->removeDirectory("/"));
+}
+
+// A link is removed as a link: neither a link given as the folder (with or without its slash) nor a
+// link inside the folder is followed, so the files it points to stay where they are.
+TEST_F(StorageTest, RemovingAFolderNeverFollowsALink) {
+    auto* fu = FileUtils::getInstance();
+    const std::string w = fu->getWritablePath();
+    struct Case {
+        const char* link;
+        const char* removed;
+    };
+    const Case cases[] = {{"linked", "linked"}, {"linked", "linked/"}, {"tree/deep/linked", "tree"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.removed);
+        ASSERT_TRUE(fu->createDirectory(w + "tree"));
+        ASSERT_TRUE(fu->writeStringToFile("own", w + "tree/own.txt"));
+        LinkedFolder outside(w + c.link);
+        EXPECT_TRUE(fu->removeDirectory(w + c.removed));
+        EXPECT_FALSE(outside.linkStands());
+        EXPECT_TRUE(outside.filesSurvive());
+        struct stat st;
+        EXPECT_NE(lstat((w + c.removed).c_str(), &st), 0) << "the folder named is gone";
+        fu->removeDirectory(w + "tree");
+    }
+    // A plain file is no folder: it stays.
+    ASSERT_TRUE(fu->writeStringToFile("x", w + "plain.txt"));
+    EXPECT_FALSE(fu->removeDirectory(w + "plain.txt"));
+    EXPECT_TRUE(fu->isFileExist(w + "plain.txt"));
 }
 
 // Whether a read succeeded is told apart from what it read: an empty file is a good read, a

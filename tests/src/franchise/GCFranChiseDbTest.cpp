@@ -271,18 +271,6 @@ TEST_F(FranChiseDbTest, APackagedFileThatCannotBeReadGivesEmptyLists) {
     db->getFranChiseQuest(q, 1);
     EXPECT_EQ(q.name, "kept");
     EXPECT_EQ(db->getFranChiseSubQuest(1).no, 0);
-
-    // The working copy cannot be opened (a folder holds its place): the open failure and no load.
-    GCFranChiseDb::destroyInstance();
-    writeDb(packaged(), kSample);
-    engine::FileUtils::getInstance()->removeFile(workingCopy());
-    writeFile(workingCopy() + "/inside", "x");
-    engine::Journal::instance().clear();
-    db = GCFranChiseDb::getInstance();
-    EXPECT_EQ(logCount("OPEN : FAIL FILE DB (DATA MANAGER) , "), 1u);
-    EXPECT_EQ(logCount("----------------END GCFranChiseDb----------------"), 0u);
-    EXPECT_TRUE(engine::Journal::instance().lines("assert").empty());
-    EXPECT_TRUE(db->getFranChiseQuestList().empty());
 }
 
 TEST_F(FranChiseDbTest, TheWorkingCopyIsNeverHalfWritten) {
@@ -292,14 +280,25 @@ TEST_F(FranChiseDbTest, TheWorkingCopyIsNeverHalfWritten) {
     EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(workingCopy()),
               engine::FileUtils::getInstance()->getStringFromFile(packaged()));
 
-    // The temporary file cannot be written: the old copy is gone and no part of the new one is
-    // there, so the file opens empty and nothing loads.
-    GCFranChiseDb::destroyInstance();
-    writeFile(workingCopy() + ".tmp/inside", "x");
-    engine::Journal::instance().clear();
-    EXPECT_TRUE(questNumbers().empty());
-    EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(workingCopy()), "");
-    EXPECT_EQ(asserts("loadFranChiseQuest"), 1u);
+    // The copy cannot be written (its temporary file, or a folder in its place): the old copy is
+    // gone, no part of the new one is there, and the packaged file is read where it lies.
+    struct Case {
+        const char* folder;  // after the copy's path
+        bool oldCopy;
+    };
+    for (const Case& c : {Case{".tmp", true}, Case{"", false}}) {
+        SCOPED_TRACE(c.oldCopy ? "temporary file" : "folder in its place");
+        GCFranChiseDb::destroyInstance();
+        if (c.oldCopy) writeFile(workingCopy(), "an old working copy");
+        writeFile(workingCopy() + c.folder + "/inside", "x");
+        engine::Journal::instance().clear();
+        EXPECT_EQ(questNumbers(), (std::vector<int>{7, 2, 7}));
+        EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(workingCopy()));
+        EXPECT_EQ(logCount("cannot be written, " + packaged() + " is read in place"), 1u);
+        EXPECT_EQ(logCount("----------------END GCFranChiseDb----------------"), 1u);
+        EXPECT_TRUE(engine::Journal::instance().lines("assert").empty());
+        engine::FileUtils::getInstance()->removeDirectory(workingCopy() + c.folder);
+    }
 }
 
 TEST_F(FranChiseDbTest, ReadersOfACallersQuery) {

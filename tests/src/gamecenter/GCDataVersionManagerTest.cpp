@@ -40,6 +40,7 @@
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
 #include "src/support/SceneQuery.h"
+#include "support/LinkedFolder.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPaths.h"
 
@@ -342,6 +343,19 @@ TEST_F(DownloadScreenTest, EveryOutdatedFileIsFetchedInstalledAndItsOwnerDropped
     EXPECT_EQ(keepScreenCalls(), (std::vector<bool>{true, false}));
     EXPECT_TRUE(engine::Journal::instance().contains("log", "NEXT UPDATE VERSION"));
     EXPECT_TRUE(engine::Journal::instance().contains("log", "complete!"));
+}
+
+// A version-list folder that is a link to a folder elsewhere goes as a link: the files it points
+// to stay, and the list is written into a folder of the writable folder's own.
+TEST_F(DownloadScreenTest, ALinkedListFolderIsRemovedAsALinkAndTheListWrittenInside) {
+    publish(kFive);
+    LinkedFolder outside(w + "files/downLoadDb/");
+    open(reply("12"));
+    run();
+    EXPECT_EQ(login->dataVersionCompletions(), 1);
+    EXPECT_FALSE(outside.linkStands());
+    EXPECT_TRUE(outside.filesSurvive());
+    EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(w + "files/downLoadDb/DataVersionDb"));
 }
 
 TEST_F(DownloadScreenTest, AFailureKeepsTheInstalledFilesAndTheNextRunFetchesTheRest) {

@@ -100,6 +100,57 @@ TEST_F(TextDbTest, ClientTextsFromThePackagedFile) {
     EXPECT_EQ(engine::Journal::instance().lines("assert").size(), 0u);
 }
 
+// A writable folder that cannot take the working copy (a folder in the copy's place, a writable
+// folder below a plain file): the packaged texts are read where they lie, with one log line, so the
+// terms and the messages keep their words; the packaged file is left as it was.
+TEST_F(TextDbTest, ClientTextsAreReadInPlaceWhenTheWorkingCopyCannotBeWritten) {
+    auto* files = engine::FileUtils::getInstance();
+    const std::string packaged = w + "pkg/";
+    writeDb(packaged + "GameCenterDb", kClientSql);
+    const std::string bytes = files->getStringFromFile(packaged + "GameCenterDb");
+    files->setSearchPaths({packaged});
+    ASSERT_TRUE(files->writeStringToFile("a file, not a folder", w + "blocker"));
+    struct Case {
+        const char* what;
+        const char* folderAtTheCopy;  // relative to the writable folder
+        const char* writable;
+    };
+    const Case cases[] = {{"a folder in the copy's place", "GameCenterDb", ""},
+                          {"a writable folder below a plain file", "", "blocker/writable/"}};
+    struct Restore {
+        std::string path;
+        ~Restore() {
+            engine::FileUtils::getInstance()->setWritablePath(path);
+            FileManager::getInstance()->init();
+        }
+    } restore{w};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (*c.folderAtTheCopy) {
+            ASSERT_TRUE(files->createDirectory(w + c.folderAtTheCopy));
+        }
+        files->setWritablePath(w + c.writable);
+        FileManager::getInstance()->init();
+        GCClientTextDb::destroyInstance();
+        engine::Journal::instance().clear();
+        GCClientTextDb* db = GCClientTextDb::getInstance();
+        EXPECT_EQ(db->getGameCenterText(1), "one");
+        EXPECT_EQ(db->getTemrsSize(), 2);
+        ASSERT_NE(db->getTermsData(1), nullptr);
+        EXPECT_EQ(db->getTermsData(1)->text, "first");
+        EXPECT_NE(db->getNetWorkErrorData(77), nullptr);
+        size_t inPlace = 0;
+        for (const std::string& line : engine::Journal::instance().lines("log"))
+            inPlace += line.find("cannot be written, " + packaged + "GameCenterDb is read in place") !=
+                       std::string::npos;
+        EXPECT_EQ(inPlace, 1u);
+        EXPECT_TRUE(logged("----------------END CLIENT TEXTDB----------------"));
+        EXPECT_EQ(engine::Journal::instance().lines("assert").size(), 0u);
+        EXPECT_EQ(files->getStringFromFile(packaged + "GameCenterDb"), bytes);
+        if (*c.folderAtTheCopy) files->removeDirectory(w + c.folderAtTheCopy);
+    }
+}
+
 TEST_F(TextDbTest, ClientDbWithoutTermsTable) {
     const std::string packaged = w + "pkg/";
     writeDb(packaged + "GameCenterDb", R"(
@@ -223,6 +274,21 @@ TEST_F(TextDbTest, ABrokenDownloadedFileGivesWayToThePackagedCopy) {
     engine::Journal::instance().clear();
     EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(192), "new");
     EXPECT_FALSE(logged("packaged copy used"));
+}
+
+// A whole downloaded file whose working copy cannot be written is read where it lies, not given up
+// for the packaged copy.
+TEST_F(TextDbTest, AWholeDownloadedFileIsReadInPlaceWhenItsCopyCannotBeWritten) {
+    const std::string packaged = w + "pkg/";
+    writeDb(packaged + "download/files/gc/db/GCDownDb", kDownSql);
+    engine::FileUtils::getInstance()->setSearchPaths({packaged});
+    writeDb(downloaded(), std::string(kDownSql) + "UPDATE gameCenterText SET text = 'new' WHERE no = 192;");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(w + "GCDownDb"));
+    engine::Journal::instance().clear();
+    EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(192), "new");
+    EXPECT_TRUE(logged("cannot be written, " + downloaded() + " is read in place"));
+    EXPECT_FALSE(logged("packaged copy used"));
+    engine::FileUtils::getInstance()->removeDirectory(w + "GCDownDb");
 }
 
 TEST_F(TextDbTest, ACorruptFileWithoutAPackagedCopyGivesEmptyAnswers) {

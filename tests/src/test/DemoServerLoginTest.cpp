@@ -308,6 +308,93 @@ TEST_F(DemoServerLoginTest, APlayerComingBackFindsTheBeginnerOfferAndTheDailyBon
     }
 }
 
+// Damaged files of the demo server in the writable folder: an account whose user id or nickname
+// is not text is unknown, an accounts file that does not read is kept aside and taken as empty, a
+// login count past an int is clamped; each said in one log line, none ends the program.
+struct DamagedFileCase {
+    const char* name;
+    const char* file;     // under the writable folder's "testserver/"
+    std::string content;  // what the file holds
+    const char* logged;   // the one line's words; "" for none
+    bool keptAside;       // moved to ".corrupt"
+    const char* count;    // the app login's "daily_count" and the count written back; "" for none
+};
+
+TEST_F(DemoServerLoginTest, ADamagedFileOfTheDemoServerIsTakenAsItsTableSays) {
+    const std::string kNotText = "whose user_id or nickname is not text";
+    const std::string kNotRead = "does not read, taken as empty; the file moved to ";
+    const std::string kRecord = R"({"user_id":"user_0","nickname":"ab","platform_id":"r-1"})";
+    const auto accountsWith = [](const std::string& record) {
+        return R"({"4:r-1":)" + record + R"(,"5:r-1":)" + record + "}";
+    };
+    const std::vector<DamagedFileCase> cases = {
+        {"a user id that is an object", "accounts.json",
+         accountsWith(R"({"user_id":{"a":1},"nickname":"ab","platform_id":"r-1"})"), kNotText.c_str()},
+        {"a user id that is a list", "accounts.json",
+         accountsWith(R"({"user_id":[1],"nickname":"ab","platform_id":"r-1"})"), kNotText.c_str()},
+        {"a user id that is a number", "accounts.json",
+         accountsWith(R"({"user_id":7,"nickname":"ab","platform_id":"r-1"})"), kNotText.c_str()},
+        {"a nickname that is an object", "accounts.json",
+         accountsWith(R"({"user_id":"user_0","nickname":{"a":1},"platform_id":"r-1"})"), kNotText.c_str()},
+        {"a record that is text", "accounts.json", accountsWith(R"("user_0")"), kNotText.c_str()},
+        {"a file that does not parse", "accounts.json", R"({"4:r-1":{"user_id":"user_0")", kNotRead.c_str(),
+         true},
+        {"a file that is a list", "accounts.json", "[" + kRecord + "]", kNotRead.c_str(), true},
+        {"an empty file", "accounts.json", "", kNotRead.c_str(), true},
+        {"the largest int", "app_logins.txt", "2147483647", "", false, "2147483647"},
+        {"the largest 64-bit number", "app_logins.txt", "9223372036854775807", "", false, "2147483647"},
+        {"past every number", "app_logins.txt", "99999999999999999999999", "", false, "2147483647"},
+        {"below zero", "app_logins.txt", "-2147483649", "", false, ""},
+        {"no number", "app_logins.txt", "many", "", false, ""},
+    };
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    for (const DamagedFileCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine::TestDriver::reset();
+        files->addSearchPath(GAME_RES_DIR);
+        const std::string path = files->getWritablePath() + "testserver/" + c.file;
+        files->createDirectory(files->getWritablePath() + "testserver/");
+        ASSERT_TRUE(files->writeStringToFile(c.content, path));
+        const Json::Value ridiv = body({{"platform_type", "4"}, {"platform_id", "r-1"}});
+
+        if (std::string(c.file) == "app_logins.txt") {
+            const Json::Value reply = ask("4_app_login.php");
+            EXPECT_EQ(reply["result"], "0");
+            EXPECT_EQ(reply["daily_count"].asString(), c.count)
+                << "the day of the daily bonus, none for a first";
+            EXPECT_EQ(files->getStringFromFile(path), *c.count ? c.count : "1") << "the count written back";
+            continue;
+        }
+        EXPECT_EQ(ask("2_search.php", ridiv)["user_id"], "") << "the account is unknown";
+        std::vector<std::string> lines;
+        for (const std::string& line : engine::TestDriver::journal("log"))
+            if (line.find(c.logged) != std::string::npos) lines.push_back(line);
+        ASSERT_EQ(lines.size(), 1u) << "one line for one look-up";
+        EXPECT_NE(lines[0].find(path), std::string::npos) << lines[0];
+        const Json::Value global = ask("202_search.php", ridiv);
+        EXPECT_EQ(global["puser_id"], "");
+        EXPECT_EQ(global["pnickname"], "");
+        EXPECT_NE(ask("102_login.php", body({{"platform_id", "r-1"}}))["result"], "0");
+        EXPECT_EQ(demoserver::login::chosenNickname(), "");
+        EXPECT_EQ(ask("8_get_profile.php")["nickname"], "nickname_0");
+
+        EXPECT_EQ(files->getStringFromFile(path + ".corrupt"), c.keptAside ? c.content : "");
+        EXPECT_EQ(files->isFileExist(path + ".corrupt"), c.keptAside);
+        Json::Value signUp = ridiv;
+        signUp["nickname"] = "가게주인";
+        ASSERT_EQ(ask("2_signup.php", signUp)["user_id"], "user_0");
+        EXPECT_EQ(ask("2_search.php", ridiv)["user_id"], "user_0") << "the sign-up is found";
+        if (c.keptAside) {
+            EXPECT_EQ(files->getStringFromFile(path + ".corrupt"), c.content) << "the damaged copy stays";
+        } else {
+            Json::Value before;
+            ASSERT_TRUE(engine::parseJson(c.content, &before));
+            EXPECT_EQ(accounts()["5:r-1"], before["5:r-1"])
+                << "the sign-up keeps the other records as they were";
+        }
+    }
+}
+
 // The version check names data version 1 and the version list; the packages of the resource tree
 // bring every listed file into the writable folder, where a real download leaves it, with nothing
 // sent to the network.

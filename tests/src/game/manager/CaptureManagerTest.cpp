@@ -9,6 +9,7 @@
 #include "engine/Layer.h"
 #include "engine/TestDriver.h"
 #include "game/manager/CaptureManager.h"
+#include "support/LinkedFolder.h"
 
 namespace {
 
@@ -59,6 +60,21 @@ TEST_F(CaptureManagerTest, TheNextFrameIsCopiedUnderTheGivenName) {
     EXPECT_TRUE(fu()->isFileExist(writableDir() + "screenshot/share_1.png"))
         << "later captures keep earlier ones";
     EXPECT_TRUE(fu()->isFileExist(writableDir() + "screenshot/share_2.png"));
+}
+
+// A "screenshot" that is a link to a folder elsewhere goes as a link at the first use, and the
+// captures go into a folder of the writable folder's own.
+TEST_F(CaptureManagerTest, ALinkedFolderIsRemovedAsALinkAndCapturesStayInside) {
+    LinkedFolder outside(writableDir() + "screenshot/");
+    CaptureManager* m = CaptureManager::getInstance();
+    EXPECT_FALSE(outside.linkStands());
+    EXPECT_TRUE(outside.filesSurvive());
+    m->captureScreen(recorder(), "share_1.png");
+    engine::TestDriver::step();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].ok);
+    EXPECT_TRUE(fu()->isFileExist(writableDir() + "screenshot/share_1.png"));
+    EXPECT_TRUE(outside.filesSurvive());
 }
 
 TEST_F(CaptureManagerTest, ASecondRequestBeforeTheFrameTakesOverBoth) {

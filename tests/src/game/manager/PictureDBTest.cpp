@@ -13,6 +13,7 @@
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
+#include "support/LinkedFolder.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -333,6 +334,14 @@ TEST_F(PictureDBTest, OpeningRemovesTheFilePerImageStorage) {
     PictureDB::getInstance();
     EXPECT_FALSE(fu->isDirectoryExist(writableDir() + "pictures/"));
     EXPECT_FALSE(fu->isFileExist(writableDir() + "PictureDb"));
+}
+
+// A "pictures" that is a link to a folder elsewhere goes as a link: what it points to stays.
+TEST_F(PictureDBTest, OpeningRemovesALinkedPictureFolderAsALink) {
+    LinkedFolder outside(writableDir() + "pictures/");
+    PictureDB::getInstance();
+    EXPECT_FALSE(outside.linkStands());
+    EXPECT_TRUE(outside.filesSurvive());
 }
 
 // --- File-per-image cache ---

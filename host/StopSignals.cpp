@@ -1,0 +1,92 @@
+#include "host/StopSignals.h"
+
+#include <pthread.h>
+
+#include <atomic>
+#include <cerrno>
+#include <csignal>
+#include <cstdint>
+#include <ctime>
+#include <initializer_list>
+
+namespace host {
+namespace stopsignals {
+
+namespace {
+
+// Written by the handler, on whichever thread the signal meets.
+std::atomic<int> g_first{0};
+// When the first came; kNoTime also for the moment between taking it and writing its time.
+constexpr int64_t kNoTime = INT64_MIN;
+std::atomic<int64_t> g_firstNs{kNoTime};
+static_assert(std::atomic<int>::is_always_lock_free && std::atomic<int64_t>::is_always_lock_free,
+              "a signal handler may only use lock-free atomics");
+
+int64_t steadyNs() {
+    timespec t{};
+    clock_gettime(CLOCK_MONOTONIC, &t);
+    return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
+}
+
+// The signal's default action, now, on this thread (it is blocked here while its handler runs).
+void endAtOnce(int signal) {
+    struct sigaction action {};
+    action.sa_handler = SIG_DFL;
+    sigemptyset(&action.sa_mask);
+    sigaction(signal, &action, nullptr);
+    sigset_t set;
+    sigemptyset(&set);
+    sigaddset(&set, signal);
+    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
+    raise(signal);
+}
+
+void onStopSignal(int signal) {
+    const int savedErrno = errno;
+    if (take(signal, steadyNs()) == Action::EndAtOnce) endAtOnce(signal);
+    errno = savedErrno;
+}
+
+}  // namespace
+
+Action take(int signal, int64_t nowNs) {
+    int first = 0;
+    if (g_first.compare_exchange_strong(first, signal)) {
+        g_firstNs.store(nowNs);
+        return Action::Begin;
+    }
+    if (signal != first) return Action::EndAtOnce;
+    const int64_t firstNs = g_firstNs.load();
+    // No time yet: the first is being taken on another thread at this moment.
+    if (firstNs == kNoTime || nowNs - firstNs < kGraceNs) return Action::Absorb;
+    return Action::EndAtOnce;
+}
+
+int requested() {
+    return g_first.load();
+}
+
+void reset() {
+    g_first.store(0);
+    g_firstNs.store(kNoTime);
+}
+
+void catchStopSignals() {
+    struct sigaction action {};
+    action.sa_handler = onStopSignal;
+    sigemptyset(&action.sa_mask);
+    // Restarted: a read or wait of another thread goes on as if nothing had come.
+    action.sa_flags = SA_RESTART;
+    for (int signal : {SIGTERM, SIGINT}) {
+        struct sigaction before {};
+        if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
+        sigaction(signal, &action, nullptr);
+    }
+}
+
+const char* nameOf(int signal) {
+    return signal == SIGINT ? "SIGINT" : "SIGTERM";
+}
+
+}  // namespace stopsignals
+}  // namespace host

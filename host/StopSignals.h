@@ -1,0 +1,36 @@
+// Stop signals of a desktop run (SIGTERM, SIGINT). The first asks the run to end at its next frame,
+// so it can write what it owes and clean up. The same signal again within the grace period is
+// absorbed: `timeout` sends it to the program and then to its group, so a run meets it twice at
+// once. The same signal after the grace period, or a different one, ends the program at once.
+#pragma once
+
+#include <cstdint>
+
+namespace host {
+namespace stopsignals {
+
+// How long a repeat of the first signal is absorbed, on the steady clock.
+constexpr int64_t kGraceNs = 2'000'000'000;
+
+enum class Action {
+    Begin,      // the first: the run ends at its next frame
+    Absorb,     // the same signal again within the grace period: nothing more happens
+    EndAtOnce,  // the handler ends the program by the signal's default action
+};
+
+// Takes `signal` arriving at `nowNs` (the steady clock, in nanoseconds) as the handler does and
+// says what it does. Safe in a signal handler and from several threads at once.
+Action take(int signal, int64_t nowNs);
+// The signal that asked the run to end, 0 while none has.
+int requested();
+// Forgets the signal taken (tests).
+void reset();
+
+// Installs the handler on SIGTERM and SIGINT. A signal the program was started ignoring stays
+// ignored.
+void catchStopSignals();
+// "SIGINT" or "SIGTERM".
+const char* nameOf(int signal);
+
+}  // namespace stopsignals
+}  // namespace host
