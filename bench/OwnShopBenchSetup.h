@@ -27,6 +27,7 @@ inline void setUpOnce() {
     DownFileUtils::getInstance()->init();
     engine::Clock::setFixed(1700000000);
     HttpClientHelper::getInstance()->setTestMode(true);
+    TestServer::install();
     TestServer::getInstance()->setAnswer(
         [](const std::string&, const std::string&) { return std::string("{\"result\":\"1\"}"); });
 }

@@ -54,6 +54,7 @@ JpEventTabLayerDinnerRank* tabWith(int pages) {
     GCInfo::getInstance()->setSession("bench");
     PlayerUser::getInstance()->setID("bench-player");
     HttpClientHelper::getInstance()->setTestMode(true);
+    TestServer::install();
     TestServer::getInstance()->setAnswer([](const std::string&, const std::string& json) {
         Json::Value body;
         Json::Reader().parse(json, body);

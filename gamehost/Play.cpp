@@ -15,6 +15,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
 #include "engine/tilemap/TileMap.h"
@@ -176,8 +177,11 @@ FixedObject* heldObject() {
     return area->getInsertedObject() ? area->getInsertedObject() : area->getEditedObject();
 }
 
+// A game-server request awaiting its reply, or any request (the framework's too) whose answer has not
+// reached its callback yet.
 bool requestInFlight() {
-    return HttpClientHelper::getInstance()->getHandlerCount() > 0;
+    return HttpClientHelper::getInstance()->getHandlerCount() > 0 ||
+           HttpClient::getInstance()->getPendingCount() > 0;
 }
 
 double wallSince(std::chrono::steady_clock::time_point start) {

@@ -36,6 +36,7 @@
 #include "Play.h"
 #include "test/DemoServerLogin.h"
 #include "test/PlayScript.h"
+#include "test/TestServer.h"
 #endif
 
 using namespace engine;
@@ -349,6 +350,7 @@ int main(int argc, char** argv) {
         HttpClientHelper::getInstance()->setTestMode(true);
         HttpClient::getInstance()->setTestMode(true);
         GCHttpClientHelper::setTestMode(true);
+        TestServer::install();
         demoserver::login::servePackages();
     }
 #endif

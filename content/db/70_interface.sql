@@ -138,6 +138,10 @@ SELECT n,
        CASE n % 3 WHEN 0 THEN 18 WHEN 1 THEN 0 ELSE 0 END,
        255
 FROM s;
+-- Styles 4 and 8 write two lines a row apart: a gift's name over its count 32 points lower, the
+-- part-timer rewards 38 points apart, a gacha button's pick count 36 points over its price.
+UPDATE t_text_style SET font_size = 30 WHERE no = 4;
+UPDATE t_text_style SET font_size = 24 WHERE no = 8;
 
 -- Effect sounds 1 to 80 (the game plays them by number).
 CREATE TABLE t_sound (

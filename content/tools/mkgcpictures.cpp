@@ -10,11 +10,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "FlatPng.h"
 #include "mkassets/Captions.h"
+#include "mkassets/Marks.h"
 
 namespace {
 
@@ -24,13 +27,17 @@ struct Rgb {
 
 // A picture: size, fill, border colour and width, corner radius; `stripe` marks the centre band of
 // nine-slice frames so the stretched middle is visible. A negative fill red leaves the inside
-// transparent (frames drawn over another picture).
+// transparent (frames drawn over another picture). Right of `restX` and below `restY` (fractions of
+// the width and height, y down; when either is above 0) the inside takes the `rest` colour: a row
+// whose light and dark texts each stand on a ground they read on.
 struct Picture {
     const char* path;
     int w, h;
     Rgb fill, border;
     double borderWidth, radius;
     bool stripe;
+    double restX = 0, restY = 0;
+    Rgb rest{0, 0, 0};
 };
 
 const Picture kPictures[] = {
@@ -185,10 +192,11 @@ const Picture kPictures[] = {
      4,
      18,
      false},
+    // Light enough for the brown captions of the rows' small buttons.
     {"download/files/gc/img/social/btn_tiny_normal.png",
      200,
      90,
-     {0.62, 0.62, 0.66},
+     {0.93, 0.90, 0.84},
      {0.30, 0.30, 0.34},
      6,
      16,
@@ -257,8 +265,10 @@ const Picture kPictures[] = {
      10,
      24,
      true},
+    // 270 wide: the system page leaves 300 for its right-hand button, a 15-point gap on either side,
+    // so the go-to-game button ends 15 in from the screen's edge.
     {"gamecenter/appUpdate/btn_basic_normal.png",
-     300,
+     270,
      110,
      {0.98, 0.76, 0.22},
      {0.55, 0.32, 0.05},
@@ -322,22 +332,30 @@ const Picture kPictures[] = {
      5,
      8,
      false},
+    // The guestbook's and the inbox's rows: the blue or brown nickname and text on the light top,
+    // the white time on the darker band along the foot (the nine-slice keeps its 50 points).
     {"download/files/gc/img/social/blank_article.png",
-     120,
-     120,
-     {0.96, 0.92, 0.80},
+     150,
+     150,
+     {1.00, 0.98, 0.93},
      {0.55, 0.45, 0.30},
      5,
      16,
-     true},
+     false,
+     0,
+     2 / 3.0,
+     {0.55, 0.42, 0.28}},
     {"download/files/gc/img/social/blank_article_my.png",
-     120,
-     120,
-     {0.80, 0.92, 0.98},
+     150,
+     150,
+     {0.90, 0.96, 1.00},
      {0.25, 0.45, 0.60},
      5,
      16,
-     true},
+     false,
+     0,
+     2 / 3.0,
+     {0.25, 0.45, 0.60}},
     {"download/files/gc/img/profile/blank_picture_user.png",
      104,
      104,
@@ -553,11 +571,12 @@ const Picture kPictures[] = {
      5,
      16,
      false},
+    // Light enough for the brown captions some of these buttons carry (the friends list's top row).
     {"download/files/gc/img/social/btn_rect_small_normal.png",
      300,
      100,
-     {0.20, 0.55, 0.95},
-     {0.05, 0.25, 0.55},
+     {0.70, 0.85, 1.00},
+     {0.10, 0.35, 0.70},
      5,
      16,
      false},
@@ -620,8 +639,8 @@ const Picture kPictures[] = {
     {"download/files/gc/img/social/bg_friend.png",
      400,
      360,
-     {0.75, 0.90, 0.20},
-     {0.40, 0.50, 0.05},
+     {0.72, 0.88, 0.30},
+     {0.45, 0.55, 0.15},
      8,
      40,
      false},
@@ -731,14 +750,18 @@ const Picture kPictures[] = {
      3,
      12,
      false},
+    // The counter panels: the dark title on the light top, the white counters on the blue below.
     {"download/files/gc/img/todayRecommendFriend/blank_blue1.png",
      378,
      220,
      {0.75, 0.88, 1.0},
-     {0.20, 0.40, 0.70},
+     {0.12, 0.25, 0.50},
      4,
      16,
-     false},
+     false,
+     0,
+     0.27,
+     {0.20, 0.40, 0.70}},
     {"download/files/gc/img/todayRecommendFriend/blank_info3_user.png",
      760,
      340,
@@ -888,22 +911,30 @@ const Picture kPictures[] = {
      false},
     // The franchise window's list tabs: row slots, the own row's mark, rank marks, the search
     // button and the tab frames (open inside).
+    // The list rows: their white rank, name and counts on the darker left two thirds (the nine-slice
+    // stretches the middle third), their brown level and points on the light right third.
     {"download/files/gc/img/franchise/rank_slot.png",
      1540,
      159,
-     {0.93, 0.87, 0.72},
-     {0.62, 0.52, 0.34},
+     {0.55, 0.40, 0.25},
+     {0.40, 0.28, 0.15},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.96, 0.92, 0.80}},
     {"download/files/gc/img/franchise/rank_slot_player.png",
      1540,
      159,
-     {0.72, 0.90, 0.62},
-     {0.30, 0.55, 0.25},
+     {0.30, 0.55, 0.30},
+     {0.18, 0.38, 0.18},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.90, 0.97, 0.86}},
     {"download/files/gc/img/franchise/icon_you.png",
      64,
      40,
@@ -1040,11 +1071,12 @@ const Picture kPictures[] = {
      8,
      24,
      false},
+    // Light enough for the lottery's brown captions, its ruby red in the rim.
     {"download/files/gc/img/minigame/ruby_button.png",
      340,
      110,
-     {0.85, 0.20, 0.35},
-     {0.45, 0.05, 0.15},
+     {1.00, 0.78, 0.82},
+     {0.80, 0.15, 0.30},
      8,
      24,
      false},
@@ -1192,22 +1224,30 @@ const Picture kPictures[] = {
      6,
      45,
      false},
+    // The lottery's prize cards: the light name on a dark band along the top, the icon and the
+    // dark count below on the light rest.
     {"download/files/gc/img/minigame/shop_itemtable.png",
      280,
      380,
-     {0.92, 0.97, 0.92},
+     {0.25, 0.50, 0.30},
      {0.35, 0.60, 0.35},
      6,
      18,
-     false},
+     false,
+     0,
+     0.18,
+     {0.92, 0.97, 0.92}},
     {"download/files/gc/img/minigame/shop_itemtable_2.png",
      280,
      380,
-     {0.92, 0.92, 0.99},
+     {0.25, 0.30, 0.60},
      {0.35, 0.35, 0.65},
      6,
      18,
-     false},
+     false,
+     0,
+     0.18,
+     {0.92, 0.92, 0.99}},
     // Player-info window and its profile tab: banner, tables, tab faces (blue selected), the
     // guestbook and inbox pictures, the info strip, the balloons and the counter plates.
     {"download/files/gc/img/social/bg_playerinfo_top.png",
@@ -1255,12 +1295,24 @@ const Picture kPictures[] = {
      400,
      240,
      {0.75, 0.88, 1.00},
-     {0.20, 0.40, 0.70},
+     {0.12, 0.25, 0.50},
      4,
      16,
-     false},
+     false,
+     0,
+     1 / 3.0,
+     {0.20, 0.40, 0.70}},
     // The profile editors: name plate, greeting boxes, fields, edit mark and the gender icons.
-    {"download/files/gc/img/profile/name.png", 400, 80, {0.98, 0.90, 0.60}, {0.55, 0.40, 0.15}, 3, 20, false},
+    // The name plate and the fields hold their 52-point captions whole: the caption box is the
+    // picture less the font size each way.
+    {"download/files/gc/img/profile/name.png",
+     420,
+     124,
+     {0.98, 0.90, 0.60},
+     {0.55, 0.40, 0.15},
+     3,
+     20,
+     false},
     {"download/files/gc/img/profile/bg_blank1_popup.png",
      120,
      120,
@@ -1271,7 +1323,7 @@ const Picture kPictures[] = {
      false},
     {"download/files/gc/img/profile/profile_edit_script_normal.png",
      760,
-     390,
+     340,
      {1.0, 1.0, 1.0},
      {0.45, 0.60, 0.80},
      5,
@@ -1279,7 +1331,7 @@ const Picture kPictures[] = {
      false},
     {"download/files/gc/img/profile/profile_edit_script_touch.png",
      760,
-     390,
+     340,
      {0.90, 0.94, 1.0},
      {0.45, 0.60, 0.80},
      5,
@@ -1303,7 +1355,7 @@ const Picture kPictures[] = {
      false},
     {"download/files/gc/img/profile/profile_edit_gender.png",
      340,
-     90,
+     124,
      {0.97, 0.95, 0.90},
      {0.60, 0.50, 0.35},
      3,
@@ -1311,15 +1363,15 @@ const Picture kPictures[] = {
      false},
     {"download/files/gc/img/profile/profile_edit_year.png",
      340,
-     90,
+     124,
      {0.97, 0.95, 0.90},
      {0.60, 0.50, 0.35},
      3,
      16,
      false},
     {"download/files/gc/img/profile/profile_edit_roca.png",
-     700,
-     90,
+     610,
+     124,
      {0.97, 0.95, 0.90},
      {0.60, 0.50, 0.35},
      3,
@@ -1668,11 +1720,12 @@ const Picture kPictures[] = {
      3,
      12,
      false},
+    // Tan, not cream as the chosen tab, and light enough for the tabs' brown captions.
     {"download/files/gc/img/social/sidetab_inactive.png",
      300,
      100,
-     {0.62, 0.5, 0.36},
-     {0.35, 0.25, 0.15},
+     {0.88, 0.81, 0.68},
+     {0.45, 0.33, 0.20},
      4,
      12,
      false},
@@ -1736,8 +1789,8 @@ const Picture kPictures[] = {
     {"download/files/gc/img/social/btn_rect_small_n.png",
      330,
      100,
-     {0.95, 0.55, 0.25},
-     {0.55, 0.28, 0.08},
+     {1.00, 0.80, 0.60},
+     {0.70, 0.40, 0.12},
      4,
      16,
      false},
@@ -1925,11 +1978,13 @@ const Picture kPictures[] = {
      4,
      16,
      false},
+    // A mid tone under both texts it carries: the search's white words and the form's and the
+    // chat's dark ones.
     {"download/files/gc/img/franchise/bar_input.png",
      120,
      90,
-     {1.00, 1.00, 1.00},
-     {0.55, 0.55, 0.55},
+     {0.60, 0.49, 0.36},
+     {0.35, 0.27, 0.18},
      4,
      14,
      true},
@@ -2002,6 +2057,15 @@ const Picture kPictures[] = {
      6,
      {0.70, 0.60, 0.45},
      {0.70, 0.60, 0.45},
+     0,
+     0,
+     false},
+    // The profile editor's divider across its panel (1315 wide, 40 in on each side).
+    {"download/files/gc/img/todayRecommendFriend/bg_dashline_popup_big.png",
+     1235,
+     4,
+     {0.70, 0.60, 0.45},
+     {0.60, 0.48, 0.30},
      0,
      0,
      false},
@@ -2155,29 +2219,30 @@ const Picture kPictures[] = {
      4,
      32,
      false},
+    // The stars stand in rows 48 apart on a quest card, 50 apart on the store information.
     {"download/files/gc/img/franchiseQuest/icon_ui_star_bronze.png",
-     56,
-     56,
+     44,
+     44,
      {0.75, 0.45, 0.20},
      {0.45, 0.25, 0.10},
      3,
-     28,
+     22,
      false},
     {"download/files/gc/img/franchiseQuest/icon_ui_star_silver.png",
-     56,
-     56,
+     44,
+     44,
      {0.78, 0.80, 0.85},
      {0.45, 0.45, 0.50},
      3,
-     28,
+     22,
      false},
     {"download/files/gc/img/franchiseQuest/icon_ui_star_gold.png",
-     56,
-     56,
+     44,
+     44,
      {1.00, 0.82, 0.10},
      {0.60, 0.45, 0.05},
      3,
-     28,
+     22,
      false},
     {"download/files/gc/img/franchiseQuest/btn_exit.png",
      90,
@@ -2542,22 +2607,29 @@ const Picture kPictures[] = {
      4,
      16,
      false},
+    // As the franchise's list rows: white rank and nickname on the left, the brown score on the right.
     {"download/files/gc/img/social/rank_slot.png",
      1500,
      170,
-     {0.9, 0.86, 0.74},
-     {0.62, 0.52, 0.34},
+     {0.55, 0.40, 0.25},
+     {0.40, 0.28, 0.15},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.96, 0.92, 0.80}},
     {"download/files/gc/img/social/rank_slot_player.png",
      1500,
      170,
-     {0.7, 0.9, 0.62},
-     {0.3, 0.55, 0.25},
+     {0.30, 0.55, 0.30},
+     {0.18, 0.38, 0.18},
      4,
      18,
-     true},
+     false,
+     2 / 3.0,
+     0,
+     {0.90, 0.97, 0.86}},
     {"download/files/gc/img/social/icon_you.png", 64, 40, {0.95, 0.3, 0.55}, {0.6, 0.1, 0.3}, 3, 10, false},
     {"download/files/gc/img/social/buddyitem_rankmark_1.png",
      70,
@@ -2700,20 +2772,168 @@ std::string captionName(const std::string& path) {
     return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
+bool endsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// A dashed rule across the middle of the picture, in the border colour, on transparency.
+void drawDashes(cairo_t* cr, const Picture& p) {
+    const double dash[] = {std::max(4.0, p.h * 3.0), std::max(3.0, p.h * 2.0)};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, 0, p.h / 2.0);
+    cairo_line_to(cr, p.w, p.h / 2.0);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, p.h);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A white arrow head with a dark outline in the middle of the button, pointing `dx`, `dy`.
+void drawArrowHead(cairo_t* cr, const Picture& p, double dx, double dy) {
+    const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(p.w, p.h) * 0.3;
+    const double nx = -dy, ny = dx;  // across the arrow
+    cairo_move_to(cr, cx + dx * r, cy + dy * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 + nx * r, cy - dy * r * 0.7 + ny * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 - nx * r, cy - dy * r * 0.7 - ny * r);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.15, 0.12, 0.10);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// Someone without a picture yet: a pale head and shoulders on the picture's fill.
+void drawSilhouette(cairo_t* cr, const Picture& p) {
+    const double cx = p.w / 2.0, u = std::min(p.w, p.h) / 100.0;
+    cairo_set_source_rgb(cr, 0.93, 0.94, 0.96);
+    cairo_arc(cr, cx, 40 * u, 19 * u, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - 36 * u, p.h - 6 * u);
+    cairo_curve_to(cr, cx - 36 * u, 62 * u, cx + 36 * u, 62 * u, cx + 36 * u, p.h - 6 * u);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A ribbon across the picture and its bow on top: the lottery's prize boxes.
+void drawGiftRibbon(cairo_t* cr, const Picture& p) {
+    cairo_set_source_rgb(cr, 0.95, 0.25, 0.30);
+    cairo_rectangle(cr, p.w * 0.44, p.borderWidth, p.w * 0.12, p.h - 2 * p.borderWidth);
+    cairo_rectangle(cr, p.borderWidth, p.h * 0.4, p.w - 2 * p.borderWidth, p.h * 0.14);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, p.w * 0.5, p.h * 0.4);
+        cairo_curve_to(cr, p.w * (0.5 + side * 0.1), p.h * 0.05, p.w * (0.5 + side * 0.35), p.h * 0.1,
+                       p.w * 0.5, p.h * 0.4);
+        cairo_set_source_rgb(cr, 0.95, 0.25, 0.30);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.5, 0.1, 0.12);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
+// The host figure of the framework's windows, from the waist up inside the picture's face.
+void drawCutIn(cairo_t* cr, const Picture& p) {
+    cairo_save(cr);
+    roundedRect(cr, p.borderWidth, p.borderWidth, p.w - 2 * p.borderWidth, p.h - 2 * p.borderWidth,
+                std::max(0.0, p.radius - p.borderWidth / 2));
+    cairo_clip(cr);
+    assets::drawBust(cr, p.w, p.h,
+                     {{0.90, 0.30, 0.25}, {0.25, 0.25, 0.35}, {0.98, 0.82, 0.68}, {0.35, 0.2, 0.1}}, 0.6);
+    cairo_restore(cr);
+}
+
+// Two friends side by side, faint, behind a friends list.
+void drawFriends(cairo_t* cr, const Picture& p) {
+    cairo_push_group(cr);
+    for (int side = -1; side <= 1; side += 2)
+        assets::drawFigure(cr, p.w / 2.0 + side * p.w * 0.18, p.h * 0.9, p.h * 0.75,
+                           {side < 0 ? assets::Rgb{0.3, 0.6, 0.9} : assets::Rgb{0.95, 0.5, 0.3},
+                            {0.3, 0.3, 0.4},
+                            {0.98, 0.82, 0.68},
+                            {0.35, 0.2, 0.1}},
+                           false, 0.2, side < 0 ? 1 : 0.2);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
+}
+
+// The mark (Marks.h) an icon carries over its face, by its path's end, or null.
+const char* markOver(const std::string& path) {
+    static const struct {
+        const char* end;
+        const char* mark;
+    } kMarks[] = {{"/social/icon_favorite.png", "star"},          {"/social/icon_friend.png", "user"},
+                  {"/social/icon_following.png", "following"},    {"/social/icon_follower.png", "follower"},
+                  {"/social/icon_search.png", "search"},          {"/social/icon_recommend.png", "heart"},
+                  {"/social/icon_rank_career.png", "level"},      {"/social/icon_rank_salesgold.png", "gold"},
+                  {"/social/icon_rank_albaaccept.png", "user"},   {"/social/icon_rank_help.png", "heart"},
+                  {"/social/icon_rank_follower.png", "follower"}, {"/social/icon_rank_visitor.png", "house"}};
+    for (const auto& m : kMarks)
+        if (endsWith(path, m.end)) return m.mark;
+    return nullptr;
+}
+
+// What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
+// the blank player picture a silhouette, the lottery's prize boxes their ribbon, the windows' cut-ins
+// their host, the friends list's back two friends, the social icons their mark.
+void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
+    if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
+    if (endsWith(path, "/social/bg_friend.png")) drawFriends(cr, p);
+    if (const char* mark = markOver(path)) {
+        const double s = std::min(p.w, p.h) * 0.8;
+        cairo_save(cr);
+        cairo_translate(cr, (p.w - s) / 2, (p.h - s) / 2);
+        assets::drawMark(cr, mark, s, s);
+        cairo_restore(cr);
+    }
+    if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
+    if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
+    if (file == "blank_picture_user.png") drawSilhouette(cr, p);
+    for (const char* box : {"/minigame/gift_1.png", "/minigame/gift_2.png", "/minigame/gift_3.png"})
+        if (endsWith(path, box)) drawGiftRibbon(cr, p);
+}
+
+// The pictures that are a mark alone (Marks.h) on transparency, by their path's end.
+const char* markOnly(const std::string& path) {
+    if (endsWith(path, "/minigame/ribbon.png")) return "ribbon";
+    return nullptr;
+}
+
 bool draw(const Picture& p, const std::string& root, assets::Captions& captions, double inset = 0) {
     const std::string path = root + "/" + p.path;
     makeFolders(path);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
     cairo_t* cr = cairo_create(s);
-    const double half = p.borderWidth / 2 + inset;
-    roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
-    if (p.fill.r >= 0) {
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
+    const std::string file = path.substr(path.rfind('/') + 1);
+    if (file.find("dashline") != std::string::npos) {
+        // The dash lines are a dashed rule only.
+        drawDashes(cr, p);
+    } else if (const char* mark = markOnly(path)) {
+        assets::drawMark(cr, mark, p.w, p.h);
+    } else {
+        const double half = p.borderWidth / 2 + inset;
+        roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
+        if (p.fill.r >= 0) {
+            cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+            cairo_fill_preserve(cr);
+        }
+        if (p.restX > 0 || p.restY > 0) {
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, p.rest.r, p.rest.g, p.rest.b);
+            cairo_rectangle(cr, p.w * p.restX, p.h * p.restY, p.w, p.h);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
+        }
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth);
+        cairo_stroke(cr);
+        drawNamedMark(cr, p, path, file);
     }
-    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-    cairo_set_line_width(cr, p.borderWidth);
-    cairo_stroke(cr);
     if (p.stripe) {
         cairo_set_source_rgb(cr, p.fill.r * 0.9, p.fill.g * 0.9, p.fill.b * 0.9);
         cairo_rectangle(cr, p.w / 3.0, p.h / 3.0, p.w / 3.0, p.h / 3.0);

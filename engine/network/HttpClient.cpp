@@ -93,6 +93,12 @@ void HttpClient::removeAnswerer(const std::string& url) {
 void HttpClient::clearAnswerers() {
     _answerers.clear();
 }
+void HttpClient::setServer(const std::string& name, const Answerer& server) {
+    _servers[name] = server;
+}
+void HttpClient::removeServer(const std::string& name) {
+    _servers.erase(name);
+}
 
 size_t HttpClient::getPendingCount() const {
     std::lock_guard<std::mutex> lock(_mutex);
@@ -147,6 +153,7 @@ void HttpClient::reset() {
         });
     }
     _answerers.clear();
+    _servers.clear();
     _testMode = false;
     _connectTimeoutMs = 30000;
     _readTimeoutMs = 60000;
@@ -180,63 +187,78 @@ bool hasHttpScheme(const std::string& url) {
 
 void HttpClient::send(HttpRequest* request) {
     if (!request) return;
-    request->retain();
-    auto pending = std::make_shared<Pending>();
-    pending->request = request;
-    pending->response = new HttpResponse(request);
-    std::string url = request->getUrl();
-    Journal::instance().record("http", std::string("SEND ") + methodName(request->getRequestType()) + " " +
-                                           url + " " + std::to_string(request->getRequestDataSize()));
-
+    const std::string url = request->getUrl();
     auto it = _answerers.find(url);
     if (it == _answerers.end()) {
         size_t q = url.find('?');
         if (q != std::string::npos) it = _answerers.find(url.substr(0, q));
     }
+    if (it != _answerers.end()) {
+        answerInProcess(request, it->second, std::string());  // copied: it may replace itself
+        return;
+    }
     // An address that is not http(s) (a bare path, a picture key) fails at once: handed to the
     // transfer library it would be looked up as a host name, which may take seconds.
     const bool http = hasHttpScheme(url);
-    std::shared_ptr<Job> job;
-    if (it == _answerers.end() && !_testMode && http) {
-        job = std::make_shared<Job>();
-        job->pending = pending;
-        job->url = url;
-        job->type = request->getRequestType();
-        if (request->getRequestDataSize() > 0)
-            job->data.assign(request->getRequestData(),
-                             request->getRequestData() + request->getRequestDataSize());
-        job->headers = request->getHeaders();
-        job->connectMs = _connectTimeoutMs;
-        job->readMs = _readTimeoutMs;
-        job->requestMs = _requestTimeoutMs;
+    if (_testMode || !http) {
+        answerInProcess(request, Answerer(),
+                        http || _testMode ? "no test answer for " + url : "not an http(s) address: " + url);
+        return;
     }
-    {
-        std::lock_guard<std::mutex> lock(_mutex);
-        pending->generation = _generation;
-        pending->sequence = _nextSequence++;
-        _inFlight.push_back(pending);
-        ++_unanswered;
-        if (job) {
-            if (_workers.empty()) startWorkersLocked(_workerCount);
-            _jobs.push_back(std::move(job));
-            job = nullptr;
-            _jobsChanged.notify_one();
-            return;
-        }
-    }
+    auto job = std::make_shared<Job>();
+    job->url = url;
+    job->type = request->getRequestType();
+    if (request->getRequestDataSize() > 0)
+        job->data.assign(request->getRequestData(),
+                         request->getRequestData() + request->getRequestDataSize());
+    job->headers = request->getHeaders();
+    job->connectMs = _connectTimeoutMs;
+    job->readMs = _readTimeoutMs;
+    job->requestMs = _requestTimeoutMs;
+    admit(request, std::move(job));
+}
 
-    if (it != _answerers.end()) {
+void HttpClient::sendTo(const std::string& server, HttpRequest* request) {
+    if (!request) return;
+    auto it = _servers.find(server);
+    answerInProcess(request, it == _servers.end() ? Answerer() : it->second,
+                    "no test answer for " + std::string(request->getUrl()));
+}
+
+std::shared_ptr<HttpClient::Pending> HttpClient::admit(HttpRequest* request, std::shared_ptr<Job> job) {
+    request->retain();
+    auto pending = std::make_shared<Pending>();
+    pending->request = request;
+    pending->response = new HttpResponse(request);
+    Journal::instance().record("http", std::string("SEND ") + methodName(request->getRequestType()) + " " +
+                                           request->getUrl() + " " +
+                                           std::to_string(request->getRequestDataSize()));
+    std::lock_guard<std::mutex> lock(_mutex);
+    pending->generation = _generation;
+    pending->sequence = _nextSequence++;
+    _inFlight.push_back(pending);
+    ++_unanswered;
+    if (job) {
+        job->pending = pending;
+        if (_workers.empty()) startWorkersLocked(_workerCount);
+        _jobs.push_back(std::move(job));
+        _jobsChanged.notify_one();
+    }
+    return pending;
+}
+
+void HttpClient::answerInProcess(HttpRequest* request, Answerer answerer, const std::string& error) {
+    const std::shared_ptr<Pending> pending = admit(request, nullptr);
+    if (answerer) {
         pending->inProcess = true;
         pending->response->setSucceed(true);
         pending->response->setResponseCode(200);
-        Answerer answerer = it->second;  // the answerer may replace itself
         answerer(request, pending->response);
-        complete(pending);
-        return;
+    } else {
+        pending->succeed = false;
+        pending->code = 0;
+        pending->error = error;
     }
-    pending->succeed = false;
-    pending->code = 0;
-    pending->error = http || _testMode ? "no test answer for " + url : "not an http(s) address: " + url;
     complete(pending);
 }
 

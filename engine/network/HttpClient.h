@@ -8,8 +8,10 @@
 // Answerers let a caller answer requests in-process instead of sending them: an answerer keyed by
 // the URL is called synchronously inside send() and fills the response; the callback still comes at
 // the next frame boundary, in send order. In test mode a request without an answerer fails
-// ("no test answer") and nothing reaches the network. Each request is journalled (channel "http"):
-// "SEND <GET|POST> <url> <body bytes>" when sent, "RECV <url> <status> ok" or
+// ("no test answer") and nothing reaches the network. An in-process server is an answerer under a
+// name that a sender picks per request (sendTo), whatever the URL: a transport's test mode hands its
+// requests to the server installed for it, and their callbacks come as every other's. Each request is
+// journalled (channel "http"): "SEND <GET|POST> <url> <body bytes>" when sent, "RECV <url> <status> ok" or
 // "RECV <url> <status> fail <error>" when its callback runs.
 #pragma once
 
@@ -64,6 +66,14 @@ public:
     void setAnswerer(const std::string& url, const Answerer& answerer);
     void removeAnswerer(const std::string& url);
     void clearAnswerers();
+    // In-process servers by name. sendTo hands the request to the server of that name, called inside
+    // sendTo as an answerer is; without one the request fails ("no test answer"). Either way nothing
+    // reaches the network, and the callback comes at the next frame boundary, in send order.
+    void setServer(const std::string& name, const Answerer& server);
+    void removeServer(const std::string& name);
+    bool hasServer(const std::string& name) const { return _servers.count(name) > 0; }
+    // Retains the request until its callback has run.
+    void sendTo(const std::string& server, HttpRequest* request);
     void setTestMode(bool on) { _testMode = on; }
     bool isTestMode() const { return _testMode; }
 
@@ -74,8 +84,8 @@ public:
     // benchmark use: the callbacks still need a frame step.
     bool waitForAnswers(long timeoutMs);
 
-    // Back to defaults: answerers cleared, test mode off, time-outs reset. Requests whose callback
-    // has not run are answered as failed ("cancelled") at the next frame boundary, in send order;
+    // Back to defaults: answerers and servers cleared, test mode off, time-outs reset. Requests whose
+    // callback has not run are answered as failed ("cancelled") at the next frame boundary, in send order;
     // their transfers are aborted.
     void reset();
     // Forgets every request whose callback has not run, without calling it (between tests, when
@@ -91,6 +101,10 @@ private:
     HttpClient();
     struct Pending;
     struct Job;
+    // Takes the request in (journalled, in send order) and answers it in-process with answerer, or as
+    // failed with error when answerer is empty. The answerer is a copy: it may replace itself.
+    void answerInProcess(HttpRequest* request, Answerer answerer, const std::string& error);
+    std::shared_ptr<Pending> admit(HttpRequest* request, std::shared_ptr<Job> job);
     void complete(const std::shared_ptr<Pending>& pending);
     void flushCompleted(uint64_t generation);
     void deliver(const std::shared_ptr<Pending>& pending);
@@ -107,6 +121,7 @@ private:
     size_t _workerCount = 4;
     bool _testMode = false;
     std::map<std::string, Answerer> _answerers;
+    std::map<std::string, Answerer> _servers;
 
     mutable std::mutex _mutex;
     std::condition_variable _jobsChanged;

@@ -51,7 +51,7 @@ FranChiseDeliveHistory* FranChiseDeliveHistory::create(const std::string& mainNo
         delete popup;
         return nullptr;
     }
-    popup->pending = {mainNo, startTime};
+    popup->requestDeliveHistory(mainNo, startTime);
     popup->autorelease();
     return popup;
 }
@@ -64,16 +64,6 @@ FranChiseDeliveHistory* FranChiseDeliveHistory::create() {
     }
     popup->autorelease();
     return popup;
-}
-
-// The run's deliveries are asked for once shown: an answer for a window outside the running scene
-// is dropped.
-void FranChiseDeliveHistory::onEnter() {
-    GCPopUp::onEnter();
-    if (!pending) return;
-    const std::pair<std::string, std::string> run = *pending;
-    pending.reset();
-    requestDeliveHistory(run.first, run.second);
 }
 
 bool FranChiseDeliveHistory::start() {

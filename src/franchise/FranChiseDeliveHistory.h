@@ -4,9 +4,7 @@
 
 #include <json/json.h>
 
-#include <optional>
 #include <string>
-#include <utility>
 
 #include "gamecenter/franchise/GCFranChiseRecords.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
@@ -25,7 +23,6 @@ public:
     engine::Node* addShopListNode(const Json::Value& run);
     engine::Node* addDeliveNode(const Json::Value& member);
     virtual void setJsonData(const Json::Value& reply);
-    void onEnter() override;
 
     GCScrollView* getList() const { return list; }
     const FranChiseQuest& getQuest() const { return quest; }
@@ -37,6 +34,4 @@ protected:
 private:
     GCScrollView* list = nullptr;
     FranChiseQuest quest;
-    // The run ("main_no", "start_time") to ask for when shown.
-    std::optional<std::pair<std::string, std::string>> pending;
 };

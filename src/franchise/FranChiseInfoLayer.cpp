@@ -1,6 +1,7 @@
 #include "franchise/FranChiseInfoLayer.h"
 
 #include <cstdlib>
+#include <vector>
 
 #include "adaptor/GameAdaptor.h"
 #include "base/util/Edition.h"
@@ -533,12 +534,14 @@ engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
         std::string s;
         float y;
     } lines[] = {{nickname, 95}, {fmtStr("Lv %s", str(row, "level").c_str()), 50}};
+    std::vector<engine::Label*> nameLines;
     for (const auto& l : lines) {
         engine::Label* label = engine::Label::createWithTTF(l.s, "fonts/GodoB.ttf", 38);
         GCCommonUtil::setLabelFontDefinition(label, style);
         label->setAnchorPoint(Vec2(0, 0.5f));
         label->setPosition(Vec2(nameX, l.y));
         node->addChild(label);
+        nameLines.push_back(label);
     }
 
     // The row's action by the server's choice: 1 ban, 2 accept, 3 hand the master role over.
@@ -563,6 +566,11 @@ engine::Node* FranChiseInfoLayer::addMemberListNode(const Json::Value& row) {
         button->setName(a.carried);
         button->setPosition(Vec2(extra + 722, size.height / 2));
         node->addChild(button);
+        // A long nickname is narrowed to end before the button instead of running under it.
+        constexpr float kGap = 12;
+        const float room = extra + 722 - button->getContentSize().width / 2 - kGap - nameX;
+        for (engine::Label* line : nameLines)
+            if (line->getContentSize().width > room) FitNodeByWidth(line, room);
     }
     return node;
 }

@@ -54,18 +54,9 @@ FranChiseMapLayer* FranChiseMapLayer::create() {
         delete layer;
         return nullptr;
     }
-    layer->askWhenShown = true;
+    layer->requestMapInfo();
     layer->autorelease();
     return layer;
-}
-
-// The map reply is asked for once shown: an answer for a screen outside the running scene is
-// dropped.
-void FranChiseMapLayer::onEnter() {
-    GCModalLayer::onEnter();
-    if (!askWhenShown) return;
-    askWhenShown = false;
-    requestMapInfo();
 }
 
 bool FranChiseMapLayer::start() {
@@ -247,21 +238,27 @@ engine::Node* FranChiseMapLayer::addQuestListNode(const FranChiseQuest& q, int f
         card->addChild(node);
         y -= step;
     };
+    // An icon with its figure beside it, the pair centred on the card, whatever the figure's width.
+    auto besideIcon = [&](engine::Sprite* icon, engine::Label* figure, float step) {
+        constexpr float kGap = 10;
+        const float iconWidth = icon ? icon->getBoundingBox().size.width : 0;
+        const float left = (c.width - iconWidth - kGap - figure->getContentSize().width) / 2;
+        if (icon) {
+            icon->setPosition(Vec2(left + iconWidth / 2, y));
+            card->addChild(icon);
+        }
+        figure->setAnchorPoint(Vec2(0, 0.5f));
+        place(figure, left + iconWidth + kGap, step);
+    };
     place(label(q.name, 40), c.width / 2, 70);
-    if (engine::Sprite* icon = engine::Sprite::create(quest("icon_ui_license.png"))) {
-        if (icon->getContentSize().width > 0)
-            icon->setScale(42 / icon->getContentSize().width, 42 / icon->getContentSize().height);
-        icon->setPosition(Vec2(c.width / 2 - 40, y));
-        card->addChild(icon);
-    }
-    place(label(fmtStr("%d", q.license), 40), c.width / 2 + 20, 55);
+    engine::Sprite* license = engine::Sprite::create(quest("icon_ui_license.png"));
+    if (license && license->getContentSize().width > 0)
+        license->setScale(42 / license->getContentSize().width, 42 / license->getContentSize().height);
+    besideIcon(license, label(fmtStr("%d", q.license), 40), 55);
     place(label(text(502), 32), c.width / 2, 55);
-    if (engine::Sprite* icon = engine::Sprite::create(quest("icon_ui_point.png"))) {
-        icon->setScale(0.8f);
-        icon->setPosition(Vec2(c.width / 2 - 50, y));
-        card->addChild(icon);
-    }
-    place(label(fmtStr("%d", q.point), 40), c.width / 2 + 20, 55);
+    engine::Sprite* point = engine::Sprite::create(quest("icon_ui_point.png"));
+    if (point) point->setScale(0.8f);
+    besideIcon(point, label(fmtStr("%d", q.point), 40), 55);
     place(label(text(503), 32), c.width / 2, 55);
     const struct {
         const char* star;
@@ -269,13 +266,8 @@ engine::Node* FranChiseMapLayer::addQuestListNode(const FranChiseQuest& q, int f
     } stars[] = {{"icon_ui_star_bronze.png", q.bronzeBonus},
                  {"icon_ui_star_silver.png", q.silverBonus},
                  {"icon_ui_star_gold.png", q.goldBonus}};
-    for (const auto& s : stars) {
-        if (engine::Sprite* icon = engine::Sprite::create(quest(s.star))) {
-            icon->setPosition(Vec2(c.width / 2 - 50, y));
-            card->addChild(icon);
-        }
-        place(label(fmtStr("+%d", s.reward), 36), c.width / 2 + 20, 48);
-    }
+    for (const auto& s : stars)
+        besideIcon(engine::Sprite::create(quest(s.star)), label(fmtStr("+%d", s.reward), 36), 48);
 
     engine::Sprite* cover = engine::Sprite::create(quest("difficulty_card_lock.png"));
     if (cover) {

@@ -31,7 +31,6 @@ public:
     void clickClose(engine::Ref* sender, EventType event);
     void close();
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
-    void onEnter() override;
     void onExit() override;
 
     int getLicense() const { return license; }
@@ -64,5 +63,4 @@ private:
     engine::Sprite* messageNew = nullptr;
     engine::Sprite* historyNew = nullptr;
     bool onKeyBackStack = false;
-    bool askWhenShown = false;  // the map reply is still to be asked for
 };

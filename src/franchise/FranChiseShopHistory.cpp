@@ -25,18 +25,9 @@ FranChiseShopHistory* FranChiseShopHistory::create() {
         delete popup;
         return nullptr;
     }
-    popup->askWhenShown = true;
+    popup->requestShopHistory();
     popup->autorelease();
     return popup;
-}
-
-// The first page is asked for once shown: an answer for a window outside the running scene is
-// dropped.
-void FranChiseShopHistory::onEnter() {
-    GCPopUp::onEnter();
-    if (!askWhenShown) return;
-    askWhenShown = false;
-    requestShopHistory();
 }
 
 FranChiseShopHistory::~FranChiseShopHistory() {

@@ -25,7 +25,6 @@ public:
     engine::Node* addShopListNode(const Json::Value& run);
     void clickShop(engine::Ref* sender);
     virtual void setJsonData(const Json::Value& reply);
-    void onEnter() override;
 
     GCScrollView* getList() const { return list; }
     GCScrollMenu* getMoreRow() const { return moreRow; }
@@ -38,7 +37,6 @@ protected:
 private:
     GCScrollView* list = nullptr;
     GCScrollMenu* moreRow = nullptr;
-    bool askWhenShown = false;  // the first page is still to be asked for
     // The runs listed ("main_no", "start_time"): a run is listed once.
     std::set<std::pair<std::string, std::string>> listed;
 };

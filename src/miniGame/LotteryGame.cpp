@@ -123,14 +123,6 @@ void LotteryGame::leaveKeyBackStack() {
     _onKeyBackStack = false;
 }
 
-void LotteryGame::onEnter() {
-    GCModalLayer::onEnter();
-    // The start goes out once the window is in the scene, so a reply that comes at once finds it.
-    if (_startAsked) return;
-    _startAsked = true;
-    sendStart();
-}
-
 void LotteryGame::onExit() {
     leaveKeyBackStack();
     GCModalLayer::onExit();
@@ -255,6 +247,7 @@ void LotteryGame::setImage() {
     }
 
     ProgressManager::getInstance()->hideProgressWheel();
+    sendStart();
 }
 
 void LotteryGame::sendStart() {

@@ -41,7 +41,6 @@ public:
     ~LotteryGame() override;
     bool init() override;
     // Taken out of the scene, the window leaves the back-key stack (also without clickClose).
-    void onEnter() override;
     void onExit() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
     void libonShopMinusCost(int kind, int no, int qty) override;
@@ -151,7 +150,6 @@ private:
     bool _isBlind = true;
     int _pickKind = 0;
     bool _requestSent = false;  // a start or pick is out (until the wheel goes)
-    bool _startAsked = false;
     bool _onKeyBackStack = false;
     void leaveKeyBackStack();
     std::shared_ptr<LotteryGame*> _alive = std::make_shared<LotteryGame*>(this);

@@ -7,9 +7,6 @@
 #include "engine/network/HttpClient.h"
 #include "network/GameWire.h"
 #include "network/RequestHandler.h"
-#ifndef GAME_NO_TEST_SERVER
-#include "test/TestServer.h"
-#endif
 
 HttpClientHelper::~HttpClientHelper() {
     std::vector<RequestHandler*> handlers;
@@ -34,15 +31,16 @@ void HttpClientHelper::send(const std::string& url, const Json::Value& body,
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setRequestData(form.data(), form.size());
     request->setResponseCallback(onReply);
+    engine::HttpClient* client = engine::HttpClient::getInstance();
 #ifndef GAME_NO_TEST_SERVER
     if (_testMode) {
-        TestServer::getInstance()->response(request);
+        client->sendTo(kTestServer, request);
         request->release();
         return;
     }
 #endif
-    engine::HttpClient::getInstance()->send(request);
-    request->release();
+    client->send(request);
+    request->release();  // the client holds it until the callback has run
 }
 
 bool HttpClientHelper::parseData(engine::HttpResponse* response, int& ret, Json::Value& out) const {

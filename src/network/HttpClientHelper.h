@@ -34,8 +34,9 @@ public:
     uint64_t getClearStamp() const { return _clearStamp; }
     bool isStale(uint64_t stamp) const { return _clearStamp > 0 && stamp < _clearStamp; }
 
-    // Posts body (compact JSON, framed, encoded) to url; onReply runs on the game thread. In test
-    // mode the plain framed text goes to TestServer, which answers before send returns.
+    // Posts body (compact JSON, framed, encoded) to url; onReply runs on the game thread, at a later
+    // frame. In test mode the plain framed text goes to the engine client's in-process server
+    // kTestServer instead of the network, and its answer comes the same way.
     void send(const std::string& url, const Json::Value& body, const engine::HttpResponseCallback& onReply);
     // The reply of response into out; ret gets the frame's "ret". False when out holds no reply.
     bool parseData(engine::HttpResponse* response, int& ret, Json::Value& out) const;
@@ -50,6 +51,8 @@ public:
     void setTestMode(bool on) {
         _testMode = on;
     }
+    // The name of the test mode's in-process server (engine::HttpClient::setServer).
+    static constexpr const char* kTestServer = "game server in process";
 #endif
     bool isTestMode() const {
         return _testMode;

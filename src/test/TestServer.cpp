@@ -15,6 +15,7 @@
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/http/GCPacketTable.h"
+#include "network/HttpClientHelper.h"
 #include "test/DemoServer.h"
 #include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
@@ -109,8 +110,20 @@ std::string picturePath(const engine::HttpRequest* request) {
 
 }  // namespace
 
-void TestServer::response(engine::HttpRequest* request) {
-    if (!request) return;
+void TestServer::install() {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setServer(HttpClientHelper::kTestServer,
+                      [](engine::HttpRequest* request, engine::HttpResponse* response) {
+                          TestServer::getInstance()->response(request, response);
+                      });
+    client->setServer(GCHttpClientHelper::kTestServer,
+                      [](engine::HttpRequest* request, engine::HttpResponse* response) {
+                          TestServer::getInstance()->frameworkResponse(request, response);
+                      });
+}
+
+void TestServer::response(engine::HttpRequest* request, engine::HttpResponse* response) {
+    if (!request || !response) return;
     std::unique_ptr<std::vector<char>> reply;
     if (_answer) {
         const std::string form(request->getRequestData(), static_cast<size_t>(request->getRequestDataSize()));
@@ -122,19 +135,13 @@ void TestServer::response(engine::HttpRequest* request) {
     } else {
         reply.reset(TestHttpResponseDataFactory::create(request));
     }
-    const engine::HttpResponseCallback callback = request->getCallback();
-    auto* response = new engine::HttpResponse(request);
     response->setSucceed(true);
-    response->setResponseData(std::vector<char>(*reply));
-    reply.reset();
-    if (callback) callback(engine::HttpClient::getInstance(), response);
-    response->release();
+    response->setResponseData(std::move(*reply));
 }
 
-void TestServer::frameworkResponse(engine::HttpRequest* request) {
-    if (!request) return;
+void TestServer::frameworkResponse(engine::HttpRequest* request, engine::HttpResponse* response) {
+    if (!request || !response) return;
     const std::string url = request->getUrl();
-    auto* response = new engine::HttpResponse(request);
     // The framework's lines are marked apart from the game server's.
     const std::string mark = "framework ";
     const std::string picture = _answer ? std::string() : picturePath(request);
@@ -147,25 +154,23 @@ void TestServer::frameworkResponse(engine::HttpRequest* request) {
         response->setResponseCode(found ? 200 : 404);
         if (found) response->setResponseData(std::vector<char>(bytes.begin(), bytes.end()));
         if (!found) response->setErrorBuffer("404 Not Found");
-    } else {
-        std::string text;
-        bool plain = false;
-        const bool answered = frameworkReply(url, frameworkJson(request), _answer, &text, &plain);
-        const std::string script = url.substr(url.find_last_of('/') + 1);
-        if (answered) {
-            engine::Journal::instance().record("testserver", mark + script);
-            const std::string body = plain ? text : frameworkFrame(text);
-            response->setSucceed(true);
-            response->setResponseCode(200);
-            response->setResponseData(std::vector<char>(body.begin(), body.end()));
-        } else {
-            engine::log("TestServer: no framework reply for %s", script.c_str());
-            engine::Journal::instance().record("testserver", mark + "unanswered " + url);
-            response->setSucceed(false);
-            response->setErrorBuffer(("no test answer for " + script).c_str());
-        }
+        return;
     }
-    const engine::HttpResponseCallback callback = request->getCallback();
-    if (callback) callback(engine::HttpClient::getInstance(), response);
-    response->release();
+    std::string text;
+    bool plain = false;
+    const bool answered = frameworkReply(url, frameworkJson(request), _answer, &text, &plain);
+    const std::string script = url.substr(url.find_last_of('/') + 1);
+    if (answered) {
+        engine::Journal::instance().record("testserver", mark + script);
+        const std::string body = plain ? text : frameworkFrame(text);
+        response->setSucceed(true);
+        response->setResponseCode(200);
+        response->setResponseData(std::vector<char>(body.begin(), body.end()));
+    } else {
+        engine::log("TestServer: no framework reply for %s", script.c_str());
+        engine::Journal::instance().record("testserver", mark + "unanswered " + url);
+        response->setSucceed(false);
+        response->setResponseCode(0);
+        response->setErrorBuffer(("no test answer for " + script).c_str());
+    }
 }

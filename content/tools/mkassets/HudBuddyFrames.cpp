@@ -18,7 +18,13 @@ const std::vector<SheetFrame>& hudBuddyFrames() {
         {"ui_main", {"buddymenuexpand_btn_share", 170, 90, true, false}},
         {"ui_main", {"buddymenuexpand_btn_social_invite", 170, 90, true, false}},
         {"ui_share", {"share_listtable9", 90, 90, false, false}},
-        {"ui_share", {"share_listtableinner9", 60, 60, false, false}},
+        // The full-screen windows' inner panel, pale: the shop management's area figures stand on it
+        // in blue.
+        {"ui_share",
+         {"share_listtableinner9", 60, 60, false, false,
+          [](cairo_t* cr, double w, double h) {
+              drawFramed(cr, 0, 0, w, h, {0.94, 0.97, 1.0}, 15);
+          }}},
         {"ui_share", {"buddyitem_stateicon_help", 60, 60, false, false}},
         {"ui_share", {"buddyitem_stateicon_promohelp", 60, 60, false, false}},
         {"ui_share", {"buddyitem_stateicon_alba", 60, 60, false, false}},

@@ -9,9 +9,6 @@
 #include "engine/Log.h"
 #include "engine/network/HttpRequest.h"
 #include "gamecenter/http/GCBase64P.h"
-#ifndef GAME_NO_TEST_SERVER
-#include "test/TestServer.h"
-#endif
 
 namespace {
 
@@ -21,14 +18,14 @@ bool s_testMode = false;
 
 void post(engine::HttpRequest* request, const GCHttpClientHelper::Callback& callback) {
     request->setResponseCallback(callback);
+    engine::HttpClient* client = engine::HttpClient::getInstance();
 #ifndef GAME_NO_TEST_SERVER
     if (s_testMode) {
-        TestServer::getInstance()->frameworkResponse(request);
+        client->sendTo(GCHttpClientHelper::kTestServer, request);
         request->release();
         return;
     }
 #endif
-    engine::HttpClient* client = engine::HttpClient::getInstance();
     client->setTimeoutForConnectMs(s_connectTimeoutMs);
     client->setTimeoutForReadMs(s_readTimeoutMs);
     client->send(request);

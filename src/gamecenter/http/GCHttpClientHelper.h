@@ -41,10 +41,12 @@ public:
     // The request body of send.
     static std::string frameRequest(const std::string& jsonText);
 
-    // In test mode every request goes to TestServer, which answers before the sender returns.
-    // Only a build with the test server has a setter: without one, test mode stays off.
+    // In test mode every request goes to the engine client's in-process server kTestServer instead
+    // of the network; its answer comes as a network's does, at a later frame. Only a build with the
+    // test server has a setter: without one, test mode stays off.
 #ifndef GAME_NO_TEST_SERVER
     static void setTestMode(bool on);
+    static constexpr const char* kTestServer = "framework servers in process";
 #endif
     static bool isTestMode();
 };

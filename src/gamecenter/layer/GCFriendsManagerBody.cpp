@@ -166,7 +166,8 @@ engine::Node* addCard(engine::Node* row, float x, const std::string& id, const s
     row->addChild(plate);
     const Size s = plate->getContentSize();
 
-    if (GCPictureButtonLayer* picture = GCPictureButtonLayer::create(id, nullptr)) {
+    GCPictureButtonLayer* picture = GCPictureButtonLayer::create(id, nullptr);
+    if (picture) {
         picture->fitSize(Size(237, 247));
         picture->setIgnoreAnchorPointForPosition(false);
         picture->setAnchorPoint(Vec2(0.5f, 1));
@@ -180,12 +181,16 @@ engine::Node* addCard(engine::Node* row, float x, const std::string& id, const s
         cover->setName("awning");
         plate->addChild(cover);
     }
+    // The level in the picture's lower right corner, above the name plate that runs along the card's
+    // foot.
     if (GCLevelLayer* badge = GCLevelLayer::create()) {
         badge->setLevel(level);
         badge->setIgnoreAnchorPointForPosition(false);
         badge->setAnchorPoint(Vec2(1, 0));
-        badge->setPosition(Vec2(s.width - 10, 10));
-        plate->addChild(badge);
+        badge->setName("level");
+        engine::Node* holder = picture ? static_cast<engine::Node*>(picture) : plate;
+        badge->setPosition(Vec2(holder->getContentSize().width - 10, 10));
+        holder->addChild(badge);
     }
     if (engine::Sprite* name = addSprite(plate, "name_friend.png", Vec2(s.width / 2, 35))) {
         engine::Label* label =
@@ -291,14 +296,6 @@ void GCFriendsManagerBody::setImage(int tab) {
         }
 
     if (tab != 0) sideTabs->setSelectToggleItem(tab);
-    firstTab = tab;
-}
-
-void GCFriendsManagerBody::onEnter() {
-    engine::LayerColor::onEnter();
-    if (firstTab < 0) return;
-    const int tab = firstTab;
-    firstTab = -1;
     setTap(tab);
 }
 

@@ -51,9 +51,6 @@ public:
     using EventType = engine::extension::Control::EventType;
 
     ~GCFriendsManagerBody() override;
-    // The first tab opens (and asks for its list) on the first entry into the scene: a reply that
-    // comes at once finds the body placed.
-    void onEnter() override;
 
     void setFriendsManagerVisible(bool visible);
     bool isReset() const { return reset; }
@@ -198,7 +195,6 @@ private:
     engine::extension::ControlButton* sortButton = nullptr;
     engine::extension::ControlButton* recommendButton = nullptr;
     bool reset = false;
-    int firstTab = -1;  // the tab to open on the first entry; -1 once opened
     engine::extension::ControlButton* nickNameButton = nullptr;
     engine::Node* pressedAddButton = nullptr;
     engine::extension::ControlButton* ridivButton = nullptr;

@@ -33,10 +33,17 @@ namespace {
 const GCProfileEditBody::Edition kEdit{
     true, false, true, 3, 4, 5, "profile_edit_script_normal.png", "profile_edit_script_touch.png", 0};
 const GCProfileEditBody::Edition kEditJp{
-    false, true, false, 0, 1, -1, "jpprofile_edit_script_normal.png", "jpprofile_edit_script_touch.png", 134};
+    false, true, false, 0, 1, -1, "jpprofile_edit_script_normal.png", "jpprofile_edit_script_touch.png", 159};
 
 constexpr float kPanelW = 1315, kPanelH = 1039;
 constexpr float kRight = 890;  // the centre of the right-hand column on the panel
+// Under the greeting box, above the divider: the gender and birth-year fields side by side with their
+// captions over their left ends, then the location field with its caption on its left. The fields
+// are 124 high, their 52-point texts whole.
+constexpr float kBoxY = 725;
+constexpr float kFieldsY = 432, kFieldCaptionsY = 522, kLocationY = 290;
+constexpr float kGenderX = kRight - 190, kBirthX = kRight + 190, kFieldHalf = 170;
+constexpr float kLocationCaptionX = kGenderX - kFieldHalf, kLocationX = 945;
 
 using Handler = engine::extension::Control::Handler;
 
@@ -92,7 +99,7 @@ void GCProfileEditBody::setImage() {
              Vec2(kPanelW / 2, kPanelH - 62.5f));
     createPictureWithNamePan(panel);
 
-    const float boxY = 700 - edition.boxDrop;
+    const float boxY = kBoxY - edition.boxDrop;
     Button* box = addButton(panel, image(4, edition.box), 0, 2, this,
                             static_cast<Handler>(&GCProfileEditBody::clickComment), Vec2(kRight, boxY), true);
     setCaption(box, "");
@@ -112,13 +119,13 @@ void GCProfileEditBody::setImage() {
         };
         genderButton =
             field("profile_edit_gender.png", 28,
-                  static_cast<Handler>(&GCProfileEditBody::clickVisibleSexList), Vec2(kRight - 180, 400));
+                  static_cast<Handler>(&GCProfileEditBody::clickVisibleSexList), Vec2(kGenderX, kFieldsY));
         birthYearButton = field("profile_edit_year.png", 28,
                                 static_cast<Handler>(&GCProfileEditBody::clickVisibleBirthDayList),
-                                Vec2(kRight + 180, 400));
+                                Vec2(kBirthX, kFieldsY));
         locationButton =
             field("profile_edit_roca.png", 0, static_cast<Handler>(&GCProfileEditBody::clickViisbleLocation),
-                  Vec2(kRight, 290));
+                  Vec2(kLocationX, kLocationY));
         setCaption(locationButton, "");
         if (genderButton) genderButton->setTag(0);
         if (birthYearButton) birthYearButton->setTag(0);
@@ -133,20 +140,13 @@ void GCProfileEditBody::setImage() {
     if (editMode) {
         setColor(engine::Color3B(0, 0, 0));
         setOpacity(150);
-        askOnEntry = true;
+        GCPacketUtil* packets = GCPacketUtil::getInstance();
+        const std::string& own = GCInfo::getInstance()->getUserId();
+        if (edition.fields)
+            packets->requestProfile(this, own);
+        else
+            packets->requestJpProfile(this, own);
     }
-}
-
-void GCProfileEditBody::onEnter() {
-    GCModalLayer::onEnter();
-    if (!askOnEntry) return;
-    askOnEntry = false;
-    GCPacketUtil* packets = GCPacketUtil::getInstance();
-    const std::string& own = GCInfo::getInstance()->getUserId();
-    if (edition.fields)
-        packets->requestProfile(this, own);
-    else
-        packets->requestJpProfile(this, own);
 }
 
 void GCProfileEditBody::createPictureWithNamePan(engine::Node* panel) {
@@ -188,9 +188,9 @@ void GCProfileEditBody::setCompleteButton(engine::Node* panel) {
 void GCProfileEditBody::setLabelImage(engine::Node* panel) {
     addLabel(panel, 2, Vec2(kPanelW / 2, kPanelH - 62.5f), Vec2(0.5f, 0.5f), text(editMode ? 82 : 21));
     if (!edition.fields) return;
-    addLabel(panel, 31, Vec2(kRight - 380, 460), Vec2(0, 0.5f), text(25));
-    addLabel(panel, 31, Vec2(kRight + 20, 460), Vec2(0, 0.5f), text(26));
-    addLabel(panel, 31, Vec2(kRight - 380, 350), Vec2(0, 0.5f), text(27));
+    addLabel(panel, 31, Vec2(kGenderX - kFieldHalf, kFieldCaptionsY), Vec2(0, 0.5f), text(25));
+    addLabel(panel, 31, Vec2(kBirthX - kFieldHalf, kFieldCaptionsY), Vec2(0, 0.5f), text(26));
+    addLabel(panel, 31, Vec2(kLocationCaptionX, kLocationY), Vec2(0, 0.5f), text(27));
 }
 
 void GCProfileEditBody::createEditImage(engine::Node* node, float dx, float dy) {

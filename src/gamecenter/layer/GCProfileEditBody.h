@@ -71,9 +71,6 @@ public:
     void cancel(int) override {}
     void close() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
-    // In edit mode the player's profile is asked for on the first entry into the scene, so an answer
-    // that comes at once finds the editor placed.
-    void onEnter() override;
     // An editor taken out of the scene without close() leaves the back-key stack too.
     void onExit() override;
 
@@ -91,7 +88,6 @@ protected:
 
     const Edition& edition;
     bool editMode = false;
-    bool askOnEntry = false;  // set by an edit mode's build, cleared by the first entry's request
     bool pictureUpdated = false;
     std::function<void()> doneCallback;
     GCPictureLayer* pictureLayer = nullptr;

@@ -48,6 +48,7 @@ bool GCProfileTabLayer::init() {
 
 void GCProfileTabLayer::start(const std::string& id) {
     userId = id;
+    requestProfileInfo();
     setIgnoreAnchorPointForPosition(false);
 }
 

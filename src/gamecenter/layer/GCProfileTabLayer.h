@@ -55,8 +55,7 @@ public:
 protected:
     friend struct GCProfileTabProbe;  // the tests read the nodes
     explicit GCProfileTabLayer(const Edition& edition) : edition(edition) {}
-    // Stores the id; the owner places the tab by its anchor point and asks for the profile once the
-    // tab is in the scene.
+    // Stores the id and asks for the profile; the owner places the tab by its anchor point.
     void start(const std::string& id);
     float extraWidth() const;
 

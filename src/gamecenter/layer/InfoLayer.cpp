@@ -207,13 +207,6 @@ void InfoLayer::close() {
     removeFromParentAndCleanup(true);
 }
 
-void InfoLayer::onEnter() {
-    GCModalLayer::onEnter();
-    if (profileAsked) return;
-    profileAsked = true;
-    if (auto* tab = dynamic_cast<GCProfileTabLayer*>(profileTab)) tab->requestProfileInfo();
-}
-
 void InfoLayer::onExit() {
     leaveKeyBackStack();
     GCModalLayer::onExit();

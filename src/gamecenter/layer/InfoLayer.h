@@ -28,9 +28,6 @@ public:
 
     bool init() override;
     void onKeyReleased(engine::EventKeyboard::KeyCode code, engine::Event* event) override;
-    // The profile is asked for on the first entry, once every tab is in the scene: a reply that
-    // comes at once finds them placed.
-    void onEnter() override;
     void onExit() override;
     void close() override;
     void completeMessageBoxRemoveListAll() override;
@@ -64,7 +61,6 @@ protected:
     VisitLayer* guestbookTab = nullptr;
     MessageBoxLayer* inboxTab = nullptr;
     bool openGuestbook = false;
-    bool profileAsked = false;
     engine::Sprite* tabPicture = nullptr;
     GCTapLayer* tabBar = nullptr;
     engine::Node* table = nullptr;

@@ -7,7 +7,7 @@
 
 class ProfileInfoLayer : public GCProfileTabLayer {
 public:
-    // Null when the layer cannot be made; the owner asks for the profile once the tab is shown.
+    // Asks for the profile at once; null when the layer cannot be made.
     static ProfileInfoLayer* create(const std::string& userId) {
         return makeProfileTab<ProfileInfoLayer>(userId);
     }

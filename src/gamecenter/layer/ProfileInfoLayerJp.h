@@ -8,7 +8,7 @@
 
 class ProfileInfoLayerJp : public GCProfileTabLayer {
 public:
-    // Null when the layer cannot be made; the owner asks for the profile once the tab is shown.
+    // Asks for the profile at once; null when the layer cannot be made.
     static ProfileInfoLayerJp* create(const std::string& userId) {
         return makeProfileTab<ProfileInfoLayerJp>(userId);
     }

@@ -103,14 +103,7 @@ void GCMiniProfileBody::setButtonImage() {
     visitButton = addActionButton(75, cccontrol_selector(GCMiniProfileBody::goVisit), Vec2(1038, 96));
     addButtonSeparator(addFriendButton);
     refreshButtonImage(4, 0, 0, 0);
-    askOnEntry = true;
-}
-
-void GCMiniProfileBody::onEnter() {
-    GCPopUp::onEnter();
-    if (!askOnEntry) return;
-    askOnEntry = false;
-    firstRequest();
+    requestProfileInfo();
 }
 
 void GCMiniProfileBody::requestProfileInfo() {

@@ -46,9 +46,6 @@ public:
     virtual void refreshButtonImage(int relation, int userType, int blocked, int favourite);
 
     void clickClose(engine::Ref* sender, EventType event) override;
-    // The first request goes out on the first entry into the scene, so an answer that comes at once
-    // finds the popup placed.
-    void onEnter() override;
     void clickAddFriend(engine::Ref* sender, EventType event);
     void clickRemoveFriend(engine::Ref* sender, EventType event);
     void clickRemoveFollower(engine::Ref* sender, EventType event);
@@ -80,8 +77,6 @@ protected:
         popup->autorelease();
         return popup;
     }
-    // What the popup asks for on its first entry: the profile shown.
-    virtual void firstRequest() { requestProfileInfo(); }
     // The edition's buttons in the top right corner of the frame, made after block and unblock.
     virtual void addCornerButtons(const std::string& orange) = 0;
     // Shows the corner buttons by the favourite flag of a profile whose top row is offered.
@@ -122,5 +117,4 @@ protected:
     CloseCallback profileCloseCallback;
     int viewUserType = 0;
     int viewRelation = 0;
-    bool askOnEntry = false;  // set by the buttons' build, cleared by the first entry's request
 };

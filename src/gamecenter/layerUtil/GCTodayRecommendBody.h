@@ -22,8 +22,7 @@ public:
     using TodayCloseCallback = std::function<void()>;
     using EventType = typename Mini::EventType;
 
-    // Close, another friend and add; asks for the recommendations on entry and stays hidden until
-    // their reply.
+    // Close, another friend and add; sends the recommendation request and stays hidden until its reply.
     void setButtonImage() override {
         this->setTitle(GCTextDb::getInstance()->getGameCenterText(59));
         const float w = this->background->getContentSize().width;
@@ -35,7 +34,7 @@ public:
                               engine::Vec2(1038, 96));
         this->addButtonSeparator(close);
         GameAdaptor::playEffectSound(kConfirmSound);
-        this->askOnEntry = true;
+        requestRecommendList();
         this->setVisible(false);
     }
     // The reply's "today_buddy" array: an empty one closes the popup, else its first entry shows.
@@ -102,7 +101,6 @@ protected:
 
     // The edition's recommendation request.
     virtual void requestRecommendList() = 0;
-    void firstRequest() override { requestRecommendList(); }
     // Runs init, stores the callback and builds the card and the buttons; null when init fails.
     template <class P>
     static P* make(P* popup, const TodayCloseCallback& onClose) {

@@ -7,7 +7,7 @@
 
 class GCTodayRecommendFriendPopUpJp : public GCTodayRecommendBody<GCMiniProfilePopUpJp> {
 public:
-    // Null when the frame cannot be made. Asks for the recommendations on entry and stays hidden until
+    // Null when the frame cannot be made. Sends the recommendation request and stays hidden until
     // its reply comes (setData).
     static GCTodayRecommendFriendPopUpJp* create(const TodayCloseCallback& onClose) {
         return make(new GCTodayRecommendFriendPopUpJp(), onClose);

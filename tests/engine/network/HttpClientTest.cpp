@@ -188,6 +188,59 @@ TEST_F(HttpClientTest, AnswerersReplyInProcessInSendOrder) {
     EXPECT_EQ(answers[1].body, "data=x");
 }
 
+// A server picked by the sender answers whatever the URL, inside sendTo; the callbacks come at the
+// next frame, in send order with the network's; an unknown server fails the request, and the reset
+// forgets the servers. Nothing goes out, in test mode or not.
+TEST_F(HttpClientTest, AServerPickedByTheSenderAnswersAtTheNextFrameInSendOrder) {
+    LoopbackServer server(route);
+    HttpClient* client = HttpClient::getInstance();
+    std::vector<std::string> served;
+    client->setServer("in process", [&](HttpRequest* req, HttpResponse* res) {
+        served.push_back(req->getUrl());
+        const std::string body = std::string("served ") + req->getUrl();
+        res->setResponseData(std::vector<char>(body.begin(), body.end()));
+    });
+    EXPECT_TRUE(client->hasServer("in process"));
+    const auto sendTo = [&](const std::string& name, const std::string& url) {
+        auto* req = new HttpRequest();
+        req->setUrl(url);
+        req->setRequestType(HttpRequest::Type::POST);
+        req->setResponseCallback([this](HttpClient*, HttpResponse* r) {
+            answers.push_back({r->getHttpRequest()->getUrl(), r->isSucceed(), r->getResponseCode(),
+                               r->getErrorBuffer(), r->getResponseDataString(), std::this_thread::get_id()});
+        });
+        client->sendTo(name, req);
+        req->release();
+    };
+    send(server.url("/hello"));
+    sendTo("in process", server.url("/hello"));
+    sendTo("in process", "not an address");
+    sendTo("elsewhere", "http://game.test/a.php");
+    EXPECT_EQ(served, (std::vector<std::string>{server.url("/hello"), "not an address"}));
+    EXPECT_TRUE(answers.empty()) << "never inside the send";
+    EXPECT_EQ(client->getPendingCount(), 4u);
+    deliver();
+    ASSERT_EQ(answers.size(), 4u);
+    EXPECT_EQ(answers[0].body, "hello GET");
+    EXPECT_EQ(answers[1].body, "served " + server.url("/hello"));
+    EXPECT_EQ(answers[1].code, 200);
+    EXPECT_TRUE(answers[2].succeeded);
+    EXPECT_EQ(answers[2].body, "served not an address");
+    EXPECT_FALSE(answers[3].succeeded);
+    EXPECT_EQ(answers[3].error, "no test answer for http://game.test/a.php");
+    EXPECT_EQ(server.requests().size(), 1u) << "only the plain send went out";
+    EXPECT_TRUE(TestDriver::journalContains("http", "SEND POST " + server.url("/hello") + " 0"));
+    EXPECT_TRUE(TestDriver::journalContains("http", "RECV " + server.url("/hello") + " 200 ok"));
+
+    client->reset();
+    EXPECT_FALSE(client->hasServer("in process"));
+    sendTo("in process", "http://game.test/b.php");
+    TestDriver::step();
+    ASSERT_EQ(answers.size(), 5u);
+    EXPECT_FALSE(answers[4].succeeded);
+    EXPECT_EQ(served.size(), 2u);
+}
+
 TEST_F(HttpClientTest, InTestModeAnUnansweredRequestFailsWithoutTheNetwork) {
     LoopbackServer server(route);
     TestDriver::setHttpTestMode(true);

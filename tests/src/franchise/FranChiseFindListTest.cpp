@@ -14,6 +14,7 @@
 #include "franchise/FranChiseMainLayer.h"
 #include "franchise/FranChiseRecommendLayer.h"
 #include "franchise/FranChiseSearchLayer.h"
+#include "gamecenter/LabelSprite.h"
 #include "gamecenter/franchise/FranChiseProfileInfo.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
@@ -22,6 +23,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/franchise/FranChiseListTestSupport.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -357,10 +359,11 @@ protected:
         const engine::Color4B button = franchiselisttest::at(image, moreCentre + Vec2(-110, 32));
         EXPECT_TRUE(button.b > 180 && button.r < 110) << franchiselisttest::rgb(button);
         const engine::Color4B slot = franchiselisttest::at(image, rowBottom + Vec2(-500, 30));
-        EXPECT_TRUE(slot.g > 200 && slot.g > slot.b + 40) << franchiselisttest::rgb(slot);
+        EXPECT_TRUE(slot.g > slot.r + 30 && slot.g > slot.b + 30) << franchiselisttest::rgb(slot);
         const engine::Color4B gap = franchiselisttest::at(image, rowBottom + Vec2(-500, -10));
-        EXPECT_FALSE(gap.g > 200 && gap.g > gap.b + 40)
+        EXPECT_FALSE(gap.g > gap.r + 30 && gap.g > gap.b + 30)
             << "no slot in the gap " << franchiselisttest::rgb(gap);
+        EXPECT_EQ(testsupport::illegibleTexts(twentieth, TestDriver::writablePath()), "");
     }
     FranChiseMainLayer* window = nullptr;
 };
@@ -406,7 +409,7 @@ TEST_F(FranChiseFindTabsWindowTest, ScreenshotOfTheSearchWithTheMoreRow) {
     search->clickSearch(nullptr, kUp);
     GCSceneTest::deliver();
     expectMoreUnderTwentieth("franchise_search.png", search);
-    // The search button's orange right of the input bar, the bar's white behind its name.
+    // The search button's orange right of the input bar, whose white name reads on it.
     engine::Image image;
     ASSERT_TRUE(shoot("franchise_search.png", image));
     const Vec2 button = search->getSearchButton()->convertToWorldSpace(
@@ -414,11 +417,10 @@ TEST_F(FranChiseFindTabsWindowTest, ScreenshotOfTheSearchWithTheMoreRow) {
              search->getSearchButton()->getContentSize().height / 2));
     const engine::Color4B orange = franchiselisttest::at(image, button + Vec2(0, 30));
     EXPECT_TRUE(orange.r > 200 && orange.g > 120 && orange.b < 80) << franchiselisttest::rgb(orange);
-    const Vec2 bar = search->getInputButton()->convertToWorldSpace(
-        Vec2(search->getInputButton()->getContentSize().width - 20,
-             search->getInputButton()->getContentSize().height / 2));
-    const engine::Color4B white = franchiselisttest::at(image, bar);
-    EXPECT_TRUE(white.r > 230 && white.g > 230 && white.b > 230) << franchiselisttest::rgb(white);
+    auto* name = dynamic_cast<LabelScale9Sprite*>(search->getInputButton()->getChildByTag(0));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(std::string(name->getString()), "바다");
+    EXPECT_GE(testsupport::textContrast(name->getLabel(), TestDriver::writablePath()), 3);
 }
 
 }  // namespace

@@ -199,15 +199,17 @@ protected:
     }
 };
 
-// Each popup asks for its rows once it is shown, not when made (an answer for a window outside the
-// scene is dropped), and once only: shown again it asks for nothing more.
-TEST_F(FranChiseHistoryTest, EachPopupAsksOnceShown) {
+// Each popup asks for its rows while it is made, once only: the answer, which comes at a later
+// frame, finds it shown, and shown again it asks for nothing more.
+TEST_F(FranChiseHistoryTest, EachPopupAsksOnceWhileItIsMade) {
     const struct {
         const char* script;
+        const char* function;
         std::function<GCPopUp*()> make;
     } cases[] = {
-        {"31_history_main.php", [] { return static_cast<GCPopUp*>(FranChiseShopHistory::create()); }},
-        {"31_history_sub.php",
+        {"31_history_main.php", "requestFranChiseShopHistory",
+         [] { return static_cast<GCPopUp*>(FranChiseShopHistory::create()); }},
+        {"31_history_sub.php", "requestFranChiseDeliveHistory",
          [] { return static_cast<GCPopUp*>(FranChiseDeliveHistory::create("11", "2026-12-28 09:00")); }},
     };
     for (const auto& c : cases) {
@@ -217,7 +219,7 @@ TEST_F(FranChiseHistoryTest, EachPopupAsksOnceShown) {
         GCPopUp* popup = c.make();
         ASSERT_NE(popup, nullptr);
         popup->retain();
-        EXPECT_EQ(sent(c.script).size(), before) << "asked before shown";
+        EXPECT_EQ(GCPacketUtil::getInstance()->requestsOf(c.function).size(), 1u) << "asked while made";
         scene->addChild(popup);
         GCSceneTest::deliver();
         EXPECT_EQ(sent(c.script).size(), before + 1);
@@ -523,7 +525,7 @@ TEST_F(FranChiseHistoryTest, ScreenshotsOfBothPopups) {
     engine::Node* last = list->getItemIndex(19);
     EXPECT_LT(moreRow->convertToWorldSpace(Vec2(865, 79)).y, last->convertToWorldSpace(Vec2(0, 0)).y);
     const engine::Color4B button = at(image, moreRow->convertToWorldSpace(Vec2(865 - 100, 79)));
-    EXPECT_TRUE(button.b > 180 && button.r < 120) << "more button " << rgb(button);
+    EXPECT_TRUE(button.b > 230 && button.b > button.r + 40) << "more button " << rgb(button);
 
     answerJson("31_history_sub.php", fixture("delive"));
     rowItem(list->getItemIndex(0))->activate();

@@ -10,6 +10,7 @@
 #include "engine/2d/MenuItem.h"
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
+#include "engine/text/Label.h"
 #include "franchise/FranChiseMapLayer.h"
 #include "franchise/FranChiseStoreLayer.h"
 #include "game/manager/ServerManager.h"
@@ -20,6 +21,7 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -56,14 +58,16 @@ protected:
     }
 };
 
-// The map reply is asked for once the map is shown, not when it is made (an answer for a screen
-// outside the scene is dropped), and once only.
-TEST_F(FranChiseMapLayerTest, AsksForTheMapOnceShown) {
+// The map reply is asked for while the map is made, once only: the answer, which comes at a later
+// frame, finds it shown.
+TEST_F(FranChiseMapLayerTest, AsksForTheMapOnceWhileItIsMade) {
     answerJson("31_quest_info.php", R"({"result":"0","main_no":"0","member_type":"0","license":"4"})");
     FranChiseMapLayer* map = FranChiseMapLayer::create();
     ASSERT_NE(map, nullptr);
     map->retain();
-    EXPECT_TRUE(sent("31_quest_info.php").empty());
+    EXPECT_EQ(GCPacketUtil::getInstance()->requestsOf("requestFranChiseMap").size(), 1u)
+        << "asked while made";
+    EXPECT_NE(map->getLicenseLabel()->getString(), "4") << "not answered inside the send";
     scene->addChild(map);
     GCSceneTest::deliver();
     EXPECT_EQ(sent("31_quest_info.php").size(), 1u);
@@ -127,6 +131,27 @@ TEST_F(FranChiseMapLayerTest, CardsInTableOrderWithTheirLocks) {
     TestDriver::tap(openCentre);
     TestDriver::step();
     EXPECT_NE(testsupport::findNode<GCPopUp>(scene), nullptr) << "the open card takes the same tap";
+}
+
+// On an open card every part stands clear of the others: the name, each icon and the figure beside
+// it (a four-digit point goal too), the captions.
+TEST_F(FranChiseMapLayerTest, ACardsIconsAndFiguresStandApart) {
+    FranChiseMapLayer* map = open(
+        R"({"result":"0","main_no":"0","member_type":"1","frn_level":"3","license":"2","msg_new":"0","history_new":"0"})");
+    for (int i : {0}) {
+        engine::MenuItem* item = card(map, i);
+        ASSERT_NE(item, nullptr);
+        auto* face = dynamic_cast<engine::MenuItemSprite*>(item);
+        ASSERT_NE(face, nullptr);
+        std::vector<std::pair<std::string, engine::Node*>> parts;
+        for (engine::Node* part : face->getNormalImage()->getChildren()) {
+            if (!part->isVisible()) continue;
+            auto* l = dynamic_cast<engine::Label*>(part);
+            parts.emplace_back(l ? l->getString() : "icon #" + std::to_string(parts.size()), part);
+        }
+        EXPECT_EQ(parts.size(), 13u) << "the name, two icons with figures, two captions, three stars";
+        EXPECT_EQ(testsupport::inkOverlaps(parts, TestDriver::writablePath()), "");
+    }
 }
 
 TEST_F(FranChiseMapLayerTest, TheViewByMemberTypeAndQuestState) {

@@ -19,6 +19,7 @@
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/franchise/FranChiseListTestSupport.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -276,11 +277,18 @@ TEST_F(FranChiseRankingLayerTest, ScreenshotWithTheOwnRowPinned) {
     const engine::Color4B you = franchiselisttest::at(image, own->convertToWorldSpace(Vec2(30, h - 20)));
     EXPECT_TRUE(you.r > 200 && you.g < 110 && you.b > 110) << franchiselisttest::rgb(you);
     const engine::Color4B slot = franchiselisttest::at(image, own->convertToWorldSpace(Vec2(250, 30)));
-    EXPECT_TRUE(slot.g > 200 && slot.g > slot.r + 20 && slot.g > slot.b + 40) << franchiselisttest::rgb(slot);
-    // The first ranked row below the band: its cream slot and the gold mark in its corner.
+    EXPECT_TRUE(slot.g > slot.r + 30 && slot.g > slot.b + 30) << franchiselisttest::rgb(slot);
+    // The first ranked row below the band: its slot brown under the white texts, cream under the
+    // brown level at the right end, and the gold mark in its corner.
     engine::Node* first = tab->getRankScrollView()->getItemIndex(0);
-    const engine::Color4B cream = franchiselisttest::at(image, first->convertToWorldSpace(Vec2(250, 30)));
-    EXPECT_TRUE(cream.r > 220 && cream.b < 200 && cream.r > cream.b + 30) << franchiselisttest::rgb(cream);
+    const engine::Color4B brown = franchiselisttest::at(image, first->convertToWorldSpace(Vec2(250, 30)));
+    EXPECT_TRUE(brown.r < 200 && brown.r > brown.g && brown.g > brown.b) << franchiselisttest::rgb(brown);
+    const float rw = first->getContentSize().width;
+    const engine::Color4B cream = franchiselisttest::at(image, first->convertToWorldSpace(Vec2(rw - 60, 30)));
+    EXPECT_TRUE(cream.r > 220 && cream.r > cream.b + 30) << franchiselisttest::rgb(cream);
+    // Every text of both rows reads on its ground.
+    EXPECT_EQ(testsupport::illegibleTexts(own, TestDriver::writablePath()), "");
+    EXPECT_EQ(testsupport::illegibleTexts(first, TestDriver::writablePath()), "");
     const float rh = first->getContentSize().height;
     const engine::Color4B gold = franchiselisttest::at(image, first->convertToWorldSpace(Vec2(20, rh - 20)));
     EXPECT_TRUE(gold.r > 220 && gold.g > 180 && gold.b < 60) << franchiselisttest::rgb(gold);

@@ -29,6 +29,7 @@
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "src/gamecenter/GCPacketTestSupport.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
 
@@ -151,6 +152,19 @@ protected:
         ASSERT_TRUE(shot(name, image));
         const float extra = GCInfo::getInstance()->getAdditionalWidth();
         for (int i = 0; i < 4; ++i) expectRowEnds(image, tab->getMemberList()->getItemIndex(i), 841 + extra);
+        // The nickname and level, however long, stay clear of the row's action button.
+        for (int i = 0; i < 4; ++i) {
+            engine::Node* row = tab->getMemberList()->getItemIndex(i);
+            std::vector<engine::extension::ControlButton*> buttons;
+            collectButtons(row, &buttons);
+            std::vector<std::pair<std::string, engine::Node*>> parts;
+            for (engine::Node* child : row->getChildren())
+                if (auto* l = dynamic_cast<engine::Label*>(child); l && l->getPositionX() > 380)
+                    parts.emplace_back(l->getString(), l);
+            for (engine::extension::ControlButton* b : buttons)
+                if (b->getPositionX() == 722 + extra) parts.emplace_back("action button", b);
+            EXPECT_EQ(testsupport::inkOverlaps(parts, TestDriver::writablePath()), "") << "row " << i;
+        }
         expectEmblem(image, tab->getInfoMark());
         // The six statistics lines, the tag the last, end above the buttons along the bottom.
         for (engine::Label* column : {tab->getCaptionColumn(), tab->getValueColumn()})

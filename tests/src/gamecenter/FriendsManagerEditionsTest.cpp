@@ -422,7 +422,7 @@ TEST_F(JapaneseFriendsTest, TheFavouritesBannerAndTheSharePageOnScreen) {
     EXPECT_TRUE(near(c, 255, 230, 140))
         << "the favourites banner " << int(c.r) << "," << int(c.g) << "," << int(c.b);
     EXPECT_TRUE(near(face(0), 255, 237, 178)) << "the favourites tab selected";
-    EXPECT_TRUE(near(face(1), 158, 128, 92)) << "the friends tab not selected";
+    EXPECT_TRUE(near(face(1), 224, 207, 173)) << "the friends tab not selected";
     EXPECT_TRUE(near(face(6), 115, 158, 92)) << "the share tab's own unselected face";
 
     tapTab(m, 6);
@@ -439,7 +439,7 @@ TEST_F(JapaneseFriendsTest, TheFavouritesBannerAndTheSharePageOnScreen) {
     EXPECT_TRUE(near(c, 51, 179, 89))
         << "the share button " << int(c.r) << "," << int(c.g) << "," << int(c.b);
     EXPECT_TRUE(near(face(6), 191, 242, 153)) << "the share tab selected";
-    EXPECT_TRUE(near(face(0), 158, 128, 92)) << "the favourites tab no longer selected";
+    EXPECT_TRUE(near(face(0), 224, 207, 173)) << "the favourites tab no longer selected";
 }
 
 // The global hub's Facebook tab on a 2220-wide screen: seven cards a row, the seventh card's

@@ -28,6 +28,8 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "src/support/InkOverlap.h"
+#include "src/support/SceneQuery.h"
 
 namespace {
 
@@ -132,6 +134,13 @@ protected:
         EXPECT_NE(m, nullptr);
         scene->addChild(m);
         GCSceneTest::deliver();
+        return m;
+    }
+
+    // The same, placed where the social window puts it, for what the screen shows.
+    GCFriendsManagerBody* openOnScreen(int entries) {
+        GCFriendsManagerBody* m = open(entries);
+        if (m) m->setPosition(engine::Vec2(960, 540));
         return m;
     }
 
@@ -325,6 +334,35 @@ TEST_P(FriendsManagerTest, CardsShowAwningNewMarkAndACutName) {
         EXPECT_EQ(findNamed(card, "new") != nullptr, i == 3) << i;
     }
     EXPECT_TRUE(gctest::hasLabel(rs[0]->getChildren().at(1), "abcdef...")) << "ten characters show as six";
+}
+
+// A card's level stands in its picture's lower right corner, where nothing covers it: not the name
+// plate along the card's foot.
+TEST_P(FriendsManagerTest, CardsShowTheirLevel) {
+    GCFriendsManagerBody* m = openOnScreen(2);
+    const std::vector<engine::Node*> rs = rows(m);
+    ASSERT_FALSE(rs.empty());
+    for (size_t i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* badge = findNamed(rs[0]->getChildren().at(i), "level");
+        ASSERT_NE(badge, nullptr);
+        engine::Label* number = testsupport::findNode<engine::Label>(badge);
+        ASSERT_NE(number, nullptr);
+        EXPECT_FALSE(number->getString().empty());
+        EXPECT_GT(testsupport::shownShare(number, engine::TestDriver::writablePath()), 0.9);
+    }
+}
+
+// The brown captions of the buttons above the list and of the side tabs read on their faces.
+TEST_P(FriendsManagerTest, TheButtonsCaptionsRead) {
+    GCFriendsManagerBody* m = openOnScreen(2);
+    for (int caption : {113, 293, 100}) {
+        SCOPED_TRACE(caption);
+        EXPECT_GE(testsupport::textContrast(gctest::findLabel(m, text(caption)),
+                                            engine::TestDriver::writablePath()),
+                  3);
+    }
+    EXPECT_EQ(testsupport::illegibleTexts(m->getSideTabs(), engine::TestDriver::writablePath()), "");
 }
 
 TEST_P(FriendsManagerTest, NewMarksFollowTheRelationOfEachEntry) {
@@ -595,7 +633,7 @@ TEST_F(GCPacketTest, TheSearchRowsOnScreen) {
     engine::Node* add = findNamed(plate, "add");
     ASSERT_NE(add, nullptr);
     const engine::Color4B b = at(add, 14, add->getContentSize().height / 2);
-    EXPECT_TRUE(near(b, 158, 158, 168))
+    EXPECT_TRUE(near(b, 237, 230, 214))
         << "the add button " << int(b.r) << "," << int(b.g) << "," << int(b.b);
     EXPECT_EQ(findNamed(first->getChildren().at(1), "add"), nullptr) << "a buddy already";
     EXPECT_NE(findNamed(second->getChildren().at(0), "add"), nullptr);

@@ -363,16 +363,17 @@ TEST_F(GCJpProfilePopUpsTest, MiniProfileResult43ClosesWithoutTheReport) {
     EXPECT_TRUE(reports.empty());
 }
 
-// An answer that comes before the request returns (as the in-process test server gives it) finds
-// the popup placed: the mini profile shows the player with its favourite mark, today's friends
-// show the first one; neither asks before it is on the scene.
-TEST_F(GCJpProfilePopUpsTest, AnAnswerThatComesAtOnceFindsThePopupPlaced) {
+// Both popups ask while they are built; the in-process test server's answer, which comes at a later
+// frame as a network's does, finds them placed: the mini profile shows the player with its favourite
+// mark, today's friends show the first one.
+TEST_F(GCJpProfilePopUpsTest, TheInProcessServersAnswerFindsThePopupPlaced) {
     const std::string profile = profileReply(3, 0, 0, 1);
     const std::string today = R"({"result":"0","today_buddy":[{"user_id":"b-9","nickname":"Noa"}]})";
     TestServer::getInstance()->setAnswer([&](const std::string& url, const std::string&) {
         return url.find(kProfile) != std::string::npos ? profile : today;
     });
     GCHttpClientHelper::setTestMode(true);
+    TestServer::install();
     GCMiniProfilePopUpJp* mini = GCMiniProfilePopUpJp::create("b-7", nullptr);
     GCTodayRecommendFriendPopUpJp* friends = GCTodayRecommendFriendPopUpJp::create(nullptr);
     ASSERT_NE(mini, nullptr);
@@ -381,9 +382,11 @@ TEST_F(GCJpProfilePopUpsTest, AnAnswerThatComesAtOnceFindsThePopupPlaced) {
                          GCPacketUtil::getInstance()->requestsOf("requestJpTodayRecommendFriend").size();
     scene->addChild(mini);
     scene->addChild(friends);
+    EXPECT_FALSE(friends->isVisible()) << "not answered inside the send";
+    GCSceneTest::deliver();
     GCHttpClientHelper::setTestMode(false);
     TestServer::getInstance()->setAnswer(nullptr);
-    EXPECT_EQ(asked, 0u) << "nothing asked off the scene";
+    EXPECT_EQ(asked, 2u) << "each asked while built";
     Probe probe(mini);
     EXPECT_EQ(probe.nickname(), "Mira");
     EXPECT_EQ(probe.top(), (std::vector<bool>{true, false, false, true})) << "block, remove favourite";

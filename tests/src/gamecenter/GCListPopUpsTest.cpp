@@ -231,8 +231,8 @@ TEST_F(ListPopUpsTest, TalkPagesOfTwentyOfferMoreWhichAsksFromTheLastRow) {
     ASSERT_TRUE(shoot("gc_message_talk.png", shot));
     // The block button (787, 831) on the frame centred on the screen.
     const engine::Color4B block = at(shot, popup->getBackground(), Vec2(787, 831));
-    EXPECT_GT(block.b, 150);
-    EXPECT_LT(block.r, 120) << "btn_rect_small_normal's blue";
+    EXPECT_GT(block.b, 200);
+    EXPECT_GT(block.b, block.r + 30) << "btn_rect_small_normal's light blue, not the frame's cream";
 
     popup->clickAddList(nullptr);
     ASSERT_EQ(sent("requestMessageTalkList").size(), 2u);

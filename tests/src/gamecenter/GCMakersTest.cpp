@@ -81,6 +81,7 @@ protected:
         definition->retain();
         definition->fontName = "fonts/GodoB.ttf";
         definition->fontSize = 30;
+        ASSERT_TRUE(testsupport::writePng(button, 300, 110, engine::Color4B(240, 190, 60, 255)));
     }
     void TearDown() override {
         definition->release();
@@ -95,7 +96,8 @@ protected:
         return scene;
     }
     GCFontDefinition* definition = nullptr;
-    const std::string button = "gamecenter/appUpdate/btn_basic_normal.png";  // 300 x 110
+    // A button picture of its own, whatever size the sample art's buttons have.
+    const std::string button = engine::TestDriver::processFolder() + "gcmakers/btn_300x110.png";
 };
 
 struct ClickTarget : engine::Ref {

@@ -103,7 +103,7 @@ private:
 };
 
 // The Japanese mini-profile, its reply members recorded once it is built (its own profile request
-// on entry is neither sent nor recorded); its close is recorded and then done.
+// at build is neither sent nor recorded); its close is recorded and then done.
 class RecordingMiniProfileJp : public GCMiniProfilePopUpJp {
 public:
     static RecordingMiniProfileJp* create(const std::string& id = "b") {
@@ -124,7 +124,6 @@ public:
     }
 
 private:
-    void firstRequest() override {}
     void note(const char* member, const std::string& arg = "") const {
         if (built) replyseam::note("GCMiniProfilePopUpJp", member, arg);
     }

@@ -20,19 +20,13 @@
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "src/support/DataFolder.h"
+#include "src/support/SceneQuery.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPaths.h"
 
 namespace gctest {
 
-// The first label showing exactly this text at or below the node, or null.
-inline engine::Label* findLabel(engine::Node* node, const std::string& text) {
-    if (auto* label = dynamic_cast<engine::Label*>(node))
-        if (label->getString() == text) return label;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Label* found = findLabel(child, text)) return found;
-    return nullptr;
-}
+using testsupport::findLabel;
 
 // Whether a label showing exactly this text is at or below the node.
 inline bool hasLabel(engine::Node* node, const std::string& text) {

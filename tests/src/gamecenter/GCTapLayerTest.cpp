@@ -164,13 +164,13 @@ TEST_F(TapLayerTest, ScreenshotOfATabBar) {
     engine::Image image;
     ASSERT_TRUE(shoot("tab_bar.png", image));
     auto at = [&](int x, int y) { return pixel(image, x, y); };
-    // Selected face orange, unselected grey, probed beside the captions.
+    // Selected face orange, unselected a light warm grey, probed beside the captions.
     const engine::Color4B on = at(100 + 460 - 85, 500 + 20);
     EXPECT_GT(on.r, 220);
     EXPECT_LT(on.b, 60);
     const engine::Color4B off = at(100 + 180 - 85, 500 + 20);
-    EXPECT_NEAR(off.r, off.b, 20);
-    EXPECT_GT(off.r, 120);
+    EXPECT_NEAR(off.r, off.b, 30);
+    EXPECT_GT(off.b, 180);
     // The new mark on the third tab's top-right corner.
     const engine::Color4B mark = at(100 + 740 + 100, 500 + 90);
     EXPECT_GT(mark.r, 200);

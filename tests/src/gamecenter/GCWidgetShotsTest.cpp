@@ -42,9 +42,9 @@ TEST_F(WidgetShotsTest, StyledLabels) {
     TestDriver::step();
     engine::Image image;
     ASSERT_TRUE(shoot("styled_labels.png", image));
-    // Each button face (yellow) beside its caption.
+    // Each button face (yellow) beside its caption, inside the button's border.
     for (int i = 0; i < 4; ++i) {
-        const engine::Color4B face = pixel(image, 360 + 400 * i - 130, 540);
+        const engine::Color4B face = pixel(image, 360 + 400 * i - 110, 540);
         EXPECT_GT(face.r, 200) << i;
         EXPECT_LT(face.b, 120) << i;
     }

@@ -351,16 +351,6 @@ TEST_F(LoginLayerTest, TheBackKeyOpensTheExitPopUpWhichTheNextPressCloses) {
 
 // ----- What the login screens say -----
 
-// The label under the node that shows exactly the text, or null.
-engine::Label* labelShowing(engine::Node* node, const std::string& text) {
-    if (!node) return nullptr;
-    if (auto* label = dynamic_cast<engine::Label*>(node))
-        if (label->getString() == text) return label;
-    for (engine::Node* child : node->getChildren())
-        if (engine::Label* found = labelShowing(child, text)) return found;
-    return nullptr;
-}
-
 enum class CaptionScreen { BackKey, Update, NoticePage, Busy };
 
 struct CaptionCase {
@@ -434,7 +424,7 @@ TEST_P(LoginCaptionTest, EachLoginScreenSaysWhatItsStepMeans) {
     ASSERT_NE(screen, nullptr);
     engine::Image shot;
     ASSERT_TRUE(shoot(std::string("login_caption_") + c.name + ".png", shot));
-    engine::Label* label = labelShowing(screen, caption);
+    engine::Label* label = testsupport::findLabel(screen, caption);
     ASSERT_NE(label, nullptr) << "the screen shows " << caption;
     // Some point along the caption's middle draws a glyph that nothing covers, inside the window.
     const engine::Size size = label->getContentSize();

@@ -14,6 +14,8 @@
 #include "game/manager/ConfigManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
+#include "gamecenter/LabelSprite.h"
+#include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layer/ProfileEditLayer.h"
@@ -26,6 +28,7 @@
 #include "gamecenter/util/GCTextDb.h"
 #include "host/ScriptedHost.h"
 #include "platform/ImagePicker.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 #include "test/TestServer.h"
 
@@ -48,6 +51,10 @@ struct GCProfileEditProbe {
     GCModalLayer* birthPopup() const { return e->birthYearPopup; }
     bool pictureUpdated() const { return e->pictureUpdated; }
     engine::Node* genderField() const { return e->genderButton; }
+    // The nickname plate and the three fields, in that order.
+    std::vector<GCProfileEditBody::Button*> fields() const {
+        return {e->nickNameButton, e->genderButton, e->birthYearButton, e->locationButton};
+    }
     // The chooser's buttons in their order.
     std::vector<engine::Node*> rows(GCModalLayer* chooser) const {
         std::vector<engine::Node*> out;
@@ -430,6 +437,27 @@ TEST_F(ProfileEditTest, ThePickedBytesGoToTheUploadAndItsAnswerDecidesTheFlag) {
     PlayerUser::getInstance()->detachPhoto(&watch);
 }
 
+// The nickname plate and the fields show their texts at their style's full 52 points, and nothing
+// of the form prints over another part: the fields, their captions, the greeting box.
+TEST_F(ProfileEditTest, TheFieldsShowTheirTextsWholeAndApart) {
+    answerJson("8_get_profile.php", R"({"result":"0","user_id":"u-1","nickname":"가게주인","gender":1,)"
+                                    R"("birth":"1990","location":"Seoul","mention":"Hello","relation":0})");
+    auto* e = open();
+    ASSERT_NE(e, nullptr);
+    engine::TestDriver::step();
+    const float size = LabelTypeManager::getInstance()->preset(2)->fontSize;
+    std::vector<std::pair<std::string, engine::Node*>> parts;
+    for (GCProfileEditBody::Button* field : GCProfileEditProbe(e).fields()) {
+        ASSERT_NE(field, nullptr);
+        auto* caption = dynamic_cast<LabelScale9Sprite*>(field->getChildByTag(0));
+        ASSERT_NE(caption, nullptr);
+        EXPECT_EQ(caption->getFontSize(), size) << caption->getString();
+        parts.emplace_back(std::string(caption->getString()) + " field", field);
+    }
+    for (int caption : {25, 26, 27}) parts.emplace_back(text(caption), gctest::findLabel(e, text(caption)));
+    EXPECT_EQ(testsupport::inkOverlaps(parts, engine::TestDriver::writablePath()), "");
+}
+
 TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapaneseEdition) {
     answerOwnProfile();
     auto* e = open();
@@ -457,10 +485,10 @@ TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapan
         << "the Japanese editor has no gender field";
 }
 
-// An answer that comes before the request returns (as the in-process test server gives it) finds
-// the editor placed, in both editions: the form shows the player's nickname and greeting, and
-// nothing is asked before the editor is on the scene.
-TEST_F(ProfileEditTest, AnAnswerThatComesAtOnceFillsTheForm) {
+// The editor asks for the profile while it is built, in both editions; the in-process test server's
+// answer, which comes at a later frame as a network's does, finds it placed: the form shows the
+// player's nickname and greeting.
+TEST_F(ProfileEditTest, TheInProcessServersAnswerFillsTheForm) {
     const std::string reply = R"({"result":"0","user_id":"u-1","nickname":"K","mention":"Hello there"})";
     for (const bool jp : {false, true}) {
         SCOPED_TRACE(jp ? "Japan" : "Korea");
@@ -472,11 +500,14 @@ TEST_F(ProfileEditTest, AnAnswerThatComesAtOnceFillsTheForm) {
         const size_t before = asked();
         TestServer::getInstance()->setAnswer([&](const std::string&, const std::string&) { return reply; });
         GCHttpClientHelper::setTestMode(true);
+        TestServer::install();
         GCProfileEditBody* e = jp ? static_cast<GCProfileEditBody*>(ProfileEditLayerJp::create(nullptr, true))
                                   : ProfileEditLayer::create(nullptr, true);
         ASSERT_NE(e, nullptr);
-        EXPECT_EQ(asked(), before) << "nothing asked off the scene";
+        EXPECT_EQ(asked(), before + 1) << "asked while built";
         shown(e);
+        EXPECT_EQ(engine::HttpClient::getInstance()->getPendingCount(), 1u) << "not answered inside the send";
+        GCSceneTest::deliver();
         GCHttpClientHelper::setTestMode(false);
         TestServer::getInstance()->setAnswer(nullptr);
         GCProfileEditProbe probe(e);

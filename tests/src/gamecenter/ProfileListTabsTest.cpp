@@ -23,6 +23,7 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -259,6 +260,8 @@ TEST_P(ProfileListTabsTest, AScreenshotShowsTheRowsTheNewMarkAndTheMoreRow) {
     EXPECT_GT(m.r, 180) << "the red new mark";
     EXPECT_LT(m.g, 120);
     EXPECT_FALSE(row(t, 1)->getNewMark()->isVisible());
+    // A row's nickname, text and time read on its ground.
+    EXPECT_EQ(testsupport::illegibleTexts(row(t, 0), engine::TestDriver::writablePath()), "");
     // The more row is the list's last item.
     EXPECT_EQ(t->getListView()->getItemIndex(t->getListView()->getItemSize() - 1), t->getMoreItem());
     EXPECT_TRUE(gctest::hasLabel(t->getMoreItem(), text(89)));

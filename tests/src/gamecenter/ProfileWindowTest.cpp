@@ -32,6 +32,7 @@
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
 #include "test/TestServer.h"
@@ -181,10 +182,10 @@ TEST_F(ProfileWindowTest, TheRelationChoosesTheTabButtonsAndTheRepliesSetTheMark
     EXPECT_EQ(asked[0].body["session"], Json::Value("s-1"));
 }
 
-// An answer that comes before the request returns (as the in-process test server gives it) finds
-// the window placed: the tab buttons show and the card is filled, and opened on the guestbook the
-// window switches to it with its rows.
-TEST_F(ProfileWindowTest, AnAnswerThatComesAtOnceFindsTheWindowPlaced) {
+// The in-process test server's answer, which comes at a later frame as a network's does, finds the
+// window placed: the tab buttons show and the card is filled, and opened on the guestbook the window
+// switches to it with its rows.
+TEST_F(ProfileWindowTest, TheInProcessServersAnswerFindsTheWindowPlaced) {
     for (bool guestbook : {false, true}) {
         SCOPED_TRACE(guestbook ? "on the guestbook" : "on the profile");
         const std::string reply = jsonwire::compact(profile("self", object({{"new_guest", 1}})));
@@ -194,12 +195,16 @@ TEST_F(ProfileWindowTest, AnAnswerThatComesAtOnceFindsTheWindowPlaced) {
                                R"("content":"hello","date":"00:00:00:01:00:00"}]})");
         });
         GCHttpClientHelper::setTestMode(true);
+        TestServer::install();
         InfoLayer* w = InfoLayer::create("u7", guestbook);
         ASSERT_NE(w, nullptr);
         shown(w);
+        InfoLayerProbe probe(w);
+        EXPECT_EQ(probe.tabsShown(), (std::vector<bool>{false, false, false}))
+            << "not answered inside the send";
+        GCSceneTest::deliver();
         GCHttpClientHelper::setTestMode(false);
         TestServer::getInstance()->setAnswer(nullptr);
-        InfoLayerProbe probe(w);
         EXPECT_EQ(probe.tabsShown(), (std::vector<bool>{true, true, true}));
         GCProfileTabProbe tab(tabOf(w));
         EXPECT_EQ(tab.nickname()->getString(), profile("self")["nickname"].asString());
@@ -386,7 +391,12 @@ TEST_F(ProfileWindowTest, TheCardShowsAgeLoginTextCountersAndTypedTextAsTyped) {
     answerProfile("friend");
     InfoLayer* w = open("u7");
     ASSERT_NE(w, nullptr);
-    EXPECT_EQ(GCProfileTabProbe(tabOf(w)).gender(), texture("ico_female.png"));
+    GCProfileTabProbe probe(tabOf(w));
+    EXPECT_EQ(probe.gender(), texture("ico_female.png"));
+    // Both counter panels' titles and white counters read on their panels.
+    engine::TestDriver::step();
+    for (engine::Label* counter : {probe.follower(), probe.total()})
+        EXPECT_EQ(testsupport::illegibleTexts(counter->getParent(), engine::TestDriver::writablePath()), "");
 }
 
 TEST_F(ProfileWindowTest, AddAndRemoveSendTheirRequestsThenAskTheProfileAgain) {

@@ -15,6 +15,7 @@
 #include "gamecenter/layerUtil/GCTapLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "src/support/InkOverlap.h"
 #include "support/Retained.h"
 
 namespace {
@@ -280,15 +281,20 @@ TEST_F(RankingLayerTest, TheRankingOnScreen) {
     engine::Node* own = r->getMyRankNode();
     engine::Node* slot = named(own, "slot");
     ASSERT_NE(slot, nullptr);
-    EXPECT_TRUE(near(at(slot, 700, 20), 179, 230, 158)) << "the own row's background";
+    EXPECT_TRUE(near(at(slot, 700, 20), 77, 140, 77)) << "the own row's background";
     engine::Node* row = r->getScrollView()->getItemIndex(1);
     engine::Node* otherSlot = named(row, "slot");
     ASSERT_NE(otherSlot, nullptr);
     const engine::Vec2 probe = otherSlot->convertToWorldSpace(engine::Vec2(700, 20));
     const engine::Color4B other = at(otherSlot, 700, 20);
-    EXPECT_TRUE(near(other, 230, 220, 189))
+    EXPECT_TRUE(near(other, 140, 102, 64))
         << "another row's background at " << probe.x << "," << probe.y << ": " << int(other.r) << ","
         << int(other.g) << "," << int(other.b);
+    // The rank, nickname, level and score of both rows read on their grounds.
+    EXPECT_EQ(testsupport::illegibleTexts(own, engine::TestDriver::writablePath()), "");
+    EXPECT_EQ(testsupport::illegibleTexts(row, engine::TestDriver::writablePath()), "");
+    // So do the side tabs' captions, on the chosen tab and on the others.
+    EXPECT_EQ(testsupport::illegibleTexts(r->getTapLayer(), engine::TestDriver::writablePath()), "");
     engine::Node* mark = named(r->getScrollView()->getItemIndex(0), "mark");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(

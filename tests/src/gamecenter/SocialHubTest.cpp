@@ -316,7 +316,7 @@ TEST_F(GCPacketTest, TheRidivHubsFriendsTabOnScreen) {
     GCToggleLayer* other = tabs->getToggleLayerIndex(1);
     EXPECT_TRUE(near(at(selected, selected->getContentSize().width - 20, 12), 255, 237, 178))
         << "selected face";
-    EXPECT_TRUE(near(at(other, other->getContentSize().width - 20, 12), 158, 128, 92)) << "unselected face";
+    EXPECT_TRUE(near(at(other, other->getContentSize().width - 20, 12), 224, 207, 173)) << "unselected face";
 
     engine::Node* firstRow = friends->getScrollView()->getItemIndex(0);
     ASSERT_EQ(firstRow->getChildrenCount(), 6u);
@@ -375,7 +375,7 @@ TEST_F(GCPacketTest, TheStandAloneHubOnScreen) {
     GCToggleLayer* other = tabs->getToggleLayerIndex(1);
     EXPECT_TRUE(near(at(selected, selected->getContentSize().width - 20, 12), 255, 237, 178))
         << "selected face";
-    EXPECT_TRUE(near(at(other, other->getContentSize().width - 20, 12), 158, 128, 92)) << "unselected face";
+    EXPECT_TRUE(near(at(other, other->getContentSize().width - 20, 12), 224, 207, 173)) << "unselected face";
     EXPECT_EQ(friends->getRidivButton(), nullptr) << "no Ridiv button in this copy";
     engine::Node* row = friends->getScrollView()->getItemIndex(0);
     ASSERT_EQ(row->getChildrenCount(), 3u);

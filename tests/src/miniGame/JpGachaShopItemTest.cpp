@@ -6,6 +6,8 @@
 
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
+#include "base/util/StringUtil.h"
+#include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "db/GachaRecords.h"
 #include "engine/2d/Sprite.h"
@@ -14,6 +16,7 @@
 #include "miniGame/JpGachaShopItem.h"
 #include "src/base/ui/UiFixture.h"
 #include "src/gamecenter/GCSceneTest.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -89,6 +92,35 @@ TEST_F(JpGachaShopItemTest, CardGachaButtonsCarryTheGachaPicturesAndAmounts) {
     EXPECT_TRUE(gctest::hasLabel(item->getBuyItem1(), "x30"));
     item->getBuyItem2()->activate();
     EXPECT_EQ(pressed, 1);
+}
+
+// In the sample's text styles a buy button's pick count, its price and its currency mark stand
+// apart, on the one-pick and the ten-pick button.
+TEST_F(JpGachaShopItemTest, ABuyButtonsCountAndPriceDoNotPrintOverEachOther) {
+    JpGachaShopItem* item = JpGachaShopItem::create(1, count(), count(), count(), true, false);
+    ASSERT_NE(item, nullptr);
+    item->setPosition(960, 540);
+    scene->addChild(item);
+    engine::TestDriver::step();
+    const char* format = DownDic::getInstance()->get("jpgacha_pick_with_num");
+    ASSERT_NE(format, nullptr);
+    const struct {
+        engine::MenuItemSprite* button;
+        int plays;
+        const char* price;
+    } cases[] = {{item->getBuyItem1(), 1, "x30"}, {item->getBuyItem2(), 10, "x270"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.price);
+        ASSERT_NE(c.button, nullptr);
+        engine::Node* picture = c.button->getNormalImage();
+        engine::Node* mark = testsupport::findNode<engine::Sprite>(picture);
+        EXPECT_EQ(
+            testsupport::inkOverlaps({{"count", gctest::findLabel(picture, fmtChecked(format, c.plays))},
+                                      {"price", gctest::findLabel(picture, c.price)},
+                                      {"mark", mark}},
+                                     engine::TestDriver::writablePath()),
+            "");
+    }
 }
 
 TEST_F(JpGachaShopItemTest, InfoButtonOpensTheRecordsPageUnchanged) {

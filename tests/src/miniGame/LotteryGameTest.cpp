@@ -32,6 +32,7 @@
 #include "src/gamecenter/GCPacketTestSupport.h"
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/InkColumns.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 
 namespace {
@@ -583,6 +584,8 @@ TEST_F(LotteryGameTest, Screenshot) {
         EXPECT_GE(c.from, p.to + 8) << caption->getString() << " runs into " << price->getString();
         const float right = button->convertToWorldSpace(engine::Vec2(button->getContentSize().width, 0)).x;
         EXPECT_LE(c.to + 12, right) << caption->getString() << " reaches the button's edge";
+        EXPECT_GE(testsupport::textContrast(caption, engine::TestDriver::writablePath()), 3)
+            << caption->getString() << " reads on its button";
         const int between = (c.from + p.to) / 2;
         const int plain = static_cast<int>(button->convertToWorldSpace(engine::Vec2(30, 0)).x);
         for (int y = std::min(captionInk.bottom, priceInk.bottom); y < std::max(captionInk.top, priceInk.top);

@@ -18,6 +18,7 @@
 #include "miniGame/LotteryRewardPopUp.h"
 #include "src/gamecenter/GCSceneTest.h"
 #include "src/gamecenter/GCTestDb.h"
+#include "src/support/InkOverlap.h"
 
 namespace {
 
@@ -175,6 +176,8 @@ TEST_F(LotteryPopUpsTest, Screenshots) {
         const engine::Color4B panel = pixel(image, 545, 405);
         EXPECT_GT(panel.g, 220);
         EXPECT_GT(panel.g, panel.b);
+        // The prizes' names and counts read on their panels, as every other text of the popup.
+        EXPECT_EQ(testsupport::illegibleTexts(popup, engine::TestDriver::writablePath()), "");
         popup->removeFromParent();
     }
     {

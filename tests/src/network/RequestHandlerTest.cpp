@@ -348,8 +348,9 @@ TEST_F(RequestHandlerTest, TouchesBeneathTheBlockAreSwallowedUntilTheReply) {
     EXPECT_EQ(beneath->touches, 2) << "the block went down with the reply";
 }
 
-TEST_F(RequestHandlerTest, TestModeAnswersInsideSendWithPlainJson) {
+TEST_F(RequestHandlerTest, TestModeAnswersAtTheNextFrameWithPlainJson) {
     HttpClientHelper::getInstance()->setTestMode(true);
+    TestServer::install();
     std::string seenUrl, seenJson;
     TestServer::getInstance()->setAnswer([&](const std::string& u, const std::string& json) {
         seenUrl = u;
@@ -359,11 +360,14 @@ TEST_F(RequestHandlerTest, TestModeAnswersInsideSendWithPlainJson) {
     CallbackSpy spy;
     LevelQuestHandler* r = LevelQuestHandler::create(12, spy.callback());
     r->requestWithBlock();
-    ASSERT_EQ(spy.count(), 1u) << "answered before send returned";
-    EXPECT_EQ(spy.replies[0]["n"], "5");
-    EXPECT_EQ(seenUrl, url("9_level_quest.php"));
+    EXPECT_EQ(seenUrl, url("9_level_quest.php")) << "the server read it inside send";
     EXPECT_EQ(seenJson, "{\"quest_no\":12,\"session\":\"sess-7f3a\",\"user_id\":\"player-1\"}\n");
-    EXPECT_EQ(blocksOnScene(), 0) << "the block went up before the reply and down with it";
+    EXPECT_EQ(spy.count(), 0u) << "its answer comes at the next frame, as a network's";
+    EXPECT_EQ(blocksOnScene(), 1) << "the block stays up until then";
+    engine::TestDriver::step();
+    ASSERT_EQ(spy.count(), 1u);
+    EXPECT_EQ(spy.replies[0]["n"], "5");
+    EXPECT_EQ(blocksOnScene(), 0) << "the block went down with the reply";
     EXPECT_EQ(hostCalls("showProgressWheel"), 1);
     EXPECT_EQ(hostCalls("hideProgressWheel"), 1);
     EXPECT_TRUE(server->received().empty()) << "nothing reached the network";

@@ -54,6 +54,7 @@ inline void signIn(std::map<std::string, Json::Value>& replies,
     GCInfo::getInstance()->setSession("sess-1");
     GCInfo::getInstance()->setUserId("gc-user-9");
     HttpClientHelper::getInstance()->setTestMode(true);
+    TestServer::install();
     replies["4_before_login.php"] = readReply("before_login.json");
     replies["4_game_login.php"] = readReply(gameLogin);
 }

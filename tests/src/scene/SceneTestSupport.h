@@ -56,6 +56,7 @@ protected:
         gc->setUserId("gc-user");
         PlayerUser::getInstance()->setID("player-1");
         HttpClientHelper::getInstance()->setTestMode(true);
+        TestServer::install();
         TestServer::getInstance()->setAnswer([this](const std::string& url, const std::string& json) {
             const std::string script = url.substr(url.find_last_of('/') + 1);
             Json::Value body;

@@ -43,6 +43,7 @@ TEST_F(UserGameEditTest, MovingACookingStationMovesItsNotificationToTheNewTile) 
     sent.clear();
 
     game->sendDataEditObject(grill, nullptr);
+    TestDriver::step();
     ASSERT_EQ(sentCount("11_edit.php"), 1);
     const Json::Value body = lastBody("11_edit.php");
     expectPlayerAndSession(body);
@@ -103,6 +104,7 @@ TEST_F(UserGameEditTest, AFloorTileMovedOntoAnotherStoresTheOneUnderAndTheNextOb
     sent.clear();
 
     game->sendDataEditObject(tile, next);
+    TestDriver::step();
     const Json::Value remove = lastBody("11_edit.php")["remove"];
     ASSERT_EQ(remove.size(), 1u);
     EXPECT_EQ(remove[0]["obj_no"].asInt(), 740010100);
@@ -231,6 +233,7 @@ TEST_F(UserGameEditTest, StoreAllStoresTheListedStandsAndSkipsAnEntryNamingNoObj
         {"x_no":"0","y_no":"4","obj_no":"630010100","obj_dir":"1"}]})");
     sent.clear();
     game->sendDataKeepObjectEditAll(2, fixedType);
+    TestDriver::step();
     const Json::Value body = lastBody("12_inven_object_put_all.php");
     expectPlayerAndSession(body);
     EXPECT_EQ(body["area_no"].asInt(), 2);

@@ -246,8 +246,10 @@ TEST_P(MissionLinks, GoToTheLinkedPlace) {
     EXPECT_EQ(game->getState(), c.stateAfter);
     EXPECT_EQ(popupsShown(25), c.noStoreRow ? 1 : 0);
     EXPECT_EQ(seamTrail(), c.seam);
-    // The promotion link reports itself; the in-app server's reply takes its layer away at once.
+    // The promotion link reports itself; the in-app server's reply takes its layer away at the next
+    // frame.
     EXPECT_EQ(lastSent("6_set_shop_pr.php") != nullptr, c.type == 10);
+    TestDriver::step();
     EXPECT_EQ(testsupport::findInRunningScene<MissionPrLayer>(), nullptr);
     EXPECT_EQ(testsupport::findInRunningScene<MaterialInvenLayer>() != nullptr, c.type == 4)
         << "link kind 4 opens the material storage";

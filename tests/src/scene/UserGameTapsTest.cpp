@@ -171,6 +171,7 @@ TEST_P(TapWhileMoving, SendsSwitchesOrPutsDown) {
     a->setPlaceEnabled(c.placeable);
     clearRecords();
     game->areaObjectTouched(farm, c.tapOther ? b : a);
+    engine::TestDriver::step();
     const bool sent = std::string(c.sent) != "";
     ASSERT_EQ(sentCount("11_edit.php"), sent ? 1 : 0);
     if (sent) {

@@ -369,6 +369,7 @@ TEST_F(UserGameTest, BuddyListPutsThePromotionShopsFirstThenAsksForTheMessages) 
         "buddy_list":[{"id":"b-1","nick":"Bee","type":"1","level":"12","relation":"3","point":"40",
                        "login_time":"0","visit":"1","help":"0","alba":"-1","minigame":"1","photo_time":"5"}]})");
     game->sendDataBuddyList();
+    TestDriver::step();
     const auto& list = BuddyManager::getInstance()->getList();
     ASSERT_EQ(list.size(), 2u);
     EXPECT_EQ(list[0]->getId(), "promo-1");
@@ -400,21 +401,25 @@ TEST_F(UserGameTest, FactoryInfoShowsTheRefreshBarForAnObjectNotOnTheArea) {
     replies["4_factory_info.php"] =
         parse(R"({"result":"0","area_no":"2","store_factory":[{"x_no":"3","y_no":"4","obj_no":"610001"}]})");
     game->sendDataFactoryInfo("player-1", store);
+    TestDriver::step();
     EXPECT_FALSE(game->getRefreshBar()->isVisible());
     // A farm list on a store is not read.
     replies["4_factory_info.php"] =
         parse(R"({"result":"0","area_no":"2","farm_factory":[{"x_no":"9","y_no":"9","obj_no":"1"}]})");
     game->sendDataFactoryInfo("player-1", store);
+    TestDriver::step();
     EXPECT_FALSE(game->getRefreshBar()->isVisible());
     // A failed reply changes nothing.
     replies["4_factory_info.php"] =
         parse(R"({"result":"3","area_no":"2","store_factory":[{"x_no":"9","y_no":"9","obj_no":"1"}]})");
     game->sendDataFactoryInfo("player-1", store);
+    TestDriver::step();
     EXPECT_FALSE(game->getRefreshBar()->isVisible());
     // An entry where no object of that number stands.
     replies["4_factory_info.php"] = parse(
         R"({"result":"0","area_no":"2","store_factory":[{"x_no":"3","y_no":"4","obj_no":"610001"},{"x_no":"9","y_no":"9","obj_no":"1"}]})");
     game->sendDataFactoryInfo("player-1", store);
+    TestDriver::step();
     EXPECT_TRUE(game->getRefreshBar()->isVisible());
     EXPECT_EQ(sent.back().body["user_id"].asString(), "player-1");
     EXPECT_EQ(sent.back().body["area_no"].asInt(), 2);
@@ -437,6 +442,7 @@ TEST_F(UserGameTest, PartTimerMessagesOpenTheirNoticesAndPayTheFinishedJobs) {
         {"type":"4","id":"u4","nick":"Four","level":"5","obj_no":"510010200"},
         {"type":"3","id":"u5","nick":"Five","level":"6","obj_no":"510010200","gold":"25","exp":"3","cut_time":"0"}]})");
     game->sendDataMsgAlba();
+    TestDriver::step();
     // One notice per known type, in list order, each over the one before.
     std::vector<std::string> notices;
     for (Node* child : Director::getInstance()->getRunningScene()->getChildren()) {
@@ -486,6 +492,7 @@ TEST_F(UserGameTest, APartTimerPaymentThatRaisesTheLevelOpensTheLevelUpPopupAfte
     SeamLog::getInstance()->clear();
     const size_t before = Director::getInstance()->getRunningScene()->getChildrenCount();
     game->sendDataMsgAlba();
+    TestDriver::step();
     EXPECT_EQ(player->getLevel(), 2);
     EXPECT_EQ(player->getXp(), 3);
     const auto& children = Director::getInstance()->getRunningScene()->getChildren();

@@ -432,6 +432,7 @@ TEST_F(VisitGameTest, ATransportFailureShowsRowOneItselfAndGoesHome) {
         box->menuCallback1(box->getButton1());
         EXPECT_EQ(GameManager::getInstance()->getGameType(), 1);
         HttpClientHelper::getInstance()->setTestMode(true);
+        TestServer::install();
         TestDriver::advance(0.1f);
     }
 }
@@ -529,6 +530,7 @@ TEST_F(VisitGameTest, AHelpBalloonSendsTheExactHelpBodyThenTheReplyHelps) {
     TestDriver::clearJournal();
     sent.clear();
     game->areaObjectTouched(area(1), field);
+    TestDriver::step();
     const auto helps = sentOf("16_help_request.php");
     ASSERT_EQ(helps.size(), 1u);
     const Json::Value& body = helps[0].body;
@@ -564,6 +566,7 @@ TEST_P(VisitHelpTest, AFailedHelpLeavesTheFieldAndShowsItsReaction) {
     TestDriver::clearJournal();
     sent.clear();
     game->areaObjectTouched(area(1), field);
+    TestDriver::step();
     EXPECT_EQ(game->getRefreshBar()->isVisible(), c.refreshBar);
     EXPECT_EQ(sentCount("4_factory_info.php"), c.factoryInfos);
     if (c.row)

@@ -57,6 +57,7 @@ protected:
         server.release();
         settle();
         HttpClientHelper::getInstance()->setTestMode(true);
+        TestServer::install();
         TestDriver::advance(0.1f);
         VisitFixture::TearDown();
     }

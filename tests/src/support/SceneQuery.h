@@ -1,8 +1,11 @@
 // Helpers of the game tests: finding nodes of a kind under the running scene.
 #pragma once
 
+#include <string>
+
 #include "engine/Director.h"
 #include "engine/Layer.h"
+#include "engine/text/Label.h"
 
 namespace testsupport {
 
@@ -20,6 +23,16 @@ T* findNode(engine::Node* parent) {
 template <typename T>
 T* findInRunningScene() {
     return findNode<T>(engine::Director::getInstance()->getRunningScene());
+}
+
+// The first label showing exactly this text at or below the node, depth first, or null.
+inline engine::Label* findLabel(engine::Node* node, const std::string& text) {
+    if (!node) return nullptr;
+    if (auto* label = dynamic_cast<engine::Label*>(node))
+        if (label->getString() == text) return label;
+    for (engine::Node* child : node->getChildren())
+        if (engine::Label* found = findLabel(child, text)) return found;
+    return nullptr;
 }
 
 }  // namespace testsupport

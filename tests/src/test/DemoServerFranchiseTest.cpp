@@ -9,6 +9,7 @@
 #include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "gamecenter/http/GCPacketTable.h"
+#include "src/test/DemoFranchiseForm.h"
 #include "support/TestPaths.h"
 #include "test/DemoServer.h"
 
@@ -33,15 +34,7 @@ protected:
         return call(script, request);
     }
     static void found(const std::string& name = "데모 식당") {
-        Json::Value form(Json::objectValue);
-        form["name"] = name;
-        form["mention"] = "함께 배달해요";
-        form["join_way"] = 1;
-        form["join_level"] = 10;
-        form["signboard_base"] = 2;
-        form["signboard_center"] = 3;
-        form["signboard_border"] = 4;
-        ASSERT_EQ(call("30_frn_setup.php", form)["result"], "0");
+        ASSERT_EQ(call("30_frn_setup.php", demotest::franchiseForm(name, "함께 배달해요"))["result"], "0");
     }
     static int waitingOrders(const Json::Value& reply) {
         int n = 0;

@@ -14,6 +14,7 @@
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "gamecenter/GCInfo.h"
+#include "network/HttpClientHelper.h"
 #include "test/TestHttpClient.h"
 #include "test/TestHttpResponseDataFactory.h"
 #include "test/TestServer.h"
@@ -235,8 +236,11 @@ TEST_F(TestServerDispatchTest, RequestJsonIsWhatFollowsData) {
               1);
 }
 
-TEST_F(TestServerDispatchTest, TheServerCallsTheCallbackWithTheClientOrNothing) {
+// Installed, the server answers the game transport's requests through the engine client: inside
+// the send it fills the response, and the client hands it to the callback at the next frame.
+TEST_F(TestServerDispatchTest, TheServersAnswerReachesTheCallbackAtTheNextFrameOrNothing) {
     GCInfo::getInstance()->setLoginServer("http://gs.test/");
+    TestServer::install();
     Request request("http://gs.test/7_buddy_del.php");
     int calls = 0;
     std::string body;
@@ -246,38 +250,68 @@ TEST_F(TestServerDispatchTest, TheServerCallsTheCallbackWithTheClientOrNothing) 
         EXPECT_TRUE(response->isSucceed());
         body = response->getResponseDataString();
     });
-    TestServer::getInstance()->response(request.get());
+    engine::HttpClient* http = engine::HttpClient::getInstance();
+    http->sendTo(HttpClientHelper::kTestServer, request.get());
+    EXPECT_EQ(calls, 0) << "never inside the send";
+    EXPECT_EQ(countLines("testserver", "7_buddy_del.php"), 1) << "answered inside it";
+    engine::TestDriver::step();
     EXPECT_EQ(calls, 1);
     EXPECT_EQ(body, testreply::frame(testreply::updateBlock()));
 
     request.get()->setResponseCallback(nullptr);
-    TestServer::getInstance()->response(request.get());
+    http->sendTo(HttpClientHelper::kTestServer, request.get());
+    engine::TestDriver::step();
     EXPECT_EQ(calls, 1) << "no callback, nothing called";
     EXPECT_EQ(countLines("testserver", "7_buddy_del.php"), 2) << "answered all the same";
+    EXPECT_EQ(http->getPendingCount(), 0u);
 
     TestHttpClient::getInstance()->send(request.get());
     EXPECT_EQ(countLines("testserver", "7_buddy_del.php"), 2) << "the second entry point does nothing";
 }
 
+// Not installed (the engine client's reset forgets it), a request to it fails at the next frame and
+// never reaches the network.
+TEST_F(TestServerDispatchTest, WithoutTheServerInstalledARequestFailsWithoutTheNetwork) {
+    GCInfo::getInstance()->setLoginServer("http://gs.test/");
+    TestServer::install();
+    engine::HttpClient::getInstance()->reset();
+    Request request("http://gs.test/7_buddy_del.php");
+    std::string error;
+    int calls = 0;
+    request.get()->setResponseCallback([&](engine::HttpClient*, engine::HttpResponse* response) {
+        ++calls;
+        EXPECT_FALSE(response->isSucceed());
+        error = response->getErrorBuffer();
+    });
+    engine::HttpClient::getInstance()->sendTo(HttpClientHelper::kTestServer, request.get());
+    engine::TestDriver::step();
+    EXPECT_EQ(calls, 1);
+    EXPECT_EQ(error, "no test answer for http://gs.test/7_buddy_del.php");
+    EXPECT_TRUE(engine::TestDriver::journal("testserver").empty());
+}
+
 TEST_F(TestServerDispatchTest, AnInstalledAnswerTakesPrecedenceUntilCleared) {
     GCInfo::getInstance()->setLoginServer("http://gs.test/");
     Request request("http://gs.test/7_buddy_del.php", "{\"k\":1}");
-    std::string body, seen;
-    request.get()->setResponseCallback([&](engine::HttpClient*, engine::HttpResponse* response) {
-        body = response->getResponseDataString();
-    });
+    const auto answer = [&request] {
+        engine::HttpResponse* response = new engine::HttpResponse(request.get());
+        TestServer::getInstance()->response(request.get(), response);
+        EXPECT_TRUE(response->isSucceed());
+        const std::string body = response->getResponseDataString();
+        response->release();
+        return body;
+    };
+    std::string seen;
     TestServer::getInstance()->setAnswer([&](const std::string& url, const std::string& json) {
         seen = url + " " + json;
         return std::string("{\"result\":\"0\",\"n\":\"5\"}");
     });
-    TestServer::getInstance()->response(request.get());
+    EXPECT_EQ(answer(), "ret=1,size=22,data={\"result\":\"0\",\"n\":\"5\"}");
     EXPECT_EQ(seen, "http://gs.test/7_buddy_del.php {\"k\":1}");
-    EXPECT_EQ(body, "ret=1,size=22,data={\"result\":\"0\",\"n\":\"5\"}");
     EXPECT_TRUE(engine::TestDriver::journal("testserver").empty());
 
     TestServer::getInstance()->setAnswer(nullptr);
-    TestServer::getInstance()->response(request.get());
-    EXPECT_EQ(body, testreply::frame(testreply::updateBlock()));
+    EXPECT_EQ(answer(), testreply::frame(testreply::updateBlock()));
 }
 
 }  // namespace

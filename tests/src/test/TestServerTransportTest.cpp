@@ -36,25 +36,35 @@ protected:
     void SetUp() override {
         NetTest::SetUp();
         HttpClientHelper::getInstance()->setTestMode(true);
+        TestServer::install();
     }
     static int hostCalls(const char* method) {
         return static_cast<int>(host::ScriptedHost::callsTo("util/progress/ProgressJNI", method).size());
     }
 };
 
-TEST_F(TestServerTransportTest, TheReplyIsHandledBeforeSendReturnsFromTheRequestsOwnBody) {
+// As a network's: the answer reaches the request at a later frame, never inside its send.
+TEST_F(TestServerTransportTest, TheReplyIsHandledAtTheNextFrameFromTheRequestsOwnBody) {
     CallbackSpy spy;
     GameLoginHandler::create(kPlayer, spy.callback())->request();
-    ASSERT_EQ(spy.count(), 1u) << "answered inside send";
+    EXPECT_EQ(spy.count(), 0u) << "not inside send";
+    EXPECT_EQ(HttpClientHelper::getInstance()->getHandlerCount(), 1u) << "in flight";
+    engine::TestDriver::step();
+    ASSERT_EQ(spy.count(), 1u);
     EXPECT_EQ(spy.replies[0]["user_id"], kPlayer) << "the builder read the class's body";
     EXPECT_EQ(spy.replies[0]["gold"], "888888");
     EXPECT_EQ(engine::TestDriver::journal("testserver"), std::vector<std::string>{"4_game_login.php"});
     EXPECT_TRUE(server->received().empty()) << "nothing reached the network";
 }
 
-TEST_F(TestServerTransportTest, ABlockingRequestLeavesNoBlockAndNoWheel) {
+// A blocking request holds its block and wheel up until the answer, which takes them down.
+TEST_F(TestServerTransportTest, ABlockingRequestHoldsItsBlockAndWheelUntilTheAnswer) {
     CallbackSpy spy;
     SetOptionHandler::create(std::vector<bool>{true, false}, spy.callback())->requestWithBlock();
+    EXPECT_EQ(spy.count(), 0u);
+    EXPECT_EQ(blocksOnScene(), 1);
+    EXPECT_EQ(hostCalls("showProgressWheel"), hostCalls("hideProgressWheel") + 1);
+    engine::TestDriver::step();
     ASSERT_EQ(spy.count(), 1u);
     EXPECT_EQ(spy.replies[0]["award"], "0");
     EXPECT_EQ(blocksOnScene(), 0);
@@ -67,6 +77,7 @@ TEST_F(TestServerTransportTest, ABlockingRequestLeavesNoBlockAndNoWheel) {
 TEST_F(TestServerTransportTest, TheStateCheckIsAnsweredAsARunningServiceWithoutAMessage) {
     CallbackSpy spy;
     ServerStateCheckHandler::create(spy.callback())->request();
+    engine::TestDriver::step();
     ASSERT_EQ(spy.count(), 1u);
     Json::Value running(Json::objectValue);
     running["result"] = "0";
@@ -80,6 +91,7 @@ TEST_F(TestServerTransportTest, ScriptsWithoutARowTakeTheFailureRoadWithoutPopup
     CallbackSpy spy;
     InvenObjectPutAllHandler::create(1, 2, spy.callback())->request();
     ManitoListHandler::create(spy.callback())->request();
+    engine::TestDriver::step();
     ASSERT_EQ(spy.count(), 2u) << "a result-1 reply still reaches its caller";
     for (const Json::Value& reply : spy.replies) EXPECT_EQ(reply, testreply::failureReply());
     EXPECT_EQ(popupsShown(1), 0) << "no protocol failure popup";
@@ -88,26 +100,32 @@ TEST_F(TestServerTransportTest, ScriptsWithoutARowTakeTheFailureRoadWithoutPopup
                                         "unanswered " + url("17_manito_list.php")}));
 }
 
-// The framework transport's test mode: the test server answers before send returns.
+// The framework transport's test mode: the test server answers, and the answer comes at the next
+// frame, as a network's does.
 class FrameworkTestModeTest : public NetTest {
 protected:
     void SetUp() override {
         NetTest::SetUp();
         GCHttpClientHelper::setTestMode(true);
+        TestServer::install();
     }
-    // Sends json to url; the number of callbacks run before send returned, the parsed reply.
+    // Sends json to url and steps one frame; the number of callbacks run then (none ran inside the
+    // send), the parsed reply.
     int send(const std::string& address, const Json::Value& json, bool* parsed, Json::Value* reply) {
         int calls = 0;
-        GCHttpClientHelper::send(address, json, [&](engine::HttpClient*, engine::HttpResponse* response) {
-            ++calls;
-            int code = -1;
-            *parsed = GCHttpClientHelper::parseData(response, code, *reply);
-        });
+        GCHttpClientHelper::send(
+            address, json, [&calls, parsed, reply](engine::HttpClient*, engine::HttpResponse* response) {
+                ++calls;
+                int code = -1;
+                *parsed = GCHttpClientHelper::parseData(response, code, *reply);
+            });
+        EXPECT_EQ(calls, 0) << "not inside send";
+        engine::TestDriver::step();
         return calls;
     }
 };
 
-TEST_F(FrameworkTestModeTest, AnInstalledAnswerIsTheReplyBeforeSendReturns) {
+TEST_F(FrameworkTestModeTest, AnInstalledAnswerIsTheReplyAtTheNextFrame) {
     std::string seen;
     TestServer::getInstance()->setAnswer([&](const std::string& address, const std::string& json) {
         seen = address + " " + json;
@@ -139,7 +157,7 @@ TEST_F(FrameworkTestModeTest, TheVersionReplyHandsOutTheSystemServerBase) {
     EXPECT_TRUE(server->received().empty());
 }
 
-TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsAtOnceWithOneLogLine) {
+TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsWithOneLogLine) {
     bool parsed = true;
     Json::Value reply;
     ASSERT_EQ(send(url("5_friend_list.php"), Json::Value(Json::objectValue), &parsed, &reply), 1);
@@ -152,18 +170,20 @@ TEST_F(FrameworkTestModeTest, AScriptWithoutAnAnswerFailsAtOnceWithOneLogLine) {
     EXPECT_TRUE(server->received().empty()) << "never the network";
 }
 
-// A request that shows the progress wheel and is answered before its send returns leaves the
-// wheel down: it goes up before the send, the reply takes it away.
-TEST_F(FrameworkTestModeTest, AWheelRequestAnsweredAtOnceLeavesTheWheelDown) {
+// A request that shows the progress wheel shows it until its answer comes, which takes it away.
+TEST_F(FrameworkTestModeTest, AWheelRequestShowsTheWheelUntilItsAnswer) {
     TestServer::getInstance()->setAnswer(
         [](const std::string&, const std::string&) { return std::string(R"({"result":"1"})"); });
     GCPacketUtil::getInstance()->requestLotteryStart(nullptr);
     EXPECT_EQ(engine::TestDriver::journal("testserver"),
               std::vector<std::string>{"framework 23_start_giftbox.php"});
-    EXPECT_FALSE(ProgressManager::getInstance()->isProgressWheelShown());
     const auto calls = [](const char* method) {
         return host::ScriptedHost::callsTo("util/progress/ProgressJNI", method).size();
     };
+    EXPECT_TRUE(ProgressManager::getInstance()->isProgressWheelShown());
+    EXPECT_EQ(calls("hideProgressWheel"), 0u);
+    engine::TestDriver::step();
+    EXPECT_FALSE(ProgressManager::getInstance()->isProgressWheelShown());
     EXPECT_EQ(calls("showProgressWheel"), 1u);
     EXPECT_EQ(calls("hideProgressWheel"), 1u);
 }
@@ -228,6 +248,7 @@ TEST_F(FrameworkTestModeTest, PicturesAreFetchedFromWhatTheUploadStored) {
                 GCHttpClientHelper::parseGetPhoto(response, body);
             },
             "tag");
+        engine::TestDriver::step();
     };
     fetch("PS/0123abcd");
     EXPECT_EQ(calls, 1);
@@ -242,6 +263,7 @@ TEST_F(FrameworkTestModeTest, PicturesAreFetchedFromWhatTheUploadStored) {
                                           ++calls;
                                           EXPECT_TRUE(GCHttpClientHelper::parseSendPhoto(response, stored));
                                       });
+    engine::TestDriver::step();
     EXPECT_EQ(stored["result"], "1");
     fetch("PB/0123abcd");
     EXPECT_EQ(calls, 3);

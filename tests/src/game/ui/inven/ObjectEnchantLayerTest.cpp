@@ -27,6 +27,7 @@
 #include "game/user/PlayerUser.h"
 #include "src/game/ui/control/ShopWindowFixture.h"
 #include "src/network/FakeObjects.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 #include "support/SeamLog.h"
 
@@ -181,6 +182,30 @@ TEST_F(ObjectEnchantLayerTest, TheMainScreenShowsTheLevelChanceAndCostOptionsOfT
     EXPECT_EQ(barText(main->getCostBar1()), barText(CostInfoBar::create(CostInfo(2, 0, 4000))));
     EXPECT_EQ(barText(main->getCostBar2()), barText(CostInfoBar::create(CostInfo(4, 0, 20))));
     EXPECT_NE(barText(main->getCostBar1()), barText(CostInfoBar::create(CostInfo(2, 0, 0))));
+}
+
+// The price a cost button carries on its left stays clear of the button's own caption: the caption's
+// white letters begin at least a letter's width right of the price, a four-digit one and a short one.
+TEST_F(ObjectEnchantLayerTest, ACostButtonsPriceStaysClearOfItsCaption) {
+    ObjectEnchantLayer* w = openMain(kWheat2);
+    ASSERT_NE(w, nullptr);
+    ObjectEnchantMainLayer* main = w->getMainLayer();
+    const std::string dir = TestDriver::writablePath();
+    for (auto [button, bar] :
+         {std::pair<MenuItemSprite*, Node*>{main->getBuyButton1(), main->getCostBar1()},
+          std::pair<MenuItemSprite*, Node*>{main->getBuyButton2(), main->getCostBar2()}}) {
+        ASSERT_NE(button, nullptr);
+        ASSERT_NE(bar, nullptr);
+        bar->setVisible(false);
+        const testsupport::Ink letters = testsupport::Ink::where(button, dir + "button.png", [](Color4B c) {
+            return c.a > 200 && c.r > 235 && c.g > 235 && c.b > 235;
+        });
+        bar->setVisible(true);
+        const testsupport::Ink price = testsupport::Ink::of(bar, dir + "price.png");
+        EXPECT_GT(letters.count(), 50) << "the caption's letters show";
+        EXPECT_GT(price.count(), 50) << "the price shows";
+        EXPECT_GE(letters.left - price.right, 30) << barText(static_cast<CostInfoBar*>(bar));
+    }
 }
 
 TEST_F(ObjectEnchantLayerTest, ALackingCostStaysDisabledUntilTheNextObjectIsShown) {

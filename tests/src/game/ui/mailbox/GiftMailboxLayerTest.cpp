@@ -29,6 +29,7 @@
 #include "src/game/ui/control/ShopWindowFixture.h"
 #include "src/platform/PlatformTestUtil.h"
 #include "src/support/CountdownFrames.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 
 using namespace engine;
@@ -164,6 +165,26 @@ TEST_F(GiftMailboxLayerTest, ListsTheGiftsInReplyOrderWithTheirSenders) {
         EXPECT_EQ(row->getContentSize(), Size(1726, 235));
     }
     EXPECT_EQ(w->getListItem(99), nullptr);
+}
+
+// In the sample's text styles, a gift's name and its count below it stand apart, a long name and a
+// long count too.
+TEST_F(GiftMailboxLayerTest, TheGiftsNameStandsClearOfItsCount) {
+    list["gift"].append(gift(1, "a", 2, 0, 1));
+    list["gift"].append(gift(2, "b", 10, 5006, 1234567));
+    GiftMailboxLayer* w = open();
+    ASSERT_NE(w, nullptr);
+    for (int msgNo : {1, 2}) {
+        SCOPED_TRACE(msgNo);
+        GiftMailboxLayerItem* row = w->getListItem(msgNo);
+        ASSERT_NE(row, nullptr);
+        const RewardInfo& g = row->getRewardInfo();
+        EXPECT_EQ(
+            testsupport::inkOverlaps({{"name", testsupport::findLabel(row, g.getName())},
+                                      {"count", testsupport::findLabel(row, "x" + commifyStr(g.count))}},
+                                     TestDriver::writablePath()),
+            "");
+    }
 }
 
 TEST_F(GiftMailboxLayerTest, TheGloveCountIsNeverNegative) {

@@ -9,6 +9,7 @@
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
 #include "engine/2d/Menu.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/text/Label.h"
 #include "game/area/Area.h"
@@ -28,6 +29,7 @@
 #include "game/ui/popup/BasePopupLayer.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "src/game/ui/manage/ManageInfoTestSupport.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
 
@@ -62,6 +64,13 @@ protected:
         for (const auto& row : sub->getRows())
             out.push_back(row.first->getString() + "=" + row.second->getString());
         return out;
+    }
+    // The window on its part-timer tab, the lists from the fixture reply.
+    ManageInfoTabLayerAlba* openAlbaTab() {
+        replies["17_alba_info.php"] = reply("17_alba_info.json", serverNow());
+        ManageInfoLayer* w = open();
+        tapTab(w, 1);
+        return albaTab(w);
     }
     static std::vector<std::string> buddies(ManageInfoSubTabLayerAlba* list) {
         std::vector<std::string> out;
@@ -173,6 +182,9 @@ TEST_F(ManageInfoLayerTest, AreaFiguresByType) {
         EXPECT_FLOAT_EQ(storeTable->getRows()[i].first->getPositionX(), 170);
         EXPECT_FLOAT_EQ(storeTable->getRows()[i].second->getPositionX(), 1920 - 170);
     }
+    // The blue names and dark blue figures read on the window's panel.
+    TestDriver::step();
+    EXPECT_EQ(testsupport::illegibleTexts(storeTable, TestDriver::writablePath()), "");
 
     // Figures stay as first read until a new window.
     const std::string count = v[1];
@@ -234,10 +246,7 @@ TEST_F(ManageInfoLayerTest, AShopWithOneAreaOrNone) {
 // ---- the part-timer tab ----
 
 TEST_F(ManageInfoLayerTest, PartTimerListsAndTheirRows) {
-    replies["17_alba_info.php"] = reply("17_alba_info.json", serverNow());
-    ManageInfoLayer* w = open();
-    tapTab(w, 1);
-    ManageInfoTabLayerAlba* tab = albaTab(w);
+    ManageInfoTabLayerAlba* tab = openAlbaTab();
     ASSERT_NE(tab, nullptr);
     EXPECT_EQ(buddies(tab->getList(0)), (std::vector<std::string>{"buddy-a", "buddy-b", "buddy-c"}));
     EXPECT_EQ(buddies(tab->getList(1)), (std::vector<std::string>{"buddy-d"}));
@@ -271,6 +280,29 @@ TEST_F(ManageInfoLayerTest, PartTimerListsAndTheirRows) {
     }
     EXPECT_EQ(sent->rowAt(1)->getEmployeeEndTime(), now + 86400) << "server time turned into device time";
     EXPECT_EQ(tab->getList(1)->rowAt(0)->getAlbaKind(), -1);
+}
+
+// A part-timer row's three reward lines, name, icon and figure each, in the sample's text styles:
+// nothing of one line prints over another line or over its own icon.
+TEST_F(ManageInfoLayerTest, PartTimerRewardLinesStandApart) {
+    ManageInfoTabLayerAlba* tab = openAlbaTab();
+    ASSERT_NE(tab, nullptr);
+    ManageInfoSubTabListItemAlba* row = tab->getList(0)->rowAt(0);
+    ASSERT_NE(row, nullptr);
+    std::vector<std::pair<std::string, Node*>> parts;
+    for (Node* child : row->getChildren()) {
+        const auto* label = dynamic_cast<Label*>(child);
+        const bool name = label && (label->getString() == dic("alba") || label->getString() == dic("cook"));
+        bool figure = false;
+        for (int i = 0; i < 3; ++i) figure = figure || (label && label->getString() == row->getRewardText(i));
+        const bool icon = dynamic_cast<Sprite*>(child) && child->getScale() == 0.3f;
+        if (name || figure || icon)
+            parts.emplace_back(
+                (label ? label->getString() : std::string("icon")) + " #" + std::to_string(parts.size()),
+                child);
+    }
+    ASSERT_EQ(parts.size(), 9u) << "three names, icons and figures";
+    EXPECT_EQ(testsupport::inkOverlaps(parts, TestDriver::writablePath()), "");
 }
 
 TEST_F(ManageInfoLayerTest, CancellingTheSecondOfThree) {
@@ -473,10 +505,11 @@ TEST_F(ManageInfoLayerTest, Screenshots) {
                 image->getPixel(static_cast<int>(p.x), image->getHeight() - 1 - static_cast<int>(p.y));
             return Color3B(c.r, c.g, c.b);
         };
-        // The selected tab shows its lighter face: tabs are bottom-right anchored at y 894.
+        // The selected tab shows its lighter face: tabs are bottom-right anchored at y 894; the faces
+        // are probed in a corner clear of their captions.
         const float rights[] = {1920 - 170 - 368, 1920 - 170 - 184, 1920 - 170};
-        const Color3B chosen = pixel(Vec2(rights[tab] - 100, 894 + 45));
-        const Color3B other = pixel(Vec2(rights[(tab + 1) % 3] - 100, 894 + 45));
+        const Color3B chosen = pixel(Vec2(rights[tab] - 14, 894 + 14));
+        const Color3B other = pixel(Vec2(rights[(tab + 1) % 3] - 14, 894 + 14));
         EXPECT_NE(chosen, other) << names[tab];
         image->release();
     }

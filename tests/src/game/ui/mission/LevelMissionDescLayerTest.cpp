@@ -326,9 +326,10 @@ TEST_F(LevelMissionDescLayerTest, AReplayIconWithoutAnOpeningStoryOnlyPlaysItsSo
     EXPECT_EQ(testsupport::findNode<StoryLayer>(scene), nullptr);
 }
 
-// As the in-app test server answers: each reply is handled inside its send.
-TEST_F(LevelMissionDescLayerTest, RepliesHandledInsideTheSendCarryTheQuestToItsEnd) {
+// As the in-app test server answers: each reply at the frame after its send.
+TEST_F(LevelMissionDescLayerTest, TheInAppServersRepliesCarryTheQuestToItsEnd) {
     HttpClientHelper::getInstance()->setTestMode(true);
+    TestServer::install();
     std::vector<std::string> scripts;
     TestServer::getInstance()->setAnswer([&scripts](const std::string& url, const std::string&) {
         const std::string script = url.substr(url.rfind('/') + 1);
@@ -342,10 +343,12 @@ TEST_F(LevelMissionDescLayerTest, RepliesHandledInsideTheSendCarryTheQuestToItsE
     LevelMissionDescLayer* w = show(LevelMissionDescLayer::create(&log, 110001));
     ASSERT_NE(w, nullptr);
     w->retain();
-    EXPECT_EQ(rowOf(w, 1100011)->getState(), 2) << "applied before the window finished entering";
+    EXPECT_EQ(scripts, std::vector<std::string>{"9_level_quest.php"}) << "sent as the window entered";
+    EXPECT_EQ(rowOf(w, 1100011)->getState(), 2) << "applied while the window entered";
     skip(w, 1100012);
     EXPECT_TRUE(rewardShown(w));
     w->menuRewrdCallback(nullptr);
+    TestDriver::step();
     auto* done = testsupport::findNode<LevelMissionCompleteLayer>(scene);
     ASSERT_NE(done, nullptr);
     EXPECT_FALSE(w->isVisible());

@@ -1,5 +1,5 @@
 // The promotion layer: its report over the loopback game server and over the in-app test server
-// (the reply inside the send), the page it opens, and every end of the exchange taking it away so
+// (the reply at the next frame), the page it opens, and every end of the exchange taking it away so
 // touches reach the scene again.
 #include <gtest/gtest.h>
 
@@ -149,8 +149,9 @@ TEST_F(MissionPrLayerTest, TheBackKeyIsIgnoredUntilTheReply) {
     release();
 }
 
-TEST_F(MissionPrLayerTest, AReplyInsideTheSendEndsTheLayerAsItEnters) {
+TEST_F(MissionPrLayerTest, TheInAppServersReplyEndsTheLayerAtTheNextFrame) {
     HttpClientHelper::getInstance()->setTestMode(true);
+    TestServer::install();
     int reports = 0;
     TestServer::getInstance()->setAnswer([&reports](const std::string& url, const std::string&) {
         reports += url.find("6_set_shop_pr.php") != std::string::npos;
@@ -158,6 +159,8 @@ TEST_F(MissionPrLayerTest, AReplyInsideTheSendEndsTheLayerAsItEnters) {
     });
     putUp();
     EXPECT_EQ(reports, 1);
+    EXPECT_TRUE(up()) << "not answered inside the send";
+    TestDriver::step();
     EXPECT_FALSE(up());
     EXPECT_EQ(Journal::instance().lines("url"), std::vector<std::string>{kPage});
     TestDriver::step();

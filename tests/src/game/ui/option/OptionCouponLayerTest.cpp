@@ -178,11 +178,12 @@ TEST_F(OptionCouponLayerTest, ReplyAfterTheTabHasGoneIsDropped) {
     OptionCouponLayer* tab = showTab<OptionCouponLayer>();
     ASSERT_NE(tab, nullptr);
     answerResult(Json::Value(0));
+    server->hold();  // the answer comes after the journal is cleared, however fast the server is
     tab->sendDataCoupon(kCode);
-    // The answer may come within the first step already: the journal is cleared before it.
-    TestDriver::clearJournal();
     tab->removeFromParent();
     TestDriver::step();
+    TestDriver::clearJournal();
+    server->release();
     pump();
     EXPECT_TRUE(TestDriver::journalContains("log", "has gone, the answer is dropped"));
     EXPECT_EQ(popupsShown(600), 0);

@@ -35,6 +35,7 @@
 #include "platform/MyDevice.h"
 #include "src/support/LocalTime.h"
 #include "src/support/SceneQuery.h"
+#include "test/TestServer.h"
 
 using namespace engine;
 
@@ -358,6 +359,7 @@ TEST_F(OptionWindowTest, FailedReplyKeepsTheWindowAndTheNextCloseSendsAgain) {
 
 TEST_F(OptionWindowTest, OptionRequestRunsThroughTheInAppTestServer) {
     HttpClientHelper::getInstance()->setTestMode(true);
+    TestServer::install();
     OptionWindow* w = open(kGlobal);
     ASSERT_NE(w, nullptr);
     changeANotification(w);

@@ -20,6 +20,7 @@
 #include "src/game/area/AreaTestSupport.h"
 #include "src/game/object/ObjectTestSupport.h"
 #include "src/game/ui/popup/PopupTestSupport.h"
+#include "src/support/InkOverlap.h"
 #include "src/support/SceneQuery.h"
 #include "support/SeamLog.h"
 
@@ -29,7 +30,7 @@ namespace {
 
 // Stations: 5101 part-timers and enchanting, costs ingredient 1 x2, ingredient 3 x1, item 7001 x1;
 // 5102 neither, one cost; 5104 part-timers, five costs; 5105 a gold cost, which no recipe should have;
-// 1401 an object that links to enchanting.
+// 5106 a cook of 23 hours 59 minutes; 1401 an object that links to enchanting.
 const char* kCookSql = R"SQL(
 CREATE TABLE t_object_food (property_no INTEGER PRIMARY KEY, food_no INTEGER, output INTEGER, produce_time INTEGER,
     reward_xp INTEGER, is_alba INTEGER, alba_produce_time INTEGER, alba_reward_gold INTEGER, alba_reward_xp INTEGER,
@@ -45,7 +46,8 @@ INSERT INTO t_object_food VALUES
     (5101, 101, 20, 600, 10, 1, 300, 100, 10, 1, 8, 1, 2, 8, 3, 1, 10, 7001, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
     (5102, 101, 20, 600, 10, 0, 300, 100, 10, 1, 8, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
     (5104, 101, 20, 600, 10, 1, 300, 100, 10, 1, 8, 1, 2, 8, 3, 1, 8, 4, 1, 10, 7001, 1, 8, 2, 1, 0, 0, 0, 0),
-    (5105, 101, 20, 600, 10, 0, 300, 100, 10, 1, 2, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+    (5105, 101, 20, 600, 10, 0, 300, 100, 10, 1, 2, 0, 100, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0),
+    (5106, 101, 20, 86340, 10, 0, 300, 100, 10, 1, 8, 1, 2, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
 INSERT INTO t_food VALUES
     (101, 'burger', 1, 61, 12, 'food_icon/food_101.png', 'food_keep/keep_101.png', 'food_keep/keep_empty.png', 0);
 INSERT INTO t_object_enchant VALUES (5101, 'grill', 0, 2, 0, 5000, 4, 0, 20, 7, 5104, 1, 80, 'done', 'a', 'b',
@@ -54,10 +56,11 @@ INSERT INTO t_object VALUES (5101, 5101, 'icon.png', 'obj_anim/obj_cook.ExportJs
     (5102, 5102, 'icon.png', 'obj_anim/obj_cook.ExportJson', 'null', 0, 0),
     (5104, 5104, 'icon.png', 'obj_anim/obj_cook.ExportJson', 'null', 0, 0),
     (5105, 5105, 'icon.png', 'obj_anim/obj_cook.ExportJson', 'null', 0, 0),
+    (5106, 5106, 'icon.png', 'obj_anim/obj_cook.ExportJson', 'null', 0, 0),
     (1401, 1401, 'icon.png', 'obj_anim/obj_cook.ExportJson', 'null', 0, 0);
 INSERT INTO t_object_property (no, name, type, function_type, fixed_type, is_alba) VALUES
     (5101, 'grill', 51, 2, 8, 1), (5102, 'fryer', 52, 2, 8, 0), (5104, 'oven', 54, 2, 8, 1), (5105, 'gold', 53, 2, 8, 0),
-    (1401, 'enchanter', 76, 14, 8, 0);
+    (5106, 'slow oven', 54, 2, 8, 0), (1401, 'enchanter', 76, 14, 8, 0);
 )SQL";
 
 class CookStartPopupTest : public popuptest::PopupFixture {
@@ -159,6 +162,28 @@ TEST_F(CookStartPopupTest, FiveSlotsTintTheLackingCostsAndDisableCooking) {
                 EXPECT_TRUE(b->isEnabled()) << "part-timer and enchant stay active";
             }
         }
+        popup->removeFromParent();
+    }
+}
+
+// The recipe box's four figures, in the packaged icon font at their scale, stand apart: the cooking
+// time's letters end before the experience figure to their right, up to a time in hours.
+TEST_F(CookStartPopupTest, RecipeFiguresDoNotPrintOverEachOther) {
+    popuptest::usePackagedTree();
+    const struct {
+        int station;
+        const char* time;
+    } cases[] = {{5101, "T 10M 0S"}, {5106, "T 23H 59M"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.time);
+        CookStartPopupLayer* popup = open(station(c.station));
+        ASSERT_NE(popup, nullptr);
+        EXPECT_EQ(testsupport::inkOverlaps({{"output", testsupport::findLabel(popup, "N 20")},
+                                            {"price", testsupport::findLabel(popup, "G*12")},
+                                            {"time", testsupport::findLabel(popup, c.time)},
+                                            {"experience", testsupport::findLabel(popup, "X*10")}},
+                                           TestDriver::writablePath()),
+                  "");
         popup->removeFromParent();
     }
 }
