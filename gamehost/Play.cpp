@@ -3,6 +3,7 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <typeinfo>
 #include <utility>
 
@@ -298,6 +299,9 @@ bool PlayRunner::screenshot(const play::Step& step, const std::string& name) {
     std::snprintf(prefix, sizeof prefix, "%02zu-", _shots.size() + 1);
     const std::string file = prefix + name + ".png";
     const std::string path = _shotsDir + "/" + file;
+    // A link of that name is not the play's: nothing is written through it.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;
     if (!Director::getInstance()->saveScreenshot(path)) return false;
     _shots.push_back(path);
     _shotViews[file] = shotView();

@@ -47,4 +47,10 @@ grep -q '^gamehost: ran [0-9]* frames$' "$out/bare" || fail "without shots: no l
 grep -q '"result" : "done"' "$out/bare" || fail "without shots: no summary on the terminal"
 tail -n 1 "$out/bare" | grep -qE '^gamehost: play done at line 30 of 30; .*; no shots folder, the summary printed above$' ||
     fail "without shots: the terminal does not end with the result: $(tail -n 1 "$out/bare")"
+# A link in the place of one of the play's screenshots: the play fails there, nothing written through it.
+ln -sf "$out/elsewhere/shot.png" "$shots/02-placed.png"
+"$host" --play "$data/tap_label.txt" --shots "$shots" >"$out/linked" 2>&1 && fail "a link as a screenshot: exit 0"
+grep -q '^gamehost: play failed at line 30 (screenshot placed): cannot write the screenshot$' "$out/linked" ||
+    fail "a link as a screenshot: $(grep -m1 'play failed' "$out/linked")"
+[ "$(cat "$out/elsewhere/shot.png")" = outside ] || fail "a screenshot was written through a link"
 echo "a play leaves its own files, the log in its file and its progress on the terminal"
