@@ -35,9 +35,10 @@ grep -qE '"framework":\{[^}]*"PS":' <<<"$flat" || fail "the profile pictures are
 grep -qE '"framework":\{[^}]*"4_app_login.php":1' <<<"$flat" || fail "the app login is not counted among the framework's requests"
 has '"4_before_login.php","4_game_login.php"'
 grep -qF '"chk_service.php"' "$s" || fail "the service check was not sent"
+[ -s "$out/game.log" ] || fail "no game log in $out"
 for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder'; do
-    n=$(grep -cF "$line" "$out.log")
-    [ "$n" = 0 ] || fail "$n \"$line\" line(s) in $out.log: $(grep -m1 -F "$line" "$out.log")"
+    n=$(grep -cF "$line" "$out/game.log")
+    [ "$n" = 0 ] || fail "$n \"$line\" line(s) in $out/game.log: $(grep -m1 -F "$line" "$out/game.log")"
 done
 grep -qF 'GCPopUpnetworkerror' <<<"$flat" && fail "the network popup came up"
 for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_start.php 17_cook_harvest.php \

@@ -49,7 +49,7 @@ grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLa
 # The player's greeting on the profile tab and again in the editor's form.
 [ "$(count 09-profile_editor.png 우리가게에어서오세요)" -eq 2 ] || fail "the profile editor's form is empty"
 # The food cards are those of the guest's food set: no card refuses the server's food.
-if grep -qF "Missmatch foodNo" "$out.log"; then fail "$(grep -m1 -F "Missmatch foodNo" "$out.log")"; fi
+if grep -qF "Missmatch foodNo" "$out/game.log"; then fail "$(grep -m1 -F "Missmatch foodNo" "$out/game.log")"; fi
 # The dinner's achievement tab and its ranking give the player one rank and one score.
 own=$(grep -oE '"[0-9]+위","はな","L88","290점"' <<<"$(view 33-dinner_rank.png)" | cut -d'"' -f2)
 [ -n "$own" ] || fail "the dinner ranking has no row of the player's 290 points"
@@ -69,12 +69,12 @@ grep -qF '"52_dinner_clear.php":3' <<<"$flat" || fail "not three foods skipped"
 # The franchise event shows only its notice to a player without a franchise.
 [ "$(count 40-franchise_info.png 달성포인트)" -eq 0 ] || fail "the franchise event shows play to a player without one"
 # The ad check's OK asks the edition's video network; no reward comes, so no ad gacha touch is sent.
-grep -qF "[MaioManager] showRewardVideoAd" "$out.log" || fail "the ad check asked for no video"
+grep -qF "[MaioManager] showRewardVideoAd" "$out/game.log" || fail "the ad check asked for no video"
 if grep -qF '"19_gacha_touch.php"' <<<"$flat"; then fail "an ad gacha touch went out without a video"; fi
 # Each return logs in again; only the second chain asks for today's buddies (the first one on the
 # device only remembers them for next time), and the friend added is the second one shown.
 grep -qF '"4_app_login.php":3' <<<"$flat" || fail "not three app logins: the first and two returns"
 grep -qF '"105_today_buddy.php":1' <<<"$flat" || fail "today's buddies were not asked once"
 [ "$(count 51-today_buddy.png 도온네)" -eq 1 ] || fail "today's buddy is not the first stranger"
-grep -qF '7_buddy_add.php, {"buddy_id":"buddy_132"' "$out.log" || fail "the friend added is not the one shown"
+grep -qF '7_buddy_add.php, {"buddy_id":"buddy_132"' "$out/game.log" || fail "the friend added is not the one shown"
 echo "the Japanese tour plays through"
