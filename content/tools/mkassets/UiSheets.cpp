@@ -146,7 +146,7 @@ const std::vector<SheetRow>& sheets() {
         // free-standing buttons of the main screen.
         {"ui_main_lang",
          {{"share_warningtable9", 90, 90, false, false},
-          {"share_mark_warning", 64, 64, false, false},
+          {"share_mark_warning", 64, 64, false, false, markLook("warning")},
           {"btn_refresh_sync", 90, 90, true, false},
           {"gameedit_btn_return", 120, 120, true, false},
           {"gamestate_edit_descbar", 600, 90, false, false},
