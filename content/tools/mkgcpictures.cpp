@@ -2860,6 +2860,66 @@ void drawFriends(cairo_t* cr, const Picture& p) {
     cairo_paint_with_alpha(cr, 0.5);
 }
 
+// A shop awning over a card: stripes of the picture's fill and white, with a scalloped hem, clear
+// below the hem.
+void drawAwning(cairo_t* cr, const Picture& p) {
+    const double band = p.h * 0.62, lip = p.h - band - p.borderWidth;
+    const int stripes = std::max(4, static_cast<int>(std::lround(p.w / (p.h * 0.9))));
+    const double sw = static_cast<double>(p.w) / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        const double x = i * sw;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, p.borderWidth);
+        cairo_line_to(cr, x + sw, p.borderWidth);
+        cairo_line_to(cr, x + sw, band);
+        cairo_curve_to(cr, x + sw, band + lip * 1.3, x, band + lip * 1.3, x, band);
+        cairo_close_path(cr);
+        const Rgb c = i % 2 ? Rgb{1, 1, 1} : p.fill;
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth * 0.75);
+        cairo_stroke(cr);
+    }
+    // The bar the awning hangs from.
+    cairo_rectangle(cr, 0, 0, p.w, p.borderWidth * 2);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_fill(cr);
+}
+
+// A pencil across the picture's face: a button that edits what it sits on.
+void drawPencil(cairo_t* cr, const Picture& p) {
+    const double u = std::min(p.w, p.h) / 100.0;
+    cairo_save(cr);
+    cairo_translate(cr, p.w / 2.0, p.h / 2.0);
+    cairo_rotate(cr, -M_PI / 4);
+    cairo_rectangle(cr, -30 * u, -10 * u, 48 * u, 20 * u);
+    cairo_set_source_rgb(cr, 1.0, 0.85, 0.25);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.25, 0.15, 0.05);
+    cairo_set_line_width(cr, 3 * u);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -38 * u, -10 * u, 8 * u, 20 * u);
+    cairo_set_source_rgb(cr, 1.0, 0.6, 0.7);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.25, 0.15, 0.05);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 18 * u, -10 * u);
+    cairo_line_to(cr, 38 * u, 0);
+    cairo_line_to(cr, 18 * u, 10 * u);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.98, 0.90, 0.75);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.25, 0.15, 0.05);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 31 * u, -3.5 * u);
+    cairo_line_to(cr, 38 * u, 0);
+    cairo_line_to(cr, 31 * u, 3.5 * u);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
 // The mark (Marks.h) an icon carries over its face, by its path's end, or null.
 const char* markOver(const std::string& path) {
     static const struct {
@@ -2877,7 +2937,7 @@ const char* markOver(const std::string& path) {
 }
 
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
-// the blank player picture a silhouette, the lottery's prize boxes their ribbon, the windows' cut-ins
+// the blank player picture a silhouette, the edit marks a pencil, the lottery's prize boxes their ribbon, the windows' cut-ins
 // their host, the friends list's back two friends, the social icons their mark.
 void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
     if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
@@ -2892,6 +2952,7 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
+    if (file == "shop_pv_icon.png") drawPencil(cr, p);
     for (const char* box : {"/minigame/gift_1.png", "/minigame/gift_2.png", "/minigame/gift_3.png"})
         if (endsWith(path, box)) drawGiftRibbon(cr, p);
 }
@@ -2913,6 +2974,8 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
         drawDashes(cr, p);
     } else if (const char* mark = markOnly(path)) {
         assets::drawMark(cr, mark, p.w, p.h);
+    } else if (file.compare(0, 7, "awning_") == 0) {
+        drawAwning(cr, p);
     } else {
         const double half = p.borderWidth / 2 + inset;
         roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);

@@ -60,6 +60,17 @@ void drawBarGauge(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// The popups' list ground: a faint tray with a dark rim, so the window's ground and what it draws
+// at its foot show through where a list has no rows.
+void drawListTray(cairo_t* cr, double w, double h) {
+    roundedRectPath(cr, 3, 3, w - 6, h - 6, 12);
+    cairo_set_source_rgba(cr, 0.08, 0.16, 0.32, 0.22);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgba(cr, 0.10, 0.14, 0.25, 0.75);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
 struct SheetRow {
     const char* base;
     std::vector<FrameRow> frames;
@@ -166,7 +177,7 @@ const std::vector<SheetRow>& sheets() {
         {"ui_mission_lang", {}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
-          {"popup_listtable9", 60, 60, false, false},
+          {"popup_listtable9", 60, 60, false, false, drawListTray},
           {"popup_titletable9", 60, 60, false, false},
           {"popup_titletable_star_1314", 1314, 129, false, false},
           {"popup_tabledeco_levelup", 300, 80, false, false},
