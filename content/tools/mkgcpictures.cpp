@@ -2860,7 +2860,7 @@ void drawFriends(cairo_t* cr, const Picture& p) {
     cairo_paint_with_alpha(cr, 0.5);
 }
 
-// A shop awning over a card: stripes of the picture's fill and white, with a scalloped hem, clear
+// A shop awning over a card (the profiles' and the friend cards' covers): stripes of the picture's fill and white, with a scalloped hem, clear
 // below the hem.
 void drawAwning(cairo_t* cr, const Picture& p) {
     const double band = p.h * 0.62, lip = p.h - band - p.borderWidth;
@@ -2920,6 +2920,30 @@ void drawPencil(cairo_t* cr, const Picture& p) {
     cairo_restore(cr);
 }
 
+// The pictures that are a drawing alone on transparency, by their file name: the daily bonus's title
+// stars and the hosts standing beside the bonus, friend-added and nickname windows. True when the picture is one.
+bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
+    if (file == "11_star_r.png" || file == "12_star_l.png") {
+        assets::drawStar(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) * 0.46, {p.fill.r, p.fill.g, p.fill.b});
+        return true;
+    }
+    static const struct {
+        const char* file;
+        assets::Rgb body;
+    } kHosts[] = {{"00_cha.png", {0.95, 0.55, 0.25}},
+                  {"character_comeback.png", {0.35, 0.65, 0.45}},
+                  {"woman.png", {0.95, 0.45, 0.60}},
+                  {"newprofile_cha.png", {0.30, 0.55, 0.90}}};
+    for (const auto& host : kHosts) {
+        if (file != host.file) continue;
+        assets::drawFigure(cr, p.w / 2.0, p.h - 6, p.h * 0.94,
+                           {host.body, {0.30, 0.30, 0.40}, {0.98, 0.82, 0.68}, {0.35, 0.20, 0.10}}, false, 0.2,
+                           0.9);
+        return true;
+    }
+    return false;
+}
+
 // The mark (Marks.h) an icon carries over its face, by its path's end, or null.
 const char* markOver(const std::string& path) {
     static const struct {
@@ -2974,9 +2998,9 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
         drawDashes(cr, p);
     } else if (const char* mark = markOnly(path)) {
         assets::drawMark(cr, mark, p.w, p.h);
-    } else if (file.compare(0, 7, "awning_") == 0) {
+    } else if (file.compare(0, 7, "awning_") == 0 || file.compare(0, 14, "userbar_cover_") == 0) {
         drawAwning(cr, p);
-    } else {
+    } else if (!drawShapeOnly(cr, p, file)) {
         const double half = p.borderWidth / 2 + inset;
         roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
         if (p.fill.r >= 0) {
