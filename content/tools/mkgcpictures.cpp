@@ -2920,9 +2920,85 @@ void drawPencil(cairo_t* cr, const Picture& p) {
     cairo_restore(cr);
 }
 
+// A note page with ruled lines and a folded corner on the picture's face: the boards' icon.
+void drawNote(cairo_t* cr, const Picture& p) {
+    const double u = std::min(p.w, p.h) / 100.0, x = 24 * u, y = 16 * u, w = 52 * u, h = 68 * u;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w - 14 * u, y);
+    cairo_line_to(cr, x + w, y + 14 * u);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_line_to(cr, x, y + h);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.15, 0.2, 0.3);
+    cairo_set_line_width(cr, 3 * u);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, x + 8 * u, y + (24 + i * 12) * u);
+        cairo_line_to(cr, x + w - 8 * u, y + (24 + i * 12) * u);
+    }
+    cairo_set_line_width(cr, 3 * u);
+    cairo_set_source_rgb(cr, 0.45, 0.6, 0.8);
+    cairo_stroke(cr);
+}
+
+// A white sign on the picture's face: the gender marks (a ring with an arrow, a ring with a cross,
+// a ring alone for none given) and the location's map pin.
+void drawProfileSign(cairo_t* cr, const Picture& p, const std::string& file) {
+    const double cx = p.w / 2.0, cy = p.h / 2.0, u = std::min(p.w, p.h) / 100.0;
+    cairo_new_path(cr);
+    if (file == "ico_location.png") {
+        cairo_arc(cr, cx, cy - 8 * u, 20 * u, M_PI, 2 * M_PI);
+        cairo_line_to(cr, cx, cy + 32 * u);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - 8 * u, 8 * u, 0, 2 * M_PI);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        return;
+    }
+    const bool male = file == "ico_male.png", female = file == "ico_female.png";
+    const double r = 16 * u, ry = male ? cy + 6 * u : female ? cy - 8 * u : cy, rx = male ? cx - 6 * u : cx;
+    cairo_arc(cr, rx, ry, r, 0, 2 * M_PI);
+    if (male) {
+        const double d = r * 0.7071;
+        cairo_move_to(cr, rx + d, ry - d);
+        cairo_line_to(cr, cx + 26 * u, cy - 26 * u);
+        cairo_move_to(cr, cx + 8 * u, cy - 26 * u);
+        cairo_line_to(cr, cx + 26 * u, cy - 26 * u);
+        cairo_line_to(cr, cx + 26 * u, cy - 8 * u);
+    } else if (female) {
+        cairo_move_to(cr, cx, ry + r);
+        cairo_line_to(cr, cx, cy + 34 * u);
+        cairo_move_to(cr, cx - 12 * u, cy + 22 * u);
+        cairo_line_to(cr, cx + 12 * u, cy + 22 * u);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 8 * u);
+    cairo_stroke(cr);
+}
+
 // The pictures that are a drawing alone on transparency, by their file name: the daily bonus's title
-// stars and the hosts standing beside the bonus, friend-added and nickname windows. True when the picture is one.
+// stars, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and nickname windows. True when the picture is one.
 bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
+    if (file == "name_table_arrow.png") {
+        // The board row's end: a tab pointing on to the board.
+        cairo_move_to(cr, 2, 2);
+        cairo_line_to(cr, p.w - 2, p.h / 2.0);
+        cairo_line_to(cr, 2, p.h - 2);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth);
+        cairo_stroke(cr);
+        return true;
+    }
     if (file == "11_star_r.png" || file == "12_star_l.png") {
         assets::drawStar(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) * 0.46, {p.fill.r, p.fill.g, p.fill.b});
         return true;
@@ -2961,7 +3037,7 @@ const char* markOver(const std::string& path) {
 }
 
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
-// the blank player picture a silhouette, the edit marks a pencil, the lottery's prize boxes their ribbon, the windows' cut-ins
+// the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's prize boxes their ribbon, the windows' cut-ins
 // their host, the friends list's back two friends, the social icons their mark.
 void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
     if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
@@ -2977,6 +3053,9 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
     if (file == "shop_pv_icon.png") drawPencil(cr, p);
+    if (file == "icon_note.png") drawNote(cr, p);
+    if (file == "ico_none.png" || file == "ico_male.png" || file == "ico_female.png" || file == "ico_location.png")
+        drawProfileSign(cr, p, file);
     for (const char* box : {"/minigame/gift_1.png", "/minigame/gift_2.png", "/minigame/gift_3.png"})
         if (endsWith(path, box)) drawGiftRibbon(cr, p);
 }
