@@ -3063,6 +3063,13 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
 // The pictures that are a mark alone (Marks.h) on transparency, by their path's end.
 const char* markOnly(const std::string& path) {
     if (endsWith(path, "/minigame/ribbon.png")) return "ribbon";
+    // The rewards' currency pictures: the bonus windows' and the lottery's prizes.
+    if (endsWith(path, "/combackBonus/icon_gold.png")) return "gold";
+    if (endsWith(path, "/combackBonus/icon_ruby.png")) return "ruby";
+    if (endsWith(path, "/combackBonus/icon_xp.png")) return "xp";
+    if (endsWith(path, "/combackBonus/icon_gift.png")) return "gift";
+    // The level beside a player's name and picture: the level badge, not a coin.
+    if (endsWith(path, "/todayRecommendFriend/ico_level.png")) return "level";
     return nullptr;
 }
 
