@@ -2860,8 +2860,8 @@ void drawFriends(cairo_t* cr, const Picture& p) {
     cairo_paint_with_alpha(cr, 0.5);
 }
 
-// A shop awning over a card (the profiles' and the friend cards' covers): stripes of the picture's fill and white, with a scalloped hem, clear
-// below the hem.
+// A shop awning over a card (the profiles' and the friend cards' covers): stripes of the picture's fill and
+// white, with a scalloped hem, clear below the hem.
 void drawAwning(cairo_t* cr, const Picture& p) {
     const double band = p.h * 0.62, lip = p.h - band - p.borderWidth;
     const int stripes = std::max(4, static_cast<int>(std::lround(p.w / (p.h * 0.9))));
@@ -2984,7 +2984,8 @@ void drawProfileSign(cairo_t* cr, const Picture& p, const std::string& file) {
 }
 
 // The pictures that are a drawing alone on transparency, by their file name: the daily bonus's title
-// stars, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and nickname windows. True when the picture is one.
+// stars, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and nickname
+// windows. True when the picture is one.
 bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
     if (file == "name_table_arrow.png") {
         // The board row's end: a tab pointing on to the board.
@@ -3013,8 +3014,8 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
     for (const auto& host : kHosts) {
         if (file != host.file) continue;
         assets::drawFigure(cr, p.w / 2.0, p.h - 6, p.h * 0.94,
-                           {host.body, {0.30, 0.30, 0.40}, {0.98, 0.82, 0.68}, {0.35, 0.20, 0.10}}, false, 0.2,
-                           0.9);
+                           {host.body, {0.30, 0.30, 0.40}, {0.98, 0.82, 0.68}, {0.35, 0.20, 0.10}}, false,
+                           0.2, 0.9);
         return true;
     }
     return false;
@@ -3037,8 +3038,9 @@ const char* markOver(const std::string& path) {
 }
 
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
-// the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's prize boxes their ribbon, the windows' cut-ins
-// their host, the friends list's back two friends, the social icons their mark.
+// the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's
+// prize boxes their ribbon, the windows' cut-ins their host, the friends list's back two friends, the social
+// icons their mark.
 void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
     if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
     if (endsWith(path, "/social/bg_friend.png")) drawFriends(cr, p);
@@ -3054,7 +3056,8 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
     if (file == "shop_pv_icon.png") drawPencil(cr, p);
     if (file == "icon_note.png") drawNote(cr, p);
-    if (file == "ico_none.png" || file == "ico_male.png" || file == "ico_female.png" || file == "ico_location.png")
+    if (file == "ico_none.png" || file == "ico_male.png" || file == "ico_female.png" ||
+        file == "ico_location.png")
         drawProfileSign(cr, p, file);
     for (const char* box : {"/minigame/gift_1.png", "/minigame/gift_2.png", "/minigame/gift_3.png"})
         if (endsWith(path, box)) drawGiftRibbon(cr, p);

@@ -81,14 +81,15 @@ bool makePictures(const Output& out, const Captions& captions, const std::string
         if (r.empty() || r[0].empty()) continue;
         const Rgb colour = colourFor(r[0]);
         const std::string name = r.size() > 1 ? r[1] : "";
-        if (!writePicture(out.path(kGm + r[0]), w, h, [colour, name, &captions](cairo_t* cr, double pw, double ph) {
-                drawFramed(cr, 0, 0, pw, ph, colour, 6);
-                roundedRectPath(cr, pw * 0.06, ph * 0.12, pw * 0.88, ph * 0.76, ph * 0.1);
-                fillOutlined(cr, mix(colour, {1, 1, 1}, 0.75), 3);
-                drawStar(cr, pw * 0.13, ph * 0.5, ph * 0.11, {1.0, 0.85, 0.2});
-                drawStar(cr, pw * 0.87, ph * 0.5, ph * 0.11, {1.0, 0.85, 0.2});
-                captions.drawText(cr, name, pw * 0.2, ph * 0.18, pw * 0.6, ph * 0.64, 56);
-            }))
+        if (!writePicture(out.path(kGm + r[0]), w, h,
+                          [colour, name, &captions](cairo_t* cr, double pw, double ph) {
+                              drawFramed(cr, 0, 0, pw, ph, colour, 6);
+                              roundedRectPath(cr, pw * 0.06, ph * 0.12, pw * 0.88, ph * 0.76, ph * 0.1);
+                              fillOutlined(cr, mix(colour, {1, 1, 1}, 0.75), 3);
+                              drawStar(cr, pw * 0.13, ph * 0.5, ph * 0.11, {1.0, 0.85, 0.2});
+                              drawStar(cr, pw * 0.87, ph * 0.5, ph * 0.11, {1.0, 0.85, 0.2});
+                              captions.drawText(cr, name, pw * 0.2, ph * 0.18, pw * 0.6, ph * 0.64, 56);
+                          }))
             return false;
     }
     return true;
@@ -98,14 +99,16 @@ bool makePictures(const Output& out, const Captions& captions, const std::string
 
 bool makeStoryArt(const Output& out) {
     Captions captions;
-    return captions.load(out, true) && makeCharacter(out, "npc_mentor", {"talk", "smile", "happy", "cheer"}) &&
+    return captions.load(out, true) &&
+           makeCharacter(out, "npc_mentor", {"talk", "smile", "happy", "cheer"}) &&
            makeCharacter(out, "npc_chef", {"talk"}) &&
-           makePictures(out, captions,
-                        "SELECT s.image_resource, q.name FROM t_level_quest_story s LEFT JOIN t_level_quest q ON "
-                        "q.no = s.quest_no UNION SELECT s.image_resource, i.title FROM t_jpevent_story s LEFT JOIN "
-                        "t_jpevent_info i ON i.no = s.event_no UNION SELECT s.image_resource, i.title FROM "
-                        "t_jpevent_group_story s LEFT JOIN t_jpevent_group_info i ON i.no = s.event_no",
-                        560, 300);
+           makePictures(
+               out, captions,
+               "SELECT s.image_resource, q.name FROM t_level_quest_story s LEFT JOIN t_level_quest q ON "
+               "q.no = s.quest_no UNION SELECT s.image_resource, i.title FROM t_jpevent_story s LEFT JOIN "
+               "t_jpevent_info i ON i.no = s.event_no UNION SELECT s.image_resource, i.title FROM "
+               "t_jpevent_group_story s LEFT JOIN t_jpevent_group_info i ON i.no = s.event_no",
+               560, 300);
 }
 
 }  // namespace assets
