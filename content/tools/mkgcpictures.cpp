@@ -2984,8 +2984,9 @@ void drawProfileSign(cairo_t* cr, const Picture& p, const std::string& file) {
 }
 
 // The pictures that are a drawing alone on transparency, by their file name: the daily bonus's title
-// stars, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and nickname
-// windows. True when the picture is one.
+// stars and the franchise quests' bronze, silver and gold stars (and the goal gauge's empty ones), a locked
+// quest's padlock, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and
+// nickname windows. True when the picture is one.
 bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
     if (file == "name_table_arrow.png") {
         // The board row's end: a tab pointing on to the board.
@@ -3000,7 +3001,27 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_stroke(cr);
         return true;
     }
-    if (file == "11_star_r.png" || file == "12_star_l.png") {
+    if (file == "lock.png") {
+        // A locked quest card's padlock: a shackle over a body with a keyhole.
+        const double cx = p.w / 2.0, u = std::min(p.w, p.h) / 100.0;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, 44 * u, 22 * u, M_PI, 2 * M_PI);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 10 * u);
+        cairo_stroke(cr);
+        roundedRect(cr, cx - 36 * u, 42 * u, 72 * u, 52 * u, 8 * u);
+        cairo_set_source_rgb(cr, 0.95, 0.78, 0.20);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 4 * u);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, 62 * u, 7 * u, 0, 2 * M_PI);
+        cairo_rectangle(cr, cx - 3 * u, 62 * u, 6 * u, 18 * u);
+        cairo_fill(cr);
+        return true;
+    }
+    if (file.compare(0, 13, "icon_ui_star_") == 0 || file.compare(0, 20, "gauge_frn_goal_star_") == 0 ||
+        file == "11_star_r.png" || file == "12_star_l.png") {
         assets::drawStar(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) * 0.46, {p.fill.r, p.fill.g, p.fill.b});
         return true;
     }
@@ -3071,6 +3092,7 @@ const char* markOnly(const std::string& path) {
     if (endsWith(path, "/combackBonus/icon_ruby.png")) return "ruby";
     if (endsWith(path, "/combackBonus/icon_xp.png")) return "xp";
     if (endsWith(path, "/combackBonus/icon_gift.png")) return "gift";
+    if (endsWith(path, "/icon_ui_point.png")) return "gold";
     // The level beside a player's name and picture: the level badge, not a coin.
     if (endsWith(path, "/todayRecommendFriend/ico_level.png")) return "level";
     return nullptr;
