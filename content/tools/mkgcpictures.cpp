@@ -2864,7 +2864,10 @@ void drawFriends(cairo_t* cr, const Picture& p) {
 // white, with a scalloped hem, clear below the hem.
 void drawAwning(cairo_t* cr, const Picture& p) {
     const double band = p.h * 0.62, lip = p.h - band - p.borderWidth;
-    const int stripes = std::max(4, static_cast<int>(std::lround(p.w / (p.h * 0.9))));
+    // An odd count one above a multiple of four, the stripes of the fill on even places: both ends
+    // and the middle stripe show the awning's colour.
+    const double wide = p.w / (p.h * 0.9);
+    const int stripes = std::max(5, 4 * static_cast<int>(std::lround((wide - 1) / 4)) + 1);
     const double sw = static_cast<double>(p.w) / stripes;
     for (int i = 0; i < stripes; ++i) {
         const double x = i * sw;

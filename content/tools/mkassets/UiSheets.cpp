@@ -60,13 +60,13 @@ void drawBarGauge(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-// The popups' list ground: a faint tray with a dark rim, so the window's ground and what it draws
-// at its foot show through where a list has no rows.
+// The popups' list ground: a calm inset tray with a dark rim under the rows, not a loud box where a
+// list has no rows.
 void drawListTray(cairo_t* cr, double w, double h) {
     roundedRectPath(cr, 3, 3, w - 6, h - 6, 12);
-    cairo_set_source_rgba(cr, 0.08, 0.16, 0.32, 0.22);
+    cairo_set_source_rgb(cr, 0.30, 0.45, 0.62);
     cairo_fill_preserve(cr);
-    cairo_set_source_rgba(cr, 0.10, 0.14, 0.25, 0.75);
+    cairo_set_source_rgb(cr, 0.12, 0.18, 0.30);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
 }

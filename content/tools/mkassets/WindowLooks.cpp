@@ -131,18 +131,14 @@ void levelUpRibbon(cairo_t* cr, double w, double h) {
     for (int i = -1; i <= 1; ++i) drawStar(cr, w / 2 + i * w * 0.2, h * 0.45, h * (i ? 0.22 : 0.28), kGold);
 }
 
-// A title's flower ornament: a vine across the frame with flowers along it, clear around them.
+// A title's flower ornament: a green ribbon across the lower part of the frame with flowers along
+// its top edge, clear above them.
 void flowerGarland(cairo_t* cr, double w, double h) {
-    const double mid = h / 2, amp = h * 0.18;
-    cairo_move_to(cr, 4, mid);
-    for (double x = 4; x <= w - 4; x += 4) cairo_line_to(cr, x, mid + amp * std::sin(x / w * 6 * M_PI));
-    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    cairo_set_source_rgb(cr, 0.20, 0.55, 0.25);
-    cairo_set_line_width(cr, std::max(3.0, h * 0.08));
-    cairo_stroke(cr);
-    const int flowers = std::max(3, static_cast<int>(w / (h * 2.2)));
+    roundedRectPath(cr, 2, h * 0.5, w - 4, h * 0.44, h * 0.2);
+    fillOutlined(cr, {0.45, 0.75, 0.40}, 2);
+    const int flowers = std::max(3, static_cast<int>(w / (h * 2.2)) | 1);
     for (int i = 0; i < flowers; ++i) {
-        const double x = w * (i + 0.5) / flowers, y = mid + amp * std::sin(x / w * 6 * M_PI), r = h * 0.2;
+        const double x = w * (i + 0.5) / flowers, y = h * 0.5, r = h * 0.18;
         const Rgb petal = i % 2 ? Rgb{1.0, 0.62, 0.72} : Rgb{1.0, 0.95, 0.90};
         for (int p = 0; p < 5; ++p) {
             const double a = p * 2 * M_PI / 5 - M_PI / 2;
