@@ -2860,6 +2860,191 @@ void drawFriends(cairo_t* cr, const Picture& p) {
     cairo_paint_with_alpha(cr, 0.5);
 }
 
+// A shop awning over a card (the profiles' and the friend cards' covers): stripes of the picture's fill and
+// white, with a scalloped hem, clear below the hem.
+void drawAwning(cairo_t* cr, const Picture& p) {
+    const double band = p.h * 0.62, lip = p.h - band - p.borderWidth;
+    // An odd count one above a multiple of four, the stripes of the fill on even places: both ends
+    // and the middle stripe show the awning's colour.
+    const double wide = p.w / (p.h * 0.9);
+    const int stripes = std::max(5, 4 * static_cast<int>(std::lround((wide - 1) / 4)) + 1);
+    const double sw = static_cast<double>(p.w) / stripes;
+    for (int i = 0; i < stripes; ++i) {
+        const double x = i * sw;
+        cairo_new_path(cr);
+        cairo_move_to(cr, x, p.borderWidth);
+        cairo_line_to(cr, x + sw, p.borderWidth);
+        cairo_line_to(cr, x + sw, band);
+        cairo_curve_to(cr, x + sw, band + lip * 1.3, x, band + lip * 1.3, x, band);
+        cairo_close_path(cr);
+        const Rgb c = i % 2 ? Rgb{1, 1, 1} : p.fill;
+        cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth * 0.75);
+        cairo_stroke(cr);
+    }
+    // The bar the awning hangs from.
+    cairo_rectangle(cr, 0, 0, p.w, p.borderWidth * 2);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_fill(cr);
+}
+
+// A pencil across the picture's face: a button that edits what it sits on.
+void drawPencil(cairo_t* cr, const Picture& p) {
+    const double u = std::min(p.w, p.h) / 100.0;
+    cairo_save(cr);
+    cairo_translate(cr, p.w / 2.0, p.h / 2.0);
+    cairo_rotate(cr, -M_PI / 4);
+    cairo_rectangle(cr, -30 * u, -10 * u, 48 * u, 20 * u);
+    cairo_set_source_rgb(cr, 1.0, 0.85, 0.25);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.25, 0.15, 0.05);
+    cairo_set_line_width(cr, 3 * u);
+    cairo_stroke(cr);
+    cairo_rectangle(cr, -38 * u, -10 * u, 8 * u, 20 * u);
+    cairo_set_source_rgb(cr, 1.0, 0.6, 0.7);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.25, 0.15, 0.05);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 18 * u, -10 * u);
+    cairo_line_to(cr, 38 * u, 0);
+    cairo_line_to(cr, 18 * u, 10 * u);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.98, 0.90, 0.75);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.25, 0.15, 0.05);
+    cairo_stroke(cr);
+    cairo_move_to(cr, 31 * u, -3.5 * u);
+    cairo_line_to(cr, 38 * u, 0);
+    cairo_line_to(cr, 31 * u, 3.5 * u);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    cairo_restore(cr);
+}
+
+// A note page with ruled lines and a folded corner on the picture's face: the boards' icon.
+void drawNote(cairo_t* cr, const Picture& p) {
+    const double u = std::min(p.w, p.h) / 100.0, x = 24 * u, y = 16 * u, w = 52 * u, h = 68 * u;
+    cairo_move_to(cr, x, y);
+    cairo_line_to(cr, x + w - 14 * u, y);
+    cairo_line_to(cr, x + w, y + 14 * u);
+    cairo_line_to(cr, x + w, y + h);
+    cairo_line_to(cr, x, y + h);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.15, 0.2, 0.3);
+    cairo_set_line_width(cr, 3 * u);
+    cairo_stroke(cr);
+    for (int i = 0; i < 4; ++i) {
+        cairo_move_to(cr, x + 8 * u, y + (24 + i * 12) * u);
+        cairo_line_to(cr, x + w - 8 * u, y + (24 + i * 12) * u);
+    }
+    cairo_set_line_width(cr, 3 * u);
+    cairo_set_source_rgb(cr, 0.45, 0.6, 0.8);
+    cairo_stroke(cr);
+}
+
+// A white sign on the picture's face: the gender marks (a ring with an arrow, a ring with a cross,
+// a ring alone for none given) and the location's map pin.
+void drawProfileSign(cairo_t* cr, const Picture& p, const std::string& file) {
+    const double cx = p.w / 2.0, cy = p.h / 2.0, u = std::min(p.w, p.h) / 100.0;
+    cairo_new_path(cr);
+    if (file == "ico_location.png") {
+        cairo_arc(cr, cx, cy - 8 * u, 20 * u, M_PI, 2 * M_PI);
+        cairo_line_to(cr, cx, cy + 32 * u);
+        cairo_close_path(cr);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, cx, cy - 8 * u, 8 * u, 0, 2 * M_PI);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_fill(cr);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+        return;
+    }
+    const bool male = file == "ico_male.png", female = file == "ico_female.png";
+    const double r = 16 * u, ry = male ? cy + 6 * u : female ? cy - 8 * u : cy, rx = male ? cx - 6 * u : cx;
+    cairo_arc(cr, rx, ry, r, 0, 2 * M_PI);
+    if (male) {
+        const double d = r * 0.7071;
+        cairo_move_to(cr, rx + d, ry - d);
+        cairo_line_to(cr, cx + 26 * u, cy - 26 * u);
+        cairo_move_to(cr, cx + 8 * u, cy - 26 * u);
+        cairo_line_to(cr, cx + 26 * u, cy - 26 * u);
+        cairo_line_to(cr, cx + 26 * u, cy - 8 * u);
+    } else if (female) {
+        cairo_move_to(cr, cx, ry + r);
+        cairo_line_to(cr, cx, cy + 34 * u);
+        cairo_move_to(cr, cx - 12 * u, cy + 22 * u);
+        cairo_line_to(cr, cx + 12 * u, cy + 22 * u);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 8 * u);
+    cairo_stroke(cr);
+}
+
+// The pictures that are a drawing alone on transparency, by their file name: the daily bonus's title
+// stars and the franchise quests' bronze, silver and gold stars (and the goal gauge's empty ones), a locked
+// quest's padlock, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and
+// nickname windows. True when the picture is one.
+bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
+    if (file == "name_table_arrow.png") {
+        // The board row's end: a tab pointing on to the board.
+        cairo_move_to(cr, 2, 2);
+        cairo_line_to(cr, p.w - 2, p.h / 2.0);
+        cairo_line_to(cr, 2, p.h - 2);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth);
+        cairo_stroke(cr);
+        return true;
+    }
+    if (file == "lock.png") {
+        // A locked quest card's padlock: a shackle over a body with a keyhole.
+        const double cx = p.w / 2.0, u = std::min(p.w, p.h) / 100.0;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx, 44 * u, 22 * u, M_PI, 2 * M_PI);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 10 * u);
+        cairo_stroke(cr);
+        roundedRect(cr, cx - 36 * u, 42 * u, 72 * u, 52 * u, 8 * u);
+        cairo_set_source_rgb(cr, 0.95, 0.78, 0.20);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 4 * u);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, 62 * u, 7 * u, 0, 2 * M_PI);
+        cairo_rectangle(cr, cx - 3 * u, 62 * u, 6 * u, 18 * u);
+        cairo_fill(cr);
+        return true;
+    }
+    if (file.compare(0, 13, "icon_ui_star_") == 0 || file.compare(0, 20, "gauge_frn_goal_star_") == 0 ||
+        file == "11_star_r.png" || file == "12_star_l.png") {
+        assets::drawStar(cr, p.w / 2.0, p.h / 2.0, std::min(p.w, p.h) * 0.46, {p.fill.r, p.fill.g, p.fill.b});
+        return true;
+    }
+    static const struct {
+        const char* file;
+        assets::Rgb body;
+    } kHosts[] = {{"00_cha.png", {0.95, 0.55, 0.25}},
+                  {"character_comeback.png", {0.35, 0.65, 0.45}},
+                  {"woman.png", {0.95, 0.45, 0.60}},
+                  {"newprofile_cha.png", {0.30, 0.55, 0.90}}};
+    for (const auto& host : kHosts) {
+        if (file != host.file) continue;
+        assets::drawFigure(cr, p.w / 2.0, p.h - 6, p.h * 0.94,
+                           {host.body, {0.30, 0.30, 0.40}, {0.98, 0.82, 0.68}, {0.35, 0.20, 0.10}}, false,
+                           0.2, 0.9);
+        return true;
+    }
+    return false;
+}
+
 // The mark (Marks.h) an icon carries over its face, by its path's end, or null.
 const char* markOver(const std::string& path) {
     static const struct {
@@ -2877,8 +3062,9 @@ const char* markOver(const std::string& path) {
 }
 
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
-// the blank player picture a silhouette, the lottery's prize boxes their ribbon, the windows' cut-ins
-// their host, the friends list's back two friends, the social icons their mark.
+// the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's
+// prize boxes their ribbon, the windows' cut-ins their host, the friends list's back two friends, the social
+// icons their mark.
 void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
     if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
     if (endsWith(path, "/social/bg_friend.png")) drawFriends(cr, p);
@@ -2892,6 +3078,11 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
+    if (file == "shop_pv_icon.png") drawPencil(cr, p);
+    if (file == "icon_note.png") drawNote(cr, p);
+    if (file == "ico_none.png" || file == "ico_male.png" || file == "ico_female.png" ||
+        file == "ico_location.png")
+        drawProfileSign(cr, p, file);
     for (const char* box : {"/minigame/gift_1.png", "/minigame/gift_2.png", "/minigame/gift_3.png"})
         if (endsWith(path, box)) drawGiftRibbon(cr, p);
 }
@@ -2899,6 +3090,14 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
 // The pictures that are a mark alone (Marks.h) on transparency, by their path's end.
 const char* markOnly(const std::string& path) {
     if (endsWith(path, "/minigame/ribbon.png")) return "ribbon";
+    // The rewards' currency pictures: the bonus windows' and the lottery's prizes.
+    if (endsWith(path, "/combackBonus/icon_gold.png")) return "gold";
+    if (endsWith(path, "/combackBonus/icon_ruby.png")) return "ruby";
+    if (endsWith(path, "/combackBonus/icon_xp.png")) return "xp";
+    if (endsWith(path, "/combackBonus/icon_gift.png")) return "gift";
+    if (endsWith(path, "/icon_ui_point.png")) return "gold";
+    // The level beside a player's name and picture: the level badge, not a coin.
+    if (endsWith(path, "/todayRecommendFriend/ico_level.png")) return "level";
     return nullptr;
 }
 
@@ -2913,7 +3112,9 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
         drawDashes(cr, p);
     } else if (const char* mark = markOnly(path)) {
         assets::drawMark(cr, mark, p.w, p.h);
-    } else {
+    } else if (file.compare(0, 7, "awning_") == 0 || file.compare(0, 14, "userbar_cover_") == 0) {
+        drawAwning(cr, p);
+    } else if (!drawShapeOnly(cr, p, file)) {
         const double half = p.borderWidth / 2 + inset;
         roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
         if (p.fill.r >= 0) {

@@ -16,10 +16,23 @@ TextLayout::TextLayout(const TextParams& params) {
     pango_layout_set_font_description(_layout, desc);
     pango_font_description_free(desc);
 
+    // Pango takes only well-formed text: it warns of the rest and leaves its bad bytes blank.
+    const std::string text = StringUtils::validUTF8(params.text);
     PangoAttrList* attrs = pango_attr_list_new();
-    if (params.kerning != 0)
+    if (params.kerning != 0) {
         pango_attr_list_insert(attrs,
                                pango_attr_letter_spacing_new(int(std::lround(params.kerning * PANGO_SCALE))));
+        // A word space keeps its own width: tight letter spacing would run the words together.
+        if (params.kerning < 0) {
+            for (size_t i = 0; i < text.size(); ++i) {
+                if (text[i] != ' ') continue;
+                PangoAttribute* space = pango_attr_letter_spacing_new(0);
+                space->start_index = static_cast<guint>(i);
+                space->end_index = static_cast<guint>(i + 1);
+                pango_attr_list_insert(attrs, space);
+            }
+        }
+    }
     if (params.lineHeight > 0)
         pango_attr_list_insert(
             attrs, pango_attr_line_height_new_absolute(int(std::lround(params.lineHeight * PANGO_SCALE))));
@@ -40,8 +53,6 @@ TextLayout::TextLayout(const TextParams& params) {
         pango_layout_set_width(_layout, int(std::lround(params.wrapWidth * PANGO_SCALE)));
         pango_layout_set_wrap(_layout, params.breakWithoutSpace ? PANGO_WRAP_CHAR : PANGO_WRAP_WORD_CHAR);
     }
-    // Pango takes only well-formed text: it warns of the rest and leaves its bad bytes blank.
-    const std::string text = StringUtils::validUTF8(params.text);
     pango_layout_set_text(_layout, text.c_str(), int(text.size()));
 
     PangoRectangle ink, logical;

@@ -9,7 +9,7 @@ INSERT INTO gameCenterText (no, text) VALUES
   (113, 'NEW 지우기'),
   (122, '찾을 친구의 닉네임을 입력해 주세요.'),
   (123, '목록이 없습니다.'),
-  (267, '추천 방식'),
+  (267, '방식'),
   (703, '페이스북에 연결해 주세요.');
 -- The favourites tab of the Japanese edition and the Facebook tab of the global edition.
 INSERT OR IGNORE INTO gameCenterText (no, text) VALUES

@@ -13,6 +13,8 @@
 #include <sstream>
 #include <vector>
 
+#include "Marks.h"
+
 namespace assets {
 namespace {
 
@@ -50,7 +52,7 @@ std::vector<std::string> split(const std::string& s, char by) {
 }
 
 // One line: "frame<TAB>caption[<TAB>options]"; the caption "@key" is the dictionary's text, "-" none;
-// options "icon=GLYPH" and "box=x0,y0,x1,y1", space-separated.
+// options "icon=GLYPH", "mark=KIND" and "box=x0,y0,x1,y1", space-separated.
 bool parseLine(const std::string& line, const std::map<std::string, std::string>& dictionary,
                std::string& frame, Caption& caption, std::string& error) {
     const std::vector<std::string> cells = split(line, '\t');
@@ -74,6 +76,12 @@ bool parseLine(const std::string& line, const std::map<std::string, std::string>
         if (option.empty()) continue;
         if (option.compare(0, 5, "icon=") == 0) {
             caption.icon = option.substr(5);
+        } else if (option.compare(0, 5, "mark=") == 0) {
+            caption.mark = option.substr(5);
+            if (!hasMark(caption.mark)) {
+                error = "no mark " + caption.mark;
+                return false;
+            }
         } else if (option.compare(0, 4, "box=") == 0) {
             double b[4];
             char end = 0;
@@ -88,7 +96,7 @@ bool parseLine(const std::string& line, const std::map<std::string, std::string>
             return false;
         }
     }
-    if (caption.text.empty() && !caption.icon.empty()) {
+    if (caption.text.empty() && (!caption.icon.empty() || !caption.mark.empty())) {
         error = "an icon without its name";
         return false;
     }
@@ -319,13 +327,21 @@ void Captions::draw(cairo_t* cr, const Caption& caption, double w, double h) con
                  bh = (caption.y1 - caption.y0) * h - 2 * margin;
     if (bw <= 0 || bh <= 0) return;
     pango_cairo_update_context(cr, _context);
-    if (caption.icon.empty()) {
+    if (caption.icon.empty() && caption.mark.empty()) {
         drawFitted(cr, _context, _family, caption.text, x, y, bw, bh, std::min(40.0, bh * 0.6));
         return;
     }
     // The icon over the upper three fifths, its name beneath.
     const double iconH = bh * 0.6;
-    drawFitted(cr, _context, _family, caption.icon, x, y, bw, iconH, iconH);
+    if (!caption.mark.empty()) {
+        const double side = std::min(bw, iconH);
+        cairo_save(cr);
+        cairo_translate(cr, x + (bw - side) / 2, y);
+        drawMark(cr, caption.mark, side, side);
+        cairo_restore(cr);
+    } else {
+        drawFitted(cr, _context, _family, caption.icon, x, y, bw, iconH, iconH);
+    }
     drawFitted(cr, _context, _family, caption.text, x, y + iconH, bw, bh - iconH, std::min(32.0, bh - iconH));
 }
 

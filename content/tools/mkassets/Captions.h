@@ -17,6 +17,7 @@ namespace assets {
 struct Caption {
     std::string text;  // empty: the game writes on the frame itself (or it is no button)
     std::string icon;  // a glyph drawn above the text
+    std::string mark;  // or a mark (Marks.h) drawn there
     // The part of the frame the caption keeps to, as fractions of its width and height (y down),
     // clear of what the game puts on the frame.
     double x0 = 0, y0 = 0, x1 = 1, y1 = 1;

@@ -95,16 +95,25 @@ bool makePlaceholders(const Output& out) {
         cairo_arc_negative(cr, w / 2, h / 2, 38, 2 * M_PI, 0);
         fillOutlined(cr, mark);
     });
-    sheet.add("icon_quest_progress_bar.png", 100, 16, [](cairo_t* cr, double w, double h) {
-        drawFramed(cr, 0, 0, w, h, {1.0, 0.82, 0.15}, 2);
+    // The gauge: a dark track and the yellow fill over it, which grows from the track's left end.
+    constexpr int kBarW = 100, kFillW = 96;
+    sheet.add("icon_quest_progress_track.png", kBarW, 16, [](cairo_t* cr, double w, double h) {
+        drawFramed(cr, 0, 0, w, h, {0.25, 0.18, 0.22}, 2);
+    });
+    sheet.add("icon_quest_progress_bar.png", kFillW, 12, [](cairo_t* cr, double w, double h) {
+        cairo_rectangle(cr, 0, 0, w, h);
+        cairo_set_source_rgb(cr, 1.0, 0.82, 0.15);
+        cairo_fill(cr);
     });
     ArmatureFile arm{"icon_quest_progress",
                      {{"ring", "", 0, 0, 0, {"icon_quest_progress_ring.png"}},
-                      {"bar", "", 0, -70, 1, {"icon_quest_progress_bar.png"}}},
+                      {"track", "", 0, -70, 1, {"icon_quest_progress_track.png"}},
+                      {"bar", "", 0, -70, 2, {"icon_quest_progress_bar.png"}}},
                      {}};
     for (int rate = 0; rate < 100; ++rate) {
         ArmMovement m{std::to_string(rate), 1, true, {}};
-        m.tracks.push_back({"bar", {{0, 0, 0, std::max(0.01, rate / 99.0), 1, 0}}});
+        const double fill = std::max(0.01, rate / 99.0);
+        m.tracks.push_back({"bar", {{0, -kFillW / 2.0 * (1 - fill), 0, fill, 1, 0}}});
         arm.movements.push_back(m);
     }
     return writeArmature(out, quest + "quest_anim", arm, sheet);

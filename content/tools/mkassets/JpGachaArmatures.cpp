@@ -141,8 +141,9 @@ bool makeGachaShopPictures(const Output& out, const Captions& captions) {
                                   drawFramed(cr, 0, 0, pw, ph, c, 8);
                                   // Clear of the information button the shop puts at the top-right corner.
                                   captions.drawText(cr, r[2], 16, 16, pw - 112, ph * 0.2 - 20, 44);
-                                  cardFan(cr, pw / 2, ph * 0.42, ph * 0.2, c);
-                                  captions.drawText(cr, r[3], 16, ph * 0.54, pw - 32, ph * 0.1, 30);
+                                  // What it gives above the buy buttons, which the shop puts from 0.6 down.
+                                  cardFan(cr, pw / 2, ph * 0.37, ph * 0.18, c);
+                                  captions.drawText(cr, r[3], 16, ph * 0.48, pw - 32, ph * 0.1, 30);
                               }))
                 return false;
         }

@@ -1,5 +1,5 @@
-// The gacha screens' frames: the card's two faces (the back dark blue, the front cream), the
-// open-all and retry buttons; the shops' ticket table and the two buy buttons.
+// The gacha screens' frames: the card's two faces (the back dark blue with a starred pattern, the
+// front cream), the open-all and retry buttons; the shops' ticket table and the two buy buttons.
 #include <vector>
 
 #include "SheetFrames.h"
@@ -12,6 +12,15 @@ const std::vector<SheetFrame>& jpGachaFrames() {
          {"jpgacha_card_back", 242, 345, false, false,
           [](cairo_t* cr, double w, double h) {
               drawFramed(cr, 0, 0, w, h, Rgb{0.12, 0.20, 0.55}, 8);
+              // A card back's pattern: a light inner border, a star above the middle and one in each
+              // corner.
+              roundedRectPath(cr, 22, 22, w - 44, h - 44, 14);
+              cairo_set_source_rgb(cr, 0.55, 0.68, 0.95);
+              cairo_set_line_width(cr, 5);
+              cairo_stroke(cr);
+              drawStar(cr, w / 2, h * 0.34, h * 0.11, {1.0, 0.85, 0.2});
+              for (double x : {w * 0.22, w * 0.78})
+                  for (double y : {h * 0.16, h * 0.84}) drawStar(cr, x, y, h * 0.04, {0.75, 0.82, 1.0});
           }}},
         {"ui_jpgacha",
          {"jpgacha_card_front", 242, 345, false, false,

@@ -352,6 +352,24 @@ void follower(cairo_t* cr, double cx, double cy, double r) {
     follow(cr, cx, cy, r, false);
 }
 
+// A warning: a yellow triangle with an exclamation mark.
+void warning(cairo_t* cr, double cx, double cy, double r) {
+    cairo_move_to(cr, cx, cy - r * 0.95);
+    cairo_line_to(cr, cx + r, cy + r * 0.8);
+    cairo_line_to(cr, cx - r, cy + r * 0.8);
+    cairo_close_path(cr);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillOutlined(cr, {1.0, 0.82, 0.15}, std::max(2.0, r * 0.12));
+    cairo_move_to(cr, cx, cy - r * 0.35);
+    cairo_line_to(cr, cx, cy + r * 0.25);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, cx, cy + r * 0.55, r * 0.01, 0, 2 * M_PI);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_source_rgb(cr, 0.25, 0.18, 0.05);
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_stroke(cr);
+}
+
 }  // namespace
 
 void strokeWon(cairo_t* cr, double x, double y, double size, double width) {
@@ -369,17 +387,29 @@ void strokeWon(cairo_t* cr, double x, double y, double size, double width) {
     strokeWhite(cr, width);
 }
 
+namespace {
+
+const struct {
+    const char* kind;
+    void (*draw)(cairo_t*, double, double, double);
+} kMarks[] = {{"gold", coin},      {"ruby", gem},         {"cash", banknote},       {"xp", xpStar},
+              {"heart", heart},    {"level", level},      {"ribbon", ribbon},       {"purify", drop},
+              {"popular", smile},  {"material", crate},   {"time", clockFace},      {"desc", info},
+              {"user", person},    {"mail", envelope},    {"gift", present},        {"shop", storefront},
+              {"shirt", tshirt},   {"cook", pan},         {"house", house},         {"replay", replay},
+              {"star", goldStar},  {"search", magnifier}, {"following", following}, {"follower", follower},
+              {"warning", warning}};
+
+}  // namespace
+
+bool hasMark(const std::string& kind) {
+    for (const auto& m : kMarks) {
+        if (kind == m.kind) return true;
+    }
+    return false;
+}
+
 bool drawMark(cairo_t* cr, const std::string& kind, double w, double h) {
-    const struct {
-        const char* kind;
-        void (*draw)(cairo_t*, double, double, double);
-    } kMarks[] = {
-        {"gold", coin},     {"ruby", gem},         {"cash", banknote},       {"xp", xpStar},
-        {"heart", heart},   {"level", level},      {"ribbon", ribbon},       {"purify", drop},
-        {"popular", smile}, {"material", crate},   {"time", clockFace},      {"desc", info},
-        {"user", person},   {"mail", envelope},    {"gift", present},        {"shop", storefront},
-        {"shirt", tshirt},  {"cook", pan},         {"house", house},         {"replay", replay},
-        {"star", goldStar}, {"search", magnifier}, {"following", following}, {"follower", follower}};
     for (const auto& m : kMarks) {
         if (kind != m.kind) continue;
         cairo_save(cr);

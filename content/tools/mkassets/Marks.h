@@ -2,8 +2,8 @@
 // prices and the object state widgets: a gold coin with G, a ruby gem, a banknote with the won
 // sign, an experience star, a heart, a level badge, a ribbon, a cleanliness drop, a popularity
 // smile, a material crate, a clock, an information mark, a person, a letter, a present, a shop front,
-// a shirt, a frying pan, a house, a replay arrow, a star, a magnifier and a person followed or
-// following.
+// a shirt, a frying pan, a house, a replay arrow, a star, a magnifier, a person followed or
+// following and a warning triangle.
 #pragma once
 
 #include <string>
@@ -14,9 +14,11 @@ namespace assets {
 
 // Draws the mark of `kind` ("gold", "ruby", "cash", "xp", "heart", "level", "ribbon", "purify",
 // "popular", "material", "time", "desc", "user", "mail", "gift", "shop", "shirt", "cook", "house",
-// "replay", "star", "search", "following", "follower") centred in a w x h box. False for another
+// "replay", "star", "search", "following", "follower", "warning") centred in a w x h box. False for another
 // kind.
 bool drawMark(cairo_t* cr, const std::string& kind, double w, double h);
+// Whether `drawMark` knows the kind.
+bool hasMark(const std::string& kind);
 
 // The mark large and faint, as a list's watermark behind its rows.
 void drawFaintMark(cairo_t* cr, const std::string& kind, double w, double h);

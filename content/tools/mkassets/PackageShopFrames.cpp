@@ -1,9 +1,11 @@
 // The package windows' frames: the package and level-up shop's page arrows (a white arrow on a round
 // face) and the keep-time bar's clock icon; and the package shops' banners under code_fix/ui/, each a
-// wide card of its own colour with a row of gift boxes, so that a person tells the two apart.
+// wide card of its own colour with the shop's name between presents, so that a person tells the two
+// apart.
 #include <cmath>
 #include <string>
 
+#include "Captions.h"
 #include "Marks.h"
 #include "SheetFrames.h"
 
@@ -24,17 +26,18 @@ DrawFn arrow(bool left) {
     };
 }
 
-DrawFn banner(Rgb colour) {
-    return [colour](cairo_t* cr, double w, double h) {
+DrawFn banner(Rgb colour, const Captions& captions, const std::string& name) {
+    return [colour, &captions, name](cairo_t* cr, double w, double h) {
         roundedRectPath(cr, 3, 3, w - 6, h - 6, h / 8);
         fillOutlined(cr, colour, 4);
-        for (int i = 0; i < 5; ++i) {
-            const double x = w * (0.14 + 0.18 * i), y = h * 0.3, s = h * 0.4;
-            drawFramed(cr, x - s / 2, y, s, s, mix(colour, {1, 1, 1}, 0.6), 3);
-            cairo_set_source_rgb(cr, 0.9, 0.2, 0.3);
-            cairo_rectangle(cr, x - s * 0.06, y, s * 0.12, s);
-            cairo_fill(cr);
+        const double s = h * 0.42;
+        for (double x : {w * 0.1, w * 0.9}) {
+            cairo_save(cr);
+            cairo_translate(cr, x - s / 2, h * 0.29);
+            drawMark(cr, "gift", s, s);
+            cairo_restore(cr);
         }
+        captions.drawText(cr, name, w * 0.2, h * 0.2, w * 0.6, h * 0.6, 96);
     };
 }
 
@@ -51,9 +54,12 @@ const std::vector<SheetFrame>& packageShopFrames() {
 
 bool makePackageShopPictures(const Output& out) {
     const std::string dir = "download/files/gm/code_fix/ui/popupshop_image/";
-    return writePicture(out.path(dir + "packageshop_banner.png"), 1200, 340, banner({0.20, 0.55, 0.85})) &&
+    Captions captions;
+    return captions.load(out, true) &&
+           writePicture(out.path(dir + "packageshop_banner.png"), 1200, 340,
+                        banner({0.20, 0.55, 0.85}, captions, "패키지 상점")) &&
            writePicture(out.path(dir + "packageshop_banner_jpinapp.png"), 1200, 340,
-                        banner({0.80, 0.35, 0.55}));
+                        banner({0.80, 0.35, 0.55}, captions, "스페셜 패키지"));
 }
 
 }  // namespace assets

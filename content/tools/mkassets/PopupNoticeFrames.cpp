@@ -1,6 +1,8 @@
 // The notice popups' frames: the evaluate, exit and review buttons, the title table, ornament and title
 // pictures of the area-expansion and store-opening notices, the ad gacha's title bar and buttons, and the
-// close and disabled OK buttons the other popup families share.
+// close and disabled OK buttons the other popup families share; the ad gacha's information button
+// carries the information mark.
+#include "Marks.h"
 #include "SheetFrames.h"
 
 namespace assets {
@@ -16,7 +18,7 @@ const std::vector<SheetFrame>& popupNoticeFrames() {
         {"ui_popup", {"popup_titletable_flower_1000", 1000, 60, false, false}},
         {"ui_popup", {"popup_titletable_green_1000", 1000, 129, false, false}},
         {"ui_popup", {"popup_btn_ad", 300, 100, true, false}},
-        {"ui_popup", {"popup_info", 90, 90, false, false}},
+        {"ui_popup", {"popup_info", 90, 90, false, false, markLook("desc")}},
         {"ui_popupetc", {"popupetc_titletable9", 60, 60, false, false}},
         {"ui_popupetc", {"popupetc_areaexpand_title", 420, 110, false, false}},
         {"ui_popupetc", {"popupetc_storeopen_title", 420, 110, false, false}},

@@ -1,12 +1,14 @@
 // The stories' art below the packaged tree: the characters "story_anim/npc_mentor.ExportJson"
 // (movements "talk", "smile", "happy", "cheer") and "story_anim/npc_chef.ExportJson" ("talk"), a
-// person standing with their feet at the origin, and every picture the story rows name, each a colour of its
-// own. The quest icons are QuestIconPictures'.
+// person standing with their feet at the origin, and every picture the story rows name: a title card
+// of its own colour with the name of the quest or event the story tells, between two stars. The
+// quest icons are QuestIconPictures'.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Assets.h"
+#include "Captions.h"
 
 namespace assets {
 namespace {
@@ -70,16 +72,24 @@ bool makeCharacter(const Output& out, const std::string& name, const std::vector
     return writeArmature(out, kGm + "story_anim", arm, sheet);
 }
 
-// Each distinct file the query names, as a w x h picture.
-bool makePictures(const Output& out, const std::string& sql, int w, int h) {
+// Each distinct file the query names (its first column), as a w x h title card with the name of its
+// second column.
+bool makePictures(const Output& out, const Captions& captions, const std::string& sql, int w, int h) {
     Rows rows;
     if (!queryRows(out, sql, rows)) return false;
     for (const auto& r : rows) {
         if (r.empty() || r[0].empty()) continue;
         const Rgb colour = colourFor(r[0]);
-        if (!writePicture(out.path(kGm + r[0]), w, h, [colour](cairo_t* cr, double pw, double ph) {
-                drawFramed(cr, 0, 0, pw, ph, colour, 6);
-            }))
+        const std::string name = r.size() > 1 ? r[1] : "";
+        if (!writePicture(out.path(kGm + r[0]), w, h,
+                          [colour, name, &captions](cairo_t* cr, double pw, double ph) {
+                              drawFramed(cr, 0, 0, pw, ph, colour, 6);
+                              roundedRectPath(cr, pw * 0.06, ph * 0.12, pw * 0.88, ph * 0.76, ph * 0.1);
+                              fillOutlined(cr, mix(colour, {1, 1, 1}, 0.75), 3);
+                              drawStar(cr, pw * 0.13, ph * 0.5, ph * 0.11, {1.0, 0.85, 0.2});
+                              drawStar(cr, pw * 0.87, ph * 0.5, ph * 0.11, {1.0, 0.85, 0.2});
+                              captions.drawText(cr, name, pw * 0.2, ph * 0.18, pw * 0.6, ph * 0.64, 56);
+                          }))
             return false;
     }
     return true;
@@ -88,12 +98,17 @@ bool makePictures(const Output& out, const std::string& sql, int w, int h) {
 }  // namespace
 
 bool makeStoryArt(const Output& out) {
-    return makeCharacter(out, "npc_mentor", {"talk", "smile", "happy", "cheer"}) &&
+    Captions captions;
+    return captions.load(out, true) &&
+           makeCharacter(out, "npc_mentor", {"talk", "smile", "happy", "cheer"}) &&
            makeCharacter(out, "npc_chef", {"talk"}) &&
-           makePictures(out,
-                        "SELECT image_resource FROM t_level_quest_story UNION SELECT image_resource FROM "
-                        "t_jpevent_story UNION SELECT image_resource FROM t_jpevent_group_story",
-                        560, 300);
+           makePictures(
+               out, captions,
+               "SELECT s.image_resource, q.name FROM t_level_quest_story s LEFT JOIN t_level_quest q ON "
+               "q.no = s.quest_no UNION SELECT s.image_resource, i.title FROM t_jpevent_story s LEFT JOIN "
+               "t_jpevent_info i ON i.no = s.event_no UNION SELECT s.image_resource, i.title FROM "
+               "t_jpevent_group_story s LEFT JOIN t_jpevent_group_info i ON i.no = s.event_no",
+               560, 300);
 }
 
 }  // namespace assets

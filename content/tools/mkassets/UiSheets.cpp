@@ -60,6 +60,41 @@ void drawBarGauge(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
+// The popups' list ground: a calm inset tray with a dark rim under the rows, not a loud box where a
+// list has no rows.
+void drawListTray(cairo_t* cr, double w, double h) {
+    roundedRectPath(cr, 3, 3, w - 6, h - 6, 12);
+    cairo_set_source_rgb(cr, 0.30, 0.45, 0.62);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.12, 0.18, 0.30);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+}
+
+// The cook popup's part-timer marks: a light tag with who may cook here (any friend: three people;
+// each asked: one; nobody: one struck through); the reserved one is bare, the game puts the reserved
+// friend's picture and name on it.
+DrawFn albaMark(int people, bool struck) {
+    return [people, struck](cairo_t* cr, double w, double h) {
+        roundedRectPath(cr, 3, 3, w - 6, h - 6, 18);
+        fillOutlined(cr, {0.93, 0.90, 0.98}, 4);
+        const double side = h * 0.5, step = people > 1 ? side * 0.9 : 0;
+        for (int i = 0; i < people; ++i) {
+            cairo_save(cr);
+            cairo_translate(cr, w / 2 - side / 2 + (i - (people - 1) / 2.0) * step, h * 0.25);
+            drawMark(cr, "user", side, side);
+            cairo_restore(cr);
+        }
+        if (!struck) return;
+        cairo_move_to(cr, w * 0.3, h * 0.82);
+        cairo_line_to(cr, w * 0.7, h * 0.18);
+        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+        cairo_set_source_rgb(cr, 0.85, 0.15, 0.2);
+        cairo_set_line_width(cr, h * 0.08);
+        cairo_stroke(cr);
+    };
+}
+
 struct SheetRow {
     const char* base;
     std::vector<FrameRow> frames;
@@ -146,7 +181,7 @@ const std::vector<SheetRow>& sheets() {
         // free-standing buttons of the main screen.
         {"ui_main_lang",
          {{"share_warningtable9", 90, 90, false, false},
-          {"share_mark_warning", 64, 64, false, false},
+          {"share_mark_warning", 64, 64, false, false, markLook("warning")},
           {"btn_refresh_sync", 90, 90, true, false},
           {"gameedit_btn_return", 120, 120, true, false},
           {"gamestate_edit_descbar", 600, 90, false, false},
@@ -166,7 +201,7 @@ const std::vector<SheetRow>& sheets() {
         {"ui_mission_lang", {}},
         {"ui_popup",
          {{"popup_table9", 90, 90, false, false},
-          {"popup_listtable9", 60, 60, false, false},
+          {"popup_listtable9", 60, 60, false, false, drawListTray},
           {"popup_titletable9", 60, 60, false, false},
           {"popup_titletable_star_1314", 1314, 129, false, false},
           {"popup_tabledeco_levelup", 300, 80, false, false},
@@ -188,10 +223,10 @@ const std::vector<SheetRow>& sheets() {
         {"ui_popup_lang", {}},
         // The cook start popup: the part-timer marks and its three buttons.
         {"ui_popupetc",
-         {{"popup_albamark_all", 230, 170, false, false},
-          {"popup_albamark_each", 230, 170, false, false},
-          {"popup_albamark_reserved", 230, 170, false, false},
-          {"popup_albamark_none", 230, 170, false, false},
+         {{"popup_albamark_all", 230, 170, false, false, albaMark(3, false)},
+          {"popup_albamark_each", 230, 170, false, false, albaMark(1, false)},
+          {"popup_albamark_reserved", 230, 170, false, false, albaMark(0, false)},
+          {"popup_albamark_none", 230, 170, false, false, albaMark(1, true)},
           {"popup_btn_alba_change", 240, 90, true, false},
           {"popup_btn_enchant", 240, 90, true, false},
           {"popup_btn_cook", 240, 90, true, false}}},

@@ -131,6 +131,25 @@ void levelUpRibbon(cairo_t* cr, double w, double h) {
     for (int i = -1; i <= 1; ++i) drawStar(cr, w / 2 + i * w * 0.2, h * 0.45, h * (i ? 0.22 : 0.28), kGold);
 }
 
+// A title's flower ornament: a green ribbon across the lower part of the frame with flowers along
+// its top edge, clear above them.
+void flowerGarland(cairo_t* cr, double w, double h) {
+    roundedRectPath(cr, 2, h * 0.5, w - 4, h * 0.44, h * 0.2);
+    fillOutlined(cr, {0.45, 0.75, 0.40}, 2);
+    const int flowers = std::max(3, static_cast<int>(w / (h * 2.2)) | 1);
+    for (int i = 0; i < flowers; ++i) {
+        const double x = w * (i + 0.5) / flowers, y = h * 0.5, r = h * 0.18;
+        const Rgb petal = i % 2 ? Rgb{1.0, 0.62, 0.72} : Rgb{1.0, 0.95, 0.90};
+        for (int p = 0; p < 5; ++p) {
+            const double a = p * 2 * M_PI / 5 - M_PI / 2;
+            cairo_arc(cr, x + r * std::cos(a), y + r * std::sin(a), r * 0.75, 0, 2 * M_PI);
+            fillOutlined(cr, petal, 1.5);
+        }
+        cairo_arc(cr, x, y, r * 0.55, 0, 2 * M_PI);
+        fillOutlined(cr, kGold, 1.5);
+    }
+}
+
 DrawFn awardStar(bool earned) {
     return [earned](cairo_t* cr, double w, double h) {
         drawStar(cr, w / 2, h * 0.53, std::min(w, h) * 0.45, earned ? kGold : Rgb{0.80, 0.78, 0.72});
@@ -277,6 +296,7 @@ DrawFn windowLookFor(const std::string& frame) {
         return engineer(base == "objectenchant_title_npc");
     if (startsWith(base, "popup_titletable_star_")) return starTitle(colourFor(base));
     if (base == "popup_tabledeco_levelup") return levelUpRibbon;
+    if (startsWith(base, "popup_titletable_flower_")) return flowerGarland;
     if (base == "award_star" || base == "award_star_empty") return awardStar(base == "award_star");
     if (base == "objectenchant_success_desctable_arrow") return downArrow;
     if (base == "manageinfo_area_table") return figureRows;

@@ -188,6 +188,19 @@ TEST(TextLayoutTest, KerningAndLineHeightChangeTheExtent) {
     EXPECT_NEAR(tall.getSize().height, 120, 1.0);
 }
 
+TEST(TextLayoutTest, TightKerningKeepsTheWordSpace) {
+    // The width a space adds between two words, with the letters drawn tight or not.
+    auto spaceWidth = [](float kerning) {
+        TextParams joined = params("가나", 30), apart = params("가 나", 30);
+        joined.kerning = apart.kerning = kerning;
+        return TextLayout(apart).getSize().width - TextLayout(joined).getSize().width;
+    };
+    const float plain = spaceWidth(0);
+    ASSERT_GT(plain, 4);
+    EXPECT_NEAR(spaceWidth(-8), plain, 1.0);
+    EXPECT_GT(spaceWidth(3), plain) << "a wider letter spacing still widens the space";
+}
+
 TEST(BMFontTest, ParsesPagesGlyphsAndKerning) {
     BMFontConfiguration conf;
     const char* text =

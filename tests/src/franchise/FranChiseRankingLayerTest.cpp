@@ -273,8 +273,9 @@ TEST_F(FranChiseRankingLayerTest, ScreenshotWithTheOwnRowPinned) {
     ASSERT_TRUE(shoot("franchise_ranking.png", image));
     engine::Node* own = tab->getOwnRankLayer()->getChildren().at(0);
     const float h = own->getContentSize().height;
-    // "icon_you.png" (magenta) at (30, h - 20) over the own row's green slot.
-    const engine::Color4B you = franchiselisttest::at(image, own->convertToWorldSpace(Vec2(30, h - 20)));
+    // "icon_you.png" (magenta) at (30, h - 20) over the own row's green slot: its face left of the
+    // word on it.
+    const engine::Color4B you = franchiselisttest::at(image, own->convertToWorldSpace(Vec2(30 - 24, h - 20)));
     EXPECT_TRUE(you.r > 200 && you.g < 110 && you.b > 110) << franchiselisttest::rgb(you);
     const engine::Color4B slot = franchiselisttest::at(image, own->convertToWorldSpace(Vec2(250, 30)));
     EXPECT_TRUE(slot.g > slot.r + 30 && slot.g > slot.b + 30) << franchiselisttest::rgb(slot);

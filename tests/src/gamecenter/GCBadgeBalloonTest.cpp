@@ -170,9 +170,9 @@ TEST_F(GCBalloonTest, ScreenshotOfTheBadgeAndTheBalloon) {
     EXPECT_GT(tailPixel.r, 120);
     EXPECT_LT(tailPixel.g, 100);
     EXPECT_GT(tailPixel.b, 160);
-    // The badge under the dimmed layer: its yellow icon darkened, still yellow.
+    // The badge under the dimmed layer: its blue level icon darkened, still blue.
     const engine::Color4B icon = at(221, 200);
-    EXPECT_GT(icon.r, icon.b + 50);
+    EXPECT_GT(icon.b, icon.r + 50);
     (void)b;
 }
 

@@ -194,7 +194,8 @@ TEST_F(BonusPopUpTest, AppVersionPopUp) {
     engine::Sprite* woman = sprite(p->getBackground(), "woman.png");
     ASSERT_NE(woman, nullptr);
     const Vec2 w = woman->getParent()->convertToWorldSpace(woman->getPosition());
-    EXPECT_TRUE(near(pixel(image, int(w.x), int(w.y) - 100), 242, 178, 191));
+    // The host standing in the picture: her pink top at its middle.
+    EXPECT_TRUE(near(pixel(image, int(w.x), int(w.y)), 242, 115, 153));
     // The back key runs the close callback (the store page), silently.
     press(Key::KEY_BACK);
     EXPECT_EQ(closes, 1);
@@ -329,13 +330,13 @@ TEST_F(BonusPopUpTest, ComeBackCards) {
             ASSERT_TRUE(shoot(c.shot, image));
             const Vec2 origin = frame->convertToWorldSpace(Vec2(0, 0));
             if (c.words) {
-                // The gift icon in the box (red), left of the gift text.
-                EXPECT_TRUE(
-                    near(pixel(image, int(origin.x + 41 + 242), int(origin.y + 360 + 60)), 230, 51, 64));
+                // The present in the box (its red-orange box right of its ribbon), left of the gift text.
+                EXPECT_TRUE(near(pixel(image, int(origin.x + 41 + 242 + 30), int(origin.y + 360 - 20)), 242,
+                                 115, 89));
             } else {
-                // The character on the right (green) and the blue title band.
-                EXPECT_TRUE(
-                    near(pixel(image, int(origin.x + 1070), int(origin.y + 711 - 150)), 102, 204, 140));
+                // The host standing on the right (a green top at the picture's middle) and the blue title
+                // band.
+                EXPECT_TRUE(near(pixel(image, int(origin.x + 1070), int(origin.y + 711)), 89, 166, 115));
                 EXPECT_TRUE(near(pixel(image, int(origin.x + 100), int(origin.y + 987)), 51, 115, 230));
             }
         }

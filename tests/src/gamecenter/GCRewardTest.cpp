@@ -119,10 +119,13 @@ TEST_F(GCRewardTest, ThePanelOnScreen) {
     scene->addChild(panel);
     engine::TestDriver::step();
     ASSERT_TRUE(engine::TestDriver::screenshot(packaged + "reward_panel.png"));
-    const engine::Color4B inIcon = engine::TestDriver::pixelAt(Vec2(800 + 150, 400 + 100));
-    EXPECT_GT(inIcon.r, 200);
-    EXPECT_GT(inIcon.g, 150);
-    EXPECT_LT(inIcon.b, 80);
+    // Across the icon's middle the gold coin's face shows (its white letter lies over part of it).
+    int gold = 0;
+    for (int dx = 100; dx <= 200; dx += 10) {
+        const engine::Color4B inIcon = engine::TestDriver::pixelAt(Vec2(800 + dx, 400 + 100));
+        gold += inIcon.r > 200 && inIcon.g > 150 && inIcon.b < 80;
+    }
+    EXPECT_GE(gold, 3);
     const engine::Color4B besideIcon = engine::TestDriver::pixelAt(Vec2(800 + 15, 400 + 30));
     EXPECT_EQ(besideIcon.r, 40);
     EXPECT_EQ(besideIcon.b, 160);

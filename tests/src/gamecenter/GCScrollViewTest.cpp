@@ -444,11 +444,10 @@ TEST_F(ScrollViewTest, ScreenshotOfAScrolledList) {
     EXPECT_EQ(at(960, 930).r, 0);
     EXPECT_EQ(at(960, 1000).r, 0);
     EXPECT_EQ(at(960, 100).r, 0);
-    // The level badge's icon at the row's left.
+    // The level badge's icon at the row's left: the blue level badge.
     const engine::Color4B icon = at(360 + 40 + 21, 830);
-    EXPECT_GT(icon.r, 200);
-    EXPECT_GT(icon.g, 150);
-    EXPECT_LT(icon.b, 60);
+    EXPECT_LT(icon.r, 120);
+    EXPECT_GT(icon.b, 180);
 }
 
 }  // namespace

@@ -298,8 +298,8 @@ TEST_F(RankingLayerTest, TheRankingOnScreen) {
     engine::Node* mark = named(r->getScrollView()->getItemIndex(0), "mark");
     ASSERT_NE(mark, nullptr);
     EXPECT_TRUE(
-        near(at(mark, mark->getContentSize().width / 2, mark->getContentSize().height / 2), 255, 217, 0))
-        << "the first rank's mark";
+        near(at(mark, mark->getContentSize().width * 0.18f, mark->getContentSize().height / 2), 255, 217, 0))
+        << "the first rank's mark, beside the rank on it";
 }
 
 // Ranking runs name no player in the log: the own and the listed nicknames and ids stay out of
