@@ -6,7 +6,7 @@ pictures under code_fix/font/, and the interface icons gold, ruby, experience, c
 under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
 G, E, X, P, V, N, T and the product window's (L, #, A, C, B, Y, Z, U, p, q, r, s, t, u, w, z) are
 drawn smaller, inside coloured discs, so that they read as badges and not as boxes. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
-close button. Run from the repository root:
+close button; ruby (E) is a gem and cash (P) the won sign. The won sign itself is a glyph of the font. Run from the repository root:
     python3 content/tools/make_icon_font.py
 """
 import math
@@ -65,6 +65,8 @@ GLYPHS = {
     "u": ["00000", "00000", "10001", "10001", "10001", "10011", "01101"],
     "w": ["00000", "00000", "10001", "10001", "10101", "10101", "01010"],
     "z": ["00000", "00000", "11111", "00010", "00100", "01000", "11111"],
+    # The won sign of the real-money prices ("₩3,300").
+    "\u20a9": ["10001", "10001", "11111", "10101", "11111", "01010", "01010"],
 }
 # The icon letters sit on discs of their currency's colour.
 # V ingredients, N the kind-9 rewards, T cooking time.
@@ -98,7 +100,8 @@ DISCS = {
     "z": (120, 90, 220),
 }
 
-# What the disc letters show when it is not the letter itself.
+# What the disc letters show when it is not the letter itself: a star for experience, a gem for
+# ruby, the won sign for cash.
 BADGES = {
     "X": [
         "000010000",
@@ -110,6 +113,24 @@ BADGES = {
         "011111110",
         "011000110",
         "110000011",
+    ],
+    "E": [
+        "001111100",
+        "011111110",
+        "111111111",
+        "011111110",
+        "001111100",
+        "000111000",
+        "000010000",
+    ],
+    "P": [
+        "1000001",
+        "1000001",
+        "1111111",
+        "1001001",
+        "1111111",
+        "0101010",
+        "0100010",
     ],
 }
 

@@ -10,11 +10,14 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "FlatPng.h"
 #include "mkassets/Captions.h"
+#include "mkassets/Marks.h"
 
 namespace {
 
@@ -636,8 +639,8 @@ const Picture kPictures[] = {
     {"download/files/gc/img/social/bg_friend.png",
      400,
      360,
-     {0.75, 0.90, 0.20},
-     {0.40, 0.50, 0.05},
+     {0.72, 0.88, 0.30},
+     {0.45, 0.55, 0.15},
      8,
      40,
      false},
@@ -2057,6 +2060,15 @@ const Picture kPictures[] = {
      0,
      0,
      false},
+    // The profile editor's divider across its panel (1315 wide, 40 in on each side).
+    {"download/files/gc/img/todayRecommendFriend/bg_dashline_popup_big.png",
+     1235,
+     4,
+     {0.70, 0.60, 0.45},
+     {0.60, 0.48, 0.30},
+     0,
+     0,
+     false},
     // Franchise history popups: the panel's picture, the run and member rows, the goal gauges.
     {"download/files/gc/img/franchise/history.png",
      360,
@@ -2760,29 +2772,168 @@ std::string captionName(const std::string& path) {
     return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
+bool endsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+// A dashed rule across the middle of the picture, in the border colour, on transparency.
+void drawDashes(cairo_t* cr, const Picture& p) {
+    const double dash[] = {std::max(4.0, p.h * 3.0), std::max(3.0, p.h * 2.0)};
+    cairo_set_dash(cr, dash, 2, 0);
+    cairo_move_to(cr, 0, p.h / 2.0);
+    cairo_line_to(cr, p.w, p.h / 2.0);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, p.h);
+    cairo_stroke(cr);
+    cairo_set_dash(cr, nullptr, 0, 0);
+}
+
+// A white arrow head with a dark outline in the middle of the button, pointing `dx`, `dy`.
+void drawArrowHead(cairo_t* cr, const Picture& p, double dx, double dy) {
+    const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(p.w, p.h) * 0.3;
+    const double nx = -dy, ny = dx;  // across the arrow
+    cairo_move_to(cr, cx + dx * r, cy + dy * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 + nx * r, cy - dy * r * 0.7 + ny * r);
+    cairo_line_to(cr, cx - dx * r * 0.7 - nx * r, cy - dy * r * 0.7 - ny * r);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.15, 0.12, 0.10);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+}
+
+// Someone without a picture yet: a pale head and shoulders on the picture's fill.
+void drawSilhouette(cairo_t* cr, const Picture& p) {
+    const double cx = p.w / 2.0, u = std::min(p.w, p.h) / 100.0;
+    cairo_set_source_rgb(cr, 0.93, 0.94, 0.96);
+    cairo_arc(cr, cx, 40 * u, 19 * u, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_move_to(cr, cx - 36 * u, p.h - 6 * u);
+    cairo_curve_to(cr, cx - 36 * u, 62 * u, cx + 36 * u, 62 * u, cx + 36 * u, p.h - 6 * u);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// A ribbon across the picture and its bow on top: the lottery's prize boxes.
+void drawGiftRibbon(cairo_t* cr, const Picture& p) {
+    cairo_set_source_rgb(cr, 0.95, 0.25, 0.30);
+    cairo_rectangle(cr, p.w * 0.44, p.borderWidth, p.w * 0.12, p.h - 2 * p.borderWidth);
+    cairo_rectangle(cr, p.borderWidth, p.h * 0.4, p.w - 2 * p.borderWidth, p.h * 0.14);
+    cairo_fill(cr);
+    for (int side = -1; side <= 1; side += 2) {
+        cairo_move_to(cr, p.w * 0.5, p.h * 0.4);
+        cairo_curve_to(cr, p.w * (0.5 + side * 0.1), p.h * 0.05, p.w * (0.5 + side * 0.35), p.h * 0.1,
+                       p.w * 0.5, p.h * 0.4);
+        cairo_set_source_rgb(cr, 0.95, 0.25, 0.30);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.5, 0.1, 0.12);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+    }
+}
+
+// The host figure of the framework's windows, from the waist up inside the picture's face.
+void drawCutIn(cairo_t* cr, const Picture& p) {
+    cairo_save(cr);
+    roundedRect(cr, p.borderWidth, p.borderWidth, p.w - 2 * p.borderWidth, p.h - 2 * p.borderWidth,
+                std::max(0.0, p.radius - p.borderWidth / 2));
+    cairo_clip(cr);
+    assets::drawBust(cr, p.w, p.h,
+                     {{0.90, 0.30, 0.25}, {0.25, 0.25, 0.35}, {0.98, 0.82, 0.68}, {0.35, 0.2, 0.1}}, 0.6);
+    cairo_restore(cr);
+}
+
+// Two friends side by side, faint, behind a friends list.
+void drawFriends(cairo_t* cr, const Picture& p) {
+    cairo_push_group(cr);
+    for (int side = -1; side <= 1; side += 2)
+        assets::drawFigure(cr, p.w / 2.0 + side * p.w * 0.18, p.h * 0.9, p.h * 0.75,
+                           {side < 0 ? assets::Rgb{0.3, 0.6, 0.9} : assets::Rgb{0.95, 0.5, 0.3},
+                            {0.3, 0.3, 0.4},
+                            {0.98, 0.82, 0.68},
+                            {0.35, 0.2, 0.1}},
+                           false, 0.2, side < 0 ? 1 : 0.2);
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.5);
+}
+
+// The mark (Marks.h) an icon carries over its face, by its path's end, or null.
+const char* markOver(const std::string& path) {
+    static const struct {
+        const char* end;
+        const char* mark;
+    } kMarks[] = {{"/social/icon_favorite.png", "star"},          {"/social/icon_friend.png", "user"},
+                  {"/social/icon_following.png", "following"},    {"/social/icon_follower.png", "follower"},
+                  {"/social/icon_search.png", "search"},          {"/social/icon_recommend.png", "heart"},
+                  {"/social/icon_rank_career.png", "level"},      {"/social/icon_rank_salesgold.png", "gold"},
+                  {"/social/icon_rank_albaaccept.png", "user"},   {"/social/icon_rank_help.png", "heart"},
+                  {"/social/icon_rank_follower.png", "follower"}, {"/social/icon_rank_visitor.png", "house"}};
+    for (const auto& m : kMarks)
+        if (endsWith(path, m.end)) return m.mark;
+    return nullptr;
+}
+
+// What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
+// the blank player picture a silhouette, the lottery's prize boxes their ribbon, the windows' cut-ins
+// their host, the friends list's back two friends, the social icons their mark.
+void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
+    if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
+    if (endsWith(path, "/social/bg_friend.png")) drawFriends(cr, p);
+    if (const char* mark = markOver(path)) {
+        const double s = std::min(p.w, p.h) * 0.8;
+        cairo_save(cr);
+        cairo_translate(cr, (p.w - s) / 2, (p.h - s) / 2);
+        assets::drawMark(cr, mark, s, s);
+        cairo_restore(cr);
+    }
+    if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
+    if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
+    if (file == "blank_picture_user.png") drawSilhouette(cr, p);
+    for (const char* box : {"/minigame/gift_1.png", "/minigame/gift_2.png", "/minigame/gift_3.png"})
+        if (endsWith(path, box)) drawGiftRibbon(cr, p);
+}
+
+// The pictures that are a mark alone (Marks.h) on transparency, by their path's end.
+const char* markOnly(const std::string& path) {
+    if (endsWith(path, "/minigame/ribbon.png")) return "ribbon";
+    return nullptr;
+}
+
 bool draw(const Picture& p, const std::string& root, assets::Captions& captions, double inset = 0) {
     const std::string path = root + "/" + p.path;
     makeFolders(path);
     cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, p.w, p.h);
     cairo_t* cr = cairo_create(s);
-    const double half = p.borderWidth / 2 + inset;
-    roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
-    if (p.fill.r >= 0) {
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
-    }
-    if (p.restX > 0 || p.restY > 0) {
-        cairo_save(cr);
-        cairo_clip(cr);
-        cairo_set_source_rgb(cr, p.rest.r, p.rest.g, p.rest.b);
-        cairo_rectangle(cr, p.w * p.restX, p.h * p.restY, p.w, p.h);
-        cairo_fill(cr);
-        cairo_restore(cr);
+    const std::string file = path.substr(path.rfind('/') + 1);
+    if (file.find("dashline") != std::string::npos) {
+        // The dash lines are a dashed rule only.
+        drawDashes(cr, p);
+    } else if (const char* mark = markOnly(path)) {
+        assets::drawMark(cr, mark, p.w, p.h);
+    } else {
+        const double half = p.borderWidth / 2 + inset;
         roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
+        if (p.fill.r >= 0) {
+            cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+            cairo_fill_preserve(cr);
+        }
+        if (p.restX > 0 || p.restY > 0) {
+            cairo_save(cr);
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, p.rest.r, p.rest.g, p.rest.b);
+            cairo_rectangle(cr, p.w * p.restX, p.h * p.restY, p.w, p.h);
+            cairo_fill(cr);
+            cairo_restore(cr);
+            roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
+        }
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth);
+        cairo_stroke(cr);
+        drawNamedMark(cr, p, path, file);
     }
-    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-    cairo_set_line_width(cr, p.borderWidth);
-    cairo_stroke(cr);
     if (p.stripe) {
         cairo_set_source_rgb(cr, p.fill.r * 0.9, p.fill.g * 0.9, p.fill.b * 0.9);
         cairo_rectangle(cr, p.w / 3.0, p.h / 3.0, p.w / 3.0, p.h / 3.0);

@@ -58,6 +58,10 @@ Scale9Sprite* Scale9Sprite::createWithSpriteFrameName(const std::string& name, c
 Scale9Sprite* Scale9Sprite::createOrPlaceholder(const std::string& file) {
     if (Scale9Sprite* s = create(file)) return s;
     log("Scale9Sprite: picture \"%s\" missing, showing a placeholder", file.c_str());
+    return createPlaceholder();
+}
+
+Scale9Sprite* Scale9Sprite::createPlaceholder() {
     Scale9Sprite* s = create();
     if (s) {
         s->_placeholder = true;

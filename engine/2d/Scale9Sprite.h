@@ -24,6 +24,8 @@ public:
                                                    const Rect& capInsets = Rect::ZERO);
     // The picture of the file, or a placeholder box when it cannot be loaded.
     static Scale9Sprite* createOrPlaceholder(const std::string& file);
+    // The placeholder box alone, for a caller that has already said which picture is missing.
+    static Scale9Sprite* createPlaceholder();
     Scale9Sprite();
     ~Scale9Sprite() override;
     bool init() override;

@@ -167,6 +167,11 @@ void Armature::update(float dt) {
     release();
 }
 
+void Armature::onEnter() {
+    Node::onEnter();
+    scheduleUpdate();
+}
+
 void Armature::drawBone(Renderer* renderer, const AffineTransform& transform, Bone* b) const {
     SpriteFrame* frame = frameFor(b);
     if (!frame) return;

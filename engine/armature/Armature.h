@@ -85,6 +85,8 @@ public:
     }
 
     void update(float dt) override;
+    // Schedules the movement clock again: a removal with cleanup takes it off the scheduler.
+    void onEnter() override;
     void visit(Renderer* renderer, const AffineTransform& parentTransform, uint32_t parentFlags) override;
     void draw(Renderer* renderer, const AffineTransform& transform, uint32_t flags) override;
 

@@ -188,7 +188,7 @@ Node* Button::makeRenderer(const std::string& name, TextureResType type) {
                               : Scale9Sprite::create(name, Rect::ZERO, _capInsets);
         if (!s) {
             log("Button: picture \"%s\" missing, showing a placeholder", name.c_str());
-            s = Scale9Sprite::createOrPlaceholder("");
+            s = Scale9Sprite::createPlaceholder();
         }
         return s;
     }

@@ -2,7 +2,7 @@
 # The default play (the packaged main road) end to end: exits 0, and summary.json shows the demo
 # player at shop ready and, at the end, what the sample data's prices, rewards, recipe and harvest
 # make of it; every request answered (the framework's counted apart), no missing answer, no
-# assertion line and no network popup; the cook start and level-up popups and no error popup (row
+# assertion line, no missing picture and no network popup; the cook start and level-up popups and no error popup (row
 # 1); the placed objects where the road put them, the keep holding fries with at least one sold,
 # the fryer idle, the field growing again and no touch block left; and screenshots of the shop
 # (grass on the farm, the floor in the store), not of the logo.
@@ -35,7 +35,7 @@ grep -qE '"framework":\{[^}]*"PS":' <<<"$flat" || fail "the profile pictures are
 grep -qE '"framework":\{[^}]*"4_app_login.php":1' <<<"$flat" || fail "the app login is not counted among the framework's requests"
 has '"4_before_login.php","4_game_login.php"'
 grep -qF '"chk_service.php"' "$s" || fail "the service check was not sent"
-for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed'; do
+for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder'; do
     n=$(grep -cF "$line" "$out.log")
     [ "$n" = 0 ] || fail "$n \"$line\" line(s) in $out.log: $(grep -m1 -F "$line" "$out.log")"
 done

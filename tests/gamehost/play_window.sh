@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A play that opens framework windows on the test server: it exits 0, every request is answered,
-# the log has no missing answer and no assertion line, no network popup came up, and each named
-# shot shows the labels given after it (their spaces dropped, as in the flat summary). Options of
-# the host program (an edition, host answers) come before the shots, each with its value.
+# the log has no missing answer, no assertion line and no missing picture, no network popup came
+# up, and each named shot shows the labels given after it (their spaces dropped, as in the flat
+# summary). Options of the host program (an edition, host answers) come before the shots, each
+# with its value.
 # Usage: play_window.sh HOST SCRIPT OUT [--OPTION VALUE]... [SHOT LABEL]...
 set -u
 host=$1 script=$2 out=$3
@@ -21,7 +22,7 @@ s=$out/summary.json
 flat=$(tr -d ' \n' <"$s")
 grep -qF '"result":"done"' <<<"$flat" || fail "the play did not end done"
 grep -qF '"unanswered":[]' <<<"$flat" || fail "unanswered: $(grep -o '"unanswered":\[[^]]*\]' <<<"$flat")"
-for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed'; do
+for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder'; do
     grep -qF "$line" "$out.log" && fail "\"$line\" in $out.log: $(grep -m1 -F "$line" "$out.log")"
 done
 grep -qF 'GCPopUpnetworkerror' <<<"$flat" && fail "the network popup came up"

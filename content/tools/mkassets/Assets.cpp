@@ -211,6 +211,28 @@ void drawFigure(cairo_t* cr, double x, double y, double height, const FigureLook
     cairo_fill(cr);
 }
 
+void drawBust(cairo_t* cr, double w, double h, const FigureLook& look, double arm,
+              const FigureExtras& extras) {
+    const double x = w / 2, feet = h * 1.12, u = h / 100;
+    drawFigure(cr, x, feet, 100 * u, look, false, 0, arm);
+    cairo_arc(cr, x, feet - 81 * u, 5 * u, 0.15 * M_PI, 0.85 * M_PI);
+    cairo_set_source_rgb(cr, 0.35, 0.12, 0.10);
+    cairo_set_line_width(cr, 1.2 * u);
+    cairo_stroke(cr);
+    if (extras) extras(cr, x, feet, u);
+}
+
+void drawPortrait(cairo_t* cr, double w, double h, double r, Rgb ground, const FigureLook& look, double arm,
+                  const FigureExtras& extras) {
+    roundedRectPath(cr, 3, 3, w - 6, h - 6, r);
+    fillOutlined(cr, ground, 4);
+    cairo_save(cr);
+    roundedRectPath(cr, 3, 3, w - 6, h - 6, r);
+    cairo_clip(cr);
+    drawBust(cr, w, h, look, arm, extras);
+    cairo_restore(cr);
+}
+
 static bool makeParent(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ec);

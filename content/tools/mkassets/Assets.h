@@ -86,6 +86,15 @@ struct FigureLook {
 };
 void drawFigure(cairo_t* cr, double x, double y, double height, const FigureLook& look, bool back,
                 double stride, double arm);
+// The figure from the waist up filling a w x h picture, its head near the top, smiling: the portraits
+// and the windows' hosts. Drawn inside the current clip; `extras` (a cap, a tool) is called with the
+// figure's feet point and its unit (a hundredth of its height).
+using FigureExtras = std::function<void(cairo_t* cr, double x, double feet, double u)>;
+void drawBust(cairo_t* cr, double w, double h, const FigureLook& look, double arm,
+              const FigureExtras& extras = nullptr);
+// A portrait: a round-cornered face of `ground` (corner radius r) with the bust inside it.
+void drawPortrait(cairo_t* cr, double w, double h, double r, Rgb ground, const FigureLook& look, double arm,
+                  const FigureExtras& extras = nullptr);
 
 using DrawFn = std::function<void(cairo_t* cr, double w, double h)>;
 

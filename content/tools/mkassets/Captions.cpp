@@ -303,6 +303,13 @@ void drawFitted(cairo_t* cr, PangoContext* context, const std::string& family, c
 
 }  // namespace
 
+void Captions::drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
+                        double largest) const {
+    if (text.empty() || w <= 0 || h <= 0) return;
+    pango_cairo_update_context(cr, _context);
+    drawFitted(cr, _context, _family, text, x, y, w, h, largest);
+}
+
 void Captions::draw(cairo_t* cr, const Caption& caption, double w, double h) const {
     if (caption.text.empty()) return;
     // A margin inside the frame's border; the box the table gives within it.

@@ -40,6 +40,10 @@ public:
     const Caption* find(const std::string& frame) const;
     // Draws the caption over a w x h frame.
     void draw(cairo_t* cr, const Caption& caption, double w, double h) const;
+    // Draws words in the captions' look, as large as fits the box (on up to two lines), at most
+    // `largest` points: the names and prices that pictures carry.
+    void drawText(cairo_t* cr, const std::string& text, double x, double y, double w, double h,
+                  double largest) const;
 
     // A frame the caller draws ("name.png", or a picture's path as for `find`); `check` reports the
     // button and tab frames drawn without a caption and the table's lines of the caller's kind

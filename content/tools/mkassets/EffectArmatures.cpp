@@ -1,10 +1,9 @@
 // Effect armatures under code_fix/ui/effect_anim/: "obj_enchant" (a ring of stars, movements
 // "rank1" to "rank5", one more star and a richer colour per rank), "object-place2" (one looping
 // dust puff that swells and fades) and "Manager_Effect" (the staff upgrade's pulsing glow). And the
-// resource check's placeholders under code_fix/quest/: the armature "icon_quest_progress" (movements
-// "0" to "99", a gauge filled to that rate) and the picture "quest_icon/lmsicon_0.png", so that a
-// record whose file is missing still shows; beside it the other kinds' placeholders "emsicon_0.png",
-// "dmsicon.png" and "jemsicon_0.png".
+// resource check's animation placeholder under code_fix/quest/: the armature "icon_quest_progress"
+// (movements "0" to "99", a gauge filled to that rate), so that a record whose file is missing still
+// shows; the picture placeholder "quest_icon/lmsicon_0.png" is QuestIconPictures'.
 #include <cmath>
 #include <string>
 #include <utility>
@@ -90,23 +89,6 @@ bool makeManagerEffect(const Output& out) {
 bool makePlaceholders(const Output& out) {
     const std::string quest = "download/files/gm/code_fix/quest/";
     const Rgb mark{0.85, 0.2, 0.6};
-    if (!writePicture(out.path(quest + "quest_icon/lmsicon_0.png"), 100, 100,
-                      [mark](cairo_t* cr, double w, double h) {
-                          drawFramed(cr, 0, 0, w, h, mark, 6);
-                          drawNumber(cr, 0, w / 2 - 16, h / 2 - 30, 60, {1, 1, 1});
-                      }))
-        return false;
-    // The other kinds' not-started and daily pictures, each a colour of its own.
-    const std::pair<const char*, Rgb> kKindIcons[] = {{"quest_icon/emsicon_0.png", {0.95, 0.55, 0.1}},
-                                                      {"quest_icon/dmsicon.png", {0.2, 0.6, 0.9}},
-                                                      {"quest_icon/jemsicon_0.png", {0.3, 0.75, 0.35}}};
-    for (const auto& icon : kKindIcons) {
-        const Rgb colour = icon.second;
-        if (!writePicture(out.path(quest + icon.first), 100, 100, [colour](cairo_t* cr, double w, double h) {
-                drawFramed(cr, 0, 0, w, h, colour, 6);
-            }))
-            return false;
-    }
     Sheet sheet;
     sheet.add("icon_quest_progress_ring.png", 120, 120, [mark](cairo_t* cr, double w, double h) {
         cairo_arc(cr, w / 2, h / 2, 54, 0, 2 * M_PI);

@@ -13,7 +13,6 @@ const std::vector<SheetFrame>& hudMenuFrames() {
         {"ui_main", {"ctrlicon_fix", 72, 48, false, false}},
         {"ui_main", {"ctrlicon_left", 72, 48, false, false}},
         {"ui_main", {"ctrlicon_right", 72, 48, false, false}},
-        {"ui_main", {"baricon_material", 48, 48, false, false}},
         {"ui_main", {"materialbar2_table", 250, 64, false, false}},
         {"ui_main", {"materialbar2_gauge", 250, 64, false, false}},
         {"ui_main", {"materialicon_1", 76, 76, false, false}},

@@ -1,5 +1,5 @@
 // The inventory and item windows' own sheets: their tops (at half size, the windows fit them to their
-// width), title figures and titles, and the pictures behind their lists.
+// width), title figures and titles.
 #include <string>
 #include <vector>
 
@@ -22,20 +22,6 @@ const std::vector<SheetFrame>& invenWindowFrames() {
         {"ui_shop", {"shopinfo_btn_alba", 220, 80, false, false}},
     };
     return kFrames;
-}
-
-// The faint marks behind the storage and gift lists.
-bool makeInvenWindowPictures(const Output& out) {
-    for (const char* name : {"icon_listback_inven.png", "icon_listback_giftmailbox.png"}) {
-        const Rgb c = mix(colourFor(name), {1, 1, 1}, 0.5);
-        if (!writePicture(out.path(std::string("download/files/gm/code_fix/ui/listback_icon/") + name), 400,
-                          300, [c](cairo_t* cr, double w, double h) {
-                              cairo_arc(cr, w / 2, h / 2, h * 0.4, 0, 2 * 3.14159265358979);
-                              fillOutlined(cr, c, 4);
-                          }))
-            return false;
-    }
-    return true;
 }
 
 }  // namespace assets

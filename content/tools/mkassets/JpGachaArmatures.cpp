@@ -6,9 +6,11 @@
 // under code_fix/jpadgacha/jpadgacha_anim/, one movement of 60 frames (1 s) played once that ends
 // on a gold box; the card screens' background under code_fix/jpgacha/jpgacha_image/; and the gacha
 // shop's title banner under code_fix/ui/popupshop_image/.
+#include <cmath>
 #include <string>
 
 #include "Assets.h"
+#include "Captions.h"
 
 namespace assets {
 namespace {
@@ -90,47 +92,73 @@ bool makeGachaBackground(const Output& out) {
                         });
 }
 
-// The shop pictures the gacha and step rows name: a running look (bright, with a band) and a
-// waiting look (grey) per gacha and step, as large as the shop item; step 3 is a wide step.
-bool makeGachaShopPictures(const Output& out) {
-    struct Look {
-        const char* name;
-        int w;
-        Rgb run;
-    };
-    const Look looks[] = {{"gacha_1", 396, {0.95, 0.55, 0.20}},
-                          {"gacha_2", 396, {0.55, 0.35, 0.90}},
-                          {"step_1", 396, {0.20, 0.70, 0.45}},
-                          {"step_2", 396, {0.20, 0.55, 0.85}},
-                          {"step_3", 1188, {0.90, 0.30, 0.45}}};
-    for (const Look& l : looks) {
-        const Rgb run = l.run;
-        const std::string base = std::string("download/files/gm/jpgacha_image/") + l.name;
-        if (!writePicture(out.path(base + "_run.png"), l.w, 581, [run](cairo_t* cr, double w, double h) {
-                drawFramed(cr, 0, 0, w, h, run, 8);
-                cairo_set_source_rgb(cr, 1.0, 0.95, 0.70);
-                cairo_rectangle(cr, 8, h * 0.18, w - 16, 40);
-                cairo_fill(cr);
-            }))
-            return false;
-        const Rgb grey{0.45 + run.r * 0.15, 0.45 + run.g * 0.15, 0.45 + run.b * 0.15};
-        if (!writePicture(out.path(base + "_prev.png"), l.w, 581,
-                          [grey](cairo_t* cr, double w, double h) { drawFramed(cr, 0, 0, w, h, grey, 8); }))
-            return false;
+// A fan of three cards, the middle one with a star, centred at (cx, cy), `h` high.
+void cardFan(cairo_t* cr, double cx, double cy, double h, Rgb c) {
+    for (int i = -1; i <= 1; ++i) {
+        cairo_save(cr);
+        cairo_translate(cr, cx + i * h * 0.28, cy + std::abs(i) * h * 0.05);
+        cairo_rotate(cr, i * 0.25);
+        roundedRectPath(cr, -h * 0.32, -h * 0.5, h * 0.64, h, h * 0.08);
+        fillOutlined(cr, i ? mix(c, {1, 1, 1}, 0.55) : Rgb{1, 1, 1}, 3);
+        if (!i) drawStar(cr, 0, 0, h * 0.22, {1.0, 0.8, 0.15});
+        cairo_restore(cr);
     }
-    return true;
 }
 
-// The gacha shop's title banner, in the popup shops' title size, with a ticket band across it.
-bool makeGachaShopBanner(const Output& out) {
+// The shop pictures the gacha and step rows name, as large as the shop item (a wide step 3 times
+// as wide): the gacha's or step's name at the top, a fan of cards and what it gives
+// beneath; bright while it runs, grey while it waits.
+bool makeGachaShopPictures(const Output& out, const Captions& captions) {
+    Rows rows;
+    if (!queryRows(
+            out,
+            "SELECT fullicon_resource_prev, fullicon_resource_run, name, '', 1 FROM t_jpgacha UNION ALL "
+            "SELECT fullicon_resource_prev, fullicon_resource_run, name, desc_text, type FROM "
+            "t_jpstepgacha_step",
+            rows))
+        return false;
+    // Each picture's running colour, by its name; another's its own.
+    const struct {
+        const char* name;
+        Rgb run;
+    } kLooks[] = {{"gacha_1", {0.95, 0.55, 0.20}},
+                  {"gacha_2", {0.55, 0.35, 0.90}},
+                  {"step_1", {0.20, 0.70, 0.45}},
+                  {"step_2", {0.20, 0.55, 0.85}},
+                  {"step_3", {0.90, 0.30, 0.45}}};
+    for (const auto& r : rows) {
+        const int w = r[4] == "2" ? 1188 : 396;
+        Rgb run = colourFor(r[1]);
+        for (const auto& l : kLooks)
+            if (r[1].find(std::string("/") + l.name + "_") != std::string::npos) run = l.run;
+        const Rgb grey{0.45 + run.r * 0.15, 0.45 + run.g * 0.15, 0.45 + run.b * 0.15};
+        for (int running = 0; running <= 1; ++running) {
+            const std::string& path = r[running];
+            if (path.empty()) continue;
+            const Rgb c = running ? run : grey;
+            if (!writePicture(out.path("download/files/gm/" + path), w, 581,
+                              [&](cairo_t* cr, double pw, double ph) {
+                                  drawFramed(cr, 0, 0, pw, ph, c, 8);
+                                  // Clear of the information button the shop puts at the top-right corner.
+                                  captions.drawText(cr, r[2], 16, 16, pw - 112, ph * 0.2 - 20, 44);
+                                  cardFan(cr, pw / 2, ph * 0.42, ph * 0.2, c);
+                                  captions.drawText(cr, r[3], 16, ph * 0.54, pw - 32, ph * 0.1, 30);
+                              }))
+                return false;
+        }
+    }
+    return !rows.empty();
+}
+
+// The gacha shop's title banner, in the popup shops' title size, with its name across it.
+bool makeGachaShopBanner(const Output& out, const Captions& captions) {
     const std::string path = "download/files/gm/code_fix/ui/popupshop_image/jpgachashop_banner.png";
     const Rgb c = colourFor(path);
-    return writePicture(out.path(path), 900, 150, [c](cairo_t* cr, double w, double h) {
+    return writePicture(out.path(path), 900, 150, [&](cairo_t* cr, double w, double h) {
         roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
         fillOutlined(cr, c, 4);
-        cairo_set_source_rgb(cr, 1.0, 0.85, 0.30);
-        cairo_rectangle(cr, w * 0.3, h * 0.35, w * 0.4, h * 0.3);
-        cairo_fill(cr);
+        cardFan(cr, h * 0.6, h / 2, h * 0.6, c);
+        captions.drawText(cr, "뽑기 상점", w * 0.2, h * 0.15, w * 0.6, h * 0.7, 64);
     });
 }
 
@@ -139,8 +167,9 @@ bool makeGachaShopBanner(const Output& out) {
 bool makeJpGachaArmatures(const Output& out) {
     for (int grade = 1; grade <= 3; ++grade)
         if (!makeCardGlow(out, grade)) return false;
-    return makeShuffle(out) && makeGachaShopPictures(out) && makeAdGachaReveal(out) &&
-           makeGachaBackground(out) && makeGachaShopBanner(out);
+    Captions captions;
+    return captions.load(out, true) && makeShuffle(out) && makeGachaShopPictures(out, captions) &&
+           makeAdGachaReveal(out) && makeGachaBackground(out) && makeGachaShopBanner(out, captions);
 }
 
 }  // namespace assets

@@ -16,9 +16,10 @@ const std::vector<SheetFrame>& manageAwardFrames() {
         {"ui_award_lang", {"award_btn_reward", 300, 90, true, false}},
         {"ui_award_lang", {"award_mark_complete", 260, 260, false, false}},
         {"ui_manageinfo", {"manageinfo_bg_top", 1920, 180, false, false}},
-        // Near white: the last area figure's blue name and dark blue value stand on it.
+        // Under the area tab's five lines of figures, 111 apart from 60 above its foot; near white:
+        // the figures' blue names and dark blue values stand on it.
         {"ui_manageinfo",
-         {"manageinfo_area_table", 1700, 100, false, false,
+         {"manageinfo_area_table", 1700, 560, false, false,
           [](cairo_t* cr, double w, double h) {
               drawFramed(cr, 0, 0, w, h, {0.98, 0.99, 1.0}, 3);
           }}},

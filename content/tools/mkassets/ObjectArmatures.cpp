@@ -3,12 +3,14 @@
 // movements and bones it carries comes from its property row: "build" and "ready" for all, the
 // states of its function type, "touch" where the touch flag is set, each state also with the
 // direction suffixes its direction numbers need. The origin is the object's floor point: the
-// footprint's centre, or for wall kinds the middle of the wall edge.
+// footprint's centre, or for wall kinds the middle of the wall edge. What stands on the floor carries
+// its name from the data file on a plate at its foot; a cooking station shows flames and steam.
 #include <cmath>
 #include <string>
 #include <vector>
 
 #include "Assets.h"
+#include "Captions.h"
 
 namespace assets {
 namespace {
@@ -27,6 +29,7 @@ enum class Family {
     Chair,
     Rug,
     Balloon,
+    Machine,
     Pot,
     Banner,
     WallTile,
@@ -70,6 +73,10 @@ const KindRow kKinds[] = {
     {74, -1, Family::Tile, {0.90, 0.86, 0.74}, 10},
     {75, -1, Family::WallTile, {0.93, 0.88, 0.72}, 180},
     {76, 3, Family::Balloon, {0.95, 0.30, 0.55}, 190},
+    {76, 11, Family::Building, {0.20, 0.45, 0.75}, 170},  // franchise office
+    {76, 12, Family::Machine, {0.95, 0.45, 0.20}, 160},   // gift gacha machine
+    {76, 14, Family::Machine, {0.45, 0.45, 0.55}, 160},   // enchant workshop
+    {76, 16, Family::Machine, {0.20, 0.65, 0.85}, 160},   // ad gacha machine
     {76, -1, Family::Rug, {0.45, 0.30, 0.65}, 30},
     {77, -1, Family::WallDeco, {0.30, 0.30, 0.55}, 180},
     {78, -1, Family::Tile, {0.62, 0.63, 0.66}, 10},
@@ -87,7 +94,7 @@ struct Object {
     int no = 0, type = 0, functionType = 0, fixedType = 0, w = 1, h = 1, dirNum = 1, dirImage = 1;
     bool touch = false;
     int ingredientNo = 0, foodNo = 0;
-    std::string image, icon;
+    std::string image, icon, name;
     const KindRow* kind = nullptr;
     Rgb colour{}, accent{};
     bool wall() const { return fixedType == 5 || fixedType == 6 || fixedType == 9 || fixedType == 10; }
@@ -130,6 +137,17 @@ void steamPuffs(cairo_t* cr, double x, double y) {
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, x - 14 + i * 14, y - 10 - (i % 2) * 14, 9 - i, 0, 2 * M_PI);
         fillOutlined(cr, kSteam, 1.5);
+    }
+}
+
+// A flame standing on (x, y), `h` high: red outside, yellow inside.
+void flame(cairo_t* cr, double x, double y, double h) {
+    for (int layer = 0; layer < 2; ++layer) {
+        const double k = layer ? 0.55 : 1;
+        cairo_move_to(cr, x, y - h * k);
+        cairo_curve_to(cr, x + h * 0.45 * k, y - h * 0.45 * k, x + h * 0.35 * k, y, x, y);
+        cairo_curve_to(cr, x - h * 0.35 * k, y, x - h * 0.45 * k, y - h * 0.45 * k, x, y - h * k);
+        fillOutlined(cr, layer ? Rgb{1.0, 0.85, 0.2} : Rgb{0.95, 0.3, 0.1}, 1);
     }
 }
 
@@ -265,7 +283,16 @@ void paintCook(cairo_t* cr, const Object& o, const Iso& f, State s) {
         cairo_close_path(cr);
         fillOutlined(cr, s == State::Cook ? Rgb{1.0, 0.5, 0.1} : Rgb{0.2, 0.1, 0.08});
     }
-    if (s == State::Cook) steamPuffs(cr, x, y - 12);
+    if (s == State::Cook) {
+        // Cooking: flames under the front and steam rising.
+        for (double u : {-0.25, 0.05, 0.3}) {
+            double fx, fy;
+            f.at(u, 0.5, 6, fx, fy);
+            flame(cr, fx, fy, 16);
+        }
+        steamPuffs(cr, x, y - 12);
+        steamPuffs(cr, x + 10, y - 40);
+    }
     if (s == State::CookComplete) {
         cairo_arc(cr, x, y - 6, 12, 0, 2 * M_PI);
         fillOutlined(cr, o.accent);
@@ -376,6 +403,26 @@ void paintBalloon(cairo_t* cr, const Object& o, const Iso& f, State s) {
     cairo_restore(cr);
     fillOutlined(cr, s == State::TouchEnable ? mix(o.colour, kWhite, 0.3) : o.colour);
     if (s == State::TouchEnable) drawStar(cr, f.cx + 26, f.cy - 160, 12, kGold);
+}
+
+// A machine on the floor: a box with a glass dome of coloured balls and a slot in front.
+void paintMachine(cairo_t* cr, const Object& o, const Iso& f, State s) {
+    isoBox(cr, f, 0, 60, 0.15, o.colour);
+    double x, y;
+    f.at(0, 0, 60, x, y);
+    cairo_arc(cr, x, y - 26, 30, M_PI, 2 * M_PI);
+    cairo_line_to(cr, x + 30, y);
+    cairo_line_to(cr, x - 30, y);
+    cairo_close_path(cr);
+    fillOutlined(cr, {0.85, 0.95, 1.0}, 2);
+    for (int i = 0; i < 5; ++i) {
+        cairo_arc(cr, x - 16 + i * 8, y - 8 - (i % 2) * 12, 7, 0, 2 * M_PI);
+        fillOutlined(cr, colourFor(o.image + std::to_string(i)), 1);
+    }
+    f.at(0.1, 0.5, 30, x, y);
+    cairo_rectangle(cr, x - 10, y - 8, 20, 12);
+    fillOutlined(cr, s == State::TouchEnable ? kGold : shade(o.colour, 0.4), 1.5);
+    if (s == State::TouchEnable) drawStar(cr, f.cx, f.cy - 140, 14, kGold);
 }
 
 void paintPot(cairo_t* cr, const Object& o, const Iso& f) {
@@ -510,6 +557,9 @@ void paintReady(cairo_t* cr, const Object& o, const Geometry& g, State s, bool b
             break;
         case Family::Balloon:
             paintBalloon(cr, o, f, s);
+            break;
+        case Family::Machine:
+            paintMachine(cr, o, f, s);
             break;
         case Family::Pot:
             paintPot(cr, o, f);
@@ -657,13 +707,13 @@ const AttachRow kAttach[] = {
 
 bool readObjects(const Output& out, std::vector<Object>& objects) {
     Rows rows, keeps;
-    if (!queryRows(
-            out,
-            "SELECT o.no, o.image_resource, o.icon_resource, p.type, p.function_type, p.fixed_type, "
-            "p.width, p.height, p.direction_num, p.direction_image_num, p.is_touch_anim, "
-            "p.ingredient_no, p.food_no FROM t_object o JOIN t_object_property p ON p.no = o.property_no "
-            "ORDER BY o.no",
-            rows) ||
+    if (!queryRows(out,
+                   "SELECT o.no, o.image_resource, o.icon_resource, p.type, p.function_type, p.fixed_type, "
+                   "p.width, p.height, p.direction_num, p.direction_image_num, p.is_touch_anim, "
+                   "p.ingredient_no, p.food_no, p.name FROM t_object o JOIN t_object_property p ON p.no = "
+                   "o.property_no "
+                   "ORDER BY o.no",
+                   rows) ||
         !queryRows(out, "SELECT object_type_keepstand, MIN(no) FROM t_food GROUP BY object_type_keepstand",
                    keeps))
         return false;
@@ -682,6 +732,7 @@ bool readObjects(const Output& out, std::vector<Object>& objects) {
         o.touch = r[10] != "0";
         o.ingredientNo = std::stoi(r[11]);
         o.foodNo = std::stoi(r[12]);
+        o.name = r[13];
         if (o.type >= 11 && o.type <= 22) {
             static const KindRow field{0, -1, Family::Field, {0.52, 0.36, 0.22}, 84};
             o.kind = &field;
@@ -711,7 +762,31 @@ bool readObjects(const Output& out, std::vector<Object>& objects) {
     return !objects.empty();
 }
 
-bool writeObject(const Output& out, const Object& o) {
+// Whether a placed object carries its name on a plate: everything that stands on the floor, not the
+// floor and wall tiles, rugs and wall pieces, which a person tells apart by their pattern and place.
+bool hasNamePlate(const Object& o) {
+    switch (o.kind->family) {
+        case Family::Tile:
+        case Family::Rug:
+        case Family::WallTile:
+        case Family::WallDeco:
+        case Family::Sign:
+        case Family::Door:
+            return false;
+        default:
+            return !o.wall() && !o.name.empty();
+    }
+}
+
+// The name on a small plate of the object's own colour at the foot of the picture, always upright.
+void drawNamePlate(cairo_t* cr, const Captions& captions, const Object& o, double w, double h) {
+    const double pw = std::min(w - 8, 150.0), ph = 28, x = (w - pw) / 2, y = h - kPad - ph;
+    roundedRectPath(cr, x, y, pw, ph, 8);
+    fillOutlined(cr, shade(o.colour, 0.7), 2);
+    captions.drawText(cr, o.name, x + 4, y + 1, pw - 8, ph - 2, 20);
+}
+
+bool writeObject(const Output& out, const Captions& captions, const Object& o) {
     const std::string file = o.image.substr(o.image.find_last_of('/') + 1);
     const std::string name = file.substr(0, file.find('.'));
     const std::string dir = "download/files/gm/" + o.image.substr(0, o.image.find_last_of('/'));
@@ -723,7 +798,8 @@ bool writeObject(const Output& out, const Object& o) {
     const bool hole = o.type == 77 || o.type == 81 || o.type == 82;
     auto frame = [&](const std::string& label, State s, const Variant& v) {
         const std::string frameName = name + "_" + label + ".png";
-        sheet.add(frameName, g.fw, g.fh, [&o, g, s, v](cairo_t* cr, double w, double) {
+        sheet.add(frameName, g.fw, g.fh, [&o, &captions, g, s, v](cairo_t* cr, double w, double h) {
+            cairo_save(cr);
             if (v.mirrored) {
                 cairo_translate(cr, w, 0);
                 cairo_scale(cr, -1, 1);
@@ -732,6 +808,8 @@ bool writeObject(const Output& out, const Object& o) {
                 paintBuild(cr, o, g);
             else
                 paintReady(cr, o, g, s, v.back);
+            cairo_restore(cr);
+            if (hasNamePlate(o)) drawNamePlate(cr, captions, o, w, h);
         });
         body.displays.push_back(frameName);
         return static_cast<int>(body.displays.size()) - 1;
@@ -789,9 +867,10 @@ bool writeObject(const Output& out, const Object& o) {
 
 bool makeObjectArmatures(const Output& out) {
     std::vector<Object> objects;
-    if (!readObjects(out, objects)) return false;
+    Captions captions;
+    if (!readObjects(out, objects) || !captions.load(out, true)) return false;
     for (const Object& o : objects)
-        if (!writeObject(out, o)) return false;
+        if (!writeObject(out, captions, o)) return false;
     return true;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string>
 
+#include "Marks.h"
 #include "SheetFrames.h"
 
 namespace assets {
@@ -21,19 +22,6 @@ DrawFn arrow(bool left) {
         cairo_set_source_rgb(cr, 1, 1, 1);
         cairo_fill(cr);
     };
-}
-
-void clock(cairo_t* cr, double w, double h) {
-    const double r = std::min(w, h) / 2 - 3;
-    cairo_arc(cr, w / 2, h / 2, r, 0, 2 * M_PI);
-    fillOutlined(cr, {1, 1, 1}, 3);
-    cairo_set_source_rgb(cr, 0.15, 0.15, 0.15);
-    cairo_set_line_width(cr, 3);
-    cairo_move_to(cr, w / 2, h / 2);
-    cairo_line_to(cr, w / 2, h / 2 - r * 0.7);
-    cairo_move_to(cr, w / 2, h / 2);
-    cairo_line_to(cr, w / 2 + r * 0.5, h / 2);
-    cairo_stroke(cr);
 }
 
 DrawFn banner(Rgb colour) {
@@ -56,7 +44,7 @@ const std::vector<SheetFrame>& packageShopFrames() {
     static const std::vector<SheetFrame> kFrames = {
         {"ui_share", {"share_arrowbtn_global_l", 110, 110, true, false, arrow(true)}},
         {"ui_share", {"share_arrowbtn_global_r", 110, 110, true, false, arrow(false)}},
-        {"ui_share", {"baricon_time", 40, 40, false, false, clock}},
+        {"ui_share", {"baricon_time", 40, 40, false, false, markLook("time")}},
     };
     return kFrames;
 }

@@ -1,6 +1,5 @@
 // The part-timer popups' frames: the employee select, request, accept and result notice buttons, the
-// time-reduction marks, the inventory cell's table, information mark and time-over mark; and the
-// employee list's background picture.
+// time-reduction marks, the inventory cell's table, information mark and time-over mark.
 #include <string>
 
 #include "SheetFrames.h"
@@ -21,16 +20,6 @@ const std::vector<SheetFrame>& popupAlbaFrames() {
         {"ui_popupetc", {"shop_itemstatemark_timeover", 240, 90, false, false}},
     };
     return kFrames;
-}
-
-bool makePopupAlbaPictures(const Output& out) {
-    const std::string name = "icon_listback_employee_select.png";
-    const Rgb c = colourFor(name);
-    return writePicture(out.path("download/files/gm/code_fix/ui/listback_icon/" + name), 400, 300,
-                        [c](cairo_t* cr, double w, double h) {
-                            cairo_rectangle(cr, 4, 4, w - 8, h - 8);
-                            fillOutlined(cr, c, 3);
-                        });
 }
 
 }  // namespace assets

@@ -1,7 +1,8 @@
 // The stories' art below the packaged tree: the characters "story_anim/npc_mentor.ExportJson"
-// (movements "talk", "smile", "happy", "cheer") and "story_anim/npc_chef.ExportJson" ("talk"),
-// standing with their feet at the origin, and every picture and quest icon the mission and story
-// rows name, each a colour of its own.
+// (movements "talk", "smile", "happy", "cheer") and "story_anim/npc_chef.ExportJson" ("talk"), a
+// person standing with their feet at the origin, and every picture the story rows name, each a colour of its
+// own. The quest icons are QuestIconPictures'.
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -12,13 +13,48 @@ namespace {
 
 const std::string kGm = "download/files/gm/";
 
+// A story character: the body standing with its feet at the foot of its picture, and the face (the
+// head with its hair, eyes and smile; the mentor's grey hair and glasses, the chef's hat) on a bone
+// of its own that the movements lift as it talks.
 bool makeCharacter(const Output& out, const std::string& name, const std::vector<std::string>& movements) {
-    const Rgb body = colourFor(name), face = colourFor(name + "_face");
+    const bool chef = name == "npc_chef";
+    const Rgb body = chef ? Rgb{0.97, 0.97, 0.97} : Rgb{0.35, 0.55, 0.40};
+    const Rgb hair = chef ? Rgb{0.35, 0.2, 0.1} : Rgb{0.75, 0.75, 0.78}, skin{0.98, 0.82, 0.68};
     Sheet sheet;
-    sheet.add(name + "_body.png", 220, 380,
-              [body](cairo_t* cr, double w, double h) { drawFramed(cr, 0, 0, w, h, body, 6); });
-    sheet.add(name + "_face.png", 150, 110,
-              [face](cairo_t* cr, double w, double h) { drawFramed(cr, 0, 0, w, h, face, 4); });
+    sheet.add(name + "_body.png", 220, 380, [body, skin, hair](cairo_t* cr, double w, double h) {
+        drawFigure(cr, w / 2, h - 2, h * 0.98, {body, shade(body, 0.5), skin, hair}, false, 0.1, 0.5);
+    });
+    sheet.add(name + "_face.png", 150, 110, [chef, skin, hair](cairo_t* cr, double w, double h) {
+        const double cx = w / 2, cy = chef ? h * 0.66 : h / 2, r = chef ? h * 0.32 : h * 0.42;
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        fillOutlined(cr, skin, 3);
+        cairo_arc(cr, cx, cy - r * 0.2, r * 0.95, M_PI * 1.05, M_PI * 1.95);
+        fillOutlined(cr, hair, 2);
+        cairo_set_source_rgb(cr, 0.1, 0.1, 0.1);
+        for (int side = -1; side <= 1; side += 2)
+            cairo_arc(cr, cx + side * r * 0.35, cy, r * 0.1, 0, 2 * M_PI);
+        cairo_fill(cr);
+        if (!chef) {
+            for (int side = -1; side <= 1; side += 2) {
+                cairo_new_sub_path(cr);
+                cairo_arc(cr, cx + side * r * 0.35, cy, r * 0.22, 0, 2 * M_PI);
+            }
+            cairo_set_line_width(cr, 2.5);
+            cairo_stroke(cr);
+        }
+        cairo_arc(cr, cx, cy + r * 0.3, r * 0.3, 0.15 * M_PI, 0.85 * M_PI);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+        if (chef) {
+            // The chef's hat over the hair.
+            roundedRectPath(cr, cx - r * 0.9, cy - r * 1.25, r * 1.8, r * 0.45, 4);
+            fillOutlined(cr, {1, 1, 1}, 2);
+            for (int i = -1; i <= 1; ++i) {
+                cairo_arc(cr, cx + i * r * 0.55, cy - r * 1.45, r * 0.45, 0, 2 * M_PI);
+                fillOutlined(cr, {1, 1, 1}, 2);
+            }
+        }
+    });
     ArmatureFile arm{
         name,
         {{"body", "", 0, 190, 0, {name + "_body.png"}}, {"face", "body", 0, 120, 1, {name + "_face.png"}}},
@@ -57,14 +93,7 @@ bool makeStoryArt(const Output& out) {
            makePictures(out,
                         "SELECT image_resource FROM t_level_quest_story UNION SELECT image_resource FROM "
                         "t_jpevent_story UNION SELECT image_resource FROM t_jpevent_group_story",
-                        560, 300) &&
-           makePictures(
-               out,
-               "SELECT icon_resource FROM t_level_quest UNION SELECT icon_replay_resource FROM "
-               "t_level_quest UNION SELECT icon_resource FROM t_level_sub_quest UNION SELECT "
-               "icon_resource FROM t_daily_sub_quest UNION SELECT icon_path FROM t_jpevent_quest_main "
-               "UNION SELECT icon_path FROM t_jpevent_quest_sub",
-               100, 100);
+                        560, 300);
 }
 
 }  // namespace assets

@@ -9,7 +9,9 @@
 
 #include "Assets.h"
 #include "Captions.h"
+#include "Marks.h"
 #include "SheetFrames.h"
+#include "WindowLooks.h"
 
 namespace assets {
 namespace {
@@ -86,13 +88,7 @@ const std::vector<SheetRow>& sheets() {
         {"ui_jpevent", {}},
         {"ui_jpevent_lang", {}},
         {"ui_main",
-         {{"baricon_gold", 48, 48, false, false},
-          {"baricon_ruby", 48, 48, false, false},
-          {"baricon_cash", 48, 48, false, false},
-          {"baricon_xp", 48, 48, false, false},
-          {"baricon_heart", 48, 48, false, false},
-          {"baricon_level", 48, 48, false, false},
-          {"mainbar_value", 260, 60, false, false},
+         {{"mainbar_value", 260, 60, false, false},
           {"mainbar_gauge", 260, 60, false, false},
           // Resource and gauge bars of the main screen. The full-screen windows' row of five, from
           // x 235 with gaps of 40, ends at 1795, clear of the close button 8 in from the top-right
@@ -102,9 +98,6 @@ const std::vector<SheetRow>& sheets() {
           {"basebar_table_ruby", 280, 64, false, false, barFrame({0.90, 0.20, 0.40})},
           {"basebar_table_heart", 280, 64, false, false, barFrame({0.95, 0.45, 0.60})},
           {"basebar_gauge", 280, 64, false, false, drawBarGauge},
-          {"baricon_ribbon", 48, 48, false, false},
-          {"baricon_purify", 48, 48, false, false},
-          {"baricon_popular", 48, 48, false, false},
           // Object balloons: the blank one holds an icon at y 104 and a count at y 48, the photo
           // ones a 106 x 105 photo down to h - 103.
           {"objectballoon_blank", 140, 160, false, false},
@@ -175,7 +168,7 @@ const std::vector<SheetRow>& sheets() {
          {{"popup_table9", 90, 90, false, false},
           {"popup_listtable9", 60, 60, false, false},
           {"popup_titletable9", 60, 60, false, false},
-          {"popup_titletable_star_1314", 400, 100, false, false},
+          {"popup_titletable_star_1314", 1314, 129, false, false},
           {"popup_tabledeco_levelup", 300, 80, false, false},
           {"popup_btn_buy", 200, 80, true, true},
           {"popup_btn_sell", 200, 80, true, true},
@@ -207,8 +200,9 @@ const std::vector<SheetRow>& sheets() {
         {"ui_rewardinfo", {}},
         {"ui_share",
          {{"btn_close", 80, 80, true, false},
-          {"btn_filter", 120, 70, true, false},
-          {"btn_sort", 120, 70, true, false},
+          // The list buttons show their text centred 195 in from the left: room for it after the icon.
+          {"btn_filter", 300, 70, true, false},
+          {"btn_sort", 300, 70, true, false},
           {"share_title_npc", 200, 200, false, false},
           {"share_tutoarrow_d", 60, 60, false, false},
           {"share_tutoarrow_u", 60, 60, false, false},
@@ -216,11 +210,12 @@ const std::vector<SheetRow>& sheets() {
           {"share_tutoarrow_l", 60, 60, false, false},
           {"userbar_table", 259, 332, false, false},
           {"userbar_nametable", 240, 50, false, false},
-          {"userbar_cover_none", 120, 120, false, false},
-          {"userbar_cover_following", 120, 120, false, false},
-          {"userbar_cover_follower", 120, 120, false, false},
-          {"userbar_cover_each", 120, 120, false, false},
-          {"userbar_cover_gm", 120, 120, false, false},
+          // The card covers: an awning across a player card's top.
+          {"userbar_cover_none", 259, 60, false, false},
+          {"userbar_cover_following", 259, 60, false, false},
+          {"userbar_cover_follower", 259, 60, false, false},
+          {"userbar_cover_each", 259, 60, false, false},
+          {"userbar_cover_gm", 259, 60, false, false},
           {"share_balloontable9_0", 60, 60, false, false},
           {"share_balloontable9_0_tail_t", 24, 20, false, false},
           {"share_balloontable9_0_tail_b", 24, 20, false, false},
@@ -393,6 +388,27 @@ void drawKeepFood(cairo_t* cr, const std::string& name, double w, double h) {
     }
 }
 
+// The mark of an object balloon the game puts nothing in (Marks.h), or null: cooking can start,
+// a part-timer can be hired, the time is over, a harvest of all fields, a promotion's reward.
+const char* balloonMark(const std::string& name) {
+    static const struct {
+        const char* balloon;
+        const char* mark;
+    } kMarks[] = {{"objectballoon_cook_enable.png", "cook"},
+                  {"objectballoon_alba_enable_area.png", "user"},
+                  {"objectballoon_alba_enable_all.png", "user"},
+                  {"objectballoon_alba_enable_each.png", "user"},
+                  {"objectballoon_timeover.png", "time"},
+                  {"objectballoon_batchharvest.png", "material"},
+                  {"objectballoon_promohelp_enable.png", "heart"},
+                  {"objectballoon_promoalba_enable.png", "user"},
+                  {"objectballoon_promoadgacha_enable.png", "gift"},
+                  {"objectballoon_install.png", "house"}};
+    for (const auto& m : kMarks)
+        if (name == m.balloon) return m.mark;
+    return nullptr;
+}
+
 // The shape a frame of the shop objects takes, or null for the default flat look.
 DrawFn lookFor(const std::string& name) {
     const Rgb c = colourFor(name);
@@ -406,7 +422,8 @@ DrawFn lookFor(const std::string& name) {
         // A round-cornered bubble with a point at the bottom centre, its border in its own colour;
         // a keep's stock balloon also shows its food kind.
         const bool keepFood = startsWith(name, "keepfoodballoon_");
-        return [c, keepFood, name](cairo_t* cr, double w, double h) {
+        const char* mark = balloonMark(name);
+        return [c, keepFood, name, mark](cairo_t* cr, double w, double h) {
             const double tail = 16;
             roundedRectPath(cr, 3, 3, w - 6, h - tail - 3, 18);
             cairo_move_to(cr, w / 2 - 12, h - tail - 1);
@@ -417,6 +434,14 @@ DrawFn lookFor(const std::string& name) {
             roundedRectPath(cr, 10, 10, w - 20, 14, 7);
             fillOutlined(cr, c, 1.5);
             if (keepFood) drawKeepFood(cr, name, w, h);
+            if (mark) {
+                // The balloons that hold nothing else say what the object is waiting for.
+                const double s = std::min(w - 30, h - tail - 40);
+                cairo_save(cr);
+                cairo_translate(cr, (w - s) / 2, 28 + (h - tail - 32 - s) / 2);
+                drawMark(cr, mark, s, s);
+                cairo_restore(cr);
+            }
         };
     }
     if (startsWith(name, "objectmenu_bar") || startsWith(name, "objectprogress_gauge")) {
@@ -511,10 +536,11 @@ DrawFn lookFor(const std::string& name) {
     return nullptr;
 }
 
-// A row's own drawing first, then the looks table, else the flat default; a button's caption on top.
+// A row's own drawing first, then the looks tables, else the flat default; a button's caption on top.
 void addFrame(Sheet& sheet, Captions& captions, const std::string& name, int w, int h, DrawFn own = nullptr) {
     captions.noteDrawn(name);
     DrawFn draw = own ? own : lookFor(name);
+    if (!draw) draw = windowLookFor(name);
     if (!draw) draw = flatLook(name);
     if (const Caption* caption = captions.find(name)) {
         draw = [draw, caption, &captions](cairo_t* cr, double fw, double fh) {
@@ -538,6 +564,9 @@ void addRow(Sheet& sheet, Captions& captions, const FrameRow& f) {
 bool makeUiSheets(const Output& out) {
     // A screen shows a few frames of each sheet; pages this high keep the rest unloaded.
     constexpr int kPageHeight = 256;
+    // Frames also asked as a file of their name at the tree's root (the cook popup's material slots
+    // take "popup_listtable9.png" as a file name), drawn the same.
+    static const char* const kLooseFiles[] = {"popup_listtable9.png"};
     Captions captions;
     if (!captions.load(out)) return false;
     for (const SheetRow& row : sheets()) {
@@ -547,6 +576,9 @@ bool makeUiSheets(const Output& out) {
             for (const SheetFrame& extra : *family)
                 if (std::strcmp(extra.sheet, row.base) == 0) addRow(sheet, captions, extra.frame);
         if (!sheet.write(out, "download/files/gm/code_fix/ui/ui_image", row.base, kPageHeight)) return false;
+        for (const Sheet::Frame& f : sheet.frames())
+            for (const char* loose : kLooseFiles)
+                if (f.name == loose && !writePicture(out.path(loose), f.w, f.h, f.draw)) return false;
     }
     return captions.check();
 }

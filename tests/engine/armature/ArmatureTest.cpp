@@ -199,6 +199,19 @@ TEST_F(ArmatureTest, PlayByIndexStopPauseAndUnknownNames) {
     EXPECT_FALSE(anim->isPlaying());
 }
 
+TEST_F(ArmatureTest, AnArmatureTakenOffWithCleanupAndAddedAgainKeepsPlaying) {
+    Armature* a = running("hero");
+    ASSERT_NE(a, nullptr);
+    a->retain();
+    a->removeFromParent();  // with cleanup: its clock leaves the scheduler
+    scene->addChild(a);
+    a->release();
+    a->getAnimation()->play("idle", 0);
+    TestDriver::step(17);
+    EXPECT_EQ(a->getBone("hole")->getCurrentDisplayName(), "hole");
+    EXPECT_EQ(events, (std::vector<Fired>{{1, 0, "idle"}}));
+}
+
 TEST_F(ArmatureTest, AnArmatureMayRemoveItselfFromItsEventCallback) {
     Armature* dust = Armature::create("dust");
     ASSERT_NE(dust, nullptr);

@@ -9,6 +9,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/TestDriver.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
@@ -57,6 +58,22 @@ public:
 };
 
 }  // namespace
+
+TEST_F(WidgetTest, AMissingButtonPictureIsOneLogLineNamingIt) {
+    for (bool scale9 : {false, true}) {
+        SCOPED_TRACE(scale9);
+        Journal::instance().clear("log");
+        ui::Button* b = ui::Button::create("missing_face.png");
+        ASSERT_NE(b, nullptr);
+        Journal::instance().clear("log");
+        if (scale9) b->setScale9Enabled(true);
+        if (!scale9) b->loadTextureNormal("missing_face.png");
+        EXPECT_NE(b->getRendererNormal(), nullptr);
+        EXPECT_EQ(
+            Journal::instance().lines("log"),
+            std::vector<std::string>{"Button: picture \"missing_face.png\" missing, showing a placeholder"});
+    }
+}
 
 TEST_F(WidgetTest, ButtonEventsBeganMovedEndedCancelled) {
     ui::Button* b = ui::Button::create("missing_n.png", "missing_p.png");

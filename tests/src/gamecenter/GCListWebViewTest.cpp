@@ -214,10 +214,11 @@ TEST_F(ListWebViewTest, ScreenshotOfAPagedWindow) {
     EXPECT_NEAR(page.b, 237, 4);
     EXPECT_LT(frame.b, 220);
     EXPECT_GT(frame.r, 240);
-    const engine::Color4B right = at(left + 1314, bottom + 515);
+    // The arrows' faces, beside the white heads in their middles.
+    const engine::Color4B right = at(left + 1314, bottom + 515 + 40);
     EXPECT_GT(right.g, 200);
     EXPECT_LT(right.r, 80);
-    const engine::Color4B leftArrow = at(left, bottom + 515);
+    const engine::Color4B leftArrow = at(left, bottom + 515 + 40);
     EXPECT_GT(leftArrow.b, 200);
     EXPECT_LT(leftArrow.r, 80);
 }

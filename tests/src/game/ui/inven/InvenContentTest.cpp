@@ -208,6 +208,7 @@ const GlyphRow kGlyphs[] = {
     {'%', "a rate"},
     {'/', "a gauge's count of its target"},
     {',', "thousands"},
+    {U'\u20a9', "the won sign of a real-money price"},
     {' ', "the gap after a letter"},
 };
 

@@ -803,7 +803,9 @@ TEST_F(EmployeeShopListTest, ScreenshotOfTheProductTab) {
     EXPECT_FALSE(open->isLevelLocked());
     Node* price = open->getChildByName("price");
     ASSERT_NE(price, nullptr);
-    EXPECT_TRUE(onTop(price, 0.2f, 0.5f)) << "the price bar";
+    // The middle of the price bar's square icon, at its left end.
+    const float iconMiddle = price->getContentSize().height / 2 / price->getContentSize().width;
+    EXPECT_TRUE(onTop(price, iconMiddle, 0.5f)) << "the price bar";
     ASSERT_NE(locked->getStateOverlay(), nullptr);
     // The overlay's level bar over the locked card.
     Node* levelBar = locked->getStateOverlay()->getChildren().back();

@@ -265,8 +265,9 @@ TEST_F(PopupShopLayerTest, ScreenshotOfTheLevelUpShopWithItsTime) {
     ASSERT_EQ(cells.size(), 2u);
     Node* price = cells[1]->getChildByName("price");
     ASSERT_NE(price, nullptr);
-    expectOnTop(price, price->convertToWorldSpace(Vec2(6, price->getContentSize().height / 2)),
-                "a price bar");
+    // The middle of the bar's square icon at its left end.
+    const float half = price->getContentSize().height / 2;
+    expectOnTop(price, price->convertToWorldSpace(Vec2(half, half)), "a price bar");
 }
 
 }  // namespace

@@ -455,8 +455,9 @@ TEST_F(ShopListWindowTest, ScreenshotsOfTheCashGiftAndVipShops) {
         ASSERT_FALSE(shown.empty());
         Node* price = shown.front()->getChildByName("price");
         ASSERT_NE(price, nullptr);
-        expectOnTop(price, price->convertToWorldSpace(Vec2(6, price->getContentSize().height / 2)),
-                    "a price bar");
+        // The middle of the bar's square icon at its left end.
+        const float half = price->getContentSize().height / 2;
+        expectOnTop(price, price->convertToWorldSpace(Vec2(half, half)), "a price bar");
         EXPECT_LT(price->convertToWorldSpace(Vec2::ZERO).x, 48 + 340)
             << "the first cell at the list's left end";
         w->removeFromParent();
