@@ -1,0 +1,40 @@
+#!/usr/bin/env bash
+# The social tour (content/res/play/tour_social.txt): the checks of play_tour.sh, each listed window
+# probed by a row of its reply (a name, a post, a message, a level), then the choices the choosers
+# made reach the server (the friends by level, recommendations of a similar level, last week's
+# ranking of friends, the board's own posts, the edited gender and birth year), and what was
+# written comes back in its list.
+# Usage: play_tour_social.sh HOST TOUR OUT
+set -u
+host=$1 tour=$2 out=$3
+here=$(dirname "$0")
+fail() { echo "FAIL: $*" >&2; exit 1; }
+"$here/play_tour.sh" "$host" "$tour" "$out" \
+    01-comeback.png 복귀선물 02-comeback_note.png 복귀를환영합니다!선물을확인해주세요. \
+    03-friends_sort.png 레벨순 04-friends_by_level.png 99 05-friends_blocked.png buddynick_176 \
+    06-group_note.png buddynick_5 07-group_note_written.png 이번주말에같이장사해요 \
+    08-recommend_types.png 비슷한레벨 09-recommend_similar.png buddynick_171 \
+    10-ranking_targets.png 친구 11-ranking_friends.png buddynick_1 12-ranking_periods.png 지난주 \
+    13-ranking_last_week.png 경력10850 14-ranking_reward.png 1/2 \
+    15-board.png Lookingforfriespartners45 16-board_write.png 감자튀김같이만들친구구해요 \
+    17-board_written.png 감자튀김같이만들친구구해요 18-board_filters.png 내글 19-board_own.png 가게주인 \
+    20-guestbook_blocked.png buddynick_177 21-inbox_blocked.png buddynick_176 \
+    22-talk.png Thanksforthehelp 23-talk_written.png 내일농장에갈게요 24-profile_editor.png 1998 \
+    25-profile_genders.png 여성 26-profile_years.png 2022 27-profile_edited.png 2022 \
+    28-profile_saved.png 4세 29-mini_profile.png buddynick_80 30-ridiv_invite.png Friend1 \
+    31-ridiv_gift.png buddynick_2 \
+    count:8_msgbox_add_all.php 1 count:21_board_add.php 1 count:8_msgbox_add.php 1 \
+    count:8_set_profile.php 1 count:22_rank_notify.php 1 || exit 1
+sent() { grep -qF "$1" "$out.log" || fail "not sent: $1"; }
+sent '7_buddy_list_type.php, {"page_no":0,"relation":3,"session":"***","sort":3'
+sent '7_buddy_rc.php, {"session":"***","type":3'
+sent '22_rank_lastweek.php'
+sent '21_board_list.php, {"board_type":3,"idx_no":0,"list_type":1'
+sent '8_set_profile.php, {"birth":2022,"gender":2'
+flat=$(tr -d ' \n' <"$out/summary.json")
+view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\]" <<<"$flat"; }
+# The own posts are the one written, without the others; the similar levels lead with the nearest.
+if grep -qF Lookingforfriespartners <<<"$(view 19-board_own.png)"; then fail "the own posts list others' posts"; fi
+grep -qF '"buddy_list":[{"buddy":"0","id":"buddy_171","idx":"171","level":"91"' "$out.log" ||
+    fail "the similar-level recommendations do not lead with the level nearest 88"
+echo "the social tour opened every window"
