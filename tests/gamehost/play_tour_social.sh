@@ -3,7 +3,8 @@
 # probed by a row of its reply (a name, a post, a message, a level), then the choices the choosers
 # made reach the server (the friends by level, recommendations of a similar level, last week's
 # ranking of friends, the board's own posts, the edited gender and birth year), and what was
-# written comes back in its list.
+# written comes back in its list. Then a first launch the version check stops
+# (tests/data/play/forced_update.txt) shows the forced-update popup.
 # Usage: play_tour_social.sh HOST TOUR OUT
 set -u
 host=$1 tour=$2 out=$3
@@ -37,4 +38,8 @@ view() { grep -oE "\"$1\":\{\"labels\":\[[^]]*\]" <<<"$flat"; }
 if grep -qF Lookingforfriespartners <<<"$(view 19-board_own.png)"; then fail "the own posts list others' posts"; fi
 grep -qF '"buddy_list":[{"buddy":"0","id":"buddy_171","idx":"171","level":"91"' "$out.log" ||
     fail "the similar-level recommendations do not lead with the level nearest 88"
+# The forced update, a play of its own: the login goes no further.
+"$here/play_window.sh" "$host" "$here/../data/play/forced_update.txt" "$out-update" \
+    01-forced_update.png 새버전이나왔습니다.업데이트해주세요. 01-forced_update.png 업데이트 || exit 1
+grep -qF '"result":"102"' "$out-update.log" || fail "the version check did not ask for the update"
 echo "the social tour opened every window"
