@@ -458,13 +458,16 @@ Json::Value talkList(const std::string& script, const Json::Value& request) {
     reply["buddy_nick"] = n > 0 ? demoNickname(n) : id;
     reply["type"] = "1";
     reply["msg_list"] = Json::Value(Json::arrayValue);
-    for (const Json::Value& row : state().talks[id]) reply["msg_list"].append(row);
+    // A partner not talked with yet starts from the packaged conversation.
+    std::map<std::string, std::vector<Json::Value>>& talks = state().talks;
+    if (!talks.count(id)) talks[id] = SocialState::rowsOf(script);
+    for (const Json::Value& row : talks[id]) reply["msg_list"].append(row);
     return reply;
 }
 
 Json::Value talkWrite(const std::string&, const Json::Value& request) {
     const std::string content = argText(request, "content");
-    if (content.empty()) return failed("1");
+    if (content.empty()) return ok();  // nothing to keep
     SocialState& s = state();
     Json::Value row(Json::objectValue);
     row["msg_no"] = testreply::intText(s.nextMessage++);
