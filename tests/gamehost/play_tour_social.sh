@@ -22,7 +22,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     20-guestbook_blocked.png buddynick_177 21-inbox_blocked.png buddynick_176 \
     22-talk.png Thanksforthehelp 23-talk_written.png 내일농장에갈게요 24-profile_editor.png 1998 \
     25-profile_genders.png 여성 26-profile_years.png 2022 27-profile_edited.png 2022 \
-    28-profile_saved.png 4세 29-mini_profile.png buddynick_80 30-ridiv_invite.png Friend1 \
+    28-profile_saved.png 4세 29-mini_profile.png buddynick_8 30-ridiv_invite.png Friend1 \
     31-ridiv_gift.png buddynick_2 \
     count:8_msgbox_add_all.php 1 count:21_board_add.php 1 count:8_msgbox_add.php 1 \
     count:8_set_profile.php 1 count:22_rank_notify.php 1 || exit 1
