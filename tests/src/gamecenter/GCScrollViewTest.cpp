@@ -200,7 +200,7 @@ TEST_F(ScrollViewTest, ARowCutByTheWindowTakesNoTapOnItsHiddenPart) {
         float y;  // the tap's height in the world; the window's lower edge is at 100
         int taps;
     };
-    const Case cases[] = {{120, 1}, {80, 0}};
+    const Case cases[] = {{120, 1}, {90, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.y);
         scene->removeAllChildren();
@@ -211,15 +211,8 @@ TEST_F(ScrollViewTest, ARowCutByTheWindowTakesNoTapOnItsHiddenPart) {
             r = row(600, 150);
             v->addItem(r);
         }
-        // The third row spans 50 to 200 in the world; its button fills it.
-        engine::MenuItem* item = engine::MenuItem::create([&taps](engine::Ref*) { ++taps; });
-        item->setContentSize(Size(600, 150));
-        item->setPosition(Vec2(300, 75));
-        engine::Vector<engine::MenuItem*> items;
-        items.pushBack(item);
-        GCScrollMenu* menu = GCScrollMenu::createWithArray(items);
-        menu->setPosition(Vec2(0, 0));
-        rows[2]->addChild(menu);
+        // The third row spans 50 to 200 in the world, its button 85 to 165.
+        buttonMenu(rows[2], Vec2(300, 75), &taps);
         v->scrollTop();
         TestDriver::step();
         ASSERT_FLOAT_EQ(rows[2]->convertToWorldSpace(Vec2(0, 0)).y, 50.0f);
