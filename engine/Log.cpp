@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 LogLevel g_minLevel = LogLevel::Debug;
 bool g_stdout = true;
+std::FILE* g_out = nullptr;  // nullptr: standard output
 const size_t kMaxJournalLines = 20000;
 
 std::string vformat(const char* format, va_list ap) {
@@ -24,8 +25,9 @@ std::string vformat(const char* format, va_list ap) {
 void emit(LogLevel level, const std::string& line) {
     Journal::instance().record("log", line);
     if (g_stdout && level >= g_minLevel) {
-        fprintf(stdout, "%s\n", line.c_str());
-        fflush(stdout);
+        std::FILE* out = g_out ? g_out : stdout;
+        fprintf(out, "%s\n", line.c_str());
+        fflush(out);
     }
 }
 }  // namespace
@@ -51,6 +53,9 @@ void setMinLogLevel(LogLevel level) {
 }
 void setLogToStdout(bool on) {
     g_stdout = on;
+}
+void setLogFile(std::FILE* out) {
+    g_out = out;
 }
 
 bool assertLog(bool cond, const char* msg, const char* path, const char* function, int line) {

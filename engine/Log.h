@@ -1,6 +1,7 @@
 // Logging, journals and the log-only assertion.
 #pragma once
 
+#include <cstdio>
 #include <map>
 #include <mutex>
 #include <string>
@@ -16,6 +17,9 @@ void logLevel(LogLevel level, const char* format, ...) __attribute__((format(pri
 void setMinLogLevel(LogLevel level);
 // Silences standard output (the journal still records); tests that provoke many lines use it.
 void setLogToStdout(bool on);
+// The lines go to out instead of standard output (nullptr: back to standard output); the caller
+// keeps the file open while it is set.
+void setLogFile(std::FILE* out);
 
 // Log-only assertion: on failure writes "Assert failed: %s" (when msg is not empty) and then
 // "%s function:%s line:%d". Execution goes on. Returns cond.

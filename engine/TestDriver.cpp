@@ -77,6 +77,7 @@ std::string TestDriver::reset() {
     UserDefault::getInstance()->reset();
     Journal::instance().clear();
     setLogToStdout(true);
+    setLogFile(nullptr);
     setMinLogLevel(LogLevel::Debug);
     seedRandom(1);
     Clock::setFixed(1700000000);

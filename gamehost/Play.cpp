@@ -3,9 +3,11 @@
 #include <sys/resource.h>
 
 #include <cstdio>
+#include <filesystem>
 #include <typeinfo>
 #include <utility>
 
+#include "PlayFiles.h"
 #include "base/ui/TouchBlockLayer.h"
 #include "db/DataDB.h"
 #include "engine/2d/MenuItem.h"
@@ -287,23 +289,35 @@ Json::Value PlayRunner::areas() const {
     return out;
 }
 
-bool PlayRunner::screenshot(const std::string& name) {
+std::string PlayRunner::lineOf(const play::Step& step) const {
+    return "line " + std::to_string(step.line) + (step.script.empty() ? "" : " of " + step.script);
+}
+
+bool PlayRunner::screenshot(const play::Step& step, const std::string& name) {
     if (_shotsDir.empty()) return true;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02zu-", _shots.size() + 1);
-    std::string path = _shotsDir + "/" + prefix + name + ".png";
+    const std::string file = prefix + name + ".png";
+    const std::string path = _shotsDir + "/" + file;
+    // A link of that name is not the play's: nothing is written through it.
+    std::error_code ec;
+    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;
     if (!Director::getInstance()->saveScreenshot(path)) return false;
     _shots.push_back(path);
-    _shotViews[prefix + name + ".png"] = shotView();
+    _shotViews[file] = shotView();
+    // The play's progress on the terminal, a line a screenshot.
+    std::printf("gamehost: %s, %s\n", lineOf(step).c_str(), file.c_str());
+    std::fflush(stdout);
     return true;
 }
 
 void PlayRunner::fail(const play::Step& step, const std::string& why) {
     _failed = true;
     _done = true;
-    _failure = "line " + std::to_string(step.line) + " (" + step.text + "): " + why;
+    _failure = lineOf(step) + " (" + step.text + "): " + why;
+    std::fflush(stdout);
     std::fprintf(stderr, "gamehost: play failed at %s\n", _failure.c_str());
-    screenshot("failed");
+    screenshot(step, "failed");
 }
 
 // The move step, over four frames: the touch begins on the floating object, moves so that the
@@ -374,7 +388,7 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
         case play::StepKind::Wait:
             return _virtual - _stepStart >= step.seconds;
         case play::StepKind::Screenshot:
-            if (!screenshot(step.name)) *why = "cannot write the screenshot";
+            if (!screenshot(step, step.name)) *why = "cannot write the screenshot";
             return true;
         case play::StepKind::Tap:
         case play::StepKind::TapLabel:
@@ -522,7 +536,7 @@ void PlayRunner::frame(long frame, double dt) {
             bool waits = step.kind != play::StepKind::Wait && _touchState == 0;
             if (waits && _virtual - _stepStart >= kTargetWait) {
                 if (step.optional) {
-                    log("gamehost: play line %d skipped: %s", step.line, why.c_str());
+                    log("gamehost: play %s skipped: %s", lineOf(step).c_str(), why.c_str());
                 } else {
                     fail(step, why + " after " + std::to_string(static_cast<int>(kTargetWait)) + " s");
                     return;
@@ -593,14 +607,40 @@ void PlayRunner::finish(long frames) {
     // Labels, captions, failures and journal lines may hold bytes that are not UTF-8 (a script's
     // text, a reply); the summary is always well-formed, those bytes written as U+FFFD.
     const std::string text = engine::StringUtils::validUTF8(Json::writeString(builder, s));
-    std::printf("%s\n", text.c_str());
-    if (!_shotsDir.empty()) {
-        std::string path = _shotsDir + "/summary.json";
-        if (FILE* f = std::fopen(path.c_str(), "w")) {
-            std::fprintf(f, "%s\n", text.c_str());
-            std::fclose(f);
-        } else {
-            std::fprintf(stderr, "gamehost: cannot write %s\n", path.c_str());
-        }
+    if (_shotsDir.empty()) {
+        std::printf("%s\n", text.c_str());
+        std::fflush(stdout);
+        return;
     }
+    const std::string path = _shotsDir + "/summary.json";
+    if (!playfiles::writeText(path, text + "\n"))
+        std::fprintf(stderr, "gamehost: cannot write %s\n", path.c_str());
+}
+
+void PlayRunner::printResult() const {
+    const std::string result = _failed ? "failed" : !_interruptedBy.empty() ? "interrupted" : "done";
+    // The step reached (the failed or unfinished one, else the last) and its script's last line.
+    const play::Step* reached = nullptr;
+    if (_index < _steps.size()) {
+        reached = &_steps[_index];
+    } else if (!_steps.empty()) {
+        reached = &_steps.back();
+    }
+    std::string at = "no step";
+    if (reached) {
+        int last = reached->line;
+        for (const play::Step& step : _steps)
+            if (step.script == reached->script) last = step.line;
+        at = "line " + std::to_string(reached->line) + " of " + std::to_string(last) +
+             (reached->script.empty() ? "" : " in " + reached->script);
+    }
+    char ready[96] = "the shop never ready";
+    if (_readyFrame >= 0)
+        std::snprintf(ready, sizeof ready, "the shop ready after %.1f s (frame %ld)", _readyWall,
+                      _readyFrame);
+    const std::string where = _shotsDir.empty() ? "no shots folder, the summary printed above"
+                                                : "shots, summary.json and game.log in " + _shotsDir;
+    std::fflush(stderr);
+    std::printf("gamehost: play %s at %s; %s; %s\n", result.c_str(), at.c_str(), ready, where.c_str());
+    std::fflush(stdout);
 }

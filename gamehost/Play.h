@@ -22,14 +22,19 @@ public:
     int exitCode() const { return _failed ? 1 : 0; }
     // The play was cut short by the signal of that name (the summary says so).
     void interrupt(const std::string& signal) { _interruptedBy = signal; }
-    // Prints the summary and writes summary.json into the shots folder (when one is given).
+    // Writes summary.json into the shots folder, or without one prints the summary.
     void finish(long frames);
+    // The play's last line on the terminal: the result, the step reached, the shop-ready time and
+    // where the shots, the summary and the log are.
+    void printResult() const;
 
 private:
     bool runStep(const play::Step& step, std::string* why);
     bool drag(const play::Step& step, std::string* why);
     void fail(const play::Step& step, const std::string& why);
-    bool screenshot(const std::string& name);
+    bool screenshot(const play::Step& step, const std::string& name);
+    // "line N" of the step, with its script's name when the play joins several.
+    std::string lineOf(const play::Step& step) const;
     Json::Value player() const;
     Json::Value areas() const;
 

@@ -34,6 +34,8 @@
 #include "network/HttpClientHelper.h"
 #ifndef GAME_NO_TEST_SERVER
 #include "Play.h"
+#include "PlayFiles.h"
+#include "gamecenter/GCInfo.h"
 #include "test/DemoServerLogin.h"
 #include "test/PlayScript.h"
 #include "test/TestServer.h"
@@ -59,13 +61,18 @@ void usage() {
         "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n"
         "  --edition N        the edition: 1 Korea, 2 Japan, 3 Global, 4 Korea stand-alone (default the\n"
         "                     build's)\n"
-        "  --test-server      answer the game server's requests in the process (nothing reaches the "
-        "network)\n"
-        "  --play [FILE]      play a script on the test server (default the packaged play/main_road.txt;\n"
-        "                     a regular file of at most 1 MiB); headless on a clock moved only by the\n"
-        "                     frames, in a new temporary writable folder unless --writable is given; the\n"
-        "                     host answers from the packaged play/host.json unless --host-script is given\n"
-        "  --shots DIR        with --play: the screenshots and summary.json go into DIR\n");
+        "  --test-server      answer the game server's requests in the process (nothing reaches the\n"
+        "                     network); the host answers from the packaged play/host.json unless\n"
+        "                     --host-script is given\n"
+        "  --play [FILE]      play a script on the test server (a regular file of at most 1 MiB; by\n"
+        "                     default the edition's login road, play/login_editionN.txt, then the main\n"
+        "                     road, play/main_road.txt; on a writable folder an earlier play signed up\n"
+        "                     in, the known player's road, play/login_known.txt); headless on a clock\n"
+        "                     moved only by the frames, in a new temporary writable folder unless\n"
+        "                     --writable is given\n"
+        "  --shots DIR        with --play: the screenshots (NN-NAME.png), summary.json and the game's\n"
+        "                     log (game.log) go into DIR, an earlier play's files there removed first;\n"
+        "                     the terminal shows a line a screenshot and the result\n");
 }
 
 // Input scripted on the command line, keyed by frame number.
@@ -153,6 +160,38 @@ bool readPlayScript(const std::string& path, std::string* text, std::string* why
     return FileUtils::readFileAtMost(path, kMaxPlayScriptBytes, *text, *why);
 }
 
+// The default play's scripts: on a writable folder where an earlier play signed up, the known
+// player's road; else the first launch's login road of the edition, then the main road.
+std::vector<std::string> defaultPlay() {
+    const std::string dir = std::string(GAME_RES_DIR) + "/play/";
+    const std::string& userId = GCInfo::getInstance()->getUserId();
+    if (!userId.empty() && userId != "user_is_key") return {dir + "login_known.txt"};
+    return {dir + "login_edition" + std::to_string(edition::current()) + ".txt", dir + "main_road.txt"};
+}
+
+// The steps of the scripts one after another, each named after its file when there are several;
+// false with the message.
+bool readPlay(const std::vector<std::string>& paths, std::vector<play::Step>* steps, std::string* message) {
+    steps->clear();
+    for (const std::string& path : paths) {
+        std::string text, why;
+        if (!readPlayScript(path, &text, &why)) {
+            *message = "cannot read the play script " + path + ": " + why;
+            return false;
+        }
+        std::vector<play::Step> part;
+        if (!play::parseScript(text, &part, &why)) {
+            *message = path + ": " + why;
+            return false;
+        }
+        for (play::Step& step : part) {
+            if (paths.size() > 1) step.script = std::filesystem::path(path).filename().string();
+            steps->push_back(std::move(step));
+        }
+    }
+    return true;
+}
+
 #endif
 
 bool parseKey(const char* text, ScriptedInput& in) {
@@ -225,7 +264,11 @@ int main(int argc, char** argv) {
             screenshot = argv[++i];
         } else if (a == "--host-script" && i + 1 < argc) {
             hostScript = argv[++i];
-        } else if (a == "--shots" && i + 1 < argc) {
+        } else if (a == "--shots") {
+            if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0 || !*argv[i + 1]) {
+                std::fprintf(stderr, "gamehost: --shots wants a folder\n");
+                return 2;
+            }
             shotsDir = argv[++i];
         } else if (a == "--writable" && i + 1 < argc) {
             writable = argv[++i];
@@ -253,30 +296,13 @@ int main(int argc, char** argv) {
     // Before anything reads it: the managers, the servers' addresses, the first scene.
     if (editionType) edition::set(static_cast<int>(editionType));
 #ifndef GAME_NO_TEST_SERVER
-    // The script is read whole before anything starts: a bad line ends the run here.
     std::unique_ptr<PlayRunner> play;
     std::string tempWritable;
+    // The platforms sign the demo player in unless the run scripts the host itself, in a play as
+    // on the test server by hand.
+    if (testServer && hostScript.empty()) hostScript = std::string(GAME_RES_DIR) + "/play/host.json";
     if (playing) {
-        if (playFile.empty()) playFile = std::string(GAME_RES_DIR) + "/play/main_road.txt";
-        // The platforms sign the demo player in unless the run scripts the host itself.
-        if (hostScript.empty()) hostScript = std::string(GAME_RES_DIR) + "/play/host.json";
-        std::string text, why;
-        if (!readPlayScript(playFile, &text, &why)) {
-            std::fprintf(stderr, "gamehost: cannot read the play script %s: %s\n", playFile.c_str(),
-                         why.c_str());
-            return 2;
-        }
-        std::vector<play::Step> steps;
-        std::string error;
-        if (!play::parseScript(text, &steps, &error)) {
-            std::fprintf(stderr, "gamehost: %s: %s\n", playFile.c_str(), error.c_str());
-            return 2;
-        }
         std::error_code ec;
-        if (!shotsDir.empty() && (std::filesystem::create_directories(shotsDir, ec), ec)) {
-            std::fprintf(stderr, "gamehost: cannot make %s\n", shotsDir.c_str());
-            return 2;
-        }
         if (writable.empty()) {
             // Every play without --writable is a first launch in a folder of its own.
             std::string pattern =
@@ -290,11 +316,6 @@ int main(int argc, char** argv) {
             tempWritable = buf.data();
             writable = tempWritable + "/";
         }
-        Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
-        play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
-        // A signal ends the play at the next frame, so the summary is written and the temporary
-        // folder removed; its repeat within the grace period is absorbed.
-        host::stopsignals::catchStopSignals();
     } else if (!shotsDir.empty()) {
         std::fprintf(stderr, "gamehost: --shots goes with --play\n");
         return 2;
@@ -325,6 +346,46 @@ int main(int argc, char** argv) {
     }
     fu->createDirectory(fu->getWritablePath());
     fu->addSearchPath(GAME_RES_DIR);
+#ifndef GAME_NO_TEST_SERVER
+    // The script is read whole before the game starts: a bad line ends the run here.
+    if (playing) {
+        std::vector<play::Step> steps;
+        std::string message;
+        if (!readPlay(playFile.empty() ? defaultPlay() : std::vector<std::string>{playFile}, &steps,
+                      &message)) {
+            std::fprintf(stderr, "gamehost: %s\n", message.c_str());
+            return 2;
+        }
+        if (!shotsDir.empty()) {
+            // The game's log goes to the shots folder; the terminal keeps the play's own lines.
+            std::error_code ec;
+            std::string why;
+            if ((std::filesystem::create_directories(shotsDir, ec), ec)) {
+                std::fprintf(stderr, "gamehost: cannot make %s\n", shotsDir.c_str());
+                return 2;
+            }
+            if (!playfiles::clearEarlierPlay(shotsDir, &why)) {
+                std::fprintf(stderr, "gamehost: cannot clear the earlier play from %s: %s\n",
+                             shotsDir.c_str(), why.c_str());
+                return 2;
+            }
+            const std::string logPath = shotsDir + "/game.log";
+            std::FILE* logFile = playfiles::openNew(logPath);
+            if (!logFile) {
+                std::fprintf(stderr, "gamehost: cannot write %s: %s\n", logPath.c_str(),
+                             std::strerror(errno));
+                return 2;
+            }
+            // Open to the end: what the game logs on its way out goes there too.
+            setLogFile(logFile);
+        }
+        Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
+        play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
+        // A signal ends the play at the next frame, so the summary is written and the temporary
+        // folder removed; its repeat within the grace period is absorbed.
+        host::stopsignals::catchStopSignals();
+    }
+#endif
 
     auto* director = Director::getInstance();
     GLView* view = GLView::create("My Game");
@@ -430,7 +491,12 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gamehost: the play ended before its last step\n");
             code = 1;
         }
+        if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
+            std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
+            if (code == 0) code = 1;
+        }
         app.reset();
+        play->printResult();
         return code;
     }
 #endif

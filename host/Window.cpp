@@ -5,6 +5,8 @@
 #include "engine/Director.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/text/Utf8.h"
+#include "engine/ui/EditBox.h"
 
 #if defined(HOST_HAS_SDL)
 #include <SDL.h>
@@ -13,6 +15,25 @@
 namespace host {
 
 using namespace engine;
+
+namespace keyboard {
+void type(const std::string& text) {
+    ui::EditBox* box = ui::EditBox::focused();
+    if (box) box->setText((std::string(box->getText()) + StringUtils::validUTF8(text)).c_str());
+}
+
+void erase() {
+    ui::EditBox* box = ui::EditBox::focused();
+    if (!box) return;
+    const std::string text = box->getText();
+    const long count = StringUtils::getCharacterCountInUTF8String(text);
+    if (count > 0) box->setText(StringUtils::utf8Prefix(text, count - 1).c_str());
+}
+
+void enter() {
+    if (ui::EditBox* box = ui::EditBox::focused()) box->typeText(box->getText());
+}
+}  // namespace keyboard
 
 #if defined(HOST_HAS_SDL)
 
@@ -84,6 +105,8 @@ bool Window::open(const std::string& title) {
                                        _impl->width, _impl->height);
     _open = _impl->texture != nullptr;
     if (!_open) close();
+    // Typed characters come as text events (composed ones too).
+    if (_open) SDL_StartTextInput();
     return _open;
 }
 
@@ -111,6 +134,15 @@ bool Window::pollEvents() {
                     _impl->mouseDown = false;
                     d->queueTouch(EventTouch::EventCode::ENDED, 0, toWorld(e.button.x, e.button.y));
                 }
+                break;
+            case SDL_TEXTINPUT:
+                keyboard::type(e.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_BACKSPACE)
+                    keyboard::erase();
+                else if (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)
+                    keyboard::enter();
                 break;
             case SDL_KEYUP:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)

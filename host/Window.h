@@ -1,5 +1,6 @@
 // Desktop window for gamehost --window: shows each drawn frame (the cairo image uploaded as a
-// texture), turns the mouse into touch 0 and Escape into the back key.
+// texture), turns the mouse into touch 0, Escape into the back key and typing into the focused
+// text field.
 #pragma once
 
 #include <string>
@@ -29,5 +30,17 @@ private:
     Impl* _impl = nullptr;
     bool _open = false;
 };
+
+// The desktop's keyboard on the focused text field, as a platform's keyboard edits it: the text
+// changes as typed, the field's delegate hears of it when the entry ends. With no field focused
+// each does nothing.
+namespace keyboard {
+// Adds the text (UTF-8; a bad byte becomes U+FFFD) at the field's end, within its length.
+void type(const std::string& text);
+// Takes the last character off.
+void erase();
+// Ends the entry: the delegate hears the text, the end of editing and the return.
+void enter();
+}  // namespace keyboard
 
 }  // namespace host

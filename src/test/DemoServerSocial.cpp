@@ -93,7 +93,7 @@ struct SocialState : engine::Singleton<SocialState> {
             post["del_flag"] = "0";
             post["id"] = demoUserId(author);
             post["nick"] = demoNickname(author);
-            post["contents"] = "Looking for fries partners " + testreply::intText(i);
+            post["contents"] = "감자튀김 함께 팔 친구 구해요 " + testreply::intText(i);
             // Written an hour apart, the newest an hour ago.
             const int hours = kBoardPosts + 1 - i;
             post["date"] = "00:00:" + twoDigits(hours / 24) + ":" + twoDigits(hours % 24) + ":00:00";
@@ -177,7 +177,7 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     reply["user_id"] = id;
     reply["nickname"] = n > 0 ? demoNickname(n) : id;
     reply["level"] = testreply::intText(demoLevel(n));
-    reply["mention"] = "Come and taste my fries";
+    reply["mention"] = "감자튀김 맛보러 오세요";
     reply["relation"] = state().isFriend(id) ? "3" : "0";
     reply["hotlist"] = state().isFavourite(id) ? "1" : "0";
     reply["today"] = testreply::intText(n % 10);
@@ -570,7 +570,7 @@ Json::Value boardComments(const std::string&, const Json::Value& request) {
             comment["del_flag"] = "0";
             comment["id"] = demoUserId(i);
             comment["nick"] = demoNickname(i);
-            comment["contents"] = "Count me in";
+            comment["contents"] = "저도 함께할래요";
             comment["date"] = "00:00:00:00:30:00";
             reply["msg_list"].append(comment);
         }
@@ -645,7 +645,7 @@ Json::Value lotteryDisplay(const std::string&, const Json::Value&) {
     reply["display_list"] = Json::Value(Json::arrayValue);
     for (int n = 1; n <= 3; ++n) {
         Json::Value line(Json::objectValue);
-        line["message"] = demoNickname(n) + " won a gift box";
+        line["message"] = demoNickname(n) + "님이 선물 상자를 받았어요";
         reply["display_list"].append(line);
     }
     return reply;
@@ -719,8 +719,15 @@ std::string demoUserId(int n) {
     return "buddy_" + std::to_string(n);
 }
 
+// A given name and "네" ("…'s place"): 196 names, each told apart at a glance, and all of them
+// found by a search for "네".
 std::string demoNickname(int n) {
-    return "buddynick_" + std::to_string(n);
+    static const char* const kFirst[] = {"민", "서", "지", "하", "도", "예", "수",
+                                         "유", "주", "시", "은", "채", "윤", "다"};
+    static const char* const kSecond[] = {"준", "아", "린", "우", "진", "현", "빈",
+                                          "호", "연", "율", "원", "희", "솔", "온"};
+    const int i = ((n - 1) % 196 + 196) % 196;
+    return std::string(kFirst[i % 14]) + kSecond[(i % 14 + i / 14) % 14] + "네";
 }
 
 int demoLevel(int n) {

@@ -31,6 +31,7 @@ struct Step {
     int number = 0;         // tap object N, tap product P, tap design N, buy P, area N
     int x = 0, y = 0;       // move X,Y
     std::string text;       // the line as written, without the comment
+    std::string script;     // the script's name when a play joins several, else empty
 };
 
 // The steps of text, or false with "line N: why" in error.

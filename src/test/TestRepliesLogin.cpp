@@ -10,6 +10,7 @@
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
 #include "network/GameWire.h"
+#include "platform/MyDevice.h"
 #include "test/DemoServerLogin.h"
 #include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
@@ -168,6 +169,8 @@ Json::Value Factory::createAppVersionData() {
     const std::string& base = GCInfo::getInstance()->getSystemServer();
     reply["game_svr"] = base;
     reply["img_svr"] = base;
+    // The app as built is the newest, so the app-info tab shows no update waiting.
+    reply["new_version"] = MyDevice::getInstance()->getAppVersionName();
     // Data version 1: a first launch downloads the version list and the files it lists.
     reply["db_version"] = "1";
     reply["data_size"] = "4096";

@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
-# The login road of one edition into the shop, then (with "known") a second launch on the same
-# writable folder, which takes the known player's road: no sign-up, the account found, the app login.
-# Each run: exit 0, nothing unanswered but the profile pictures, no missing reply, no assertion and
-# no network popup.
+# The default play of one edition: its first launch's login road into the shop, then the main road;
+# then (with "known") a second default play on the same writable folder, which takes the known
+# player's road: no sign-up, the account found, the app login. Each run: exit 0, nothing unanswered
+# but the profile pictures, no missing reply, no assertion and no network popup; the terminal ends
+# with the result line.
 set -u
-host=$1 data=$2 out=$3 edition=$4 second=${5:-}
+host=$1 out=$2 edition=$3 second=${4:-}
 rm -rf "$out" && mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 flat() { tr -d ' \n' <"$1/summary.json"; }
-run() {  # script shots
-    "$host" --play "$1" --edition "$edition" --writable "$out/writable/" --shots "$2" >"$2.log" 2>&1 ||
-        fail "$1: exit $? (see $2.log)"
+run() {  # road shots result-line-suffix
+    "$host" --play --edition "$edition" --writable "$out/writable/" --shots "$2" >"$2.terminal" 2>&1 ||
+        fail "$1: exit $? (see $2.terminal)"
+    tail -n 1 "$2.terminal" | grep -qE "^gamehost: play done at line ([0-9]+) of \1$3; the shop ready after" ||
+        fail "$1: the terminal does not end with the result: $(tail -n 1 "$2.terminal")"
     local s
     s=$(flat "$2")
     grep -qF '"result":"done"' <<<"$s" || fail "$1: the play did not end done"
@@ -19,23 +22,24 @@ run() {  # script shots
         grep -v '^"https://[^"]*/PS/[0-9a-f]*"$' | grep -v '^$')
     [ -z "$unanswered" ] || fail "$1: unanswered: $unanswered"
     # (a picture's request is named by its md5)
-    ! grep -av -E 'no framework reply for [0-9a-f]{32}$' "$2.log" |
+    [ -s "$2/game.log" ] || fail "$1: no game log"
+    ! grep -av -E 'no framework reply for [0-9a-f]{32}$' "$2/game.log" |
         grep -qE 'no framework reply|no reply for|Assert failed' ||
-        fail "$1: a request without a reply or an assertion (see $2.log)"
+        fail "$1: a request without a reply or an assertion (see $2/game.log)"
     grep -qF '"4_app_login.php"' <<<"$s" || fail "$1: no app login"
     grep -qF '"4_game_login.php"' <<<"$s" || fail "$1: the shop never logged in"
     [ "$(sed 's/.*"shop_ready_frame":\(-\?[0-9]*\).*/\1/' <<<"$s")" -ge 0 ] || fail "$1: the shop never got ready"
 }
-run "$data/login_edition$edition.txt" "$out/first"
+run "the first launch" "$out/first" " in main_road.txt"
 first=$(flat "$out/first")
 grep -qE '"[0-9]+_signup.php"' <<<"$first" || fail "the first launch did not sign up"
 if [ "$second" = known ]; then
-    run "$data/known_player.txt" "$out/second"
+    run "the known player's road" "$out/second" ""
     s=$(flat "$out/second")
     grep -qF 'signup.php' <<<"$s" && fail "the second launch signed up again"
     grep -qF 'search.php' <<<"$s" || fail "the second launch did not look the account up"
-    grep -qF '"1_update.php"' <<<"$s" || fail "the second launch skipped the version check"
-    grep -aq 'data path' "$out/second.log" && fail "the second launch downloaded the data files again"
+    grep -qE '"[0-9]+_update.php"' <<<"$s" || fail "the second launch skipped the version check"
+    grep -aq 'data path' "$out/second/game.log" && fail "the second launch downloaded the data files again"
     # Coming back: the beginner package offered at the entry, then the second day's daily bonus.
     grep -qE '"02-beginner_offer.png":\{"labels":\[[^]]*"구매가능:2일23시간"' <<<"$s" ||
         fail "no beginner package offer at the entry"

@@ -35,10 +35,11 @@ grep -qE '"framework":\{[^}]*"PS":' <<<"$flat" || fail "the profile pictures are
 grep -qE '"framework":\{[^}]*"4_app_login.php":1' <<<"$flat" || fail "the app login is not counted among the framework's requests"
 has '"4_before_login.php","4_game_login.php"'
 grep -qF '"chk_service.php"' "$s" || fail "the service check was not sent"
+[ -s "$out/game.log" ] || fail "no game log in $out"
 for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder' \
     'message box:'; do
-    n=$(grep -cF "$line" "$out.log")
-    [ "$n" = 0 ] || fail "$n \"$line\" line(s) in $out.log: $(grep -m1 -F "$line" "$out.log")"
+    n=$(grep -cF "$line" "$out/game.log")
+    [ "$n" = 0 ] || fail "$n \"$line\" line(s) in $out/game.log: $(grep -m1 -F "$line" "$out/game.log")"
 done
 grep -qF 'GCPopUpnetworkerror' <<<"$flat" && fail "the network popup came up"
 for script in 10_object.php 10_factory.php 10_gate.php 10_stand.php 17_cook_start.php 17_cook_harvest.php \
@@ -154,9 +155,9 @@ shows 07-shop.png '"popups":[]'
 # Nothing placed and nothing spent yet: the ruby and gold of the demo player, no object on the farm.
 shows 07-shop.png '"888","888,888"'
 shows 07-shop.png '"object_states":{}'
-shows 08-buddy_farm.png '"buddyn..."'
+shows 08-buddy_farm.png '"민준네"'
 shows 08-buddy_farm.png '"L1"'
-shows 09-buddy_store.png '"buddyn..."'
+shows 09-buddy_store.png '"민준네"'
 shows 09-buddy_store.png '"710040100":1'
 shows 10-area_shop.png '"감자밭","200"'
 shows 11-mission_complete.png '"popups":["LevelMissionCompleteLayer"]'

@@ -13,7 +13,8 @@ grep -qF '"result":"done"' <<<"$flat" || fail "the play did not end done"
 grep -qE '"requests":\[[^]]*"161_gacha_info.php","161_gacha_play.php","161_gacha_info.php"\]' <<<"$flat" ||
     fail "the gacha shop, its play and the shop again were not the last requests answered"
 grep -qE '"unanswered":\[[^]]*\.php' <<<"$flat" && fail "a game-server request went unanswered"
-grep -qE 'no reply for|Assert failed' "$out.log" && fail "an unanswered request or an assertion (see $out.log)"
+[ -s "$out/game.log" ] || fail "no game log in $out"
+grep -qE 'no reply for|Assert failed' "$out/game.log" && fail "an unanswered request or an assertion (see $out/game.log)"
 grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLayerrow0","JpStepGachaShopLayerrow0"]' \
     <<<"$flat" || fail "other popups than the shop, the buy confirmation, the reward box and the shop"
 grep -qE '"01-gacha_shop.png":\{"labels":\[[^]]*"10회뽑기","x200"\]' <<<"$flat" || fail "the shop lists no step"

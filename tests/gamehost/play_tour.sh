@@ -19,10 +19,11 @@ s=$out/summary.json
 flat=$(tr -d ' \n' <"$s")
 grep -qF '"result":"done"' <<<"$flat" || fail "the tour did not end done: $(grep -o '"failure":"[^"]*"' <<<"$flat")"
 grep -qF '"unanswered":[]' <<<"$flat" || fail "unanswered: $(grep -o '"unanswered":\[[^]]*\]' <<<"$flat")"
+[ -s "$out/game.log" ] || fail "no game log in $out"
 for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder' \
     'message box:'; do
-    if grep -qF "$line" "$out.log"; then
-        fail "\"$line\" in $out.log: $(grep -m1 -F "$line" "$out.log")"
+    if grep -qF "$line" "$out/game.log"; then
+        fail "\"$line\" in $out/game.log: $(grep -m1 -F "$line" "$out/game.log")"
     fi
 done
 if grep -qF 'GCPopUpnetworkerror' <<<"$flat"; then fail "the network popup came up"; fi

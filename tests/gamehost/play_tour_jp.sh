@@ -22,17 +22,17 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     09-profile.png 플레이어정보 10-profile_editor.png 프로필편집 11-settings_sound.png 배경음 \
     12-settings_notice.png 즐겨찾기친구알림 13-settings_appinfo.png 보유루비 16-settings_qna.png 자주묻는질문 \
     17-favourites_empty.png 즐겨찾기 19-mini_profile.png 즐겨찾기추가 20-mini_profile_favourite.png 즐겨찾기해제 \
-    22-friends_help.png 친구관리도움말 23-recommend.png buddynick_131 24-share.png 친구 \
+    22-friends_help.png 친구관리도움말 23-recommend.png 도온네 24-share.png 친구 \
     26-dinner_food.png 맛있는버거세트를부탁해요. 27-dinner_served.png 이벤트포인트10점을얻었습니다! \
     29-dinner_skip_confirm.png 루비5개를사용하시겠습니까? 30-dinner_satisfied.png 최고의저녁이었어요! \
     31-dinner_guest_reward.png 주문완료 32-dinner_next_guest.png 빨리먹고싶어요! 33-dinner_helpers.png 도와준친구 \
     34-dinner_help_send.png 친구음식 35-dinner_achieve.png 달성포인트 38-quest_info.png 달성횟수 \
     39-quest_reward.png 이벤트보상 43-franchise_info.png 가맹점에가입하면대항전에참가할수있습니다. \
-    46-group_play.png MateA 48-group_rank.png 버거팀2 \
-    49-promo_store.png Freegiftstoday 50-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
+    46-group_play.png 팀원하나 48-group_rank.png 버거팀2 \
+    49-promo_store.png 오늘은선물을드려요 50-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
     52-daily_bonus.png 2일연속출석 53-daily_note.png 2일째출석했습니다. 54-today_buddy.png 오늘의추천친구 \
-    54-today_buddy.png 최근접속:05분전 55-today_buddy_next.png buddynick_132 \
-    56-today_buddy_added.png buddynick_132님과친구가되었습니다. \
+    54-today_buddy.png 최근접속:05분전 55-today_buddy_next.png 예준네 \
+    56-today_buddy_added.png 예준네님과친구가되었습니다. \
     02-gacha_shop.png はな 36-dinner_rank.png はな 36-dinner_rank.png L88 44-franchise_rank.png 바다식당 \
     57-profile_saved.png 오늘도맛있게 \
     01-id_signup.png 닉네임과생일을알려주세요. 14-id_password.png :DEMO100000000000 \
@@ -47,12 +47,12 @@ done
 grep -qF '"popups":["JpStepGachaShopLayerrow0","BasePopupLayerrow0","BasePopupLayerrow0","JpStepGachaShopLayerrow0"' \
     <<<"$flat" || fail "not the gacha shop, its confirmation, its reward box and the shop again"
 # The buddy panel under the hub shows the demo buddy's card; the favourites tab adds one of its own.
-[ "$(count 17-favourites_empty.png buddyn...)" -eq 1 ] || fail "the favourites tab lists a card at first"
-[ "$(count 21-favourites.png buddyn...)" -eq 2 ] || fail "the favourites tab does not list the friend added"
+[ "$(count 17-favourites_empty.png 민준네)" -eq 1 ] || fail "the favourites tab lists a card at first"
+[ "$(count 21-favourites.png 민준네)" -eq 2 ] || fail "the favourites tab does not list the friend added"
 # The player's greeting on the profile tab and again in the editor's form.
-[ "$(count 10-profile_editor.png Welcometomyshop)" -eq 2 ] || fail "the profile editor's form is empty"
+[ "$(count 10-profile_editor.png 우리가게에어서오세요)" -eq 2 ] || fail "the profile editor's form is empty"
 # The food cards are those of the guest's food set: no card refuses the server's food.
-if grep -qF "Missmatch foodNo" "$out.log"; then fail "$(grep -m1 -F "Missmatch foodNo" "$out.log")"; fi
+if grep -qF "Missmatch foodNo" "$out/game.log"; then fail "$(grep -m1 -F "Missmatch foodNo" "$out/game.log")"; fi
 # The dinner's achievement tab and its ranking give the player one rank and one score.
 own=$(grep -oE '"[0-9]+위","はな","L88","290점"' <<<"$(view 36-dinner_rank.png)" | cut -d'"' -f2)
 [ -n "$own" ] || fail "the dinner ranking has no row of the player's 290 points"
@@ -72,12 +72,12 @@ grep -qF '"52_dinner_clear.php":3' <<<"$flat" || fail "not three foods skipped"
 # The franchise event shows only its notice to a player without a franchise.
 [ "$(count 43-franchise_info.png 달성포인트)" -eq 0 ] || fail "the franchise event shows play to a player without one"
 # The ad check's OK asks the edition's video network; no reward comes, so no ad gacha touch is sent.
-grep -qF "[MaioManager] showRewardVideoAd" "$out.log" || fail "the ad check asked for no video"
+grep -qF "[MaioManager] showRewardVideoAd" "$out/game.log" || fail "the ad check asked for no video"
 if grep -qF '"19_gacha_touch.php"' <<<"$flat"; then fail "an ad gacha touch went out without a video"; fi
 # Each return logs in again; only the second chain asks for today's buddies (the first one on the
 # device only remembers them for next time), and the friend added is the second one shown.
 grep -qF '"4_app_login.php":3' <<<"$flat" || fail "not three app logins: the first and two returns"
 grep -qF '"105_today_buddy.php":1' <<<"$flat" || fail "today's buddies were not asked once"
-[ "$(count 54-today_buddy.png buddynick_131)" -eq 1 ] || fail "today's buddy is not the first stranger"
-grep -qF '7_buddy_add.php, {"buddy_id":"buddy_132"' "$out.log" || fail "the friend added is not the one shown"
+[ "$(count 54-today_buddy.png 도온네)" -eq 1 ] || fail "today's buddy is not the first stranger"
+grep -qF '7_buddy_add.php, {"buddy_id":"buddy_132"' "$out/game.log" || fail "the friend added is not the one shown"
 echo "the Japanese tour plays through"

@@ -22,9 +22,10 @@ s=$out/summary.json
 flat=$(tr -d ' \n' <"$s")
 grep -qF '"result":"done"' <<<"$flat" || fail "the play did not end done"
 grep -qF '"unanswered":[]' <<<"$flat" || fail "unanswered: $(grep -o '"unanswered":\[[^]]*\]' <<<"$flat")"
+[ -s "$out/game.log" ] || fail "no game log in $out"
 for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder' \
     'message box:'; do
-    grep -qF "$line" "$out.log" && fail "\"$line\" in $out.log: $(grep -m1 -F "$line" "$out.log")"
+    grep -qF "$line" "$out/game.log" && fail "\"$line\" in $out/game.log: $(grep -m1 -F "$line" "$out/game.log")"
 done
 grep -qF 'GCPopUpnetworkerror' <<<"$flat" && fail "the network popup came up"
 grep -qF '"request_counts":{"framework":{' <<<"$flat" || fail "no framework request counts"

@@ -57,6 +57,8 @@ head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' '#' >"$WORK/huge_script.txt"
 expect_refused "cannot read the play script $WORK/huge_script.txt: larger than 1048576 bytes" \
     --play "$WORK/huge_script.txt"
 expect_refused "--shots goes with --play" --shots "$WORK/shots"
+expect_refused "--shots wants a folder" --play "$WORK/no_such_script.txt" --shots
+expect_refused "--shots wants a folder" --play "$WORK/no_such_script.txt" --shots --edition 1
 
 # A writable folder that is a plain file, lies below one, is a device, or cannot take a file (even
 # for root); the folder the user may not write is tried only by a user without root's rights.

@@ -1,6 +1,7 @@
 // GAME_ASSERT names the file relative to the source root, the enclosing function and the line.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -51,6 +52,22 @@ TEST(GameAssert, LogsTheShortPathTheFunctionAndGoesOn) {
         << lines.back();
     EXPECT_TRUE(GAME_ASSERT(true, "never logged"));
     EXPECT_FALSE(engine::TestDriver::journalContains("assert", "never logged"));
+}
+
+// Set to a file, the lines go there whole instead of to standard output; unset, back again.
+TEST(LogFile, TakesTheLinesWhileSet) {
+    std::FILE* file = std::tmpfile();
+    ASSERT_NE(file, nullptr);
+    engine::setLogFile(file);
+    engine::log("to the file %d", 1);
+    engine::setLogFile(nullptr);
+    engine::log("not to the file");
+    std::rewind(file);
+    char text[64] = {};
+    const size_t n = std::fread(text, 1, sizeof text - 1, file);
+    std::fclose(file);
+    EXPECT_EQ(std::string(text, n), "to the file 1\n");
+    EXPECT_TRUE(engine::TestDriver::journalContains("log", "not to the file"));
 }
 
 }  // namespace

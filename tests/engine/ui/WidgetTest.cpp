@@ -15,6 +15,7 @@
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
 #include "engine/ui/Widget.h"
+#include "support/EditBoxCalls.h"
 
 using namespace engine;
 using namespace engine::extension;
@@ -48,14 +49,7 @@ public:
     void onEvent(Ref*, Control::EventType e) { events.push_back(int(e)); }
 };
 
-class Typing : public ui::EditBoxDelegate {
-public:
-    std::vector<std::string> calls;
-    void editBoxEditingDidBegin(ui::EditBox*) override { calls.push_back("began"); }
-    void editBoxTextChanged(ui::EditBox*, const std::string& t) override { calls.push_back("changed:" + t); }
-    void editBoxEditingDidEnd(ui::EditBox*) override { calls.push_back("ended"); }
-    void editBoxReturn(ui::EditBox*) override { calls.push_back("return"); }
-};
+using Typing = EditBoxCalls;
 
 }  // namespace
 

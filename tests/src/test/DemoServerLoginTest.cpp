@@ -18,6 +18,7 @@
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
 #include "gamecenter/layer/LoginLayer.h"
 #include "network/HttpClientHelper.h"
+#include "platform/MyDevice.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
 #include "test/DemoServer.h"
@@ -224,7 +225,7 @@ TEST_F(DemoServerLoginTest, TheNicknameChosenAtTheSignUpIsTheProfilesName) {
     ask("2_signup.php", body({{"nickname", "가게주인"}, {"platform_type", "1"}, {"platform_id", "p1"}}));
     EXPECT_EQ(demoserver::login::chosenNickname(), "가게주인");
     EXPECT_EQ(ask("8_get_profile.php")["nickname"], "가게주인");
-    EXPECT_EQ(ask("8_get_profile.php", body({{"buddy_id", "buddy_1"}}))["nickname"], "buddynick_1")
+    EXPECT_EQ(ask("8_get_profile.php", body({{"buddy_id", "buddy_1"}}))["nickname"], "민준네")
         << "another player's profile keeps its own name";
 }
 
@@ -403,6 +404,8 @@ TEST_F(DemoServerLoginTest, TheDataDownloadIsServedFromThePackagedContent) {
     const Json::Value version = TestHttpResponseDataFactory::createAppVersionData();
     EXPECT_EQ(version["db_version"], "1");
     EXPECT_EQ(version["db_url"], demoserver::login::kDataVersionListUrl);
+    EXPECT_EQ(version["new_version"], MyDevice::getInstance()->getAppVersionName()) << "the newest app";
+    EXPECT_FALSE(version["new_version"].asString().empty());
     engine::Scene* scene = engine::Scene::create();
     engine::Director::getInstance()->runWithScene(scene);
     engine::Node* parent = engine::Node::create();

@@ -120,7 +120,7 @@ TEST_F(DemoServerSocialTest, EachReplyCarriesWhatItsScreenReads) {
     EXPECT_EQ(own["nickname"], "nickname_0");
     const Json::Value other = ask("8_get_profile.php", args({{"buddy_id", "buddy_7"}}));
     EXPECT_EQ(other["user_id"], "buddy_7");
-    EXPECT_EQ(other["nickname"], "buddynick_7");
+    EXPECT_EQ(other["nickname"], "수빈네");
     EXPECT_EQ(other["relation"], "3") << "a demo friend";
 }
 
@@ -173,7 +173,7 @@ TEST_F(DemoServerSocialTest, ListsPageAsTheServerPagesThem) {
         std::set<std::string> seen;
         int key = 0;
         for (size_t page = 0; page <= c.pages.size(); ++page) {
-            const Json::Value reply = ask(c.script, args({{c.pageKey, key}, {"nick", "buddynick"}}));
+            const Json::Value reply = ask(c.script, args({{c.pageKey, key}, {"nick", "네"}}));
             const Json::Value& rows = reply[c.list];
             ASSERT_TRUE(rows.isArray());
             if (page == c.pages.size()) {
@@ -198,11 +198,11 @@ TEST_F(DemoServerSocialTest, ListsPageAsTheServerPagesThem) {
 TEST_F(DemoServerSocialTest, AFriendAddedComesFirstAndARemovedOneIsGone) {
     const Json::Value added = ask("7_buddy_add.php", args({{"buddy_id", "buddy_140"}}));
     EXPECT_EQ(added["buddy"]["id"], "buddy_140");
-    EXPECT_EQ(added["buddy"]["nick"], "buddynick_140");
+    EXPECT_EQ(added["buddy"]["nick"], "다연네");
     Json::Value list = ask("7_buddy_list_type.php", args({{"page_no", 0}}));
     EXPECT_EQ(list["buddy_list"][0]["id"], "buddy_140");
     EXPECT_EQ(ask("8_get_profile.php", args({{"buddy_id", "buddy_140"}}))["relation"], "3");
-    const Json::Value search = ask("7_nick_search.php", args({{"nick", "buddynick_140"}}));
+    const Json::Value search = ask("7_nick_search.php", args({{"nick", "다연네"}}));
     ASSERT_EQ(search["search_list"].size(), 1u);
     EXPECT_EQ(search["search_list"][0]["buddy"], "1") << "found as a friend";
 
@@ -235,7 +235,7 @@ TEST_F(DemoServerSocialTest, FavouritesAreListedAndMarkedUntilRemoved) {
     EXPECT_EQ(ask("107_hotlist_add.php", args({{"buddy_id", "user_0"}}))["result"], "1") << "the player";
     EXPECT_EQ(favourites(), (std::vector<std::string>{"buddy_140", "buddy_7"}));
     const Json::Value rows = ask("107_buddy_list_type.php", args({{"relation", 4}}))["buddy_list"];
-    EXPECT_EQ(rows[0]["nick"], "buddynick_140");
+    EXPECT_EQ(rows[0]["nick"], "다연네");
     EXPECT_EQ(rows[0]["relation"], "0") << "not a friend";
     EXPECT_EQ(rows[1]["relation"], "3") << "a demo friend";
     EXPECT_EQ(ask("108_get_profile.php", args({{"buddy_id", "buddy_7"}}))["hotlist"], "1");
@@ -382,7 +382,7 @@ TEST_F(DemoServerSocialTest, TheOwnProfileShowsTheFoundedFranchiseAndTheStoredEd
     EXPECT_EQ(own["mention"], "よろしく");
     EXPECT_EQ(own["location"], "Busan") << "what the other editor stored stays";
     const Json::Value other = ask("8_get_profile.php", args({{"buddy_id", "buddy_7"}}));
-    EXPECT_EQ(other["mention"], "Come and taste my fries");
+    EXPECT_EQ(other["mention"], "감자튀김 맛보러 오세요");
     EXPECT_EQ(other["frn_id"], "");
 }
 

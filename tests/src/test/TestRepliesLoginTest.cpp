@@ -52,7 +52,7 @@ TEST_F(TestRepliesLoginTest, FixedRepliesAreTheirDocuments) {
     const std::string block =
         R"("award":"0","award_list":[],"daily_quest":[],"event_quest":[],"jp_quest":[],"level_quest":[],"result":"0")";
     const std::string buddy =
-        R"({"alba":"1","help":"1","id":"buddy_1","level":"1","nick":"buddynick_1","point":"1","type":"1","visit":"1"})";
+        R"({"alba":"1","help":"1","id":"buddy_1","level":"1","nick":"민준네","point":"1","type":"1","visit":"1"})";
     struct Case {
         const char* name;
         Factory::Builder builder;
@@ -195,8 +195,8 @@ TEST_F(TestRepliesLoginTest, BuddyVisitIsTheDemoShopWithoutTheUpdateBlock) {
         EXPECT_FALSE(reply.isMember(absent)) << absent;
     }
     EXPECT_EQ(reply["result"], "0");
-    EXPECT_EQ(reply["buddy_nick"], "buddynick_1");
-    EXPECT_EQ(reply["mention"], "mention");
+    EXPECT_EQ(reply["buddy_nick"], "민준네");
+    EXPECT_EQ(reply["mention"], "반가워요");
     ASSERT_EQ(reply["store_info"].size(), 2u);
     EXPECT_EQ(reply["store_info"][1]["obj_no"], "301");
     ASSERT_EQ(reply["farm_object"].size(), 2u);
