@@ -56,6 +56,8 @@ public:
     void setBounceable(bool b) { _bounceable = b; }
     Size getViewSize() const { return _viewSize; }
     void setViewSize(Size size);
+    // The window on the screen, in world coordinates.
+    Rect getViewRect();
     Node* getContainer() { return _container; }
     void setContainer(Node* container);
     Direction getDirection() const { return _direction; }
@@ -94,7 +96,6 @@ public:
     static float moveInch() { return 7.0f / 160.0f; }
 
 protected:
-    Rect getViewRect();
     bool hasVisibleParents() const;
     void deaccelerateScrolling(float dt);
     void performedAnimatedScroll(float dt);

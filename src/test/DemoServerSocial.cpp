@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <ctime>
 #include <map>
 #include <set>
@@ -36,6 +37,19 @@ constexpr int kBoardPosts = 45;  // 20 a page, newest first
 constexpr int kBoardPage = 20;
 constexpr int kRecommended = 10;
 constexpr int64_t kFreePickCoolSeconds = 600;
+constexpr const char* kLotteryHelpPage = "https://content.example.com/lottery/help.htm";
+
+std::string twoDigits(int n) {
+    return (n < 10 ? "0" : "") + std::to_string(n);
+}
+
+// The year of the play's clock.
+int clockYear() {
+    const std::time_t now = static_cast<std::time_t>(engine::Clock::now());
+    std::tm day{};
+    gmtime_r(&now, &day);
+    return day.tm_year + 1900;
+}
 
 int argInt(const Json::Value& request, const char* key) {
     return replyval::intOf(request, key);
@@ -65,11 +79,12 @@ struct SocialState : engine::Singleton<SocialState> {
     SocialState() {
         guestbook = rowsOf("8_guestbook_list.php");
         inbox = rowsOf("8_msgbox_list.php");
+        talks[replyval::textOf(fileReply("8_msgbox_list_buddy.php"), "buddy_id")] =
+            rowsOf("8_msgbox_list_buddy.php");
         nextMessage = 1;
-        for (const Json::Value& row : guestbook)
-            nextMessage = std::max(nextMessage, replyval::intOf(row, "msg_no") + 1);
-        for (const Json::Value& row : inbox)
-            nextMessage = std::max(nextMessage, replyval::intOf(row, "msg_no") + 1);
+        for (const std::vector<Json::Value>* rows : {&guestbook, &inbox, &talks.begin()->second})
+            for (const Json::Value& row : *rows)
+                nextMessage = std::max(nextMessage, replyval::intOf(row, "msg_no") + 1);
         for (int i = 1; i <= kBoardPosts; ++i) {
             Json::Value post(Json::objectValue);
             const int author = kFriendCount + 1 + (i % kStrangerCount);
@@ -79,8 +94,9 @@ struct SocialState : engine::Singleton<SocialState> {
             post["id"] = demoUserId(author);
             post["nick"] = demoNickname(author);
             post["contents"] = "감자튀김 함께 팔 친구 구해요 " + testreply::intText(i);
-            post["date"] =
-                "00:00:00:" + std::string(i < 10 ? "0" : "") + testreply::intText(i % 24) + ":00:00";
+            // Written an hour apart, the newest an hour ago.
+            const int hours = kBoardPosts + 1 - i;
+            post["date"] = "00:00:" + twoDigits(hours / 24) + ":" + twoDigits(hours % 24) + ":00:00";
             board.push_back(post);
         }
         nextPost = kBoardPosts + 1;
@@ -119,6 +135,7 @@ struct SocialState : engine::Singleton<SocialState> {
     std::set<std::string> removed;
     std::vector<std::string> favourites;  // newest first
     std::vector<Json::Value> guestbook, inbox, board, prizes;
+    std::map<std::string, std::vector<Json::Value>> talks;  // by partner, newest first
     int nextMessage = 1;
     int nextPost = 1;
     int64_t freePickAt = 0;  // the clock time the free pick is open again
@@ -145,6 +162,10 @@ Json::Value profile(const std::string&, const Json::Value& request) {
     if (id.empty() || id == kPlayerId) {
         const Json::Value& edits = state().profileEdits;
         for (const std::string& key : edits.getMemberNames()) reply[key] = edits[key];
+        // The birth year the age gives, as long as no edit stored one.
+        const int age = replyval::intOf(reply, "age");
+        if (replyval::intOf(reply, "birth") == 0 && !edits.isMember("birth") && age > 0)
+            reply["birth"] = testreply::intText(clockYear() - age);
         reply["nickname"] = playerNickname();
         reply["level"] = testreply::intText(PlayerUser::getInstance()->getLevel());
         reply["frn_id"] = ownFranchiseId();
@@ -177,12 +198,10 @@ Json::Value profileEdit(const std::string& script, const Json::Value& request) {
     for (const char* key : keys)
         if (request.isObject() && request.isMember(key)) edits[key] = argText(request, key);
     if (argText(edits, "nickname").empty()) edits.removeMember("nickname");
-    const int birth = replyval::intOf(edits, "birth");
-    if (birth > 0) {
-        const std::time_t now = static_cast<std::time_t>(engine::Clock::now());
-        std::tm day{};
-        gmtime_r(&now, &day);
-        edits["age"] = testreply::intText(std::max(0, day.tm_year + 1900 - birth));
+    // No birth year, no age.
+    if (edits.isMember("birth")) {
+        const int birth = replyval::intOf(edits, "birth");
+        edits["age"] = testreply::intText(birth > 0 ? std::max(0, clockYear() - birth) : 0);
     }
     return ok();
 }
@@ -241,9 +260,23 @@ std::vector<Json::Value> friendRows(int relation) {
     return all;
 }
 
-// One page of a friends list; `page_no` is the number already listed.
+// The orders of the friends manager's sort codes the server sorts by: 3 by level, highest first;
+// 4 by nickname. The others keep the list's own order (added friends first, then by points).
+void sortFriends(int sort, std::vector<Json::Value>* rows) {
+    const auto level = [](const Json::Value& row) { return replyval::intOf(row, "level"); };
+    if (sort == 3)
+        std::stable_sort(rows->begin(), rows->end(),
+                         [&](const Json::Value& a, const Json::Value& b) { return level(a) > level(b); });
+    else if (sort == 4)
+        std::stable_sort(rows->begin(), rows->end(), [](const Json::Value& a, const Json::Value& b) {
+            return replyval::textOf(a, "nick") < replyval::textOf(b, "nick");
+        });
+}
+
+// One page of a friends list in the order asked; `page_no` is the number already listed.
 Json::Value friendsList(const std::string&, const Json::Value& request) {
-    const std::vector<Json::Value> all = friendRows(argInt(request, "relation"));
+    std::vector<Json::Value> all = friendRows(argInt(request, "relation"));
+    sortFriends(argInt(request, "sort"), &all);
     const int from = std::max(0, argInt(request, "page_no"));
     Json::Value reply = ok();
     reply["today_count"] = "3";
@@ -303,9 +336,23 @@ Json::Value strangers(int count) {
     return list;
 }
 
-Json::Value recommend(const std::string&, const Json::Value&) {
+// Recommended strangers; type 3 ("similar level") those nearest the player's level first.
+Json::Value recommend(const std::string&, const Json::Value& request) {
+    const Json::Value all = strangers(kStrangerCount);
+    std::vector<Json::Value> rows(all.begin(), all.end());
+    if (argInt(request, "type") == 3) {
+        const int own = PlayerUser::getInstance()->getLevel();
+        const auto distance = [own](const Json::Value& row) {
+            return std::abs(replyval::intOf(row, "level") - own);
+        };
+        std::stable_sort(rows.begin(), rows.end(), [&](const Json::Value& a, const Json::Value& b) {
+            return distance(a) < distance(b);
+        });
+    }
     Json::Value reply = ok();
-    reply["buddy_list"] = strangers(kRecommended);
+    reply["buddy_list"] = Json::Value(Json::arrayValue);
+    for (size_t i = 0; i < rows.size() && i < static_cast<size_t>(kRecommended); ++i)
+        reply["buddy_list"].append(rows[i]);
     return reply;
 }
 
@@ -401,6 +448,38 @@ Json::Value inboxClearNew(const std::string&, const Json::Value&) {
     return ok();
 }
 
+// The conversation with one partner, newest first, and a message sent to it (the player's own,
+// "from_to" 0). The player can write to any partner ("type" 1 shows the send button).
+Json::Value talkList(const std::string& script, const Json::Value& request) {
+    const std::string id = argText(request, "buddy_id");
+    const int n = numberOf(id);
+    Json::Value reply = fileReply(script);
+    reply["buddy_id"] = id;
+    reply["buddy_nick"] = n > 0 ? demoNickname(n) : id;
+    reply["type"] = "1";
+    reply["msg_list"] = Json::Value(Json::arrayValue);
+    // A partner not talked with yet starts from the packaged conversation.
+    std::map<std::string, std::vector<Json::Value>>& talks = state().talks;
+    if (!talks.count(id)) talks[id] = SocialState::rowsOf(script);
+    for (const Json::Value& row : talks[id]) reply["msg_list"].append(row);
+    return reply;
+}
+
+Json::Value talkWrite(const std::string&, const Json::Value& request) {
+    const std::string content = argText(request, "content");
+    if (content.empty()) return ok();  // nothing to keep
+    SocialState& s = state();
+    Json::Value row(Json::objectValue);
+    row["msg_no"] = testreply::intText(s.nextMessage++);
+    row["type"] = "0";
+    row["content"] = content;
+    row["date"] = "00:00:00:00:00:01";
+    row["from_to"] = "0";
+    std::vector<Json::Value>& talk = s.talks[argText(request, "buddy_id")];
+    talk.insert(talk.begin(), row);
+    return ok();
+}
+
 // ----- Rankings -----
 
 // The ranking of the week, last week or all time: the demo players by points, `page_no` the rows
@@ -430,14 +509,17 @@ Json::Value ranking(const std::string& script, const Json::Value& request) {
 
 // ----- The board -----
 
-// Posts newest first; `idx_no` the last post listed (0: from the newest).
+// Posts newest first; `idx_no` the last post listed (0: from the newest). The filter ("list_type"):
+// 0 every post, 1 the player's own, 2 the notices (the demo board has none).
 Json::Value boardList(const std::string&, const Json::Value& request) {
     const int before = argInt(request, "idx_no");
+    const int filter = argInt(request, "list_type");
     const std::vector<Json::Value>& posts = state().board;
     Json::Value reply = ok();
     reply["msg_list"] = Json::Value(Json::arrayValue);
     for (auto it = posts.rbegin(); it != posts.rend() && reply["msg_list"].size() < kBoardPage; ++it) {
         if (before > 0 && replyval::intOf(*it, "idx_no") >= before) continue;
+        if (filter == 2 || (filter == 1 && replyval::textOf(*it, "id") != kPlayerId)) continue;
         reply["msg_list"].append(*it);
     }
     return reply;
@@ -517,7 +599,7 @@ Json::Value lotteryState(int64_t gold = 0, int64_t rubies = 0) {
     reply["cool_time"] = testreply::intText(std::max<int64_t>(0, s.freePickAt - engine::Clock::now()));
     reply["move_time"] = "10";
     reply["gap_time"] = "5";
-    reply["help_url"] = "";
+    reply["help_url"] = kLotteryHelpPage;
     return reply;
 }
 
@@ -614,6 +696,8 @@ const Route kRoutes[] = {
     {"8_msgbox_del_buddy.php", &inboxDeleteBuddy},
     {"8_msgbox_del_all.php", &inboxDeleteAll},
     {"8_msgbox_del_new.php", &inboxClearNew},
+    {"8_msgbox_list_buddy.php", &talkList},
+    {"8_msgbox_add.php", &talkWrite},
     {"22_rank_week.php", &ranking},
     {"22_rank_lastweek.php", &ranking},
     {"22_rank_total.php", &ranking},

@@ -20,12 +20,25 @@ using Factory = TestHttpResponseDataFactory;
 
 namespace {
 
-// The before-login reply's fixed members: nine pushes and nine empty lists.
+// The awards the server counts, each at its first step: the cooking award done, the others begun.
+// The shops' cook stations show the stars of their food's award from this list; the award window
+// lists the same.
+#define AWARD_LIST                                                                    \
+    R"("award_list":[{"no":"1","level":"1","state":"1","count":"10","target":"10"},)" \
+    R"({"no":"2","level":"1","state":"0","count":"0","target":"50"},)"                \
+    R"({"no":"3","level":"1","state":"0","count":"0","target":"100000"},)"            \
+    R"({"no":"11","level":"1","state":"0","count":"0","target":"100"},)"              \
+    R"({"no":"12","level":"1","state":"0","count":"0","target":"100"},)"              \
+    R"({"no":"13","level":"1","state":"0","count":"0","target":"200"},)"              \
+    R"({"no":"14","level":"1","state":"0","count":"0","target":"10"}])"
+
+// The before-login reply's fixed members: nine pushes, nine empty lists and the awards.
 constexpr const char* kBeforeLogin =
     R"({"result":"0","push":[{"no":"0","state":"1"},{"no":"1","state":"1"},{"no":"2","state":"1"},)"
     R"({"no":"3","state":"1"},{"no":"4","state":"1"},{"no":"5","state":"1"},{"no":"6","state":"1"},)"
     R"({"no":"7","state":"1"},{"no":"8","state":"1"}],"promotion":[],"item":[],"ingredient":[],)"
-    R"("costume":[],"costume_date":[],"bgimg":[],"bgimg_date":[],"object":[],"object_date":[]})";
+    R"("costume":[],"costume_date":[],"bgimg":[],"bgimg_date":[],"object":[],"object_date":[],)" AWARD_LIST
+    "}";
 
 #define BUDDY_ENTRY                                                                         \
     R"({"id":"buddy_1","nick":"민준네","type":"1","level":"1","point":"1","visit":"1",)" \
@@ -53,8 +66,8 @@ constexpr const char* kBuddyVisit =
 #undef BUDDY_ENTRY
 
 // Fixed members of the award, gift-receipt, touch-reward and help-request replies.
-constexpr const char* kAward =
-    R"({"award_list":[{"no":"1","level":"1","state":"1","count":"10","target":"10"}]})";
+constexpr const char* kAward = "{" AWARD_LIST "}";
+#undef AWARD_LIST
 constexpr const char* kAwardReward = R"({"reward_type":"2","reward_no":"0","reward_qty":"1","level_up":"0"})";
 constexpr const char* kGiftReceipt = R"({"reward":[{"item_type":"2","item_no":"0","item_qty":"1"}]})";
 constexpr const char* kTouchReward = R"({"reward_type":"2","reward_no":"0","reward_qty":"1"})";

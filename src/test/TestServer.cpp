@@ -89,8 +89,11 @@ bool frameworkReply(const std::string& url, const std::string& json, const TestS
         return true;
     }
     for (const FrameworkRow& row : kFrameworkRows) {
-        if (url != frameworkAddress(gcpacket::row(row.id))) continue;
-        *text = jsonwire::compact(row.build());
+        const gcpacket::Row& table = gcpacket::row(row.id);
+        if (url != frameworkAddress(table)) continue;
+        Json::Value reply = row.build();
+        demoserver::addScenarioMembers(table.script.at(edition::current()), &reply);
+        *text = jsonwire::compact(reply);
         return true;
     }
     return demoReply(url, json, text, plain);

@@ -28,15 +28,16 @@ stock_end=${stock/\"2\":1002/\"2\":1009}
 has '"player_at_end":{"gold":903568,"ingredients":{'"$stock_end"'},"level":89,"ruby":887,"xp":14}'
 
 # Every request answered, the framework's (the profile pictures) too and counted apart from the
-# game server's; the service check (sent every 30 s) among the answered. No missing answer and no
-# assertion in the log, and no network popup.
+# game server's; the service check (sent every 30 s) among the answered. No missing answer, no
+# assertion and no native alert box in the log, and no network popup.
 has '"unanswered":[]'
 grep -qE '"framework":\{[^}]*"PS":' <<<"$flat" || fail "the profile pictures are not counted among the framework's requests"
 grep -qE '"framework":\{[^}]*"4_app_login.php":1' <<<"$flat" || fail "the app login is not counted among the framework's requests"
 has '"4_before_login.php","4_game_login.php"'
 grep -qF '"chk_service.php"' "$s" || fail "the service check was not sent"
 [ -s "$out/game.log" ] || fail "no game log in $out"
-for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder'; do
+for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder' \
+    'message box:'; do
     n=$(grep -cF "$line" "$out/game.log")
     [ "$n" = 0 ] || fail "$n \"$line\" line(s) in $out/game.log: $(grep -m1 -F "$line" "$out/game.log")"
 done

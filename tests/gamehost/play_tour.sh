@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The tour (the packaged tour.txt): exits 0 and ends done, every request answered, no missing answer
-# and no assertion line in the log, no picture missing, no network popup, and a few of its shots show their windows:
+# and no assertion line in the log, no picture missing, no native alert box, no network popup, and a few of its
+# shots show their windows:
 # each SHOT after the output folder shows the label given after it (spaces dropped, as in the flat
 # summary) or, for a label starting with "popup:", has that popup up; a label starting with "sent:"
 # names a game-server script the tour sent (the shot is the one that shows its outcome); one
@@ -19,7 +20,8 @@ flat=$(tr -d ' \n' <"$s")
 grep -qF '"result":"done"' <<<"$flat" || fail "the tour did not end done: $(grep -o '"failure":"[^"]*"' <<<"$flat")"
 grep -qF '"unanswered":[]' <<<"$flat" || fail "unanswered: $(grep -o '"unanswered":\[[^]]*\]' <<<"$flat")"
 [ -s "$out/game.log" ] || fail "no game log in $out"
-for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder'; do
+for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder' \
+    'message box:'; do
     if grep -qF "$line" "$out/game.log"; then
         fail "\"$line\" in $out/game.log: $(grep -m1 -F "$line" "$out/game.log")"
     fi

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A play that opens framework windows on the test server: it exits 0, every request is answered,
-# the log has no missing answer, no assertion line and no missing picture, no network popup came
-# up, and each named shot shows the labels given after it (their spaces dropped, as in the flat
+# the log has no missing answer, no assertion line, no missing picture and no native alert box, no
+# network popup came up, and each named shot shows the labels given after it (their spaces dropped, as in the flat
 # summary). Options of the host program (an edition, host answers) come before the shots, each
 # with its value.
 # Usage: play_window.sh HOST SCRIPT OUT [--OPTION VALUE]... [SHOT LABEL]...
@@ -23,7 +23,8 @@ flat=$(tr -d ' \n' <"$s")
 grep -qF '"result":"done"' <<<"$flat" || fail "the play did not end done"
 grep -qF '"unanswered":[]' <<<"$flat" || fail "unanswered: $(grep -o '"unanswered":\[[^]]*\]' <<<"$flat")"
 [ -s "$out/game.log" ] || fail "no game log in $out"
-for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder'; do
+for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed' 'missing, showing a placeholder' \
+    'message box:'; do
     grep -qF "$line" "$out/game.log" && fail "\"$line\" in $out/game.log: $(grep -m1 -F "$line" "$out/game.log")"
 done
 grep -qF 'GCPopUpnetworkerror' <<<"$flat" && fail "the network popup came up"

@@ -1,5 +1,14 @@
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 
+#include "engine/ui/ScrollView.h"
+
+bool insideEveryListWindow(engine::Node* node, engine::Touch* touch) {
+    for (engine::Node* p = node->getParent(); p; p = p->getParent())
+        if (auto* list = dynamic_cast<engine::extension::ScrollView*>(p))
+            if (!list->getViewRect().containsPoint(touch->getLocation())) return false;
+    return true;
+}
+
 GCScrollContainer* GCScrollContainer::create() {
     auto* container = new GCScrollContainer();
     if (!container->init()) {

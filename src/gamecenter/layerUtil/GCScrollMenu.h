@@ -18,8 +18,13 @@ protected:
     bool menuInMoving = false;
 };
 
+// False when the touch falls outside the window of a list that holds the node: a row cut by the
+// list's edge takes no touch on the part the list hides.
+bool insideEveryListWindow(engine::Node* node, engine::Touch* touch);
+
 // A menu that leaves its touches to the listeners below it too and ends a touch as a cancel when
-// Derived's flag (`cancelFlag()`, cleared at every touch start) was raised during it.
+// Derived's flag (`cancelFlag()`, cleared at every touch start) was raised during it. A touch
+// outside the window of a list holding it is not its own.
 template <class Derived>
 class GCCancelMenu : public engine::Menu {
 public:
@@ -41,6 +46,7 @@ public:
     }
     bool onTouchBegan(engine::Touch* touch, engine::Event* event) override {
         static_cast<Derived*>(this)->cancelFlag() = false;
+        if (!insideEveryListWindow(this, touch)) return false;
         return engine::Menu::onTouchBegan(touch, event);
     }
     void onTouchEnded(engine::Touch* touch, engine::Event* event) override {

@@ -193,6 +193,35 @@ TEST_F(ScrollViewTest, RemoveAllAndIndexes) {
     EXPECT_FLOAT_EQ(v->getScrollContainer()->getContentSize().height, 200);
 }
 
+// A row cut by the list's lower edge: its button takes a tap on its part inside the window, none
+// on the part the list hides (a popup's button drawn there must not reach it too).
+TEST_F(ScrollViewTest, ARowCutByTheWindowTakesNoTapOnItsHiddenPart) {
+    struct Case {
+        float y;  // the tap's height in the world; the window's lower edge is at 100
+        int taps;
+    };
+    const Case cases[] = {{120, 1}, {90, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.y);
+        scene->removeAllChildren();
+        GCScrollView* v = list();
+        int taps = 0;
+        engine::LayerColor* rows[3];
+        for (engine::LayerColor*& r : rows) {
+            r = row(600, 150);
+            v->addItem(r);
+        }
+        // The third row spans 50 to 200 in the world, its button 85 to 165.
+        buttonMenu(rows[2], Vec2(300, 75), &taps);
+        v->scrollTop();
+        TestDriver::step();
+        ASSERT_FLOAT_EQ(rows[2]->convertToWorldSpace(Vec2(0, 0)).y, 50.0f);
+        TestDriver::tap(Vec2(400, c.y));
+        TestDriver::step();
+        EXPECT_EQ(taps, c.taps);
+    }
+}
+
 TEST_F(ScrollViewTest, ItemsOutsideTheWindowAreHiddenEachFrame) {
     GCScrollView* v = list();
     std::vector<engine::LayerColor*> rows;

@@ -82,10 +82,9 @@ TEST_F(TestRepliesLoginTest, FixedRepliesAreTheirDocuments) {
 
 TEST_F(TestRepliesLoginTest, BeforeLoginHasNinePushesNineEmptyListsAndTheClock) {
     const Json::Value reply = replyTo(&Factory::create4BeforeLoginData, "{}");
-    EXPECT_EQ(
-        keysOf(reply),
-        "bgimg bgimg_date costume costume_date dbtime ingredient item object object_date promotion push "
-        "result ");
+    EXPECT_EQ(keysOf(reply),
+              "award_list bgimg bgimg_date costume costume_date dbtime ingredient item object object_date "
+              "promotion push result ");
     EXPECT_EQ(reply["result"], "0");
     EXPECT_EQ(reply["dbtime"], now);
     ASSERT_EQ(reply["push"].size(), 9u);
@@ -96,6 +95,10 @@ TEST_F(TestRepliesLoginTest, BeforeLoginHasNinePushesNineEmptyListsAndTheClock) 
                              "bgimg_date", "object", "object_date"}) {
         EXPECT_TRUE(reply[list].isArray() && reply[list].empty()) << list;
     }
+    // The awards the shops' cook stations look up, the cooking award among them.
+    std::string awards;
+    for (const Json::Value& award : reply["award_list"]) awards += award["no"].asString() + " ";
+    EXPECT_EQ(awards, "1 2 3 11 12 13 14 ");
     engine::Clock::setFixed(kNow + 5);
     EXPECT_EQ(replyTo(&Factory::create4BeforeLoginData, "{}")["dbtime"], std::to_string(kNow + 5));
 }

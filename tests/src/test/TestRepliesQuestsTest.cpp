@@ -14,7 +14,13 @@ class TestRepliesQuestsTest : public TestRepliesFixture {};
 TEST_F(TestRepliesQuestsTest, EachScriptAnswersItsReply) {
     replytest::expectReplies({
         {"award", TRF::create9AwardData, R"({"user_id":"u"})",
-         R"({"award_list":[{"no":"1","level":"1","state":"1","count":"10","target":"10"}]})"},
+         R"({"award_list":[{"no":"1","level":"1","state":"1","count":"10","target":"10"},)"
+         R"({"no":"2","level":"1","state":"0","count":"0","target":"50"},)"
+         R"({"no":"3","level":"1","state":"0","count":"0","target":"100000"},)"
+         R"({"no":"11","level":"1","state":"0","count":"0","target":"100"},)"
+         R"({"no":"12","level":"1","state":"0","count":"0","target":"100"},)"
+         R"({"no":"13","level":"1","state":"0","count":"0","target":"200"},)"
+         R"({"no":"14","level":"1","state":"0","count":"0","target":"10"}]})"},
         {"award reward", TRF::create9AwardRewardData, R"({"award_no":3})",
          R"({"reward_type":"2","reward_no":"0","reward_qty":"1","level_up":"0"})"},
         {"level quest, sample data", TRF::create9LevelQuestData, R"({"quest_no":110001})",

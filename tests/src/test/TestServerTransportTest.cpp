@@ -1,12 +1,15 @@
 // The test server behind the game-server transport's test mode.
 #include <gtest/gtest.h>
 
+#include <ctime>
+
 #include "adaptor/GameCenterAdaptor.h"
 #include "base/util/FileManager.h"
 #include "db/DataDB.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
+#include "engine/Random.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "game/manager/GameManager.h"
@@ -205,7 +208,14 @@ TEST_F(FrameworkTestModeTest, TheProfileWindowsRequestsAreAnsweredFromThePackage
         ASSERT_EQ(send(url(script), Json::Value(Json::objectValue), &parsed, &reply), 1);
         ASSERT_TRUE(parsed);
         Json::Value expected = packaged[script];
-        if (std::string(script) == "8_get_profile.php") expected["level"] = "42";
+        if (std::string(script) == "8_get_profile.php") {
+            expected["level"] = "42";
+            // No birth year stored: the one the age gives in the clock's year.
+            const std::time_t now = static_cast<std::time_t>(engine::Clock::now());
+            std::tm day{};
+            gmtime_r(&now, &day);
+            expected["birth"] = std::to_string(day.tm_year + 1900 - 28);
+        }
         EXPECT_EQ(reply, expected);
         EXPECT_EQ(reply["result"], "0");
     }
