@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/2d/PngFile.h"
 #include "engine/Director.h"
 #include "engine/Node.h"
 
@@ -251,8 +252,7 @@ void Renderer::popClip() {
 }
 
 bool Renderer::writePNG(const std::string& path) const {
-    cairo_surface_flush(_surface);
-    return cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return writePngFile(_surface, path);
 }
 
 Color4B Renderer::pixelAt(int x, int y) const {

@@ -5,7 +5,7 @@ set -euo pipefail
 PACKAGES=(
   build-essential g++ cmake pkg-config ca-certificates clang-format-14
   libjsoncpp-dev libsqlite3-dev libssl-dev libcurl4-openssl-dev
-  libcairo2-dev libpango1.0-dev libfontconfig-dev libtinyxml2-dev zlib1g-dev libminizip-dev
+  libcairo2-dev libpango1.0-dev libfontconfig-dev libtinyxml2-dev zlib1g-dev libminizip-dev libpng-dev
   libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev
   fonts-nanum fonts-noto-cjk xvfb xauth tiled
   clang libclang-rt-14-dev

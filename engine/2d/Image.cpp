@@ -5,6 +5,7 @@
 #include <cstring>
 #include <vector>
 
+#include "engine/2d/PngFile.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -202,7 +203,7 @@ Color4B Image::getPixel(int x, int y) const {
 }
 
 bool Image::saveToFile(const std::string& path) const {
-    return _surface && cairo_surface_write_to_png(_surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
+    return writePngFile(_surface, path);
 }
 
 }  // namespace engine
