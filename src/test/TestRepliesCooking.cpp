@@ -7,6 +7,7 @@
 #include "game/area/Area.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/user/PlayerUser.h"
+#include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
 #include "test/TestRepliesKind.h"
 
@@ -24,7 +25,7 @@ FixedObjectCook* requestedCook(engine::HttpRequest* request, const char* caller)
 Json::Value albaEntry() {
     Json::Value entry(Json::objectValue);
     entry["id"] = "recv_id";
-    entry["nick"] = "recv_nick";
+    entry["nick"] = demoserver::demoNickname(2);
     entry["level"] = "1";
     entry["obj_no"] = "110010100";
     entry["costume"] = "11001";

@@ -1,6 +1,7 @@
 // Test replies of the inventory, shop and collection scripts whose one-entry lists carry clock
 // values (each a reading of its own). The item, ingredient, gift receipt and the eight update-block
 // replies are fixed rows.
+#include "test/DemoServerSocial.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 using Factory = TestHttpResponseDataFactory;
@@ -40,11 +41,11 @@ Json::Value Factory::create12InvenGiftData(engine::HttpRequest*) {
     Json::Value gift(Json::objectValue);
     gift["msg_no"] = "1";
     gift["buddy_id"] = "buddy_Id";
-    gift["nickname"] = "buddy_nick";
+    gift["nickname"] = demoserver::demoNickname(1);
     gift["gift_type"] = "2";
     gift["gift_no"] = "0";
     gift["gift_qty"] = "1";
-    gift["msg_data"] = "message...";
+    gift["msg_data"] = "작은 선물이에요";
     gift["limit_date"] = clockText(60);
     gift["date_time"] = clockText(-60);
     Json::Value reply = testreply::updateBlock();

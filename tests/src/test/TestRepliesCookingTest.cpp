@@ -141,7 +141,7 @@ TEST_F(TestRepliesCookingTest, CookLookupMissesGetTheFailureReply) {
 
 TEST_F(TestRepliesCookingTest, PartTimerManitoAndPurchaseReplies) {
     const char* alba =
-        R"({"id":"recv_id","nick":"recv_nick","level":"1","obj_no":"110010100","costume":"11001",
+        R"({"id":"recv_id","nick":"서아네","level":"1","obj_no":"110010100","costume":"11001",
             "end_time":"1700003600"})";
     const std::string info = fmtStr(R"({"max":"1","cur":"1","snd_alba":[%s],"rcv_alba":[%s]})", alba, alba);
     replytest::expectReplies({
