@@ -3061,6 +3061,21 @@ const char* markOver(const std::string& path) {
     return nullptr;
 }
 
+// The lists' grounds that show through behind their rows: a large faint mark of what the list holds
+// (the guestbook the visited shop, the inbox a letter, a block list a person).
+const char* faintMarkOver(const std::string& path) {
+    static const struct {
+        const char* end;
+        const char* mark;
+    } kMarks[] = {{"/social/bg_guestbook.png", "house"},
+                  {"/social/bg_massage.png", "mail"},
+                  {"/social/bg_guestbook_block.png", "user"},
+                  {"/social/bg_massage_block.png", "user"}};
+    for (const auto& m : kMarks)
+        if (endsWith(path, m.end)) return m.mark;
+    return nullptr;
+}
+
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
 // the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's
 // prize boxes their ribbon, the windows' cut-ins their host, the friends list's back two friends, the social
@@ -3074,6 +3089,14 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
         cairo_translate(cr, (p.w - s) / 2, (p.h - s) / 2);
         assets::drawMark(cr, mark, s, s);
         cairo_restore(cr);
+    }
+    if (const char* mark = faintMarkOver(path)) {
+        const double s = std::min(p.w, p.h) * 0.7;
+        cairo_push_group(cr);
+        cairo_translate(cr, (p.w - s) / 2, (p.h - s) / 2);
+        assets::drawMark(cr, mark, s, s);
+        cairo_pop_group_to_source(cr);
+        cairo_paint_with_alpha(cr, 0.3);
     }
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
