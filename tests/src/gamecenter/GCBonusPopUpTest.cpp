@@ -262,6 +262,7 @@ TEST_F(BonusPopUpTest, PushConsent) {
 TEST_F(BonusPopUpTest, PushConsentDeclinesUnseenInTheGlobalEdition) {
     edition::set(edition::Global);
     int completes = 0;
+    game->hold();  // the answer waits, however quick the machine
     GCEventPushAcceptPopUp* p = GCEventPushAcceptPopUp::create([&] { ++completes; });
     scene->addChild(p);
     TestDriver::step();
@@ -271,8 +272,10 @@ TEST_F(BonusPopUpTest, PushConsentDeclinesUnseenInTheGlobalEdition) {
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].args[0], "0");
     EXPECT_EQ(sent[0].target, p);
-    p->completeAcceptAndReject();
-    EXPECT_EQ(completes, 1);
+    EXPECT_EQ(completes, 0) << "not before the answer";
+    game->release();
+    deliver();
+    EXPECT_EQ(completes, 1) << "the answer completes it, once";
 }
 
 TEST_F(BonusPopUpTest, ComeBackCards) {

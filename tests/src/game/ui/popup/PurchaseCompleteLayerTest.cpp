@@ -101,8 +101,10 @@ TEST_F(PurchaseCompleteLayerTest, EachPurchaseIsRechargedThenConsumedBeforeTheNe
     own({1, 2, 3});
     results["GPA.2"] = "1";  // kept at the store
     results["GPA.3"] = "7";  // another refusal: consumed all the same
+    server->hold();          // the first answer waits for the check, however quick the machine
     start();
     TestDriver::advance(0.15f);
+    server->release();
     pump();
     EXPECT_EQ(consumed(), std::vector<std::string>{"GPA.1"});
     EXPECT_EQ(recharged(), std::vector<std::string>{"GPA.1"}) << "the next waits for the consumption";
