@@ -3045,34 +3045,35 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
     return false;
 }
 
-// The mark (Marks.h) an icon carries over its face, by its path's end, or null.
-const char* markOver(const std::string& path) {
-    static const struct {
-        const char* end;
-        const char* mark;
-    } kMarks[] = {{"/social/icon_favorite.png", "star"},          {"/social/icon_friend.png", "user"},
-                  {"/social/icon_following.png", "following"},    {"/social/icon_follower.png", "follower"},
-                  {"/social/icon_search.png", "search"},          {"/social/icon_recommend.png", "heart"},
-                  {"/social/icon_rank_career.png", "level"},      {"/social/icon_rank_salesgold.png", "gold"},
-                  {"/social/icon_rank_albaaccept.png", "user"},   {"/social/icon_rank_help.png", "heart"},
-                  {"/social/icon_rank_follower.png", "follower"}, {"/social/icon_rank_visitor.png", "house"}};
-    for (const auto& m : kMarks)
-        if (endsWith(path, m.end)) return m.mark;
-    return nullptr;
-}
+// The mark (Marks.h) a picture carries over its face, by its path's end, and how much of the face
+// it takes and how strongly: the social icons' marks whole; the lists' grounds that show through
+// behind their rows a large faint mark of what the list holds (the guestbook the visited shop, the
+// inbox a letter, a block list a person).
+struct MarkOver {
+    const char* end;
+    const char* mark;
+    double size = 0.8, alpha = 1;
+};
 
-// The lists' grounds that show through behind their rows: a large faint mark of what the list holds
-// (the guestbook the visited shop, the inbox a letter, a block list a person).
-const char* faintMarkOver(const std::string& path) {
-    static const struct {
-        const char* end;
-        const char* mark;
-    } kMarks[] = {{"/social/bg_guestbook.png", "house"},
-                  {"/social/bg_massage.png", "mail"},
-                  {"/social/bg_guestbook_block.png", "user"},
-                  {"/social/bg_massage_block.png", "user"}};
-    for (const auto& m : kMarks)
-        if (endsWith(path, m.end)) return m.mark;
+const MarkOver* markOver(const std::string& path) {
+    static const MarkOver kMarks[] = {{"/social/icon_favorite.png", "star"},
+                                      {"/social/icon_friend.png", "user"},
+                                      {"/social/icon_following.png", "following"},
+                                      {"/social/icon_follower.png", "follower"},
+                                      {"/social/icon_search.png", "search"},
+                                      {"/social/icon_recommend.png", "heart"},
+                                      {"/social/icon_rank_career.png", "level"},
+                                      {"/social/icon_rank_salesgold.png", "gold"},
+                                      {"/social/icon_rank_albaaccept.png", "user"},
+                                      {"/social/icon_rank_help.png", "heart"},
+                                      {"/social/icon_rank_follower.png", "follower"},
+                                      {"/social/icon_rank_visitor.png", "house"},
+                                      {"/social/bg_guestbook.png", "house", 0.7, 0.3},
+                                      {"/social/bg_massage.png", "mail", 0.7, 0.3},
+                                      {"/social/bg_guestbook_block.png", "user", 0.7, 0.3},
+                                      {"/social/bg_massage_block.png", "user", 0.7, 0.3}};
+    for (const MarkOver& m : kMarks)
+        if (endsWith(path, m.end)) return &m;
     return nullptr;
 }
 
@@ -3083,20 +3084,18 @@ const char* faintMarkOver(const std::string& path) {
 void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
     if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
     if (endsWith(path, "/social/bg_friend.png")) drawFriends(cr, p);
-    if (const char* mark = markOver(path)) {
-        const double s = std::min(p.w, p.h) * 0.8;
-        cairo_save(cr);
+    if (const MarkOver* mark = markOver(path)) {
+        const double s = std::min(p.w, p.h) * mark->size;
+        const bool faint = mark->alpha < 1;
+        faint ? cairo_push_group(cr) : cairo_save(cr);
         cairo_translate(cr, (p.w - s) / 2, (p.h - s) / 2);
-        assets::drawMark(cr, mark, s, s);
-        cairo_restore(cr);
-    }
-    if (const char* mark = faintMarkOver(path)) {
-        const double s = std::min(p.w, p.h) * 0.7;
-        cairo_push_group(cr);
-        cairo_translate(cr, (p.w - s) / 2, (p.h - s) / 2);
-        assets::drawMark(cr, mark, s, s);
-        cairo_pop_group_to_source(cr);
-        cairo_paint_with_alpha(cr, 0.3);
+        assets::drawMark(cr, mark->mark, s, s);
+        if (faint) {
+            cairo_pop_group_to_source(cr);
+            cairo_paint_with_alpha(cr, mark->alpha);
+        } else {
+            cairo_restore(cr);
+        }
     }
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
