@@ -1428,14 +1428,18 @@ const Picture kPictures[] = {
      4,
      16,
      false},
+    // The step's name stands white on its brown head, the reward on the cream below.
     {"download/files/gc/img/ridiv/invite_reward_table.png",
      200,
      260,
-     {0.98, 0.94, 0.80},
+     {0.55, 0.36, 0.16},
      {0.65, 0.50, 0.25},
      5,
      16,
-     false},
+     false,
+     0,
+     0.23,
+     {0.98, 0.94, 0.80}},
     {"download/files/gc/img/ridiv/btn_reward.png",
      180,
      80,
@@ -3077,6 +3081,51 @@ const MarkOver* markOver(const std::string& path) {
     return nullptr;
 }
 
+// A white tick with a dark edge across the picture's face: a row already done (invited, sent).
+void drawTick(cairo_t* cr, const Picture& p) {
+    const double u = std::min(p.w, p.h) / 100.0, cx = p.w / 2.0, cy = p.h / 2.0;
+    cairo_move_to(cr, cx - 26 * u, cy + 2 * u);
+    cairo_line_to(cr, cx - 8 * u, cy + 22 * u);
+    cairo_line_to(cr, cx + 28 * u, cy - 22 * u);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, 20 * u);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, 1, 1, 1);
+    cairo_set_line_width(cr, 12 * u);
+    cairo_stroke(cr);
+}
+
+// The banners the Ridiv and invite pages place above their rewards and lists: a mark at the left
+// and what the page is for beside it.
+struct Banner {
+    const char* end;
+    const char* mark;
+    const char* words;
+};
+
+const Banner* bannerOf(const std::string& path) {
+    static const Banner kBanners[] = {
+        {"/ridiv/inviteinfo_1.png", "gift", "Ridiv 친구를 초대하고 초대 보상을 받으세요"},
+        {"/socialInvite/inviteinfo_1.png", "gift", "친구를 초대하고 초대 보상을 받으세요"},
+        {"/ridiv/giftinfo_1.png", "mail", "친구에게 선물과 메시지를 보내 보세요"},
+        {"/ridiv/giftinfo_2.png", "replay", "오랜만에 돌아온 친구에게 복귀 선물을 보내세요"}};
+    for (const Banner& b : kBanners)
+        if (endsWith(path, b.end)) return &b;
+    return nullptr;
+}
+
+void drawBanner(cairo_t* cr, const Picture& p, const Banner& banner, const assets::Captions& captions) {
+    const double pad = p.borderWidth + p.h * 0.08, side = std::min(p.h - 2 * pad, p.w * 0.3);
+    cairo_save(cr);
+    cairo_translate(cr, pad, (p.h - side) / 2);
+    assets::drawMark(cr, banner.mark, side, side);
+    cairo_restore(cr);
+    const double x = pad * 2 + side;
+    captions.drawText(cr, banner.words, x, pad, p.w - x - pad, p.h - 2 * pad, 44);
+}
+
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
 // the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's
 // prize boxes their ribbon, the windows' cut-ins their host, the friends list's back two friends, the social
@@ -3100,6 +3149,7 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
+    if (endsWith(path, "/ridiv/mark_check.png")) drawTick(cr, p);
     if (file == "shop_pv_icon.png") drawPencil(cr, p);
     if (file == "icon_note.png") drawNote(cr, p);
     if (file == "ico_none.png" || file == "ico_male.png" || file == "ico_female.png" ||
@@ -3156,6 +3206,7 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
         cairo_set_line_width(cr, p.borderWidth);
         cairo_stroke(cr);
         drawNamedMark(cr, p, path, file);
+        if (const Banner* banner = bannerOf(path)) drawBanner(cr, p, *banner, captions);
     }
     if (p.stripe) {
         cairo_set_source_rgb(cr, p.fill.r * 0.9, p.fill.g * 0.9, p.fill.b * 0.9);

@@ -6,7 +6,9 @@
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/Log.h"
 #include "engine/Renderer.h"
+#include "engine/text/FontManager.h"
 #include "engine/text/Label.h"
+#include "engine/text/TextLayout.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
@@ -220,6 +222,22 @@ void WebView::draw(Renderer* renderer, const AffineTransform& transform, uint32_
     cairo_set_source_rgba(cr, 0.3, 0.3, 0.3, _displayedOpacity / 255.0);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
+    // No page is fetched: the page's address stands in its middle, so the frame says what it shows.
+    const float margin = 40;
+    if (!_url.empty() && _url != "about:blank" && _contentSize.width > 2 * margin) {
+        TextParams t;
+        t.text = _url;
+        t.face = FontManager::getInstance()->defaultFamily();
+        t.fontSize = std::min(32.f, std::max(12.f, _contentSize.height / 12));
+        t.wrapWidth = _contentSize.width - 2 * margin;
+        t.hAlign = TextHAlignment::CENTER;
+        t.breakWithoutSpace = true;
+        const TextLayout page(t);
+        cairo_translate(cr, 0, _contentSize.height);
+        cairo_scale(cr, 1, -1);
+        page.fill(cr, margin, (_contentSize.height - page.getSize().height) / 2,
+                  Color4F(0.35f, 0.35f, 0.35f, _displayedOpacity / 255.f));
+    }
     cairo_restore(cr);
 }
 

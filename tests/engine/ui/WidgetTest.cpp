@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
 #include "engine/Log.h"
+#include "engine/Renderer.h"
 #include "engine/TestDriver.h"
 #include "engine/text/Label.h"
 #include "engine/ui/Control.h"
@@ -284,6 +286,29 @@ TEST_F(WidgetTest, WebViewKeepsTheUrlAndFollowsItsLayersVisibility) {
     layer->setVisible(true);
     w->removeFromParentAndCleanup(false);
     EXPECT_FALSE(w->isShownOnScreen());
+}
+
+// Dark pixels (the stand-in's ink, not its light ground) along the web view's middle row.
+static int inkAcrossTheMiddle(ui::WebView* w) {
+    std::unique_ptr<Renderer> frame(Director::getInstance()->renderScene());
+    const Rect box = w->getBoundingBox();
+    int ink = 0;
+    for (float x = box.getMinX() + 4; x < box.getMaxX() - 4; x += 1) {
+        const Color4B c = frame->pixelAtPoint(Vec2(x, box.getMidY()));
+        if (c.r < 150 && c.g < 150 && c.b < 150) ++ink;
+    }
+    return ink;
+}
+
+TEST_F(WidgetTest, WebViewShowsItsPageAddressAndNothingForABlankPage) {
+    ui::WebView* w = ui::WebView::create();
+    w->setContentSize(Size(800, 300));
+    w->setPosition(960, 540);
+    scene->addChild(w);
+    w->loadURL("about:blank");
+    EXPECT_EQ(inkAcrossTheMiddle(w), 0);
+    w->loadURL("https://example.invalid/noti/system.htm");
+    EXPECT_GT(inkAcrossTheMiddle(w), 20);
 }
 
 TEST_F(WidgetTest, ScreenCaptureWritesTheNextFrame) {
