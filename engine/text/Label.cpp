@@ -280,7 +280,10 @@ TextParams Label::makeSpec(float fontSize) const {
     s.wrapWidth = _wrap ? wrap : 0;
     s.hAlign = _hAlign;
     s.breakWithoutSpace = _breakWithoutSpace;
-    s.kerning = _kerning;
+    // Tight kerning on an outlined label is meant for glyphs whose advance takes the outline on both
+    // sides; these glyphs advance without it, so that share of the tightening is given back (never
+    // past none) and the letters do not run into each other.
+    s.kerning = _outlineSize > 0 && _kerning < 0 ? std::min(0.f, _kerning + 2.f * _outlineSize) : _kerning;
     s.lineHeight = _lineHeight > 0 ? _lineHeight : 0;
     return s;
 }

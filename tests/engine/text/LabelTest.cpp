@@ -120,6 +120,25 @@ TEST_F(LabelTest, BoxAlignmentKerningAndMissingFont) {
     EXPECT_EQ(outlined->getContentSize().width, plain->getContentSize().width + 6);
 }
 
+// Tight kerning on an outlined label gives back the outline's share: the letters advance as they
+// would unkerned and unoutlined, only tightening beyond that share narrows them, and kerning on a
+// label without an outline, or a wider kerning, stays as set.
+TEST_F(LabelTest, OutlinedLabelsKeepTheOutlinesShareOfTheirKerning) {
+    const auto width = [](int outline, float kerning) {
+        Label* l = Label::createWithTTF("1998", kFont, 52);
+        if (outline > 0) l->enableOutline(Color4B::BLACK, outline);
+        l->setAdditionalKerning(kerning);
+        return l->getContentSize().width - 2 * outline;
+    };
+    const float plain = width(0, 0);
+    EXPECT_FLOAT_EQ(width(5, -10), plain);
+    EXPECT_FLOAT_EQ(width(5, -6), plain);
+    EXPECT_NEAR(width(5, -14), width(0, -4), 0.5f);
+    EXPECT_LT(width(5, -14), plain - 10);
+    EXPECT_LT(width(0, -10), plain - 25);
+    EXPECT_GT(width(5, 3), plain + 6);
+}
+
 TEST_F(LabelTest, DrawsInTextColourSeparateFromTint) {
     Label* l = Label::createWithTTF("HHHH", kFont, 60);
     l->setTextColor(Color4B(255, 0, 0, 255));
