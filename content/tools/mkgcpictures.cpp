@@ -29,7 +29,8 @@ struct Rgb {
 // nine-slice frames so the stretched middle is visible. A negative fill red leaves the inside
 // transparent (frames drawn over another picture). Right of `restX` and below `restY` (fractions of
 // the width and height, y down; when either is above 0) the inside takes the `rest` colour: a row
-// whose light and dark texts each stand on a ground they read on.
+// whose light and dark texts each stand on a ground they read on. A `tabW` x `tabH` block in the
+// bottom-right corner takes it too: a white caption the game puts there over a light face.
 struct Picture {
     const char* path;
     int w, h;
@@ -38,6 +39,7 @@ struct Picture {
     bool stripe;
     double restX = 0, restY = 0;
     Rgb rest{0, 0, 0};
+    double tabW = 0, tabH = 0;
 };
 
 const Picture kPictures[] = {
@@ -120,22 +122,34 @@ const Picture kPictures[] = {
      6,
      12,
      false},
+    // The talk's and the comments' bubbles: the white time on a darker corner at the foot's right end
+    // (the nine-slice keeps it: its corners are 220 x 50 points).
     {"download/files/gc/img/social/blank_me.png",
-     120,
-     145,
+     660,
+     150,
      {1.0, 0.93, 0.55},
      {0.75, 0.55, 0.10},
      6,
      30,
-     true},
+     true,
+     0,
+     0,
+     {0.72, 0.52, 0.12},
+     210,
+     48},
     {"download/files/gc/img/social/blank_friend.png",
-     120,
-     145,
+     660,
+     150,
      {0.88, 1.0, 0.88},
      {0.25, 0.60, 0.25},
      6,
      30,
-     true},
+     true,
+     0,
+     0,
+     {0.25, 0.55, 0.25},
+     210,
+     48},
     {"download/files/gc/img/social/blank_me_tail.png",
      40,
      40,
@@ -332,30 +346,36 @@ const Picture kPictures[] = {
      5,
      8,
      false},
-    // The guestbook's and the inbox's rows: the blue or brown nickname and text on the light top,
-    // the white time on the darker band along the foot (the nine-slice keeps its 50 points).
+    // The guestbook's, the inbox's and the board's rows: the blue or brown nickname and text on the
+    // light top, the white time on the darker band along the foot and the board's white comment
+    // count on the darker corner above its right end (the nine-slice keeps both: its corners are
+    // 173 x 95 points).
     {"download/files/gc/img/social/blank_article.png",
-     150,
-     150,
+     520,
+     285,
      {1.00, 0.98, 0.93},
      {0.55, 0.45, 0.30},
      5,
      16,
      false,
      0,
-     2 / 3.0,
-     {0.55, 0.42, 0.28}},
+     235 / 285.0,
+     {0.55, 0.42, 0.28},
+     170,
+     95},
     {"download/files/gc/img/social/blank_article_my.png",
-     150,
-     150,
+     520,
+     285,
      {0.90, 0.96, 1.00},
      {0.25, 0.45, 0.60},
      5,
      16,
      false,
      0,
-     2 / 3.0,
-     {0.25, 0.45, 0.60}},
+     235 / 285.0,
+     {0.25, 0.45, 0.60},
+     170,
+     95},
     {"download/files/gc/img/profile/blank_picture_user.png",
      104,
      104,
@@ -3098,7 +3118,7 @@ void drawTick(cairo_t* cr, const Picture& p) {
 }
 
 // The banners the Ridiv and invite pages place above their rewards and lists: a mark at the left
-// and what the page is for beside it.
+// and what the page is for beside it; the friend cards' medals their place, without a mark.
 struct Banner {
     const char* end;
     const char* mark;
@@ -3110,7 +3130,10 @@ const Banner* bannerOf(const std::string& path) {
         {"/ridiv/inviteinfo_1.png", "gift", "Ridiv 친구를 초대하고 초대 보상을 받으세요"},
         {"/socialInvite/inviteinfo_1.png", "gift", "친구를 초대하고 초대 보상을 받으세요"},
         {"/ridiv/giftinfo_1.png", "mail", "친구에게 선물과 메시지를 보내 보세요"},
-        {"/ridiv/giftinfo_2.png", "replay", "오랜만에 돌아온 친구에게 복귀 선물을 보내세요"}};
+        {"/ridiv/giftinfo_2.png", "replay", "오랜만에 돌아온 친구에게 복귀 선물을 보내세요"},
+        {"/social/rank1.png", nullptr, "1"},
+        {"/social/rank2.png", nullptr, "2"},
+        {"/social/rank3.png", nullptr, "3"}};
     for (const Banner& b : kBanners)
         if (endsWith(path, b.end)) return &b;
     return nullptr;
@@ -3118,6 +3141,10 @@ const Banner* bannerOf(const std::string& path) {
 
 void drawBanner(cairo_t* cr, const Picture& p, const Banner& banner, const assets::Captions& captions) {
     const double pad = p.borderWidth + p.h * 0.08, side = std::min(p.h - 2 * pad, p.w * 0.3);
+    if (!banner.mark) {
+        captions.drawText(cr, banner.words, pad, pad, p.w - 2 * pad, p.h - 2 * pad, p.h * 0.6);
+        return;
+    }
     cairo_save(cr);
     cairo_translate(cr, pad, (p.h - side) / 2);
     assets::drawMark(cr, banner.mark, side, side);
@@ -3193,11 +3220,12 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
             cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
             cairo_fill_preserve(cr);
         }
-        if (p.restX > 0 || p.restY > 0) {
+        if (p.restX > 0 || p.restY > 0 || p.tabW > 0) {
             cairo_save(cr);
             cairo_clip(cr);
             cairo_set_source_rgb(cr, p.rest.r, p.rest.g, p.rest.b);
-            cairo_rectangle(cr, p.w * p.restX, p.h * p.restY, p.w, p.h);
+            if (p.restX > 0 || p.restY > 0) cairo_rectangle(cr, p.w * p.restX, p.h * p.restY, p.w, p.h);
+            if (p.tabW > 0) cairo_rectangle(cr, p.w - p.tabW, p.h - p.tabH, p.tabW, p.tabH);
             cairo_fill(cr);
             cairo_restore(cr);
             roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
