@@ -466,22 +466,30 @@ const Picture kPictures[] = {
      6,
      100,
      false},
+    // The week's day cards: the white day caption on a brown (the last day's orange) head, the
+    // reward below on the light face.
     {"download/files/gc/img/dailyBonus/03_daily_first.png",
      220,
      240,
-     {1, 0.98, 0.92},
+     {0.55, 0.40, 0.25},
      {0.7, 0.55, 0.35},
      5,
      16,
-     false},
+     false,
+     0,
+     70 / 240.0,
+     {1, 0.98, 0.92}},
     {"download/files/gc/img/dailyBonus/04_daily_5th.png",
      220,
      240,
-     {1, 0.88, 0.6},
+     {0.85, 0.45, 0.10},
      {0.8, 0.45, 0.1},
      5,
      16,
-     false},
+     false,
+     0,
+     70 / 240.0,
+     {1, 0.88, 0.6}},
     {"download/files/gc/img/dailyBonus/05_daily_spring.png",
      30,
      60,
@@ -498,10 +506,11 @@ const Picture kPictures[] = {
      8,
      24,
      false},
+    // The running count's white figure stands on a deep salmon.
     {"download/files/gc/img/dailyBonus/07_accrue_title.png",
      480,
      220,
-     {0.98, 0.72, 0.55},
+     {0.84, 0.48, 0.32},
      {0.65, 0.3, 0.15},
      6,
      20,
@@ -3102,7 +3111,8 @@ const MarkOver* markOver(const std::string& path) {
     return nullptr;
 }
 
-// A white tick with a dark edge across the picture's face: a row already done (invited, sent).
+// A white tick with a dark edge across the picture's face: a row already done (invited, sent), a
+// day attended.
 void drawTick(cairo_t* cr, const Picture& p) {
     const double u = std::min(p.w, p.h) / 100.0, cx = p.w / 2.0, cy = p.h / 2.0;
     cairo_move_to(cr, cx - 26 * u, cy + 2 * u);
@@ -3177,7 +3187,8 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
-    if (endsWith(path, "/ridiv/mark_check.png")) drawTick(cr, p);
+    if (endsWith(path, "/ridiv/mark_check.png") || endsWith(path, "/dailyBonus/dailybonus_check.png"))
+        drawTick(cr, p);
     if (file == "shop_pv_icon.png") drawPencil(cr, p);
     if (file == "icon_note.png") drawNote(cr, p);
     if (file == "ico_none.png" || file == "ico_male.png" || file == "ico_female.png" ||
