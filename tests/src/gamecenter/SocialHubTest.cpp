@@ -332,8 +332,9 @@ TEST_F(GCPacketTest, TheRidivHubsFriendsTabOnScreen) {
     }
     engine::Node* medal = namedBelow(firstRow->getChildren().at(0), "medal");
     ASSERT_NE(medal, nullptr);
-    EXPECT_TRUE(
-        near(at(medal, medal->getContentSize().width / 2, medal->getContentSize().height / 2), 255, 217, 0))
+    // Its gold beside the place it carries in the middle.
+    EXPECT_TRUE(near(at(medal, medal->getContentSize().width * 0.22f, medal->getContentSize().height / 2),
+                     255, 217, 0))
         << "the first medal";
 }
 

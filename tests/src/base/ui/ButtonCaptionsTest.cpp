@@ -2,7 +2,8 @@
 // with a dark outline (the main screen's buttons an icon with the name beneath), the pressed form
 // the same; frames the game writes on itself stay bare, and a priced button keeps its caption clear
 // of the price at its left. Tabs and window titles carry their names too, the shops' sub-tabs the
-// data file's.
+// data file's. The framework's banners, medals and done marks say what they are, and its captions
+// stand on grounds they read on.
 #include <string>
 
 #include "UiFixture.h"
@@ -55,6 +56,25 @@ protected:
         }
         sprite->removeFromParent();
         return ink;
+    }
+    // A framework picture of the resource tree, drawn alone.
+    static Sprite* picture(const char* path) {
+        Sprite* sprite = Sprite::create(std::string(GAME_RES_DIR) + "/download/files/gc/img/" + path);
+        EXPECT_NE(sprite, nullptr) << path;
+        return sprite;
+    }
+    // The luminance (0-255) of a picture's face at a point (fractions of its size, y down).
+    float groundOf(const char* path, float fx, float fy) {
+        Sprite* sprite = picture(path);
+        if (!sprite) return -1;
+        const Vec2 mid(960, 540);
+        sprite->setPosition(mid);
+        scene->addChild(sprite);
+        TestDriver::step();
+        const Size s = sprite->getContentSize();
+        const Color4B c = TestDriver::pixelAt(mid + Vec2((fx - 0.5f) * s.width, (0.5f - fy) * s.height));
+        sprite->removeFromParent();
+        return 0.2126f * c.r + 0.7152f * c.g + 0.0722f * c.b;
     }
     // A caption's white words with their dark outline, or no ink at all on a bare face.
     static void expectCaptioned(const Ink& ink, bool captioned) {
@@ -123,6 +143,58 @@ TEST_F(ButtonCaptionsTest, FrameworkButtonPicturesCarryTheirCaptionsAndBareOnesN
         Sprite* sprite = Sprite::create(std::string(GAME_RES_DIR) + "/" + c.picture);
         ASSERT_NE(sprite, nullptr);
         expectCaptioned(inkOf(sprite, 0.1f, 0.1f, 0.9f, 0.9f), c.captioned);
+    }
+}
+
+// The pages' banners say what the page is for, the friend cards' medals their place, and the
+// marks of a thing done carry a tick.
+TEST_F(ButtonCaptionsTest, FrameworkBannersMedalsAndDoneMarksSayWhatTheyAre) {
+    for (const char* banner : {"ridiv/inviteinfo_1.png", "ridiv/giftinfo_1.png", "ridiv/giftinfo_2.png",
+                               "socialInvite/inviteinfo_1.png"}) {
+        SCOPED_TRACE(banner);
+        expectCaptioned(inkOf(picture(banner), 0.4f, 0.15f, 0.95f, 0.85f), true);
+    }
+    for (const char* medal : {"social/rank1.png", "social/rank2.png", "social/rank3.png"}) {
+        SCOPED_TRACE(medal);
+        expectCaptioned(inkOf(picture(medal), 0.25f, 0.2f, 0.75f, 0.8f), true);
+    }
+    for (const char* done : {"ridiv/mark_check.png", "dailyBonus/dailybonus_check.png"}) {
+        SCOPED_TRACE(done);
+        EXPECT_GE(inkOf(picture(done), 0.2f, 0.2f, 0.8f, 0.8f).white, 3) << "the tick";
+    }
+}
+
+// Where the framework writes white captions on a picture its ground is dark (a row's time and
+// comment count, a bubble's time, a reward step's and a day card's name, the running count), and
+// where it writes dark ones, light (the closeness over the profile cards' awnings).
+TEST_F(ButtonCaptionsTest, FrameworkCaptionsStandOnAGroundTheyReadOn) {
+    const struct {
+        const char* picture;
+        float fx, fy;  // where the caption stands (fractions, y down)
+        bool whiteCaption;
+    } cases[] = {
+        {"social/blank_article.png", 0.93f, 0.75f, true},
+        {"social/blank_article.png", 0.5f, 0.95f, true},
+        {"social/blank_article_my.png", 0.93f, 0.75f, true},
+        {"social/blank_me.png", 0.9f, 0.85f, true},
+        {"social/blank_friend.png", 0.9f, 0.85f, true},
+        {"ridiv/invite_reward_table.png", 0.5f, 0.1f, true},
+        {"dailyBonus/03_daily_first.png", 0.5f, 0.12f, true},
+        {"dailyBonus/04_daily_5th.png", 0.5f, 0.12f, true},
+        {"dailyBonus/07_accrue_title.png", 0.5f, 0.6f, true},
+        {"todayRecommendFriend/awning_middle_grey.png", 0.03f, 0.3f, false},
+        {"todayRecommendFriend/awning_middle_orange.png", 0.03f, 0.3f, false},
+        {"todayRecommendFriend/awning_middle_red.png", 0.03f, 0.3f, false},
+        {"todayRecommendFriend/awning_middle_purple.png", 0.03f, 0.3f, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.picture);
+        const float ground = groundOf(c.picture, c.fx, c.fy);
+        ASSERT_GE(ground, 0);
+        if (c.whiteCaption)
+            EXPECT_LT(ground, 150);
+        else
+            EXPECT_GT(ground, 150);
     }
 }
 
