@@ -194,11 +194,11 @@ TEST_F(FranChiseAcceptTest, Screenshot) {
     engine::Image image;
     ASSERT_TRUE(shoot("franchise_accept.png", image));
 
-    // The orange awning of relation 2, beside the level badge.
+    // The light orange awning of relation 2, beside the level badge.
     engine::Sprite* awning = popup->getAwningSprite();
     const Vec2 awningAt = awning->convertToWorldSpace(Vec2(20, awning->getContentSize().height / 2));
     const engine::Color4B a = pixel(image, static_cast<int>(awningAt.x), static_cast<int>(awningAt.y));
-    EXPECT_TRUE(a.r > 200 && a.g > 100 && a.g < 180 && a.b < 80) << "awning " << rgb(a);
+    EXPECT_TRUE(a.r > 240 && a.g > 170 && a.g < 215 && a.b > 95 && a.b < 150) << "awning " << rgb(a);
     // The message panel's cream inside, near its left edge, clear of the text.
     engine::Node* panel = popup->getMessageLabel()->getParent();
     const Vec2 panelAt = panel->convertToWorldSpace(Vec2(30, 30));

@@ -661,12 +661,12 @@ TEST_F(GCTodayJpTest, ScreenshotOfTheRecommendation) {
     engine::TestDriver::step();
     engine::Image shot;
     ASSERT_TRUE(shoot("gc_today_friend_jp.png", shot));
-    // The red awning of a mutual friend on the card's top edge.
+    // The (light) red awning of a mutual friend on the card's top edge.
     const Vec2 at = popup->getBackground()->convertToWorldSpace(Vec2(263 + 150, 548 + 343 - 20));
     const engine::Color4B px = pixel(shot, int(at.x), int(at.y));
-    EXPECT_NEAR(px.r, 217, 12);
-    EXPECT_NEAR(px.g, 25, 12);
-    EXPECT_NEAR(px.b, 25, 12);
+    EXPECT_NEAR(px.r, 250, 12);
+    EXPECT_NEAR(px.g, 153, 12);
+    EXPECT_NEAR(px.b, 148, 12);
     for (int caption : {40, 57, 58, 59}) EXPECT_TRUE(gctest::hasLabel(popup, text(caption))) << caption;
 }
 

@@ -393,10 +393,10 @@ TEST_F(GCMiniProfilePopUpTest, ScreenshotAwningColourByRelation) {
         const char* profile;
         engine::Color4B awning;
     };
-    const Case cases[] = {{"stranger", {140, 140, 140, 255}},
-                          {"friend", {255, 140, 25, 255}},
-                          {"mutual", {217, 25, 25, 255}},
-                          {"shopOnly", {140, 38, 204, 255}}};
+    const Case cases[] = {{"stranger", {199, 199, 199, 255}},
+                          {"friend", {255, 194, 122, 255}},
+                          {"mutual", {250, 153, 148, 255}},
+                          {"shopOnly", {204, 168, 242, 255}}};
     // The game server answers the popup's own profile request with the case's reply.
     std::mutex mutex;
     std::string answer;

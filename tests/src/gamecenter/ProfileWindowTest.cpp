@@ -565,12 +565,12 @@ TEST_F(ProfileWindowTest, ScreenshotsOfOnesOwnWindowAndAnotherPlayers) {
     const Case cases[] = {
         {"self",
          "profile_own.png",
-         {217, 26, 26, 255},
+         {250, 153, 148, 255},
          true,
          {false, false, false, false, true, true, false}},
         {"friend",
          "profile_other.png",
-         {255, 140, 26, 255},
+         {255, 194, 122, 255},
          false,
          {false, true, false, true, false, false, true}},
     };
@@ -667,12 +667,12 @@ TEST_F(ProfileWindowJpTest, ScreenshotOfTheJapaneseTabAcrossTheWiderScreen) {
         const Vec2 p = n->convertToWorldSpace(local);
         return shot.getPixel(int(p.x), 1079 - int(p.y));
     };
-    // One's own awning is red; the tab sits in the middle of the wider screen.
+    // One's own awning is (light) red; the tab sits in the middle of the wider screen.
     engine::Node* awning = GCProfileTabProbe(tab).awningNode();
     const engine::Color4B a = at(awning, Vec2(awning->getContentSize().width - 60, 70));
-    EXPECT_NEAR(a.r, 217, 12);
-    EXPECT_NEAR(a.g, 26, 12);
-    EXPECT_NEAR(a.b, 26, 12);
+    EXPECT_NEAR(a.r, 250, 12);
+    EXPECT_NEAR(a.g, 153, 12);
+    EXPECT_NEAR(a.b, 148, 12);
     const Vec2 left = tab->convertToWorldSpace(Vec2(0, 0));
     EXPECT_FLOAT_EQ(left.x, 150) << "half the extra width on each side";
     // The third tab face, the inbox, is there.
