@@ -3004,6 +3004,28 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_stroke(cr);
         return true;
     }
+    if (file == "pin.png") {
+        // The board's pushpin, seen from above at a slant: its shadow, the needle's foot and a domed
+        // head with a shine.
+        const double u = std::min(p.w, p.h) / 40.0, cx = p.w / 2.0 - 2 * u, cy = p.h / 2.0 - 2 * u;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + 6 * u, cy + 6 * u, 13 * u, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.3);
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, 14 * u, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 2 * u);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, 8 * u, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, std::min(1.0, p.fill.r * 1.15), p.fill.g * 1.6 + 0.1, p.fill.b * 1.6 + 0.1);
+        cairo_fill(cr);
+        cairo_arc(cr, cx - 4 * u, cy - 4 * u, 3 * u, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_fill(cr);
+        return true;
+    }
     if (file == "lock.png") {
         // A locked quest card's padlock: a shackle over a body with a keyhole.
         const double cx = p.w / 2.0, u = std::min(p.w, p.h) / 100.0;
@@ -3118,6 +3140,7 @@ const char* markOnly(const std::string& path) {
     if (endsWith(path, "/combackBonus/icon_xp.png")) return "xp";
     if (endsWith(path, "/combackBonus/icon_gift.png")) return "gift";
     if (endsWith(path, "/icon_ui_point.png")) return "gold";
+    if (endsWith(path, "/franchiseQuest/icon_ui_ruby.png")) return "ruby";
     // The level beside a player's name and picture: the level badge, not a coin.
     if (endsWith(path, "/todayRecommendFriend/ico_level.png")) return "level";
     return nullptr;
