@@ -154,10 +154,10 @@ const std::vector<SheetRow>& sheets() {
           {"objectballoon_promoalba_enable", 140, 160, false, false},
           {"objectballoon_promoadgacha_enable", 140, 160, false, false},
           {"objectballoon_ad", 140, 160, false, false},
-          {"keepfoodballoon_burger", 100, 90, false, false},
-          {"keepfoodballoon_side", 100, 90, false, false},
-          {"keepfoodballoon_drink", 100, 90, false, false},
-          {"keepfoodballoon_special", 100, 90, false, false},
+          {"keepfoodballoon_burger", 100, 112, false, false},
+          {"keepfoodballoon_side", 100, 112, false, false},
+          {"keepfoodballoon_drink", 100, 112, false, false},
+          {"keepfoodballoon_special", 100, 112, false, false},
           // The object menu: a ring whose button slots reach 334 points from its centre.
           {"objectmenu_bar", 780, 780, false, false},
           {"objectmenu_btn_close", 110, 110, true, false},
@@ -370,10 +370,11 @@ Rgb markColour(const std::string& name) {
     return colourFor(name);
 }
 
-// The food kind a keep's stock balloon stands for, drawn in the bubble under its count (which the
-// balloon writes near the top): a burger, a box of fries, a cup with a straw, a cake with a star.
+// The food kind a keep's stock balloon stands for, drawn in the bubble's lower half, clear of its
+// count (which the balloon writes in the top 45 points): a burger, a box of fries, a cup with a
+// straw, a cake with a star.
 void drawKeepFood(cairo_t* cr, const std::string& name, double w, double h) {
-    const double cx = w / 2, cy = h * 0.58;
+    const double cx = w / 2, cy = h - 16 - 22;
     const Rgb bun{0.93, 0.66, 0.28}, patty{0.45, 0.25, 0.12}, red{0.85, 0.18, 0.15};
     if (has(name, "_burger")) {
         cairo_arc(cr, cx, cy - 2, 18, M_PI, 2 * M_PI);
