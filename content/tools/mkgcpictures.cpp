@@ -999,6 +999,9 @@ const Picture kPictures[] = {
      4,
      16,
      false},
+    // The franchise lists' grounds: clear along the top, where the tab's size bar or search bar
+    // stands under them, and a calm tray below that holds the whole list, which reaches lower than
+    // the inner table.
     {"download/files/gc/img/franchise/bg_franchise_rank.png",
      1700,
      860,
@@ -1006,7 +1009,10 @@ const Picture kPictures[] = {
      {0.55, 0.35, 0.20},
      6,
      20,
-     false},
+     false,
+     0,
+     0.12,
+     {0.94, 0.89, 0.79}},
     {"download/files/gc/img/franchise/bg_franchise_recommend.png",
      1700,
      860,
@@ -1014,7 +1020,10 @@ const Picture kPictures[] = {
      {0.30, 0.45, 0.65},
      6,
      20,
-     false},
+     false,
+     0,
+     0.12,
+     {0.94, 0.89, 0.79}},
     {"download/files/gc/img/franchise/bg_franchise_search.png",
      1700,
      860,
@@ -1022,7 +1031,10 @@ const Picture kPictures[] = {
      {0.55, 0.30, 0.55},
      6,
      20,
-     false},
+     false,
+     0,
+     0.12,
+     {0.94, 0.89, 0.79}},
     {"download/files/gc/img/minigame/help.png",
      120,
      120,
@@ -2789,6 +2801,18 @@ void drawDashes(cairo_t* cr, const Picture& p) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A clear picture with a rest below `restY`: only that part, a framed tray of the rest colour; the
+// band above stays clear for what stands there under the picture.
+void drawTray(cairo_t* cr, const Picture& p, double inset) {
+    const double half = p.borderWidth / 2 + inset, top = p.h * p.restY;
+    roundedRect(cr, half, top + half, p.w - 2 * half, p.h - top - 2 * half, p.radius);
+    cairo_set_source_rgb(cr, p.rest.r, p.rest.g, p.rest.b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, p.borderWidth);
+    cairo_stroke(cr);
+}
+
 // A white arrow head with a dark outline in the middle of the button, pointing `dx`, `dy`.
 void drawArrowHead(cairo_t* cr, const Picture& p, double dx, double dy) {
     const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(p.w, p.h) * 0.3;
@@ -3159,6 +3183,8 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
         assets::drawMark(cr, mark, p.w, p.h);
     } else if (file.compare(0, 7, "awning_") == 0 || file.compare(0, 14, "userbar_cover_") == 0) {
         drawAwning(cr, p);
+    } else if (p.fill.r < 0 && p.restY > 0) {
+        drawTray(cr, p, inset);
     } else if (!drawShapeOnly(cr, p, file)) {
         const double half = p.borderWidth / 2 + inset;
         roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);
