@@ -270,7 +270,10 @@ const std::vector<SheetRow>& sheets() {
           {"share_btn_skip", 160, 70, true, false}}},
         {"ui_toast", {{"toast_table", 90, 90, false, false}}},
         {"ui_inven",
-         {{"objectprogress_table", 140, 140, false, false},
+         // The gauge of a request in flight is a round dial on a stalk, so it stands clear of the
+         // object's own picture and of the name plates just behind it; the dial's centre is 12 points
+         // above the picture's middle, where the gauge and its percentage stand.
+         {{"objectprogress_table", 120, 220, false, false},
           {"objectprogress_gauge", 110, 110, false, false}}},
         {"ui_inven_lang", {}},
         // Loaded by the enchant, material, gift and collection windows while they exist.
@@ -490,7 +493,19 @@ DrawFn lookFor(const std::string& name) {
             fillOutlined(cr, c, 3);
         };
     }
-    if (startsWith(name, "objectmenu_btn_") || startsWith(name, "objectprogress_table")) {
+    if (startsWith(name, "objectprogress_table")) {
+        return [c](cairo_t* cr, double w, double h) {
+            const double cy = h / 2 - 12, r = std::min(w / 2, cy) - 3;
+            cairo_move_to(cr, w / 2 - 7, cy + r - 4);
+            cairo_line_to(cr, w / 2, h - 2);
+            cairo_line_to(cr, w / 2 + 7, cy + r - 4);
+            cairo_close_path(cr);
+            fillOutlined(cr, shade(c, 0.7), 2);
+            cairo_arc(cr, w / 2, cy, r, 0, 2 * M_PI);
+            fillOutlined(cr, c, 4);
+        };
+    }
+    if (startsWith(name, "objectmenu_btn_")) {
         return [c](cairo_t* cr, double w, double h) {
             cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 3, 0, 2 * M_PI);
             fillOutlined(cr, c, 4);
