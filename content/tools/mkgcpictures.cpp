@@ -2272,11 +2272,12 @@ const Picture kPictures[] = {
      6,
      24,
      false},
+    // A locked quest's cover is light grey, so the dark words under its padlock read on it.
     {"download/files/gc/img/franchiseQuest/difficulty_card_lock.png",
      300,
      540,
-     {0.20, 0.20, 0.25},
-     {0.10, 0.10, 0.12},
+     {0.72, 0.72, 0.76},
+     {0.38, 0.38, 0.44},
      6,
      24,
      false},
@@ -3048,6 +3049,23 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_arc(cr, cx - 4 * u, cy - 4 * u, 3 * u, 0, 2 * M_PI);
         cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
         cairo_fill(cr);
+        return true;
+    }
+    if (file == "icon_ui_license.png") {
+        // The franchise licence: a blue card with a gold seal and the lines of its text.
+        const double u = std::min(p.w, p.h) / 64.0;
+        roundedRect(cr, 3 * u, 10 * u, 58 * u, 44 * u, 6 * u);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 3 * u);
+        cairo_stroke(cr);
+        assets::drawStar(cr, 20 * u, 32 * u, 11 * u, {1.0, 0.82, 0.15});
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, 35 * u, (21 + i * 9) * u, (i == 2 ? 14 : 20) * u, 4 * u);
+            cairo_fill(cr);
+        }
         return true;
     }
     if (file == "lock.png") {
