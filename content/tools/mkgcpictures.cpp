@@ -1029,6 +1029,9 @@ const Picture kPictures[] = {
      4,
      16,
      false},
+    // The franchise lists' grounds: clear along the top, where the tab's size bar or search bar
+    // stands under them, and a calm tray below that holds the whole list, which reaches lower than
+    // the inner table.
     {"download/files/gc/img/franchise/bg_franchise_rank.png",
      1700,
      860,
@@ -1036,7 +1039,10 @@ const Picture kPictures[] = {
      {0.55, 0.35, 0.20},
      6,
      20,
-     false},
+     false,
+     0,
+     0.12,
+     {0.94, 0.89, 0.79}},
     {"download/files/gc/img/franchise/bg_franchise_recommend.png",
      1700,
      860,
@@ -1044,7 +1050,10 @@ const Picture kPictures[] = {
      {0.30, 0.45, 0.65},
      6,
      20,
-     false},
+     false,
+     0,
+     0.12,
+     {0.94, 0.89, 0.79}},
     {"download/files/gc/img/franchise/bg_franchise_search.png",
      1700,
      860,
@@ -1052,7 +1061,10 @@ const Picture kPictures[] = {
      {0.55, 0.30, 0.55},
      6,
      20,
-     false},
+     false,
+     0,
+     0.12,
+     {0.94, 0.89, 0.79}},
     {"download/files/gc/img/minigame/help.png",
      120,
      120,
@@ -2294,11 +2306,12 @@ const Picture kPictures[] = {
      6,
      24,
      false},
+    // A locked quest's cover is light grey, so the dark words under its padlock read on it.
     {"download/files/gc/img/franchiseQuest/difficulty_card_lock.png",
      300,
      540,
-     {0.20, 0.20, 0.25},
-     {0.10, 0.10, 0.12},
+     {0.72, 0.72, 0.76},
+     {0.38, 0.38, 0.44},
      6,
      24,
      false},
@@ -2823,6 +2836,18 @@ void drawDashes(cairo_t* cr, const Picture& p) {
     cairo_set_dash(cr, nullptr, 0, 0);
 }
 
+// A clear picture with a rest below `restY`: only that part, a framed tray of the rest colour; the
+// band above stays clear for what stands there under the picture.
+void drawTray(cairo_t* cr, const Picture& p, double inset) {
+    const double half = p.borderWidth / 2 + inset, top = p.h * p.restY;
+    roundedRect(cr, half, top + half, p.w - 2 * half, p.h - top - 2 * half, p.radius);
+    cairo_set_source_rgb(cr, p.rest.r, p.rest.g, p.rest.b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, p.borderWidth);
+    cairo_stroke(cr);
+}
+
 // A white arrow head with a dark outline in the middle of the button, pointing `dx`, `dy`.
 void drawArrowHead(cairo_t* cr, const Picture& p, double dx, double dy) {
     const double cx = p.w / 2.0, cy = p.h / 2.0, r = std::min(p.w, p.h) * 0.3;
@@ -3038,6 +3063,45 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_stroke(cr);
         return true;
     }
+    if (file == "pin.png") {
+        // The board's pushpin, seen from above at a slant: its shadow, the needle's foot and a domed
+        // head with a shine.
+        const double u = std::min(p.w, p.h) / 40.0, cx = p.w / 2.0 - 2 * u, cy = p.h / 2.0 - 2 * u;
+        cairo_new_path(cr);
+        cairo_arc(cr, cx + 6 * u, cy + 6 * u, 13 * u, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.3);
+        cairo_fill(cr);
+        cairo_arc(cr, cx, cy, 14 * u, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 2 * u);
+        cairo_stroke(cr);
+        cairo_arc(cr, cx, cy, 8 * u, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, std::min(1.0, p.fill.r * 1.15), p.fill.g * 1.6 + 0.1, p.fill.b * 1.6 + 0.1);
+        cairo_fill(cr);
+        cairo_arc(cr, cx - 4 * u, cy - 4 * u, 3 * u, 0, 2 * M_PI);
+        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
+        cairo_fill(cr);
+        return true;
+    }
+    if (file == "icon_ui_license.png") {
+        // The franchise licence: a blue card with a gold seal and the lines of its text.
+        const double u = std::min(p.w, p.h) / 64.0;
+        roundedRect(cr, 3 * u, 10 * u, 58 * u, 44 * u, 6 * u);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, 3 * u);
+        cairo_stroke(cr);
+        assets::drawStar(cr, 20 * u, 32 * u, 11 * u, {1.0, 0.82, 0.15});
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        for (int i = 0; i < 3; ++i) {
+            cairo_rectangle(cr, 35 * u, (21 + i * 9) * u, (i == 2 ? 14 : 20) * u, 4 * u);
+            cairo_fill(cr);
+        }
+        return true;
+    }
     if (file == "lock.png") {
         // A locked quest card's padlock: a shackle over a body with a keyhole.
         const double cx = p.w / 2.0, u = std::min(p.w, p.h) / 100.0;
@@ -3207,6 +3271,7 @@ const char* markOnly(const std::string& path) {
     if (endsWith(path, "/combackBonus/icon_xp.png")) return "xp";
     if (endsWith(path, "/combackBonus/icon_gift.png")) return "gift";
     if (endsWith(path, "/icon_ui_point.png")) return "gold";
+    if (endsWith(path, "/franchiseQuest/icon_ui_ruby.png")) return "ruby";
     // The level beside a player's name and picture: the level badge, not a coin.
     if (endsWith(path, "/todayRecommendFriend/ico_level.png")) return "level";
     return nullptr;
@@ -3225,6 +3290,8 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
         assets::drawMark(cr, mark, p.w, p.h);
     } else if (file.compare(0, 7, "awning_") == 0 || file.compare(0, 14, "userbar_cover_") == 0) {
         drawAwning(cr, p);
+    } else if (p.fill.r < 0 && p.restY > 0) {
+        drawTray(cr, p, inset);
     } else if (!drawShapeOnly(cr, p, file)) {
         const double half = p.borderWidth / 2 + inset;
         roundedRect(cr, half, half, p.w - 2 * half, p.h - 2 * half, p.radius);

@@ -53,7 +53,7 @@ constexpr const char* kBuddyVisit =
     R"("store_info":[{"no":"2","level":"3","obj_no":"202","obj_date":"0","popular":"88",)"
     R"("cooker":"8","stand":"8"},{"no":"3","level":"3","obj_no":"301","obj_date":"0",)"
     R"("popular":"88","cooker":"8","stand":"8"}],"farm_factory":[],)"
-    R"("farm_object":[{"x_no":"1","y_no":"1","obj_no":"350330100","obj_dir":"1","obj_time":"0",)"
+    R"("farm_object":[{"x_no":"3","y_no":"7","obj_no":"350330100","obj_dir":"1","obj_time":"0",)"
     R"("obj_state":"1","touch_time":"0"},{"x_no":"4","y_no":"2","obj_no":"310010100","obj_dir":"1",)"
     R"("obj_time":"0","obj_state":"0","touch_time":"0"}],"farm_tile":[],"store_factory":[],)"
     R"("store_object":[],"store_stand":[],"store_wall":[],)"

@@ -204,28 +204,130 @@ void paintBuilding(cairo_t* cr, const Object& o, const Iso& f, bool back) {
     }
 }
 
+// Floor tiles look like what their name says: each series has its own ground and pattern, drawn
+// in cells of a 4 x 4 grid of the footprint; unlisted series fall back to dots of their own shade.
+enum class TilePattern { Checks, Planks, Grout, Marble, Mosaic, Bricks, Dots, Tufts };
+struct TileLook {
+    int series;
+    TilePattern pattern;
+    Rgb ground, ink;
+};
+const TileLook kTileLooks[] = {
+    {36001, TilePattern::Dots, {0.50, 0.42, 0.34}, {0.38, 0.31, 0.24}},    // dirt path
+    {37001, TilePattern::Tufts, {0.45, 0.75, 0.33}, {0.25, 0.52, 0.18}},   // grass
+    {74001, TilePattern::Checks, {0.96, 0.93, 0.84}, {0.78, 0.25, 0.22}},  // checked floor
+    {74002, TilePattern::Planks, {0.80, 0.58, 0.34}, {0.55, 0.36, 0.18}},  // wooden floor
+    {71004, TilePattern::Grout, {0.55, 0.80, 0.95}, {0.95, 0.98, 1.00}},   // sky-blue tile
+    {72004, TilePattern::Marble, {0.96, 0.95, 0.93}, {0.62, 0.60, 0.66}},  // marble tile
+    {73004, TilePattern::Mosaic, {0.98, 0.96, 0.90}, {0.30, 0.55, 0.85}},  // mosaic tile
+    {78001, TilePattern::Bricks, {0.80, 0.62, 0.50}, {0.55, 0.42, 0.36}},  // paving blocks
+};
+
+// A cell of the footprint's 4 x 4 grid (i along x, j along y), shrunk by `gap` of its size.
+void tileCell(cairo_t* cr, const Iso& f, int i, int j, double gap, Rgb fill) {
+    const double u0 = -0.5 + i * 0.25 + gap * 0.125, u1 = u0 + 0.25 * (1 - gap / 2);
+    const double v0 = -0.5 + j * 0.25 + gap * 0.125, v1 = v0 + 0.25 * (1 - gap / 2);
+    double x, y;
+    f.at(u0, v0, 0, x, y);
+    cairo_move_to(cr, x, y);
+    f.at(u1, v0, 0, x, y);
+    cairo_line_to(cr, x, y);
+    f.at(u1, v1, 0, x, y);
+    cairo_line_to(cr, x, y);
+    f.at(u0, v1, 0, x, y);
+    cairo_line_to(cr, x, y);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
+    cairo_fill(cr);
+}
+
+void tileLine(cairo_t* cr, const Iso& f, double u0, double v0, double u1, double v1, Rgb ink, double width) {
+    double x, y;
+    f.at(u0, v0, 0, x, y);
+    cairo_move_to(cr, x, y);
+    f.at(u1, v1, 0, x, y);
+    cairo_line_to(cr, x, y);
+    cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
+    cairo_set_line_width(cr, width);
+    cairo_stroke(cr);
+}
+
 void paintTile(cairo_t* cr, const Object& o, const Iso& f) {
-    isoDiamond(cr, f, 0, 0.01, o.colour);
-    // A pattern of its own per design: checks, stripes or dots.
-    const int pattern = (o.no / 10000) % 3;
-    const Rgb ink = shade(o.colour, 0.82);
+    const TileLook* look = nullptr;
+    for (const TileLook& t : kTileLooks)
+        if (t.series == o.no / 10000) look = &t;
+    if (!look) {
+        isoDiamond(cr, f, 0, 0.01, o.colour);
+        const Rgb ink = shade(o.colour, 0.82);
+        for (int i = 0; i < 4; ++i)
+            for (int j = 0; j < 4; ++j)
+                if ((i + j) % 3 == 0) {
+                    double x, y;
+                    f.at(-0.375 + i * 0.25, -0.375 + j * 0.25, 0, x, y);
+                    cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
+                    cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
+                    cairo_fill(cr);
+                }
+        return;
+    }
+    const Rgb g = look->ground, k = look->ink;
+    isoDiamond(cr, f, 0, 0.01, look->pattern == TilePattern::Grout ? k : g);
+    static const Rgb kMosaic[] = {
+        {0.30, 0.55, 0.85}, {0.95, 0.55, 0.25}, {0.35, 0.70, 0.40}, {0.90, 0.35, 0.50}};
     for (int i = 0; i < 4; ++i)
         for (int j = 0; j < 4; ++j) {
             double x, y;
             f.at(-0.375 + i * 0.25, -0.375 + j * 0.25, 0, x, y);
-            if (pattern == 0 && (i + j) % 2 == 0) {
-                Iso cell{x, y, 0.25 * o.w, 0.25 * o.h};
-                isoDiamond(cr, cell, 0, 0.05, ink);
-            } else if (pattern == 1 && j == 1) {
-                cairo_arc(cr, x, y, 3, 0, 2 * M_PI);
-                cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
-                cairo_fill(cr);
-            } else if (pattern == 2 && (i + j) % 3 == 0) {
-                cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
-                cairo_set_source_rgb(cr, ink.r, ink.g, ink.b);
-                cairo_fill(cr);
+            switch (look->pattern) {
+                case TilePattern::Checks:
+                    if ((i + j) % 2 == 0) tileCell(cr, f, i, j, 0, k);
+                    break;
+                case TilePattern::Grout:
+                    tileCell(cr, f, i, j, 0.18, g);
+                    break;
+                case TilePattern::Mosaic:
+                    tileCell(cr, f, i, j, 0.2, kMosaic[(i * 3 + j * 2) % 4]);
+                    break;
+                case TilePattern::Bricks:
+                    // Blocks two cells long, every other row shifted by one.
+                    if ((i + j % 2) % 2 == 0)
+                        tileLine(cr, f, -0.5 + i * 0.25, -0.5 + j * 0.25, -0.5 + i * 0.25, -0.25 + j * 0.25,
+                                 k, 2);
+                    break;
+                case TilePattern::Dots:
+                    if ((i + j) % 3 == 0) {
+                        cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
+                        cairo_set_source_rgb(cr, k.r, k.g, k.b);
+                        cairo_fill(cr);
+                    }
+                    break;
+                case TilePattern::Tufts:
+                    if ((i + 2 * j) % 3 == 0) {
+                        cairo_move_to(cr, x - 5, y - 6);
+                        cairo_line_to(cr, x, y);
+                        cairo_line_to(cr, x + 5, y - 6);
+                        cairo_set_source_rgb(cr, k.r, k.g, k.b);
+                        cairo_set_line_width(cr, 2);
+                        cairo_stroke(cr);
+                    }
+                    break;
+                default:
+                    break;
             }
         }
+    if (look->pattern == TilePattern::Planks || look->pattern == TilePattern::Bricks)
+        for (int j = 1; j < 4; ++j) tileLine(cr, f, -0.5, -0.5 + j * 0.25, 0.5, -0.5 + j * 0.25, k, 2);
+    if (look->pattern == TilePattern::Planks)
+        for (int j = 0; j < 4; ++j)
+            tileLine(cr, f, -0.5 + (j % 2 ? 0.3 : 0.7), -0.5 + j * 0.25, -0.5 + (j % 2 ? 0.3 : 0.7),
+                     -0.25 + j * 0.25, k, 1.5);
+    if (look->pattern == TilePattern::Marble) {
+        // Veins across the slab.
+        tileLine(cr, f, -0.45, -0.2, -0.1, 0.05, k, 1.5);
+        tileLine(cr, f, -0.1, 0.05, 0.2, -0.05, k, 1.5);
+        tileLine(cr, f, 0.2, -0.05, 0.45, 0.3, k, 1.5);
+        tileLine(cr, f, -0.2, 0.35, 0.15, 0.45, k, 1);
+    }
 }
 
 void paintFigureObject(cairo_t* cr, const Object& o, const Iso& f, bool back) {

@@ -154,10 +154,10 @@ const std::vector<SheetRow>& sheets() {
           {"objectballoon_promoalba_enable", 140, 160, false, false},
           {"objectballoon_promoadgacha_enable", 140, 160, false, false},
           {"objectballoon_ad", 140, 160, false, false},
-          {"keepfoodballoon_burger", 100, 90, false, false},
-          {"keepfoodballoon_side", 100, 90, false, false},
-          {"keepfoodballoon_drink", 100, 90, false, false},
-          {"keepfoodballoon_special", 100, 90, false, false},
+          {"keepfoodballoon_burger", 100, 112, false, false},
+          {"keepfoodballoon_side", 100, 112, false, false},
+          {"keepfoodballoon_drink", 100, 112, false, false},
+          {"keepfoodballoon_special", 100, 112, false, false},
           // The object menu: a ring whose button slots reach 334 points from its centre.
           {"objectmenu_bar", 780, 780, false, false},
           {"objectmenu_btn_close", 110, 110, true, false},
@@ -270,7 +270,10 @@ const std::vector<SheetRow>& sheets() {
           {"share_btn_skip", 160, 70, true, false}}},
         {"ui_toast", {{"toast_table", 90, 90, false, false}}},
         {"ui_inven",
-         {{"objectprogress_table", 140, 140, false, false},
+         // The gauge of a request in flight is a round dial on a stalk, so it stands clear of the
+         // object's own picture and of the name plates just behind it; the dial's centre is 12 points
+         // above the picture's middle, where the gauge and its percentage stand.
+         {{"objectprogress_table", 120, 220, false, false},
           {"objectprogress_gauge", 110, 110, false, false}}},
         {"ui_inven_lang", {}},
         // Loaded by the enchant, material, gift and collection windows while they exist.
@@ -370,10 +373,11 @@ Rgb markColour(const std::string& name) {
     return colourFor(name);
 }
 
-// The food kind a keep's stock balloon stands for, drawn in the bubble under its count (which the
-// balloon writes near the top): a burger, a box of fries, a cup with a straw, a cake with a star.
+// The food kind a keep's stock balloon stands for, drawn in the bubble's lower half, clear of its
+// count (which the balloon writes in the top 45 points): a burger, a box of fries, a cup with a
+// straw, a cake with a star.
 void drawKeepFood(cairo_t* cr, const std::string& name, double w, double h) {
-    const double cx = w / 2, cy = h * 0.58;
+    const double cx = w / 2, cy = h - 16 - 22;
     const Rgb bun{0.93, 0.66, 0.28}, patty{0.45, 0.25, 0.12}, red{0.85, 0.18, 0.15};
     if (has(name, "_burger")) {
         cairo_arc(cr, cx, cy - 2, 18, M_PI, 2 * M_PI);
@@ -489,7 +493,19 @@ DrawFn lookFor(const std::string& name) {
             fillOutlined(cr, c, 3);
         };
     }
-    if (startsWith(name, "objectmenu_btn_") || startsWith(name, "objectprogress_table")) {
+    if (startsWith(name, "objectprogress_table")) {
+        return [c](cairo_t* cr, double w, double h) {
+            const double cy = h / 2 - 12, r = std::min(w / 2, cy) - 3;
+            cairo_move_to(cr, w / 2 - 7, cy + r - 4);
+            cairo_line_to(cr, w / 2, h - 2);
+            cairo_line_to(cr, w / 2 + 7, cy + r - 4);
+            cairo_close_path(cr);
+            fillOutlined(cr, shade(c, 0.7), 2);
+            cairo_arc(cr, w / 2, cy, r, 0, 2 * M_PI);
+            fillOutlined(cr, c, 4);
+        };
+    }
+    if (startsWith(name, "objectmenu_btn_")) {
         return [c](cairo_t* cr, double w, double h) {
             cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 3, 0, 2 * M_PI);
             fillOutlined(cr, c, 4);

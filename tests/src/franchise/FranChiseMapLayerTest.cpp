@@ -109,7 +109,7 @@ TEST_F(FranChiseMapLayerTest, CardsInTableOrderWithTheirLocks) {
 
     engine::Image image;
     ASSERT_TRUE(shoot("franchise_map.png", image));
-    // An open card shows its cream face, a locked one the dark cover.
+    // An open card shows its warm cream face, a locked one the cool grey cover.
     const engine::Rect first = card(map, 0)->getBoundingBox();
     const engine::Vec2 open = card(map, 0)->getParent()->convertToWorldSpace(
         engine::Vec2(first.getMinX() + 30, first.getMinY() + 30));
@@ -118,7 +118,9 @@ TEST_F(FranChiseMapLayerTest, CardsInTableOrderWithTheirLocks) {
     const engine::Color4B a = pixel(image, static_cast<int>(open.x), static_cast<int>(open.y));
     const engine::Color4B b = pixel(image, static_cast<int>(locked.x), static_cast<int>(locked.y));
     EXPECT_GT(a.r, 200) << int(a.r) << "," << int(a.g) << "," << int(a.b);
-    EXPECT_LT(b.r, 90) << int(b.r) << "," << int(b.g) << "," << int(b.b);
+    EXPECT_GT(a.r, a.b + 20) << int(a.r) << "," << int(a.g) << "," << int(a.b);
+    EXPECT_LT(b.r, 200) << int(b.r) << "," << int(b.g) << "," << int(b.b);
+    EXPECT_GE(b.b, b.r) << int(b.r) << "," << int(b.g) << "," << int(b.b);
 
     // A tap on the locked card opens nothing; one on an open card asks (text 520 or 519).
     const engine::Vec2 lockedCentre = card(map, 3)->getParent()->convertToWorldSpace(

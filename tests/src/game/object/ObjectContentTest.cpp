@@ -164,6 +164,42 @@ protected:
         return out;
     }
 
+    // The mean colour of the opaque pixels of an object's ready picture, in `out`.
+    void meanColour(const std::string& no, engine::Color4F& out) {
+        const std::string file = "obj_anim/obj_" + no;
+        ASSERT_NE(load(file + ".ExportJson"), nullptr) << no;
+        engine::Image sheet;
+        ASSERT_TRUE(sheet.initWithImageFile(kGm + file + ".png")) << no;
+        const engine::SpriteFrame* f =
+            engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("obj_" + no + "_ready.png");
+        ASSERT_NE(f, nullptr) << no;
+        double r = 0, g = 0, b = 0, n = 0;
+        const engine::Rect& rect = f->getRect();
+        for (int y = static_cast<int>(rect.origin.y); y < rect.origin.y + rect.size.height; ++y)
+            for (int x = static_cast<int>(rect.origin.x); x < rect.origin.x + rect.size.width; ++x) {
+                const engine::Color4B c = sheet.getPixel(x, y);
+                if (c.a < 250) continue;
+                r += c.r, g += c.g, b += c.b, ++n;
+            }
+        ASSERT_GT(n, 100) << no;
+        out = engine::Color4F(r / n / 255, g / n / 255, b / n / 255, 1);
+    }
+
+    // The mean colours of the objects' ready pictures differ pairwise.
+    void expectApartByColour(const std::vector<std::string>& objects) {
+        std::vector<engine::Color4F> means(objects.size());
+        for (size_t i = 0; i < objects.size(); ++i) {
+            meanColour(objects[i], means[i]);
+            if (HasFatalFailure()) return;
+        }
+        for (size_t i = 0; i < means.size(); ++i)
+            for (size_t j = i + 1; j < means.size(); ++j) {
+                const engine::Color4F &a = means[i], &b = means[j];
+                const double d = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
+                EXPECT_GT(d, 0.1) << objects[i] << " and " << objects[j];
+            }
+    }
+
     std::vector<std::string> _loaded;
 };
 
@@ -249,36 +285,17 @@ TEST_F(ObjectContentTest, EveryObjectArmatureHoldsItsMovementsBonesAndOwnPicture
 // Each kind has a colour family of its own: the mean colour of the ready pictures of one object of
 // every kind differs from every other's.
 TEST_F(ObjectContentTest, KindsAreToldApartByColour) {
-    const char* const kinds[] = {"110010100", "310010100", "320010100", "360010100", "370010100",
-                                 "380010100", "510010100", "530010100", "610010100", "630010100",
-                                 "710010100", "720010100", "730010100", "740010100", "750010100",
-                                 "790010100", "820010100", "830010100"};
-    std::vector<std::pair<std::string, engine::Color4F>> means;
-    for (const char* no : kinds) {
-        const std::string file = std::string("obj_anim/obj_") + no;
-        ASSERT_NE(load(file + ".ExportJson"), nullptr) << no;
-        engine::Image sheet;
-        ASSERT_TRUE(sheet.initWithImageFile(kGm + file + ".png")) << no;
-        const engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(
-            std::string("obj_") + no + "_ready.png");
-        ASSERT_NE(f, nullptr) << no;
-        double r = 0, g = 0, b = 0, n = 0;
-        const engine::Rect& rect = f->getRect();
-        for (int y = static_cast<int>(rect.origin.y); y < rect.origin.y + rect.size.height; ++y)
-            for (int x = static_cast<int>(rect.origin.x); x < rect.origin.x + rect.size.width; ++x) {
-                const engine::Color4B c = sheet.getPixel(x, y);
-                if (c.a < 250) continue;
-                r += c.r, g += c.g, b += c.b, ++n;
-            }
-        ASSERT_GT(n, 100) << no;
-        means.emplace_back(no, engine::Color4F(r / n / 255, g / n / 255, b / n / 255, 1));
-    }
-    for (size_t i = 0; i < means.size(); ++i)
-        for (size_t j = i + 1; j < means.size(); ++j) {
-            const engine::Color4F &a = means[i].second, &b = means[j].second;
-            const double d = std::fabs(a.r - b.r) + std::fabs(a.g - b.g) + std::fabs(a.b - b.b);
-            EXPECT_GT(d, 0.1) << means[i].first << " and " << means[j].first;
-        }
+    const std::vector<std::string> kinds = {"110010100", "310010100", "320010100", "360010100", "370010100",
+                                            "380010100", "510010100", "530010100", "610010100", "630010100",
+                                            "710010100", "720010100", "730010100", "740010100", "750010100",
+                                            "790010100", "820010100", "830010100"};
+    expectApartByColour(kinds);
+}
+
+// The floor tiles of the demonstration shop and the shop's own tiles look like what their names
+// say, each series in a colour of its own (not one ground with a different grey pattern).
+TEST_F(ObjectContentTest, FloorTileSeriesAreToldApartByColour) {
+    expectApartByColour({"710040100", "720040100", "730040100", "740010100", "740020100"});
 }
 
 TEST_F(ObjectContentTest, EveryCharacterArmatureHoldsTheMovementsOfItsKind) {
