@@ -1112,8 +1112,9 @@ const Picture kPictures[] = {
      8,
      24,
      false},
+    // The ticker's bar spans the screen its messages cross.
     {"download/files/gc/img/minigame/notice_reward.png",
-     1200,
+     1920,
      70,
      {0.15, 0.15, 0.25},
      {0.05, 0.05, 0.10},
