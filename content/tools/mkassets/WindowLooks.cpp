@@ -113,22 +113,24 @@ DrawFn starTitle(Rgb c) {
     };
 }
 
-// The level-up popup's foot: a ribbon with three stars.
+// The level-up popup's foot: a ribbon with five stars along the frame's lowest third, the part
+// that shows below the popup's list, which covers the rest.
 void levelUpRibbon(cairo_t* cr, double w, double h) {
     const Rgb red{0.90, 0.35, 0.25};
+    const double top = h * 0.66, bottom = h * 0.98, mid = (top + bottom) / 2;
     for (int side = -1; side <= 1; side += 2) {
         const double x = side < 0 ? 2 : w - 2, in = side < 0 ? w * 0.16 : w * 0.84;
-        cairo_move_to(cr, x, h * 0.3);
-        cairo_line_to(cr, in, h * 0.3);
-        cairo_line_to(cr, in, h * 0.95);
-        cairo_line_to(cr, x, h * 0.95);
-        cairo_line_to(cr, x - side * w * 0.06, h * 0.62);
+        cairo_move_to(cr, x, top + 3);
+        cairo_line_to(cr, in, top + 3);
+        cairo_line_to(cr, in, bottom);
+        cairo_line_to(cr, x, bottom);
+        cairo_line_to(cr, x - side * w * 0.05, mid + 1.5);
         cairo_close_path(cr);
         fillOutlined(cr, shade(red, 0.8), 2);
     }
-    roundedRectPath(cr, w * 0.12, h * 0.1, w * 0.76, h * 0.7, h * 0.15);
-    fillOutlined(cr, red, 3);
-    for (int i = -1; i <= 1; ++i) drawStar(cr, w / 2 + i * w * 0.2, h * 0.45, h * (i ? 0.22 : 0.28), kGold);
+    roundedRectPath(cr, w * 0.12, top, w * 0.76, bottom - top, (bottom - top) * 0.3);
+    fillOutlined(cr, red, 2.5);
+    for (int i = -2; i <= 2; ++i) drawStar(cr, w / 2 + i * w * 0.13, mid, (bottom - top) * 0.4, kGold);
 }
 
 // A title's flower ornament: a green ribbon across the lower part of the frame with flowers along
