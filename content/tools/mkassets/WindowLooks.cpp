@@ -287,6 +287,11 @@ DrawFn rankMedal(int rank) {
     };
 }
 
+// The shops' product cells: a pale card, so the dark name and price the shop writes on it read.
+void productCell(cairo_t* cr, double w, double h) {
+    drawFramed(cr, 0, 0, w, h, Rgb{0.97, 0.94, 0.86}, 4);
+}
+
 }  // namespace
 
 DrawFn windowLookFor(const std::string& frame) {
@@ -298,6 +303,7 @@ DrawFn windowLookFor(const std::string& frame) {
         return engineer(base == "objectenchant_title_npc");
     if (startsWith(base, "popup_titletable_star_")) return starTitle(colourFor(base));
     if (base == "popup_tabledeco_levelup") return levelUpRibbon;
+    if (startsWith(base, "shop_producttable") || base == "shop_itemtable") return productCell;
     if (startsWith(base, "popup_titletable_flower_")) return flowerGarland;
     if (base == "award_star" || base == "award_star_empty") return awardStar(base == "award_star");
     if (base == "objectenchant_success_desctable_arrow") return downArrow;
