@@ -4,18 +4,6 @@
 #include "SheetFrames.h"
 
 namespace assets {
-namespace {
-
-// The skip button: pale under the dark price the mission writes at its left end, purple under its
-// caption at the right.
-void skipButton(cairo_t* cr, double w, double h) {
-    drawFramed(cr, 0, 0, w, h, Rgb{0.95, 0.92, 1.0}, 3);
-    cairo_set_source_rgb(cr, 0.45, 0.32, 0.80);
-    cairo_rectangle(cr, w * 0.62, 3, w * 0.38 - 3, h - 6);
-    cairo_fill(cr);
-}
-
-}  // namespace
 
 const std::vector<SheetFrame>& missionFrames() {
     static const std::vector<SheetFrame> kFrames = {
@@ -32,7 +20,7 @@ const std::vector<SheetFrame>& missionFrames() {
         {"ui_mission_lang", {"popup_btn_pass", 290, 100, true, false}},
         {"ui_mission_lang", {"mission_btn_reward", 220, 84, true, false}},
         {"ui_mission_lang", {"mission_btn_reward_all", 220, 84, true, false}},
-        {"ui_mission_lang", {"mission_btn_skip", 180, 84, true, false, skipButton}},
+        {"ui_mission_lang", {"mission_btn_skip", 180, 84, true, false}},
         {"ui_mission_lang", {"mission_btn_link", 180, 84, true, false}},
         {"ui_share", {"share_arrowbtn_blue_u", 90, 50, false, false}},
         {"ui_share", {"share_arrowbtn_blue_d", 90, 50, false, false}},

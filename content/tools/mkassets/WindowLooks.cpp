@@ -292,6 +292,17 @@ void productCell(cairo_t* cr, double w, double h) {
     drawFramed(cr, 0, 0, w, h, Rgb{0.97, 0.94, 0.86}, 4);
 }
 
+// A button the game writes a dark price on at its left end, its caption right of `split` (a
+// fraction of its width): pale under the price, `ground` under the caption.
+DrawFn priceAndCaption(double split, Rgb ground) {
+    return [split, ground](cairo_t* cr, double w, double h) {
+        drawFramed(cr, 0, 0, w, h, Rgb{0.96, 0.93, 0.98}, 3);
+        cairo_set_source_rgb(cr, ground.r, ground.g, ground.b);
+        cairo_rectangle(cr, w * split, 3, w * (1 - split) - 3, h - 6);
+        cairo_fill(cr);
+    };
+}
+
 }  // namespace
 
 DrawFn windowLookFor(const std::string& frame) {
@@ -304,6 +315,10 @@ DrawFn windowLookFor(const std::string& frame) {
     if (startsWith(base, "popup_titletable_star_")) return starTitle(colourFor(base));
     if (base == "popup_tabledeco_levelup") return levelUpRibbon;
     if (startsWith(base, "shop_producttable") || base == "shop_itemtable") return productCell;
+    if (base == "mission_btn_skip")
+        return priceAndCaption(0.62, shade({0.45, 0.32, 0.80}, pressed ? 0.8 : 1));
+    if (base == "objectenchant_btn_ehcnat")
+        return priceAndCaption(0.5, shade({0.85, 0.35, 0.30}, pressed ? 0.8 : 1));
     if (startsWith(base, "popup_titletable_flower_")) return flowerGarland;
     if (base == "award_star" || base == "award_star_empty") return awardStar(base == "award_star");
     if (base == "objectenchant_success_desctable_arrow") return downArrow;
