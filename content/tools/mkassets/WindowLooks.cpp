@@ -287,8 +287,9 @@ DrawFn rankMedal(int rank) {
     };
 }
 
-// The shops' product cells: a pale card, so the dark name and price the shop writes on it read.
-void productCell(cairo_t* cr, double w, double h) {
+// The cards the game writes dark names, prices and amounts on (the shops' product cells, an award's
+// reward, the enchanted object's card): pale, so those read.
+void paleCard(cairo_t* cr, double w, double h) {
     drawFramed(cr, 0, 0, w, h, Rgb{0.97, 0.94, 0.86}, 4);
 }
 
@@ -314,7 +315,9 @@ DrawFn windowLookFor(const std::string& frame) {
         return engineer(base == "objectenchant_title_npc");
     if (startsWith(base, "popup_titletable_star_")) return starTitle(colourFor(base));
     if (base == "popup_tabledeco_levelup") return levelUpRibbon;
-    if (startsWith(base, "shop_producttable") || base == "shop_itemtable") return productCell;
+    if (startsWith(base, "shop_producttable") || base == "shop_itemtable" || base == "award_reward_table" ||
+        base == "objectenchant_success_itemtable")
+        return paleCard;
     if (base == "mission_btn_skip")
         return priceAndCaption(0.62, shade({0.45, 0.32, 0.80}, pressed ? 0.8 : 1));
     if (base == "objectenchant_btn_ehcnat")
