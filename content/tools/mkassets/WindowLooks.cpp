@@ -320,6 +320,8 @@ DrawFn windowLookFor(const std::string& frame) {
         return paleCard;
     if (base == "mission_btn_skip")
         return priceAndCaption(0.62, shade({0.45, 0.32, 0.80}, pressed ? 0.8 : 1));
+    if (base == "jpevent_btn_skip")
+        return priceAndCaption(0.62, shade({0.15, 0.40, 0.85}, pressed ? 0.8 : 1));
     if (base == "objectenchant_btn_ehcnat")
         return priceAndCaption(0.5, shade({0.85, 0.35, 0.30}, pressed ? 0.8 : 1));
     if (startsWith(base, "popup_titletable_flower_")) return flowerGarland;
