@@ -288,7 +288,7 @@ DrawFn rankMedal(int rank) {
 }
 
 // The cards the game writes dark names, prices and amounts on (the shops' product cells, an award's
-// reward, the enchanted object's card): pale, so those read.
+// reward, the enchanted object's card, the product window's item): pale, so those read.
 void paleCard(cairo_t* cr, double w, double h) {
     drawFramed(cr, 0, 0, w, h, Rgb{0.97, 0.94, 0.86}, 4);
 }
@@ -316,7 +316,7 @@ DrawFn windowLookFor(const std::string& frame) {
     if (startsWith(base, "popup_titletable_star_")) return starTitle(colourFor(base));
     if (base == "popup_tabledeco_levelup") return levelUpRibbon;
     if (startsWith(base, "shop_producttable") || base == "shop_itemtable" || base == "award_reward_table" ||
-        base == "objectenchant_success_itemtable")
+        base == "objectenchant_success_itemtable" || base == "popup_listitem_table")
         return paleCard;
     if (base == "mission_btn_skip")
         return priceAndCaption(0.62, shade({0.45, 0.32, 0.80}, pressed ? 0.8 : 1));
