@@ -297,7 +297,7 @@ void paleCard(cairo_t* cr, double w, double h) {
 // fraction of its width): pale under the price, `ground` under the caption.
 DrawFn priceAndCaption(double split, Rgb ground) {
     return [split, ground](cairo_t* cr, double w, double h) {
-        drawFramed(cr, 0, 0, w, h, Rgb{0.96, 0.93, 0.98}, 3);
+        drawFramed(cr, 0, 0, w, h, Rgb{0.88, 0.84, 0.95}, 3);
         cairo_set_source_rgb(cr, ground.r, ground.g, ground.b);
         cairo_rectangle(cr, w * split, 3, w * (1 - split) - 3, h - 6);
         cairo_fill(cr);
