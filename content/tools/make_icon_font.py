@@ -5,7 +5,8 @@ Writes the bitmap fonts "bmfonticon_b43.fnt" (dark) and "bmfonticon_w43.fnt" (wh
 pictures under code_fix/font/, and the interface icons gold, ruby, experience, cash and inventory
 under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
 G, E, X, P, V, N, T and the product window's (L, #, A, C, B, Y, Z, U, p, q, r, s, t, u, w, z) are
-drawn smaller, inside coloured discs, so that they read as badges and not as boxes. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
+drawn smaller, inside coloured discs, so that they read as badges and not as boxes; a costume's
+rates (t, u, w, z) show a star, a coin and a sprout, not their letters. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
 close button; ruby (E) is a gem and cash (P) the won sign. The won sign itself is a glyph of the font. Run from the repository root:
     python3 content/tools/make_icon_font.py
 """
@@ -101,19 +102,45 @@ DISCS = {
 }
 
 # What the disc letters show when it is not the letter itself: a star for experience, a gem for
-# ruby, the won sign for cash.
+# ruby, the won sign for cash; a costume's rates the star of experience (t, z), a coin of gold (u)
+# and a sprout of the harvest (w).
+STAR = [
+    "000010000",
+    "000010000",
+    "000111000",
+    "111111111",
+    "011111110",
+    "001111100",
+    "011111110",
+    "011000110",
+    "110000011",
+]
 BADGES = {
-    "X": [
-        "000010000",
-        "000010000",
-        "000111000",
-        "111111111",
-        "011111110",
+    "t": STAR,
+    "z": STAR,
+    "u": [
         "001111100",
-        "011111110",
-        "011000110",
-        "110000011",
+        "010000010",
+        "100111001",
+        "101000001",
+        "101001101",
+        "101000101",
+        "100111001",
+        "010000010",
+        "001111100",
     ],
+    "w": [
+        "000000000",
+        "110000011",
+        "111000111",
+        "011101110",
+        "001111100",
+        "000010000",
+        "000010000",
+        "000010000",
+        "001111100",
+    ],
+    "X": STAR,
     "E": [
         "001111100",
         "011111110",

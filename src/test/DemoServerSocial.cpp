@@ -100,8 +100,10 @@ struct SocialState : engine::Singleton<SocialState> {
             board.push_back(post);
         }
         nextPost = kBoardPosts + 1;
-        static const int kPrizes[][3] = {{2, 0, 500}, {8, 2, 5},   {4, 0, 1}, {2, 0, 1000}, {8, 5, 3},
-                                         {8, 1, 4},   {2, 0, 300}, {4, 0, 2}, {8, 7, 2},    {2, 0, 800}};
+        // Prizes of the kinds the prize panels name and picture: gold, rubies and items.
+        static const int kPrizes[][3] = {{2, 0, 500},   {10, 1003, 2}, {4, 0, 1},   {2, 0, 1000},
+                                         {10, 1001, 3}, {10, 5002, 1}, {2, 0, 300}, {4, 0, 2},
+                                         {10, 1002, 1}, {2, 0, 800}};
         for (const auto& p : kPrizes) {
             Json::Value prize(Json::objectValue);
             prize["type"] = testreply::intText(p[0]);

@@ -183,6 +183,9 @@ read -r r g b < <("$probe" "$out/16-level_up.png" 0.5,0.3)
 [ "$b" -gt 200 ] && [ "$r" -lt 120 ] || fail "16-level_up.png shows no popup table at 0.5,0.3 ($r $g $b)"
 read -r r g b < <("$probe" "$out/16-level_up.png" 0.165,0.5)
 [ "$b" -gt $((r + 40)) ] && [ "$b" -lt 140 ] || fail "16-level_up.png shows no popup frame at 0.165,0.5 ($r $g $b)"
+# The ribbon at the popup's foot shows its middle star below the list.
+read -r r g b < <("$probe" "$out/16-level_up.png" 0.5,0.963)
+[ "$r" -gt 200 ] && [ "$g" -gt 150 ] && [ "$b" -lt 100 ] || fail "16-level_up.png shows no star on its foot's ribbon ($r $g $b)"
 shows 17-guests.png '"L89"'
 shows 17-guests.png '"popups":[]'
 # The guests have bought from the keep: its stock balloon, the area's first label, shows fewer than

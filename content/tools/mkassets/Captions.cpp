@@ -96,7 +96,7 @@ bool parseLine(const std::string& line, const std::map<std::string, std::string>
             return false;
         }
     }
-    if (caption.text.empty() && (!caption.icon.empty() || !caption.mark.empty())) {
+    if (caption.text.empty() && !caption.icon.empty()) {
         error = "an icon without its name";
         return false;
     }
@@ -319,13 +319,22 @@ void Captions::drawText(cairo_t* cr, const std::string& text, double x, double y
 }
 
 void Captions::draw(cairo_t* cr, const Caption& caption, double w, double h) const {
-    if (caption.text.empty()) return;
+    if (caption.text.empty() && caption.mark.empty()) return;
     // A margin inside the frame's border; the box the table gives within it.
     const double margin = std::min(w, h) * 0.08 + 2;
     const double x = caption.x0 * w + margin, y = caption.y0 * h + margin;
     const double bw = (caption.x1 - caption.x0) * w - 2 * margin,
                  bh = (caption.y1 - caption.y0) * h - 2 * margin;
     if (bw <= 0 || bh <= 0) return;
+    if (caption.text.empty()) {
+        // The mark alone, beside what the game writes on the frame.
+        const double side = std::min(bw, bh);
+        cairo_save(cr);
+        cairo_translate(cr, x + (bw - side) / 2, y + (bh - side) / 2);
+        drawMark(cr, caption.mark, side, side);
+        cairo_restore(cr);
+        return;
+    }
     pango_cairo_update_context(cr, _context);
     if (caption.icon.empty() && caption.mark.empty()) {
         drawFitted(cr, _context, _family, caption.text, x, y, bw, bh, std::min(40.0, bh * 0.6));

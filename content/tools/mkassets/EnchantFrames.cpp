@@ -13,7 +13,12 @@ const std::vector<SheetFrame>& enchantFrames() {
         {"ui_objectenchant", {"objectenchant_select_character", 360, 620, false, false}},
         {"ui_objectenchant", {"objectenchant_slot_empty", 500, 560, false, false}},
         {"ui_objectenchant", {"objectenchant_slot_selected", 500, 560, false, false}},
-        {"ui_objectenchant", {"objectenchant_desctable_incompleted", 1100, 140, false, false}},
+        // A level not reached yet: pale under its grey title.
+        {"ui_objectenchant",
+         {"objectenchant_desctable_incompleted", 1100, 140, false, false,
+          [](cairo_t* cr, double w, double h) {
+              drawFramed(cr, 0, 0, w, h, Rgb{0.93, 0.88, 0.98}, 4);
+          }}},
         {"ui_objectenchant", {"objectenchant_desctable_completed", 1100, 140, false, false}},
         {"ui_objectenchant", {"objectenchant_probabilitybar_table", 220, 36, false, false}},
         {"ui_objectenchant", {"objectenchant_probabilitybar_gauge", 212, 28, false, false}},

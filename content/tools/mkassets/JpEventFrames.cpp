@@ -17,6 +17,21 @@ DrawFn rankMark(int rank, Rgb fill) {
     };
 }
 
+// A point-reward row: crimson under its white point count and its button, with a pale panel in the
+// middle under the dark amount of its reward.
+void achieveRow(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillOutlined(cr, {0.80, 0.18, 0.32}, 3);
+    roundedRectPath(cr, w * 0.36, h * 0.14, w * 0.32, h * 0.72, h * 0.16);
+    fillOutlined(cr, {0.99, 0.93, 0.88}, 2);
+}
+
+// The point-reward list's heading bar: a deep green under its white column names.
+void achieveHeading(cairo_t* cr, double w, double h) {
+    cairo_rectangle(cr, 0, 0, w, h);
+    fillOutlined(cr, {0.18, 0.50, 0.30}, 3);
+}
+
 // The page top: a green band with a string of coloured pennants along it and a star at its left end, the
 // banner below it naming the event (the close button covers the right end).
 void pageTop(cairo_t* cr, double w, double h) {
@@ -85,8 +100,8 @@ const std::vector<SheetFrame>& jpEventFrames() {
         {"ui_jpevent_lang", {"jpevent_btn_franchise", 300, 80, true, false}},
         {"ui_jpevent_lang", {"jpevent_btn_group_rank", 300, 80, true, false}},
         {"ui_jpevent_lang", {"jpevent_btn_helper", 300, 80, true, false}},
-        {"ui_jpevent", {"jpevent_listtable_achieve", 1178, 110, false, false}},
-        {"ui_jpevent", {"jpevent_listtable_achieve_total", 1178, 110, false, false}},
+        {"ui_jpevent", {"jpevent_listtable_achieve", 1178, 110, false, false, achieveRow}},
+        {"ui_jpevent", {"jpevent_listtable_achieve_total", 1178, 110, false, false, achieveHeading}},
         {"ui_jpevent", {"jpevent_mark_clear", 150, 80, false, false, clearStamp}},
         {"ui_jpevent_lang", {"jpevent_btn_reward", 180, 80, true, false}},
         {"ui_jpevent_lang", {"jpevent_btn_reward_all", 220, 80, true, false}},

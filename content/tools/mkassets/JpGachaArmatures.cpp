@@ -84,11 +84,17 @@ bool makeAdGachaReveal(const Output& out) {
     return writeArmature(out, "download/files/gm/code_fix/jpadgacha/jpadgacha_anim", arm, sheet);
 }
 
-// The card screens' background, smaller than the screen so that the black dim shows around it.
+// The card screens' background, smaller than the screen so that the black dim shows around it,
+// with a pale strip along its top under the step gacha's dark "NEXT:" line (72 below the screen's
+// top, the picture's top 40 below it).
 bool makeGachaBackground(const Output& out) {
     return writePicture(out.path("download/files/gm/code_fix/jpgacha/jpgacha_image/jpgacha_bg.png"), 1600,
-                        900, [](cairo_t* cr, double w, double h) {
+                        1000, [](cairo_t* cr, double w, double h) {
                             drawFramed(cr, 0, 0, w, h, Rgb{0.16, 0.10, 0.30}, 6);
+                            // The header strip, lavender across the whole top.
+                            cairo_rectangle(cr, 6, 6, w - 12, 58);
+                            cairo_set_source_rgb(cr, 0.80, 0.74, 0.92);
+                            cairo_fill(cr);
                         });
 }
 

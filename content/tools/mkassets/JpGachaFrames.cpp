@@ -1,10 +1,18 @@
 // The gacha screens' frames: the card's two faces (the back dark blue with a starred pattern, the
-// front cream), the open-all and retry buttons; the shops' ticket table and the two buy buttons.
+// front cream), the open-all and retry buttons; the shops' ticket table and the two buy buttons,
+// pale green and pale pink under the dark caption the shop writes on them.
 #include <vector>
 
 #include "SheetFrames.h"
 
 namespace assets {
+namespace {
+
+DrawFn buyButton(Rgb fill) {
+    return [fill](cairo_t* cr, double w, double h) { drawFramed(cr, 0, 0, w, h, fill, 4); };
+}
+
+}  // namespace
 
 const std::vector<SheetFrame>& jpGachaFrames() {
     static const std::vector<SheetFrame> kFrames = {
@@ -30,8 +38,8 @@ const std::vector<SheetFrame>& jpGachaFrames() {
         {"ui_jpgacha_lang", {"jpgacha_btn_open_all", 360, 110, true, false}},
         {"ui_jpgacha_lang", {"jpgacha_btn_retry_game", 360, 110, true, false}},
         {"ui_jpgachashop", {"jpgachashop_ticket_table", 220, 70, false, false}},
-        {"ui_jpgachashop", {"jpgachashop_btn_buy1", 330, 120, true, false}},
-        {"ui_jpgachashop", {"jpgachashop_btn_buy2", 330, 120, true, false}},
+        {"ui_jpgachashop", {"jpgachashop_btn_buy1", 330, 120, true, false, buyButton({0.74, 0.92, 0.58})}},
+        {"ui_jpgachashop", {"jpgachashop_btn_buy2", 330, 120, true, false, buyButton({1.0, 0.78, 0.90})}},
     };
     return kFrames;
 }

@@ -1,5 +1,6 @@
 // The watermarks behind the lists under code_fix/ui/listback_icon/, "icon_listback_NAME.png": each
-// list's own mark, large and faint (the shop front behind the shops, a crate behind the storage, a
+// list's own mark, large, faint and in one tone, so that under a list's rows it reads as the list's
+// ground and not as one more row (the shop front behind the shops, a crate behind the storage, a
 // letter behind the gift mailbox, a person behind the part-timer and friend lists, a clock behind the
 // time-limited objects, a heart behind the helps, a shirt behind the staff shop).
 #include <string>
@@ -8,7 +9,6 @@
 #include "Marks.h"
 
 namespace assets {
-
 bool makeListBackPictures(const Output& out) {
     const struct {
         const char* name;

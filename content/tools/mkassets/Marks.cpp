@@ -1,6 +1,8 @@
 #include "Marks.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 
 namespace assets {
@@ -421,12 +423,36 @@ bool drawMark(cairo_t* cr, const std::string& kind, double w, double h) {
 }
 
 void drawFaintMark(cairo_t* cr, const std::string& kind, double w, double h) {
+    const int iw = static_cast<int>(std::ceil(w)), ih = static_cast<int>(std::ceil(h));
+    cairo_surface_t* drawn = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, iw, ih);
+    cairo_t* dc = cairo_create(drawn);
     const double s = std::min(w, h) * 0.9;
-    cairo_push_group(cr);
-    cairo_translate(cr, (w - s) / 2, (h - s) / 2);
-    drawMark(cr, kind, s, s);
-    cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.35);
+    cairo_translate(dc, (w - s) / 2, (h - s) / 2);
+    drawMark(dc, kind, s, s);
+    cairo_destroy(dc);
+    cairo_surface_flush(drawn);
+    // Only the mark's dark lines stay, as a light tint of ink: its light fills (a letter's paper, a
+    // crate's boards, a disc behind a person) would read as one more box among the list's rows.
+    unsigned char* px = cairo_image_surface_get_data(drawn);
+    const int stride = cairo_image_surface_get_stride(drawn);
+    for (int y = 0; y < ih; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(px + y * stride);
+        for (int x = 0; x < iw; ++x) {
+            const uint32_t p = row[x];
+            const double a = (p >> 24) / 255.0;
+            if (a <= 0) continue;
+            const double r = ((p >> 16) & 255) / 255.0 / a, g = ((p >> 8) & 255) / 255.0 / a,
+                         b = (p & 255) / 255.0 / a;
+            const double dark = 1 - std::min(1.0, 0.3 * r + 0.59 * g + 0.11 * b);
+            const double ink = a * 0.28 * dark * dark;
+            const auto level = [ink](double c) { return static_cast<uint32_t>(c * ink * 255 + 0.5); };
+            row[x] = level(1) << 24 | level(0.15) << 16 | level(0.12) << 8 | level(0.10);
+        }
+    }
+    cairo_surface_mark_dirty(drawn);
+    cairo_set_source_surface(cr, drawn, 0, 0);
+    cairo_paint(cr);
+    cairo_surface_destroy(drawn);
 }
 
 DrawFn markLook(const std::string& kind) {

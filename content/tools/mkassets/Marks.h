@@ -20,7 +20,8 @@ bool drawMark(cairo_t* cr, const std::string& kind, double w, double h);
 // Whether `drawMark` knows the kind.
 bool hasMark(const std::string& kind);
 
-// The mark large and faint, as a list's watermark behind its rows.
+// The mark large, faint and in one tone, as a list's watermark behind its rows: under the rows it
+// reads as the list's ground, not as one more row.
 void drawFaintMark(cairo_t* cr, const std::string& kind, double w, double h);
 
 // The mark as a frame's drawing; an unknown kind draws nothing and says so.

@@ -220,22 +220,24 @@ std::string commified(int n) {
 // A package picture's face: the card of colour `c`, the name across its top (`titleH` high) and the
 // package's box of side `boxS` at (boxX, boxY).
 void packageFace(cairo_t* cr, const Captions& captions, const std::string& name, Rgb c, double w, double h,
-                 double titleH, double boxX, double boxY, double boxS) {
+                 double titleW, double titleH, double boxX, double boxY, double boxS) {
     cardPath(cr, w, h);
     fillOutlined(cr, c, 4);
-    captions.drawText(cr, name, w * 0.05, h * 0.03, w * 0.9, titleH, 64);
+    captions.drawText(cr, name, w * 0.05, h * 0.03, titleW, titleH, 64);
     Kind box;
     box.type = kPackageType;
     box.name = name;
     drawKind(cr, box, boxX, boxY, boxS, c);
 }
 
-// The package's shop card: its name at the top, its box, its price at the bottom on a pale band.
+// The package's shop card: its name at the top, left of the information button the shop puts in the
+// card's top right corner (48 points square, its centre 60 from the right and 52 from the top), its
+// box, its price at the bottom on a pale band.
 bool writePackageCard(const Output& out, const Captions& captions, const std::string& path,
                       const std::string& name, const Price& price) {
     const Rgb c = typeColour(kPackageType);
     return writePicture(out.path(path), 340, 535, [&](cairo_t* cr, double w, double h) {
-        packageFace(cr, captions, name, c, w, h, h * 0.2, w * 0.15, h * 0.24, w * 0.7);
+        packageFace(cr, captions, name, c, w, h, w * 0.95 - 92, h * 0.2, w * 0.15, h * 0.24, w * 0.7);
         roundedRectPath(cr, w * 0.08, h * 0.78, w * 0.84, h * 0.16, h * 0.04);
         fillOutlined(cr, mix(c, {1, 1, 1}, 0.7), 3);
         const bool money = price.costType == 13;
@@ -257,7 +259,7 @@ bool writePackageContents(const Output& out, const Captions& captions, const std
                           const std::string& name, const std::string& holds) {
     const Rgb c = mix(typeColour(kPackageType), {1, 1, 1}, 0.3);
     return writePicture(out.path(path), 900, 600, [&](cairo_t* cr, double w, double h) {
-        packageFace(cr, captions, name, c, w, h, h * 0.17, w * 0.06, h * 0.28, h * 0.6);
+        packageFace(cr, captions, name, c, w, h, w * 0.9, h * 0.17, w * 0.06, h * 0.28, h * 0.6);
         captions.drawText(cr, holds, w * 0.45, h * 0.3, w * 0.5, h * 0.55, 52);
     });
 }

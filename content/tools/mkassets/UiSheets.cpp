@@ -64,9 +64,9 @@ void drawBarGauge(cairo_t* cr, double w, double h) {
 // list has no rows.
 void drawListTray(cairo_t* cr, double w, double h) {
     roundedRectPath(cr, 3, 3, w - 6, h - 6, 12);
-    cairo_set_source_rgb(cr, 0.30, 0.45, 0.62);
+    cairo_set_source_rgb(cr, 0.76, 0.85, 0.94);
     cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, 0.12, 0.18, 0.30);
+    cairo_set_source_rgb(cr, 0.25, 0.36, 0.52);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
 }

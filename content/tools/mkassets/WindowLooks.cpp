@@ -113,22 +113,24 @@ DrawFn starTitle(Rgb c) {
     };
 }
 
-// The level-up popup's foot: a ribbon with three stars.
+// The level-up popup's foot: a ribbon with five stars along the frame's lowest third, the part
+// that shows below the popup's list, which covers the rest.
 void levelUpRibbon(cairo_t* cr, double w, double h) {
     const Rgb red{0.90, 0.35, 0.25};
+    const double top = h * 0.66, bottom = h * 0.98, mid = (top + bottom) / 2;
     for (int side = -1; side <= 1; side += 2) {
         const double x = side < 0 ? 2 : w - 2, in = side < 0 ? w * 0.16 : w * 0.84;
-        cairo_move_to(cr, x, h * 0.3);
-        cairo_line_to(cr, in, h * 0.3);
-        cairo_line_to(cr, in, h * 0.95);
-        cairo_line_to(cr, x, h * 0.95);
-        cairo_line_to(cr, x - side * w * 0.06, h * 0.62);
+        cairo_move_to(cr, x, top + 3);
+        cairo_line_to(cr, in, top + 3);
+        cairo_line_to(cr, in, bottom);
+        cairo_line_to(cr, x, bottom);
+        cairo_line_to(cr, x - side * w * 0.05, mid + 1.5);
         cairo_close_path(cr);
         fillOutlined(cr, shade(red, 0.8), 2);
     }
-    roundedRectPath(cr, w * 0.12, h * 0.1, w * 0.76, h * 0.7, h * 0.15);
-    fillOutlined(cr, red, 3);
-    for (int i = -1; i <= 1; ++i) drawStar(cr, w / 2 + i * w * 0.2, h * 0.45, h * (i ? 0.22 : 0.28), kGold);
+    roundedRectPath(cr, w * 0.12, top, w * 0.76, bottom - top, (bottom - top) * 0.3);
+    fillOutlined(cr, red, 2.5);
+    for (int i = -2; i <= 2; ++i) drawStar(cr, w / 2 + i * w * 0.13, mid, (bottom - top) * 0.4, kGold);
 }
 
 // A title's flower ornament: a green ribbon across the lower part of the frame with flowers along
@@ -285,6 +287,23 @@ DrawFn rankMedal(int rank) {
     };
 }
 
+// The cards the game writes dark names, prices and amounts on (the shops' product cells, an award's
+// reward, the enchanted object's card, the product window's item): pale, so those read.
+void paleCard(cairo_t* cr, double w, double h) {
+    drawFramed(cr, 0, 0, w, h, Rgb{0.97, 0.94, 0.86}, 4);
+}
+
+// A button the game writes a dark price on at its left end, its caption right of `split` (a
+// fraction of its width): pale under the price, `ground` under the caption.
+DrawFn priceAndCaption(double split, Rgb ground) {
+    return [split, ground](cairo_t* cr, double w, double h) {
+        drawFramed(cr, 0, 0, w, h, Rgb{0.88, 0.84, 0.95}, 3);
+        cairo_set_source_rgb(cr, ground.r, ground.g, ground.b);
+        cairo_rectangle(cr, w * split, 3, w * (1 - split) - 3, h - 6);
+        cairo_fill(cr);
+    };
+}
+
 }  // namespace
 
 DrawFn windowLookFor(const std::string& frame) {
@@ -296,6 +315,15 @@ DrawFn windowLookFor(const std::string& frame) {
         return engineer(base == "objectenchant_title_npc");
     if (startsWith(base, "popup_titletable_star_")) return starTitle(colourFor(base));
     if (base == "popup_tabledeco_levelup") return levelUpRibbon;
+    if (startsWith(base, "shop_producttable") || base == "shop_itemtable" || base == "award_reward_table" ||
+        base == "objectenchant_success_itemtable" || base == "popup_listitem_table")
+        return paleCard;
+    if (base == "mission_btn_skip")
+        return priceAndCaption(0.62, shade({0.45, 0.32, 0.80}, pressed ? 0.8 : 1));
+    if (base == "jpevent_btn_skip")
+        return priceAndCaption(0.62, shade({0.15, 0.40, 0.85}, pressed ? 0.8 : 1));
+    if (base == "objectenchant_btn_ehcnat")
+        return priceAndCaption(0.5, shade({0.85, 0.35, 0.30}, pressed ? 0.8 : 1));
     if (startsWith(base, "popup_titletable_flower_")) return flowerGarland;
     if (base == "award_star" || base == "award_star_empty") return awardStar(base == "award_star");
     if (base == "objectenchant_success_desctable_arrow") return downArrow;

@@ -28,6 +28,7 @@
 #include "gamecenter/util/GCKeyBackManager.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "src/gamecenter/GCSceneTest.h"
+#include "src/support/InkOverlap.h"
 #include "support/GameServerBase.h"
 #include "support/LoopbackServer.h"
 
@@ -415,6 +416,14 @@ TEST_F(BonusPopUpTest, AWeekOfFiveAndTodaysStamp) {
     ASSERT_TRUE(shoot("popup_daily_bonus.png", image));
     const Vec2 stamp = today->getParent()->convertToWorldSpace(today->getPosition());
     EXPECT_TRUE(near(pixel(image, int(stamp.x) + 22, int(stamp.y)), 230, 13, 26));
+    // The day labels along a card's top read on their card.
+    for (engine::Sprite* card : {cards[3], cards[4]}) {
+        for (engine::Label* l : findAll<engine::Label>(card)) {
+            if (l->getPositionY() > card->getContentSize().height / 2) {
+                EXPECT_GE(testsupport::textContrast(l, TestDriver::writablePath()), 3) << l->getString();
+            }
+        }
+    }
     int seconds = 0;
     GCDailyBonusPopUp::create([&] { ++seconds; });
     EXPECT_EQ(seconds, 1);

@@ -553,10 +553,15 @@ TEST_F(LotteryGameTest, Screenshot) {
     ASSERT_TRUE(shoot("lottery_game.png", image));
     // The gold pick button (yellow) on the right, the cabinet (dark red) in the middle, black
     // between the gift boxes and the cabinet.
-    const engine::Color4B gold = pixel(image, 1708 - 100, 316);
+    const engine::Color4B gold = pixel(image, 1708 + 150, 316);
     EXPECT_GT(gold.r, 200);
     EXPECT_GT(gold.g, 150);
     EXPECT_LT(gold.b, 100);
+    // The ruby picks carry the ruby at their left end, before their price.
+    for (int y : {194, 72}) {
+        const engine::Color4B gem = pixel(image, 1708 - 170 + 49, y), fill = pixel(image, 1708 + 150, y);
+        EXPECT_LT(gem.g + 80, fill.g) << "the ruby of the pick at " << y;
+    }
     const engine::Color4B cabinet = pixel(image, 675, 540);
     EXPECT_GT(cabinet.r, cabinet.g + 30);
     const engine::Color4B black = pixel(image, 560, 650);
@@ -587,7 +592,8 @@ TEST_F(LotteryGameTest, Screenshot) {
         EXPECT_GE(testsupport::textContrast(caption, engine::TestDriver::writablePath()), 3)
             << caption->getString() << " reads on its button";
         const int between = (c.from + p.to) / 2;
-        const int plain = static_cast<int>(button->convertToWorldSpace(engine::Vec2(30, 0)).x);
+        // The button's fill right of its caption (its left end carries the currency).
+        const int plain = static_cast<int>(button->convertToWorldSpace(engine::Vec2(322, 0)).x);
         for (int y = std::min(captionInk.bottom, priceInk.bottom); y < std::max(captionInk.top, priceInk.top);
              ++y) {
             const engine::Color4B at = pixel(image, between, y), fill = pixel(image, plain, y);

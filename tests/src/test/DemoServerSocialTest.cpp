@@ -301,7 +301,8 @@ TEST_F(DemoServerSocialTest, TheLotteryTakesPrizesAndRunsTheFreePicksCoolTime) {
     ASSERT_EQ(pick["result"], "0") << "a ruby pick does not wait";
     EXPECT_EQ(pick["cost_type"], "4");
     EXPECT_EQ(pick["cost_qty"], "20");
-    EXPECT_EQ(pick["reward_list"][0]["type"], "8") << "the next prize";
+    EXPECT_EQ(pick["reward_list"][0]["type"], "10") << "the next prize, an item";
+    EXPECT_EQ(pick["reward_list"][0]["object"], "1003");
     EXPECT_EQ(ask("23_get_giftbox_display.php")["giftbox_qty"], "8");
     engine::Clock::advance(200);
     EXPECT_EQ(ask("23_play_giftbox.php", args({{"cost_type", 4}}))["result"], "0");
@@ -326,7 +327,7 @@ TEST_F(DemoServerSocialTest, TheLotteryCountsThePlayersGoldAndRubies) {
         const char* coin;
         const char* cash;
     };
-    // The prizes in turn: gold 500, an ingredient, a ruby, gold 1,000.
+    // The prizes in turn: gold 500, an item, a ruby, gold 1,000.
     const Pick picks[] = {{4, "5500", "300"}, {2, "5500", "280"}, {1, "4500", "281"}, {3, "5500", "81"}};
     for (const Pick& p : picks) {
         SCOPED_TRACE(p.kind);

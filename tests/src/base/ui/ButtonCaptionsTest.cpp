@@ -127,6 +127,7 @@ TEST_F(ButtonCaptionsTest, FrameworkButtonPicturesCarryTheirCaptionsAndBareOnesN
     struct Case {
         const char* picture;  // below the resource tree
         bool captioned;
+        float from = 0.1f;  // the left edge of the part looked at
     };
     const Case cases[] = {
         {"download/files/gc/img/platFormLogin/btn_selflogin_startgame.png", true},
@@ -135,14 +136,14 @@ TEST_F(ButtonCaptionsTest, FrameworkButtonPicturesCarryTheirCaptionsAndBareOnesN
         {"download/files/gc/img/ridiv/btn_gift_p.png", true},
         // The framework writes on these itself.
         {"download/files/gc/img/social/btn_rect_small_normal.png", false},
-        {"download/files/gc/img/minigame/gold_button.png", false},
+        {"download/files/gc/img/minigame/gold_button.png", false, 0.32f},  // right of its coin
         {"download/files/gc/img/minigame/ribbon_shop_button.png", false},  // its name and count
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.picture);
         Sprite* sprite = Sprite::create(std::string(GAME_RES_DIR) + "/" + c.picture);
         ASSERT_NE(sprite, nullptr);
-        expectCaptioned(inkOf(sprite, 0.1f, 0.1f, 0.9f, 0.9f), c.captioned);
+        expectCaptioned(inkOf(sprite, c.from, 0.1f, 0.9f, 0.9f), c.captioned);
     }
 }
 
