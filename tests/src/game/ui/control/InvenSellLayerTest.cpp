@@ -158,8 +158,10 @@ TEST_F(InvenSellLayerTest, WindowTakenOffTheSceneStillHandlesItsReply) {
     PlayerUser::getInstance()->setGold(0);
     InvenSellLayer* w = open(k, 5);
     choose(w, 2);
+    server->hold();  // the sale stays in the air until the window is off the scene
     tap(w->getConfirmItem());
     w->removeFromParent();  // the window's last owner but the request
+    server->release();
     pump();
     EXPECT_EQ(k.inventory()->getNum(k.no, k.end), 3);
     EXPECT_EQ(PlayerUser::getInstance()->getGold(), 1000);
