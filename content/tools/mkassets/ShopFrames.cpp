@@ -23,12 +23,13 @@ const int kStaffSubTabs[] = {20201, 12305};
 
 const Rgb kWhite{1, 1, 1};
 
-// A rounded face of `fill`, with a number when it is above 0 (a word comes from the captions table).
-DrawFn face(Rgb fill, int number) {
-    return [fill, number](cairo_t* cr, double w, double h) {
-        roundedRectPath(cr, 2, 2, w - 4, h - 4, std::min(w, h) / 6);
+// A rounded face of `fill` over the frame's top `faceH` pixels (all of it when 0), clear below; its
+// word comes from the captions table.
+DrawFn face(Rgb fill, double faceH = 0) {
+    return [fill, faceH](cairo_t* cr, double w, double h) {
+        const double fh = faceH > 0 ? faceH : h - 4;
+        roundedRectPath(cr, 2, 2, w - 4, fh, std::min(w, fh + 4) / 6);
         fillOutlined(cr, fill, 3);
-        if (number > 0) drawNumberCentred(cr, number, w, h, h * 0.5, kWhite);
     };
 }
 
@@ -37,9 +38,9 @@ void addToggle(std::vector<SheetFrame>& to, const char* sheet, const std::string
     static std::deque<std::string> names;  // the rows keep pointers into it; a deque never moves them
     const Rgb c = colourFor(name + ".png");
     names.push_back(name);
-    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(c, 0)}});
+    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(c)}});
     names.push_back(name + "_p");
-    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(mix(c, kWhite, 0.45), 0)}});
+    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(mix(c, kWhite, 0.45))}});
 }
 
 // The dark see-through table laid over a cell that cannot be bought.
@@ -113,8 +114,10 @@ std::vector<SheetFrame> build() {
         static const char* const kNames[] = {"shop_itemmark_area_2", "shop_itemmark_area_3",
                                              "shop_itemmark_area_4", "shop_itemmark_area_5",
                                              "shop_itemmark_area_6"};
+        // The shop's name ("가게 N", from the captions) on a tag in the top of the frame: the cell
+        // centres the frame where its award stars run along the frame's lower part.
         const char* name = kNames[area - 2];
-        f.push_back({"ui_shop", {name, 64, 64, false, false, face(colourFor(name), area)}});
+        f.push_back({"ui_shop", {name, 96, 140, false, false, face(colourFor(name), 56)}});
     }
     f.push_back({"ui_shop", {"shop_itemprivew", 48, 48, false, false, [](cairo_t* cr, double w, double h) {
                                  cairo_arc(cr, w * 0.42, h * 0.42, w * 0.28, 0, 2 * M_PI);
@@ -136,10 +139,10 @@ std::vector<SheetFrame> build() {
     // The area and cash shops' top picture, fitted to the window width.
     f.push_back({"ui_shop", {"mainareashop_bg_top", 960, 116, false, false}});
     // Words: marks, badges, title, tabs and the inventory button.
-    f.push_back({"ui_shop_lang",
-                 {"shop_itemstatemark_soldout", 260, 100, false, false, face({0.85, 0.15, 0.15}, 0)}});
-    f.push_back({"ui_shop_lang",
-                 {"shop_itemstatemark_completed", 260, 100, false, false, face({0.2, 0.65, 0.3}, 0)}});
+    f.push_back(
+        {"ui_shop_lang", {"shop_itemstatemark_soldout", 260, 100, false, false, face({0.85, 0.15, 0.15})}});
+    f.push_back(
+        {"ui_shop_lang", {"shop_itemstatemark_completed", 260, 100, false, false, face({0.2, 0.65, 0.3})}});
     const struct {
         const char* name;
         Rgb colour;
@@ -149,9 +152,9 @@ std::vector<SheetFrame> build() {
         {"shop_itemmark_bonus", {0.2, 0.75, 0.45}},
     };
     for (const auto& b : kBadges)
-        f.push_back({"ui_shop_lang", {b.name, 100, 56, false, false, face(b.colour, 0)}});
+        f.push_back({"ui_shop_lang", {b.name, 100, 56, false, false, face(b.colour)}});
     f.push_back({"ui_shop_lang",
-                 {"mainareashop_title", 420, 90, false, false, face(colourFor("mainareashop_title"), 0)}});
+                 {"mainareashop_title", 420, 90, false, false, face(colourFor("mainareashop_title"))}});
     for (int tab : kAreaTabs) addToggle(f, "ui_shop_lang", "areashop_tap_" + std::to_string(tab), 180, 110);
     for (int sub : kAreaSubTabs)
         addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140);
@@ -159,7 +162,7 @@ std::vector<SheetFrame> build() {
     // The staff shop's own sheets.
     f.push_back({"ui_employeeshop", {"employeeshop_bg_top", 960, 116, false, false}});
     f.push_back({"ui_employeeshop_lang",
-                 {"employeeshop_title", 420, 90, false, false, face(colourFor("employeeshop_title"), 0)}});
+                 {"employeeshop_title", 420, 90, false, false, face(colourFor("employeeshop_title"))}});
     for (int tab : kStaffTabs)
         addToggle(f, "ui_employeeshop_lang", "employeeshop_tap_" + std::to_string(tab), 180, 110);
     for (int sub : kStaffSubTabs)

@@ -55,12 +55,13 @@ protected:
         return f->getTexture()->getPixel(static_cast<int>(r.origin.x + fx),
                                          static_cast<int>(r.origin.y + fy));
     }
-    // Whether the frame carries white marks (digits or a word) across its middle row.
-    bool marked(const std::string& frame) {
+    // Whether the frame carries white marks (digits or a word) between `top` and `bottom`
+    // (fractions of its height; by default across its middle).
+    bool marked(const std::string& frame, float top = 0.3f, float bottom = 0.7f) {
         const engine::SpriteFrame* f = engine::SpriteFrameCache::getInstance()->getSpriteFrameByName(frame);
         if (!f) return false;
         const engine::Rect& r = f->getRect();
-        for (float y = r.size.height * 0.3f; y < r.size.height * 0.7f; y += 1)
+        for (float y = r.size.height * top; y < r.size.height * bottom; y += 1)
             for (float x = 8; x < r.size.width - 8; x += 1) {
                 const engine::Color4B c = pixel(frame, x, y);
                 if (c.r > 245 && c.g > 245 && c.b > 245 && c.a > 245) return true;
@@ -125,9 +126,13 @@ TEST_F(ShopContentTest, TheShopFramesAreInTheirSheets) {
         EXPECT_TRUE(marked(name + ".png")) << name << " shows its number or word";
         EXPECT_TRUE(marked(name + "_p.png")) << name;
     }
-    for (const char* f : {"mainareashop_title.png", "employeeshop_title.png",
-                          "shop_itemstatemark_soldout.png", "shop_itemmark_area_3.png"})
+    for (const char* f :
+         {"mainareashop_title.png", "employeeshop_title.png", "shop_itemstatemark_soldout.png"})
         EXPECT_TRUE(marked(f)) << f;
+    // An area mark's tag, clear of the award stars the cell runs across the frame's lower part,
+    // names its shop; below it the frame is clear.
+    EXPECT_TRUE(marked("shop_itemmark_area_3.png", 0.05f, 0.4f));
+    EXPECT_LT(pixel("shop_itemmark_area_3.png", 48, 100).a, 10);
     // Neighbouring tabs and the two shops' titles differ.
     EXPECT_TRUE(differs(pixel("areashop_tap_101.png", 12, 12), pixel("areashop_tap_102.png", 12, 12)));
     EXPECT_TRUE(
