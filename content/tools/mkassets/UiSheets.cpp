@@ -551,10 +551,15 @@ DrawFn lookFor(const std::string& name) {
             fillOutlined(cr, {1.0, 0.75, 0.1}, 3);
         };
     }
+    // Bubbles of kind 0 and the toast are light under their dark or orange texts; kinds 1 and 2
+    // carry white and orange outlined texts (speech, greetings, a food's name), so they are dark.
+    const Rgb bubble = startsWith(name, "share_balloontable9_1")   ? Rgb{0.20, 0.26, 0.40}
+                       : startsWith(name, "share_balloontable9_2") ? Rgb{0.36, 0.24, 0.15}
+                                                                   : Rgb{0.98, 0.98, 0.96};
     if (startsWith(name, "share_balloontable9_") && has(name, "_tail_")) {
         // A tail pointing out of the bubble: t up, b down, l left, r right.
         const char side = name[name.size() - 5];
-        return [side](cairo_t* cr, double w, double h) {
+        return [side, bubble](cairo_t* cr, double w, double h) {
             switch (side) {
                 case 't':
                     cairo_move_to(cr, 2, h), cairo_line_to(cr, w / 2, 1), cairo_line_to(cr, w - 2, h);
@@ -570,14 +575,14 @@ DrawFn lookFor(const std::string& name) {
                     break;
             }
             cairo_close_path(cr);
-            fillOutlined(cr, {0.98, 0.98, 0.96}, 2);
+            fillOutlined(cr, bubble, 2);
         };
     }
     if (startsWith(name, "share_balloontable9_") || startsWith(name, "toast_table")) {
         const Rgb edge = c;
-        return [edge](cairo_t* cr, double w, double h) {
+        return [edge, bubble](cairo_t* cr, double w, double h) {
             roundedRectPath(cr, 2, 2, w - 4, h - 4, 14);
-            cairo_set_source_rgb(cr, 0.98, 0.98, 0.96);
+            cairo_set_source_rgb(cr, bubble.r, bubble.g, bubble.b);
             cairo_fill_preserve(cr);
             cairo_set_source_rgb(cr, edge.r * 0.6, edge.g * 0.6, edge.b * 0.6);
             cairo_set_line_width(cr, 3);
