@@ -12,6 +12,7 @@
 #include "base/util/JsonValue.h"
 #include "engine/Random.h"
 #include "engine/Singleton.h"
+#include "game/manager/InvenItemManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "test/DemoServerFranchise.h"
@@ -582,14 +583,17 @@ Json::Value boardComments(const std::string&, const Json::Value& request) {
 
 // ----- The lottery machine -----
 
-// The machine's state; the counters are the player's gold and rubies as the server holds them, with
+// The ribbons the ribbon shop takes: an item of the player's inventory.
+constexpr int kRibbonItem = 5004;
+
+// The machine's state; the ribbons, gold and rubies are the player's as the server holds them, with
 // `gold` and `rubies` more (the price and prize of a pick, which the client charges and pays itself
 // right after it shows the counters).
 Json::Value lotteryState(int64_t gold = 0, int64_t rubies = 0) {
     const SocialState& s = state();
     const PlayerUser* player = PlayerUser::getInstance();
     Json::Value reply = ok();
-    reply["ribbon"] = "5";
+    reply["ribbon"] = testreply::intText(InvenItemManager::getInstance()->getNum(kRibbonItem, 0));
     reply["coin"] = testreply::intText(player->getGold() + gold);
     reply["cash"] = testreply::intText(player->getRuby() + rubies);
     reply["wating_ani"] = "1";

@@ -92,6 +92,8 @@ Json::Value demoHead() {
     head["dbtime"] = testreply::clockText();
     head["award_list"] = Json::Value(Json::arrayValue);
     head["ingredient"] = ingredientList();
+    // Five ribbons, which the lottery's ribbon shop takes.
+    head["item"].append(record({{"obj_no", "5004"}, {"count", "5"}}));
     head["farm_info"] = farmList();
     head["store_info"] = storeList();
     for (const char* list : {"event_quest", "jp_event", "jp_quest"})

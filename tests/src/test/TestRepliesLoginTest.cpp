@@ -140,6 +140,7 @@ TEST_F(TestRepliesLoginTest, GameLoginIsTheDemoPlayerWithTheRequestsUserId) {
     for (const auto& t : texts) EXPECT_EQ(reply[t[0]], t[1]) << t[0];
     EXPECT_EQ(reply["dbtime"], now);
     EXPECT_EQ(reply["costume"], parse(R"([{"obj_type":"1","obj_no":"11001","count":"1"}])"));
+    EXPECT_EQ(reply["item"], parse(R"([{"obj_no":"5004","count":"5"}])")) << "five ribbons";
     ASSERT_EQ(reply["ingredient"].size(), 12u);
     for (Json::ArrayIndex i = 0; i < 12; ++i) {
         const std::string n = std::to_string(i + 1), qty = std::to_string(1001 + i);
@@ -159,7 +160,7 @@ TEST_F(TestRepliesLoginTest, GameLoginIsTheDemoPlayerWithTheRequestsUserId) {
                              "store_stand", "store_wall", "store_tile", "store_wallobj"}) {
         EXPECT_TRUE(reply[list].isArray() && reply[list].empty()) << list;
     }
-    EXPECT_EQ(reply.size(), 35u) << keysOf(reply);
+    EXPECT_EQ(reply.size(), 36u) << keysOf(reply);
 }
 
 TEST_F(TestRepliesLoginTest, FactoryInfoEchoesTheAreaAsText) {
@@ -265,6 +266,7 @@ protected:
         Json::Value h = parse(
             R"({"result":"0","user_id":"player-3","user_type":"1","nickname":"nickname_0","level":"88","exp":"888",)"
             R"("gold":"888888","cash":"888","costume":[{"obj_type":"1","obj_no":"11001","count":"1"}],)"
+            R"("item":[{"obj_no":"5004","count":"5"}],)"
             R"("inapp":"0","gift":"0","award":"0","award_list":[],"msg":"0",)"
             R"("farm_info":[{"level":"3","obj_no":"102","obj_date":"0","purify":"88"}],)"
             R"("store_info":[{"no":"2","level":"3","obj_no":"202","obj_date":"0","popular":"88","cooker":"8","stand":"8"},)"
