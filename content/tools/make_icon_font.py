@@ -200,16 +200,38 @@ def rimmed(colour, cx, cy, r, x, y):
 
 
 def stamp(pixels, pattern, scale, cx, cy, ox, colour):
-    """Draws the pattern's set cells scale times larger, centred on (cx, cy) of a cell at ox."""
+    """Draws the pattern's set cells scale times larger, centred on (cx, cy) of a cell at ox. Two set
+    cells that touch only at a corner are joined by filling the facing halves of the two empty cells
+    beside them, so a curve or a slant reads as one stroke, not as a chain of dots."""
     left = math.floor(cx - len(pattern[0]) * scale / 2)
     top = math.floor(cy - len(pattern) * scale / 2)
-    for gy, row in enumerate(pattern):
-        for gx, bit in enumerate(row):
-            if bit != "1":
-                continue
-            for y in range(scale):
-                for x in range(scale):
+    rows, cols = len(pattern), len(pattern[0])
+
+    def on(gx, gy):
+        return 0 <= gx < cols and 0 <= gy < rows and pattern[gy][gx] == "1"
+
+    def fill(gx, gy, inside):
+        for y in range(scale):
+            for x in range(scale):
+                if inside(x, y):
                     pixels[top + gy * scale + y][ox + left + gx * scale + x] = colour + (255,)
+
+    last = scale - 1
+    for gy in range(rows):
+        for gx in range(cols):
+            if on(gx, gy):
+                fill(gx, gy, lambda x, y: True)
+                continue
+            # The halves towards a set left or right neighbour and a set neighbour above or below
+            # that are not joined through the corner cell between them.
+            if on(gx - 1, gy) and on(gx, gy + 1) and not on(gx - 1, gy + 1):
+                fill(gx, gy, lambda x, y: x <= y)
+            if on(gx + 1, gy) and on(gx, gy + 1) and not on(gx + 1, gy + 1):
+                fill(gx, gy, lambda x, y: x + y >= last)
+            if on(gx - 1, gy) and on(gx, gy - 1) and not on(gx - 1, gy - 1):
+                fill(gx, gy, lambda x, y: x + y <= last)
+            if on(gx + 1, gy) and on(gx, gy - 1) and not on(gx + 1, gy - 1):
+                fill(gx, gy, lambda x, y: x >= y)
 
 
 def badge(letter):

@@ -112,7 +112,8 @@ TEST_F(VisitScreenshotTest, DropsInFlight) {
     for (Node* child : game->getChildren())
         if (auto* d = dynamic_cast<DropObjectReward*>(child)) icon = d;
     ASSERT_NE(icon, nullptr);
-    const Vec2 at = icon->getParent()->convertToWorldSpace(icon->getPosition());
+    // On the coin's face left of its letter, which a light ground can match.
+    const Vec2 at = icon->convertToWorldSpace(Vec2(-40, 0));
     expectShows("visit_drops", icon, at, "a flying drop");
 }
 
