@@ -493,7 +493,9 @@ const Picture kPictures[] = {
      5,
      14},
     {"download/files/gc/img/social/icon_reply.png", 60, 60, {0.40, 0.40, 0.90}, {0.15, 0.15, 0.50}, 4, 8},
-    {"download/files/gc/img/social/bg_friend.png", 400, 360, {0.72, 0.88, 0.30}, {0.45, 0.55, 0.15}, 8, 40},
+    // Drawn under the friend cards as the list's ground (and alone on an empty sign-up list): a
+    // light tint with faint figures, not a picture that reads as one more entry.
+    {"download/files/gc/img/social/bg_friend.png", 400, 360, {0.88, 0.94, 0.74}, {0.76, 0.84, 0.58}, 5, 40},
     {"download/files/gc/img/ridiv/list_table2.png", 120, 120, {0.85, 0.95, 1.0}, {0.20, 0.45, 0.75}, 5, 16},
     {"download/files/gc/img/socialInvite/list_table2.png",
      120,
@@ -2075,7 +2077,7 @@ void drawFriends(cairo_t* cr, const Picture& p) {
                             {0.35, 0.2, 0.1}},
                            false, 0.2, side < 0 ? 1 : 0.2);
     cairo_pop_group_to_source(cr);
-    cairo_paint_with_alpha(cr, 0.5);
+    cairo_paint_with_alpha(cr, 0.22);
 }
 
 // A shop awning over a card (the profiles' and the friend cards' covers): stripes of the picture's fill and

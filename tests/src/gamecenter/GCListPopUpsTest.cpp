@@ -519,7 +519,7 @@ TEST_F(ListPopUpsTest, SignUpEmptyFirstPageShowsItsPictureAndText) {
             const engine::Color4B c = at(shot, popup->getBackground(),
                                          Vec2(popup->getBackground()->getContentSize().width / 2, 531));
             EXPECT_GT(c.g, 180);
-            EXPECT_LT(c.b, 100) << "bg_friend's green";
+            EXPECT_GT(c.g, c.b + 30) << "bg_friend's green tint";
         }
         popup->removeFromParent();
     }
