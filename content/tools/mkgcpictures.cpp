@@ -1485,7 +1485,8 @@ const Picture kPictures[] = {
      0,
      0},
     // Franchise history popups: the panel's picture, the run and member rows, the goal gauges.
-    {"download/files/gc/img/franchise/history.png", 360, 260, {0.90, 0.86, 0.74}, {0.80, 0.74, 0.60}, 6, 30},
+    // Behind the history lists: the panel's own face with a faint clock, the list's ground.
+    {"download/files/gc/img/franchise/history.png", 360, 260, {0.97, 0.95, 0.88}, {0.93, 0.90, 0.80}, 3, 30},
     {"download/files/gc/img/franchise/blank_article.png",
      120,
      120,
@@ -1565,7 +1566,8 @@ const Picture kPictures[] = {
      10},
     // Franchise chat and join-request popup: the list's watermark, the request message panel and
     // the pressed "more" button.
-    {"download/files/gc/img/franchise/message.png", 320, 240, {0.90, 0.87, 0.78}, {0.80, 0.74, 0.60}, 6, 40},
+    // Behind the chat's rows: the panel's own face with a faint letter, the list's ground.
+    {"download/files/gc/img/franchise/message.png", 320, 240, {0.97, 0.95, 0.88}, {0.93, 0.90, 0.80}, 3, 40},
     {"download/files/gc/img/franchise/blank_message.png",
      480,
      430,
@@ -2330,7 +2332,9 @@ const MarkOver* markOver(const std::string& path) {
                                       {"/social/bg_guestbook.png", "house", 0.7, 0.3},
                                       {"/social/bg_massage.png", "mail", 0.7, 0.3},
                                       {"/social/bg_guestbook_block.png", "user", 0.7, 0.3},
-                                      {"/social/bg_massage_block.png", "user", 0.7, 0.3}};
+                                      {"/social/bg_massage_block.png", "user", 0.7, 0.3},
+                                      {"/franchise/history.png", "time", 0.7, 0.3},
+                                      {"/franchise/message.png", "mail", 0.7, 0.3}};
     for (const MarkOver& m : kMarks)
         if (endsWith(path, m.end)) return &m;
     return nullptr;
