@@ -75,7 +75,13 @@ const std::vector<SheetFrame>& jpEventDinnerFrames() {
         {"ui_jpevent", {"jpevent_dinner_item_usertable", 100, 118, false, false}},
         {"ui_jpevent", {"jpevent_dinner_itemtable2", 180, 180, false, false}},
         {"ui_jpevent", {"jpevent_listtable9", 90, 90, false, false}},
-        {"ui_jpevent", {"jpevent_icon_pt", 100, 100, false, false, mark({0.95, 0.7, 0.1}, false)}},
+        // The event points' coin: its "P" comes from the captions.
+        {"ui_jpevent",
+         {"jpevent_icon_pt", 100, 100, false, false,
+          [](cairo_t* cr, double w, double h) {
+              cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 3, 0, 2 * M_PI);
+              fillOutlined(cr, {0.95, 0.7, 0.1}, 3);
+          }}},
         {"ui_jpevent_lang", {"jpevent_btn_nextguest2", 360, 100, true, false}},
         {"ui_jpevent_lang", {"btn_help_instantly", 300, 110, true, false}},
     };
