@@ -26,8 +26,10 @@ bool makeCharacter(const Output& out, const std::string& name, const std::vector
     sheet.add(name + "_body.png", 220, 380, [body, skin, hair](cairo_t* cr, double w, double h) {
         drawFigure(cr, w / 2, h - 2, h * 0.98, {body, shade(body, 0.5), skin, hair}, false, 0.1, 0.5);
     });
-    sheet.add(name + "_face.png", 150, 110, [chef, skin, hair](cairo_t* cr, double w, double h) {
-        const double cx = w / 2, cy = chef ? h * 0.66 : h / 2, r = chef ? h * 0.32 : h * 0.42;
+    // The face covers the body's own head: both characters' faces are one size, centred on their
+    // picture; the chef's picture is taller, for the hat above.
+    sheet.add(name + "_face.png", 150, chef ? 190 : 110, [chef, skin, hair](cairo_t* cr, double w, double h) {
+        const double cx = w / 2, cy = h / 2, r = 110 * 0.42;
         cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
         fillOutlined(cr, skin, 3);
         cairo_arc(cr, cx, cy - r * 0.2, r * 0.95, M_PI * 1.05, M_PI * 1.95);
