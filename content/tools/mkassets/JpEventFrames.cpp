@@ -26,6 +26,18 @@ void achieveRow(cairo_t* cr, double w, double h) {
     fillOutlined(cr, {0.99, 0.93, 0.88}, 2);
 }
 
+// A ranking row: a pale face under the orange name, the dark level and the brown team name, and a
+// deep band at its right end under the white points.
+DrawFn rankRow(Rgb face, Rgb band) {
+    return [face, band](cairo_t* cr, double w, double h) {
+        cairo_rectangle(cr, 0, 0, w, h);
+        fillOutlined(cr, face, 3);
+        cairo_rectangle(cr, w * 0.72, 3, w * 0.28 - 3, h - 6);
+        cairo_set_source_rgb(cr, band.r, band.g, band.b);
+        cairo_fill(cr);
+    };
+}
+
 // The point-reward list's heading bar: a deep green under its white column names.
 void achieveHeading(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
@@ -106,8 +118,12 @@ const std::vector<SheetFrame>& jpEventFrames() {
         {"ui_jpevent_lang", {"jpevent_btn_reward", 180, 80, true, false}},
         {"ui_jpevent_lang", {"jpevent_btn_reward_all", 220, 80, true, false}},
         {"ui_jpevent_lang", {"jpevent_btn_quest_curr", 220, 80, true, false}},
-        {"ui_jpevent", {"jpevent_listtable_rank", 1178, 110, false, false}},
-        {"ui_jpevent", {"jpevent_listtable_rank_player", 1178, 110, false, false}},
+        {"ui_jpevent",
+         {"jpevent_listtable_rank", 1178, 110, false, false,
+          rankRow({0.99, 0.94, 0.84}, {0.45, 0.25, 0.15})}},
+        {"ui_jpevent",
+         {"jpevent_listtable_rank_player", 1178, 110, false, false,
+          rankRow({1.0, 0.88, 0.92}, {0.62, 0.15, 0.40})}},
         {"ui_jpevent", {"jpevent_rankmark_player", 36, 36, false, false, playerBadge}},
         {"ui_jpevent", {"jpevent_rankmark_1", 36, 36, false, false, rankMark(1, {0.95, 0.80, 0.20})}},
         {"ui_jpevent", {"jpevent_rankmark_2", 36, 36, false, false, rankMark(2, {0.80, 0.82, 0.86})}},
