@@ -2,6 +2,14 @@
 
 namespace engine {
 
+void* SizeClassPool::allocateLarge(size_t size) {
+    return ::operator new(size);
+}
+
+void SizeClassPool::deallocateLarge(void* p) {
+    ::operator delete(p);
+}
+
 SizeClassPool& scenePool() {
     // Never destroyed: objects may still be dropped while other statics are torn down at exit.
     static SizeClassPool* pool = new SizeClassPool();

@@ -104,7 +104,7 @@ public:
     }
 
     void* allocate(size_t size) {
-        if (size > kLargest) return ::operator new(size);
+        if (size > kLargest) return allocateLarge(size);
         const size_t c = classOf(size);
         void* p;
         if (Block* b = _free[c]) {
@@ -130,7 +130,7 @@ public:
     void deallocate(void* p, size_t size) {
         if (!p) return;
         if (size > kLargest) {
-            ::operator delete(p);
+            deallocateLarge(p);
             return;
         }
         const size_t c = classOf(size);
@@ -148,6 +148,11 @@ public:
     static size_t blockBytes(size_t size) { return blockBytesOfClass(classOf(size)); }
 
 private:
+    // Out of line: inlined into a class's own operator new, a plain heap allocation reads to the
+    // compiler as a mismatch with that class's operator delete.
+    static void* allocateLarge(size_t size);
+    static void deallocateLarge(void* p);
+
     struct Block {
         Block* next;
     };

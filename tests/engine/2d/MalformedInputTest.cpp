@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -57,10 +58,10 @@ Bytes ccz(const Bytes& inner, uint32_t declared) {
     uLongf len = compressBound(inner.size());
     Bytes z(len);
     compress(z.data(), &len, inner.data(), inner.size());
-    Bytes b(16, 0);
+    Bytes b(16 + len, 0);
     b[0] = 'C', b[1] = 'C', b[2] = 'Z', b[3] = '!';
     put32be(b, 12, declared);
-    b.insert(b.end(), z.begin(), z.begin() + static_cast<long>(len));
+    std::copy(z.begin(), z.begin() + static_cast<long>(len), b.begin() + 16);
     return b;
 }
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstring>
 #include <ctime>
 
@@ -92,7 +93,7 @@ TEST_F(TextureTest, DecodesCczHoldingPngOrRgba) {
     drawtest::writeSolidPng(dir + "g.png", 4, 4, 0, 1, 0);
     drawtest::writeBytes(dir + "png.pvr.ccz", drawtest::cczWrap(drawtest::readBytes(dir + "g.png")));
     // Version-3 header, RGBA8888, 2×1 pixels.
-    std::vector<unsigned char> pvr(52, 0);
+    std::vector<unsigned char> pvr(52 + 8, 0);
     pvr[0] = 'P';
     pvr[1] = 'V';
     pvr[2] = 'R';
@@ -102,7 +103,7 @@ TEST_F(TextureTest, DecodesCczHoldingPngOrRgba) {
     pvr[24] = 1;  // height
     pvr[28] = 2;  // width
     const unsigned char pixels[8] = {255, 0, 0, 255, 0, 0, 255, 128};
-    pvr.insert(pvr.end(), pixels, pixels + 8);
+    std::copy(pixels, pixels + 8, pvr.begin() + 52);
     drawtest::writeBytes(dir + "raw.pvr.ccz", drawtest::cczWrap(pvr));
 
     Texture2D* a = TextureCache::getInstance()->addImage("png.pvr.ccz");
