@@ -1,10 +1,11 @@
 // The missions' icons under code_fix/quest/quest_icon/ and jpevent_image/: round badges that fit
 // inside the progress ring. A main quest's icon is a scroll with the mark of what the quest is for
 // (its first sub-quest that asks more than placing an object), its name only when it has no
-// sub-quest: a name is too small to read inside the ring and stands beside it in the windows; a sub-quest's or a daily quest's the mark of what it asks by its file name (cooking, selling,
-// harvesting, placing, keeping, popularity, helping, all of them); the story replay icon a replay
-// arrow. The kinds' own pictures for a mission not started yet (and the resource check's
-// placeholder "lmsicon_0.png") are a scroll with "!", the daily missions' a calendar page.
+// sub-quest: a name is too small to read inside the ring and stands beside it in the windows; a sub-quest's
+// or a daily quest's the mark of what it asks by its file name (cooking, selling, harvesting, placing,
+// keeping, popularity, helping, all of them); the story replay icon a replay arrow. The kinds' own pictures
+// for a mission not started yet (and the resource check's placeholder "lmsicon_0.png") are a scroll with "!",
+// the daily missions' a calendar page.
 #include <cmath>
 #include <map>
 #include <string>
@@ -66,8 +67,8 @@ const char* goalOf(const std::string& subIcons) {
     return goal;
 }
 
-bool writeIcon(const Output& out, const Captions& captions, const std::string& file,
-               const std::string& name, const std::string& subIcons) {
+bool writeIcon(const Output& out, const Captions& captions, const std::string& file, const std::string& name,
+               const std::string& subIcons) {
     const Rgb colour = colourFor(file);
     return writePicture(out.path(kGm + file), 100, 100, [&](cairo_t* cr, double w, double h) {
         badge(cr, w, h, colour);
@@ -113,16 +114,17 @@ bool makeQuestIconPictures(const Output& out) {
     // The rows' icons with the main quests' names and their sub-quests' icons in order; the sub and
     // daily icons have neither.
     Rows rows;
-    if (!queryRows(out,
-                   "SELECT icon_resource, name, (SELECT group_concat(icon_resource, ' ') FROM (SELECT "
-                   "icon_resource FROM t_level_sub_quest s WHERE s.level_quest_no = q.no ORDER BY show_order)) "
-                   "FROM t_level_quest q UNION SELECT icon_replay_resource, '', '' FROM t_level_quest UNION "
-                   "SELECT icon_resource, '', '' FROM t_level_sub_quest UNION SELECT icon_resource, '', '' FROM "
-                   "t_daily_sub_quest UNION SELECT icon_path, title, (SELECT group_concat(icon_path, ' ') FROM "
-                   "(SELECT s.icon_path FROM t_jpevent_quest j JOIN t_jpevent_quest_sub s ON s.no = "
-                   "j.sub_quest_no WHERE j.main_quest_no = m.no ORDER BY j.quest_index)) FROM "
-                   "t_jpevent_quest_main m UNION SELECT icon_path, '', '' FROM t_jpevent_quest_sub",
-                   rows))
+    if (!queryRows(
+            out,
+            "SELECT icon_resource, name, (SELECT group_concat(icon_resource, ' ') FROM (SELECT "
+            "icon_resource FROM t_level_sub_quest s WHERE s.level_quest_no = q.no ORDER BY show_order)) "
+            "FROM t_level_quest q UNION SELECT icon_replay_resource, '', '' FROM t_level_quest UNION "
+            "SELECT icon_resource, '', '' FROM t_level_sub_quest UNION SELECT icon_resource, '', '' FROM "
+            "t_daily_sub_quest UNION SELECT icon_path, title, (SELECT group_concat(icon_path, ' ') FROM "
+            "(SELECT s.icon_path FROM t_jpevent_quest j JOIN t_jpevent_quest_sub s ON s.no = "
+            "j.sub_quest_no WHERE j.main_quest_no = m.no ORDER BY j.quest_index)) FROM "
+            "t_jpevent_quest_main m UNION SELECT icon_path, '', '' FROM t_jpevent_quest_sub",
+            rows))
         return false;
     std::map<std::string, std::pair<std::string, std::string>> icons;
     for (const auto& r : rows)
