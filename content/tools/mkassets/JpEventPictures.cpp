@@ -32,15 +32,16 @@ bool writeBanner(const Output& out, const Captions& captions, const std::string&
     });
 }
 
-// An event's own icon: a rounded card with a star and the event's title.
+// An event's own icon: a rounded card with a small star at its top and the event's title filling
+// the rest, large enough to read at the icon's size.
 bool writeEventIcon(const Output& out, const Captions& captions, const std::string& path,
                     const std::string& title) {
     const Rgb c = colourFor(path);
     return writePicture(out.path(kGm + path), 120, 120, [&](cairo_t* cr, double w, double h) {
         roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 4);
         fillOutlined(cr, c, 4);
-        drawStar(cr, w / 2, h * 0.3, h * 0.18, {1.0, 0.85, 0.2});
-        captions.drawText(cr, title, w * 0.08, h * 0.5, w * 0.84, h * 0.42, 22);
+        drawStar(cr, w / 2, h * 0.16, h * 0.1, {1.0, 0.85, 0.2});
+        captions.drawText(cr, title, w * 0.06, h * 0.28, w * 0.88, h * 0.64, 32);
     });
 }
 
