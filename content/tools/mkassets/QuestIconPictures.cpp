@@ -84,8 +84,8 @@ bool writeIcon(const Output& out, const Captions& captions, const std::string& f
         } else if (goal) {
             scroll(cr, w, h);
             cairo_save(cr);
-            cairo_translate(cr, w * 0.29, h * 0.29);
-            drawMark(cr, goal, w * 0.42, h * 0.42);
+            cairo_translate(cr, w * 0.25, h * 0.25);
+            drawMark(cr, goal, w * 0.5, h * 0.5);
             cairo_restore(cr);
         } else {
             scroll(cr, w, h);
