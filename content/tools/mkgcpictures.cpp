@@ -2213,6 +2213,22 @@ void drawProfileSign(cairo_t* cr, const Picture& p, const std::string& file) {
 // quest's padlock, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and
 // nickname windows. True when the picture is one.
 bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
+    if (file == "05_daily_spring.png") {
+        // A binder ring over the attendance page's top edge: the loop in the picture's upper half
+        // with the punched hole at its foot, clear of the heading written below the rings.
+        const double top = p.borderWidth, foot = p.h * 0.5;
+        cairo_arc(cr, p.w / 2.0, foot, p.w * 0.16, 0, 2 * M_PI);
+        cairo_set_source_rgb(cr, 0.25, 0.22, 0.2);
+        cairo_fill(cr);
+        roundedRect(cr, p.w * 0.2, top, p.w * 0.6, foot - top, p.w * 0.3);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.w * 0.28);
+        cairo_stroke_preserve(cr);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_set_line_width(cr, p.w * 0.16);
+        cairo_stroke(cr);
+        return true;
+    }
     if (file == "name_table_arrow.png") {
         // The board row's end: a tab pointing on to the board.
         cairo_move_to(cr, 2, 2);

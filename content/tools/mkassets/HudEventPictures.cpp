@@ -32,8 +32,9 @@ bool writeIcon(const Output& out, const Captions& captions, const std::string& p
     const Rgb c = colourFor(path);
     return writePicture(out.path(path), w, h, [&](cairo_t* cr, double pw, double ph) {
         roundedBox(cr, pw, ph, c);
-        // The mark stands clear of the box's top rows, which show its own colour.
-        const double wordTop = mark.empty() ? ph * 0.1 : ph * 0.6;
+        // The mark stands clear of the box's top rows, which show its own colour; a new icon's word
+        // stays below the star in its corner.
+        const double wordTop = !mark.empty() ? ph * 0.6 : isNew ? ph * 0.34 : ph * 0.1;
         if (mark == "star") {
             drawStar(cr, pw / 2, ph * 0.39, ph * 0.21, {1.0, 0.85, 0.1});
         } else if (!mark.empty()) {

@@ -38,6 +38,12 @@ DrawFn rankRow(Rgb face, Rgb band) {
     };
 }
 
+// The event page's content panel: a pale lilac, so the dark captions the pages write straight on it
+// (the dinner's "달성 포인트") read as well as the white outlined ones.
+void contentPanel(cairo_t* cr, double w, double h) {
+    drawFramed(cr, 0, 0, w, h, {0.84, 0.78, 0.96}, 3);
+}
+
 // The point-reward list's heading bar: a deep green under its white column names.
 void achieveHeading(cairo_t* cr, double w, double h) {
     cairo_rectangle(cr, 0, 0, w, h);
@@ -100,7 +106,7 @@ void playerBadge(cairo_t* cr, double w, double h) {
 const std::vector<SheetFrame>& jpEventFrames() {
     static const std::vector<SheetFrame> kFrames = {
         {"ui_jpevent", {"jpevent_bg_top", 1920, 150, false, false, pageTop}},
-        {"ui_jpevent", {"jpevent_table9_y", 90, 90, false, false}},
+        {"ui_jpevent", {"jpevent_table9_y", 90, 90, false, false, contentPanel}},
         {"ui_jpevent", {"jpevent_table9_y2", 90, 90, false, false}},
         {"ui_jpevent", {"jpevent_table9_y3", 90, 90, false, false}},
         {"ui_jpevent", {"jpevent_line_table", 8, 600, false, false}},

@@ -1,13 +1,15 @@
 // The event windows' pictures at the paths the event rows name: start and end banners with the
-// event's title (the end one darker, crossed and marked "종료"), the events' own icons with a star
-// and the title, the notices' icons (the event's host beside the notice's words) and the group's
-// mode cards with the team's name under its flag, each in its own colour, in the packaged font.
+// event's title (the end one darker, crossed and marked "종료"), the events' own icons (their story
+// buttons) with a replay arrow and "스토리", the notices' icons (the event's host beside the notice's words)
+// and the group's mode cards with the team's name under its flag, each in its own colour, in the packaged
+// font.
 #include <cmath>
 #include <cstdlib>
 #include <string>
 
 #include "Assets.h"
 #include "Captions.h"
+#include "Marks.h"
 
 namespace assets {
 namespace {
@@ -32,15 +34,19 @@ bool writeBanner(const Output& out, const Captions& captions, const std::string&
     });
 }
 
-// An event's own icon: a rounded card with a star and the event's title.
-bool writeEventIcon(const Output& out, const Captions& captions, const std::string& path,
-                    const std::string& title) {
+// An event's own icon, the button that plays the event's story: a rounded card with a replay arrow
+// and the word "스토리" beneath it, large enough to read at the icon's size (the banner beside it
+// names the event).
+bool writeEventIcon(const Output& out, const Captions& captions, const std::string& path) {
     const Rgb c = colourFor(path);
     return writePicture(out.path(kGm + path), 120, 120, [&](cairo_t* cr, double w, double h) {
         roundedRectPath(cr, 3, 3, w - 6, h - 6, w / 4);
         fillOutlined(cr, c, 4);
-        drawStar(cr, w / 2, h * 0.3, h * 0.18, {1.0, 0.85, 0.2});
-        captions.drawText(cr, title, w * 0.08, h * 0.5, w * 0.84, h * 0.42, 22);
+        cairo_save(cr);
+        cairo_translate(cr, w * 0.28, h * 0.1);
+        drawMark(cr, "replay", w * 0.44, h * 0.44);
+        cairo_restore(cr);
+        captions.drawText(cr, "스토리", w * 0.08, h * 0.56, w * 0.84, h * 0.34, 40);
     });
 }
 
@@ -107,7 +113,7 @@ bool makeJpEventPictures(const Output& out) {
             rows))
         return false;
     for (const auto& r : rows) {
-        if (!r[0].empty() && !writeEventIcon(out, captions, r[0], r[3])) return false;
+        if (!r[0].empty() && !writeEventIcon(out, captions, r[0])) return false;
         if (!r[1].empty() && !writeBanner(out, captions, r[1], r[3], false)) return false;
         if (!r[2].empty() && !writeBanner(out, captions, r[2], r[3], true)) return false;
     }

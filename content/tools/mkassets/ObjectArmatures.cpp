@@ -133,11 +133,15 @@ void wallPanel(cairo_t* cr, double ox, double oy, int span, double lift0, double
     cairo_close_path(cr);
 }
 
+// Puffs of steam, see-through so that a cook standing behind the station keeps a face.
 void steamPuffs(cairo_t* cr, double x, double y) {
+    cairo_push_group(cr);
     for (int i = 0; i < 3; ++i) {
         cairo_arc(cr, x - 14 + i * 14, y - 10 - (i % 2) * 14, 9 - i, 0, 2 * M_PI);
         fillOutlined(cr, kSteam, 1.5);
     }
+    cairo_pop_group_to_source(cr);
+    cairo_paint_with_alpha(cr, 0.45);
 }
 
 // A flame standing on (x, y), `h` high: red outside, yellow inside.
@@ -392,8 +396,9 @@ void paintCook(cairo_t* cr, const Object& o, const Iso& f, State s) {
             f.at(u, 0.5, 6, fx, fy);
             flame(cr, fx, fy, 16);
         }
-        steamPuffs(cr, x, y - 12);
-        steamPuffs(cr, x + 10, y - 40);
+        // Steam low over the top only, below where a cook behind it has a face.
+        steamPuffs(cr, x, y - 8);
+        steamPuffs(cr, x + 24, y - 20);
     }
     if (s == State::CookComplete) {
         cairo_arc(cr, x, y - 6, 12, 0, 2 * M_PI);
@@ -954,12 +959,21 @@ bool writeObject(const Output& out, const Captions& captions, const Object& o) {
         arm.bones.push_back({a.bone, "", x - g.ox, g.oy - y, a.z, {}});
     }
     if (!writeArmature(out, dir, arm, sheet)) return false;
-    // The icon: the ready picture fitted into 128 x 128.
+    // The icon: what the ready picture draws fitted into 128 x 128, so a small wall piece in a large
+    // frame still fills its icon.
     if (o.icon.empty()) return true;
+    cairo_surface_t* ink = cairo_recording_surface_create(CAIRO_CONTENT_COLOR_ALPHA, nullptr);
+    cairo_t* probe = cairo_create(ink);
+    paintReady(probe, o, g, State::Ready, false);
+    cairo_destroy(probe);
+    double ix, iy, iw, ih;
+    cairo_recording_surface_ink_extents(ink, &ix, &iy, &iw, &ih);
+    cairo_surface_destroy(ink);
+    if (iw < 1 || ih < 1) ix = 0, iy = 0, iw = g.fw, ih = g.fh;
     return writePicture(out.path("download/files/gm/" + o.icon), 128, 128,
-                        [&o, g](cairo_t* cr, double w, double h) {
-                            const double k = std::min((w - 8) / g.fw, (h - 8) / g.fh);
-                            cairo_translate(cr, (w - g.fw * k) / 2, (h - g.fh * k) / 2);
+                        [&o, g, ix, iy, iw, ih](cairo_t* cr, double w, double h) {
+                            const double k = std::min((w - 8) / iw, (h - 8) / ih);
+                            cairo_translate(cr, (w - iw * k) / 2 - ix * k, (h - ih * k) / 2 - iy * k);
                             cairo_scale(cr, k, k);
                             paintReady(cr, o, g, State::Ready, false);
                         });

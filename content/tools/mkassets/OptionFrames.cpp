@@ -6,12 +6,26 @@
 #include "SheetFrames.h"
 
 namespace assets {
+namespace {
+
+// The inner panel: a light sand, under the rows' brown captions and the white outlined lines
+// written straight on it (a notice's description, the app information).
+void innerPanel(cairo_t* cr, double w, double h) {
+    drawFramed(cr, 0, 0, w, h, {0.88, 0.74, 0.54}, std::min(w, h) / 4);
+}
+
+// A switch row: a cream plate with a brown border under its brown caption.
+void itemRow(cairo_t* cr, double w, double h) {
+    drawFramed(cr, 0, 0, w, h, {1.0, 0.96, 0.86}, 3);
+}
+
+}  // namespace
 
 const std::vector<SheetFrame>& optionFrames() {
     static const std::vector<SheetFrame> kFrames = {
         {"ui_option", {"option_table9", 90, 90, false, false}},
-        {"ui_option", {"option_innertable9", 60, 60, false, false}},
-        {"ui_option", {"option_itemtable", 860, 124, false, false}},
+        {"ui_option", {"option_innertable9", 60, 60, false, false, innerPanel}},
+        {"ui_option", {"option_itemtable", 860, 124, false, false, itemRow}},
         {"ui_option", {"togglebutton_off", 160, 70, false, false}},
         {"ui_option", {"togglebutton_on", 160, 70, false, false}},
         {"ui_option", {"share_icon_input", 56, 56, false, false}},

@@ -1,9 +1,11 @@
 // The missions' icons under code_fix/quest/quest_icon/ and jpevent_image/: round badges that fit
-// inside the progress ring. A main quest's icon is a scroll with the quest's name from the data
-// file; a sub-quest's or a daily quest's the mark of what it asks by its file name (cooking, selling,
-// harvesting, placing, keeping, popularity, helping, all of them); the story replay icon a replay
-// arrow. The kinds' own pictures for a mission not started yet (and the resource check's
-// placeholder "lmsicon_0.png") are a scroll with "!", the daily missions' a calendar page.
+// inside the progress ring. A main quest's icon is a scroll with the mark of what the quest is for
+// (its first sub-quest that asks more than placing an object), its name only when it has no
+// sub-quest: a name is too small to read inside the ring and stands beside it in the windows; a sub-quest's
+// or a daily quest's the mark of what it asks by its file name (cooking, selling, harvesting, placing,
+// keeping, popularity, helping, all of them); the story replay icon a replay arrow. The kinds' own pictures
+// for a mission not started yet (and the resource check's placeholder "lmsicon_0.png") are a scroll with "!",
+// the daily missions' a calendar page.
 #include <cmath>
 #include <map>
 #include <string>
@@ -49,12 +51,29 @@ const char* markOf(const std::string& file) {
     return it == kMarks.end() ? nullptr : it->second;
 }
 
-bool writeIcon(const Output& out, const Captions& captions, const std::string& file,
-               const std::string& name) {
+// The mark a main quest's scroll carries, from its sub-quests' icons in their order (space
+// separated): the first that asks more than placing an object, else the placing one; null without any.
+const char* goalOf(const std::string& subIcons) {
+    const char* goal = nullptr;
+    size_t at = 0;
+    while (at < subIcons.size()) {
+        size_t end = subIcons.find(' ', at);
+        if (end == std::string::npos) end = subIcons.size();
+        const char* mark = markOf(subIcons.substr(at, end - at));
+        if (mark && std::string(mark) != "house") return mark;
+        if (mark && !goal) goal = mark;
+        at = end + 1;
+    }
+    return goal;
+}
+
+bool writeIcon(const Output& out, const Captions& captions, const std::string& file, const std::string& name,
+               const std::string& subIcons) {
     const Rgb colour = colourFor(file);
     return writePicture(out.path(kGm + file), 100, 100, [&](cairo_t* cr, double w, double h) {
         badge(cr, w, h, colour);
         const char* mark = markOf(file);
+        const char* goal = goalOf(subIcons);
         if (mark) {
             cairo_save(cr);
             cairo_translate(cr, w * 0.18, h * 0.18);
@@ -62,6 +81,12 @@ bool writeIcon(const Output& out, const Captions& captions, const std::string& f
             cairo_restore(cr);
         } else if (file.find("_all") != std::string::npos) {
             drawStar(cr, w / 2, h * 0.52, h * 0.3, {1.0, 0.85, 0.2});
+        } else if (goal) {
+            scroll(cr, w, h);
+            cairo_save(cr);
+            cairo_translate(cr, w * 0.25, h * 0.25);
+            drawMark(cr, goal, w * 0.5, h * 0.5);
+            cairo_restore(cr);
         } else {
             scroll(cr, w, h);
             captions.drawText(cr, name.empty() ? "!" : name, w * 0.24, h * 0.3, w * 0.52, h * 0.4, 30);
@@ -86,24 +111,30 @@ bool writeCalendar(const Output& out, const Captions& captions, const std::strin
 bool makeQuestIconPictures(const Output& out) {
     Captions captions;
     if (!captions.load(out, true)) return false;
-    // The rows' icons with the main quests' names; the sub and daily icons have none.
+    // The rows' icons with the main quests' names and their sub-quests' icons in order; the sub and
+    // daily icons have neither.
     Rows rows;
-    if (!queryRows(out,
-                   "SELECT icon_resource, name FROM t_level_quest UNION SELECT icon_replay_resource, '' FROM "
-                   "t_level_quest UNION SELECT icon_resource, '' FROM t_level_sub_quest UNION SELECT "
-                   "icon_resource, '' FROM t_daily_sub_quest UNION SELECT icon_path, title FROM "
-                   "t_jpevent_quest_main UNION SELECT icon_path, '' FROM t_jpevent_quest_sub",
-                   rows))
+    if (!queryRows(
+            out,
+            "SELECT icon_resource, name, (SELECT group_concat(icon_resource, ' ') FROM (SELECT "
+            "icon_resource FROM t_level_sub_quest s WHERE s.level_quest_no = q.no ORDER BY show_order)) "
+            "FROM t_level_quest q UNION SELECT icon_replay_resource, '', '' FROM t_level_quest UNION "
+            "SELECT icon_resource, '', '' FROM t_level_sub_quest UNION SELECT icon_resource, '', '' FROM "
+            "t_daily_sub_quest UNION SELECT icon_path, title, (SELECT group_concat(icon_path, ' ') FROM "
+            "(SELECT s.icon_path FROM t_jpevent_quest j JOIN t_jpevent_quest_sub s ON s.no = "
+            "j.sub_quest_no WHERE j.main_quest_no = m.no ORDER BY j.quest_index)) FROM "
+            "t_jpevent_quest_main m UNION SELECT icon_path, '', '' FROM t_jpevent_quest_sub",
+            rows))
         return false;
-    std::map<std::string, std::string> icons;
+    std::map<std::string, std::pair<std::string, std::string>> icons;
     for (const auto& r : rows)
-        if (!r[0].empty() && (icons[r[0]].empty())) icons[r[0]] = r[1];
+        if (!r[0].empty() && icons[r[0]].first.empty()) icons[r[0]] = {r[1], r[2]};
     for (const auto& icon : icons)
-        if (!writeIcon(out, captions, icon.first, icon.second)) return false;
+        if (!writeIcon(out, captions, icon.first, icon.second.first, icon.second.second)) return false;
     for (const char* file :
          {"code_fix/quest/quest_icon/lmsicon_0.png", "code_fix/quest/quest_icon/emsicon_0.png",
           "code_fix/quest/quest_icon/jemsicon_0.png"})
-        if (!writeIcon(out, captions, file, "")) return false;
+        if (!writeIcon(out, captions, file, "", "")) return false;
     return writeCalendar(out, captions, "code_fix/quest/quest_icon/dmsicon.png") && !icons.empty();
 }
 

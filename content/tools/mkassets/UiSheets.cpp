@@ -244,7 +244,11 @@ const std::vector<SheetRow>& sheets() {
           {"share_tutoarrow_r", 60, 60, false, false},
           {"share_tutoarrow_l", 60, 60, false, false},
           {"userbar_table", 259, 332, false, false},
-          {"userbar_nametable", 240, 50, false, false},
+          // A dark plate under the card's orange name.
+          {"userbar_nametable", 240, 50, false, false,
+           [](cairo_t* cr, double w, double h) {
+               drawFramed(cr, 0, 0, w, h, {0.20, 0.14, 0.10}, 3);
+           }},
           // The card covers: an awning across a player card's top.
           {"userbar_cover_none", 259, 60, false, false},
           {"userbar_cover_following", 259, 60, false, false},

@@ -294,13 +294,20 @@ void paleCard(cairo_t* cr, double w, double h) {
 }
 
 // A button the game writes a dark price on at its left end, its caption right of `split` (a
-// fraction of its width): pale under the price, `ground` under the caption.
-DrawFn priceAndCaption(double split, Rgb ground) {
-    return [split, ground](cairo_t* cr, double w, double h) {
+// fraction of its width): pale under the price, `ground` under the caption. With a currency mark,
+// the mark stands in the first `markRoom` points, left of where the game starts the price.
+DrawFn priceAndCaption(double split, Rgb ground, const char* mark = nullptr, double markRoom = 0) {
+    return [split, ground, mark, markRoom](cairo_t* cr, double w, double h) {
         drawFramed(cr, 0, 0, w, h, Rgb{0.88, 0.84, 0.95}, 3);
         cairo_set_source_rgb(cr, ground.r, ground.g, ground.b);
         cairo_rectangle(cr, w * split, 3, w * (1 - split) - 3, h - 6);
         cairo_fill(cr);
+        if (!mark) return;
+        const double side = std::min(markRoom - 10, h - 16);
+        cairo_save(cr);
+        cairo_translate(cr, (markRoom - side) / 2, (h - side) / 2);
+        drawMark(cr, mark, side, side);
+        cairo_restore(cr);
     };
 }
 
@@ -320,8 +327,9 @@ DrawFn windowLookFor(const std::string& frame) {
         return paleCard;
     if (base == "mission_btn_skip")
         return priceAndCaption(0.62, shade({0.45, 0.32, 0.80}, pressed ? 0.8 : 1));
+    // The dinner's skip cost is in rubies; the game writes it 58 in from the left.
     if (base == "jpevent_btn_skip")
-        return priceAndCaption(0.62, shade({0.15, 0.40, 0.85}, pressed ? 0.8 : 1));
+        return priceAndCaption(0.62, shade({0.15, 0.40, 0.85}, pressed ? 0.8 : 1), "ruby", 58);
     if (base == "objectenchant_btn_ehcnat")
         return priceAndCaption(0.5, shade({0.85, 0.35, 0.30}, pressed ? 0.8 : 1));
     if (startsWith(base, "popup_titletable_flower_")) return flowerGarland;
