@@ -18,12 +18,13 @@ void addFace(std::vector<SheetFrame>& to, const char* sheet, const std::string& 
     static std::deque<std::string> names;  // the rows keep pointers into it; a deque never moves them
     names.push_back(name);
     const Rgb fill = light ? mix(base, {1, 1, 1}, 0.45) : base;
-    to.push_back({sheet,
-                  {names.back().c_str(), w, h, false, false, [fill, clearTop](cairo_t* cr, double fw, double fh) {
-                       const double faceH = fh - 4 - clearTop;
-                       roundedRectPath(cr, 2, 2 + clearTop, fw - 4, faceH, std::min(fw, faceH + 4) / 6);
-                       fillOutlined(cr, fill, 3);
-                   }}});
+    to.push_back(
+        {sheet,
+         {names.back().c_str(), w, h, false, false, [fill, clearTop](cairo_t* cr, double fw, double fh) {
+              const double faceH = fh - 4 - clearTop;
+              roundedRectPath(cr, 2, 2 + clearTop, fw - 4, faceH, std::min(fw, faceH + 4) / 6);
+              fillOutlined(cr, fill, 3);
+          }}});
 }
 
 void addToggle(std::vector<SheetFrame>& to, const std::string& name, int w, int h, double clearTop = 0) {

@@ -173,12 +173,13 @@ bool makeGachaShopPictures(const Output& out, const Captions& captions) {
 bool makeGachaShopBanner(const Output& out, const Captions& captions) {
     const std::string path = "download/files/gm/code_fix/ui/popupshop_image/jpgachashop_banner.png";
     const Rgb c = colourFor(path);
-    return writePicture(out.path(path), kPopupShopBannerW, kPopupShopBannerH, [&](cairo_t* cr, double w, double h) {
-        roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
-        fillOutlined(cr, c, 4);
-        cardFan(cr, h * 0.6, h / 2, h * 0.6, c);
-        captions.drawText(cr, "뽑기 상점", w * 0.2, h * 0.15, w * 0.6, h * 0.7, 64);
-    });
+    return writePicture(out.path(path), kPopupShopBannerW, kPopupShopBannerH,
+                        [&](cairo_t* cr, double w, double h) {
+                            roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
+                            fillOutlined(cr, c, 4);
+                            cardFan(cr, h * 0.6, h / 2, h * 0.6, c);
+                            captions.drawText(cr, "뽑기 상점", w * 0.2, h * 0.15, w * 0.6, h * 0.7, 64);
+                        });
 }
 
 }  // namespace

@@ -410,12 +410,12 @@ namespace {
 const struct {
     const char* kind;
     void (*draw)(cairo_t*, double, double, double);
-} kMarks[] = {{"gold", coin},      {"ruby", gem},         {"cash", banknote},       {"xp", xpStar},
-              {"heart", heart},    {"level", level},      {"ribbon", ribbon},       {"purify", drop},
-              {"popular", smile},  {"material", crate},   {"time", clockFace},      {"desc", info},
-              {"user", person},    {"mail", envelope},    {"gift", present},        {"shop", storefront},
-              {"shirt", tshirt},   {"cook", pan},         {"house", house},         {"replay", replay},
-              {"star", goldStar},  {"search", magnifier}, {"following", following}, {"follower", follower},
+} kMarks[] = {{"gold", coin},       {"ruby", gem},         {"cash", banknote},       {"xp", xpStar},
+              {"heart", heart},     {"level", level},      {"ribbon", ribbon},       {"purify", drop},
+              {"popular", smile},   {"material", crate},   {"time", clockFace},      {"desc", info},
+              {"user", person},     {"mail", envelope},    {"gift", present},        {"shop", storefront},
+              {"shirt", tshirt},    {"cook", pan},         {"house", house},         {"replay", replay},
+              {"star", goldStar},   {"search", magnifier}, {"following", following}, {"follower", follower},
               {"warning", warning}, {"lock", padlock}};
 
 }  // namespace

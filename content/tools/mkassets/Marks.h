@@ -14,8 +14,8 @@ namespace assets {
 
 // Draws the mark of `kind` ("gold", "ruby", "cash", "xp", "heart", "level", "ribbon", "purify",
 // "popular", "material", "time", "desc", "user", "mail", "gift", "shop", "shirt", "cook", "house",
-// "replay", "star", "search", "following", "follower", "warning", "lock") centred in a w x h box. False for another
-// kind.
+// "replay", "star", "search", "following", "follower", "warning", "lock") centred in a w x h box. False for
+// another kind.
 bool drawMark(cairo_t* cr, const std::string& kind, double w, double h);
 // Whether `drawMark` knows the kind.
 bool hasMark(const std::string& kind);

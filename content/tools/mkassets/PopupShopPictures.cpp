@@ -24,11 +24,12 @@ bool makePopupShopPictures(const Output& out) {
         const Rgb c = colourFor(path);
         Caption title;
         title.text = k.name;
-        if (!writePicture(out.path(path), kPopupShopBannerW, kPopupShopBannerH, [&](cairo_t* cr, double w, double h) {
-                roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
-                fillOutlined(cr, c, 4);
-                captions.draw(cr, title, w, h);
-            }))
+        if (!writePicture(out.path(path), kPopupShopBannerW, kPopupShopBannerH,
+                          [&](cairo_t* cr, double w, double h) {
+                              roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
+                              fillOutlined(cr, c, 4);
+                              captions.draw(cr, title, w, h);
+                          }))
             return false;
     }
     return true;
