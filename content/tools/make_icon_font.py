@@ -3,7 +3,8 @@
 
 Writes the bitmap fonts "bmfonticon_b43.fnt" (dark) and "bmfonticon_w43.fnt" (white) with their
 pictures under code_fix/font/, and the interface icons gold, ruby, experience, cash and inventory
-under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger; the icon letters
+under code_fix/ui/ui_icon/. Glyphs are 5 x 7 pixel patterns drawn 5 times larger (the infinity sign
+of the basic staff's count, 9 wide, 4 times); the icon letters
 G, E, X, P, V, N, T and the product window's (L, #, A, C, B, Y, Z, U, p, q, r, s, t, u, w, z) are
 drawn smaller, inside coloured discs, so that they read as badges and not as boxes; a costume's
 rates (t, u, w, z) show a star, a coin and a sprout, not their letters. Experience (X) is a star, in the font and as its icon: a white X on a disc reads as a
@@ -36,8 +37,8 @@ GLYPHS = {
     "+": ["00000", "00100", "00100", "11111", "00100", "00100", "00000"],
     "-": ["00000", "00000", "00000", "11111", "00000", "00000", "00000"],
     "%": ["11001", "11010", "00010", "00100", "01000", "01011", "10011"],
-    # The basic staff's count in the staff lists.
-    "~": ["00000", "00000", "01000", "10101", "00010", "00000", "00000"],
+    # The basic staff's count in the staff lists: an infinity sign, as the basic staff never runs out.
+    "~": ["011000110", "100101001", "100010001", "100101001", "011000110"],
     " ": ["00000"] * 7,
     "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
     "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
@@ -256,8 +257,11 @@ def font(name, ink):
             pattern, scale = badge(ch)
             stamp(pixels, pattern, scale, DISC_CX, DISC_CY, ox, (255, 255, 255))
         else:
-            stamp(pixels, GLYPHS[ch], SCALE, CELL_W / 2, 4 + 7 * SCALE / 2, ox, ink)
-        advance = CELL_W if ch in DISCS else BLANK_ADVANCE if ch == " " else ADVANCE
+            # A glyph wider than the letters' five cells is drawn smaller, to fit its cell.
+            scale = min(SCALE, CELL_W // len(GLYPHS[ch][0]))
+            stamp(pixels, GLYPHS[ch], scale, CELL_W / 2, 4 + 7 * SCALE / 2, ox, ink)
+        wide = len(GLYPHS[ch][0]) > 5
+        advance = CELL_W if ch in DISCS or wide else BLANK_ADVANCE if ch == " " else ADVANCE
         xoff = 0 if ch in DISCS else -((CELL_W - advance) // 2)
         lines.append(
             f"char id={ord(ch)} x={ox} y=0 width={CELL_W} height={CELL_H} xoffset={xoff} yoffset=0 "

@@ -72,6 +72,9 @@ struct Iso {
     void at(double u, double v, double lift, double& x, double& y) const;
 };
 constexpr double kTileW = 128, kTileH = 64;
+// The popup shops' and the gacha shop's title banners: narrow enough that the bar or ticket table
+// those windows put at the banner's right end stays clear of it.
+constexpr int kPopupShopBannerW = 640, kPopupShopBannerH = 150;
 // A flat diamond of the footprint at `lift`.
 void isoDiamond(cairo_t* cr, const Iso& f, double lift, double inset, Rgb fill);
 // A box standing on the footprint from `lift` to `lift + height`: two lit sides and a top.

@@ -72,9 +72,13 @@ bool makeTouch(const Output& out) {
 bool makeEngineer(const Output& out, const std::string& name, const Rgb& suit, bool joy) {
     Sheet sheet;
     const std::string frame = name + "_body.png";
-    sheet.add(frame, 260, 420, [suit](cairo_t* cr, double w, double h) {
-        drawFigure(cr, w / 2, h - 6, h - 20, {suit, {0.25, 0.25, 0.3}, {1.0, 0.85, 0.7}, {0.3, 0.2, 0.1}},
-                   false, 0.3, 0.5);
+    // The success screen anchors the figure's left edge 75 inside its frame's right end: a clear
+    // margin at the left keeps the figure standing beside the frame, not over its border. The hair
+    // rises 105 of the figure's 100-point grid, so 400 points leave room above it.
+    const int margin = joy ? 140 : 0;
+    sheet.add(frame, 260 + margin, 440, [suit, margin](cairo_t* cr, double w, double h) {
+        drawFigure(cr, (w + margin) / 2, h - 6, 400,
+                   {suit, {0.25, 0.25, 0.3}, {1.0, 0.85, 0.7}, {0.3, 0.2, 0.1}}, false, 0.3, 0.5);
     });
     ArmatureFile arm{name, {{"body", "", 0, 210, 0, {frame}}}, {}};
     ArmMovement m{joy ? "joy" : "slump", 40, true, {}};

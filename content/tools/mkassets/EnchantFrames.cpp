@@ -28,7 +28,8 @@ const std::vector<SheetFrame>& enchantFrames() {
         {"ui_objectenchant", {"objectenchant_success_desctable_before", 560, 130, false, false}},
         {"ui_objectenchant", {"objectenchant_success_desctable_after", 560, 130, false, false}},
         {"ui_objectenchant", {"objectenchant_success_desctable_arrow", 80, 60, false, false}},
-        {"ui_objectenchant_lang", {"objectenchant_succ_text", 110, 70, false, false}},
+        // Inside the success frame from 121 left of its right end, clear of its border.
+        {"ui_objectenchant_lang", {"objectenchant_succ_text", 92, 64, false, false}},
         {"ui_objectenchant_lang", {"objectenchant_fail_text", 500, 100, false, false}},
         {"ui_share", {"share_listtableinner9_2", 60, 60, false, false}},
         {"ui_popup", {"popup_titletable_star_1000", 1000, 129, false, false}},

@@ -11,6 +11,7 @@
 
 #include "Assets.h"
 #include "Captions.h"
+#include "Marks.h"
 
 namespace assets {
 namespace {
@@ -86,9 +87,10 @@ bool makeAdGachaReveal(const Output& out) {
 
 // The card screens' background, smaller than the screen so that the black dim shows around it,
 // with a pale strip along its top under the step gacha's dark "NEXT:" line (72 below the screen's
-// top, the picture's top 40 below it).
+// top, the picture's top 40 below it). It is wide enough for the five card columns the screen deals
+// 341 apart about its middle, their glows included.
 bool makeGachaBackground(const Output& out) {
-    return writePicture(out.path("download/files/gm/code_fix/jpgacha/jpgacha_image/jpgacha_bg.png"), 1600,
+    return writePicture(out.path("download/files/gm/code_fix/jpgacha/jpgacha_image/jpgacha_bg.png"), 1760,
                         1000, [](cairo_t* cr, double w, double h) {
                             drawFramed(cr, 0, 0, w, h, Rgb{0.16, 0.10, 0.30}, 6);
                             // The header strip, lavender across the whole top.
@@ -113,7 +115,8 @@ void cardFan(cairo_t* cr, double cx, double cy, double h, Rgb c) {
 
 // The shop pictures the gacha and step rows name, as large as the shop item (a wide step 3 times
 // as wide): the gacha's or step's name at the top, a fan of cards and what it gives
-// beneath; bright while it runs, grey while it waits.
+// beneath; bright while it runs, grey with a lock and "준비 중" where the buy buttons stand while it
+// waits.
 bool makeGachaShopPictures(const Output& out, const Captions& captions) {
     Rows rows;
     if (!queryRows(
@@ -150,6 +153,14 @@ bool makeGachaShopPictures(const Output& out, const Captions& captions) {
                                   // What it gives above the buy buttons, which the shop puts from 0.6 down.
                                   cardFan(cr, pw / 2, ph * 0.37, ph * 0.18, c);
                                   captions.drawText(cr, r[3], 16, ph * 0.48, pw - 32, ph * 0.1, 30);
+                                  // Waiting, the shop shows no buy button: a lock and its word there.
+                                  if (!running) {
+                                      cairo_save(cr);
+                                      cairo_translate(cr, pw / 2 - ph * 0.08, ph * 0.6);
+                                      drawMark(cr, "lock", ph * 0.16, ph * 0.16);
+                                      cairo_restore(cr);
+                                      captions.drawText(cr, "준비 중", 16, ph * 0.78, pw - 32, ph * 0.12, 48);
+                                  }
                               }))
                 return false;
         }
@@ -157,16 +168,18 @@ bool makeGachaShopPictures(const Output& out, const Captions& captions) {
     return !rows.empty();
 }
 
-// The gacha shop's title banner, in the popup shops' title size, with its name across it.
+// The gacha shop's title banner, in the popup shops' title size (clear of the ticket table below its
+// right end), with its name across it.
 bool makeGachaShopBanner(const Output& out, const Captions& captions) {
     const std::string path = "download/files/gm/code_fix/ui/popupshop_image/jpgachashop_banner.png";
     const Rgb c = colourFor(path);
-    return writePicture(out.path(path), 900, 150, [&](cairo_t* cr, double w, double h) {
-        roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
-        fillOutlined(cr, c, 4);
-        cardFan(cr, h * 0.6, h / 2, h * 0.6, c);
-        captions.drawText(cr, "뽑기 상점", w * 0.2, h * 0.15, w * 0.6, h * 0.7, 64);
-    });
+    return writePicture(out.path(path), kPopupShopBannerW, kPopupShopBannerH,
+                        [&](cairo_t* cr, double w, double h) {
+                            roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
+                            fillOutlined(cr, c, 4);
+                            cardFan(cr, h * 0.6, h / 2, h * 0.6, c);
+                            captions.drawText(cr, "뽑기 상점", w * 0.2, h * 0.15, w * 0.6, h * 0.7, 64);
+                        });
 }
 
 }  // namespace

@@ -37,7 +37,8 @@ const std::vector<SheetFrame>& jpGachaFrames() {
           }}},
         {"ui_jpgacha_lang", {"jpgacha_btn_open_all", 360, 110, true, false}},
         {"ui_jpgacha_lang", {"jpgacha_btn_retry_game", 360, 110, true, false}},
-        {"ui_jpgachashop", {"jpgachashop_ticket_table", 220, 70, false, false}},
+        // As high as the ticket's icon the shop centres 79 in, its count at 200 inside the right end.
+        {"ui_jpgachashop", {"jpgachashop_ticket_table", 260, 136, false, false}},
         {"ui_jpgachashop", {"jpgachashop_btn_buy1", 330, 120, true, false, buyButton({0.74, 0.92, 0.58})}},
         {"ui_jpgachashop", {"jpgachashop_btn_buy2", 330, 120, true, false, buyButton({1.0, 0.78, 0.90})}},
     };

@@ -372,6 +372,22 @@ void warning(cairo_t* cr, double cx, double cy, double r) {
     cairo_stroke(cr);
 }
 
+// A padlock: a grey shackle over a gold body with a dark keyhole.
+void padlock(cairo_t* cr, double cx, double cy, double r) {
+    cairo_set_line_width(cr, r * 0.2);
+    cairo_arc(cr, cx, cy - r * 0.2, r * 0.5, M_PI, 2 * M_PI);
+    cairo_line_to(cr, cx + r * 0.5, cy);
+    cairo_move_to(cr, cx - r * 0.5, cy);
+    cairo_line_to(cr, cx - r * 0.5, cy - r * 0.2);
+    cairo_set_source_rgb(cr, 0.7, 0.7, 0.76);
+    cairo_stroke(cr);
+    roundedRectPath(cr, cx - r * 0.78, cy - r * 0.1, r * 1.56, r * 1.0, r * 0.12);
+    fillOutlined(cr, {0.95, 0.72, 0.15}, std::max(2.0, r * 0.08));
+    cairo_arc(cr, cx, cy + r * 0.32, r * 0.14, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.2, 0.15, 0.05);
+    cairo_fill(cr);
+}
+
 }  // namespace
 
 void strokeWon(cairo_t* cr, double x, double y, double size, double width) {
@@ -394,13 +410,13 @@ namespace {
 const struct {
     const char* kind;
     void (*draw)(cairo_t*, double, double, double);
-} kMarks[] = {{"gold", coin},      {"ruby", gem},         {"cash", banknote},       {"xp", xpStar},
-              {"heart", heart},    {"level", level},      {"ribbon", ribbon},       {"purify", drop},
-              {"popular", smile},  {"material", crate},   {"time", clockFace},      {"desc", info},
-              {"user", person},    {"mail", envelope},    {"gift", present},        {"shop", storefront},
-              {"shirt", tshirt},   {"cook", pan},         {"house", house},         {"replay", replay},
-              {"star", goldStar},  {"search", magnifier}, {"following", following}, {"follower", follower},
-              {"warning", warning}};
+} kMarks[] = {{"gold", coin},       {"ruby", gem},         {"cash", banknote},       {"xp", xpStar},
+              {"heart", heart},     {"level", level},      {"ribbon", ribbon},       {"purify", drop},
+              {"popular", smile},   {"material", crate},   {"time", clockFace},      {"desc", info},
+              {"user", person},     {"mail", envelope},    {"gift", present},        {"shop", storefront},
+              {"shirt", tshirt},    {"cook", pan},         {"house", house},         {"replay", replay},
+              {"star", goldStar},   {"search", magnifier}, {"following", following}, {"follower", follower},
+              {"warning", warning}, {"lock", padlock}};
 
 }  // namespace
 

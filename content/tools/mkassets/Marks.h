@@ -3,7 +3,7 @@
 // sign, an experience star, a heart, a level badge, a ribbon, a cleanliness drop, a popularity
 // smile, a material crate, a clock, an information mark, a person, a letter, a present, a shop front,
 // a shirt, a frying pan, a house, a replay arrow, a star, a magnifier, a person followed or
-// following and a warning triangle.
+// following, a warning triangle and a padlock.
 #pragma once
 
 #include <string>
@@ -14,8 +14,8 @@ namespace assets {
 
 // Draws the mark of `kind` ("gold", "ruby", "cash", "xp", "heart", "level", "ribbon", "purify",
 // "popular", "material", "time", "desc", "user", "mail", "gift", "shop", "shirt", "cook", "house",
-// "replay", "star", "search", "following", "follower", "warning") centred in a w x h box. False for another
-// kind.
+// "replay", "star", "search", "following", "follower", "warning", "lock") centred in a w x h box. False for
+// another kind.
 bool drawMark(cairo_t* cr, const std::string& kind, double w, double h);
 // Whether `drawMark` knows the kind.
 bool hasMark(const std::string& kind);

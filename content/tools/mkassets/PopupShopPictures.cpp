@@ -1,6 +1,7 @@
 // The popup shops' title pictures under code_fix/ui/popupshop_image/: a banner of its own colour per
 // kind with the shop's name (1 and 2 the general popup shops, part-timer tickets, ribbons, level-up,
-// event), in the packaged font.
+// event), in the packaged font. The banner keeps clear of the ribbon and item bars that the ribbon and
+// event shops place at its right, level with it.
 #include <string>
 
 #include "Assets.h"
@@ -23,11 +24,12 @@ bool makePopupShopPictures(const Output& out) {
         const Rgb c = colourFor(path);
         Caption title;
         title.text = k.name;
-        if (!writePicture(out.path(path), 900, 150, [&](cairo_t* cr, double w, double h) {
-                roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
-                fillOutlined(cr, c, 4);
-                captions.draw(cr, title, w, h);
-            }))
+        if (!writePicture(out.path(path), kPopupShopBannerW, kPopupShopBannerH,
+                          [&](cairo_t* cr, double w, double h) {
+                              roundedRectPath(cr, 2, 2, w - 4, h - 4, h / 4);
+                              fillOutlined(cr, c, 4);
+                              captions.draw(cr, title, w, h);
+                          }))
             return false;
     }
     return true;

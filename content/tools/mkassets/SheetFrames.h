@@ -25,6 +25,10 @@ struct SheetFrame {
 #include "SheetFrames.def"
 #undef FRAME_FAMILY
 
+// The shops' sub-tabs stand 697 up and the main tabs from 829 up: a sub-tab frame 140 high keeps its
+// face below this clear strip at its top, so the two rows of tabs do not overlap.
+constexpr double kSubTabClearTop = 10;
+
 // Every family's list, in the order of SheetFrames.def.
 const std::vector<const std::vector<SheetFrame>*>& frameFamilies();
 

@@ -23,24 +23,27 @@ const int kStaffSubTabs[] = {20201, 12305};
 
 const Rgb kWhite{1, 1, 1};
 
-// A rounded face of `fill` over the frame's top `faceH` pixels (all of it when 0), clear below; its
-// word comes from the captions table.
-DrawFn face(Rgb fill, double faceH = 0) {
-    return [fill, faceH](cairo_t* cr, double w, double h) {
-        const double fh = faceH > 0 ? faceH : h - 4;
-        roundedRectPath(cr, 2, 2, w - 4, fh, std::min(w, fh + 4) / 6);
+// A rounded face of `fill` over the frame's top `faceH` pixels (all of it when 0) below a clear
+// strip of `clearTop` pixels, clear below; its word comes from the captions table.
+DrawFn face(Rgb fill, double faceH = 0, double clearTop = 0) {
+    return [fill, faceH, clearTop](cairo_t* cr, double w, double h) {
+        const double fh = faceH > 0 ? faceH : h - 4 - clearTop;
+        roundedRectPath(cr, 2, 2 + clearTop, w - 4, fh, std::min(w, fh + 4) / 6);
         fillOutlined(cr, fill, 3);
     };
 }
 
-// A toggle's two faces: "<name>" in the name's colour, "<name>_p" (selected) lighter, both marked.
-void addToggle(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h) {
+// A toggle's two faces: "<name>" in the name's colour, "<name>_p" (selected) lighter, both marked;
+// the faces keep below a clear strip of `clearTop` pixels.
+void addToggle(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h,
+               double clearTop = 0) {
     static std::deque<std::string> names;  // the rows keep pointers into it; a deque never moves them
     const Rgb c = colourFor(name + ".png");
     names.push_back(name);
-    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(c)}});
+    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(c, 0, clearTop)}});
     names.push_back(name + "_p");
-    to.push_back({sheet, {names.back().c_str(), w, h, false, false, face(mix(c, kWhite, 0.45))}});
+    to.push_back(
+        {sheet, {names.back().c_str(), w, h, false, false, face(mix(c, kWhite, 0.45), 0, clearTop)}});
 }
 
 // The dark see-through table laid over a cell that cannot be bought.
@@ -157,7 +160,7 @@ std::vector<SheetFrame> build() {
                  {"mainareashop_title", 420, 90, false, false, face(colourFor("mainareashop_title"))}});
     for (int tab : kAreaTabs) addToggle(f, "ui_shop_lang", "areashop_tap_" + std::to_string(tab), 180, 110);
     for (int sub : kAreaSubTabs)
-        addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140);
+        addToggle(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140, kSubTabClearTop);
     addToggle(f, "ui_shop_lang", "shop_btn_inven", 300, 90);
     // The staff shop's own sheets.
     f.push_back({"ui_employeeshop", {"employeeshop_bg_top", 960, 116, false, false}});
@@ -166,7 +169,8 @@ std::vector<SheetFrame> build() {
     for (int tab : kStaffTabs)
         addToggle(f, "ui_employeeshop_lang", "employeeshop_tap_" + std::to_string(tab), 180, 110);
     for (int sub : kStaffSubTabs)
-        addToggle(f, "ui_employeeshop_lang", "employeeshop_subtap_" + std::to_string(sub), 144, 140);
+        addToggle(f, "ui_employeeshop_lang", "employeeshop_subtap_" + std::to_string(sub), 144, 140,
+                  kSubTabClearTop);
     addToggle(f, "ui_employeeshop_lang", "employeeshop_btn_remove_timeover", 300, 90);
     return f;
 }

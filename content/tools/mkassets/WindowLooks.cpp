@@ -98,9 +98,11 @@ DrawFn engineer(bool bust) {
             drawPortrait(cr, w, h, w / 6, {0.85, 0.92, 1.0}, kEngineer, 1, engineerGear);
             return;
         }
-        const double u = std::min(w / 60, h / 105), feet = h - 3 * u;
-        drawFigure(cr, w / 2, feet, 100 * u, kEngineer, false, 0, 1);
-        engineerGear(cr, w / 2, feet, u);
+        // The figure with its gear spans 24 points left and 43 right of its middle on its 100-point
+        // grid (the spanner raised) and 106 above its feet (the helmet): all of it inside the frame.
+        const double u = std::min(w / 70, h / 112), feet = h - 3 * u, x = w / 2 - 9.5 * u;
+        drawFigure(cr, x, feet, 100 * u, kEngineer, false, 0, 1);
+        engineerGear(cr, x, feet, u);
     };
 }
 

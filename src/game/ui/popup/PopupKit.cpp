@@ -61,7 +61,6 @@ Label* addRowFrame(PopupLayer* popup, PopupData& row, const RowFrameStyle& style
     if (!popup) return nullptr;
     const Rect t = popup->getTableRect();
     popup->setTitle(row.getTitle());
-    addRowIcon(popup, t, row.getIconFullPath());
     Label* message = wrappedLabel(style.messageStyle, row.getMsg(), t, style.margin);
     if (message) {
         message->setName("row_message");

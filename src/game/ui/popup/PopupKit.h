@@ -39,8 +39,9 @@ PopupData* rowOf(int number, const char* where);
 // The row's icon at the table's top-right corner, when it names one that loads.
 engine::Node* addRowIcon(engine::Node* popup, const engine::Rect& table, const std::string& icon);
 
-// The title, icon and message of a row on a popup frame built by the caller: the title is set, the
-// icon placed, and the message added as a wrapped label centred at (table mid x, table.y + messageY).
+// The title and message of a row on a popup frame built by the caller: the title is set and the
+// message added as a wrapped label centred at (table mid x, table.y + messageY). The row's icon is
+// left out: the frame's close button stands over the corner where it would go.
 struct RowFrameStyle {
     int messageStyle = 32;
     float margin = 140;

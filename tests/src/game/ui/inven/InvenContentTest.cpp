@@ -16,6 +16,7 @@
 #include "engine/2d/Image.h"
 #include "engine/2d/SpriteFrame.h"
 #include "engine/2d/SpriteFrameCache.h"
+#include "engine/2d/Texture2D.h"
 #include "engine/armature/Armature.h"
 #include "engine/armature/ArmatureAnimation.h"
 #include "engine/armature/ArmatureData.h"
@@ -209,6 +210,7 @@ const GlyphRow kGlyphs[] = {
     {'/', "a gauge's count of its target"},
     {',', "thousands"},
     {U'\u20a9', "the won sign of a real-money price"},
+    {'~', "the basic staff's count that never runs out"},
     {' ', "the gap after a letter"},
 };
 
@@ -290,6 +292,45 @@ TEST(InvenContentTest, BothIconFontsDrawEveryFigureLetterAndDigit) {
             }
         }
     }
+}
+
+// The success screen anchors the jumping engineer's left edge 75 inside its frame: the figure's
+// picture keeps a clear margin at its left, so the figure stands beside the frame's border.
+TEST(InvenContentTest, TheSuccessEngineerStandsClearOfTheFramesBorder) {
+    auto* manager = engine::ArmatureDataManager::getInstance();
+    const std::string path = kUi + "objectenchant_anim/engineer_suc.ExportJson";
+    ASSERT_TRUE(manager->addArmatureFileInfo(path));
+    const engine::SpriteFrame* body =
+        engine::SpriteFrameCache::getInstance()->getSpriteFrameByName("engineer_suc_body.png");
+    ASSERT_NE(body, nullptr);
+    ASSERT_NE(body->getTexture(), nullptr);
+    const engine::Rect& r = body->getRect();
+    int inkedLeft = 0, inkedRight = 0;
+    for (int y = 0; y < static_cast<int>(r.size.height); ++y)
+        for (int x = 0; x < static_cast<int>(r.size.width); ++x) {
+            const bool inked =
+                body->getTexture()
+                    ->getPixel(static_cast<int>(r.origin.x) + x, static_cast<int>(r.origin.y) + y)
+                    .a > 0;
+            (x < 100 ? inkedLeft : inkedRight) += inked;
+        }
+    EXPECT_EQ(inkedLeft, 0) << "nothing drawn in the 100 points at the figure's left";
+    EXPECT_GT(inkedRight, 1000) << "the figure is drawn";
+    manager->removeArmatureFileInfo(path);
+}
+
+// The product window's list mark, shown beside its cells, carries the word that a cell is tapped to
+// buy it: white caption pixels in its lower part, under the faint present.
+TEST(InvenContentTest, TheProductWindowsListMarkSaysHowToBuy) {
+    engine::Image mark;
+    ASSERT_TRUE(mark.initWithImageFile(kUi + "listback_icon/icon_listback_productinfo.png"));
+    int white = 0;
+    for (int y = mark.getHeight() * 7 / 10; y < mark.getHeight(); ++y)
+        for (int x = 0; x < mark.getWidth(); ++x) {
+            const engine::Color4B c = mark.getPixel(x, y);
+            white += c.r > 245 && c.g > 245 && c.b > 245 && c.a > 245;
+        }
+    EXPECT_GT(white, 200);
 }
 
 TEST(InvenContentTest, PicturesBesideTheSheets) {

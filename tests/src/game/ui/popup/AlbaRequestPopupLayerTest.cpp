@@ -316,6 +316,9 @@ TEST_F(AlbaRequestPopupLayerTest, TheLimitPopupShowsRow507AndActsOnce) {
         EXPECT_EQ(popups(AlbaRequestOverPopupLayer::kRow), 1);
         ASSERT_NE(limit->getMessageLabel(), nullptr);
         EXPECT_EQ(text(limit->getMessageLabel()), DataDB::getInstance()->getPopupData(507)->getMsg());
+        // The row names an icon, but the close button covers the corner where a row's icon stands.
+        EXPECT_FALSE(DataDB::getInstance()->getPopupData(507)->getIconFullPath().empty());
+        EXPECT_EQ(limit->getChildByName("row_icon"), nullptr);
         EXPECT_EQ(limit->getMessageLabel()->getHorizontalAlignment(),
                   e == 2 ? engine::TextHAlignment::LEFT : engine::TextHAlignment::CENTER);
         clearRecords();

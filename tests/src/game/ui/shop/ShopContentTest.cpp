@@ -122,7 +122,13 @@ TEST_F(ShopContentTest, TheShopFramesAreInTheirSheets) {
     for (const char* t : {"areashop_tap_101", "areashop_tap_121", "areashop_subtap_14201",
                           "employeeshop_tap_0", "employeeshop_subtap_20201"}) {
         const std::string name = t;
-        EXPECT_TRUE(differs(pixel(name + ".png", 12, 12), pixel(name + "_p.png", 12, 12))) << name;
+        // A sub-tab's face starts below a clear strip at its top, which keeps it off the main tabs.
+        const bool sub = name.find("_subtap_") != std::string::npos;
+        const int y = sub ? 24 : 12;
+        if (sub) {
+            EXPECT_LT(pixel(name + ".png", 72, 4).a, 10) << name;
+        }
+        EXPECT_TRUE(differs(pixel(name + ".png", 12, y), pixel(name + "_p.png", 12, y))) << name;
         EXPECT_TRUE(marked(name + ".png")) << name << " shows its number or word";
         EXPECT_TRUE(marked(name + "_p.png")) << name;
     }
@@ -136,7 +142,7 @@ TEST_F(ShopContentTest, TheShopFramesAreInTheirSheets) {
     // Neighbouring tabs and the two shops' titles differ.
     EXPECT_TRUE(differs(pixel("areashop_tap_101.png", 12, 12), pixel("areashop_tap_102.png", 12, 12)));
     EXPECT_TRUE(
-        differs(pixel("areashop_subtap_18101.png", 12, 12), pixel("areashop_subtap_18102.png", 12, 12)));
+        differs(pixel("areashop_subtap_18101.png", 12, 24), pixel("areashop_subtap_18102.png", 12, 24)));
     EXPECT_TRUE(differs(pixel("shop_itemstatemark_soldout.png", 20, 50),
                         pixel("shop_itemstatemark_completed.png", 20, 50)));
 }
