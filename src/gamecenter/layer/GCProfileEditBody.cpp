@@ -150,8 +150,9 @@ void GCProfileEditBody::setImage() {
 }
 
 void GCProfileEditBody::createPictureWithNamePan(engine::Node* panel) {
-    // The column stands between the divider and the header strip, its awning wholly below the strip.
-    engine::Node* column = addFrame(panel, image(4, "bg_blank1_popup.png"), Size(467, 686), Vec2(300, 546));
+    // The column stands between the divider and the header strip, its awning wholly below the strip,
+    // and left of the field captions (from 530).
+    engine::Node* column = addFrame(panel, image(4, "bg_blank1_popup.png"), Size(467, 686), Vec2(294, 546));
     const Size c = column->getContentSize();
     // The picture's top 70 below the column's top, as on the profile card, under the awning's hem.
     const float pictureY = c.height - 280;

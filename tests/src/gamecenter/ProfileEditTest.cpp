@@ -498,6 +498,7 @@ TEST_F(ProfileEditTest, TheAwningHangsInsideThePictureColumnBelowTheHeaderStrip)
         EXPECT_FLOAT_EQ(awningTop, c.getMaxY()) << "across the column's top";
         EXPECT_LE(c.getMaxY(), panel->getContentSize().height - 125) << "under the header strip";
         EXPECT_GE(c.getMinY(), 200) << "above the divider";
+        EXPECT_LT(c.getMaxX(), 530) << "left of the field captions";
         // The picture starts below the awning's bar, so the awning does not hide it whole.
         ASSERT_NE(GCProfileEditProbe(e).picture(), nullptr);
         const engine::Rect p = GCProfileEditProbe(e).picture()->getBoundingBox();
