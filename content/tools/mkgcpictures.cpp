@@ -1014,7 +1014,9 @@ const Picture kPictures[] = {
      0,
      1 / 3.0,
      {0.20, 0.40, 0.70}},
-    // The profile editors: name plate, greeting boxes, fields, edit mark and the gender icons.
+    // The profile editors: name plate, greeting boxes, fields, edit mark and the gender icons. The
+    // greeting boxes, centred at 890 of the panel, keep clear of the picture column (to 534) and end
+    // level with the birth-year field.
     // The name plate and the fields hold their 52-point captions whole: the caption box is the
     // picture less the font size each way.
     {"download/files/gc/img/profile/name.png", 420, 124, {0.98, 0.90, 0.60}, {0.55, 0.40, 0.15}, 3, 20},
@@ -1026,28 +1028,28 @@ const Picture kPictures[] = {
      6,
      20},
     {"download/files/gc/img/profile/profile_edit_script_normal.png",
-     760,
+     712,
      340,
      {1.0, 1.0, 1.0},
      {0.45, 0.60, 0.80},
      5,
      30},
     {"download/files/gc/img/profile/profile_edit_script_touch.png",
-     760,
+     712,
      340,
      {0.90, 0.94, 1.0},
      {0.45, 0.60, 0.80},
      5,
      30},
     {"download/files/gc/img/profile/jpprofile_edit_script_normal.png",
-     760,
+     712,
      520,
      {1.0, 1.0, 1.0},
      {0.45, 0.60, 0.80},
      5,
      30},
     {"download/files/gc/img/profile/jpprofile_edit_script_touch.png",
-     760,
+     712,
      520,
      {0.90, 0.94, 1.0},
      {0.45, 0.60, 0.80},
@@ -1850,8 +1852,9 @@ const Picture kPictures[] = {
      {1.0, 1.0, 1.0},
      4,
      10},
-    // Behind the board list: wider than its two columns of rows (62 to 1728 of the 1790 table).
-    {"download/files/gc/img/social/bg_board.png", 1720, 700, {0.96, 0.9, 0.78}, {0.75, 0.62, 0.42}, 4, 20},
+    // Behind the board list: wider than its two columns of boards (62 to 1728 of the 1790 table) and
+    // than its articles (30 to 1760).
+    {"download/files/gc/img/social/bg_board.png", 1766, 700, {0.96, 0.9, 0.78}, {0.75, 0.62, 0.42}, 4, 20},
     {"download/files/gc/img/social/bg_ranking.png", 1500, 700, {0.94, 0.92, 0.8}, {0.72, 0.62, 0.4}, 4, 20},
     {"download/files/gc/img/social/name_table.png", 120, 171, {0.45, 0.3, 0.16}, {0.3, 0.18, 0.08}, 4, 18},
     {"download/files/gc/img/social/icon_table.png", 142, 137, {0.85, 0.72, 0.5}, {0.55, 0.42, 0.25}, 4, 16},
@@ -2220,6 +2223,31 @@ void drawProfileSign(cairo_t* cr, const Picture& p, const std::string& file) {
 // quest's padlock, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and
 // nickname windows. True when the picture is one.
 bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
+    if (file == "bg_popup_pattern_radial.png") {
+        // The comeback window's ground: rays of the fill and its border colour from the middle,
+        // fading out towards the edges, with no outline for the heading above it and the button
+        // below it to cross.
+        const double cx = p.w / 2.0, cy = p.h / 2.0, reach = std::hypot(cx, cy);
+        cairo_push_group(cr);
+        const int rays = 24;
+        for (int i = 0; i < rays; ++i) {
+            const double a0 = 2 * M_PI * i / rays, a1 = 2 * M_PI * (i + 1) / rays;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, reach, a0, a1);
+            cairo_close_path(cr);
+            const Rgb c = i % 2 ? p.border : p.fill;
+            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            cairo_fill(cr);
+        }
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::min(cx, cy) * 1.2);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.55);
+        cairo_pattern_add_color_stop_rgba(fade, 0.6, 0, 0, 0, 0.35);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+        return true;
+    }
     if (file.compare(0, 22, "blank_blue1_user_large") == 0) {
         // The profile's greeting: a speech balloon whose tail, in the clear strip at its left, points
         // at the picture card; its text box stands right of the picture's centre by half the strip.
