@@ -139,14 +139,16 @@ const Picture kPictures[] = {
      30},
     {"download/files/gc/img/social/share_mark_new.png", 36, 36, {0.95, 0.15, 0.20}, {1.0, 1.0, 1.0}, 4, 18},
     // Light enough for the brown captions of the rows' small buttons.
+    // The tiny buttons stand inside the rows' right ends (the friend cards' add button at 641, 45 of
+    // a 740 x 140 plate), their 30-point captions whole.
     {"download/files/gc/img/social/btn_tiny_normal.png",
-     200,
-     90,
+     180,
+     76,
      {0.93, 0.90, 0.84},
      {0.30, 0.30, 0.34},
      6,
      16},
-    {"download/files/gc/img/social/btn_tiny_touch.png", 200, 90, {1.0, 0.55, 0.10}, {0.55, 0.25, 0.0}, 6, 16},
+    {"download/files/gc/img/social/btn_tiny_touch.png", 180, 76, {1.0, 0.55, 0.10}, {0.55, 0.25, 0.0}, 6, 16},
     {"download/files/gc/img/todayRecommendFriend/ico_level.png",
      42,
      42,
@@ -287,7 +289,9 @@ const Picture kPictures[] = {
      {0.55, 0.25, 0.05},
      6,
      20},
-    {"gamecenter/appUpdate/woman.png", 260, 360, {0.95, 0.7, 0.75}, {0.55, 0.25, 0.35}, 6, 40},
+    // The host over the right of the regular windows' header strip (at 819, 708 of a 761 high
+    // frame): from the waist up, as high as the strip above her centre allows.
+    {"gamecenter/appUpdate/woman.png", 124, 88, {0.95, 0.7, 0.75}, {0.55, 0.25, 0.35}, 6, 40},
     {"download/files/gc/img/combackBonus/bg_dashline_popup_big.png",
      1200,
      6,
@@ -1010,7 +1014,9 @@ const Picture kPictures[] = {
      0,
      1 / 3.0,
      {0.20, 0.40, 0.70}},
-    // The profile editors: name plate, greeting boxes, fields, edit mark and the gender icons.
+    // The profile editors: name plate, greeting boxes, fields, edit mark and the gender icons. The
+    // greeting boxes, centred at 890 of the panel, keep clear of the picture column (to 534) and end
+    // level with the birth-year field.
     // The name plate and the fields hold their 52-point captions whole: the caption box is the
     // picture less the font size each way.
     {"download/files/gc/img/profile/name.png", 420, 124, {0.98, 0.90, 0.60}, {0.55, 0.40, 0.15}, 3, 20},
@@ -1022,28 +1028,28 @@ const Picture kPictures[] = {
      6,
      20},
     {"download/files/gc/img/profile/profile_edit_script_normal.png",
-     760,
+     712,
      340,
      {1.0, 1.0, 1.0},
      {0.45, 0.60, 0.80},
      5,
      30},
     {"download/files/gc/img/profile/profile_edit_script_touch.png",
-     760,
+     712,
      340,
      {0.90, 0.94, 1.0},
      {0.45, 0.60, 0.80},
      5,
      30},
     {"download/files/gc/img/profile/jpprofile_edit_script_normal.png",
-     760,
+     712,
      520,
      {1.0, 1.0, 1.0},
      {0.45, 0.60, 0.80},
      5,
      30},
     {"download/files/gc/img/profile/jpprofile_edit_script_touch.png",
-     760,
+     712,
      520,
      {0.90, 0.94, 1.0},
      {0.45, 0.60, 0.80},
@@ -1102,7 +1108,9 @@ const Picture kPictures[] = {
      0,
      0.23,
      {0.98, 0.94, 0.80}},
-    {"download/files/gc/img/ridiv/btn_reward.png", 180, 80, {0.15, 0.75, 0.30}, {0.05, 0.40, 0.10}, 4, 16},
+    // The claim button sits on the reward's icon: a low band, so the icon shows above and below it,
+    // its caption box (the picture less the 38-point font size) still high enough to read.
+    {"download/files/gc/img/ridiv/btn_reward.png", 184, 72, {0.15, 0.75, 0.30}, {0.05, 0.40, 0.10}, 4, 16},
     {"download/files/gc/img/ridiv/mark_complete.png",
      150,
      150,
@@ -1155,8 +1163,8 @@ const Picture kPictures[] = {
      5,
      16},
     {"download/files/gc/img/socialInvite/btn_reward.png",
-     180,
-     80,
+     184,
+     72,
      {0.15, 0.75, 0.30},
      {0.05, 0.40, 0.10},
      4,
@@ -1844,7 +1852,9 @@ const Picture kPictures[] = {
      {1.0, 1.0, 1.0},
      4,
      10},
-    {"download/files/gc/img/social/bg_board.png", 1600, 700, {0.96, 0.9, 0.78}, {0.75, 0.62, 0.42}, 4, 20},
+    // Behind the board list: wider than its two columns of boards (62 to 1728 of the 1790 table) and
+    // than its articles (30 to 1760).
+    {"download/files/gc/img/social/bg_board.png", 1766, 700, {0.96, 0.9, 0.78}, {0.75, 0.62, 0.42}, 4, 20},
     {"download/files/gc/img/social/bg_ranking.png", 1500, 700, {0.94, 0.92, 0.8}, {0.72, 0.62, 0.4}, 4, 20},
     {"download/files/gc/img/social/name_table.png", 120, 171, {0.45, 0.3, 0.16}, {0.3, 0.18, 0.08}, 4, 18},
     {"download/files/gc/img/social/icon_table.png", 142, 137, {0.85, 0.72, 0.5}, {0.55, 0.42, 0.25}, 4, 16},
@@ -2229,10 +2239,61 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_stroke(cr);
         return true;
     }
+    if (file == "bg_popup_pattern_radial.png") {
+        // The comeback window's ground: rays of the fill and its border colour from the middle,
+        // fading out towards the edges, with no outline for the heading above it and the button
+        // below it to cross.
+        const double cx = p.w / 2.0, cy = p.h / 2.0, reach = std::hypot(cx, cy);
+        cairo_push_group(cr);
+        const int rays = 24;
+        for (int i = 0; i < rays; ++i) {
+            const double a0 = 2 * M_PI * i / rays, a1 = 2 * M_PI * (i + 1) / rays;
+            cairo_move_to(cr, cx, cy);
+            cairo_arc(cr, cx, cy, reach, a0, a1);
+            cairo_close_path(cr);
+            const Rgb c = i % 2 ? p.border : p.fill;
+            cairo_set_source_rgb(cr, c.r, c.g, c.b);
+            cairo_fill(cr);
+        }
+        cairo_pop_group_to_source(cr);
+        cairo_pattern_t* fade = cairo_pattern_create_radial(cx, cy, 0, cx, cy, std::min(cx, cy) * 1.2);
+        cairo_pattern_add_color_stop_rgba(fade, 0, 0, 0, 0, 0.55);
+        cairo_pattern_add_color_stop_rgba(fade, 0.6, 0, 0, 0, 0.35);
+        cairo_pattern_add_color_stop_rgba(fade, 1, 0, 0, 0, 0);
+        cairo_mask(cr, fade);
+        cairo_pattern_destroy(fade);
+        return true;
+    }
+    if (file.compare(0, 22, "blank_blue1_user_large") == 0) {
+        // The profile's greeting: a speech balloon whose tail, in the clear strip at its left, points
+        // at the picture card; its text box stands right of the picture's centre by half the strip.
+        // The card's right edge lies 28 inside the strip, so the tip stops short of it.
+        const double tail = 54, tipX = 32, b = p.borderWidth, half = b / 2;
+        roundedRect(cr, tail + half, half, p.w - tail - 2 * half, p.h - 2 * half, p.radius);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, b);
+        cairo_stroke(cr);
+        const double top = p.h * 0.42, tip = p.h * 0.5, bottom = p.h * 0.58;
+        cairo_move_to(cr, tail + 2 * b, top);
+        cairo_line_to(cr, tipX, tip);
+        cairo_line_to(cr, tail + 2 * b, bottom);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill(cr);
+        cairo_move_to(cr, tail + half, top);
+        cairo_line_to(cr, tipX, tip);
+        cairo_line_to(cr, tail + half, bottom);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_stroke(cr);
+        return true;
+    }
     if (file == "name_table_arrow.png") {
-        // The board row's end: a tab pointing on to the board.
+        // The board row's end: a tab pointing on to the board. The picture's centre sits 10 in from
+        // the row's right edge, so the tab keeps clear of its right 16 pixels and stays on the row.
         cairo_move_to(cr, 2, 2);
-        cairo_line_to(cr, p.w - 2, p.h / 2.0);
+        cairo_line_to(cr, p.w - 16, p.h / 2.0);
         cairo_line_to(cr, 2, p.h - 2);
         cairo_close_path(cr);
         cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
@@ -2310,8 +2371,13 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         assets::Rgb body;
     } kHosts[] = {{"00_cha.png", {0.95, 0.55, 0.25}},
                   {"character_comeback.png", {0.35, 0.65, 0.45}},
-                  {"woman.png", {0.95, 0.45, 0.60}},
                   {"newprofile_cha.png", {0.30, 0.55, 0.90}}};
+    if (file == "woman.png") {
+        assets::drawBust(cr, p.w, p.h,
+                         {{0.95, 0.45, 0.60}, {0.30, 0.30, 0.40}, {0.98, 0.82, 0.68}, {0.35, 0.20, 0.10}},
+                         0.2);
+        return true;
+    }
     for (const auto& host : kHosts) {
         if (file != host.file) continue;
         assets::drawFigure(cr, p.w / 2.0, p.h - 6, p.h * 0.94,

@@ -150,24 +150,29 @@ void GCProfileEditBody::setImage() {
 }
 
 void GCProfileEditBody::createPictureWithNamePan(engine::Node* panel) {
-    engine::Node* column = addFrame(panel, image(4, "bg_blank1_popup.png"), Size(467, 686), Vec2(300, 530));
+    // The column stands between the divider and the header strip, its awning wholly below the strip,
+    // and left of the field captions (from 530).
+    engine::Node* column = addFrame(panel, image(4, "bg_blank1_popup.png"), Size(467, 686), Vec2(294, 546));
     const Size c = column->getContentSize();
+    // The picture's top 70 below the column's top, as on the profile card, under the awning's hem.
+    const float pictureY = c.height - 280;
     pictureLayer = GCPictureLayer::create(GCInfo::getInstance()->getUserId());
     if (pictureLayer) {
         pictureLayer->fitSize(Size(420, 420));
-        pictureLayer->setPosition(Vec2(c.width / 2, c.height - 250));
+        pictureLayer->setPosition(Vec2(c.width / 2, pictureY));
         column->addChild(pictureLayer);
     }
     Button* cover = addButton(column, image(4, "bg_blank1_popup.png"), 0, 2, this,
                               static_cast<Handler>(&GCProfileEditBody::clickProfileImage),
-                              Vec2(c.width / 2, c.height - 250), true);
+                              Vec2(c.width / 2, pictureY), true);
     if (cover) {
         setCaption(cover, "");
         cover->setPreferredSize(Size(420, 420));
         cover->setOpacity(0);
         createEditImage(cover, 30, 30);
     }
-    addPicture(column, image(11, "awning_middle_red.png"), Vec2(c.width / 2, c.height));
+    engine::Node* awning = addPicture(column, image(11, "awning_middle_red.png"), Vec2());
+    awning->setPosition(Vec2(c.width / 2, c.height - awning->getContentSize().height / 2));
     nickNameButton = addButton(column, image(4, "name.png"), 0, 2, this,
                                static_cast<Handler>(&GCProfileEditBody::clickViisibleNickName),
                                Vec2(c.width / 2, 103), true);

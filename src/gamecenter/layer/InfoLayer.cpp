@@ -154,8 +154,14 @@ void InfoLayer::clickTap(engine::Ref* sender) {
     titleLabel->setString(text(t.title));
     if (!tabPicture) return;
     engine::Sprite* picture = t.picture ? engine::Sprite::create(image(13, t.picture)) : nullptr;
-    if (!picture) picture = engine::Sprite::create();
-    if (picture) tabPicture->setSpriteFrame(picture->getSpriteFrame());
+    engine::SpriteFrame* frame = picture ? picture->getSpriteFrame() : nullptr;
+    if (frame) {
+        tabPicture->setSpriteFrame(frame);
+        return;
+    }
+    // An empty sprite's frame: the last tab's ground goes.
+    tabPicture->setTexture(nullptr);
+    tabPicture->setTextureRect(engine::Rect());
 }
 
 void InfoLayer::refreshTap(const ProfileData& data) {

@@ -26,7 +26,13 @@ protected:
                                      LabelTypeManager::getInstance()->preset(86),
                                      LabelTypeManager::getInstance()->preset(88), clickNew);
     }
-    // A horizontal bar of `n` 200 × 90 tabs, spacing 80, its lower-left corner at (100, 500).
+    // The size of a tab: its picture's.
+    static engine::Size tabSize() {
+        engine::Sprite* face =
+            engine::Sprite::create(GCCommonUtil::gcImageFilePath(13, "btn_tiny_normal.png"));
+        return face ? face->getContentSize() : engine::Size();
+    }
+    // A horizontal bar of `n` tabs, spacing 80, its lower-left corner at (100, 500).
     GCTapLayer* bar(int n, float spacing = 80, int align = 1) {
         GCTapLayer* b = GCTapLayer::create([this](engine::Ref* s) { changed.push_back(s); }, align, spacing);
         for (int i = 0; i < n; ++i) b->addToggleLayer(tab("Tab " + std::to_string(i), i != 1));
@@ -45,17 +51,22 @@ protected:
             }
         return count == 1 ? which : -2;
     }
-    static Vec2 centreOf(GCToggleLayer* t) { return t->convertToWorldSpace(Vec2(100, 45)); }
+    static Vec2 centreOf(GCToggleLayer* t) {
+        return t->convertToWorldSpace(Vec2(tabSize().width / 2, tabSize().height / 2));
+    }
     std::vector<engine::Ref*> changed;
 };
 
 TEST_F(TapLayerTest, TwoTabsWithSpacingEighty) {
     GCTapLayer* b = bar(2);
-    EXPECT_FLOAT_EQ(b->getContentSize().width, 560);
-    EXPECT_FLOAT_EQ(b->getContentSize().height, 90);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionX(), 180);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionX(), 460);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionY(), 45);
+    const float w = tabSize().width, h = tabSize().height;
+    ASSERT_GT(w, 0);
+    // Each tab takes the spacing before it and its own width; tabs stand at their centres.
+    EXPECT_FLOAT_EQ(b->getContentSize().width, 2 * (80 + w));
+    EXPECT_FLOAT_EQ(b->getContentSize().height, h);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionX(), 80 + w / 2);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionX(), 80 + w / 2 + 80 + w);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionY(), h / 2);
     EXPECT_EQ(b->getToggleLayerIndex(0)->getToggleItem()->getTag(), 0);
     EXPECT_EQ(b->getToggleLayerIndex(1)->getToggleItem()->getTag(), 1);
     // The first tab starts selected.
@@ -99,24 +110,26 @@ TEST_F(TapLayerTest, AHiddenMiddleTabIsClosedUp) {
     GCTapLayer* b = bar(3);
     b->getToggleLayerIndex(1)->setVisible(false);
     b->reloadImage();
-    EXPECT_FLOAT_EQ(b->getContentSize().width, 560);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(2)->getPositionX(), 460);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionX(), 460);  // where it was
+    const float step = 80 + tabSize().width, first = 80 + tabSize().width / 2;
+    EXPECT_FLOAT_EQ(b->getContentSize().width, 2 * step);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(2)->getPositionX(), first + step);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionX(), first + step);  // where it was
 
     b->getToggleLayerIndex(1)->setVisible(true);
     b->reverseToggleItem();
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(2)->getPositionX(), 180);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionX(), 740);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(2)->getPositionX(), first);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionX(), first + 2 * step);
     EXPECT_EQ(b->getToggleLayerIndex(2)->getLocalZOrder(), 2);
 }
 
 TEST_F(TapLayerTest, AVerticalBarGrowsUpward) {
     GCTapLayer* b = bar(2, 10, 0);
-    EXPECT_FLOAT_EQ(b->getContentSize().width, 200);
-    EXPECT_FLOAT_EQ(b->getContentSize().height, 200);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionY(), 55);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionY(), 155);
-    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionX(), 100);
+    const float w = tabSize().width, h = tabSize().height;
+    EXPECT_FLOAT_EQ(b->getContentSize().width, w);
+    EXPECT_FLOAT_EQ(b->getContentSize().height, 2 * (10 + h));
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(0)->getPositionY(), 10 + h / 2);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionY(), 10 + h / 2 + 10 + h);
+    EXPECT_FLOAT_EQ(b->getToggleLayerIndex(1)->getPositionX(), w / 2);
 }
 
 TEST_F(TapLayerTest, MarksFollowTheSelectionUnlessClearedOnTap) {
@@ -163,16 +176,18 @@ TEST_F(TapLayerTest, ScreenshotOfATabBar) {
     TestDriver::step();
     engine::Image image;
     ASSERT_TRUE(shoot("tab_bar.png", image));
-    auto at = [&](int x, int y) { return pixel(image, x, y); };
-    // Selected face orange, unselected a light warm grey, probed beside the captions.
-    const engine::Color4B on = at(100 + 460 - 85, 500 + 20);
+    auto at = [&](float x, float y) { return pixel(image, static_cast<int>(x), static_cast<int>(y)); };
+    const float w = tabSize().width, h = tabSize().height, left = 100 + 80, step = 80 + w;
+    // Selected face orange, unselected a light warm grey, probed beside the captions, 15 in from
+    // the tabs' left edges.
+    const engine::Color4B on = at(left + step + 15, 500 + 20);
     EXPECT_GT(on.r, 220);
     EXPECT_LT(on.b, 60);
-    const engine::Color4B off = at(100 + 180 - 85, 500 + 20);
+    const engine::Color4B off = at(left + 15, 500 + 20);
     EXPECT_NEAR(off.r, off.b, 30);
     EXPECT_GT(off.b, 180);
     // The new mark on the third tab's top-right corner.
-    const engine::Color4B mark = at(100 + 740 + 100, 500 + 90);
+    const engine::Color4B mark = at(left + 2 * step + w, 500 + h);
     EXPECT_GT(mark.r, 200);
     EXPECT_LT(mark.g, 80);
 }

@@ -11,6 +11,7 @@
 
 #include "GCPacketTestSupport.h"
 #include "engine/2d/Image.h"
+#include "engine/2d/Texture2D.h"
 #include "game/manager/ConfigManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfo.h"
@@ -21,6 +22,7 @@
 #include "gamecenter/layer/ProfileEditLayer.h"
 #include "gamecenter/layer/ProfileEditLayerJp.h"
 #include "gamecenter/layerUtil/GCEditBoxLayer.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCCommonUtil.h"
@@ -51,6 +53,7 @@ struct GCProfileEditProbe {
     GCModalLayer* birthPopup() const { return e->birthYearPopup; }
     bool pictureUpdated() const { return e->pictureUpdated; }
     engine::Node* genderField() const { return e->genderButton; }
+    engine::Node* picture() const { return e->pictureLayer; }
     // The nickname plate and the three fields, in that order.
     std::vector<GCProfileEditBody::Button*> fields() const {
         return {e->nickNameButton, e->genderButton, e->birthYearButton, e->locationButton};
@@ -456,6 +459,53 @@ TEST_F(ProfileEditTest, TheFieldsShowTheirTextsWholeAndApart) {
     }
     for (int caption : {25, 26, 27}) parts.emplace_back(text(caption), gctest::findLabel(e, text(caption)));
     EXPECT_EQ(testsupport::inkOverlaps(parts, engine::TestDriver::writablePath()), "");
+}
+
+// The sprite showing a picture whose path ends with `file`, searched below `node`.
+engine::Sprite* spriteOf(engine::Node* node, const std::string& file) {
+    for (engine::Node* child : node->getChildren()) {
+        auto* sprite = dynamic_cast<engine::Sprite*>(child);
+        const std::string path = sprite && sprite->getTexture() ? sprite->getTexture()->getPath() : "";
+        if (path.size() >= file.size() && path.compare(path.size() - file.size(), file.size(), file) == 0)
+            return sprite;
+        if (engine::Sprite* found = spriteOf(child, file)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(ProfileEditTest, TheAwningHangsInsideThePictureColumnBelowTheHeaderStrip) {
+    for (const bool japanese : {false, true}) {
+        SCOPED_TRACE(japanese ? "Japanese editor" : "editor");
+        GCProfileEditBody* e = nullptr;
+        if (japanese) {
+            edition::set(edition::Japan);
+            answerOwnProfile("108_get_profile.php");
+            e = open<ProfileEditLayerJp>();
+        } else {
+            answerOwnProfile();
+            e = open();
+        }
+        ASSERT_NE(e, nullptr);
+        engine::Sprite* awning = spriteOf(e, "awning_middle_red.png");
+        ASSERT_NE(awning, nullptr);
+        engine::Node* column = awning->getParent();
+        engine::Node* panel = column->getParent();
+        ASSERT_NE(panel, nullptr);
+        // In the panel's frame: the column's box and the awning's.
+        const engine::Rect c = column->getBoundingBox();
+        const float awningTop = c.getMinY() + awning->getBoundingBox().getMaxY();
+        const float awningBottom = c.getMinY() + awning->getBoundingBox().getMinY();
+        EXPECT_FLOAT_EQ(awningTop, c.getMaxY()) << "across the column's top";
+        EXPECT_LE(c.getMaxY(), panel->getContentSize().height - 125) << "under the header strip";
+        EXPECT_GE(c.getMinY(), 200) << "above the divider";
+        EXPECT_LT(c.getMaxX(), 530) << "left of the field captions";
+        // The picture starts below the awning's bar, so the awning does not hide it whole.
+        ASSERT_NE(GCProfileEditProbe(e).picture(), nullptr);
+        const engine::Rect p = GCProfileEditProbe(e).picture()->getBoundingBox();
+        EXPECT_LT(c.getMinY() + p.getMaxY(), awningTop);
+        EXPECT_GT(c.getMinY() + p.getMaxY(), awningBottom);
+        e->close();
+    }
 }
 
 TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapaneseEdition) {

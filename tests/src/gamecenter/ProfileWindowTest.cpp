@@ -75,6 +75,7 @@ struct InfoLayerProbe {
         return {tab(0)->isVisible(), tab(1)->isVisible(), tab(2)->isVisible()};
     }
     engine::Label* title() const { return w->titleLabel; }
+    engine::Sprite* picture() const { return w->tabPicture; }
     void tap(int i) const { tab(i)->clickToggle(tab(i)->getToggleItem()); }
     InfoLayer* w;
 };
@@ -271,9 +272,13 @@ TEST_F(ProfileWindowTest, TabsSwitchLoadAndKeepTheInboxMarkUntilTheInboxClearsIt
     probe.tab(2)->setNew(true);
     delegate->completeMessageBoxRemoveNewMarkAll();
     EXPECT_FALSE(probe.tab(2)->isNew());
+    EXPECT_GT(probe.picture()->getContentSize().width, 0) << "the inbox's ground";
     probe.tap(0);
     EXPECT_TRUE(w->getProfileTab()->isVisible());
     EXPECT_EQ(probe.title()->getString(), text(83));
+    // The profile has no ground picture: the inbox's goes and shows nowhere around the card.
+    EXPECT_EQ(probe.picture()->getTexture(), nullptr);
+    EXPECT_EQ(probe.picture()->getContentSize().width, 0);
 }
 
 TEST_F(ProfileWindowTest, AFailedProfileLeavesNoTabButtonAndTheWindowClosable) {
