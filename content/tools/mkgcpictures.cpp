@@ -684,12 +684,15 @@ const Picture kPictures[] = {
      4,
      0},
     {"download/files/gc/img/franchise/bg_table.png", 120, 120, {0.80, 0.62, 0.40}, {0.50, 0.35, 0.20}, 6, 20},
+    // The franchise window's inner table is the table's own face: each tab brings its own ground (the
+    // lists' trays, the form's and the info's panels), taller than the inner table, so a lighter
+    // inner table would show the rows and the form running past its lower edge.
     {"download/files/gc/img/franchise/bg_innertable.png",
      120,
      120,
-     {0.97, 0.93, 0.84},
-     {0.70, 0.58, 0.40},
-     4,
+     {0.80, 0.62, 0.40},
+     {0.80, 0.62, 0.40},
+     0,
      16},
     {"download/files/gc/img/franchise/franchise_cutin.png",
      260,
@@ -787,8 +790,7 @@ const Picture kPictures[] = {
      4,
      16},
     // The franchise lists' grounds: clear along the top, where the tab's size bar or search bar
-    // stands under them, and a calm tray below that holds the whole list, which reaches lower than
-    // the inner table.
+    // stands under them, and a calm tray below that holds the whole list.
     {"download/files/gc/img/franchise/bg_franchise_rank.png",
      1700,
      860,
@@ -1403,11 +1405,12 @@ const Picture kPictures[] = {
      20},
     // Franchise founding form, its pickers, the emblem maker and the own-franchise info view.
     {"download/files/gc/img/franchise/bg_user9.png", 120, 120, {0.97, 0.95, 0.88}, {0.60, 0.52, 0.36}, 5, 18},
+    // Pale, so that the size filters' brown words read on it as well as the dark outlined ones.
     {"download/files/gc/img/franchise/btn_rect_mini_normal.png",
      240,
      80,
-     {0.30, 0.65, 0.35},
-     {0.15, 0.40, 0.18},
+     {0.88, 0.96, 0.82},
+     {0.25, 0.52, 0.28},
      4,
      16},
     // A mid tone under both texts it carries: the search's white words and the form's and the
@@ -1577,9 +1580,10 @@ const Picture kPictures[] = {
      30},
     // Franchise quest map.
     // Tall enough that the next-orders caption, 94 below the top, stands above the post-its that
-    // hang from y 899.
+    // hang from y 899; narrow enough that the message, history and info buttons at the window's
+    // left, 237 wide at most, stand beside it and not on its border.
     {"download/files/gc/img/franchiseQuest/bg_popup.png",
-     1500,
+     1400,
      1030,
      {0.96, 0.90, 0.78},
      {0.55, 0.40, 0.22},
