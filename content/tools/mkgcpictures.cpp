@@ -2497,28 +2497,27 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
 
 // The franchise emblem parts: six of each type, all one size, each a flat shape on transparency.
 // Bottoms fill most of the picture, tops less, middles least, so that in a drawn emblem the centre
-// shows the middle, a point nearer the edge the top and a corner the bottom. A part's number gives
-// its hue (red, orange, yellow, green, blue, purple) and, odd or even, a round or a square shape;
-// its type the tone (bottoms pale, tops full, middles deep), so emblems of other parts look apart.
+// shows the middle, a point nearer the edge the top and a corner the bottom. A part's number turns
+// its type's hue round the wheel of six (red, orange, yellow, green, blue, purple; number 1 a red
+// top, a blue middle and a green bottom) and, odd or even, makes it square or round, so emblems of
+// other numbers look apart; a darker rim keeps parts of one hue apart.
 bool drawMarks(const std::string& root, assets::Captions& captions) {
     const Rgb hues[] = {{0.88, 0.18, 0.18}, {0.96, 0.55, 0.10}, {0.95, 0.85, 0.15},
                         {0.18, 0.70, 0.25}, {0.18, 0.42, 0.92}, {0.62, 0.28, 0.82}};
     struct Kind {
         const char* name;
         double inset;
-        double white, shade;  // mixed toward white, then darkened
-    } kinds[] = {{"top", 22, 0, 1}, {"middle", 36, 0, 0.6}, {"bottom", 4, 0.45, 1}};
+        int firstHue;
+    } kinds[] = {{"top", 22, 0}, {"middle", 36, 4}, {"bottom", 4, 3}};
     for (const Kind& k : kinds) {
         for (int n = 1; n <= 6; ++n) {
             char path[96];
             std::snprintf(path, sizeof path, "download/files/gc/img/franchise/mark/mark_%s_%02d.png", k.name,
                           n);
-            const Rgb& hue = hues[n - 1];
-            auto tone = [&k](double c) { return (c + (1 - c) * k.white) * k.shade; };
-            const Rgb fill{tone(hue.r), tone(hue.g), tone(hue.b)};
-            const Rgb border{fill.r * 0.6, fill.g * 0.6, fill.b * 0.6};
-            const double radius = n % 2 ? 46.5 - k.inset : 6;
-            const Picture p{path, 96, 96, fill, border, 3, radius};
+            const Rgb& fill = hues[(k.firstHue + n - 1) % 6];
+            const Rgb rim{fill.r * 0.55, fill.g * 0.55, fill.b * 0.55};
+            const double radius = n % 2 ? 6 : 46.5 - k.inset;
+            const Picture p{path, 96, 96, fill, rim, 3, radius};
             if (!draw(p, root, captions, k.inset)) return false;
         }
     }
