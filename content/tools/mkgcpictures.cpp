@@ -688,12 +688,15 @@ const Picture kPictures[] = {
      4,
      0},
     {"download/files/gc/img/franchise/bg_table.png", 120, 120, {0.80, 0.62, 0.40}, {0.50, 0.35, 0.20}, 6, 20},
+    // The franchise window's inner table is the table's own face: each tab brings its own ground (the
+    // lists' trays, the form's and the info's panels), taller than the inner table, so a lighter
+    // inner table would show the rows and the form running past its lower edge.
     {"download/files/gc/img/franchise/bg_innertable.png",
      120,
      120,
-     {0.97, 0.93, 0.84},
-     {0.70, 0.58, 0.40},
-     4,
+     {0.80, 0.62, 0.40},
+     {0.80, 0.62, 0.40},
+     0,
      16},
     {"download/files/gc/img/franchise/franchise_cutin.png",
      260,
@@ -791,8 +794,7 @@ const Picture kPictures[] = {
      4,
      16},
     // The franchise lists' grounds: clear along the top, where the tab's size bar or search bar
-    // stands under them, and a calm tray below that holds the whole list, which reaches lower than
-    // the inner table.
+    // stands under them, and a calm tray below that holds the whole list.
     {"download/files/gc/img/franchise/bg_franchise_rank.png",
      1700,
      860,
@@ -1411,11 +1413,12 @@ const Picture kPictures[] = {
      20},
     // Franchise founding form, its pickers, the emblem maker and the own-franchise info view.
     {"download/files/gc/img/franchise/bg_user9.png", 120, 120, {0.97, 0.95, 0.88}, {0.60, 0.52, 0.36}, 5, 18},
+    // Pale, so that the size filters' brown words read on it as well as the dark outlined ones.
     {"download/files/gc/img/franchise/btn_rect_mini_normal.png",
      240,
      80,
-     {0.30, 0.65, 0.35},
-     {0.15, 0.40, 0.18},
+     {0.88, 0.96, 0.82},
+     {0.25, 0.52, 0.28},
      4,
      16},
     // A mid tone under both texts it carries: the search's white words and the form's and the
@@ -1585,9 +1588,10 @@ const Picture kPictures[] = {
      30},
     // Franchise quest map.
     // Tall enough that the next-orders caption, 94 below the top, stands above the post-its that
-    // hang from y 899.
+    // hang from y 899; narrow enough that the message, history and info buttons at the window's
+    // left, 237 wide at most, stand beside it and not on its border.
     {"download/files/gc/img/franchiseQuest/bg_popup.png",
-     1500,
+     1400,
      1030,
      {0.96, 0.90, 0.78},
      {0.55, 0.40, 0.22},
@@ -2573,25 +2577,29 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
     return ok;
 }
 
-// The franchise emblem parts: six of each type, all one size, each a flat shape of its own colour on
-// transparency. Bottoms fill most of the picture, tops less, middles least, so that in a drawn
-// emblem the centre shows the middle, a point nearer the edge the top and a corner the bottom.
+// The franchise emblem parts: six of each type, all one size, each a flat shape on transparency.
+// Bottoms fill most of the picture, tops less, middles least, so that in a drawn emblem the centre
+// shows the middle, a point nearer the edge the top and a corner the bottom. A part's number turns
+// its type's hue round the wheel of six (red, orange, yellow, green, blue, purple; number 1 a red
+// top, a blue middle and a green bottom) and, odd or even, makes it square or round, so emblems of
+// other numbers look apart; a darker rim keeps parts of one hue apart.
 bool drawMarks(const std::string& root, assets::Captions& captions) {
+    const Rgb hues[] = {{0.88, 0.18, 0.18}, {0.96, 0.55, 0.10}, {0.95, 0.85, 0.15},
+                        {0.18, 0.70, 0.25}, {0.18, 0.42, 0.92}, {0.62, 0.28, 0.82}};
     struct Kind {
         const char* name;
         double inset;
-        Rgb base;
-    } kinds[] = {{"top", 22, {0.85, 0.15, 0.15}},
-                 {"middle", 36, {0.15, 0.25, 0.85}},
-                 {"bottom", 4, {0.15, 0.70, 0.20}}};
+        int firstHue;
+    } kinds[] = {{"top", 22, 0}, {"middle", 36, 4}, {"bottom", 4, 3}};
     for (const Kind& k : kinds) {
         for (int n = 1; n <= 6; ++n) {
             char path[96];
             std::snprintf(path, sizeof path, "download/files/gc/img/franchise/mark/mark_%s_%02d.png", k.name,
                           n);
-            const double shade = 1.0 - 0.1 * (n - 1);
-            const Rgb fill{k.base.r * shade, k.base.g * shade, k.base.b * shade};
-            const Picture p{path, 96, 96, fill, fill, 0, 6};
+            const Rgb& fill = hues[(k.firstHue + n - 1) % 6];
+            const Rgb rim{fill.r * 0.55, fill.g * 0.55, fill.b * 0.55};
+            const double radius = n % 2 ? 6 : 46.5 - k.inset;
+            const Picture p{path, 96, 96, fill, rim, 3, radius};
             if (!draw(p, root, captions, k.inset)) return false;
         }
     }

@@ -5,6 +5,7 @@
 // direction suffixes its direction numbers need. The origin is the object's floor point: the
 // footprint's centre, or for wall kinds the middle of the wall edge. What stands on the floor carries
 // its name from the data file on a plate at its foot; a cooking station shows flames and steam.
+#include <algorithm>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -680,8 +681,8 @@ void paintReady(cairo_t* cr, const Object& o, const Geometry& g, State s, bool b
     if (s == State::GrowComplete) drawStar(cr, g.ox, g.oy - o.kind->rise + 18, 16, kGold);
 }
 
-// Under construction: the object faded in its own colours inside a wooden scaffold.
-void paintBuild(cairo_t* cr, const Object& o, const Geometry& g) {
+// Under construction: the object faded in its own colours inside a wooden scaffold, with its sign.
+void paintBuild(cairo_t* cr, const Captions& captions, const Object& o, const Geometry& g) {
     cairo_push_group(cr);
     paintReady(cr, o, g, State::Ready, false);
     cairo_pop_group_to_source(cr);
@@ -712,9 +713,28 @@ void paintBuild(cairo_t* cr, const Object& o, const Geometry& g) {
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
     }
-    // A warning stripe board in front.
-    cairo_rectangle(cr, g.ox - 18, g.oy - 14, 36, 12);
+    // A sign in front that says the object is being built: black and yellow stripes at its ends
+    // around the words.
+    const double bw = std::clamp(20.0 * (o.w + o.h), 60.0, 96.0), bh = 24, bx = g.ox - bw / 2,
+                 by = g.oy - bh - 4;
+    cairo_rectangle(cr, bx, by, bw, bh);
     fillOutlined(cr, kGold, 1.5);
+    for (const double end : {bx, bx + bw - 12}) {
+        cairo_save(cr);
+        cairo_rectangle(cr, end, by, 12, bh);
+        cairo_clip(cr);
+        for (double sx = end - bh; sx < end + 12; sx += 8) {
+            cairo_move_to(cr, sx, by + bh);
+            cairo_line_to(cr, sx + bh, by);
+            cairo_line_to(cr, sx + bh + 4, by);
+            cairo_line_to(cr, sx + 4, by + bh);
+            cairo_close_path(cr);
+        }
+        cairo_set_source_rgb(cr, 0.12, 0.12, 0.12);
+        cairo_fill(cr);
+        cairo_restore(cr);
+    }
+    captions.drawText(cr, "공사 중", bx + 13, by + 1, bw - 26, bh - 2, 16);
 }
 
 struct Variant {
@@ -912,7 +932,7 @@ bool writeObject(const Output& out, const Captions& captions, const Object& o) {
                 cairo_scale(cr, -1, 1);
             }
             if (s == State::Build)
-                paintBuild(cr, o, g);
+                paintBuild(cr, captions, o, g);
             else
                 paintReady(cr, o, g, s, v.back);
             cairo_restore(cr);

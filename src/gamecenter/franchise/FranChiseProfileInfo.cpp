@@ -25,6 +25,7 @@ namespace {
 const Size kFrame(1395, 1025);
 const Size kPanel(730, 750);
 const float kTab = 129;
+const float kPanelMargin = 20;
 
 std::string text(int no) {
     return GCTextDb::getInstance()->getGameCenterText(no);
@@ -56,7 +57,8 @@ void FranChiseProfileInfo::setImage(const std::string&, const std::string&, cons
 
     const float middle = (kFrame.height - kTab) / 2;
     engine::Node* panel = createFranchiseInfoImage();
-    panel->setPosition(Vec2(kFrame.width / 4 + 10, middle));
+    // Wider than the left half: kept inside the frame's left edge, clear of the member list.
+    panel->setPosition(Vec2(kPanelMargin + kPanel.width / 2, middle));
     background->addChild(panel);
     memberList = GCScrollView::create(Size(611, 740), 20, false);
     memberList->setAnchorPoint(Vec2(0, 0));  // placed by its bottom-left corner

@@ -196,6 +196,16 @@ TEST_F(FranChiseProfileTest, GlobalRowPositions) {
     EXPECT_FLOAT_EQ(photo->getPositionX(), 191);
 }
 
+TEST_F(FranChiseProfileTest, TheInfoPanelStandsInsideTheFrameBesideTheMembers) {
+    FranChiseProfileInfo* p = open(profileReply(""));
+    engine::Node* panel = p->getCaptionLabel()->getParent();
+    ASSERT_NE(panel, nullptr);
+    ASSERT_EQ(panel->getParent(), p->getMemberList()->getParent());
+    const engine::Rect box = panel->getBoundingBox();
+    EXPECT_GT(box.getMinX(), 0) << "not over the frame's left edge";
+    EXPECT_LT(box.getMaxX(), p->getMemberList()->getPositionX()) << "not under the member list";
+}
+
 // ---- Join application ----
 
 class FranChiseSignTest : public FranChiseProfileTest {

@@ -107,9 +107,10 @@ protected:
         const float midY = row->getContentSize().height / 2;
         const engine::Color4B inside = at(image, row->convertToWorldSpace(Vec2(width - 2, midY)));
         const engine::Color4B outside = at(image, row->convertToWorldSpace(Vec2(width + 3, midY)));
-        // The frame's border is a brown (166, 140, 89); the cream around it is far lighter.
+        // The frame's border is a brown (166, 140, 89); the ground around it, a popup's cream or the
+        // franchise table's tan (204, 158, 102), is lighter.
         EXPECT_TRUE(inside.r < 200 && inside.r > inside.b + 40) << "inside " << rgb(inside);
-        EXPECT_GT(outside.r + outside.g + outside.b, inside.r + inside.g + inside.b + 120)
+        EXPECT_GT(outside.r + outside.g + outside.b, inside.r + inside.g + inside.b + 60)
             << "outside " << rgb(outside);
     }
     // A member row's level and role caption: at least 8 clear of `leftEdge` and of the picture.
