@@ -238,7 +238,8 @@ const std::vector<SheetRow>& sheets() {
           // The list buttons show their text centred 195 in from the left: room for it after the icon.
           {"btn_filter", 300, 70, true, false},
           {"btn_sort", 300, 70, true, false},
-          {"share_title_npc", 200, 200, false, false},
+          // The figure ends 184 from the window's left, short of the titles written from 202 on.
+          {"share_title_npc", 166, 200, false, false},
           {"share_tutoarrow_d", 60, 60, false, false},
           {"share_tutoarrow_u", 60, 60, false, false},
           {"share_tutoarrow_r", 60, 60, false, false},
