@@ -9,7 +9,8 @@ namespace {
 // The shop management's part-timer bar: the game writes the part-timer count at x 225 and the ticket
 // count at x 557; a person stands before the first and a part-timer ticket before the second.
 void albaInfoBar(cairo_t* cr, double w, double h) {
-    drawFramed(cr, 0, 0, w, h, {0.25, 0.42, 0.72}, 4);
+    // Pale blue, so the counts the game writes in dark grey read on it.
+    drawFramed(cr, 0, 0, w, h, {0.80, 0.88, 0.98}, 4);
     const double s = h * 0.8;
     cairo_save(cr);
     cairo_translate(cr, 80 - s / 2, (h - s) / 2);
@@ -38,7 +39,13 @@ const std::vector<SheetFrame>& hudBuddyFrames() {
         // Tall enough that the level over the cover (265 above the bottom) stands below the
         // window's top when the card hangs 47 above it.
         {"ui_main", {"profilebar_table", 230, 360, false, false}},
-        {"ui_main", {"profilebar_cover", 205, 40, false, false}},
+        // The level (43 high, centred 265 above the card's bottom) reads in dark digits on this pale
+        // plate, which rises from 231 to 296 so the whole line stands on it.
+        {"ui_main",
+         {"profilebar_cover", 205, 65, false, false,
+          [](cairo_t* cr, double w, double h) {
+              drawFramed(cr, 0, 0, w, h, {0.98, 0.93, 0.74}, 4);
+          }}},
         {"ui_main", {"albainfo_bar", 640, 64, false, false, albaInfoBar}},
         {"ui_main", {"buddymenu_btn", 220, 150, true, false}},
         {"ui_main", {"buddymenuexpand_btn_add", 170, 90, true, false}},

@@ -250,12 +250,14 @@ const std::vector<SheetRow>& sheets() {
            [](cairo_t* cr, double w, double h) {
                drawFramed(cr, 0, 0, w, h, {0.20, 0.14, 0.10}, 3);
            }},
-          // The card covers: an awning across a player card's top.
-          {"userbar_cover_none", 259, 60, false, false},
-          {"userbar_cover_following", 259, 60, false, false},
-          {"userbar_cover_follower", 259, 60, false, false},
-          {"userbar_cover_each", 259, 60, false, false},
-          {"userbar_cover_gm", 259, 60, false, false},
+          // The card covers: an awning across a player card's top, hung 10 above it, and a pale plate
+          // at the picture's lower right under the card's dark level; they reach down to 52 above
+          // the card's bottom.
+          {"userbar_cover_none", 259, 290, false, false},
+          {"userbar_cover_following", 259, 290, false, false},
+          {"userbar_cover_follower", 259, 290, false, false},
+          {"userbar_cover_each", 259, 290, false, false},
+          {"userbar_cover_gm", 259, 290, false, false},
           {"share_balloontable9_0", 60, 60, false, false},
           {"share_balloontable9_0_tail_t", 24, 20, false, false},
           {"share_balloontable9_0_tail_b", 24, 20, false, false},

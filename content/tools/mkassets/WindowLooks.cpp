@@ -212,6 +212,9 @@ DrawFn foldSwitch(int dx, int dy) {
 
 // A player card's cover: an awning across the top of the card in the relation's colour with the
 // relation's mark (following, follower, both ways, the shop's own) in the middle.
+// A card cover's awning rows at its top; the rest of the cover lies clear over the card's picture.
+constexpr double kCardAwning = 60;
+
 DrawFn cardCover(const std::string& relation) {
     return [relation](cairo_t* cr, double w, double h) {
         const Rgb c = relation == "following"  ? Rgb{0.25, 0.55, 0.90}
@@ -220,7 +223,7 @@ DrawFn cardCover(const std::string& relation) {
                       : relation == "gm"       ? Rgb{0.95, 0.70, 0.15}
                                                : Rgb{0.60, 0.60, 0.65};
         const int scallops = 6;
-        const double sw = (w - 4) / scallops, body = h * 0.6;
+        const double sw = (w - 4) / scallops, body = kCardAwning * 0.6;
         cairo_move_to(cr, 2, 2);
         cairo_line_to(cr, w - 2, 2);
         cairo_line_to(cr, w - 2, body);
@@ -253,6 +256,12 @@ DrawFn cardCover(const std::string& relation) {
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(cr);
         }
+        // The level plate: pale under the dark level the card writes right-aligned 12 in from its
+        // right edge, from 68 above its bottom (the cover hangs 10 above the card, or flush after a
+        // relation change).
+        const double plateTop = h - 63, plateLeft = 150;
+        roundedRectPath(cr, plateLeft, plateTop, w - 3 - plateLeft, h - 6 - plateTop, 12);
+        fillOutlined(cr, {0.99, 0.95, 0.80}, 3);
     };
 }
 
