@@ -42,6 +42,13 @@ void lock(cairo_t* cr, double w, double h) {
     fillOutlined(cr, {0.95, 0.8, 0.2}, 3);
 }
 
+// The helper's plate: clear but for a teal frame about the picture's place, 61 above its bottom.
+void helperPlate(cairo_t* cr, double w, double h) {
+    const double side = 92, cy = h - 61;
+    roundedRectPath(cr, w / 2 - side / 2, cy - side / 2, side, side, 14);
+    fillOutlined(cr, {0.25, 0.78, 0.70}, 4);
+}
+
 // A stamp: a tilted band of its colour.
 DrawFn stamp(Rgb fill) {
     return [fill](cairo_t* cr, double w, double h) {
@@ -58,8 +65,10 @@ DrawFn stamp(Rgb fill) {
 
 const std::vector<SheetFrame>& jpEventDinnerFrames() {
     static const std::vector<SheetFrame> kFrames = {
-        {"ui_jpevent_lang", {"jpevent_btn_help_send", 300, 110, true, true}},
-        {"ui_jpevent", {"jpevent_btn_help_send_lock", 300, 110, false, false, lock}},
+        // 200 wide: centred 1747 in, the button ends 10 short of the food panel's right edge, and
+        // clear of the guest's balloon that reaches 1636.
+        {"ui_jpevent_lang", {"jpevent_btn_help_send", 200, 110, true, true}},
+        {"ui_jpevent", {"jpevent_btn_help_send_lock", 200, 110, false, false, lock}},
         {"ui_jpevent", {"jpevent_timetable", 284, 56, false, false}},
         {"ui_jpevent", {"jpevent_dinner_rewardtable", 220, 130, false, false}},
         {"ui_jpevent_lang", {"jpevent_dinner_fail", 420, 200, false, false, stamp({0.85, 0.2, 0.2})}},
@@ -72,7 +81,10 @@ const std::vector<SheetFrame>& jpEventDinnerFrames() {
         {"ui_jpevent_lang", {"jpevent_btn_help_request", 64, 64, true, false}},
         {"ui_jpevent_lang", {"jpevent_btn_skip", 200, 80, true, false}},
         {"ui_jpevent_lang", {"jpevent_btn_reward2", 200, 80, true, false}},
-        {"ui_jpevent", {"jpevent_dinner_item_usertable", 100, 118, false, false}},
+        // The helper's plate is stretched to 135 x 159 at the card's top right: drawn on a picture
+        // this large, the helper's 70-square picture (61 above the plate's bottom) comes out 47
+        // wide at the card's right, beside the food, framed by a small round square.
+        {"ui_jpevent", {"jpevent_dinner_item_usertable", 200, 236, false, false, helperPlate}},
         {"ui_jpevent", {"jpevent_dinner_itemtable2", 180, 180, false, false}},
         {"ui_jpevent", {"jpevent_listtable9", 90, 90, false, false}},
         // The event points' coin: its "P" comes from the captions.
