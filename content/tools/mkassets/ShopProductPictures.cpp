@@ -199,7 +199,13 @@ bool writeCard(const Output& out, const Captions& captions, const std::string& p
         fillOutlined(cr, mix(colour, {1, 1, 1}, 0.45), 4);
         const double s = std::min(pw * 0.8, ph * 0.62);
         drawKind(cr, kind, (pw - s) / 2, ph * 0.04, s, colour);
-        captions.drawText(cr, kind.name, pw * 0.06, ph * 0.66, pw * 0.88, ph * 0.3, ph * 0.16);
+        // The white name stands on a dark band: shrunk to an icon, its thin outline alone would
+        // leave it pale on the card's light ground.
+        roundedRectPath(cr, pw * 0.06, ph * 0.67, pw * 0.88, ph * 0.27, ph * 0.06);
+        const Rgb band = shade(colour, 0.4);
+        cairo_set_source_rgb(cr, band.r, band.g, band.b);
+        cairo_fill(cr);
+        captions.drawText(cr, kind.name, pw * 0.08, ph * 0.67, pw * 0.84, ph * 0.27, ph * 0.16);
     });
 }
 
