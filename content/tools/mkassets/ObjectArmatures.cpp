@@ -559,6 +559,65 @@ void paintBanner(cairo_t* cr, const Object& o, const Iso& f, State s) {
     if (s == State::TouchEnable) drawStar(cr, (x0 + x1) / 2, (y0 + y1) / 2 - 125, 12, kGold);
 }
 
+// The wall clock's series: a round clock face hangs in its opening instead of a framed panel.
+constexpr int kWallClockSeries = 77002;
+
+bool isWallClock(const Object& o) {
+    return o.no / 10000 == kWallClockSeries;
+}
+
+// An ellipse in the wall's plane, centred `lift` above the floor point, `rx` along the wall and `ry`
+// up it, as a path.
+void wallDisc(cairo_t* cr, double ox, double oy, double lift, double rx, double ry) {
+    cairo_save(cr);
+    cairo_translate(cr, ox, oy - lift);
+    cairo_matrix_t shear;
+    cairo_matrix_init(&shear, 1, 0.5, 0, 1, 0, 0);  // the wall runs down 1 in 2 to the right
+    cairo_transform(cr, &shear);
+    cairo_scale(cr, rx, ry);
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, 0, 0, 1, 0, 2 * M_PI);
+    cairo_restore(cr);
+}
+
+// A point of the wall's plane at (u along the wall, v up it) from the clock's centre.
+void wallPoint(double ox, double oy, double lift, double u, double v, double& x, double& y) {
+    x = ox + u;
+    y = oy - lift + 0.5 * u - v;
+}
+
+// The wall clock: a rim of its colour round a pale face, four hour marks and two hands at ten past
+// ten.
+void paintWallClock(cairo_t* cr, const Object& o, double ox, double oy) {
+    const double lift = 95, rx = 24, ry = 34;
+    wallDisc(cr, ox, oy, lift, rx, ry);
+    fillOutlined(cr, o.colour, 3);
+    wallDisc(cr, ox, oy, lift, rx * 0.78, ry * 0.78);
+    fillOutlined(cr, kWhite, 1.5);
+    cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
+    for (int i = 0; i < 4; ++i) {
+        const double a = i * M_PI / 2;
+        double x, y;
+        wallPoint(ox, oy, lift, std::sin(a) * rx * 0.62, std::cos(a) * ry * 0.62, x, y);
+        cairo_arc(cr, x, y, 2.2, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    const struct {
+        double angle, length, width;
+    } kHands[] = {{-M_PI / 3, 0.42, 3.5}, {M_PI / 3, 0.6, 2.5}};
+    for (const auto& hand : kHands) {
+        double x0, y0, x1, y1;
+        wallPoint(ox, oy, lift, 0, 0, x0, y0);
+        wallPoint(ox, oy, lift, std::sin(hand.angle) * rx * hand.length, std::cos(hand.angle) * ry * hand.length,
+                  x1, y1);
+        cairo_move_to(cr, x0, y0);
+        cairo_line_to(cr, x1, y1);
+        cairo_set_line_width(cr, hand.width);
+        cairo_stroke(cr);
+    }
+}
+
 // Wall kinds: panels along the wall line through the floor point; the opening of doors, signs and
 // wall decorations is left clear (their "hole" frame fills it).
 void paintWall(cairo_t* cr, const Object& o, double ox, double oy) {
@@ -575,6 +634,10 @@ void paintWall(cairo_t* cr, const Object& o, double ox, double oy) {
             break;
         }
         case Family::WallDeco:
+            if (isWallClock(o)) {
+                paintWallClock(cr, o, ox, oy);
+                break;
+            }
             wallPanel(cr, ox, oy, o.w, 60, 130, 0.15, 0.85);
             fillOutlined(cr, o.colour, 3);
             wallPanel(cr, ox, oy, o.w, 70, 120, 0.25, 0.75);
@@ -603,6 +666,8 @@ void paintHole(cairo_t* cr, const Object& o, double ox, double oy) {
         wallPanel(cr, ox, oy, o.w, 0, 130, 0.3, 0.7);
     else if (o.kind->family == Family::Sign)
         wallPanel(cr, ox, oy, o.w, 110, 165, 0.05, 0.95);
+    else if (isWallClock(o))
+        wallDisc(cr, ox, oy, 95, 24, 34);
     else
         wallPanel(cr, ox, oy, o.w, 60, 130, 0.15, 0.85);
     cairo_set_source_rgb(cr, 0.15, 0.15, 0.2);
@@ -889,17 +954,19 @@ bool readObjects(const Output& out, std::vector<Object>& objects) {
     return !objects.empty();
 }
 
-// Whether a placed object carries its name on a plate: everything that stands on the floor, not the
-// floor and wall tiles, rugs and wall pieces, which a person tells apart by their pattern and place.
+// Whether a placed object carries its name on a plate: everything that stands on the floor and the
+// wall decorations, not the floor and wall tiles, rugs and other wall pieces, which a person tells
+// apart by their pattern and place.
 bool hasNamePlate(const Object& o) {
     switch (o.kind->family) {
         case Family::Tile:
         case Family::Rug:
         case Family::WallTile:
-        case Family::WallDeco:
         case Family::Sign:
         case Family::Door:
             return false;
+        case Family::WallDeco:
+            return !o.name.empty();
         default:
             return !o.wall() && !o.name.empty();
     }

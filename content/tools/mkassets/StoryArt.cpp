@@ -24,7 +24,16 @@ bool makeCharacter(const Output& out, const std::string& name, const std::vector
     const Rgb hair = chef ? Rgb{0.35, 0.2, 0.1} : Rgb{0.75, 0.75, 0.78}, skin{0.98, 0.82, 0.68};
     Sheet sheet;
     sheet.add(name + "_body.png", 220, 380, [body, skin, hair](cairo_t* cr, double w, double h) {
-        drawFigure(cr, w / 2, h - 2, h * 0.98, {body, shade(body, 0.5), skin, hair}, false, 0.1, 0.5);
+        const double height = h * 0.98, u = height / 100;
+        drawFigure(cr, w / 2, h - 2, height, {body, shade(body, 0.5), skin, hair}, false, 0.1, 0.5);
+        // The face is the head: the body's own head and hair, above its shoulders (74 of the figure's
+        // 100 points), are cleared, so they neither poke out over the face nor end flat at the
+        // picture's top.
+        cairo_save(cr);
+        cairo_set_operator(cr, CAIRO_OPERATOR_CLEAR);
+        cairo_rectangle(cr, 0, 0, w, h - 2 - 74.5 * u);
+        cairo_fill(cr);
+        cairo_restore(cr);
     });
     // The face covers the body's own head: both characters' faces are one size, centred on their
     // picture; the chef's picture is taller, for the hat above.
