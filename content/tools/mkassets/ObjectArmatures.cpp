@@ -603,14 +603,12 @@ void paintWallClock(cairo_t* cr, const Object& o, double ox, double oy) {
         cairo_fill(cr);
     }
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-    const struct {
-        double angle, length, width;
-    } kHands[] = {{-M_PI / 3, 0.42, 3.5}, {M_PI / 3, 0.6, 2.5}};
+    const struct { double angle, length, width; } kHands[] = {{-M_PI / 3, 0.42, 3.5}, {M_PI / 3, 0.6, 2.5}};
     for (const auto& hand : kHands) {
         double x0, y0, x1, y1;
         wallPoint(ox, oy, lift, 0, 0, x0, y0);
-        wallPoint(ox, oy, lift, std::sin(hand.angle) * rx * hand.length, std::cos(hand.angle) * ry * hand.length,
-                  x1, y1);
+        wallPoint(ox, oy, lift, std::sin(hand.angle) * rx * hand.length,
+                  std::cos(hand.angle) * ry * hand.length, x1, y1);
         cairo_move_to(cr, x0, y0);
         cairo_line_to(cr, x1, y1);
         cairo_set_line_width(cr, hand.width);
