@@ -90,9 +90,11 @@ bool makePlaceholders(const Output& out) {
     const std::string quest = "download/files/gm/code_fix/quest/";
     const Rgb mark{0.85, 0.2, 0.6};
     Sheet sheet;
+    // The ring stays within 49 of its centre: the main screen's mission list shows no more above the
+    // item's middle, and a wider ring was cut flat along its top.
     sheet.add("icon_quest_progress_ring.png", 120, 120, [mark](cairo_t* cr, double w, double h) {
-        cairo_arc(cr, w / 2, h / 2, 54, 0, 2 * M_PI);
-        cairo_arc_negative(cr, w / 2, h / 2, 38, 2 * M_PI, 0);
+        cairo_arc(cr, w / 2, h / 2, 47.5, 0, 2 * M_PI);
+        cairo_arc_negative(cr, w / 2, h / 2, 37, 2 * M_PI, 0);
         fillOutlined(cr, mark);
     });
     // The gauge: a dark track and the yellow fill over it, which grows from the track's left end.
