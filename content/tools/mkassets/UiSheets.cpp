@@ -250,7 +250,7 @@ const std::vector<SheetRow>& sheets() {
            [](cairo_t* cr, double w, double h) {
                drawFramed(cr, 0, 0, w, h, {0.20, 0.14, 0.10}, 3);
            }},
-          // The card covers: an awning across a player card's top, hung 10 above it, and a pale plate
+          // The card covers: an awning across a player card's top, hung 10 above it, and a soft light
           // at the picture's lower right under the card's dark level; they reach down to 52 above
           // the card's bottom.
           {"userbar_cover_none", 259, 290, false, false},

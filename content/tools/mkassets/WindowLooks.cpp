@@ -256,12 +256,21 @@ DrawFn cardCover(const std::string& relation) {
             cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
             cairo_stroke(cr);
         }
-        // The level plate: pale under the dark level the card writes right-aligned 12 in from its
-        // right edge, from 68 above its bottom (the cover hangs 10 above the card, or flush after a
-        // relation change).
-        const double plateTop = h - 63, plateLeft = 150;
-        roundedRectPath(cr, plateLeft, plateTop, w - 3 - plateLeft, h - 6 - plateTop, 12);
-        fillOutlined(cr, {0.99, 0.95, 0.80}, 3);
+        // A soft light under the dark level the card writes right-aligned 12 in from its right edge,
+        // from 68 above its bottom (the cover hangs 10 above the card, or flush after a relation
+        // change): no box, as a card without a level leaves it blank.
+        cairo_save(cr);
+        cairo_translate(cr, w - 56, h - 36);
+        cairo_scale(cr, 1, 0.5);
+        cairo_pattern_t* glow = cairo_pattern_create_radial(0, 0, 0, 0, 0, 66);
+        cairo_pattern_add_color_stop_rgba(glow, 0, 1, 0.97, 0.86, 0.95);
+        cairo_pattern_add_color_stop_rgba(glow, 0.6, 1, 0.97, 0.86, 0.9);
+        cairo_pattern_add_color_stop_rgba(glow, 1, 1, 0.97, 0.86, 0);
+        cairo_set_source(cr, glow);
+        cairo_arc(cr, 0, 0, 66, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(glow);
+        cairo_restore(cr);
     };
 }
 
