@@ -55,10 +55,12 @@ const Picture kPictures[] = {
     {"gamecenter/system/bg_btn_check_touch.png", 80, 80, {0.85, 0.85, 0.85}, {0.40, 0.40, 0.40}, 6, 10},
     {"gamecenter/system/btn_check_normal.png", 60, 60, {0.10, 0.75, 0.20}, {0.05, 0.40, 0.10}, 4, 8},
     {"1pixel.png", 1, 1, {1.0, 1.0, 1.0}, {1.0, 1.0, 1.0}, 0, 0},
+    // The big windows' header: a light purple, so the dark line the windows centre on it (the
+    // friend's last visit, the picked count) reads as well as the outlined title.
     {"download/files/gc/img/todayRecommendFriend/bg_tab_popup_big.png",
      1314,
      150,
-     {0.55, 0.35, 0.85},
+     {0.80, 0.72, 0.96},
      {0.30, 0.15, 0.50},
      8,
      24},
@@ -366,17 +368,14 @@ const Picture kPictures[] = {
      {0.35, 0.55, 0.25},
      8,
      24},
-    // The running count's white figure stands on a deep salmon.
+    // The running count's white figure stands on a deep salmon (see drawShapeOnly).
     {"download/files/gc/img/dailyBonus/07_accrue_title.png",
      480,
      220,
-     {0.84, 0.48, 0.32},
+     {0.78, 0.36, 0.20},
      {0.65, 0.3, 0.15},
      6,
-     20,
-     0,
-     0.32,
-     {0.78, 0.36, 0.20}},
+     20},
     {"download/files/gc/img/dailyBonus/08_accrue_reward_bg.png",
      300,
      300,
@@ -407,16 +406,18 @@ const Picture kPictures[] = {
      {0.05, 0.35, 0.35},
      6,
      20},
+    // The recommend-type list's rows: six whole rows (20 apart, 20 below the top) fill its 813-point
+    // view, the seventh's top edge showing below them that the list goes on.
     {"download/files/gc/img/social/pb_defalt_normal.png",
      600,
-     120,
+     110,
      {0.75, 0.88, 0.98},
      {0.20, 0.40, 0.60},
      5,
      16},
     {"download/files/gc/img/social/pb_defalt_touch.png",
      600,
-     120,
+     110,
      {0.55, 0.70, 0.90},
      {0.20, 0.40, 0.60},
      5,
@@ -431,20 +432,10 @@ const Picture kPictures[] = {
     // Block lists, talk, group note, comments, account questions and invite sign-up lists.
     {"gamecenter/appUpdate/btn_check.png", 80, 80, {0.98, 0.98, 0.98}, {0.35, 0.35, 0.35}, 6, 10},
     {"gamecenter/appUpdate/btn_check_p.png", 80, 80, {0.10, 0.80, 0.30}, {0.05, 0.40, 0.10}, 6, 10},
-    {"download/files/gc/img/social/bg_massage_block.png",
-     900,
-     500,
-     {0.88, 0.80, 0.95},
-     {0.50, 0.35, 0.65},
-     6,
-     30},
-    {"download/files/gc/img/social/bg_guestbook_block.png",
-     900,
-     500,
-     {0.80, 0.95, 0.85},
-     {0.30, 0.60, 0.40},
-     6,
-     30},
+    // The block lists' and the guestbook's and inbox's backdrops: a faint mark alone on the window's
+    // own ground, no box, as the windows show them under their rows whether the list is empty or not.
+    {"download/files/gc/img/social/bg_massage_block.png", 900, 500, {-1, 0, 0}, {0.50, 0.35, 0.65}, 0, 30},
+    {"download/files/gc/img/social/bg_guestbook_block.png", 900, 500, {-1, 0, 0}, {0.30, 0.60, 0.40}, 0, 30},
     {"download/files/gc/img/social/blank_plyerlist.png",
      580,
      140,
@@ -983,14 +974,9 @@ const Picture kPictures[] = {
      {0.25, 0.14, 0.06},
      6,
      0},
-    {"download/files/gc/img/social/bg_guestbook.png",
-     600,
-     400,
-     {0.90, 0.96, 0.86},
-     {0.55, 0.70, 0.45},
-     4,
-     20},
-    {"download/files/gc/img/social/bg_massage.png", 600, 400, {0.96, 0.90, 0.96}, {0.70, 0.50, 0.70}, 4, 20},
+    // Faint marks alone, as the block lists' backdrops.
+    {"download/files/gc/img/social/bg_guestbook.png", 600, 400, {-1, 0, 0}, {0.55, 0.70, 0.45}, 0, 20},
+    {"download/files/gc/img/social/bg_massage.png", 600, 400, {-1, 0, 0}, {0.70, 0.50, 0.70}, 0, 20},
     {"download/files/gc/img/social/info.png", 800, 110, {0.92, 0.95, 0.80}, {0.45, 0.55, 0.25}, 4, 16},
     {"download/files/gc/img/social/blank_blue1_user_large.png",
      900,
@@ -2227,6 +2213,19 @@ void drawProfileSign(cairo_t* cr, const Picture& p, const std::string& file) {
 // quest's padlock, the board rows' arrow tab and the hosts standing beside the bonus, friend-added and
 // nickname windows. True when the picture is one.
 bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
+    if (file == "07_accrue_title.png") {
+        // The running count's plate: a band round the count only. The heading the window writes
+        // from the picture's left edge near its top stands above the band, on the window's ground,
+        // and the band ends short of the reward's circle the picture's foot hangs over.
+        const double top = 62, bottom = 166, half = p.borderWidth / 2;
+        roundedRect(cr, half, top + half, p.w - 2 * half, bottom - top - 2 * half, p.radius);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth);
+        cairo_stroke(cr);
+        return true;
+    }
     if (file == "05_daily_spring.png") {
         // A binder ring over the attendance page's top edge: the loop in the picture's upper half
         // with the punched hole at its foot, clear of the heading written below the rings.
@@ -2415,10 +2414,10 @@ const MarkOver* markOver(const std::string& path) {
                                       {"/social/icon_rank_help.png", "heart"},
                                       {"/social/icon_rank_follower.png", "follower"},
                                       {"/social/icon_rank_visitor.png", "house"},
-                                      {"/social/bg_guestbook.png", "house", 0.7, 0.3},
-                                      {"/social/bg_massage.png", "mail", 0.7, 0.3},
-                                      {"/social/bg_guestbook_block.png", "user", 0.7, 0.3},
-                                      {"/social/bg_massage_block.png", "user", 0.7, 0.3},
+                                      {"/social/bg_guestbook.png", "house", 0.7, 0.15},
+                                      {"/social/bg_massage.png", "mail", 0.7, 0.15},
+                                      {"/social/bg_guestbook_block.png", "user", 0.7, 0.15},
+                                      {"/social/bg_massage_block.png", "user", 0.7, 0.15},
                                       {"/franchise/history.png", "time", 0.7, 0.3},
                                       {"/franchise/message.png", "mail", 0.7, 0.3}};
     for (const MarkOver& m : kMarks)

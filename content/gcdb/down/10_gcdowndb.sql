@@ -55,7 +55,7 @@ INSERT INTO gameCenterText (no, text) VALUES
   (639, '자세히 보기');
 
 INSERT INTO ridiv_invite (no, name, target_count, reward_type, reward_no, reward_qty) VALUES
-  (1, '친구 1명 초대', 1, 2, 0, 1000),
+  (1, '1명 초대', 1, 2, 0, 1000),
   (2, '친구 5명 초대', 5, 4, 0, 10),
   (3, '친구 10명 초대', 10, 10, 5002, 3);
 

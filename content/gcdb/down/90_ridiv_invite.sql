@@ -34,8 +34,9 @@ INSERT OR IGNORE INTO gameCenterText (no, text) VALUES
   (34, '사용할 수 없는 문자가 있습니다.'),
   (270, '닉네임은 나중에 프로필에서 바꿀 수 있습니다.');
 
--- The invite ladders reward the first, third and fifth friend.
-UPDATE ridiv_invite SET name = '친구 3명 초대', target_count = 3 WHERE no = 2;
-UPDATE ridiv_invite SET name = '친구 5명 초대', target_count = 5 WHERE no = 3;
+-- The invite ladders reward the first, third and fifth friend; the step names are short enough for
+-- the reward card's head (the window's tab already says they are friends).
+UPDATE ridiv_invite SET name = '3명 초대', target_count = 3 WHERE no = 2;
+UPDATE ridiv_invite SET name = '5명 초대', target_count = 5 WHERE no = 3;
 UPDATE social_invite SET name = 'Invite 3 friends', target_count = 3 WHERE no = 2;
 UPDATE social_invite SET name = 'Invite 5 friends', target_count = 5 WHERE no = 3;

@@ -183,6 +183,7 @@ TEST_F(ButtonCaptionsTest, FrameworkCaptionsStandOnAGroundTheyReadOn) {
         {"dailyBonus/03_daily_first.png", 0.5f, 0.12f, true},
         {"dailyBonus/04_daily_5th.png", 0.5f, 0.12f, true},
         {"dailyBonus/07_accrue_title.png", 0.5f, 0.6f, true},
+        {"todayRecommendFriend/bg_tab_popup_big.png", 0.5f, 0.63f, false},
         {"todayRecommendFriend/awning_middle_grey.png", 0.03f, 0.3f, false},
         {"todayRecommendFriend/awning_middle_orange.png", 0.03f, 0.3f, false},
         {"todayRecommendFriend/awning_middle_red.png", 0.03f, 0.3f, false},
