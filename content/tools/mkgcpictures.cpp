@@ -1982,6 +1982,15 @@ std::string captionName(const std::string& path) {
     return path.compare(0, prefix.size(), prefix) == 0 ? path.substr(prefix.size()) : path;
 }
 
+// Fills the current path in the picture's fill colour and outlines it in its border colour.
+void fillOutlined(cairo_t* cr, const Picture& p, double lineWidth) {
+    cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, lineWidth);
+    cairo_stroke(cr);
+}
+
 bool endsWith(const std::string& s, const char* tail) {
     const size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
@@ -2219,11 +2228,7 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         // and the band ends short of the reward's circle the picture's foot hangs over.
         const double top = 62, bottom = 166, half = p.borderWidth / 2;
         roundedRect(cr, half, top + half, p.w - 2 * half, bottom - top - 2 * half, p.radius);
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-        cairo_set_line_width(cr, p.borderWidth);
-        cairo_stroke(cr);
+        fillOutlined(cr, p, p.borderWidth);
         return true;
     }
     if (file == "05_daily_spring.png") {
@@ -2273,11 +2278,7 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         // The card's right edge lies 28 inside the strip, so the tip stops short of it.
         const double tail = 54, tipX = 32, b = p.borderWidth, half = b / 2;
         roundedRect(cr, tail + half, half, p.w - tail - 2 * half, p.h - 2 * half, p.radius);
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-        cairo_set_line_width(cr, b);
-        cairo_stroke(cr);
+        fillOutlined(cr, p, b);
         const double top = p.h * 0.42, tip = p.h * 0.5, bottom = p.h * 0.58;
         cairo_move_to(cr, tail + 2 * b, top);
         cairo_line_to(cr, tipX, tip);
@@ -2299,11 +2300,7 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_line_to(cr, p.w - 16, p.h / 2.0);
         cairo_line_to(cr, 2, p.h - 2);
         cairo_close_path(cr);
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-        cairo_set_line_width(cr, p.borderWidth);
-        cairo_stroke(cr);
+        fillOutlined(cr, p, p.borderWidth);
         return true;
     }
     if (file == "pin.png") {
@@ -2315,11 +2312,7 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.3);
         cairo_fill(cr);
         cairo_arc(cr, cx, cy, 14 * u, 0, 2 * M_PI);
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-        cairo_set_line_width(cr, 2 * u);
-        cairo_stroke(cr);
+        fillOutlined(cr, p, 2 * u);
         cairo_arc(cr, cx, cy, 8 * u, 0, 2 * M_PI);
         cairo_set_source_rgb(cr, std::min(1.0, p.fill.r * 1.15), p.fill.g * 1.6 + 0.1, p.fill.b * 1.6 + 0.1);
         cairo_fill(cr);
@@ -2332,11 +2325,7 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         // The franchise licence: a blue card with a gold seal and the lines of its text.
         const double u = std::min(p.w, p.h) / 64.0;
         roundedRect(cr, 3 * u, 10 * u, 58 * u, 44 * u, 6 * u);
-        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-        cairo_fill_preserve(cr);
-        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-        cairo_set_line_width(cr, 3 * u);
-        cairo_stroke(cr);
+        fillOutlined(cr, p, 3 * u);
         assets::drawStar(cr, 20 * u, 32 * u, 11 * u, {1.0, 0.82, 0.15});
         cairo_set_source_rgb(cr, 1, 1, 1);
         for (int i = 0; i < 3; ++i) {
