@@ -1,5 +1,6 @@
 #include "franchise/FranChiseHistoryParts.h"
 
+#include <algorithm>
 #include <climits>
 #include <cstdint>
 
@@ -47,14 +48,26 @@ void addSprite(engine::Node* parent, int category, const char* file, const Vec2&
 }
 
 // A plate behind a label (its size plus a margin), for a preset that would not read on what lies
-// beneath it.
-void addPlate(engine::Node* parent, engine::Label* label, int category, const char* file) {
+// beneath it. `roundEnds`: the plate's ends are round and reach past the text, and the plate is no
+// lower than its picture, so those ends stay whole instead of points; it keeps near the side the
+// label is anchored to (the time's right edge is 23 from the row's) and takes the rest of its margin
+// on the other.
+void addPlate(engine::Node* parent, engine::Label* label, int category, const char* file,
+              bool roundEnds = false) {
     engine::Scale9Sprite* plate = engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(category, file));
     if (!plate) return;
     const Size s = label->getContentSize();
     const Vec2 a = label->getAnchorPoint();
-    plate->setContentSize(Size(s.width + 36, s.height + 6));
-    plate->setPosition(label->getPosition() + Vec2((0.5f - a.x) * s.width, (0.5f - a.y) * s.height));
+    float left = 18, right = 18, height = s.height + 6;
+    if (roundEnds) {
+        constexpr float kNear = 17, kFar = 40;
+        left = a.x > 0.5f ? kFar : (a.x < 0.5f ? kNear : (kNear + kFar) / 2);
+        right = kNear + kFar - left;
+        height = std::max(s.height + 14, plate->getOriginalSize().height);
+    }
+    plate->setContentSize(Size(s.width + left + right, height));
+    plate->setPosition(label->getPosition() +
+                       Vec2((0.5f - a.x) * s.width + (right - left) / 2, (0.5f - a.y) * s.height));
     parent->addChild(plate, label->getLocalZOrder() - 1);
 }
 
@@ -154,7 +167,7 @@ engine::Node* buildRunRow(const Json::Value& run, const std::function<void(engin
     // The time's preset is white: it stands on a dark plate, not on the light row.
     engine::Label* time =
         addLabel(back, fmtChecked(text(88), span), 124, Vec2(1, 0.5f), Vec2(size.width - 23, midY + 10));
-    addPlate(back, time, 18, "basebar_table.png");
+    addPlate(back, time, 18, "basebar_table.png", true);
 
     if (!onTap) return back;
     back->setAnchorPoint(Vec2(0, 0));

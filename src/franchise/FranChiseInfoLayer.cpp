@@ -168,12 +168,13 @@ void FranChiseInfoLayer::createFranChiseMakeLayer() {
     menu->setPosition(Vec2::ZERO);
     form->addChild(menu);
 
-    // Bottom row: condition, way, cancel, complete.
+    // Bottom row: condition, way, cancel, complete, each caption and button 20 or more apart
+    // (the captions are about 180 wide, the selectors and the two buttons 300).
     const float rowY = 110;
     const struct {
         int caption;
         float x;
-    } captions[] = {{209, left}, {210, left + 560}};
+    } captions[] = {{209, left}, {210, left + 520}};
     for (const auto& c : captions) {
         engine::Label* l = label(text(c.caption), 42, 14);
         l->setAnchorPoint(Vec2(0, 0.5f));
@@ -187,14 +188,14 @@ void FranChiseInfoLayer::createFranChiseMakeLayer() {
         float x;
         ControlButton** out;
     } buttons[] = {
-        {"btn_select_normal.png", 202, cccontrol_selector(FranChiseInfoLayer::clickSignCondition), left + 370,
+        {"btn_select_normal.png", 202, cccontrol_selector(FranChiseInfoLayer::clickSignCondition), left + 350,
          &conditionButton},
-        {"btn_select_normal.png", 203, cccontrol_selector(FranChiseInfoLayer::clickSignWay), left + 930,
+        {"btn_select_normal.png", 203, cccontrol_selector(FranChiseInfoLayer::clickSignWay), left + 880,
          &wayButton},
         {"btn_basic_normal.png", 4, cccontrol_selector(FranChiseInfoLayer::clickCanCelFranChise),
-         size.width - 560, &cancelButton},
+         size.width - 540, &cancelButton},
         {"btn_basic_normal.png", 20, cccontrol_selector(FranChiseInfoLayer::clickCompleteFranChise),
-         size.width - 260, nullptr},
+         size.width - 220, nullptr},
     };
     for (const auto& b : buttons) {
         ControlButton* made = GCCommonUtil::makeControlButtonLabelSprite(picture(b.file), text(b.caption),

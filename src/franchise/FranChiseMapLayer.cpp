@@ -85,7 +85,8 @@ void FranChiseMapLayer::setImage() {
 
     engine::Label* title = engine::Label::createWithTTF(text(500), "fonts/GodoB.ttf", 54);
     GCCommonUtil::setLabelFontDefinition(title, LabelTypeManager::getInstance()->preset(1));
-    title->setPosition(Vec2(f.width / 2, f.height - 60));
+    // On the board's title tab, as the store's title.
+    title->setPosition(Vec2(f.width / 2, f.height - 22));
     frame->addChild(title);
 
     const bool japan = edition::is(edition::Japan);
@@ -128,7 +129,7 @@ void FranChiseMapLayer::setImage() {
     if (!bar) licenceBar->setContentSize(Size(300, 70));
     licenceBar->setIgnoreAnchorPointForPosition(false);
     licenceBar->setAnchorPoint(Vec2(0, 0.5f));
-    licenceBar->setPosition(Vec2(60, f.height - 60));
+    licenceBar->setPosition(Vec2(60, f.height - 100));
     frame->addChild(licenceBar);
     const Size b = licenceBar->getContentSize();
     if (engine::Sprite* icon = engine::Sprite::create(quest("icon_ui_license.png"))) {
@@ -143,7 +144,8 @@ void FranChiseMapLayer::setImage() {
     if (engine::Node* exit = GCCommonUtil::makeControlButtonLabelSprite(
             quest("btn_exit.png"), "", LabelTypeManager::getInstance()->preset(1), this,
             cccontrol_selector(FranChiseMapLayer::clickClose))) {
-        exit->setPosition(Vec2(f.width, f.height));
+        // On the corner, as the store's, so that it stays on the screen.
+        exit->setPosition(Vec2(f.width - 46, f.height - 48));
         frame->addChild(exit, 3);
     }
 
@@ -154,8 +156,9 @@ void FranChiseMapLayer::setImage() {
         float y;
         engine::Sprite** mark;
     } sideButtons[] = {
-        {"btn_message.png", 249, cccontrol_selector(FranChiseMapLayer::clickMessage), 330, &messageNew},
-        {"btn_log.png", 250, cccontrol_selector(FranChiseMapLayer::clickHistory), 150, &historyNew},
+        // Above the main screen's bottom-left buttons, which the dim leaves showing beneath.
+        {"btn_message.png", 249, cccontrol_selector(FranChiseMapLayer::clickMessage), 426, &messageNew},
+        {"btn_log.png", 250, cccontrol_selector(FranChiseMapLayer::clickHistory), 265, &historyNew},
     };
     for (const auto& s : sideButtons) {
         engine::extension::ControlButton* button = GCCommonUtil::makeControlButtonLabelSprite(
@@ -250,16 +253,17 @@ engine::Node* FranChiseMapLayer::addQuestListNode(const FranChiseQuest& q, int f
         figure->setAnchorPoint(Vec2(0, 0.5f));
         place(figure, left + iconWidth + kGap, step);
     };
-    place(label(q.name, 40), c.width / 2, 70);
+    // Each figure with its caption beneath it on one of the card's plates, the stars below them.
+    place(label(q.name, 40), c.width / 2, 75);
     engine::Sprite* license = engine::Sprite::create(quest("icon_ui_license.png"));
     if (license && license->getContentSize().width > 0)
         license->setScale(42 / license->getContentSize().width, 42 / license->getContentSize().height);
-    besideIcon(license, label(fmtStr("%d", q.license), 40), 55);
-    place(label(text(502), 32), c.width / 2, 55);
+    besideIcon(license, label(fmtStr("%d", q.license), 40), 48);
+    place(label(text(502), 32), c.width / 2, 70);
     engine::Sprite* point = engine::Sprite::create(quest("icon_ui_point.png"));
     if (point) point->setScale(0.8f);
-    besideIcon(point, label(fmtStr("%d", q.point), 40), 55);
-    place(label(text(503), 32), c.width / 2, 55);
+    besideIcon(point, label(fmtStr("%d", q.point), 40), 48);
+    place(label(text(503), 32), c.width / 2, 66);
     const struct {
         const char* star;
         int reward;

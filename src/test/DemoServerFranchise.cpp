@@ -285,7 +285,13 @@ Json::Value info(const std::string&, const Json::Value& request) {
         }
         r["frn_create"] = "1";
         r["button_type"] = "2";
-        r["user_list"] = Json::Value(Json::arrayValue);
+        // Its members, as its profile lists them, with points by their level; the applicant acts on
+        // none of them.
+        r["user_list"] = fileReply("30_frn_info_win.php")["user_list"];
+        for (Json::Value& row : r["user_list"]) {
+            row["frn_point"] = testreply::intText(replyval::intOf(row, "level") * 10);
+            row["button_type"] = "0";
+        }
         return r;
     }
     const int type = ownType(s, self);

@@ -500,7 +500,8 @@ TEST_F(FranChiseHistoryTest, ScreenshotsOfBothPopups) {
     const engine::Color4B silver = at(image, first->convertToWorldSpace(Vec2(809, 73.5f + 39)));
     EXPECT_TRUE(bronze.r > 160 && bronze.r < 215 && bronze.b < 80) << "bronze " << rgb(bronze);
     EXPECT_TRUE(silver.r > 240 && silver.b > 190) << "no silver: the face " << rgb(silver);
-    // The white time on its dark plate, just left of the text.
+    // The white time on its dark plate, which reaches well past the text's start (the round end's
+    // room) and past its end, short of the row's edge.
     std::vector<engine::Label*> texts;
     std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
         if (auto* l = dynamic_cast<engine::Label*>(n)) texts.push_back(l);
@@ -510,12 +511,20 @@ TEST_F(FranChiseHistoryTest, ScreenshotsOfBothPopups) {
     ASSERT_EQ(texts.size(), 4u);
     const engine::Size timeSize = texts[3]->getContentSize();
     int plate = 255 * 3;
-    for (float x = -16; x < 0; x += 1) {
+    for (float x = -30; x < 0; x += 1) {
         const engine::Color4B c = at(image, texts[3]->convertToWorldSpace(Vec2(x, timeSize.height / 2)));
         plate = std::min(plate, c.r + c.g + c.b);
     }
-    const engine::Color4B beside = at(image, texts[3]->convertToWorldSpace(Vec2(-40, timeSize.height / 2)));
+    const engine::Color4B start = at(image, texts[3]->convertToWorldSpace(Vec2(-28, timeSize.height / 2)));
+    const engine::Color4B end =
+        at(image, texts[3]->convertToWorldSpace(Vec2(timeSize.width + 8, timeSize.height / 2)));
+    const engine::Color4B beside = at(image, texts[3]->convertToWorldSpace(Vec2(-56, timeSize.height / 2)));
     EXPECT_LT(plate, 260) << "the time's plate";
+    EXPECT_LT(start.r + start.g + start.b, 260) << "the plate before the time " << rgb(start);
+    EXPECT_LT(end.r + end.g + end.b, 260) << "the plate after the time " << rgb(end);
+    EXPECT_LT(texts[3]->convertToWorldSpace(Vec2(timeSize.width + 17, 0)).x,
+              first->convertToWorldSpace(Vec2(first->getContentSize().width, 0)).x)
+        << "the plate ends on the row";
     EXPECT_GT(beside.r + beside.g + beside.b, 600) << "the row beside it " << rgb(beside);
     // Scrolled to the bottom, the more row sits under the twentieth row.
     GCScrollView* list = p->getList();

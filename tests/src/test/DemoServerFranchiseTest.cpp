@@ -157,7 +157,8 @@ TEST_F(DemoServerFranchiseTest, FoundingMakesTheFranchiseThePlayersWithTheChosen
     EXPECT_EQ(call("30_frn_info.php")["frn_create"], "0");
 }
 
-// A join application shows the franchise applied to with the cancel button, until cancelled.
+// A join application shows the franchise applied to, its members and the cancel button, until
+// cancelled.
 TEST_F(DemoServerFranchiseTest, AnApplicationIsPendingUntilCancelled) {
     EXPECT_EQ(callWith("30_frn_info_win.php", "frn_id", "2003")["join_flag"], "0");
     Json::Value apply(Json::objectValue);
@@ -168,6 +169,14 @@ TEST_F(DemoServerFranchiseTest, AnApplicationIsPendingUntilCancelled) {
     EXPECT_EQ(pending["frn_create"], "1");
     EXPECT_EQ(pending["button_type"], "2");
     EXPECT_EQ(pending["name"], callWith("30_frn_info_win.php", "frn_id", "2003")["name"]);
+    // The member list shows the franchise's members, without buttons for the applicant.
+    const Json::Value& members = pending["user_list"];
+    ASSERT_EQ(members.size(), callWith("30_frn_info_win.php", "frn_id", "2003")["user_list"].size());
+    ASSERT_GT(members.size(), 0u);
+    for (const Json::Value& row : members) {
+        EXPECT_EQ(row["button_type"], "0") << row["nickname"];
+        EXPECT_NE(row["frn_point"], "") << row["nickname"];
+    }
     EXPECT_EQ(callWith("30_frn_info_win.php", "frn_id", "2003")["join_flag"], "1");
     EXPECT_EQ(call("30_frn_join_cancel.php")["result"], "0");
     EXPECT_EQ(call("30_frn_info.php")["frn_create"], "0");
