@@ -270,6 +270,22 @@ TEST_F(FranChiseFormTest, TheNewFormAndItsHints) {
     EXPECT_EQ(bodies("30_frn_info.php").size(), 1u);
 }
 
+// The bottom row's captions, selectors and buttons stand apart, left to right, on the form (the
+// cancel button once lay over the way selector).
+TEST_F(FranChiseFormTest, TheBottomRowStandsApart) {
+    std::vector<engine::Rect> row;
+    for (engine::Node* child : tab->getForm()->getChildren())
+        if (child->getPositionY() == tab->getConditionButton()->getPositionY())
+            row.push_back(child->getBoundingBox());
+    ASSERT_EQ(row.size(), 6u) << "two captions, two selectors, cancel and complete";
+    std::sort(row.begin(), row.end(),
+              [](const engine::Rect& a, const engine::Rect& b) { return a.getMinX() < b.getMinX(); });
+    for (size_t i = 1; i < row.size(); ++i)
+        EXPECT_GE(row[i].getMinX() - row[i - 1].getMaxX(), 15) << "between " << i - 1 << " and " << i;
+    EXPECT_GE(row.front().getMinX(), 0);
+    EXPECT_LE(row.back().getMaxX(), tab->getForm()->getContentSize().width);
+}
+
 TEST_F(FranChiseFormTest, WayLevelAndEmblemAsSent) {
     enter(2, "바다식당");
     enter(1, "어서 오세요");

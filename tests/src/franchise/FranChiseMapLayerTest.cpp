@@ -3,6 +3,7 @@
 // hand-over, the back key and a screenshot of the cards.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,46 @@ TEST_F(FranChiseMapLayerTest, ACardsIconsAndFiguresStandApart) {
         }
         EXPECT_EQ(parts.size(), 13u) << "the name, two icons with figures, two captions, three stars";
         EXPECT_EQ(testsupport::inkOverlaps(parts, TestDriver::writablePath()), "");
+        // Each caption goes with the figure above it (the licences needed, the points rewarded): it
+        // stands nearer to that figure than to what follows it.
+        for (int caption : {502, 503}) {
+            size_t at = 0;
+            while (at < parts.size() && parts[at].first != text(caption)) ++at;
+            ASSERT_TRUE(at > 0 && at + 2 < parts.size()) << caption;
+            const float y = parts[at].second->getPositionY();
+            EXPECT_LT(parts[at - 1].second->getPositionY() - y, y - parts[at + 2].second->getPositionY())
+                << parts[at].first << " under " << parts[at - 1].first << ", above " << parts[at + 2].first;
+        }
+    }
+}
+
+// The close button and the side buttons lie whole on the screen, the side buttons clear of the board
+// and above the main screen's bottom-left buttons (150 high), which the dim leaves showing.
+TEST_F(FranChiseMapLayerTest, ItsButtonsStayOnTheScreen) {
+    FranChiseMapLayer* map = open(R"({"result":"0","main_no":"0","member_type":"1"})");
+    const auto worldBox = [](engine::Node* n) {
+        const engine::Vec2 a = n->convertToWorldSpace(engine::Vec2::ZERO);
+        const engine::Vec2 b =
+            n->convertToWorldSpace(engine::Vec2(n->getContentSize().width, n->getContentSize().height));
+        return engine::Rect(a.x, a.y, b.x - a.x, b.y - a.y);
+    };
+    std::vector<engine::extension::ControlButton*> buttons;
+    std::function<void(engine::Node*)> collect = [&](engine::Node* n) {
+        if (auto* b = dynamic_cast<engine::extension::ControlButton*>(n)) buttons.push_back(b);
+        for (engine::Node* c : n->getChildren()) collect(c);
+    };
+    collect(map);
+    ASSERT_EQ(buttons.size(), 3u) << "close, message, history";
+    const engine::Rect board = worldBox(map->getMessageLabel()->getParent());
+    for (size_t i = 0; i < buttons.size(); ++i) {
+        const engine::Rect box = worldBox(buttons[i]);
+        EXPECT_TRUE(box.getMinX() >= 0 && box.getMaxX() <= 1920 && box.getMinY() >= 0 &&
+                    box.getMaxY() <= 1080)
+            << i << ": " << box.getMinX() << "," << box.getMinY() << " to " << box.getMaxX() << ","
+            << box.getMaxY();
+        if (buttons[i]->getParent() != map) continue;  // the close button, on the board
+        EXPECT_LE(box.getMaxX(), board.getMinX()) << i;
+        EXPECT_GE(box.getMinY(), 150) << i;
     }
 }
 
