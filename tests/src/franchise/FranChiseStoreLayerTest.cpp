@@ -20,6 +20,7 @@
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCKeyBackManager.h"
+#include "src/franchise/FranChiseListTestSupport.h"
 #include "src/franchise/FranChiseStoreTestSupport.h"
 
 namespace {
@@ -717,6 +718,32 @@ TEST_F(FranChiseStoreLayerTest, Screenshot) {
     for (FranChiseStoreOrderButton* order : store->getOrderButtons())
         EXPECT_GT(caption.getMinY(), order->getBoundingBox().getMaxY()) << "the caption over a post-it";
     EXPECT_GT(caption.getMinY(), 899) << "the caption over the top row's slots";
+    // The title, 22 below the board's top, stands on the board's tan title tab, not across its edge.
+    const engine::Color4B tab =
+        probe(panel, Vec2(panel->getContentSize().width / 2 - 290, panel->getContentSize().height - 12));
+    EXPECT_TRUE(tab.r > 200 && tab.b < 150) << "the title tab " << franchiselisttest::rgb(tab);
+    // An empty slot shows its pin with the faint dashed outline of the note it waits for: along the
+    // note's left edge a dash darker than the board's face in the slot's middle.
+    std::vector<bool> taken(store->getSlotPositions().size(), false);
+    for (FranChiseStoreOrderButton* order : store->getOrderButtons())
+        taken[static_cast<size_t>((order->getIndex() - 1) % 9)] = true;
+    const auto free = std::find(taken.begin(), taken.end(), false);
+    ASSERT_NE(free, taken.end()) << "the board has an empty slot";
+    const Vec2 slot = store->getSlotPositions()[static_cast<size_t>(free - taken.begin())];
+    const engine::Color4B middle = probe(panel, Vec2(slot.x, slot.y - 130));
+    int edge = 255 * 3;
+    for (float y = slot.y - 200; y < slot.y - 160; y += 1) {
+        const engine::Color4B c = probe(panel, Vec2(slot.x - 107, y));
+        edge = std::min(edge, c.r + c.g + c.b);
+    }
+    EXPECT_LT(edge, middle.r + middle.g + middle.b - 60)
+        << "the empty slot's outline, face " << franchiselisttest::rgb(middle);
+    // The side buttons lie whole on the screen.
+    for (engine::Node* child : store->getChildren()) {
+        auto* button = dynamic_cast<engine::extension::ControlButton*>(child);
+        if (!button) continue;
+        EXPECT_GE(button->convertToWorldSpace(Vec2::ZERO).x, 0) << button->getPositionY();
+    }
 }
 
 }  // namespace
