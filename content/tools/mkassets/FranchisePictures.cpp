@@ -1,8 +1,9 @@
 // The franchise quest board's and delivery store's pictures that need more than a plain face, drawn
 // over the framework's plain ones (the build runs this after the framework pictures): the board with
 // a title tab above its top edge, the quest card with a plate round each figure and its caption, the
-// pushpin with the faint outline of the note an empty slot waits for, and the side buttons narrow
-// enough to stand between the screen's left edge and the board.
+// pushpin with the faint outline of the note an empty slot waits for, the side buttons narrow
+// enough to stand between the screen's left edge and the board, and the clear ground behind the
+// chat's and histories' rows.
 #include <cmath>
 #include <string>
 
@@ -79,6 +80,11 @@ DrawFn sideButton(Rgb fill, Rgb edge) {
     };
 }
 
+// Behind the chat's and the histories' rows, which fill the panel from its top down: clear, so that
+// no part of a mark or a box shows between the rows or below the last of a few (the panel's own face
+// is the list's ground).
+void drawClear(cairo_t*, double, double) {}
+
 }  // namespace
 
 bool makeFranchisePictures(const Output& out) {
@@ -96,6 +102,8 @@ bool makeFranchisePictures(const Output& out) {
          sideButton({0.30, 0.70, 0.45}, {0.15, 0.40, 0.25})},
         {std::string(kFranchise) + "btn_log.png", 190, 110,
          sideButton({0.45, 0.45, 0.75}, {0.20, 0.20, 0.45})},
+        {std::string(kFranchise) + "message.png", 320, 240, drawClear},
+        {std::string(kFranchise) + "history.png", 360, 260, drawClear},
     };
     for (const auto& p : kPictures)
         if (!writePicture(out.path(p.path), p.w, p.h, p.draw)) return false;
