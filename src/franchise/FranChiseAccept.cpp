@@ -65,6 +65,9 @@ void FranChiseAccept::setImage(const std::string&, const std::string&, const std
     if (awningSprite) {
         const float h = awningSprite->getContentSize().height;
         awningMiddle.y = kApplicant.height - h / 2;
+        // The profile cards' awning, wider than this panel: as wide as the panel's top edge.
+        if (awningSprite->getContentSize().width > kApplicant.width)
+            awningSprite->setScaleX(kApplicant.width / awningSprite->getContentSize().width);
         awningSprite->setPosition(awningMiddle);
         applicant->addChild(awningSprite, 1);
     }

@@ -95,6 +95,12 @@ TEST_F(FranChiseAcceptTest, TheAwningByRelation) {
             display.removeMember("relation");
         FranChiseAccept* popup = open(jsonwire::compact(display));
         EXPECT_TRUE(showsAwning(popup, c.awning));
+        // Each awning lies along the applicant panel's top edge, no wider than the panel.
+        const engine::Rect awning = popup->getAwningSprite()->getBoundingBox();
+        const engine::Size panel = popup->getAwningSprite()->getParent()->getContentSize();
+        EXPECT_GE(awning.getMinX(), -0.5f);
+        EXPECT_LE(awning.getMaxX(), panel.width + 0.5f);
+        EXPECT_NEAR(awning.getMaxY(), panel.height, 0.5f);
         popup->close();
     }
 }
