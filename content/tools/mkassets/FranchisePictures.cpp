@@ -29,11 +29,11 @@ void fillStroked(cairo_t* cr, Rgb fill, Rgb edge, double width) {
 // The board: the body stands `kTabRise` below the picture's top; a tab in the middle rises to the
 // top, where the store puts its title 22 below the picture's top edge, so the title reads on the
 // tab instead of across the border.
-constexpr double kTabRise = 44, kTabW = 640;
+constexpr double kTabRise = 30, kTabW = 640;
 void drawBoard(cairo_t* cr, double w, double h) {
     roundedRectPath(cr, 4, kTabRise, w - 8, h - kTabRise - 4, 40);
     fillStroked(cr, kBoardFace, kBoardEdge, 8);
-    roundedRectPath(cr, (w - kTabW) / 2, 4, kTabW, 2 * kTabRise, 24);
+    roundedRectPath(cr, (w - kTabW) / 2, 3, kTabW, 2 * kTabRise, 22);
     fillStroked(cr, {0.93, 0.76, 0.42}, kBoardEdge, 6);
 }
 
@@ -52,7 +52,7 @@ void drawCard(cairo_t* cr, double w, double h) {
 // The pushpin at the picture's centre (where the game places it) and below it, faint and dashed,
 // the outline of the 230 x 260 note that hangs from a board pin 20 below the note's top: on an
 // empty slot the outline shows where an order will be; on a note it falls just inside its edge.
-constexpr double kNoteW = 214, kNoteDrop = 232;
+constexpr double kNoteW = 214, kNoteDrop = 238;
 void drawPin(cairo_t* cr, double w, double h) {
     const double cx = w / 2, cy = h / 2;
     roundedRectPath(cr, cx - kNoteW / 2, cy + 18, kNoteW, kNoteDrop - 18, 8);
