@@ -356,9 +356,10 @@ const std::vector<SheetFrame>& stateBarFrames() {
         {"ui_main", {"enchant_icon_3", 56, 56, false, false}},
         {"ui_main", {"enchant_icon_4", 56, 56, false, false}},
         {"ui_main", {"enchant_icon_5", 56, 56, false, false}},
-        // Wide enough for a style-8 caption "아르바이트 : " and a two-digit count "10 / 12" with 24 in
-        // from either end and a gap between them.
-        {"ui_main", {"albainfobar_table", 460, 56, false, false}},
+        // Wide enough for the style-5 caption "아르바이트 티켓 : " and a two-digit count with 24 in from
+        // either end and a gap between them; the visit's tables centre on x 390, so at this width they
+        // start clear of the buddy's card, which ends at 216.
+        {"ui_main", {"albainfobar_table", 320, 56, false, false}},
         {"ui_shop", {"shop_producttable", 340, 458, false, false}},
     };
     return kFrames;
