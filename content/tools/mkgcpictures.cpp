@@ -2092,9 +2092,11 @@ void drawFriends(cairo_t* cr, const Picture& p) {
 }
 
 // A shop awning over a card (the profiles' and the friend cards' covers): stripes of the picture's fill and
-// white, with a scalloped hem, clear below the hem.
-void drawAwning(cairo_t* cr, const Picture& p) {
-    const double band = p.h * 0.62, lip = p.h - band - p.borderWidth;
+// white, with a scalloped hem, clear below the hem. With a valance (the profiles' wide awnings, which
+// the cards write the closeness on 37 below their top), a plain board of the awning's light colour covers the
+// stripes' upper part, so the dark text stands on one ground instead of across the stripes.
+void drawAwning(cairo_t* cr, const Picture& p, bool valance) {
+    const double band = p.h * (valance ? 0.82 : 0.62), lip = p.h - band - p.borderWidth;
     // An odd count one above a multiple of four, the stripes of the fill on even places: both ends
     // and the middle stripe show the awning's colour.
     const double wide = p.w / (p.h * 0.9);
@@ -2110,6 +2112,14 @@ void drawAwning(cairo_t* cr, const Picture& p) {
         cairo_close_path(cr);
         const Rgb c = i % 2 ? Rgb{1, 1, 1} : p.fill;
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth * 0.75);
+        cairo_stroke(cr);
+    }
+    if (valance) {
+        cairo_rectangle(cr, p.borderWidth / 2, p.borderWidth / 2, p.w - p.borderWidth, p.h * 0.68);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
         cairo_fill_preserve(cr);
         cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
         cairo_set_line_width(cr, p.borderWidth * 0.75);
@@ -2528,7 +2538,7 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
     } else if (const char* mark = markOnly(path)) {
         assets::drawMark(cr, mark, p.w, p.h);
     } else if (file.compare(0, 7, "awning_") == 0 || file.compare(0, 14, "userbar_cover_") == 0) {
-        drawAwning(cr, p);
+        drawAwning(cr, p, file.compare(0, 14, "awning_middle_") == 0);
     } else if (p.fill.r < 0 && p.restY > 0) {
         drawTray(cr, p, inset);
     } else if (!drawShapeOnly(cr, p, file)) {
