@@ -142,6 +142,8 @@ FROM s;
 -- part-timer rewards 38 points apart, a gacha button's pick count 36 points over its price.
 UPDATE t_text_style SET font_size = 30 WHERE no = 4;
 UPDATE t_text_style SET font_size = 24 WHERE no = 8;
+-- Style 56 writes a toast's message, alone in the toast's 938-wide panel: large enough to read there.
+UPDATE t_text_style SET font_size = 34 WHERE no = 56;
 
 -- Effect sounds 1 to 80 (the game plays them by number).
 CREATE TABLE t_sound (

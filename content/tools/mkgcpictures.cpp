@@ -1228,9 +1228,11 @@ const Picture kPictures[] = {
      {0.3, 0.3, 0.3},
      4,
      0},
-    {"download/files/gc/img/social/rank1.png", 64, 64, {1.0, 0.85, 0.0}, {0.6, 0.45, 0.0}, 4, 32},
-    {"download/files/gc/img/social/rank2.png", 64, 64, {0.8, 0.82, 0.88}, {0.45, 0.45, 0.5}, 4, 32},
-    {"download/files/gc/img/social/rank3.png", 64, 64, {0.72, 0.42, 0.18}, {0.4, 0.2, 0.05}, 4, 32},
+    // The friend cards' medals: the disc at the left, the right 40 clear for the new mark the card
+    // puts at the same corner.
+    {"download/files/gc/img/social/rank1.png", 104, 64, {1.0, 0.85, 0.0}, {0.6, 0.45, 0.0}, 4, 32},
+    {"download/files/gc/img/social/rank2.png", 104, 64, {0.8, 0.82, 0.88}, {0.45, 0.45, 0.5}, 4, 32},
+    {"download/files/gc/img/social/rank3.png", 104, 64, {0.72, 0.42, 0.18}, {0.4, 0.2, 0.05}, 4, 32},
     {"download/files/gc/img/social/buddyphoto_base.png", 60, 60, {0.98, 0.94, 0.82}, {0.6, 0.48, 0.3}, 4, 10},
     {"download/files/gc/img/social/name_friend.png", 240, 56, {0.99, 0.95, 0.84}, {0.55, 0.42, 0.25}, 3, 12},
     // Tan, not cream as the chosen tab, and light enough for the tabs' brown captions.
@@ -2092,9 +2094,11 @@ void drawFriends(cairo_t* cr, const Picture& p) {
 }
 
 // A shop awning over a card (the profiles' and the friend cards' covers): stripes of the picture's fill and
-// white, with a scalloped hem, clear below the hem.
-void drawAwning(cairo_t* cr, const Picture& p) {
-    const double band = p.h * 0.62, lip = p.h - band - p.borderWidth;
+// white, with a scalloped hem, clear below the hem. With a valance (the profiles' wide awnings, which
+// the cards write the closeness on 37 below their top), a plain board of the awning's light colour covers the
+// stripes' upper part, so the dark text stands on one ground instead of across the stripes.
+void drawAwning(cairo_t* cr, const Picture& p, bool valance) {
+    const double band = p.h * (valance ? 0.82 : 0.62), lip = p.h - band - p.borderWidth;
     // An odd count one above a multiple of four, the stripes of the fill on even places: both ends
     // and the middle stripe show the awning's colour.
     const double wide = p.w / (p.h * 0.9);
@@ -2110,6 +2114,14 @@ void drawAwning(cairo_t* cr, const Picture& p) {
         cairo_close_path(cr);
         const Rgb c = i % 2 ? Rgb{1, 1, 1} : p.fill;
         cairo_set_source_rgb(cr, c.r, c.g, c.b);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+        cairo_set_line_width(cr, p.borderWidth * 0.75);
+        cairo_stroke(cr);
+    }
+    if (valance) {
+        cairo_rectangle(cr, p.borderWidth / 2, p.borderWidth / 2, p.w - p.borderWidth, p.h * 0.68);
+        cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
         cairo_fill_preserve(cr);
         cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
         cairo_set_line_width(cr, p.borderWidth * 0.75);
@@ -2467,6 +2479,25 @@ void drawBanner(cairo_t* cr, const Picture& p, const Banner& banner, const asset
     captions.drawText(cr, banner.words, x, pad, p.w - x - pad, p.h - 2 * pad, 44);
 }
 
+bool isMedal(const std::string& path) {
+    return endsWith(path, "/social/rank1.png") || endsWith(path, "/social/rank2.png") ||
+           endsWith(path, "/social/rank3.png");
+}
+
+// A friend card's medal: a disc of the picture's height at its left end with the place on it; the
+// rest stays clear, so the new mark the card puts at the same corner leaves the place readable.
+void drawMedal(cairo_t* cr, const Picture& p, const Banner& place, const assets::Captions& captions) {
+    Picture disc = p;
+    disc.w = p.h;
+    cairo_arc(cr, p.h / 2.0, p.h / 2.0, (p.h - p.borderWidth) / 2, 0, 2 * M_PI);
+    cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, p.borderWidth);
+    cairo_stroke(cr);
+    drawBanner(cr, disc, place, captions);
+}
+
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
 // the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's
 // prize boxes their ribbon, the windows' cut-ins their host, the friends list's back two friends, the social
@@ -2528,7 +2559,9 @@ bool draw(const Picture& p, const std::string& root, assets::Captions& captions,
     } else if (const char* mark = markOnly(path)) {
         assets::drawMark(cr, mark, p.w, p.h);
     } else if (file.compare(0, 7, "awning_") == 0 || file.compare(0, 14, "userbar_cover_") == 0) {
-        drawAwning(cr, p);
+        drawAwning(cr, p, file.compare(0, 14, "awning_middle_") == 0);
+    } else if (isMedal(path)) {
+        drawMedal(cr, p, *bannerOf(path), captions);
     } else if (p.fill.r < 0 && p.restY > 0) {
         drawTray(cr, p, inset);
     } else if (!drawShapeOnly(cr, p, file)) {

@@ -71,11 +71,11 @@ has '{"dir":1,"no":310010100,"state":1,"x":4,"y":4}'
 has '{"dir":1,"no":120010100,"state":2,"x":8,"y":4}'
 has '{"dir":1,"no":820010100,"state":1,"x":2,"y":2}'
 has '{"dir":1,"no":710010100,"state":1,"x":6,"y":6}'
-has '{"dir":1,"no":520010100,"state":1,"x":3,"y":6}'
+has '{"dir":1,"no":520010100,"state":1,"x":4,"y":7}'
 has '{"dir":1,"no":720010100,"state":1,"x":9,"y":9}'
 has '{"dir":1,"no":730010100,"state":1,"x":9,"y":8}'
-keep=$(grep -oE '\{"dir":1,"food_count":[0-9]+,"food_no":103,"no":620010100,"sold":[0-9]+,"state":1,"x":3,"y":8\}' <<<"$flat")
-[ -n "$keep" ] || fail "the keep does not hold fries at 3,8"
+keep=$(grep -oE '\{"dir":1,"food_count":[0-9]+,"food_no":103,"no":620010100,"sold":[0-9]+,"state":1,"x":8,"y":4\}' <<<"$flat")
+[ -n "$keep" ] || fail "the keep does not hold fries at 8,4"
 sold=$(sed 's/.*"sold":\([0-9]*\).*/\1/' <<<"$keep")
 count=$(sed 's/.*"food_count":\([0-9]*\).*/\1/' <<<"$keep")
 [ "$sold" -ge 1 ] || fail "no fries sold"

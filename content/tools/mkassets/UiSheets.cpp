@@ -244,20 +244,20 @@ const std::vector<SheetRow>& sheets() {
           {"share_tutoarrow_u", 60, 60, false, false},
           {"share_tutoarrow_r", 60, 60, false, false},
           {"share_tutoarrow_l", 60, 60, false, false},
-          {"userbar_table", 259, 332, false, false},
+          // 21 below the buddy list's 332-high cell, so the state icons and rank marks the card hangs
+          // from 21 above its top stay inside the cell and the list's top does not cut them.
+          {"userbar_table", 259, 311, false, false},
           // A dark plate under the card's orange name.
           {"userbar_nametable", 240, 50, false, false,
-           [](cairo_t* cr, double w, double h) {
-               drawFramed(cr, 0, 0, w, h, {0.20, 0.14, 0.10}, 3);
-           }},
+           [](cairo_t* cr, double w, double h) { drawFramed(cr, 0, 0, w, h, {0.20, 0.14, 0.10}, 3); }},
           // The card covers: an awning across a player card's top, hung 10 above it, and a soft light
           // at the picture's lower right under the card's dark level; they reach down to 52 above
           // the card's bottom.
-          {"userbar_cover_none", 259, 290, false, false},
-          {"userbar_cover_following", 259, 290, false, false},
-          {"userbar_cover_follower", 259, 290, false, false},
-          {"userbar_cover_each", 259, 290, false, false},
-          {"userbar_cover_gm", 259, 290, false, false},
+          {"userbar_cover_none", 259, 269, false, false},
+          {"userbar_cover_following", 259, 269, false, false},
+          {"userbar_cover_follower", 259, 269, false, false},
+          {"userbar_cover_each", 259, 269, false, false},
+          {"userbar_cover_gm", 259, 269, false, false},
           {"share_balloontable9_0", 60, 60, false, false},
           {"share_balloontable9_0_tail_t", 24, 20, false, false},
           {"share_balloontable9_0_tail_b", 24, 20, false, false},
@@ -356,9 +356,10 @@ const std::vector<SheetFrame>& stateBarFrames() {
         {"ui_main", {"enchant_icon_3", 56, 56, false, false}},
         {"ui_main", {"enchant_icon_4", 56, 56, false, false}},
         {"ui_main", {"enchant_icon_5", 56, 56, false, false}},
-        // Wide enough for a style-8 caption "아르바이트 : " and a two-digit count "10 / 12" with 24 in
-        // from either end and a gap between them.
-        {"ui_main", {"albainfobar_table", 460, 56, false, false}},
+        // Wide enough for the style-5 caption "아르바이트 티켓 : " and a two-digit count with 24 in from
+        // either end and a gap between them; the visit's tables centre on x 390, so at this width they
+        // start clear of the buddy's card, which ends at 216.
+        {"ui_main", {"albainfobar_table", 320, 56, false, false}},
         {"ui_shop", {"shop_producttable", 340, 458, false, false}},
     };
     return kFrames;

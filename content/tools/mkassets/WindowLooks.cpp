@@ -33,9 +33,12 @@ DrawFn listButton(bool filter, bool pressed) {
         const Rgb face = pressed ? Rgb{0.85, 0.80, 0.70} : Rgb{0.98, 0.95, 0.88};
         roundedRectPath(cr, 2, 2, w - 4, h - 4, h * 0.3);
         fillOutlined(cr, face, 3);
-        roundedRectPath(cr, 8, 8, h * 1.5 - 8, h - 16, h * 0.2);
+        // The icon's plate ends well short of 100, where the game's longest choice ("친밀도 높은 순",
+        // centred 195 in) begins.
+        const double plate = h * 1.15;
+        roundedRectPath(cr, 8, 8, plate - 8, h - 16, h * 0.2);
         fillOutlined(cr, {0.45, 0.60, 0.85}, 2);
-        const double cx = 4 + h * 0.75, cy = h / 2, s = h * 0.32;
+        const double cx = 4 + plate / 2, cy = h / 2, s = h * 0.32;
         if (filter) {
             // A funnel.
             cairo_move_to(cr, cx - s, cy - s * 0.8);

@@ -943,3 +943,10 @@ TEST_F(DataFile, TextStyleFontsArePackaged) {
         if (f) fclose(f);
     }
 }
+
+// A toast's message (style 56) stands alone in the toast's 938-wide panel: written large enough to read.
+TEST_F(DataFile, TheToastMessageStyleIsLargeEnoughToRead) {
+    const auto sizes = column("SELECT font_size FROM t_text_style WHERE no = 56");
+    ASSERT_EQ(sizes.size(), 1u);
+    EXPECT_GE(std::stoi(sizes[0]), 30);
+}

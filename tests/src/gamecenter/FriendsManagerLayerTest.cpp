@@ -353,6 +353,30 @@ TEST_P(FriendsManagerTest, CardsShowTheirLevel) {
     }
 }
 
+// A first card both ranked and not yet visited shows its whole medal: the new mark in the same corner
+// leaves the place readable.
+TEST_P(FriendsManagerTest, TheNewMarkLeavesTheMedalWhole) {
+    Json::Value r;
+    r["result"] = "0";
+    r["today_count"] = "0";
+    for (int i = 0; i < 3; ++i) r["buddy_list"].append(friendEntry(i, 1, 3, 0));
+    answerJson("7_buddy_list_type.php", jsonwire::compact(r));
+    GCFriendsManagerBody* m = GetParam().make();
+    scene->addChild(m);
+    GCSceneTest::deliver();
+    m->setPosition(engine::Vec2(960, 540));
+    const std::vector<engine::Node*> rs = rows(m);
+    ASSERT_EQ(rs.size(), 1u);
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(i);
+        engine::Node* card = rs[0]->getChildren().at(i);
+        ASSERT_NE(findNamed(card, "new"), nullptr);
+        engine::Node* medal = findNamed(card, "medal");
+        ASSERT_NE(medal, nullptr);
+        EXPECT_GT(testsupport::shownShare(medal, engine::TestDriver::writablePath()), 0.97);
+    }
+}
+
 // The brown captions of the buttons above the list and of the side tabs read on their faces.
 TEST_P(FriendsManagerTest, TheButtonsCaptionsRead) {
     GCFriendsManagerBody* m = openOnScreen(2);

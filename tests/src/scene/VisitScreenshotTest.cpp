@@ -11,6 +11,7 @@
 #include "game/object/DropObject.h"
 #include "game/object/FixedObjectPromo.h"
 #include "game/ui/main/AlbaInfoBar.h"
+#include "game/ui/main/PlayerProfileBar.h"
 #include "src/scene/VisitFixture.h"
 #include "src/support/SceneQuery.h"
 
@@ -75,6 +76,13 @@ TEST_F(VisitScreenshotTest, ABuddysFarmWithItsHud) {
         const Vec2 mid = caption->convertToWorldSpace(
             Vec2(caption->getContentSize().width / 2, caption->getContentSize().height / 2));
         expectShows("visit_buddy_farm", caption, mid, "the part-timer caption");
+        // The table starts right of the buddy's card, not over its edge.
+        ASSERT_NE(game->getProfileBar(), nullptr);
+        const float cardRight =
+            game->getProfileBar()
+                ->convertToWorldSpace(Vec2(game->getProfileBar()->getContentSize().width, 0))
+                .x;
+        EXPECT_GT(table->convertToWorldSpace(Vec2::ZERO).x, cardRight) << "the table covers the buddy's card";
     }
 }
 

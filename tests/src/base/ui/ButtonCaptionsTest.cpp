@@ -4,6 +4,7 @@
 // of the price at its left. Tabs and window titles carry their names too, the shops' sub-tabs the
 // data file's. The framework's banners, medals and done marks say what they are, and its captions
 // stand on grounds they read on.
+#include <algorithm>
 #include <string>
 
 #include "UiFixture.h"
@@ -197,6 +198,26 @@ TEST_F(ButtonCaptionsTest, FrameworkCaptionsStandOnAGroundTheyReadOn) {
             EXPECT_LT(ground, 150);
         else
             EXPECT_GT(ground, 150);
+    }
+}
+
+// The profile cards write their closeness 37 below the awning's top, from its left end: that run is one
+// plain light ground, with no stripe or stripe edge across the text.
+TEST_F(ButtonCaptionsTest, TheProfileAwningsGiveTheClosenessOnePlainGround) {
+    for (const char* awning :
+         {"todayRecommendFriend/awning_middle_grey.png", "todayRecommendFriend/awning_middle_orange.png",
+          "todayRecommendFriend/awning_middle_red.png", "todayRecommendFriend/awning_middle_purple.png"}) {
+        SCOPED_TRACE(awning);
+        float lowest = 255, highest = 0;
+        for (float fy : {0.25f, 0.41f, 0.58f})
+            for (float fx = 0.03f; fx < 0.5f; fx += 0.04f) {
+                const float ground = groundOf(awning, fx, fy);
+                ASSERT_GE(ground, 0);
+                lowest = std::min(lowest, ground);
+                highest = std::max(highest, ground);
+            }
+        EXPECT_GT(lowest, 150) << "dark text reads on it";
+        EXPECT_LT(highest - lowest, 4) << "one ground, not stripes";
     }
 }
 

@@ -173,7 +173,16 @@ TEST_F(BuddyMenuItemTest, NicknameAndLevelTexts) {
     EXPECT_EQ(item->getNameLabel()->getString(), "가나다라마바사");
     item->setLevel(7);
     EXPECT_EQ(item->getLevelLabel()->getString(), "L7");
-    EXPECT_EQ(item->getContentSize(), BuddyMenuItem::GetSize()) << "the card frame fills one grid cell";
+    // The card is as wide as a grid cell and leaves room in it for the icons and marks hung above it.
+    EXPECT_EQ(item->getContentSize().width, BuddyMenuItem::GetSize().width);
+    item->setHelp(true);
+    item->setRank(1);
+    for (int tag : {BuddyMenuItem::kTagHelp, BuddyMenuItem::kTagRank}) {
+        Node* icon = item->getChildByTag(tag);
+        ASSERT_NE(icon, nullptr) << tag;
+        EXPECT_LE(icon->getBoundingBox().getMaxY(), BuddyMenuItem::GetSize().height)
+            << tag << " sticks out of the cell, where the list's top cuts it";
+    }
 }
 
 TEST_F(BuddyMenuItemTest, AChangedRecordIsReappliedKeepingTheIdAndRecord) {
