@@ -19,7 +19,12 @@ const std::vector<SheetFrame>& enchantFrames() {
           [](cairo_t* cr, double w, double h) {
               drawFramed(cr, 0, 0, w, h, Rgb{0.93, 0.88, 0.98}, 4);
           }}},
-        {"ui_objectenchant", {"objectenchant_desctable_completed", 1100, 140, false, false}},
+        // A level reached: deep green, so its outlined orange title and white effect read on it.
+        {"ui_objectenchant",
+         {"objectenchant_desctable_completed", 1100, 140, false, false,
+          [](cairo_t* cr, double w, double h) {
+              drawFramed(cr, 0, 0, w, h, Rgb{0.16, 0.42, 0.30}, 4);
+          }}},
         {"ui_objectenchant", {"objectenchant_probabilitybar_table", 220, 36, false, false}},
         {"ui_objectenchant", {"objectenchant_probabilitybar_gauge", 212, 28, false, false}},
         {"ui_objectenchant", {"objectenchant_btn_ehcnat", 480, 96, true, true}},

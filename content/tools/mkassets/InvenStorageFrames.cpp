@@ -14,18 +14,21 @@ namespace {
 
 const int kWholeTabSubTabs[] = {10100, 10200, 10300, 12100, 12200, 12300, 12400};
 
-// The two faces of a storage tab: "<name>" and "<name>_p" lighter.
-void addStorageTab(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h) {
+// The two faces of a storage tab: "<name>" and "<name>_p" lighter; the face below a clear strip
+// `clearTop` high.
+void addStorageTab(std::vector<SheetFrame>& to, const char* sheet, const std::string& name, int w, int h,
+                   double clearTop = 0) {
     static std::deque<std::string> names;  // the rows keep pointers into it; a deque never moves them
     const Rgb base = colourFor(name + ".png");
     for (const bool selected : {false, true}) {
         names.push_back(selected ? name + "_p" : name);
         const Rgb fill = selected ? mix(base, {1, 1, 1}, 0.45) : base;
         to.push_back(
-            {sheet, {names.back().c_str(), w, h, false, false, [fill](cairo_t* cr, double fw, double fh) {
-                         roundedRectPath(cr, 2, 2, fw - 4, fh - 4, std::min(fw, fh) / 6);
-                         fillOutlined(cr, fill, 3);
-                     }}});
+            {sheet,
+             {names.back().c_str(), w, h, false, false, [fill, clearTop](cairo_t* cr, double fw, double fh) {
+                  roundedRectPath(cr, 2, 2 + clearTop, fw - 4, fh - 4 - clearTop, std::min(fw, fh) / 6);
+                  fillOutlined(cr, fill, 3);
+              }}});
     }
 }
 
@@ -38,7 +41,7 @@ std::vector<SheetFrame> build() {
     for (int tab = 0; tab <= 8; ++tab)
         addStorageTab(f, "ui_inven_lang", "areainven_tap_" + std::to_string(tab), 180, 110);
     for (int sub : kWholeTabSubTabs)
-        addStorageTab(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140);
+        addStorageTab(f, "ui_shop_lang", "areashop_subtap_" + std::to_string(sub), 144, 140, kSubTabClearTop);
     return f;
 }
 

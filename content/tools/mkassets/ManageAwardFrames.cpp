@@ -23,7 +23,13 @@ const std::vector<SheetFrame>& manageAwardFrames() {
           [](cairo_t* cr, double w, double h) {
               drawFramed(cr, 0, 0, w, h, {0.98, 0.99, 1.0}, 3);
           }}},
-        {"ui_manageinfo", {"manageinfo_alba_listtable", 1760, 150, false, false}},
+        // A sent part-timer's row: pale lavender, so its dark time left reads beside the outlined
+        // name and rewards.
+        {"ui_manageinfo",
+         {"manageinfo_alba_listtable", 1760, 150, false, false,
+          [](cairo_t* cr, double w, double h) {
+              drawFramed(cr, 0, 0, w, h, {0.90, 0.88, 0.99}, 3);
+          }}},
         {"ui_manageinfo", {"manageinfo_alba_icontable", 120, 120, false, false}},
         {"ui_manageinfo_lang", {"manageinfo_title", 320, 80, false, false}},
         {"ui_manageinfo_lang", {"manageinfo_tap_0", 200, 90, false, false}},

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "SheetFrames.h"
 
 namespace assets {
@@ -11,7 +13,13 @@ const std::vector<SheetFrame>& popupActionFrames() {
         {"ui_popup", {"popup_btn_harvestall", 300, 100, true, false}},
         {"ui_popup", {"popup_innertable9", 60, 60, false, false}},
         {"ui_popup", {"popup_innertable29", 60, 60, false, false}},
-        {"ui_popup", {"share_itemtable9", 60, 60, false, false}},
+        // The missions', awards', mailbox's, collection's and buddy rows: pale blue, so their dark
+        // hints and timers and their outlined orange or white texts all read on it.
+        {"ui_popup",
+         {"share_itemtable9", 60, 60, false, false,
+          [](cairo_t* cr, double w, double h) {
+              drawFramed(cr, 0, 0, w, h, {0.82, 0.90, 0.98}, std::min(w, h) / 4);
+          }}},
         {"ui_popupetc", {"popup_arrow_upgrade", 120, 100, false, false}},
         {"ui_popupetc", {"popup_mark_commingsoon", 200, 246, false, false}},
         {"ui_shop", {"shop_itemtable", 340, 535, false, false}},

@@ -5,6 +5,7 @@
 // pictures, a shop card with the package's name, its box and its price, and their contents
 // pictures with the name and what the package holds; and the part-timer toggle's armature
 // "alba_activate".
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -131,6 +132,123 @@ void expansion(cairo_t* cr, double x, double y, double s) {
     }
 }
 
+// A collection piece by its name, in the box (x, y, s, s): a chef's hat, a sauce bottle, a golden
+// spatula, an apron, a silver ladle, a recipe scroll or a chilli; false for another name.
+bool collectionPiece(cairo_t* cr, const std::string& name, double x, double y, double s) {
+    auto named = [&name](const char* part) { return name.find(part) != std::string::npos; };
+    auto at = [x, y, s](double u, double v, double& px, double& py) {
+        px = x + s * u;
+        py = y + s * v;
+    };
+    double px, py;
+    const Rgb white{0.98, 0.98, 0.96}, gold{1.0, 0.78, 0.15}, silver{0.80, 0.84, 0.90};
+    const Rgb wood{0.55, 0.35, 0.2}, red{0.85, 0.15, 0.12};
+    const double lw = std::max(2.0, s * 0.03);
+    if (named("모자")) {
+        // Three puffs over a band.
+        for (double u : {0.3, 0.5, 0.7}) {
+            at(u, u == 0.5 ? 0.3 : 0.38, px, py);
+            cairo_new_sub_path(cr);
+            cairo_arc(cr, px, py, s * 0.2, 0, 2 * M_PI);
+        }
+        fillOutlined(cr, white, lw);
+        cairo_rectangle(cr, x + s * 0.24, y + s * 0.5, s * 0.52, s * 0.3);
+        fillOutlined(cr, white, lw);
+        cairo_rectangle(cr, x + s * 0.24, y + s * 0.66, s * 0.52, s * 0.14);
+        fillOutlined(cr, {0.85, 0.88, 0.92}, lw);
+    } else if (named("소스")) {
+        // A bottle: neck and cap over a round-shouldered body with a label.
+        cairo_rectangle(cr, x + s * 0.42, y + s * 0.04, s * 0.16, s * 0.1);
+        fillOutlined(cr, {0.95, 0.8, 0.2}, lw);
+        cairo_rectangle(cr, x + s * 0.44, y + s * 0.14, s * 0.12, s * 0.16);
+        fillOutlined(cr, {0.6, 0.12, 0.1}, lw);
+        roundedRectPath(cr, x + s * 0.28, y + s * 0.28, s * 0.44, s * 0.66, s * 0.12);
+        fillOutlined(cr, {0.6, 0.12, 0.1}, lw);
+        cairo_rectangle(cr, x + s * 0.32, y + s * 0.5, s * 0.36, s * 0.24);
+        fillOutlined(cr, {1.0, 0.93, 0.75}, lw * 0.7);
+        drawStar(cr, x + s * 0.5, y + s * 0.62, s * 0.08, red);
+    } else if (named("뒤집개")) {
+        // A golden slotted blade on a wooden handle, leaning.
+        cairo_save(cr);
+        cairo_translate(cr, x + s * 0.5, y + s * 0.5);
+        cairo_rotate(cr, M_PI / 6);
+        cairo_rectangle(cr, -s * 0.05, 0, s * 0.1, s * 0.46);
+        fillOutlined(cr, wood, lw);
+        roundedRectPath(cr, -s * 0.2, -s * 0.46, s * 0.4, s * 0.46, s * 0.06);
+        fillOutlined(cr, gold, lw);
+        for (int i = -1; i <= 1; ++i) {
+            cairo_rectangle(cr, s * (i * 0.1 - 0.02), -s * 0.4, s * 0.04, s * 0.3);
+            const Rgb slot = shade(gold, 0.55);
+            cairo_set_source_rgb(cr, slot.r, slot.g, slot.b);
+            cairo_fill(cr);
+        }
+        cairo_restore(cr);
+    } else if (named("앞치마")) {
+        // A bib and a wide skirt with ties, a neck loop and a pocket.
+        const Rgb cloth{0.35, 0.55, 0.6};
+        cairo_arc(cr, x + s * 0.5, y + s * 0.14, s * 0.12, M_PI, 2 * M_PI);
+        cairo_set_source_rgb(cr, shade(cloth, 0.5).r, shade(cloth, 0.5).g, shade(cloth, 0.5).b);
+        cairo_set_line_width(cr, lw * 1.5);
+        cairo_stroke(cr);
+        cairo_move_to(cr, x + s * 0.36, y + s * 0.14);
+        cairo_line_to(cr, x + s * 0.64, y + s * 0.14);
+        cairo_line_to(cr, x + s * 0.66, y + s * 0.42);
+        cairo_line_to(cr, x + s * 0.84, y + s * 0.46);
+        cairo_line_to(cr, x + s * 0.78, y + s * 0.94);
+        cairo_line_to(cr, x + s * 0.22, y + s * 0.94);
+        cairo_line_to(cr, x + s * 0.16, y + s * 0.46);
+        cairo_line_to(cr, x + s * 0.34, y + s * 0.42);
+        cairo_close_path(cr);
+        fillOutlined(cr, cloth, lw);
+        cairo_rectangle(cr, x + s * 0.38, y + s * 0.6, s * 0.24, s * 0.16);
+        fillOutlined(cr, {0.9, 0.82, 0.65}, lw * 0.7);
+    } else if (named("국자")) {
+        // A long silver handle ending in a deep bowl.
+        cairo_move_to(cr, x + s * 0.78, y + s * 0.06);
+        cairo_line_to(cr, x + s * 0.86, y + s * 0.1);
+        cairo_line_to(cr, x + s * 0.5, y + s * 0.6);
+        cairo_line_to(cr, x + s * 0.44, y + s * 0.56);
+        cairo_close_path(cr);
+        fillOutlined(cr, silver, lw);
+        cairo_arc(cr, x + s * 0.36, y + s * 0.62, s * 0.26, 0, M_PI);
+        cairo_close_path(cr);
+        fillOutlined(cr, silver, lw);
+    } else if (named("레시피")) {
+        // A parchment with rolled ends, written lines and a star seal.
+        cairo_rectangle(cr, x + s * 0.18, y + s * 0.12, s * 0.64, s * 0.76);
+        fillOutlined(cr, {0.98, 0.9, 0.7}, lw);
+        for (double v : {0.1, 0.9}) {
+            roundedRectPath(cr, x + s * 0.12, y + s * (v - 0.05), s * 0.76, s * 0.1, s * 0.05);
+            fillOutlined(cr, {0.85, 0.7, 0.45}, lw);
+        }
+        cairo_set_source_rgb(cr, 0.45, 0.3, 0.2);
+        cairo_set_line_width(cr, lw);
+        for (double v : {0.28, 0.4, 0.52}) {
+            cairo_move_to(cr, x + s * 0.28, y + s * v);
+            cairo_line_to(cr, x + s * 0.72, y + s * v);
+        }
+        cairo_stroke(cr);
+        drawStar(cr, x + s * 0.62, y + s * 0.7, s * 0.1, red);
+    } else if (named("후추")) {
+        // A red chilli, curved, with its green stem.
+        cairo_move_to(cr, x + s * 0.3, y + s * 0.22);
+        cairo_curve_to(cr, x + s * 0.5, y + s * 0.12, x + s * 0.7, y + s * 0.2, x + s * 0.72, y + s * 0.42);
+        cairo_curve_to(cr, x + s * 0.74, y + s * 0.7, x + s * 0.5, y + s * 0.9, x + s * 0.2, y + s * 0.92);
+        cairo_curve_to(cr, x + s * 0.4, y + s * 0.75, x + s * 0.5, y + s * 0.55, x + s * 0.3, y + s * 0.22);
+        cairo_close_path(cr);
+        fillOutlined(cr, red, lw);
+        cairo_move_to(cr, x + s * 0.3, y + s * 0.22);
+        cairo_curve_to(cr, x + s * 0.28, y + s * 0.12, x + s * 0.34, y + s * 0.06, x + s * 0.42,
+                       y + s * 0.04);
+        cairo_set_source_rgb(cr, 0.2, 0.55, 0.2);
+        cairo_set_line_width(cr, lw * 2);
+        cairo_stroke(cr);
+    } else {
+        return false;
+    }
+    return true;
+}
+
 // The mark an item's ticket carries: its use by item type (a ribbon and a heart by their names).
 std::string itemMark(const Kind& k) {
     if (k.name.find("리본") != std::string::npos) return "ribbon";
@@ -170,8 +288,9 @@ void drawKind(cairo_t* cr, const Kind& k, double x, double y, double s, Rgb colo
             break;
         case 10:
             if (k.itemType == 5) {
-                // A collection piece: a star on its stand.
-                drawStar(cr, x + s / 2, y + s * 0.45, s * 0.38, {1.0, 0.82, 0.2});
+                // A collection piece: the thing it names, else a star.
+                if (!collectionPiece(cr, k.name, x, y, s))
+                    drawStar(cr, x + s / 2, y + s * 0.45, s * 0.38, {1.0, 0.82, 0.2});
             } else {
                 ticket(cr, x, y, s, colour, itemMark(k));
             }

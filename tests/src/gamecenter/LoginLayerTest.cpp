@@ -879,8 +879,10 @@ TEST_F(TermsLayerTest, ScreenshotShowsTheFrameTheButtonsAndATickedMark) {
     engine::Node* button = terms->getRightButton();
     const engine::Color4B blue = TestDriver::pixelAt(button->convertToWorldSpace(
         engine::Vec2(button->getContentSize().width - 30, button->getContentSize().height / 2)));
-    EXPECT_GT(blue.b, 180);
-    EXPECT_LT(blue.r, 140) << "the agree button's blue";
+    // Pale blue, so the reddish agree label reads on it.
+    EXPECT_GT(blue.b, 240);
+    EXPECT_GT(blue.r, 190) << "the agree button's pale face";
+    EXPECT_GT(blue.b - blue.r, 20) << "the agree button's blue";
 }
 
 // Each agree caption keeps the space between its words: drawn alone it has one gap a space wide per
