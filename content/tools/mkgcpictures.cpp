@@ -16,6 +16,7 @@
 #include <string>
 
 #include "FlatPng.h"
+#include "FranchiseBoardPictures.h"
 #include "mkassets/Captions.h"
 #include "mkassets/Marks.h"
 
@@ -1485,8 +1486,6 @@ const Picture kPictures[] = {
      0,
      0},
     // Franchise history popups: the panel's picture, the run and member rows, the goal gauges.
-    // Behind the history lists: the panel's own face with a faint clock, the list's ground.
-    {"download/files/gc/img/franchise/history.png", 360, 260, {0.97, 0.95, 0.88}, {0.93, 0.90, 0.80}, 3, 30},
     {"download/files/gc/img/franchise/blank_article.png",
      120,
      120,
@@ -1566,8 +1565,6 @@ const Picture kPictures[] = {
      10},
     // Franchise chat and join-request popup: the list's watermark, the request message panel and
     // the pressed "more" button.
-    // Behind the chat's rows: the panel's own face with a faint letter, the list's ground.
-    {"download/files/gc/img/franchise/message.png", 320, 240, {0.97, 0.95, 0.88}, {0.93, 0.90, 0.80}, 3, 40},
     {"download/files/gc/img/franchise/blank_message.png",
      480,
      430,
@@ -1576,16 +1573,6 @@ const Picture kPictures[] = {
      5,
      30},
     // Franchise quest map.
-    // Tall enough that the next-orders caption, 94 below the top, stands above the post-its that
-    // hang from y 899; narrow enough that the message, history and info buttons at the window's
-    // left, 237 wide at most, stand beside it and not on its border.
-    {"download/files/gc/img/franchiseQuest/bg_popup.png",
-     1400,
-     1030,
-     {0.96, 0.90, 0.78},
-     {0.55, 0.40, 0.22},
-     8,
-     40},
     {"download/files/gc/img/franchiseQuest/basebar_table.png",
      320,
      70,
@@ -1636,13 +1623,6 @@ const Picture kPictures[] = {
      {1.00, 1.00, 1.00},
      6,
      45},
-    {"download/files/gc/img/franchiseQuest/difficulty_card.png",
-     300,
-     540,
-     {1.00, 0.97, 0.85},
-     {0.60, 0.45, 0.20},
-     6,
-     24},
     // A locked quest's cover is light grey, so the dark words under its padlock read on it.
     {"download/files/gc/img/franchiseQuest/difficulty_card_lock.png",
      300,
@@ -1667,7 +1647,6 @@ const Picture kPictures[] = {
      {0.15, 0.30, 0.60},
      4,
      6},
-    {"download/files/gc/img/franchiseQuest/pin.png", 40, 40, {0.85, 0.10, 0.10}, {0.45, 0.05, 0.05}, 3, 20},
     {"download/files/gc/img/franchiseQuest/mark_check.png",
      56,
      56,
@@ -1781,13 +1760,13 @@ const Picture kPictures[] = {
      4,
      12},
     {"download/files/gc/img/franchise/btn_message.png",
-     220,
+     190,
      110,
      {0.30, 0.70, 0.45},
      {0.15, 0.40, 0.25},
      4,
      20},
-    {"download/files/gc/img/franchise/btn_log.png", 220, 110, {0.45, 0.45, 0.75}, {0.20, 0.20, 0.45}, 4, 20},
+    {"download/files/gc/img/franchise/btn_log.png", 190, 110, {0.45, 0.45, 0.75}, {0.20, 0.20, 0.45}, 4, 20},
     {"download/files/gc/img/franchise/share_mark_new.png",
      48,
      48,
@@ -2316,24 +2295,6 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         fillOutlined(cr, p, p.borderWidth);
         return true;
     }
-    if (file == "pin.png") {
-        // The board's pushpin, seen from above at a slant: its shadow, the needle's foot and a domed
-        // head with a shine.
-        const double u = std::min(p.w, p.h) / 40.0, cx = p.w / 2.0 - 2 * u, cy = p.h / 2.0 - 2 * u;
-        cairo_new_path(cr);
-        cairo_arc(cr, cx + 6 * u, cy + 6 * u, 13 * u, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.3);
-        cairo_fill(cr);
-        cairo_arc(cr, cx, cy, 14 * u, 0, 2 * M_PI);
-        fillOutlined(cr, p, 2 * u);
-        cairo_arc(cr, cx, cy, 8 * u, 0, 2 * M_PI);
-        cairo_set_source_rgb(cr, std::min(1.0, p.fill.r * 1.15), p.fill.g * 1.6 + 0.1, p.fill.b * 1.6 + 0.1);
-        cairo_fill(cr);
-        cairo_arc(cr, cx - 4 * u, cy - 4 * u, 3 * u, 0, 2 * M_PI);
-        cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
-        cairo_fill(cr);
-        return true;
-    }
     if (file == "icon_ui_license.png") {
         // The franchise licence: a blue card with a gold seal and the lines of its text.
         const double u = std::min(p.w, p.h) / 64.0;
@@ -2419,9 +2380,7 @@ const MarkOver* markOver(const std::string& path) {
                                       {"/social/bg_guestbook.png", "house", 0.7, 0.15},
                                       {"/social/bg_massage.png", "mail", 0.7, 0.15},
                                       {"/social/bg_guestbook_block.png", "user", 0.7, 0.15},
-                                      {"/social/bg_massage_block.png", "user", 0.7, 0.15},
-                                      {"/franchise/history.png", "time", 0.7, 0.3},
-                                      {"/franchise/message.png", "mail", 0.7, 0.3}};
+                                      {"/social/bg_massage_block.png", "user", 0.7, 0.15}};
     for (const MarkOver& m : kMarks)
         if (endsWith(path, m.end)) return &m;
     return nullptr;
@@ -2643,5 +2602,6 @@ int main(int argc, char** argv) {
     for (const Picture& p : kPictures)
         if (!draw(p, argv[1], captions)) return 1;
     if (!drawMarks(argv[1], captions)) return 1;
+    if (!assets::drawFranchiseBoardPictures(out.root)) return 1;
     return captions.check() ? 0 : 1;
 }

@@ -1,13 +1,13 @@
-// The franchise quest board's and delivery store's pictures that need more than a plain face, drawn
-// over the framework's plain ones (the build runs this after the framework pictures): the board with
-// a title tab above its top edge, the quest card with a plate round each figure and its caption, the
-// pushpin with the faint outline of the note an empty slot waits for, the side buttons narrow
-// enough to stand between the screen's left edge and the board, and the clear ground behind the
-// chat's and histories' rows.
+// The franchise quest board's and delivery store's pictures that need more than a plain face: the
+// board with a title tab above its top edge, the quest card with a plate round each figure and its
+// caption, the pushpin with the faint outline of the note an empty slot waits for, and the clear
+// ground behind the chat's and histories' rows.
+#include "FranchiseBoardPictures.h"
+
 #include <cmath>
 #include <string>
 
-#include "Assets.h"
+#include "mkassets/Assets.h"
 
 namespace assets {
 namespace {
@@ -72,14 +72,6 @@ void drawPin(cairo_t* cr, double w, double h) {
     cairo_fill(cr);
 }
 
-// A side button's face; the game writes the caption on it.
-DrawFn sideButton(Rgb fill, Rgb edge) {
-    return [fill, edge](cairo_t* cr, double w, double h) {
-        roundedRectPath(cr, 2, 2, w - 4, h - 4, 20);
-        fillStroked(cr, fill, edge, 4);
-    };
-}
-
 // Behind the chat's and the histories' rows, which fill the panel from its top down: clear, so that
 // no part of a mark or a box shows between the rows or below the last of a few (the panel's own face
 // is the list's ground).
@@ -87,26 +79,23 @@ void drawClear(cairo_t*, double, double) {}
 
 }  // namespace
 
-bool makeFranchisePictures(const Output& out) {
+bool drawFranchiseBoardPictures(const std::string& root) {
     const struct {
         std::string path;
         int w, h;
         DrawFn draw;
     } kPictures[] = {
+        // Tall enough that the next-orders caption, 94 below the top, stands above the post-its that
+        // hang from y 899; narrow enough that the side buttons at the window's left stand beside it.
         {std::string(kQuest) + "bg_popup.png", 1400, 1030, drawBoard},
         {std::string(kQuest) + "difficulty_card.png", 300, 540, drawCard},
         {std::string(kQuest) + "pin.png", static_cast<int>(kNoteW) + 8, 2 * static_cast<int>(kNoteDrop) + 8,
          drawPin},
-        // At x 105 on the window, 190 wide: 10 in from the screen's edge, clear of the board.
-        {std::string(kFranchise) + "btn_message.png", 190, 110,
-         sideButton({0.30, 0.70, 0.45}, {0.15, 0.40, 0.25})},
-        {std::string(kFranchise) + "btn_log.png", 190, 110,
-         sideButton({0.45, 0.45, 0.75}, {0.20, 0.20, 0.45})},
         {std::string(kFranchise) + "message.png", 320, 240, drawClear},
         {std::string(kFranchise) + "history.png", 360, 260, drawClear},
     };
     for (const auto& p : kPictures)
-        if (!writePicture(out.path(p.path), p.w, p.h, p.draw)) return false;
+        if (!writePicture(root + p.path, p.w, p.h, p.draw)) return false;
     return true;
 }
 
