@@ -184,7 +184,7 @@ CREATE TABLE t_jpevent_group_story (
     PRIMARY KEY (event_no, show_order)
 );
 INSERT INTO t_jpevent_group_story VALUES
-    (5, 1, 'story_anim/npc_chef.ExportJson', 1, 'talk', 1, 'jpevent_image/story_5_1.png', 2, 'null', '요리 대회가 열립니다! 어느 팀으로 참가할까요?', 0),
+    (5, 1, 'story_anim/npc_chef.ExportJson', 1, 'talk', 1, 'jpevent_image/story_5_1.png', 2, 'null', '요리 대회가 열렸어요! 버거 팀과 피자 팀이 겨뤄요.', 0),
     (5, 2, 'story_anim/npc_mentor.ExportJson', 2, 'cheer', 0, NULL, 0, 'sound/story_cheer.ogg', '팀원들과 힘을 모아 우승해 봐요!', 1);
 
 -- Dinner guests of event 2, by day and place within the day.

@@ -222,12 +222,13 @@ void fillPlayerRow(Json::Value& row, const EventModule& module, const Json::Valu
 }
 
 // One page of a ranking: the entries ranked after the `from` already listed, 20 at most; the own
-// entry at `own`, the others in ladder order around it.
+// entry at `own`, the others in ladder order around it; an `own` of 0 lists the others alone.
 Json::Value rankRows(const Ladder& ladder, int own, int from, const Json::Value& ownRow,
                      const std::function<Json::Value(int other, int64_t points)>& otherRow) {
     Json::Value list(Json::arrayValue);
-    for (int rank = std::max(from, 0) + 1; rank <= ladder.count + 1 && list.size() < kRankPage; ++rank) {
-        const int other = rank < own ? rank : rank - 1;
+    const int last = ladder.count + (own > 0 ? 1 : 0);
+    for (int rank = std::max(from, 0) + 1; rank <= last && list.size() < kRankPage; ++rank) {
+        const int other = own <= 0 || rank < own ? rank : rank - 1;
         Json::Value entry = rank == own ? ownRow : otherRow(other, ladder.pointsOf(other));
         entry["rank"] = testreply::intText(rank);
         list.append(entry);
@@ -343,15 +344,26 @@ Json::Value franchiseInfo(const std::string& script, const Json::Value& request)
     return reply;
 }
 
+// The ranking of the franchises; a player in none (the event's info tab shows it the notice) has an
+// own row that says so, unranked, without points or emblem, and is not among the list's rows.
 Json::Value franchiseRankPage(const std::string& script, const Json::Value& request) {
     const Json::Value info = franchiseEventInfo();
     const Json::Value others = fileReply("30_frn_rc.php")["rc_list"];
     const Ladder ladder = franchiseLadder();
-    const int own = franchiseRank();
+    const bool member = !PlayerUser::getInstance()->getFranchiseId().empty();
+    const int own = member ? franchiseRank() : 0;
     Json::Value reply = fileReply(script);
     for (const char* key : {"frn_name", "frn_base", "frn_center", "frn_border"}) reply[key] = info[key];
     reply["frn_point"] = testreply::intText(ladder.start);
     reply["frn_rank"] = testreply::intText(own);
+    if (!member) {
+        reply["frn_id"] = "";
+        reply["frn_level"] = "0";
+        reply["frn_point"] = "0";
+        reply["frn_name"] = reply["no_frn_name"];
+        for (const char* key : {"frn_base", "frn_center", "frn_border"}) reply[key] = "0";
+    }
+    reply.removeMember("no_frn_name");
     Json::Value ownRow(Json::objectValue);
     ownRow["id"] = reply["frn_id"];
     ownRow["nick"] = reply["frn_name"];
@@ -370,7 +382,7 @@ Json::Value franchiseRankPage(const std::string& script, const Json::Value& requ
                                           entry[key] = franchise[std::string("signboard_") + key];
                                       return entry;
                                   });
-    reply["rank_total"] = testreply::intText(ladder.count + 1);
+    reply["rank_total"] = testreply::intText(ladder.count + (member ? 1 : 0));
     return reply;
 }
 
@@ -522,7 +534,21 @@ Json::Value objectEnchant(const std::string& script, const Json::Value& request)
     return reply;
 }
 
+// ----- the rubies of the app-info page -----
+
+// The player's rubies split into those bought and those won: the won ones the file's count at most,
+// the rest bought, so the two add up to the rubies the HUD shows.
+Json::Value rubyInfo(const std::string& script, const Json::Value&) {
+    Json::Value reply = fileReply(script);
+    const int rubies = std::max(PlayerUser::getInstance()->getRuby(), 0);
+    const int acquired = std::min(replyval::intOf(reply, "r_cash"), rubies);
+    reply["c_cash"] = testreply::intText(rubies - acquired);
+    reply["r_cash"] = testreply::intText(acquired);
+    return reply;
+}
+
 const Route kRows[] = {
+    {"114_get_info.php", &rubyInfo},
     {"17_staff_upgrade.php", &staffUpgrade},
     {"11_enchant_farm.php", &objectEnchant},
     {"11_enchant_store.php", &objectEnchant},

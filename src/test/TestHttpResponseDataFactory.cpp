@@ -40,15 +40,15 @@ constexpr const char* kBeforeLogin =
     R"("costume":[],"costume_date":[],"bgimg":[],"bgimg_date":[],"object":[],"object_date":[],)" AWARD_LIST
     "}";
 
-#define BUDDY_ENTRY                                                                         \
-    R"({"id":"buddy_1","nick":"민준네","type":"1","level":"1","point":"1","visit":"1",)" \
+#define BUDDY_ENTRY                                                                          \
+    R"({"id":"buddy_1","nick":"민준네","type":"1","level":"38","point":"1","visit":"1",)" \
     R"("help":"1","alba":"1"})"
 
 constexpr const char* kBuddyList = R"({"buddy_list":[)" BUDDY_ENTRY "]}";
 constexpr const char* kBuddyAdd = R"({"buddy":[)" BUDDY_ENTRY "]}";
 
 constexpr const char* kBuddyVisit =
-    R"({"result":"0","buddy_type":"1","buddy_nick":"민준네","level":"1","mention":"반가워요",)"
+    R"({"result":"0","buddy_type":"1","buddy_nick":"민준네","level":"38","mention":"반가워요",)"
     R"("alba":"1","farm_info":[{"level":"3","obj_no":"102","obj_date":"0","purify":"88"}],)"
     R"("store_info":[{"no":"2","level":"3","obj_no":"202","obj_date":"0","popular":"88",)"
     R"("cooker":"8","stand":"8"},{"no":"3","level":"3","obj_no":"301","obj_date":"0",)"

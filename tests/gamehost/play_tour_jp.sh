@@ -29,7 +29,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     34-dinner_help_send.png 친구음식 35-dinner_achieve.png 달성포인트 38-quest_info.png 달성횟수 \
     39-quest_reward.png 이벤트보상 43-franchise_info.png 가맹점에가입하면대항전에참가할수있습니다. \
     46-group_play.png 팀원하나 48-group_rank.png 버거팀2 \
-    49-promo_store.png 오늘은선물을드려요 50-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
+    45-group_story.png 요리대회가열렸어요!버거팀과피자팀이겨뤄요. 49-promo_store.png 오늘은선물을드려요 50-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
     52-daily_bonus.png 2일연속출석 53-daily_note.png 2일째출석했습니다. 54-today_buddy.png 오늘의추천친구 \
     54-today_buddy.png 최근접속:05분전 55-today_buddy_next.png 예준네 \
     56-today_buddy_added.png 예준네님과친구가되었습니다. \
@@ -69,8 +69,17 @@ grep -qF '"52_dinner_clear.php":3' <<<"$flat" || fail "not three foods skipped"
 [ "$(count 30-dinner_satisfied.png 190점)" -eq 1 ] || fail "the satisfied guest's points are not 120 + 10 + 3 x 20"
 [ "$(count 31-dinner_guest_reward.png 290점)" -eq 1 ] || fail "the guest's reward did not add 100 points"
 [ "$(count 30-dinner_satisfied.png 679)" -eq 1 ] || fail "the skips did not cost 9 of the 688 rubies"
-# The franchise event shows only its notice to a player without a franchise.
+# The app info's bought and won rubies add up to the 688 the HUD shows after the step gacha's 200.
+[ "$(count 13-settings_appinfo.png 688)" -eq 1 ] || fail "the HUD does not hold 688 rubies on the app info"
+[ "$(count 13-settings_appinfo.png 구매한루비:600)" -eq 1 ] || fail "the app info's bought rubies are not 688 - 88"
+[ "$(count 13-settings_appinfo.png 획득한루비:88)" -eq 1 ] || fail "the app info's won rubies are not 88"
+# The franchise event shows only its notice to a player without a franchise, and its ranking ranks
+# no franchise of the player's.
 [ "$(count 43-franchise_info.png 달성포인트)" -eq 0 ] || fail "the franchise event shows play to a player without one"
+[ "$(count 44-franchise_rank.png 가입한가맹점없음)" -eq 1 ] || fail "the franchise ranking's own row is not the no-franchise row"
+[ "$(count 44-franchise_rank.png 우리가맹점)" -eq 0 ] || fail "the franchise ranking ranks a franchise the player is not in"
+# The promotion shop's buddy card gives the demo buddy the level its profile gives.
+[ "$(count 49-promo_store.png L38)" -ge 1 ] || fail "the promotion shop's buddy card does not show 민준네's level 38"
 # The ad check's OK asks the edition's video network; no reward comes, so no ad gacha touch is sent.
 grep -qF "[MaioManager] showRewardVideoAd" "$out/game.log" || fail "the ad check asked for no video"
 if grep -qF '"19_gacha_touch.php"' <<<"$flat"; then fail "an ad gacha touch went out without a video"; fi

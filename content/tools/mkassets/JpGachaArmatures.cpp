@@ -85,18 +85,29 @@ bool makeAdGachaReveal(const Output& out) {
     return writeArmature(out, "download/files/gm/code_fix/jpadgacha/jpadgacha_anim", arm, sheet);
 }
 
-// The card screens' background, smaller than the screen so that the black dim shows around it,
-// with a pale strip along its top under the step gacha's dark "NEXT:" line (72 below the screen's
-// top, the picture's top 40 below it). It is wide enough for the five card columns the screen deals
-// 341 apart about its middle, their glows included.
+// The card screens' background, smaller than the screen so that the black dim shows around it. The
+// step gacha writes its dark "NOW:" and "NEXT:" line about its middle 72 below the screen's top (the
+// picture's top 40 below it), which the card gacha leaves empty: a soft pale light spreads from the
+// top's middle, whole behind that line and fading out into the ground before the sides, so it is no
+// empty bar where no line is written and the cards' top row stands in the light. It is wide enough
+// for the five card columns the screen deals 341 apart about its middle, their glows included.
 bool makeGachaBackground(const Output& out) {
     return writePicture(out.path("download/files/gm/code_fix/jpgacha/jpgacha_image/jpgacha_bg.png"), 1760,
                         1000, [](cairo_t* cr, double w, double h) {
                             drawFramed(cr, 0, 0, w, h, Rgb{0.16, 0.10, 0.30}, 6);
-                            // The header strip, lavender across the whole top.
-                            cairo_rectangle(cr, 6, 6, w - 12, 58);
-                            cairo_set_source_rgb(cr, 0.80, 0.74, 0.92);
-                            cairo_fill(cr);
+                            cairo_save(cr);
+                            cairo_rectangle(cr, 6, 6, w - 12, h - 12);
+                            cairo_clip(cr);
+                            cairo_translate(cr, w / 2, 6);
+                            cairo_scale(cr, 1, 0.2);
+                            cairo_pattern_t* light = cairo_pattern_create_radial(0, 0, 0, 0, 0, 600);
+                            cairo_pattern_add_color_stop_rgba(light, 0, 0.80, 0.74, 0.92, 1);
+                            cairo_pattern_add_color_stop_rgba(light, 0.5, 0.80, 0.74, 0.92, 1);
+                            cairo_pattern_add_color_stop_rgba(light, 1, 0.80, 0.74, 0.92, 0);
+                            cairo_set_source(cr, light);
+                            cairo_paint(cr);
+                            cairo_pattern_destroy(light);
+                            cairo_restore(cr);
                         });
 }
 

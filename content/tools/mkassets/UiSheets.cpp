@@ -459,6 +459,11 @@ const char* balloonMark(const std::string& name) {
 // The shape a frame of the shop objects takes, or null for the default flat look.
 DrawFn lookFor(const std::string& name) {
     const Rgb c = colourFor(name);
+    if (name == "popup_titletable9.png") {
+        // The popups' title strip in a thin rim, so that the title written 27 below its top stands
+        // inside the band and not on its border.
+        return [c](cairo_t* cr, double w, double h) { drawFramed(cr, 0, 0, w, h, c, 3); };
+    }
     if (startsWith(name, "objectballoon_bonus_table")) {
         return [c](cairo_t* cr, double w, double h) {
             roundedRectPath(cr, 2, 2, w - 4, h - 4, (h - 4) / 2);

@@ -120,7 +120,7 @@ TEST_F(JpGachaShopLayerTest, YesWithAPayablePriceTellsTheOwnerAndNoTellsNothing)
     EXPECT_EQ(shop->getBuyType(), 2);
     BasePopupLayer* box = top<BasePopupLayer>();
     ASSERT_NE(box, nullptr);
-    EXPECT_TRUE(gctest::hasLabel(box, "요리사 카드 뽑기을(를) 구매하시겠습니까?"));
+    EXPECT_TRUE(gctest::hasLabel(box, "요리사 카드 뽑기 상품을 구매하시겠습니까?"));
     ASSERT_NE(box->getButton1(), nullptr);
     box->getButton1()->activate();  // No
     EXPECT_TRUE(owner.selected.empty());

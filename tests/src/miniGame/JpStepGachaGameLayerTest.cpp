@@ -156,7 +156,7 @@ TEST_F(JpStepGachaGameLayerTest, PlaysAStepRetriesOnTheNextAndGoesBackToTheShop)
     // OK: step 102 has a bonus, so box 6102 with its name; then the shop again after 0.1 s.
     game->clickOk(nullptr);
     ASSERT_NE(topBox(), nullptr);
-    EXPECT_TRUE(gctest::hasLabel(topBox(), "보상과 함께 보너스 [요리 시간 단축권]을(를) 받았습니다!"));
+    EXPECT_TRUE(gctest::hasLabel(topBox(), "보상과 함께 보너스 [요리 시간 단축권]도 받았습니다!"));
     pressTopBox();
     EXPECT_EQ(game->getState(), 1);
     EXPECT_EQ(game->getStepLabel()->getString(), "");

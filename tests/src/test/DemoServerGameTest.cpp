@@ -17,10 +17,12 @@
 #include "engine/Random.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
+#include "engine/network/HttpRequest.h"
 #include "game/user/PlayerUser.h"
 #include "src/support/DataFolder.h"
 #include "support/TestPaths.h"
 #include "test/DemoServer.h"
+#include "test/TestHttpResponseDataFactory.h"
 
 namespace {
 
@@ -287,6 +289,7 @@ TEST_F(DemoServerGameTest, ClaimingAllTakesEveryRewardThePointsReach) {
 // A ranking pages by the rows already listed, as its tab asks for the next page; every rank once,
 // the points falling, the own entry (the player, or its franchise) once at the rank the reply gives.
 TEST_F(DemoServerGameTest, RankingsPageByTheRowsAlreadyListed) {
+    PlayerUser::getInstance()->setFranchiseId("fr-1");
     struct Case {
         const char* script;
         int eventNo;
@@ -386,12 +389,77 @@ TEST_F(DemoServerGameTest, ThePlayerHasOneStandingInEachEvent) {
         EXPECT_EQ(mine, 1);
     }
     // The franchise's points, rank, name and emblem are the same on its play tab and its ranking.
+    PlayerUser::getInstance()->setFranchiseId("fr-1");
     const Json::Value franchise = ask("54_event_info.php", eventRequest(4));
     const Json::Value franchiseRanking = ask("54_event_rank.php", eventRequest(4));
     EXPECT_EQ(franchise["event_point"], franchiseRanking["frn_point"]);
     EXPECT_EQ(franchise["event_rank"], franchiseRanking["frn_rank"]);
     for (const char* key : {"frn_name", "frn_base", "frn_center", "frn_border"})
         EXPECT_EQ(franchise[key], franchiseRanking[key]) << key;
+}
+
+// The app-info page's bought and won rubies add up to the rubies the player holds, whatever was
+// spent; the won ones never more than the player has.
+TEST_F(DemoServerGameTest, BoughtAndWonRubiesAddUpToTheHeldRubies) {
+    const struct {
+        int held;
+        const char* bought;
+        const char* won;
+    } cases[] = {{688, "600", "88"}, {888, "800", "88"}, {50, "0", "50"}, {0, "0", "0"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.held);
+        PlayerUser::getInstance()->setRuby(c.held);
+        const Json::Value reply = ask("114_get_info.php");
+        EXPECT_EQ(reply["result"], "0");
+        EXPECT_EQ(reply["c_cash"], c.bought);
+        EXPECT_EQ(reply["r_cash"], c.won);
+    }
+}
+
+// The demo buddy is one player at one level: in the buddy panel, on its visited farm and in the
+// manito list as on its profile (which the friends list follows).
+TEST_F(DemoServerGameTest, TheDemoBuddyHasOneLevelEverywhere) {
+    Json::Value request(Json::objectValue);
+    request["buddy_id"] = "buddy_1";
+    const Json::Value profile = ask("8_get_profile.php", request);
+    ASSERT_EQ(profile["nickname"], "민준네");
+    const Json::Value level = profile["level"];
+    EXPECT_EQ(ask("17_manito_list.php")["manito"][0]["level"], level) << "the manito list";
+    const auto built = [](TestHttpResponseDataFactory::Builder builder) {
+        auto* http = new engine::HttpRequest();
+        const std::string body = R"(tag=1&size=2&data={})";
+        http->setRequestData(body.data(), body.size());
+        Json::Value reply = builder(http);
+        http->release();
+        return reply;
+    };
+    EXPECT_EQ(built(&TestHttpResponseDataFactory::create7BuddyList)["buddy_list"][0]["level"], level)
+        << "the buddy panel";
+    EXPECT_EQ(built(&TestHttpResponseDataFactory::create7BuddyVisit)["level"], level) << "the visited farm";
+}
+
+// A player in no franchise, whom the franchise event's info tab tells to join one, is no franchise of
+// the ranking: its own row names no franchise, unranked and without points, and the list holds the
+// other franchises alone.
+TEST_F(DemoServerGameTest, APlayerInNoFranchiseIsNotRankedAmongTheFranchises) {
+    const Json::Value first = ask("54_event_rank.php", eventRequest(4));
+    EXPECT_EQ(first["frn_rank"], "0");
+    EXPECT_EQ(first["frn_id"], "");
+    EXPECT_EQ(first["frn_point"], "0");
+    EXPECT_EQ(first["frn_name"], "가입한 가맹점 없음");
+    EXPECT_FALSE(first.isMember("no_frn_name"));
+    const Json::Value lists = demoserver::fileReply("30_frn_rc.php");
+    EXPECT_EQ(first["rank_total"], std::to_string(lists["rc_list"].size()));
+    Json::Value request = eventRequest(4);
+    request["page_no"] = first["rank_list"].size();
+    const Json::Value second = ask("54_event_rank.php", request);
+    Json::Value rows = first["rank_list"];
+    for (const Json::Value& row : second["rank_list"]) rows.append(row);
+    ASSERT_EQ(rows.size(), lists["rc_list"].size());
+    for (Json::ArrayIndex i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i]["rank"], std::to_string(i + 1));
+        EXPECT_EQ(rows[i]["id"], lists["rc_list"][i]["frn_id"]) << "the franchises in their order";
+    }
 }
 
 // Rank rows show each player's level as its profile does, and each franchise's as the franchise
@@ -410,7 +478,7 @@ TEST_F(DemoServerGameTest, RankRowsShowTheirEntriesLevels) {
         }
     }
     std::map<std::string, Json::Value> franchises;
-    const Json::Value lists = ask("30_frn_rc.php");
+    const Json::Value lists = demoserver::fileReply("30_frn_rc.php");
     for (const Json::Value& row : lists["rc_list"]) franchises[row["frn_id"].asString()] = row;
     const Json::Value ranking = ask("54_event_rank.php", eventRequest(4));
     for (const Json::Value& row : ranking["rank_list"]) {

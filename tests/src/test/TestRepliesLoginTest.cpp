@@ -52,7 +52,7 @@ TEST_F(TestRepliesLoginTest, FixedRepliesAreTheirDocuments) {
     const std::string block =
         R"("award":"0","award_list":[],"daily_quest":[],"event_quest":[],"jp_quest":[],"level_quest":[],"result":"0")";
     const std::string buddy =
-        R"({"alba":"1","help":"1","id":"buddy_1","level":"1","nick":"민준네","point":"1","type":"1","visit":"1"})";
+        R"({"alba":"1","help":"1","id":"buddy_1","level":"38","nick":"민준네","point":"1","type":"1","visit":"1"})";
     struct Case {
         const char* name;
         Factory::Builder builder;
