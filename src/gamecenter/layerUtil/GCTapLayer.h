@@ -13,7 +13,7 @@ class MenuItemToggle;
 class Sprite;
 }  // namespace engine
 class LabelSprite;
-struct GCFontDefinition;
+class GCFontDefinition;
 
 class GCToggleLayer : public engine::LayerColor {
 public:
