@@ -43,7 +43,7 @@ GLYPHS = {
     "D": ["11110", "10001", "10001", "10001", "10001", "10001", "11110"],
     "H": ["10001", "10001", "10001", "11111", "10001", "10001", "10001"],
     "M": ["10001", "11011", "10101", "10101", "10001", "10001", "10001"],
-    "S": ["01111", "10000", "10000", "01110", "00001", "00001", "11110"],
+    "S": ["01110", "10001", "10000", "01110", "00001", "10001", "01110"],
     "G": ["01110", "10001", "10000", "10111", "10001", "10001", "01111"],
     "E": ["11111", "10000", "10000", "11110", "10000", "10000", "11111"],
     "X": ["10001", "10001", "01010", "00100", "01010", "10001", "10001"],
@@ -169,9 +169,9 @@ DISC_SCALE, BADGE_SCALE = 4, 3
 DISC_CX, DISC_CY, DISC_R = 18, 4 + 35 / 2, 18
 CELL_W, CELL_H = 36, 43
 LINE, BASE = 43, 38
-# Pen advance of the plain glyphs and of the blank: at scale 1.5 the cook popup's "T 23H 59M" ends
-# before the figure 328 points to its right.
-ADVANCE, BLANK_ADVANCE = 25, 14
+# Pen advance of the plain glyphs (two pixels past their ink, so figures stand apart) and of the
+# blank: at scale 1.5 the cook popup's "T 23H 59M" ends before the figure 328 points to its right.
+ADVANCE, BLANK_ADVANCE = 27, 10
 
 
 def png(path, width, height, pixels):
