@@ -551,12 +551,12 @@ TEST_F(LotteryGameTest, Screenshot) {
     engine::TestDriver::advance(0.5f);
     engine::Image image;
     ASSERT_TRUE(shoot("lottery_game.png", image));
-    // The gold pick button (yellow) on the right, the cabinet (dark red) in the middle, black
+    // The gold pick button (light yellow) on the right, the cabinet (dark red) in the middle, black
     // between the gift boxes and the cabinet.
     const engine::Color4B gold = pixel(image, 1708 + 150, 316);
     EXPECT_GT(gold.r, 200);
-    EXPECT_GT(gold.g, 150);
-    EXPECT_LT(gold.b, 100);
+    EXPECT_GT(gold.g, 180);
+    EXPECT_LT(gold.b + 60, gold.r);
     // The ruby picks carry the ruby at their left end, before their price.
     for (int y : {194, 72}) {
         const engine::Color4B gem = pixel(image, 1708 - 170 + 49, y), fill = pixel(image, 1708 + 150, y);
