@@ -176,9 +176,12 @@ void Renderer::drawSurface(const AffineTransform& nodeToWorld, cairo_surface_t* 
         else
             cairo_paint_with_alpha(_cr, alpha);
     } else {
-        // Upright quads keep sharp, padded edges; their rectangles cost cairo no mask.
+        // Upright quads keep sharp, padded edges; their rectangles cost cairo no mask. Each pixel
+        // belongs whole to the quad covering its centre, so quads that share an edge (the parts of
+        // a nine-slice picture) meet without a seam of half-covered pixels.
         cairo_pattern_set_extend(p, CAIRO_EXTEND_PAD);
         cairo_set_source(_cr, p);
+        cairo_set_antialias(_cr, CAIRO_ANTIALIAS_NONE);
         cairo_rectangle(_cr, 0, 0, w, h);
         if (alpha >= 1) {
             cairo_fill(_cr);

@@ -400,6 +400,26 @@ TEST_F(OffscreenTest, NineSliceKeepsCornersAndStretchesTheMiddle) {
     EXPECT_TRUE(p->isPlaceholder());
 }
 
+// The nine parts of a picture stretched by an odd factor meet on fractional pixels: every pixel
+// across their shared edges is the picture's own colour, with no seam of the ground showing through.
+TEST_F(OffscreenTest, NineSlicePartsMeetWithoutASeam) {
+    drawtest::writeRectsPng(dir + "plain9.png", 30, 30, {{0, 0, 30, 30, 0, 0, 1}});
+    Scale9Sprite* n = Scale9Sprite::create("plain9.png");
+    ASSERT_NE(n, nullptr);
+    n->setPreferredSize(Size(201.3f, 100.7f));
+    n->setAnchorPoint(Vec2(0, 0));
+    n->setPosition(100.25f, 100.4f);
+    n->setScale(1.5f);
+    scene->addChild(n);
+    std::unique_ptr<Renderer> r(Director::getInstance()->renderScene());
+    for (float x = 102; x < 100.25f + 201.3f * 1.5f - 2; ++x) {
+        ASSERT_EQ(r->pixelAtPoint(Vec2(x, 170)), kBlue) << "across the columns at x " << x;
+    }
+    for (float y = 102; y < 100.4f + 100.7f * 1.5f - 2; ++y) {
+        ASSERT_EQ(r->pixelAtPoint(Vec2(250, y)), kBlue) << "across the rows at y " << y;
+    }
+}
+
 TEST_F(OffscreenTest, NineSliceFromARotatedSheetFrame) {
     // The frame is stored turned: 10 wide × 30 high in the picture, drawn 30 × 10. Its stored top
     // row (drawn left column) is red, the rest blue.
