@@ -1,7 +1,7 @@
 -- Downloaded framework texts of the Ridiv friends window, the social invite screen and the
 -- invite-join screen. 531, 532, 538, 543 and 707 are formats with exactly one %d.
 INSERT INTO gameCenterText (no, text) VALUES
-  (528, '리디 친구'),
+  (528, 'Ridiv 친구'),
   (529, '친구 초대'),
   (530, '보상 받기'),
   (531, '가입한 친구 %d명'),
