@@ -18,23 +18,15 @@ const char* const kQuest = "download/files/gc/img/franchiseQuest/";
 const Rgb kBoardFace{0.96, 0.90, 0.78};
 const Rgb kBoardEdge{0.55, 0.40, 0.22};
 
-void fillStroked(cairo_t* cr, Rgb fill, Rgb edge, double width) {
-    cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
-    cairo_set_line_width(cr, width);
-    cairo_stroke(cr);
-}
-
 // The board: the body stands `kTabRise` below the picture's top; a tab in the middle rises to the
 // top, where the store puts its title 22 below the picture's top edge, so the title reads on the
 // tab instead of across the border.
 constexpr double kTabRise = 30, kTabW = 640;
 void drawBoard(cairo_t* cr, double w, double h) {
     roundedRectPath(cr, 4, kTabRise, w - 8, h - kTabRise - 4, 40);
-    fillStroked(cr, kBoardFace, kBoardEdge, 8);
+    fillOutlined(cr, kBoardFace, kBoardEdge, 8);
     roundedRectPath(cr, (w - kTabW) / 2, 3, kTabW, 2 * kTabRise, 22);
-    fillStroked(cr, {0.93, 0.76, 0.42}, kBoardEdge, 6);
+    fillOutlined(cr, {0.93, 0.76, 0.42}, kBoardEdge, 6);
 }
 
 // The quest card: a cream card with two plates, each holding a figure and the caption beneath it
@@ -42,10 +34,10 @@ void drawBoard(cairo_t* cr, double w, double h) {
 // The plates' tops and heights, from the card's top, follow the card's rows.
 void drawCard(cairo_t* cr, double w, double h) {
     roundedRectPath(cr, 3, 3, w - 6, h - 6, 24);
-    fillStroked(cr, {1.00, 0.97, 0.85}, {0.60, 0.45, 0.20}, 6);
+    fillOutlined(cr, {1.00, 0.97, 0.85}, {0.60, 0.45, 0.20}, 6);
     for (double top : {94.0, 214.0}) {
         roundedRectPath(cr, 6, top, w - 12, 112, 14);
-        fillStroked(cr, {0.98, 0.89, 0.68}, {0.78, 0.62, 0.36}, 3);
+        fillOutlined(cr, {0.98, 0.89, 0.68}, {0.78, 0.62, 0.36}, 3);
     }
 }
 
@@ -66,7 +58,7 @@ void drawPin(cairo_t* cr, double w, double h) {
     cairo_set_source_rgba(cr, 0.25, 0.15, 0.05, 0.3);
     cairo_fill(cr);
     cairo_arc(cr, cx - 2, cy - 2, 14, 0, 2 * M_PI);
-    fillStroked(cr, {0.85, 0.10, 0.10}, {0.45, 0.05, 0.05}, 2);
+    fillOutlined(cr, {0.85, 0.10, 0.10}, {0.45, 0.05, 0.05}, 2);
     cairo_arc(cr, cx - 6, cy - 6, 4, 0, 2 * M_PI);
     cairo_set_source_rgba(cr, 1, 1, 1, 0.85);
     cairo_fill(cr);

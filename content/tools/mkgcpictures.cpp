@@ -1967,11 +1967,7 @@ std::string captionName(const std::string& path) {
 
 // Fills the current path in the picture's fill colour and outlines it in its border colour.
 void fillOutlined(cairo_t* cr, const Picture& p, double lineWidth) {
-    cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
-    cairo_fill_preserve(cr);
-    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
-    cairo_set_line_width(cr, lineWidth);
-    cairo_stroke(cr);
+    assets::fillOutlined(cr, {p.fill.r, p.fill.g, p.fill.b}, {p.border.r, p.border.g, p.border.b}, lineWidth);
 }
 
 bool endsWith(const std::string& s, const char* tail) {

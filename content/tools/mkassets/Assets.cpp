@@ -79,12 +79,15 @@ bool queryRows(const Output& out, const std::string& sql, Rows& rows) {
 }
 
 void fillOutlined(cairo_t* cr, Rgb fill, double width) {
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    fillOutlined(cr, fill, shade(fill, 0.35), width);
+}
+
+void fillOutlined(cairo_t* cr, Rgb fill, Rgb edge, double width) {
     cairo_set_source_rgb(cr, fill.r, fill.g, fill.b);
     cairo_fill_preserve(cr);
-    const Rgb edge = shade(fill, 0.35);
     cairo_set_source_rgb(cr, edge.r, edge.g, edge.b);
     cairo_set_line_width(cr, width);
-    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
 }
 

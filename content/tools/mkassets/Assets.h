@@ -58,6 +58,8 @@ void roundedRectPath(cairo_t* cr, double x, double y, double w, double h, double
 
 // Fills the current path in `fill` and strokes it with the dark outline of that colour.
 void fillOutlined(cairo_t* cr, Rgb fill, double width = 2);
+// Fills the current path in `fill` and strokes it `width` wide in `edge`.
+void fillOutlined(cairo_t* cr, Rgb fill, Rgb edge, double width);
 // A five-pointed star of outer radius r centred at (x, y), outlined.
 void drawStar(cairo_t* cr, double x, double y, double r, Rgb fill);
 
