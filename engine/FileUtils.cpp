@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -31,6 +32,32 @@ std::string defaultWritablePath() {
         base = std::string(home && *home ? home : "/tmp") + "/.local/share";
     }
     return withSlash(base) + "shopgame/";
+}
+
+// The parts of the path from the root of the file system: a relative path is taken from the
+// working folder; empty parts and "." are left out.
+std::vector<std::string> partsOf(const std::string& path) {
+    std::string whole = path;
+    if (whole.empty() || whole[0] != '/') {
+        char cwd[PATH_MAX];
+        if (getcwd(cwd, sizeof cwd)) whole = std::string(cwd) + "/" + whole;
+    }
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= whole.size()) {
+        size_t slash = whole.find('/', start);
+        if (slash == std::string::npos) slash = whole.size();
+        std::string part = whole.substr(start, slash - start);
+        if (!part.empty() && part != ".") parts.push_back(std::move(part));
+        start = slash + 1;
+    }
+    return parts;
+}
+
+std::string joined(const std::vector<std::string>& parts, size_t count) {
+    std::string out;
+    for (size_t i = 0; i < count; ++i) out += "/" + parts[i];
+    return out.empty() ? "/" : out;
 }
 
 // Removes everything in the folder open at `fd` (closed here). Entries are looked at and opened
@@ -59,6 +86,67 @@ bool emptyFolder(int fd) {
     return ok;
 }
 
+FileUtils::Entry entryOf(const struct stat& st) {
+    if (S_ISREG(st.st_mode)) return FileUtils::Entry::File;
+    if (S_ISDIR(st.st_mode)) return FileUtils::Entry::Folder;
+    if (S_ISLNK(st.st_mode)) return FileUtils::Entry::Link;
+    return FileUtils::Entry::Other;
+}
+
+// What stands at `name` in the folder open at `dir`, a link not followed.
+FileUtils::Entry entryIn(int dir, const std::string& name) {
+    struct stat st;
+    if (fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return FileUtils::Entry::Missing;
+    return entryOf(st);
+}
+
+// Removes the folder `name` in the folder open at `dir` with all it holds, never following a link.
+bool removeFolderIn(int dir, const std::string& name) {
+    const int fd = openat(dir, name.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return false;
+    const bool emptied = emptyFolder(fd);
+    return unlinkat(dir, name.c_str(), AT_REMOVEDIR) == 0 && emptied;
+}
+
+// Clears `name` in the folder open at `dir` for a new file: whatever stands there goes as itself,
+// a folder only when `folderToo`. True when the name is free.
+bool clearName(int dir, const std::string& name, bool folderToo, const std::string& shownPath) {
+    switch (entryIn(dir, name)) {
+        case FileUtils::Entry::Missing:
+            return true;
+        case FileUtils::Entry::Folder:
+            if (!folderToo) {
+                errno = EISDIR;
+                return false;
+            }
+            logLevel(LogLevel::Warn, "FileUtils: removing the folder %s that blocks the write",
+                     shownPath.c_str());
+            return removeFolderIn(dir, name);
+        default:
+            return unlinkat(dir, name.c_str(), 0) == 0 || errno == ENOENT;
+    }
+}
+
+// Opens a file only when it is a regular file, without blocking on a pipe or a device: the
+// descriptor, or -1 with errno (EINVAL for what is not a regular file).
+int openRegularForReading(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat st;
+    const bool looked = fstat(fd, &st) == 0;
+    if (!looked || !S_ISREG(st.st_mode)) {
+        const int why = !looked ? errno : S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        close(fd);
+        errno = why;
+        return -1;
+    }
+    return fd;
+}
+
+std::string reasonOf(int error) {
+    return error == EINVAL ? "not a regular file" : strerror(error);
+}
+
 bool isRegularFile(const std::string& p) {
     struct stat st;
     return stat(p.c_str(), &st) == 0 && S_ISREG(st.st_mode);
@@ -76,6 +164,7 @@ FileUtils::FileUtils() {
 
 void FileUtils::reset() {
     _writablePath = defaultWritablePath();
+    _writableFolders.clear();
     _searchPaths.clear();
 }
 
@@ -85,6 +174,18 @@ std::string FileUtils::getWritablePath() const {
 
 void FileUtils::setWritablePath(const std::string& path) {
     _writablePath = withSlash(path);
+}
+
+void FileUtils::addWritableFolder(const std::string& folder) {
+    if (!folder.empty()) _writableFolders.push_back(withSlash(folder));
+}
+
+std::string FileUtils::createTemporaryFolder(const std::string& prefix) {
+    const char* base = getenv("TMPDIR");
+    std::string pattern = withSlash(base && *base ? base : "/tmp") + prefix + "XXXXXX";
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    return mkdtemp(buf.data()) ? std::string(buf.data()) + "/" : std::string();
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -133,58 +234,291 @@ long FileUtils::getFileSize(const std::string& filepath) const {
     return static_cast<long>(st.st_size);
 }
 
-bool FileUtils::createDirectory(const std::string& dirPath) {
-    if (dirPath.empty()) return false;
-    std::string path;
-    size_t start = 0;
-    while (start <= dirPath.size()) {
-        size_t slash = dirPath.find('/', start);
-        std::string part = dirPath.substr(0, slash == std::string::npos ? dirPath.size() : slash);
-        if (!part.empty()) {
-            struct stat st;
-            if (stat(part.c_str(), &st) != 0) {
-                if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
-                    log("FileUtils: cannot create folder %s (%s)", part.c_str(), strerror(errno));
-                    return false;
-                }
-            } else if (!S_ISDIR(st.st_mode)) {
-                return false;
-            }
+namespace {
+// The writable folder the path lies strictly below: the number of its parts, 0 when none. `atRoot`
+// is set when the path is such a folder itself.
+size_t rootPartsOf(const std::vector<std::string>& parts, const std::string& writable,
+                   const std::vector<std::string>& others, bool* atRoot) {
+    size_t best = 0;
+    *atRoot = false;
+    auto consider = [&](const std::string& folder) {
+        const std::vector<std::string> root = partsOf(folder);
+        if (root.size() > parts.size() || !std::equal(root.begin(), root.end(), parts.begin())) return;
+        if (root.size() == parts.size()) {
+            *atRoot = true;
+        } else if (root.size() > best) {
+            best = root.size();
         }
-        if (slash == std::string::npos) break;
-        start = slash + 1;
+    };
+    consider(writable);
+    for (const std::string& folder : others) consider(folder);
+    return best;
+}
+
+// mkdir -p of a folder the program was given, links in its path followed.
+bool makeGivenFolder(const std::string& path) {
+    const std::vector<std::string> parts = partsOf(path);
+    for (size_t n = 1; n <= parts.size(); ++n) {
+        const std::string part = joined(parts, n);
+        struct stat st;
+        if (stat(part.c_str(), &st) == 0) {
+            if (!S_ISDIR(st.st_mode)) return false;
+        } else if (mkdir(part.c_str(), 0755) != 0 && errno != EEXIST) {
+            log("FileUtils: cannot create folder %s (%s)", part.c_str(), strerror(errno));
+            return false;
+        }
     }
     return true;
+}
+}  // namespace
+
+int FileUtils::openParent(const std::string& path, bool makeFolders, std::string* leaf,
+                          std::string* why) const {
+    const std::vector<std::string> parts = partsOf(path);
+    bool atRoot = false;
+    const size_t root = rootPartsOf(parts, _writablePath, _writableFolders, &atRoot);
+    if (root == 0) {
+        *why = atRoot ? "it is a writable folder itself" : "it lies outside the writable folders";
+        return -1;
+    }
+    for (size_t i = root; i < parts.size(); ++i) {
+        if (parts[i] == "..") {
+            *why = "it climbs out of its folder";
+            return -1;
+        }
+    }
+    const std::string rootPath = joined(parts, root);
+    int fd = open(rootPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0 && makeFolders && makeGivenFolder(rootPath))
+        fd = open(rootPath.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) {
+        *why = rootPath + ": " + strerror(errno);
+        return -1;
+    }
+    for (size_t i = root; i + 1 < parts.size(); ++i) {
+        const char* part = parts[i].c_str();
+        int next = openat(fd, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && makeFolders) {
+            if (entryIn(fd, part) == Entry::Link && unlinkat(fd, part, 0) == 0)
+                logLevel(LogLevel::Warn, "FileUtils: %s was a link; a folder takes its place",
+                         joined(parts, i + 1).c_str());
+            if (mkdirat(fd, part, 0755) == 0 || errno == EEXIST)
+                next = openat(fd, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
+        if (next < 0) {
+            const int error = errno;
+            close(fd);
+            *why = joined(parts, i + 1) + (error == ELOOP || error == ENOTDIR
+                                               ? " is not a folder (a link or a file)"
+                                               : ": " + std::string(strerror(error)));
+            return -1;
+        }
+        close(fd);
+        fd = next;
+    }
+    *leaf = parts.back();
+    return fd;
+}
+
+FileUtils::Entry FileUtils::entryAt(const std::string& path) const {
+    std::string leaf, why;
+    const int dir = openParent(path, false, &leaf, &why);
+    if (dir < 0) {
+        const std::vector<std::string> parts = partsOf(path);
+        bool atRoot = false;
+        // A writable folder itself, or a path outside them all, is looked at as given.
+        if (rootPartsOf(parts, _writablePath, _writableFolders, &atRoot) != 0) return Entry::Missing;
+        struct stat st;
+        return lstat(path.c_str(), &st) == 0 ? entryOf(st) : Entry::Missing;
+    }
+    const Entry entry = entryIn(dir, leaf);
+    close(dir);
+    return entry;
+}
+
+std::string FileUtils::linkFreePath(const std::string& path) const {
+    const std::vector<std::string> parts = partsOf(path);
+    bool atRoot = false;
+    const size_t root = rootPartsOf(parts, _writablePath, _writableFolders, &atRoot);
+    // Outside the writable folders (packaged files), or such a folder itself: resolved whole, or
+    // through the folder holding it when the file is not there yet.
+    if (root == 0) {
+        char real[PATH_MAX];
+        if (realpath(path.c_str(), real)) return real;
+        if (parts.empty() || !realpath(joined(parts, parts.size() - 1).c_str(), real)) return std::string();
+        return withSlash(real) + parts.back();
+    }
+    std::string leaf, why;
+    const int dir = openParent(path, false, &leaf, &why);
+    if (dir < 0) return std::string();
+    close(dir);
+    char real[PATH_MAX];
+    if (!realpath(joined(parts, root).c_str(), real)) return std::string();
+    std::string out = real;
+    for (size_t i = root; i < parts.size(); ++i) out = withSlash(out) + parts[i];
+    return out;
+}
+
+bool FileUtils::createDirectory(const std::string& dirPath) {
+    if (dirPath.empty()) return false;
+    const std::vector<std::string> parts = partsOf(dirPath);
+    bool atRoot = false;
+    if (rootPartsOf(parts, _writablePath, _writableFolders, &atRoot) == 0) {
+        if (atRoot) return makeGivenFolder(dirPath);
+        log("FileUtils: not making the folder %s: it lies outside the writable folders", dirPath.c_str());
+        return false;
+    }
+    std::string leaf, why;
+    const int dir = openParent(dirPath, true, &leaf, &why);
+    if (dir < 0) {
+        log("FileUtils: cannot create folder %s (%s)", dirPath.c_str(), why.c_str());
+        return false;
+    }
+    Entry entry = entryIn(dir, leaf);
+    if (entry == Entry::Link && unlinkat(dir, leaf.c_str(), 0) == 0) {
+        logLevel(LogLevel::Warn, "FileUtils: %s was a link; a folder takes its place", dirPath.c_str());
+        entry = Entry::Missing;
+    }
+    bool ok = entry == Entry::Folder;
+    if (entry == Entry::Missing)
+        ok = mkdirat(dir, leaf.c_str(), 0755) == 0 || entryIn(dir, leaf) == Entry::Folder;
+    if (!ok) log("FileUtils: cannot create folder %s (%s)", dirPath.c_str(), strerror(errno));
+    close(dir);
+    return ok;
 }
 
 bool FileUtils::removeDirectory(const std::string& dirPath) {
     std::string p = dirPath;
     while (p.size() > 1 && p.back() == '/') p.pop_back();
     if (p.empty() || p == "/") return false;
-    struct stat st;
-    if (lstat(p.c_str(), &st) != 0) return false;
-    // A link goes as a link: the folder it points to is not ours to empty.
-    if (S_ISLNK(st.st_mode)) return unlink(p.c_str()) == 0;
-    if (!S_ISDIR(st.st_mode)) return false;
-    const int fd = open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-    if (fd < 0) return false;
-    const bool emptied = emptyFolder(fd);
-    return rmdir(p.c_str()) == 0 && emptied;
+    const std::vector<std::string> parts = partsOf(p);
+    bool atRoot = false;
+    if (rootPartsOf(parts, _writablePath, _writableFolders, &atRoot) == 0) {
+        if (!atRoot) {
+            log("FileUtils: not removing %s: it lies outside the writable folders", p.c_str());
+            return false;
+        }
+        // A writable folder itself: a link goes as a link, the folder it points to is not ours.
+        struct stat st;
+        if (lstat(p.c_str(), &st) != 0) return false;
+        if (S_ISLNK(st.st_mode)) return unlink(p.c_str()) == 0;
+        if (!S_ISDIR(st.st_mode)) return false;
+        const int fd = open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return false;
+        const bool emptied = emptyFolder(fd);
+        return rmdir(p.c_str()) == 0 && emptied;
+    }
+    std::string leaf, why;
+    const int dir = openParent(p, false, &leaf, &why);
+    if (dir < 0) return false;
+    bool ok = false;
+    switch (entryIn(dir, leaf)) {
+        case Entry::Link:
+            ok = unlinkat(dir, leaf.c_str(), 0) == 0;
+            break;
+        case Entry::Folder:
+            ok = removeFolderIn(dir, leaf);
+            break;
+        default:
+            break;
+    }
+    close(dir);
+    return ok;
 }
 
 bool FileUtils::removeFile(const std::string& filepath) {
-    return ::remove(filepath.c_str()) == 0;
+    std::string leaf, why;
+    const int dir = openParent(filepath, false, &leaf, &why);
+    if (dir < 0) {
+        if (why.find("outside") != std::string::npos)
+            log("FileUtils: not removing %s: %s", filepath.c_str(), why.c_str());
+        return false;
+    }
+    const Entry entry = entryIn(dir, leaf);
+    const bool ok = entry != Entry::Missing && entry != Entry::Folder && unlinkat(dir, leaf.c_str(), 0) == 0;
+    close(dir);
+    return ok;
 }
 
 bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPath) {
-    return ::rename(oldPath.c_str(), newPath.c_str()) == 0;
+    std::string oldLeaf, newLeaf, why;
+    const int from = openParent(oldPath, false, &oldLeaf, &why);
+    const int to = from < 0 ? -1 : openParent(newPath, false, &newLeaf, &why);
+    const bool ok = to >= 0 && renameat(from, oldLeaf.c_str(), to, newLeaf.c_str()) == 0;
+    if (to < 0) log("FileUtils: not renaming %s to %s: %s", oldPath.c_str(), newPath.c_str(), why.c_str());
+    if (from >= 0) close(from);
+    if (to >= 0) close(to);
+    return ok;
+}
+
+int FileUtils::createNewFile(const std::string& path, bool temporaryName) {
+    std::string leaf, why;
+    const int dir = openParent(path, false, &leaf, &why);
+    if (dir < 0) {
+        log("FileUtils: cannot write %s (%s)", path.c_str(), why.c_str());
+        return -1;
+    }
+    int fd = -1;
+    if (clearName(dir, leaf, temporaryName, path))
+        fd = openat(dir, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
+    close(dir);
+    return fd;
+}
+
+NewFile::NewFile(const std::string& path) : _path(path) {
+    std::string why;
+    _folder = FileUtils::getInstance()->openParent(path, false, &_leaf, &why);
+    if (_folder < 0) {
+        log("FileUtils: cannot write %s (%s)", path.c_str(), why.c_str());
+        return;
+    }
+    _tempLeaf = _leaf + ".tmp";
+    int fd = -1;
+    if (entryIn(_folder, _leaf) == FileUtils::Entry::Folder) {
+        errno = EISDIR;
+    } else if (clearName(_folder, _tempLeaf, true, FileUtils::temporaryPathFor(path))) {
+        fd = openat(_folder, _tempLeaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    }
+    if (fd >= 0) _stream = fdopen(fd, "wb");
+    if (!_stream) {
+        log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
+        if (fd >= 0) {
+            close(fd);
+            unlinkat(_folder, _tempLeaf.c_str(), 0);
+        }
+    }
+}
+
+NewFile::~NewFile() {
+    abandon();
+    if (_folder >= 0) close(_folder);
+}
+
+void NewFile::abandon() {
+    if (!_stream) return;
+    std::fclose(_stream);
+    _stream = nullptr;
+    unlinkat(_folder, _tempLeaf.c_str(), 0);
+}
+
+bool NewFile::commit() {
+    if (!_stream) return false;
+    bool ok = std::ferror(_stream) == 0;
+    ok = std::fflush(_stream) == 0 && ok;
+    ok = std::fclose(_stream) == 0 && ok;
+    _stream = nullptr;
+    if (ok && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) return true;
+    log("FileUtils: writing %s failed", _path.c_str());
+    unlinkat(_folder, _tempLeaf.c_str(), 0);
+    return false;
 }
 
 std::string FileUtils::moveAsideDamaged(const std::string& path) {
     constexpr int kCopies = 9;
     for (int n = 1; n <= kCopies; ++n) {
         const std::string aside = path + ".corrupt" + (n == 1 ? std::string() : "." + std::to_string(n));
-        if (isFileExist(aside) || isDirectoryExist(aside)) continue;
+        if (entryAt(aside) != Entry::Missing) continue;
         return renameFile(path, aside) ? aside : std::string();
     }
     return std::string();
@@ -200,42 +534,43 @@ bool FileUtils::readDataFromFile(const std::string& filename, Data& out) const {
     out.clear();
     std::string p = fullPathForFilename(filename);
     if (p.empty()) return false;
-    FILE* f = fopen(p.c_str(), "rb");
-    if (!f) return false;
+    const int fd = openRegularForReading(p);
+    if (fd < 0) return false;
     unsigned char buf[65536];
-    size_t n;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.insert(out.end(), buf, buf + n);
-    bool ok = ferror(f) == 0;
-    fclose(f);
-    return ok;
+    ssize_t n;
+    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
+        if (n > 0) out.insert(out.end(), buf, buf + n);
+    close(fd);
+    return n == 0;
 }
 
 bool FileUtils::readFileAtMost(const std::string& path, size_t maxBytes, std::string& out, std::string& why) {
     out.clear();
-    FILE* f = fopen(path.c_str(), "rb");
-    if (!f) {
-        why = strerror(errno);
+    const int fd = openRegularForReading(path);
+    if (fd < 0) {
+        why = reasonOf(errno);
         return false;
     }
     char buf[64 * 1024];
     bool ok = true;
     while (ok) {
         const size_t want = std::min(sizeof buf, maxBytes - out.size() + 1);
-        errno = 0;
-        const size_t n = fread(buf, 1, want, f);
-        out.append(buf, n);
+        const ssize_t n = read(fd, buf, want);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            why = strerror(errno);
+            ok = false;
+            break;
+        }
+        out.append(buf, static_cast<size_t>(n));
         if (out.size() > maxBytes) {
             why = "larger than " + std::to_string(maxBytes) + " bytes";
             ok = false;
-        } else if (n < want) {
-            if (ferror(f)) {
-                why = errno ? strerror(errno) : "read error";
-                ok = false;
-            }
+        } else if (n == 0) {
             break;
         }
     }
-    fclose(f);
+    close(fd);
     if (!ok) out.clear();
     return ok;
 }
@@ -246,21 +581,13 @@ std::string FileUtils::getStringFromFile(const std::string& filename) const {
 }
 
 bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) {
-    std::string tmp = temporaryPathFor(fullPath);
-    FILE* f = fopen(tmp.c_str(), "wb");
-    if (!f) {
-        log("FileUtils: cannot write %s (%s)", fullPath.c_str(), strerror(errno));
-        return false;
-    }
-    bool ok = size == 0 || fwrite(bytes, 1, size, f) == size;
-    ok = (fflush(f) == 0) && ok;
-    ok = (fclose(f) == 0) && ok;
-    if (!ok || ::rename(tmp.c_str(), fullPath.c_str()) != 0) {
+    NewFile file(fullPath);
+    if (!file.stream()) return false;
+    if (size != 0 && std::fwrite(bytes, 1, size, file.stream()) != size) {
         log("FileUtils: writing %s failed", fullPath.c_str());
-        ::remove(tmp.c_str());
         return false;
     }
-    return true;
+    return file.commit();
 }
 
 bool FileUtils::writeStringToFile(const std::string& content, const std::string& fullPath) {

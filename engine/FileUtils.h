@@ -1,7 +1,18 @@
 // File utilities: writable folder, search paths, existence, whole-file reads and writes, folders,
 // and property lists.
+//
+// The one way the program writes and removes files. It writes and removes only inside the
+// writable folder and the folders given to addWritableFolder (a play's shots folder); a path
+// elsewhere is refused with a log line. Such a folder may be reached through links, as it was
+// given, but nothing below it is: a path is walked from the folder a part at a time, each part
+// opened as a folder of its own, so a link or a file in the way ends the walk. What stands at the
+// last name is removed or replaced as itself, never followed. A new file is made exclusively under
+// a temporary name and renamed over its name, so a failed write leaves the old file whole. Files
+// are read only when they are regular files, opened without blocking, so a pipe or a device never
+// holds the program up.
 #pragma once
 
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -18,6 +29,11 @@ public:
     // Ends with "/". Default: $XDG_DATA_HOME (or ~/.local/share) + "/shopgame/"; the host may set it.
     std::string getWritablePath() const;
     void setWritablePath(const std::string& path);
+    // A folder the program may write in besides the writable one; back to none on reset().
+    void addWritableFolder(const std::string& folder);
+    // A new folder of its own under the system's temporary folder ($TMPDIR, else /tmp), named
+    // prefix + six random characters, with its "/"; "" when none can be made.
+    static std::string createTemporaryFolder(const std::string& prefix);
 
     // Search paths are tried in order for relative names; each ends with "/".
     void setSearchPaths(const std::vector<std::string>& paths);
@@ -32,23 +48,40 @@ public:
     bool isDirectoryExist(const std::string& dirPath) const;
     long getFileSize(const std::string& filepath) const;
 
-    bool createDirectory(const std::string& dirPath);  // recursive
+    // What stands at the path itself, a link not followed; below a writable folder the path is
+    // walked as writes walk it, so a part of it that is a link or a file gives Missing.
+    enum class Entry { Missing, File, Folder, Link, Other };
+    Entry entryAt(const std::string& path) const;
+
+    // The same file by a path without links, for a reader that refuses every link on its way
+    // (SQLite's no-follow open): the links above the writable folder the path lies in resolved, the
+    // parts below it checked to be folders of their own; a path outside the writable folders
+    // resolved whole. "" when a part below a writable folder is a link or not a folder.
+    std::string linkFreePath(const std::string& path) const;
+
+    // Makes the folder and those above it that are missing. Below a writable folder a link where
+    // a folder goes is removed as a link (the log says so) and the folder made; a file there makes
+    // it fail.
+    bool createDirectory(const std::string& dirPath);
     // Removes the folder and everything in it; a link (the path itself or anything inside) is
     // removed as a link, never followed, so nothing outside the folder is touched. False for "/", a
     // plain file or anything left behind.
     bool removeDirectory(const std::string& dirPath);
+    // Removes what stands at the path as itself (a file, a link, a pipe); false when nothing is
+    // there, when it is a folder, or when it cannot be removed.
     bool removeFile(const std::string& filepath);
+    // Renames what stands at oldPath, as itself, over what stands at newPath (not a folder).
     bool renameFile(const std::string& oldPath, const std::string& newPath);
 
     std::string getStringFromFile(const std::string& filename) const;
     Data getDataFromFile(const std::string& filename) const;
     // The whole file into `out`; false when it is not found or any open or read fails (a folder, a
-    // read that stops early), so a failed read is never taken for an empty file.
+    // pipe, a read that stops early), so a failed read is never taken for an empty file.
     bool readDataFromFile(const std::string& filename, Data& out) const;
     // At most `maxBytes` of the file at `path` (as given, no search paths) into `out`; false with the
     // reason when it cannot be opened or read (the system's words: "No such file or directory", "Is
-    // a directory") or holds more ("larger than N bytes"). One byte past the bound is the most it
-    // reads, so an endless stream is refused, not swallowed.
+    // a directory"), is not a regular file ("not a regular file": a pipe or a device, which may never
+    // end, is not read) or holds more ("larger than N bytes").
     static bool readFileAtMost(const std::string& path, size_t maxBytes, std::string& out, std::string& why);
     // Writes through a temporary file and a rename, so a failure never leaves a half-written file.
     bool writeStringToFile(const std::string& content, const std::string& fullPath);
@@ -56,6 +89,10 @@ public:
     bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath);
     // The temporary file those writes go through before the rename.
     static std::string temporaryPathFor(const std::string& fullPath) { return fullPath + ".tmp"; }
+    // A new empty file at the path, open for writing: the descriptor, or -1 (the log says why).
+    // What stood at the name is removed as itself first: a file, a link or a pipe, and a folder with
+    // what it holds when `temporaryName` says the name is the program's own scratch name.
+    int createNewFile(const std::string& path, bool temporaryName = false);
     // Moves a damaged file aside to the first free name of ".corrupt", ".corrupt.2" ...
     // ".corrupt.9", never over an earlier one. The name it took, or "" when every name is taken or
     // the move failed; the file then stays where it is.
@@ -72,8 +109,37 @@ public:
 
 private:
     FileUtils();
+    friend class NewFile;
+    // The folder holding the path's last part, open and walked as above, and that last part; -1
+    // with the reason when the path lies outside every writable folder, climbs out with "..", or
+    // meets a link or a file on the way (folders made on the way when `makeFolders`).
+    int openParent(const std::string& path, bool makeFolders, std::string* leaf, std::string* why) const;
+
     std::string _writablePath;
+    std::vector<std::string> _writableFolders;
     std::vector<std::string> _searchPaths;
+};
+
+// A file written whole or not at all: made as the temporary file of writeBytesToFile, renamed
+// over its name by commit(); destroyed without a commit, the temporary file is removed.
+class NewFile {
+public:
+    explicit NewFile(const std::string& path);
+    ~NewFile();
+    NewFile(const NewFile&) = delete;
+    NewFile& operator=(const NewFile&) = delete;
+
+    // Null when the temporary file could not be made (the log says why).
+    std::FILE* stream() const { return _stream; }
+    // Closes the file and renames it over the name; false (the old file kept) when a write, the
+    // close or the rename failed.
+    bool commit();
+
+private:
+    void abandon();
+    std::string _path, _leaf, _tempLeaf;
+    int _folder = -1;
+    std::FILE* _stream = nullptr;
 };
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <vector>
 
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/2d/TextureCache.h"
@@ -28,19 +29,18 @@ namespace engine {
 
 namespace {
 std::string g_tempDir;
+std::vector<std::string> g_keptFolders;
 
 void removeTempDir() {
-    if (!g_tempDir.empty()) FileUtils::getInstance()->removeDirectory(g_tempDir);
+    if (g_tempDir.empty()) return;
+    FileUtils::getInstance()->setWritablePath(g_tempDir);
+    FileUtils::getInstance()->removeDirectory(g_tempDir);
 }
 
 std::string makeTempDir() {
     std::atexit(removeTempDir);
-    const char* base = getenv("TMPDIR");
-    std::string tmpl = std::string(base && *base ? base : "/tmp") + "/shopgame-test-XXXXXX";
-    std::vector<char> buf(tmpl.begin(), tmpl.end());
-    buf.push_back('\0');
-    char* dir = mkdtemp(buf.data());
-    return dir ? std::string(dir) + "/" : std::string("/tmp/");
+    const std::string dir = FileUtils::createTemporaryFolder("shopgame-test-");
+    return dir.empty() ? std::string("/tmp/") : dir;
 }
 }  // namespace
 
@@ -66,14 +66,15 @@ std::string TestDriver::reset() {
     // writable path from their first use stay valid across tests.
     auto* fu = FileUtils::getInstance();
     processFolder();
+    fu->reset();
+    fu->setWritablePath(g_tempDir);
+    for (const std::string& folder : g_keptFolders) fu->addWritableFolder(folder);
     for (const std::string& entry : fu->listFiles(g_tempDir)) {
-        if (fu->isDirectoryExist(entry))
+        if (fu->entryAt(entry) == FileUtils::Entry::Folder)
             fu->removeDirectory(entry);
         else
             fu->removeFile(entry);
     }
-    fu->reset();
-    fu->setWritablePath(g_tempDir);
     UserDefault::getInstance()->reset();
     Journal::instance().clear();
     setLogToStdout(true);
@@ -86,6 +87,11 @@ std::string TestDriver::reset() {
     BMFontConfiguration::purgeCache();
     ui::VideoPlayer::setDuration(3.0f);
     return g_tempDir;
+}
+
+void TestDriver::keepWritableFolder(const std::string& folder) {
+    g_keptFolders.push_back(folder);
+    FileUtils::getInstance()->addWritableFolder(folder);
 }
 
 const std::string& TestDriver::processFolder() {

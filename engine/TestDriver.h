@@ -25,6 +25,9 @@ public:
     static std::string writablePath();
     // The process's temporary folder (ends with "/"), emptied at every reset and removed at exit.
     static const std::string& processFolder();
+    // A folder the files may be written in besides the writable one, kept across resets (the tests'
+    // screenshots).
+    static void keepWritableFolder(const std::string& folder);
 
     static void step(int frames = 1, float dt = 1.0f / 60);
     // Steps whole frames of dt until at least `seconds` have passed.

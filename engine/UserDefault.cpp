@@ -173,13 +173,6 @@ bool UserDefault::flush() {
     auto* fu = FileUtils::getInstance();
     fu->createDirectory(fu->getWritablePath());
     const std::string path = getFilePath();
-    // A folder left where the temporary file goes would make every write fail: the name is ours.
-    const std::string tmp = FileUtils::temporaryPathFor(path);
-    if (fu->isDirectoryExist(tmp)) {
-        logLevel(LogLevel::Warn, "UserDefault: removing the folder %s that blocks the settings write",
-                 tmp.c_str());
-        fu->removeDirectory(tmp);
-    }
     Json::StreamWriterBuilder w;
     w["indentation"] = " ";
     // Text goes out byte for byte (the reader takes it back unchanged): escaping would decode it as

@@ -3,7 +3,6 @@
 #include <sys/resource.h>
 
 #include <cstdio>
-#include <filesystem>
 #include <typeinfo>
 #include <utility>
 
@@ -299,10 +298,9 @@ bool PlayRunner::screenshot(const play::Step& step, const std::string& name) {
     std::snprintf(prefix, sizeof prefix, "%02zu-", _shots.size() + 1);
     const std::string file = prefix + name + ".png";
     const std::string path = _shotsDir + "/" + file;
-    // A link of that name is not the play's: nothing is written through it.
-    std::error_code ec;
-    if (std::filesystem::is_symlink(std::filesystem::symlink_status(path, ec))) return false;
-    if (!Director::getInstance()->saveScreenshot(path)) return false;
+    // Only over an earlier shot: a link or a pipe of that name is not the play's.
+    std::string why;
+    if (!playfiles::mayWrite(path, &why) || !Director::getInstance()->saveScreenshot(path)) return false;
     _shots.push_back(path);
     _shotViews[file] = shotView();
     // The play's progress on the terminal, a line a screenshot.
@@ -548,6 +546,11 @@ void PlayRunner::frame(long frame, double dt) {
         ++_index;
         _stepBegun = false;
     }
+    // A road to the shop that ends without it has not done what it is for.
+    if (_shopRequired && _readyFrame < 0 && !_steps.empty()) {
+        fail(_steps.back(), "the road ended without the shop ready");
+        return;
+    }
     _done = true;
 }
 
@@ -613,8 +616,11 @@ void PlayRunner::finish(long frames) {
         return;
     }
     const std::string path = _shotsDir + "/summary.json";
-    if (!playfiles::writeText(path, text + "\n"))
-        std::fprintf(stderr, "gamehost: cannot write %s\n", path.c_str());
+    std::string why;
+    if (!playfiles::writeText(path, text + "\n", &why)) {
+        std::fprintf(stderr, "gamehost: cannot write %s: %s\n", path.c_str(), why.c_str());
+        _summaryLost = true;
+    }
 }
 
 void PlayRunner::printResult() const {

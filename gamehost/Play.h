@@ -18,8 +18,10 @@ public:
     // Called before each frame the director runs (frame is its number, dt its virtual seconds).
     void frame(long frame, double dt);
     bool isDone() const { return _done; }
-    // 0 when every step ran, 1 when one failed.
-    int exitCode() const { return _failed ? 1 : 0; }
+    // The play is a road into the shop (the default play): ending without the shop ready fails it.
+    void requireShop() { _shopRequired = true; }
+    // 0 when every step ran, 1 when one failed or the summary could not be written.
+    int exitCode() const { return _failed || _summaryLost ? 1 : 0; }
     // The play was cut short by the signal of that name (the summary says so).
     void interrupt(const std::string& signal) { _interruptedBy = signal; }
     // Writes summary.json into the shots folder, or without one prints the summary.
@@ -49,6 +51,8 @@ private:
     engine::Vec2 _dragEnd;
     bool _done = false;
     bool _failed = false;
+    bool _shopRequired = false;
+    bool _summaryLost = false;
     std::string _failure;
     std::string _interruptedBy;
     long _readyFrame = -1;

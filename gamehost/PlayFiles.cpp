@@ -1,11 +1,14 @@
 #include "PlayFiles.h"
 
-#include <fcntl.h>
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <vector>
+
+#include "engine/FileUtils.h"
 
 namespace playfiles {
 
@@ -27,34 +30,62 @@ bool isPlayFile(const std::string& name) {
 
 bool clearEarlierPlay(const std::string& folder, std::string* why) {
     namespace fs = std::filesystem;
+    auto* files = engine::FileUtils::getInstance();
     std::error_code ec;
-    std::vector<fs::path> earlier;
+    std::vector<std::string> earlier;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::file_status st = it->symlink_status(ec);
-        if (!ec && fs::is_regular_file(st) && isPlayFile(it->path().filename().string()))
-            earlier.push_back(it->path());
+        const std::string path = it->path().string();
+        if (isPlayFile(it->path().filename().string()) &&
+            files->entryAt(path) == engine::FileUtils::Entry::File)
+            earlier.push_back(path);
     }
-    for (const fs::path& path : earlier) {
-        if (ec) break;
-        fs::remove(path, ec);
+    if (ec) {
+        *why = ec.message();
+        return false;
     }
-    if (ec) *why = ec.message();
-    return !ec;
+    for (const std::string& path : earlier) {
+        errno = 0;
+        if (!files->removeFile(path) && files->entryAt(path) != engine::FileUtils::Entry::Missing) {
+            *why = path + ": " + (errno ? std::strerror(errno) : "cannot be removed");
+            return false;
+        }
+    }
+    return true;
 }
 
-std::FILE* openNew(const std::string& path) {
-    const int fd = open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
-    if (fd < 0) return nullptr;
-    std::FILE* file = fdopen(fd, "w");
-    if (!file) close(fd);
+bool mayWrite(const std::string& path, std::string* why) {
+    switch (engine::FileUtils::getInstance()->entryAt(path)) {
+        case engine::FileUtils::Entry::Missing:
+        case engine::FileUtils::Entry::File:
+            return true;
+        case engine::FileUtils::Entry::Link:
+            *why = "a link stands there";
+            return false;
+        case engine::FileUtils::Entry::Folder:
+            *why = std::strerror(EISDIR);
+            return false;
+        default:
+            *why = "not a regular file";
+            return false;
+    }
+}
+
+std::FILE* openNew(const std::string& path, std::string* why) {
+    if (!mayWrite(path, why)) return nullptr;
+    const int fd = engine::FileUtils::getInstance()->createNewFile(path);
+    std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "w");
+    if (!file) {
+        *why = std::strerror(errno);
+        if (fd >= 0) close(fd);
+    }
     return file;
 }
 
-bool writeText(const std::string& path, const std::string& text) {
-    std::FILE* file = openNew(path);
-    if (!file) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), file) == text.size();
-    return std::fclose(file) == 0 && written;
+bool writeText(const std::string& path, const std::string& text, std::string* why) {
+    if (!mayWrite(path, why)) return false;
+    if (engine::FileUtils::getInstance()->writeStringToFile(text, path)) return true;
+    *why = std::strerror(errno);
+    return false;
 }
 
 }  // namespace playfiles

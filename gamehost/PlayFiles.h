@@ -10,13 +10,19 @@ namespace playfiles {
 // A name the play gives its files: two or more digits, '-', a name of letters, digits, '-' and '_',
 // ".png"; or "summary.json" or "game.log".
 bool isPlayFile(const std::string& name);
-// Removes an earlier play's files from the folder: the regular files of those names alone (a link,
-// a folder and any other file stay). False with the reason when one cannot be removed.
+// Removes an earlier play's files from the folder (a writable folder of FileUtils): the regular
+// files of those names alone (a link, a folder and any other file stay). False with the reason
+// when one cannot be removed.
 bool clearEarlierPlay(const std::string& folder, std::string* why);
-// Opens the file for writing, made or emptied; a link in its place is refused, so a file elsewhere
-// is never written. nullptr with errno when it cannot.
-std::FILE* openNew(const std::string& path);
-// The text as the whole file (through openNew).
-bool writeText(const std::string& path, const std::string& text);
+// Whether the play may write its file at the path: nothing stands there or a regular file does.
+// A link is not the play's (nothing is written through it or over it) and a pipe or a device is no
+// file; false with the reason.
+bool mayWrite(const std::string& path, std::string* why);
+// A new file for writing when mayWrite allows (made as FileUtils::createNewFile makes it, never
+// through a link, never opening a pipe); nullptr with the reason when it cannot.
+std::FILE* openNew(const std::string& path, std::string* why);
+// The text as the whole file when mayWrite allows, written under a temporary name and renamed over
+// it; false with the reason.
+bool writeText(const std::string& path, const std::string& text, std::string* why);
 
 }  // namespace playfiles

@@ -118,21 +118,27 @@ bool parseFrameSize(const char* text, float* w, float* h) {
 }
 
 // The folder, made when missing, takes a new file (made and removed again); false with the reason.
+// It must be a writable folder of FileUtils already (the writable path or one added).
 bool canWriteIn(const std::string& folder, std::string* why) {
-    std::error_code ec;
-    std::filesystem::create_directories(folder, ec);
-    if (!std::filesystem::is_directory(folder, ec)) {
-        *why = ec ? ec.message() : std::strerror(ENOTDIR);
+    auto* fu = FileUtils::getInstance();
+    const FileUtils::Entry entry = fu->entryAt(folder);
+    if (entry != FileUtils::Entry::Missing && !fu->isDirectoryExist(folder)) {
+        *why = entry == FileUtils::Entry::File ? "it is a file" : std::strerror(ENOTDIR);
         return false;
     }
-    std::string probe = (std::filesystem::path(folder) / ".gamehost-probe-XXXXXX").string();
-    const int fd = mkstemp(probe.data());
+    errno = 0;
+    if (!fu->createDirectory(folder)) {
+        *why = errno ? std::strerror(errno) : "it cannot be made";
+        return false;
+    }
+    const std::string probe = (std::filesystem::path(folder) / ".gamehost-probe").string();
+    const int fd = fu->createNewFile(probe);
     if (fd < 0) {
         *why = std::strerror(errno);
         return false;
     }
     close(fd);
-    unlink(probe.c_str());
+    fu->removeFile(probe);
     return true;
 }
 
@@ -149,14 +155,9 @@ bool parseTap(const char* text, ScriptedInput& in) {
 constexpr size_t kMaxPlayScriptBytes = 1024 * 1024;
 
 // The whole script, or false with the reason: the system's (missing, a folder, no permission, a read
-// error), not a regular file (a device or a pipe, which may never end, is not opened), or larger than
+// error), not a regular file (a device or a pipe, which may never end, is not read), or larger than
 // kMaxPlayScriptBytes.
 bool readPlayScript(const std::string& path, std::string* text, std::string* why) {
-    struct stat st;
-    if (stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
-        *why = S_ISDIR(st.st_mode) ? std::strerror(EISDIR) : "not a regular file";
-        return false;
-    }
     return FileUtils::readFileAtMost(path, kMaxPlayScriptBytes, *text, *why);
 }
 
@@ -302,19 +303,14 @@ int main(int argc, char** argv) {
     // on the test server by hand.
     if (testServer && hostScript.empty()) hostScript = std::string(GAME_RES_DIR) + "/play/host.json";
     if (playing) {
-        std::error_code ec;
         if (writable.empty()) {
             // Every play without --writable is a first launch in a folder of its own.
-            std::string pattern =
-                (std::filesystem::temp_directory_path(ec) / "gamehost-play-XXXXXX").string();
-            std::vector<char> buf(pattern.begin(), pattern.end());
-            buf.push_back('\0');
-            if (!mkdtemp(buf.data())) {
+            tempWritable = FileUtils::createTemporaryFolder("gamehost-play-");
+            if (tempWritable.empty()) {
                 std::fprintf(stderr, "gamehost: cannot make a temporary writable folder\n");
                 return 1;
             }
-            tempWritable = buf.data();
-            writable = tempWritable + "/";
+            writable = tempWritable;
         }
     } else if (!shotsDir.empty()) {
         std::fprintf(stderr, "gamehost: --shots goes with --play\n");
@@ -324,8 +320,7 @@ int main(int argc, char** argv) {
     struct TempFolder {
         std::string path;
         ~TempFolder() {
-            std::error_code ec;
-            if (!path.empty()) std::filesystem::remove_all(path, ec);
+            if (!path.empty()) FileUtils::getInstance()->removeDirectory(path);
         }
     } tempFolder{tempWritable};
 #else
@@ -336,15 +331,20 @@ int main(int argc, char** argv) {
 #endif
     auto* fu = FileUtils::getInstance();
     if (!writable.empty()) {
+        fu->setWritablePath(writable);
         std::string why;
         if (!canWriteIn(writable, &why)) {
             std::fprintf(stderr, "gamehost: bad --writable %s (not a folder that can be written: %s)\n",
                          writable.c_str(), why.c_str());
             return 2;
         }
-        fu->setWritablePath(writable);
     }
     fu->createDirectory(fu->getWritablePath());
+    // The last frame's picture goes beside the file named, and nowhere else.
+    if (!screenshot.empty()) {
+        const std::string folder = std::filesystem::path(screenshot).parent_path().string();
+        fu->addWritableFolder(folder.empty() ? "." : folder);
+    }
     fu->addSearchPath(GAME_RES_DIR);
 #ifndef GAME_NO_TEST_SERVER
     // The script is read whole before the game starts: a bad line ends the run here.
@@ -358,10 +358,10 @@ int main(int argc, char** argv) {
         }
         if (!shotsDir.empty()) {
             // The game's log goes to the shots folder; the terminal keeps the play's own lines.
-            std::error_code ec;
             std::string why;
-            if ((std::filesystem::create_directories(shotsDir, ec), ec)) {
-                std::fprintf(stderr, "gamehost: cannot make %s\n", shotsDir.c_str());
+            fu->addWritableFolder(shotsDir);
+            if (!canWriteIn(shotsDir, &why)) {
+                std::fprintf(stderr, "gamehost: cannot make %s: %s\n", shotsDir.c_str(), why.c_str());
                 return 2;
             }
             if (!playfiles::clearEarlierPlay(shotsDir, &why)) {
@@ -370,10 +370,9 @@ int main(int argc, char** argv) {
                 return 2;
             }
             const std::string logPath = shotsDir + "/game.log";
-            std::FILE* logFile = playfiles::openNew(logPath);
+            std::FILE* logFile = playfiles::openNew(logPath, &why);
             if (!logFile) {
-                std::fprintf(stderr, "gamehost: cannot write %s: %s\n", logPath.c_str(),
-                             std::strerror(errno));
+                std::fprintf(stderr, "gamehost: cannot write %s: %s\n", logPath.c_str(), why.c_str());
                 return 2;
             }
             // Open to the end: what the game logs on its way out goes there too.
@@ -381,6 +380,7 @@ int main(int argc, char** argv) {
         }
         Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
+        if (playFile.empty()) play->requireShop();
         // A signal ends the play at the next frame, so the summary is written and the temporary
         // folder removed; its repeat within the grace period is absorbed.
         host::stopsignals::catchStopSignals();

@@ -41,9 +41,18 @@ void endAtOnce(int signal) {
     raise(signal);
 }
 
+// The thread that runs the frames, and whether it is known.
+pthread_t g_runThread;
+std::atomic<bool> g_runThreadKnown{false};
+
 void onStopSignal(int signal) {
     const int savedErrno = errno;
-    if (take(signal, steadyNs()) == Action::EndAtOnce) endAtOnce(signal);
+    const Action action = take(signal, steadyNs());
+    if (action == Action::EndAtOnce) endAtOnce(signal);
+    // Met on another thread: the run's own thread hears it too (and absorbs it), so a call it is
+    // blocked in returns and the run reaches its next frame.
+    if (action == Action::Begin && g_runThreadKnown.load() && !pthread_equal(pthread_self(), g_runThread))
+        pthread_kill(g_runThread, signal);
     errno = savedErrno;
 }
 
@@ -72,11 +81,14 @@ void reset() {
 }
 
 void catchStopSignals() {
+    g_runThread = pthread_self();
+    g_runThreadKnown.store(true);
     struct sigaction action {};
     action.sa_handler = onStopSignal;
     sigemptyset(&action.sa_mask);
-    // Restarted: a read or wait of another thread goes on as if nothing had come.
-    action.sa_flags = SA_RESTART;
+    // Not restarted: a call the run is blocked in (an open, a read, a wait) returns with EINTR, so a
+    // stop signal ends the run even then.
+    action.sa_flags = 0;
     for (int signal : {SIGTERM, SIGINT}) {
         struct sigaction before {};
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;

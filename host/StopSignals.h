@@ -26,8 +26,9 @@ int requested();
 // Forgets the signal taken (tests).
 void reset();
 
-// Installs the handler on SIGTERM and SIGINT. A signal the program was started ignoring stays
-// ignored.
+// Installs the handler on SIGTERM and SIGINT, for the calling thread's run. A signal the program
+// was started ignoring stays ignored. Calls are not restarted after the handler: a call the run's
+// thread is blocked in returns with EINTR, also when the signal met another thread first.
 void catchStopSignals();
 // "SIGINT" or "SIGTERM".
 const char* nameOf(int signal);

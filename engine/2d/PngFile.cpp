@@ -6,6 +6,8 @@
 #include <cstdio>
 #include <vector>
 
+#include "engine/FileUtils.h"
+
 namespace engine {
 
 namespace {
@@ -58,27 +60,35 @@ bool writeRows(FILE* file, const unsigned char* data, int width, int height, int
     return true;
 }
 
+cairo_status_t writeToStream(void* closure, const unsigned char* data, unsigned int length) {
+    return std::fwrite(data, 1, length, static_cast<FILE*>(closure)) == length ? CAIRO_STATUS_SUCCESS
+                                                                               : CAIRO_STATUS_WRITE_ERROR;
+}
+
 }  // namespace
 
 bool writePngFile(cairo_surface_t* surface, const std::string& path) {
     if (!surface || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
     cairo_surface_flush(surface);
     const cairo_format_t format = cairo_image_surface_get_format(surface);
-    if (format != CAIRO_FORMAT_ARGB32 && format != CAIRO_FORMAT_RGB24)
-        return cairo_surface_write_to_png(surface, path.c_str()) == CAIRO_STATUS_SUCCESS;
     const int width = cairo_image_surface_get_width(surface);
     const int height = cairo_image_surface_get_height(surface);
     const unsigned char* data = cairo_image_surface_get_data(surface);
-    if (!data || width <= 0 || height <= 0) return false;
-    FILE* file = std::fopen(path.c_str(), "wb");
-    if (!file) return false;
-    std::vector<unsigned char> row(static_cast<size_t>(width) * 4);
-    const bool written = writeRows(file, data, width, height, cairo_image_surface_get_stride(surface),
-                                   format == CAIRO_FORMAT_RGB24, row.data());
-    const bool closed = std::fclose(file) == 0;
-    if (written && closed) return true;
-    std::remove(path.c_str());
-    return false;
+    const bool ours = format == CAIRO_FORMAT_ARGB32 || format == CAIRO_FORMAT_RGB24;
+    if (ours && (!data || width <= 0 || height <= 0)) return false;
+    // Written whole under a temporary name and renamed over the file, never through a link.
+    NewFile file(path);
+    if (!file.stream()) return false;
+    bool written = false;
+    if (ours) {
+        std::vector<unsigned char> row(static_cast<size_t>(width) * 4);
+        written = writeRows(file.stream(), data, width, height, cairo_image_surface_get_stride(surface),
+                            format == CAIRO_FORMAT_RGB24, row.data());
+    } else {
+        written =
+            cairo_surface_write_to_png_stream(surface, writeToStream, file.stream()) == CAIRO_STATUS_SUCCESS;
+    }
+    return written && file.commit();
 }
 
 }  // namespace engine

@@ -9,8 +9,9 @@
 namespace engine {
 
 // Writes an ARGB32 or RGB24 surface as 8-bit RGBA (colours unpremultiplied as cairo's writer does)
-// at a light compression; other formats go through cairo's writer. False when the file cannot be
-// written, leaving no partial file behind.
+// at a light compression; other formats go through cairo's writer. The file is written as
+// FileUtils writes a new file (a temporary name renamed over it, never through a link). False when
+// it cannot be written, leaving no partial file behind.
 bool writePngFile(cairo_surface_t* surface, const std::string& path);
 
 }  // namespace engine

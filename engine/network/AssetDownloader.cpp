@@ -1,6 +1,7 @@
 #include "engine/network/AssetDownloader.h"
 
 #include <curl/curl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -173,14 +174,17 @@ void AssetDownloader::start() {
         return;
     }
     auto* fu = FileUtils::getInstance();
-    if (_storagePath.empty() || (!fu->isDirectoryExist(_storagePath) && !fu->createDirectory(_storagePath))) {
+    if (_storagePath.empty() || !fu->createDirectory(_storagePath)) {
         log("AssetDownloader: cannot create the storage folder %s", _storagePath.c_str());
         post(_shared, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
     }
     _shared->zipPath = packageFilePath(_storagePath);
-    _shared->out = std::fopen(_shared->zipPath.c_str(), "wb");
+    // The package file's name is the downloader's own: whatever stands there goes first.
+    const int made = fu->createNewFile(_shared->zipPath, true);
+    _shared->out = made < 0 ? nullptr : fdopen(made, "wb");
     if (!_shared->out) {
+        if (made >= 0) close(made);
         log("AssetDownloader: cannot create %s", _shared->zipPath.c_str());
         post(_shared, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
@@ -204,7 +208,7 @@ bool unpack(const std::shared_ptr<AssetDownloader::Shared>& s) {
         limit = std::max<uint64_t>(ec ? 0 : archive * 20, 32u << 20);
     }
     bool ok = unzipIntoFolder(s->zipPath, s->storage, error, limit);
-    std::remove(s->zipPath.c_str());
+    FileUtils::getInstance()->removeFile(s->zipPath);
     if (!ok) log("AssetDownloader: %s", error.c_str());
     return ok;
 }
@@ -212,7 +216,7 @@ bool unpack(const std::shared_ptr<AssetDownloader::Shared>& s) {
 void failNetwork(const std::shared_ptr<AssetDownloader::Shared>& s, const std::string& why) {
     if (s->out) std::fclose(s->out);
     s->out = nullptr;
-    std::remove(s->zipPath.c_str());
+    FileUtils::getInstance()->removeFile(s->zipPath);
     log("AssetDownloader: %s: %s", s->url.c_str(), why.c_str());
     post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::NETWORK));
 }
@@ -254,7 +258,7 @@ void finishLocal(LocalCopy& c) {
     if (std::fclose(s->out) != 0) c.ok = false;
     s->out = nullptr;
     if (!c.ok) {
-        std::remove(s->zipPath.c_str());
+        FileUtils::getInstance()->removeFile(s->zipPath);
         post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::CREATE_FILE));
         return;
     }
@@ -269,7 +273,7 @@ void paceLocal(std::shared_ptr<LocalCopy> c) {
     if (!c->s->owner || !c->s->out) {
         if (c->s->out) std::fclose(c->s->out);
         c->s->out = nullptr;
-        std::remove(c->s->zipPath.c_str());
+        FileUtils::getInstance()->removeFile(c->s->zipPath);
         return;
     }
     if (copyShare(*c)) {
@@ -413,14 +417,14 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     if (s->isCancelled()) {
         if (s->out) std::fclose(s->out);
         s->out = nullptr;
-        std::remove(s->zipPath.c_str());
+        FileUtils::getInstance()->removeFile(s->zipPath);
         log("AssetDownloader: %s: cancelled", s->url.c_str());
         return;
     }
     if (d.writeFailed) {
         std::fclose(s->out);
         s->out = nullptr;
-        std::remove(s->zipPath.c_str());
+        FileUtils::getInstance()->removeFile(s->zipPath);
         post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
     }
@@ -431,7 +435,7 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     bool closed = std::fclose(s->out) == 0;
     s->out = nullptr;
     if (!closed) {
-        std::remove(s->zipPath.c_str());
+        FileUtils::getInstance()->removeFile(s->zipPath);
         post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
     }

@@ -1,7 +1,9 @@
 #include "engine/network/Unzip.h"
 
+#include <unistd.h>
 #include <unzip.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <vector>
@@ -62,17 +64,20 @@ struct MoveStep {
 };
 
 // Undoes the steps, the last first. False when an entry set aside could not be put back.
-bool undo(const std::vector<MoveStep>& steps, const UnzipRename& rename) {
+bool undo(const std::vector<MoveStep>& steps, const UnzipRename& moveEntry) {
+    auto* fu = FileUtils::getInstance();
     bool restored = true;
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
         std::error_code ec;
         switch (it->kind) {
             case MoveStep::Placed:
+                fu->removeFile(it->target.string());
+                break;
             case MoveStep::MadeFolder:  // empty again once what it took in is undone
-                fs::remove(it->target, ec);
+                fu->removeDirectory(it->target.string());
                 break;
             case MoveStep::SetAside:
-                rename(it->aside, it->target, ec);
+                moveEntry(it->aside, it->target, ec);
                 if (ec) restored = false;
                 break;
         }
@@ -81,11 +86,20 @@ bool undo(const std::vector<MoveStep>& steps, const UnzipRename& rename) {
 }
 }  // namespace
 
+void renameEntry(const fs::path& from, const fs::path& to, std::error_code& ec) {
+    errno = 0;
+    if (FileUtils::getInstance()->renameFile(from.string(), to.string()))
+        ec.clear();
+    else
+        ec = std::error_code(errno ? errno : EIO, std::generic_category());
+}
+
 // Moves every file under staging to the same place under folder, making folders as needed. What an
 // entry replaces (a file, or a link of either kind, which is never followed) is first set aside
 // beside the folder; when a step fails, every step made is undone and what was set aside put back.
 bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, std::string& error,
-                         const UnzipRename& rename) {
+                         const UnzipRename& moveEntry) {
+    auto* fu = FileUtils::getInstance();
     std::error_code ec;
     std::vector<fs::path> found;
     for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
@@ -94,51 +108,53 @@ bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, 
         error = "cannot list the unpacked files in " + staging + ": " + ec.message();
         return false;
     }
+    using Entry = FileUtils::Entry;
     // A file that would replace a folder, or a folder a file, is refused before anything moves.
     for (const fs::path& from : found) {
-        fs::path target = fs::path(folder) / from.lexically_relative(staging);
-        const fs::file_status existing = fs::symlink_status(target, ec);
-        ec.clear();
-        if (!fs::exists(existing) || fs::is_symlink(existing)) continue;
-        if (fs::is_directory(from, ec) != fs::is_directory(existing)) {
+        const fs::path target = fs::path(folder) / from.lexically_relative(staging);
+        const Entry existing = fu->entryAt(target.string());
+        if (existing == Entry::Missing || existing == Entry::Link) continue;
+        if ((fu->entryAt(from.string()) == Entry::Folder) != (existing == Entry::Folder)) {
             error = "cannot put " + target.string() + " into place: a " +
-                    (fs::is_directory(existing) ? "folder" : "file") + " of that name is there";
+                    (existing == Entry::Folder ? "folder" : "file") + " of that name is there";
             return false;
         }
     }
     const std::string setAside = unzipSetAsideFolder(folder);
-    fs::remove_all(setAside, ec);  // left over from an interrupted run
-    ec.clear();
+    fu->removeDirectory(setAside);  // left over from an interrupted run
     std::vector<MoveStep> steps;
     for (const fs::path& from : found) {  // a folder is listed before what it holds
         const fs::path rel = from.lexically_relative(staging);
         const fs::path target = fs::path(folder) / rel;
-        const bool isFolder = fs::is_directory(from, ec);
-        const fs::file_status existing = fs::symlink_status(target, ec);
+        const bool isFolder = fu->entryAt(from.string()) == Entry::Folder;
+        const Entry existing = fu->entryAt(target.string());
         ec.clear();
-        if (!(isFolder && fs::is_directory(existing)) && fs::exists(existing)) {
+        if (!(isFolder && existing == Entry::Folder) && existing != Entry::Missing) {
             const fs::path aside = fs::path(setAside) / rel;
-            fs::create_directories(aside.parent_path(), ec);
-            if (!ec) rename(target, aside, ec);
+            if (!fu->createDirectory(aside.parent_path().string()))
+                ec = std::make_error_code(std::errc::io_error);
+            if (!ec) moveEntry(target, aside, ec);
             if (!ec) steps.push_back({MoveStep::SetAside, target, aside});
         }
-        if (!ec && isFolder && !fs::is_directory(existing)) {
-            fs::create_directory(target, ec);
-            if (!ec) steps.push_back({MoveStep::MadeFolder, target, {}});
+        if (!ec && isFolder && existing != Entry::Folder) {
+            if (fu->createDirectory(target.string()))
+                steps.push_back({MoveStep::MadeFolder, target, {}});
+            else
+                ec = std::make_error_code(std::errc::io_error);
         } else if (!ec && !isFolder) {
-            rename(from, target, ec);
+            moveEntry(from, target, ec);
             if (!ec) steps.push_back({MoveStep::Placed, target, {}});
         }
         if (ec) {
             error = "cannot move " + target.string() + " into place: " + ec.message();
-            if (undo(steps, rename))
-                fs::remove_all(setAside, ec);
+            if (undo(steps, moveEntry))
+                fu->removeDirectory(setAside);
             else
                 error += "; what it replaced is kept in " + setAside;
             return false;
         }
     }
-    fs::remove_all(setAside, ec);
+    fu->removeDirectory(setAside);
     return true;
 }
 
@@ -170,8 +186,10 @@ bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& 
                 error = "cannot open the entry " + name;
                 return false;
             }
-            FILE* out = std::fopen(path.c_str(), "wb");
+            const int made = fu->createNewFile(path);
+            FILE* out = made < 0 ? nullptr : fdopen(made, "wb");
             if (!out) {
+                if (made >= 0) close(made);
                 unzCloseCurrentFile(file);
                 error = "cannot write " + path;
                 return false;
@@ -240,22 +258,20 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
         return false;
     }
 
+    auto* fu = FileUtils::getInstance();
     std::string staging = unzipStagingFolder(folder);
-    std::error_code ec;
-    std::filesystem::remove_all(staging, ec);  // left over from an interrupted run
-    if (!FileUtils::getInstance()->createDirectory(staging)) {
+    fu->removeDirectory(staging);  // left over from an interrupted run
+    if (!fu->createDirectory(staging)) {
         error = "cannot create the folder " + staging;
         return false;
     }
     bool ok = unpackEntries(archive.file, zipPath, staging, maxUnpackedBytes, error);
-    if (ok && !FileUtils::getInstance()->createDirectory(folder)) {
+    if (ok && !fu->createDirectory(folder)) {
         error = "cannot create the folder " + folder;
         ok = false;
     }
-    const UnzipRename rename = [](const std::filesystem::path& from, const std::filesystem::path& to,
-                                  std::error_code& code) { std::filesystem::rename(from, to, code); };
-    ok = ok && moveStagedIntoPlace(staging, folder, error, rename);
-    std::filesystem::remove_all(staging, ec);
+    ok = ok && moveStagedIntoPlace(staging, folder, error, renameEntry);
+    fu->removeDirectory(staging);
     return ok;
 }
 

@@ -31,11 +31,13 @@ std::string unzipSetAsideFolder(const std::string& folder);
 // Renames one entry (as std::filesystem::rename); tests give one that fails on a chosen call.
 using UnzipRename =
     std::function<void(const std::filesystem::path&, const std::filesystem::path&, std::error_code&)>;
+// The rename the unpacking uses: FileUtils::renameFile, what stands at either name taken as itself.
+void renameEntry(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
 
 // Moves every entry under staging to the same place under folder (both end with "/"). False with
 // the reason in error when an entry cannot be put into place; every entry moved is then taken back
 // and what it replaced put back. A link in folder is replaced like a file, never followed.
 bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, std::string& error,
-                         const UnzipRename& rename);
+                         const UnzipRename& moveEntry);
 
 }  // namespace engine

@@ -107,9 +107,8 @@ bool DB::load(const std::string& path, std::string& why) {
 
     // The file is opened read-only: nothing but the backup reads it.
     sqlite3* file = nullptr;
-    bool ok = sqlite3_open_v2(readPath.c_str(), &file, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) ==
-              SQLITE_OK;
-    if (!ok) why = sqlite3_errmsg(file);
+    bool ok = sqliteOpenFile(readPath, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &file) == SQLITE_OK;
+    if (!ok) why = file ? sqlite3_errmsg(file) : "not a regular file";
     if (ok) {
         sqlite3_backup* backup = sqlite3_backup_init(_connection, "main", file, "main");
         int stepResult = SQLITE_ERROR;

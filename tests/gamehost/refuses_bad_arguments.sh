@@ -47,7 +47,13 @@ for entry in "${scripts[@]}"; do
     printf '%s' "${entry%|*}" >"$WORK/script$k.json"
     expect_refused "${entry##*|}" --frames 1 --host-script "$WORK/script$k.json"
 done
-expect_refused "larger than" --frames 1 --host-script /dev/zero
+# A host script that is no regular file (a device never ends, a pipe nobody writes to would block)
+# is not read; one past the size bound is refused.
+expect_refused "host script: cannot read /dev/zero: not a regular file" --frames 1 --host-script /dev/zero
+rm -f "$WORK/pipe.json" && mkfifo "$WORK/pipe.json"
+expect_refused "host script: cannot read $WORK/pipe.json: not a regular file" --frames 1 --host-script "$WORK/pipe.json"
+head -c $((4 * 1024 * 1024 + 1)) /dev/zero | tr '\0' ' ' >"$WORK/huge_host.json"
+expect_refused "host script: cannot read $WORK/huge_host.json: larger than" --frames 1 --host-script "$WORK/huge_host.json"
 expect_refused "cannot read the play script $WORK/no_such_script.txt: No such file or directory" \
     --play "$WORK/no_such_script.txt"
 expect_refused "cannot read the play script $WORK: Is a directory" --play "$WORK"

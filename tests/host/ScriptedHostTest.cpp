@@ -1,6 +1,7 @@
 // The scripted host: answers arrive through the native entries at the start of a later frame,
 // never inside the call; scripts choose the answers.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 
@@ -244,19 +245,27 @@ TEST_F(ScriptedHostTest, WrongTypesAreRefusedNamingTheKey) {
     }
 }
 
-TEST_F(ScriptedHostTest, EndlessScriptStreamIsRefusedPastTheSizeLimit) {
-    std::string error;
-    EXPECT_FALSE(ScriptedHost::loadScript("/dev/zero", &error));
-    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
+// A stream that may never end (a device, a pipe nobody writes to) is not read at all, and a file
+// past the size limit is refused; one just at the limit loads.
+TEST_F(ScriptedHostTest, EndlessStreamsAndScriptsPastTheSizeLimitAreRefused) {
+    const std::string dir = engine::TestDriver::writablePath();
+    ASSERT_EQ(mkfifo((dir + "pipe.json").c_str(), 0600), 0);
+    for (const std::string& stream : {std::string("/dev/zero"), dir + "pipe.json"}) {
+        std::string error;
+        EXPECT_FALSE(ScriptedHost::loadScript(stream, &error)) << stream;
+        EXPECT_NE(error.find("not a regular file"), std::string::npos) << error;
+    }
 
-    // A script just under the limit still loads.
-    std::string path = engine::TestDriver::writablePath() + "big.json";
     std::string text = R"({"pushId":"p","pad":")";
     text += std::string(ScriptedHost::kMaxScriptBytes - text.size() - 2, 'x') + "\"}";
     ASSERT_EQ(text.size(), ScriptedHost::kMaxScriptBytes);
-    std::ofstream(path, std::ios::binary) << text;
+    std::ofstream(dir + "big.json", std::ios::binary) << text;
+    std::ofstream(dir + "bigger.json", std::ios::binary) << text << ' ';
+    std::string error;
+    EXPECT_FALSE(ScriptedHost::loadScript(dir + "bigger.json", &error));
+    EXPECT_NE(error.find("larger than"), std::string::npos) << error;
     error.clear();
-    EXPECT_TRUE(ScriptedHost::loadScript(path, &error)) << error;
+    EXPECT_TRUE(ScriptedHost::loadScript(dir + "big.json", &error)) << error;
 }
 
 TEST_F(ScriptedHostTest, ScriptedMethodAnswersThroughAnEntry) {

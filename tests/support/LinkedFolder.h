@@ -7,6 +7,8 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,19 +29,21 @@ public:
             ADD_FAILURE() << "no folder for " << pattern;
             return;
         }
+        // The program writes only in its own folders: the outside files are the test's own.
         _target = buf.data();
-        auto* fu = engine::FileUtils::getInstance();
-        EXPECT_TRUE(fu->writeStringToFile("a", _target + "/a.txt"));
-        EXPECT_TRUE(fu->createDirectory(_target + "/sub"));
-        EXPECT_TRUE(fu->writeStringToFile("b", _target + "/sub/b.txt"));
+        std::error_code ec;
+        std::ofstream(_target + "/a.txt") << "a";
+        std::filesystem::create_directories(_target + "/sub", ec);
+        std::ofstream(_target + "/sub/b.txt") << "b";
         const std::string parent = _link.substr(0, _link.rfind('/'));
-        if (!parent.empty()) fu->createDirectory(parent);
+        if (!parent.empty()) std::filesystem::create_directories(parent, ec);
         EXPECT_EQ(symlink(_target.c_str(), _link.c_str()), 0) << _link;
     }
     ~LinkedFolder() {
         struct stat st;
         if (lstat(_link.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) unlink(_link.c_str());
-        if (!_target.empty()) engine::FileUtils::getInstance()->removeDirectory(_target);
+        std::error_code ec;
+        if (!_target.empty()) std::filesystem::remove_all(_target, ec);
     }
     LinkedFolder(const LinkedFolder&) = delete;
     LinkedFolder& operator=(const LinkedFolder&) = delete;

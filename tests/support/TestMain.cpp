@@ -12,6 +12,7 @@
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
+#include "support/TestPaths.h"
 #include "support/TestReset.h"
 
 // Defined by the game's tests (GameTestReset.cpp); absent from the engine's and host's.
@@ -62,6 +63,9 @@ private:
 int main(int argc, char** argv) {
     g_program = argc > 0 ? argv[0] : "test";
     ::testing::InitGoogleTest(&argc, argv);
+    // Screenshots go to the tests' build folder and the build's screenshot folder.
+    engine::TestDriver::keepWritableFolder(testpaths::testBuildDir());
+    engine::TestDriver::keepWritableFolder(testpaths::resDir() + "/../screenshots");
     ::testing::UnitTest::GetInstance()->listeners().Append(new FreshStatePerTest);
     return RUN_ALL_TESTS();
 }

@@ -1,9 +1,29 @@
 #include "base/util/SqliteFile.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+
+int sqliteOpenFile(const std::string& path, int flags, sqlite3** db) {
+    *db = nullptr;
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    const engine::FileUtils::Entry entry = fu->entryAt(path);
+    const bool fits = entry == engine::FileUtils::Entry::File ||
+                      (entry == engine::FileUtils::Entry::Missing && (flags & SQLITE_OPEN_CREATE));
+    const std::string direct = fits ? fu->linkFreePath(path) : std::string();
+    if (direct.empty()) {
+        engine::log(
+            "database file %s not opened: %s", path.c_str(),
+            entry == engine::FileUtils::Entry::Missing ? "it is not there" : "it is not a regular file");
+        return SQLITE_CANTOPEN;
+    }
+    const int rc = sqlite3_open_v2(direct.c_str(), db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    if (rc != SQLITE_OK) engine::log("database file %s not opened: %s", path.c_str(), sqlite3_errmsg(*db));
+    return rc;
+}
 
 bool sqliteCopyDatabase(sqlite3* to, sqlite3* from) {
     sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
@@ -16,17 +36,20 @@ bool sqliteCopyDatabase(sqlite3* to, sqlite3* from) {
 bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     const std::string temp = path + ".tmp";
-    // A leftover of an interrupted write, with its journal, is never reused.
-    if (fu->isFileExist(temp)) fu->removeFile(temp);
-    if (fu->isFileExist(temp + "-journal")) fu->removeFile(temp + "-journal");
+    // Whatever an interrupted write left at the temporary names goes as itself.
+    fu->removeFile(temp + "-journal");
+    const int made = fu->createNewFile(temp, true);
+    if (made < 0) return false;
+    close(made);
     sqlite3* file = nullptr;
-    bool ok = sqlite3_open_v2(temp.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-              SQLITE_OK;
+    bool ok = sqliteOpenFile(temp, SQLITE_OPEN_READWRITE, &file) == SQLITE_OK;
+    // Only a whole copy replaces the file, so the copy keeps no journal of its own.
+    ok = ok && sqlite3_exec(file, "PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqliteCopyDatabase(file, memory);
     if (file && sqlite3_close(file) != SQLITE_OK) ok = false;
-    // Only a whole copy replaces the file; the rename is atomic on one file system.
-    ok = ok && std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!ok && fu->isFileExist(temp)) fu->removeFile(temp);
+    // The rename is atomic on one file system.
+    ok = ok && fu->renameFile(temp, path);
+    if (!ok) fu->removeFile(temp);
     return ok;
 }
 
@@ -68,8 +91,7 @@ enum class FileRead { Read, CannotOpen, Unreadable };
 FileRead openIntoMemory(const std::string& path, const char* createSql, sqlite3** memory) {
     FileRead result = FileRead::CannotOpen;
     sqlite3* file = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) ==
-        SQLITE_OK) {
+    if (sqliteOpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &file) == SQLITE_OK) {
         result = FileRead::Unreadable;
         const bool created = sqlite3_exec(file, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
         if (!created) engine::log("Error in CREATE TABLE");
@@ -117,12 +139,12 @@ bool SqliteMemoryFile::open(const std::string& path, const char* createSql, cons
     if (first == FileRead::Unreadable || misfit) {
         close();
         const char* what = misfit ? "does not fit the statements" : "is corrupt";
-        const std::string aside = path + ".corrupt";
-        if (fu->isFileExist(aside)) fu->removeFile(aside);
-        if (fu->renameFile(path, aside)) {
+        const std::string aside = fu->moveAsideDamaged(path);
+        if (!aside.empty()) {
             engine::logLevel(engine::LogLevel::Error, "database file %s %s, moved to %s and started afresh",
                              path.c_str(), what, aside.c_str());
-            if (fu->isFileExist(path + "-journal")) fu->renameFile(path + "-journal", aside + "-journal");
+            if (fu->entryAt(path + "-journal") != engine::FileUtils::Entry::Missing)
+                fu->renameFile(path + "-journal", aside + "-journal");
             fileRead = openIntoMemory(path, createSql, &_memory) == FileRead::Read;
         } else {
             // Not moved: the file is neither used nor overwritten.

@@ -7,6 +7,12 @@
 #include <string>
 #include <vector>
 
+// Opens the database file at `path` (sqlite3_open_v2 with `flags`) only when a regular file stands
+// there, or nothing when `flags` create it, and never through a link (SQLITE_OPEN_NOFOLLOW): a
+// pipe or a device never holds the open up, a link never takes a write elsewhere. Otherwise
+// SQLITE_CANTOPEN, *db null and the reason in the log.
+int sqliteOpenFile(const std::string& path, int flags, sqlite3** db);
+
 // Copies every page of `from` into `to`; true when the copy finished.
 bool sqliteCopyDatabase(sqlite3* to, sqlite3* from);
 
@@ -26,13 +32,14 @@ bool sqliteOpenIntoMemory(const std::string& path, const char* createSql, sqlite
 // all were prepared.
 bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statements, int count);
 
-// Writes `memory` to path + ".tmp" and renames it over `path`; on any failure the old file stays
-// whole and the temporary file is removed.
+// Writes `memory` to path + ".tmp", made anew (never through a link), and renames it over `path`;
+// on any failure the old file stays whole and the temporary file is removed.
 bool sqliteWriteBack(sqlite3* memory, const std::string& path);
 
 // A database file worked on in memory: read whole when opened, written back when closed. A file
 // that SQLite cannot read, whose pages fail the check, or whose table does not take the statements,
-// is moved aside to path + ".corrupt" (the log names it) and a fresh file is started in its place.
+// is moved aside to the first free ".corrupt" name (the log names it, an earlier copy is never
+// overwritten) and a fresh file is started in its place. What is not a regular file is left alone.
 class SqliteMemoryFile {
 public:
     SqliteMemoryFile() = default;

@@ -19,7 +19,7 @@ bool isPlainFileName(const std::string& name) {
 bool CaptureManager::init() {
     _folder = FileManager::getInstance()->getWritablePath() + "screenshot/";
     FileUtils* fu = FileUtils::getInstance();
-    if (fu->isDirectoryExist(_folder)) fu->removeDirectory(_folder);
+    fu->removeDirectory(_folder);
     return true;
 }
 
@@ -48,10 +48,10 @@ void CaptureManager::aftarCapturedScreen(bool succeeded, const std::string& capt
         return;
     }
     FileUtils* fu = FileUtils::getInstance();
-    if (!fu->isDirectoryExist(_folder)) fu->createDirectory(_folder);
+    fu->createDirectory(_folder);
     const std::string target = _folder + _fileName;
     // The copy reports nothing itself: a target missing or shorter than the capture is a failure.
-    if (fu->isFileExist(target)) fu->removeFile(target);
+    fu->removeFile(target);
     FileManager::getInstance()->copyFile(capturedPath, target);
     const long size = fu->getFileSize(capturedPath);
     const bool copied =

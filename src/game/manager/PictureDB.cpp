@@ -56,8 +56,8 @@ bool PictureDB::init() {
     FileUtils* fu = FileUtils::getInstance();
     const std::string writable = fu->getWritablePath();
     // The file-per-image cache's storage is not used any more.
-    if (fu->isDirectoryExist(writable + "pictures/")) fu->removeDirectory(writable + "pictures/");
-    if (fu->isFileExist(writable + "PictureDb")) fu->removeFile(writable + "PictureDb");
+    fu->removeDirectory(writable + "pictures/");
+    fu->removeFile(writable + "PictureDb");
 
     const std::string path = writable + "PictureDbNoFile";
 

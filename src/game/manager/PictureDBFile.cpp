@@ -49,7 +49,7 @@ bool store(sqlite3_stmt* st, const std::string& key, int updateTime) {
 void removePictureFile(const std::string& key) {
     if (!PictureDBFile::isPlainFileName(key)) return;
     FileUtils* fu = FileUtils::getInstance();
-    if (fu->isFileExist(s_folder + key)) fu->removeFile(s_folder + key);
+    fu->removeFile(s_folder + key);
 }
 
 }  // namespace
@@ -64,7 +64,7 @@ bool PictureDBFile::init() {
     const std::string writable = fu->getWritablePath();
     const std::string path = writable + "PictureDb";
     s_folder = writable + "pictures/";
-    if (!fu->isDirectoryExist(s_folder)) fu->createDirectory(s_folder);
+    fu->createDirectory(s_folder);
 
     _file.open(path, kCreate, kSql, kStatementCount);
 
@@ -103,13 +103,9 @@ bool PictureDBFile::setItem(const std::string& key, const unsigned char* data, i
     bool ok = store(_file.statement(kStore), key, static_cast<int>(updateTime));
     if (!ok) log("Error in PictureDBFile.setItem()");
     _updateTimes[key] = static_cast<int>(updateTime);
-    // A whole file or none: written beside the target, then renamed over it.
-    FileUtils* fu = FileUtils::getInstance();
-    const std::string path = s_folder + key;
-    const std::string temp = path + ".part";
-    bool written = fu->writeBytesToFile(data, static_cast<size_t>(length), temp) &&
-                   std::rename(temp.c_str(), path.c_str()) == 0;
-    if (!written && fu->isFileExist(temp)) fu->removeFile(temp);
+    // A whole file or none: the write goes through a temporary file renamed over the target.
+    const bool written =
+        FileUtils::getInstance()->writeBytesToFile(data, static_cast<size_t>(length), s_folder + key);
     return ok && written;
 }
 

@@ -201,9 +201,9 @@ void GCDataVersionManager::updateAssetsManager(const std::string& title, const s
     }
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string root = FileManager::getInstance()->getWritablePath() + "files/";
-    if (!files->isDirectoryExist(root)) files->createDirectory(root);
+    files->createDirectory(root);
     const std::string path = root + folder;
-    if (files->isDirectoryExist(path)) files->removeDirectory(path);
+    files->removeDirectory(path);
     files->createDirectory(path);
     engine::log("data path %s", path.c_str());
 

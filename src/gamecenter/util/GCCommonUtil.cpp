@@ -130,7 +130,7 @@ bool GCCommonUtil::copyFile(const char* source, const char* destination) {
 
 void GCCommonUtil::removeDirWithCopy(int&, std::string oldFile, std::string source, std::string destination) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (files->isFileExist(oldFile)) files->removeFile(oldFile);
+    files->removeFile(oldFile);
     copyFile(source.c_str(), destination.c_str());
 }
 

@@ -24,7 +24,7 @@ void GCSqliteStore::finalizeStmt() {
 
 std::string GCSqliteStore::installWorkingCopy(const std::string& source, const std::string& workingCopy) {
     engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (files->isFileExist(workingCopy)) files->removeFile(workingCopy);
+    files->removeFile(workingCopy);
     const std::string found = files->fullPathForFilename(source);
     if (found.empty() || GCCommonUtil::copyFile(source.c_str(), workingCopy.c_str())) return workingCopy;
     // A writable folder that cannot take the copy (a plain file, read-only, full): the source is
@@ -45,7 +45,7 @@ bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& 
     sqlite3* memory = nullptr;
     sqlite3* file = nullptr;
     bool whole = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
-                 sqlite3_open_v2(path.c_str(), &file, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK;
+                 sqliteOpenFile(path, SQLITE_OPEN_READONLY, &file) == SQLITE_OK;
     if (whole) {
         // An empty file opens as an empty database (and copies as one page): a copy cut before its
         // first page is not whole.
@@ -77,8 +77,8 @@ bool GCSqliteStore::readIntoMemory(const std::string& path, int flags) {
         return false;
     }
     sqlite3* file = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &file, flags, nullptr) != SQLITE_OK) {
-        engine::log("OPEN : FAIL FILE DB (DATA MANAGER) , %s", sqlite3_errmsg(file));
+    if (sqliteOpenFile(path, flags, &file) != SQLITE_OK) {
+        engine::log("OPEN : FAIL FILE DB (DATA MANAGER) , %s", file ? sqlite3_errmsg(file) : "refused");
         sqlite3_close(file);
         sqlite3_close(memory);
         return false;

@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "engine/2d/PngFile.h"
+#include "engine/TestDriver.h"
 
 namespace {
 
 struct TempFolder {
     std::string path;
+    // In the writable folder: the program writes nowhere else.
     TempFolder() {
-        std::string pattern = "/tmp/pngfile-XXXXXX";
-        if (mkdtemp(pattern.data())) path = pattern;
+        const std::string folder = engine::TestDriver::writablePath() + "pngfile";
+        if (mkdir(folder.c_str(), 0755) == 0) path = folder;
     }
     ~TempFolder() {
         if (path.empty()) return;

@@ -212,7 +212,7 @@ TEST_F(StorageTest, LeftoverFolderAtTheTemporaryFileIsClearedAndTheFlushSucceeds
     ASSERT_TRUE(fu->createDirectory(tmp + "/inner"));
     ud->setIntegerForKey("k", 7);
     EXPECT_TRUE(ud->flush());
-    EXPECT_TRUE(TestDriver::journalContains("log", "blocks the settings write"));
+    EXPECT_TRUE(TestDriver::journalContains("log", "blocks the write"));
     EXPECT_FALSE(fu->isDirectoryExist(tmp));
     ud->reset();
     EXPECT_EQ(ud->getIntegerForKey("k"), 7);

@@ -4,6 +4,7 @@
 #include "DataFileFixture.h"
 #include "base/util/FileManager.h"
 #include "db/DB.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -176,19 +177,20 @@ TEST_F(DBTest, FailedCopyKeepsTheOldWorkingCopyWholeAndReadsTheSourceInPlace) {
         DataFile f(source, false);
         f.exec("CREATE TABLE other (x); INSERT INTO other VALUES (7)");
     }
-    // A folder where the temporary copy goes: the write fails as on a full disk.
-    engine::FileUtils::getInstance()->createDirectory(copyPath("kept.sqlite.tmp/inner"));
     for (bool replace : {true, false}) {
         TestDB* db = new TestDB();
         clearLog();
-        EXPECT_TRUE(db->init(source, replace));
+        {
+            // The copy cannot be written whole, as on a full disk.
+            FileSizeLimit full(1024);
+            EXPECT_TRUE(db->init(source, replace));
+        }
         EXPECT_EQ(countLogs("cannot be written; " + source + " is read in place"), 1);
         EXPECT_EQ(assertLines().size(), 0u);
         EXPECT_EQ(readAll(old), oldBytes) << "the old copy is neither deleted nor truncated";
         EXPECT_EQ(db->getDataNoList("SELECT x FROM other"), (std::vector<int>{7})) << "the source's content";
         db->release();
     }
-    engine::FileUtils::getInstance()->removeDirectory(copyPath("kept.sqlite.tmp"));
 }
 
 TEST_P(DBFailureTest, RefusedSourceGivesWayToTheFallback) {
@@ -277,6 +279,7 @@ TEST_F(DBTest, WritableFolderThatCannotBeCreatedReadsEverySourceInPlace) {
     const std::string kept = files->getWritablePath();
     write(_writable + "blocker", "a file, not a folder");
     files->setWritablePath(_writable + "blocker/writable/");
+    files->addWritableFolder(kept);  // the test's own files
     FileManager::getInstance()->init();
     struct Restore {
         std::string path;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "gamecenter/franchise/GCFranChiseDb.h"
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
+#include "support/FileSizeLimit.h"
 
 namespace {
 
@@ -280,24 +282,27 @@ TEST_F(FranChiseDbTest, TheWorkingCopyIsNeverHalfWritten) {
     EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(workingCopy()),
               engine::FileUtils::getInstance()->getStringFromFile(packaged()));
 
-    // The copy cannot be written (its temporary file, or a folder in its place): the old copy is
-    // gone, no part of the new one is there, and the packaged file is read where it lies.
+    // The copy cannot be written (a full disk, or a folder in its place): the old copy is gone, no
+    // part of the new one is there, and the packaged file is read where it lies.
     struct Case {
         const char* folder;  // after the copy's path
         bool oldCopy;
     };
-    for (const Case& c : {Case{".tmp", true}, Case{"", false}}) {
-        SCOPED_TRACE(c.oldCopy ? "temporary file" : "folder in its place");
+    for (const Case& c : {Case{nullptr, true}, Case{"", false}}) {
+        SCOPED_TRACE(c.oldCopy ? "a full disk" : "folder in its place");
         GCFranChiseDb::destroyInstance();
         if (c.oldCopy) writeFile(workingCopy(), "an old working copy");
-        writeFile(workingCopy() + c.folder + "/inside", "x");
+        if (c.folder) writeFile(workingCopy() + c.folder + "/inside", "x");
         engine::Journal::instance().clear();
-        EXPECT_EQ(questNumbers(), (std::vector<int>{7, 2, 7}));
+        {
+            std::unique_ptr<FileSizeLimit> full(c.folder ? nullptr : new FileSizeLimit(1024));
+            EXPECT_EQ(questNumbers(), (std::vector<int>{7, 2, 7}));
+        }
         EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(workingCopy()));
         EXPECT_EQ(logCount("cannot be written, " + packaged() + " is read in place"), 1u);
         EXPECT_EQ(logCount("----------------END GCFranChiseDb----------------"), 1u);
         EXPECT_TRUE(engine::Journal::instance().lines("assert").empty());
-        engine::FileUtils::getInstance()->removeDirectory(workingCopy() + c.folder);
+        if (c.folder) engine::FileUtils::getInstance()->removeDirectory(workingCopy() + c.folder);
     }
 }
 

@@ -12,6 +12,7 @@
 #include "engine/network/HttpRequest.h"
 #include "game/user/PlayerUser.h"
 #include "src/network/FakeObjects.h"
+#include "support/FileSizeLimit.h"
 #include "test/TestHttpResponseDataFactory.h"
 
 namespace {
@@ -384,8 +385,8 @@ TEST_F(SaveGameLoginDataTest, OnlyUnwrittenObjectsGiveNullCategoriesAndNoneGives
 TEST_F(SaveGameLoginDataTest, AFileThatCannotBeWrittenGivesFalseAndLeavesTheOldOne) {
     ASSERT_TRUE(Factory::saveGameLoginData({}));
     const std::string before = engine::FileUtils::getInstance()->getStringFromFile(path());
-    ASSERT_TRUE(
-        engine::FileUtils::getInstance()->createDirectory(engine::FileUtils::temporaryPathFor(path())));
+    // The file cannot be written whole, as on a full disk.
+    FileSizeLimit full(64);
     EXPECT_FALSE(Factory::saveGameLoginData({place(farm, 310010100, 31, {1, 1})}));
     EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile(path()), before);
 }

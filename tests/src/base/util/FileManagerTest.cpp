@@ -1,6 +1,7 @@
 // FileManager: the writable folder and file copies that report failure.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
@@ -8,13 +9,14 @@
 
 #include "base/util/FileManager.h"
 #include "engine/FileUtils.h"
+#include "engine/TestDriver.h"
 
 namespace {
 
+// A folder of the test's own in the writable folder, the one the program writes in.
 std::string makeTempDir() {
-    char tmpl[] = "/tmp/fm_test_XXXXXX";
-    char* d = mkdtemp(tmpl);
-    return d ? std::string(d) + "/" : std::string();
+    const std::string d = engine::TestDriver::writablePath() + "fm_test/";
+    return engine::FileUtils::getInstance()->createDirectory(d) ? d : std::string();
 }
 
 std::string readAll(const std::string& path) {
@@ -87,8 +89,9 @@ TEST_F(FileManagerTest, SourceIsFoundThroughTheSearchPaths) {
 // Failed copies: each leaves the old destination whole and reports false.
 struct FailedCopy {
     const char* name;
-    // Prepares the case in `dir`; returns the source to copy to dir + "dst".
+    // Prepares the case in `dir`; returns the source to copy to dir + dst.
     std::string (*make)(const std::string& dir);
+    const char* dst = "dst";
 };
 
 class FileManagerFailedCopyTest : public FileManagerTest, public ::testing::WithParamInterface<FailedCopy> {};
@@ -96,8 +99,8 @@ class FileManagerFailedCopyTest : public FileManagerTest, public ::testing::With
 TEST_P(FileManagerFailedCopyTest, ReportsFalseAndKeepsTheOldDestination) {
     write("dst", "previous good copy");
     std::string source = GetParam().make(dir);
-    EXPECT_FALSE(FileManager::getInstance()->copyFile(source, dir + "dst")) << GetParam().name;
-    EXPECT_EQ(readAll(dir + "dst"), "previous good copy") << GetParam().name;
+    EXPECT_FALSE(FileManager::getInstance()->copyFile(source, dir + GetParam().dst)) << GetParam().name;
+    EXPECT_EQ(readAll(dir + GetParam().dst), "previous good copy") << GetParam().name;
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -109,13 +112,17 @@ INSTANTIATE_TEST_SUITE_P(
                        engine::FileUtils::getInstance()->createDirectory(d + "folder");
                        return d + "folder";
                    }},
-        // A folder where the temporary file goes: the write fails before anything is replaced.
-        FailedCopy{"temporary file blocked",
+        // The destination's folder is reached through a link: nothing is written through it.
+        FailedCopy{"destination behind a link",
                    [](const std::string& d) {
                        engine::FileUtils::getInstance()->writeStringToFile("new content", d + "src");
-                       engine::FileUtils::getInstance()->createDirectory(d + "dst.tmp/inner");
+                       engine::FileUtils::getInstance()->createDirectory(d + "real");
+                       engine::FileUtils::getInstance()->writeStringToFile("previous good copy",
+                                                                           d + "real/dst");
+                       EXPECT_EQ(symlink((d + "real").c_str(), (d + "linked").c_str()), 0);
                        return d + "src";
-                   }}),
+                   },
+                   "linked/dst"}),
     [](const ::testing::TestParamInfo<FailedCopy>& info) { return "Case" + std::to_string(info.index); });
 
 }  // namespace

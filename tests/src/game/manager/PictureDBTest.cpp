@@ -13,6 +13,7 @@
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
+#include "support/FileSizeLimit.h"
 #include "support/LinkedFolder.h"
 #include "support/TestPaths.h"
 
@@ -154,10 +155,12 @@ TEST_F(PictureDBTest, AFailedWriteBackKeepsTheOldFileWhole) {
     endRun();
     PictureDB* db = PictureDB::getInstance();
     EXPECT_TRUE(store("new", pngBytes(2, 2, 2), 6));
-    // The temporary file cannot be made: a folder is in its way.
-    ASSERT_TRUE(engine::FileUtils::getInstance()->createDirectory(cachePath() + ".tmp"));
     (void)db;
-    endRun();
+    {
+        // The copy cannot be written whole, as on a full disk.
+        FileSizeLimit full(1024);
+        endRun();
+    }
     EXPECT_TRUE(gametest::journal("log").size() > 0);
     bool reported = false;
     for (const auto& line : gametest::journal("log")) reported = reported || line == "Error initializing DB";
