@@ -93,6 +93,12 @@ FileUtils::Entry entryOf(const struct stat& st) {
     return FileUtils::Entry::Other;
 }
 
+// What may stand where the program makes a folder and goes as itself: a link or a special file
+// (a pipe, a device, a socket), which hold nothing of the folder's. A regular file stays.
+bool isStandIn(FileUtils::Entry entry) {
+    return entry == FileUtils::Entry::Link || entry == FileUtils::Entry::Other;
+}
+
 // What stands at `name` in the folder open at `dir`, a link not followed.
 FileUtils::Entry entryIn(int dir, const std::string& name) {
     struct stat st;
@@ -299,8 +305,9 @@ int FileUtils::openParent(const std::string& path, bool makeFolders, std::string
         const char* part = parts[i].c_str();
         int next = openat(fd, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
         if (next < 0 && makeFolders) {
-            if (entryIn(fd, part) == Entry::Link && unlinkat(fd, part, 0) == 0)
-                logLevel(LogLevel::Warn, "FileUtils: %s was a link; a folder takes its place",
+            if (isStandIn(entryIn(fd, part)) && unlinkat(fd, part, 0) == 0)
+                logLevel(LogLevel::Warn,
+                         "FileUtils: %s was a link or a special file; a folder takes its place",
                          joined(parts, i + 1).c_str());
             if (mkdirat(fd, part, 0755) == 0 || errno == EEXIST)
                 next = openat(fd, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
@@ -375,8 +382,9 @@ bool FileUtils::createDirectory(const std::string& dirPath) {
         return false;
     }
     Entry entry = entryIn(dir, leaf);
-    if (entry == Entry::Link && unlinkat(dir, leaf.c_str(), 0) == 0) {
-        logLevel(LogLevel::Warn, "FileUtils: %s was a link; a folder takes its place", dirPath.c_str());
+    if (isStandIn(entry) && unlinkat(dir, leaf.c_str(), 0) == 0) {
+        logLevel(LogLevel::Warn, "FileUtils: %s was a link or a special file; a folder takes its place",
+                 dirPath.c_str());
         entry = Entry::Missing;
     }
     bool ok = entry == Entry::Folder;

@@ -59,9 +59,9 @@ public:
     // resolved whole. "" when a part below a writable folder is a link or not a folder.
     std::string linkFreePath(const std::string& path) const;
 
-    // Makes the folder and those above it that are missing. Below a writable folder a link where
-    // a folder goes is removed as a link (the log says so) and the folder made; a file there makes
-    // it fail.
+    // Makes the folder and those above it that are missing. Below a writable folder a link or a
+    // special file (a pipe, a device) where a folder goes is removed as itself (the log says so)
+    // and the folder made; a regular file there makes it fail.
     bool createDirectory(const std::string& dirPath);
     // Removes the folder and everything in it; a link (the path itself or anything inside) is
     // removed as a link, never followed, so nothing outside the folder is touched. False for "/", a

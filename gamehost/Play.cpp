@@ -292,15 +292,18 @@ std::string PlayRunner::lineOf(const play::Step& step) const {
     return "line " + std::to_string(step.line) + (step.script.empty() ? "" : " of " + step.script);
 }
 
-bool PlayRunner::screenshot(const play::Step& step, const std::string& name) {
+bool PlayRunner::screenshot(const play::Step& step, const std::string& name, std::string* why) {
     if (_shotsDir.empty()) return true;
     char prefix[16];
     std::snprintf(prefix, sizeof prefix, "%02zu-", _shots.size() + 1);
     const std::string file = prefix + name + ".png";
     const std::string path = _shotsDir + "/" + file;
     // Only over an earlier shot: a link or a pipe of that name is not the play's.
-    std::string why;
-    if (!playfiles::mayWrite(path, &why) || !Director::getInstance()->saveScreenshot(path)) return false;
+    if (!playfiles::mayWrite(path, why)) return false;
+    if (!Director::getInstance()->saveScreenshot(path)) {
+        *why = "the picture cannot be written";
+        return false;
+    }
     _shots.push_back(path);
     _shotViews[file] = shotView();
     // The play's progress on the terminal, a line a screenshot.
@@ -315,7 +318,8 @@ void PlayRunner::fail(const play::Step& step, const std::string& why) {
     _failure = lineOf(step) + " (" + step.text + "): " + why;
     std::fflush(stdout);
     std::fprintf(stderr, "gamehost: play failed at %s\n", _failure.c_str());
-    screenshot(step, "failed");
+    std::string unwritten;
+    screenshot(step, "failed", &unwritten);
 }
 
 // The move step, over four frames: the touch begins on the floating object, moves so that the
@@ -385,9 +389,11 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
     switch (step.kind) {
         case play::StepKind::Wait:
             return _virtual - _stepStart >= step.seconds;
-        case play::StepKind::Screenshot:
-            if (!screenshot(step, step.name)) *why = "cannot write the screenshot";
+        case play::StepKind::Screenshot: {
+            std::string unwritten;
+            if (!screenshot(step, step.name, &unwritten)) *why = "cannot write the screenshot: " + unwritten;
             return true;
+        }
         case play::StepKind::Tap:
         case play::StepKind::TapLabel:
         case play::StepKind::TapObject:

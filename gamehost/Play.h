@@ -34,7 +34,8 @@ private:
     bool runStep(const play::Step& step, std::string* why);
     bool drag(const play::Step& step, std::string* why);
     void fail(const play::Step& step, const std::string& why);
-    bool screenshot(const play::Step& step, const std::string& name);
+    // False with the reason when the shot cannot be written.
+    bool screenshot(const play::Step& step, const std::string& name, std::string* why);
     // "line N" of the step, with its script's name when the play joins several.
     std::string lineOf(const play::Step& step) const;
     Json::Value player() const;

@@ -50,7 +50,14 @@ tail -n 1 "$out/bare" | grep -qE '^gamehost: play done at line 30 of 30; .*; no 
 # A link in the place of one of the play's screenshots: the play fails there, nothing written through it.
 ln -sf "$out/elsewhere/shot.png" "$shots/02-placed.png"
 "$host" --play "$data/tap_label.txt" --shots "$shots" >"$out/linked" 2>&1 && fail "a link as a screenshot: exit 0"
-grep -q '^gamehost: play failed at line 30 (screenshot placed): cannot write the screenshot$' "$out/linked" ||
+grep -q '^gamehost: play failed at line 30 (screenshot placed): cannot write the screenshot: a link stands there$' "$out/linked" ||
     fail "a link as a screenshot: $(grep -m1 'play failed' "$out/linked")"
 [ "$(cat "$out/elsewhere/shot.png")" = outside ] || fail "a screenshot was written through a link"
+# A summary that cannot be written (a folder in its place): the play says so and fails.
+rm -f "$shots/02-placed.png" "$shots/summary.json" && mkdir "$shots/summary.json"
+"$host" --play "$data/tap_label.txt" --shots "$shots" >"$out/no_summary" 2>&1
+code=$?
+[ "$code" = 1 ] || fail "a summary that cannot be written: exit $code, want 1"
+grep -q "^gamehost: cannot write $shots/summary.json: Is a directory\$" "$out/no_summary" ||
+    fail "a summary that cannot be written: $(grep -m1 'cannot' "$out/no_summary")"
 echo "a play leaves its own files, the log in its file and its progress on the terminal"

@@ -10,9 +10,23 @@
 int sqliteOpenFile(const std::string& path, int flags, sqlite3** db) {
     *db = nullptr;
     engine::FileUtils* fu = engine::FileUtils::getInstance();
-    const engine::FileUtils::Entry entry = fu->entryAt(path);
-    const bool fits = entry == engine::FileUtils::Entry::File ||
-                      (entry == engine::FileUtils::Entry::Missing && (flags & SQLITE_OPEN_CREATE));
+    using Entry = engine::FileUtils::Entry;
+    // SQLite looks for its journal and write-ahead log beside the file and opens them when they are
+    // there: what is not a regular file at those names is none of them. In a writable folder it is
+    // removed as itself; elsewhere the file is not opened.
+    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
+        const std::string beside = path + suffix;
+        const Entry found = fu->entryAt(beside);
+        if (found == Entry::Missing || found == Entry::File) continue;
+        const bool removed = found == Entry::Folder ? fu->removeDirectory(beside) : fu->removeFile(beside);
+        if (!removed) {
+            engine::log("database file %s not opened: %s is not a regular file", path.c_str(),
+                        beside.c_str());
+            return SQLITE_CANTOPEN;
+        }
+    }
+    const Entry entry = fu->entryAt(path);
+    const bool fits = entry == Entry::File || (entry == Entry::Missing && (flags & SQLITE_OPEN_CREATE));
     const std::string direct = fits ? fu->linkFreePath(path) : std::string();
     if (direct.empty()) {
         engine::log(

@@ -9,8 +9,10 @@
 
 // Opens the database file at `path` (sqlite3_open_v2 with `flags`) only when a regular file stands
 // there, or nothing when `flags` create it, and never through a link (SQLITE_OPEN_NOFOLLOW): a
-// pipe or a device never holds the open up, a link never takes a write elsewhere. Otherwise
-// SQLITE_CANTOPEN, *db null and the reason in the log.
+// pipe or a device never holds the open up, a link never takes a write elsewhere. What stands at
+// the journal's and the log's names beside it and is no regular file is removed as itself first
+// (in a writable folder; elsewhere the file is refused). Otherwise SQLITE_CANTOPEN, *db null and
+// the reason in the log.
 int sqliteOpenFile(const std::string& path, int flags, sqlite3** db);
 
 // Copies every page of `from` into `to`; true when the copy finished.

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -224,6 +228,58 @@ TEST_F(PictureDBTest, ACorruptFileIsMovedAsideAndAFreshCacheStarted) {
         endRun();
         fu->removeFile(cachePath() + ".corrupt");
     }
+}
+
+// A file damaged again goes aside to the next free name: no earlier damaged copy is lost.
+TEST_F(PictureDBTest, EachDamagedCacheFileIsKeptAsideWithoutOverwritingAnEarlierOne) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    const std::string asides[] = {cachePath() + ".corrupt", cachePath() + ".corrupt.2",
+                                  cachePath() + ".corrupt.3"};
+    for (int k = 0; k < 3; ++k) {
+        ASSERT_TRUE(fu->writeStringToFile("damaged " + std::to_string(k), cachePath()));
+        EXPECT_EQ(PictureDB::getInstance()->getItemCount(), 0);
+        endRun();
+        for (int j = 0; j <= k; ++j)
+            EXPECT_EQ(fu->getStringFromFile(asides[j]), "damaged " + std::to_string(j));
+    }
+}
+
+// What stands at the write-back's temporary name or at a journal's name is not followed and never
+// holds the cache up: a link to an outside file or folder, a dangling link, a named pipe. The
+// pictures are written back all the same and nothing outside changes.
+TEST_F(PictureDBTest, NothingAtTheTemporaryOrJournalNamesLeadsOutsideOrBlocks) {
+    namespace fs = std::filesystem;
+    const fs::path outside = fs::path(writableDir()).parent_path().parent_path() /
+                             ("picturedb-outside-" + std::to_string(getpid()));
+    fs::remove_all(outside);
+    fs::create_directories(outside / "folder");
+    std::ofstream(outside / "file.txt") << "outside";
+    for (const char* suffix : {".tmp", ".tmp-journal", "-journal"}) {
+        for (int kind = 0; kind < 4; ++kind) {
+            SCOPED_TRACE(std::string(suffix) + " way " + std::to_string(kind));
+            gametest::resetManagers();
+            EXPECT_TRUE(store("old", pngBytes(2, 2, 1), 5));
+            endRun();
+            const fs::path at = cachePath() + suffix;
+            if (kind == 0) fs::create_directory_symlink(outside / "folder", at);
+            if (kind == 1) fs::create_symlink(outside / "file.txt", at);
+            if (kind == 2) fs::create_symlink(outside / "never-made", at);
+            if (kind == 3) {
+                ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
+            }
+            EXPECT_TRUE(store("new", pngBytes(2, 2, 2), 6));
+            endRun();
+            EXPECT_EQ(queryFile(cachePath(), "SELECT key FROM data ORDER BY key;"),
+                      (std::vector<std::string>{"new", "old"}));
+            EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile((outside / "file.txt").string()),
+                      "outside");
+            EXPECT_TRUE(fs::is_empty(outside / "folder"));
+            EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "never-made")));
+            std::error_code ec;
+            fs::remove(at, ec);
+        }
+    }
+    fs::remove_all(outside);
 }
 
 // A sound file of another layout (here without the time stamp the touch and the pruning need): a

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# The known player's road on a writable folder whose account file is damaged or empty: the stored
+# account is not found, the game offers the sign-up again, and the road that never reaches the shop
+# fails, naming its last step, instead of reporting done.
+# Usage: play_known_damaged.sh GAMEHOST RES_DIR WORK_DIR
+set -u
+host=$1 res=$2 out=$3
+rm -rf "$out" && mkdir -p "$out"
+fail() { echo "FAIL: $*" >&2; exit 1; }
+# A first launch signs up and leaves the account in the writable folder.
+"$host" --play "$res/play/login_edition1.txt" --writable "$out/signed_up" --shots "$out/first" >"$out/first.terminal" 2>&1 ||
+    fail "the first launch: exit $? (see $out/first.terminal)"
+[ -s "$out/signed_up/testserver/accounts.json" ] || fail "the first launch left no account"
+for damage in damaged empty; do
+    cp -a "$out/signed_up" "$out/$damage"
+    if [ "$damage" = damaged ]; then printf '{"accounts": [' >"$out/$damage/testserver/accounts.json"; else
+        : >"$out/$damage/testserver/accounts.json"; fi
+    "$host" --play --writable "$out/$damage" --shots "$out/$damage.shots" >"$out/$damage.terminal" 2>&1
+    code=$?
+    [ "$code" = 1 ] || fail "$damage account file: exit $code, want 1 (see $out/$damage.terminal)"
+    grep -q '^gamehost: play failed at line [0-9]* of login_known.txt\|^gamehost: play failed at line [0-9]* (screenshot shop): the road ended without the shop ready$' \
+        "$out/$damage.terminal" || fail "$damage account file: the failure does not name the step: $(grep -m1 'play failed' "$out/$damage.terminal")"
+    tail -n 1 "$out/$damage.terminal" | grep -q '^gamehost: play failed at line [0-9]* of [0-9]*; the shop never ready' ||
+        fail "$damage account file: the terminal does not end with the failure: $(tail -n 1 "$out/$damage.terminal")"
+done
+echo "a known player's road whose account is gone fails, naming its step"
