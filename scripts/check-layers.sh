@@ -1,32 +1,36 @@
 #!/usr/bin/env bash
 # Checks that no C++ file of engine/, host/ or src/ includes a header of a layer above its own.
-# The layers, lowest first, one a line (folders on one line share a layer): the engine, the host
-# layer, then the game's folders from its core up to the test server. An include that reaches up
-# and is not in the baseline fails with its file:line; a baseline line that no longer occurs fails
-# too, so the baseline only shrinks. Exits 1 on either, 0 when clean.
+# The table below lists the layers lowest first: a line starts a layer, an indented line goes on
+# with the one above, a line starting with "#" is a comment. An entry is a folder (with all under
+# it), a file, or a pattern with "*" in its last part; a file takes the layer of its own entry or
+# pattern, else that of its nearest folder. An include that reaches up and is not in the baseline
+# fails with its file:line; a baseline line that no longer occurs fails too, so the baseline only
+# shrinks. A file in no layer and an entry that names no file fail as well. Exits 1 on any of
+# these, 0 when clean.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 BASELINE=scripts/check-layers.baseline
 LAYERS='
 engine
 host
-src/adaptor
-src/app
-src/base/util src/factory
-src/common
-src/db
-src/game/user src/game/manager
-src/platform
+# The core: utilities, texts and prices, the data, the player, the managers and the mission model,
+# the platform services, the session store with its records, and the adaptors as callers see them.
+src/base/util src/factory src/common src/db src/game/user src/game/manager src/game/mission
+    src/platform src/gamecenter/GCInfo.* src/gamecenter/GCInfoData.* src/gamecenter/BaseJsonData.*
+    src/gamecenter/JsonRecord.* src/adaptor/*.h
+# The UI kit and the frame every popup stands on.
+src/base/ui src/game/ui/popup/PopupLayer.h src/game/ui/popup/BasePopupLayer.h
+    src/game/ui/popup/PopupKit.h
+# The play area: areas, objects, characters and the balloons over them.
+src/game/area src/game/object src/game/character src/game/ui/balloon
+# The game-server protocol.
 src/network
-src/base/ui
-src/game/area
-src/game/object src/game/character
-src/scene
-src/game/ui
-src/game/mission
-src/gamecenter
-src/franchise
-src/miniGame
+# The framework, with its franchise.
+src/gamecenter src/franchise
+# The scenes and the windows they open, the mini-games, the app, and the code that hands calls from
+# below up to them: the sources of the adaptors and the reply router of the framework.
+src/scene src/game/ui src/miniGame src/app src/adaptor src/gamecenter/http/GCPacketRouter.cpp
+# The test server.
 src/test
 '
 
@@ -36,12 +40,14 @@ includes=$(printf '%s\n' "$files" | grep -E '\.(h|hpp|cpp|cc|inl|def)$' | tr '\n
     xargs -0 grep -nE '^[[:space:]]*#[[:space:]]*include[[:space:]]*"' /dev/null || true)
 
 {
-    printf '%s\n' "$LAYERS" | sed '/^$/d' | sed 's/^/L /'
+    printf '%s\n' "$LAYERS" | sed -e '/^[[:space:]]*$/d' -e '/^#/d' -e 's/^/L /'
     printf '%s\n' "$files" | sed 's/^/F /'
     sed -e '/^#/d' -e '/^$/d' -e 's/^/B /' "$BASELINE"
     printf '%s\n' "$includes" | sed '/^$/d' | sed 's/^/I /'
 } | awk -v baseline="$BASELINE" '
-function layerOf(path,    p, cut) {
+function layerOf(path,    p, cut, i) {
+    if (path in layer) return path
+    for (i = 1; i <= patterns; ++i) if (path ~ patternRe[i]) return pattern[i]
     p = path
     while (p != "") {
         if (p in layer) return p
@@ -60,7 +66,21 @@ function resolve(from, name,    dir, cut) {
     if (name in exists) return name
     return ""
 }
-$1 == "L" { ++rank; for (i = 2; i <= NF; ++i) layer[$i] = rank; next }
+$1 == "L" {
+    if (substr($0, 3, 1) !~ /[[:space:]]/) ++rank
+    for (i = 2; i <= NF; ++i) {
+        layer[$i] = rank
+        entries[++entryCount] = $i
+        if (index($i, "*")) {
+            re = $i
+            gsub(/[.+?()|^$]/, "\\\\&", re)
+            gsub(/\*/, "[^/]*", re)
+            pattern[++patterns] = $i
+            patternRe[patterns] = "^" re "$"
+        }
+    }
+    next
+}
 $1 == "F" { exists[substr($0, 3)] = 1; next }
 $1 == "B" { sub(/^B /, ""); known[$0] = 1; next }
 $1 == "I" {
@@ -69,7 +89,7 @@ $1 == "I" {
     file = part[1]; at = part[2]
     name = line; sub(/^[^"]*"/, "", name); sub(/".*$/, "", name)
     own = layerOf(file)
-    if (own == "") { unplaced[file] = 1; next }
+    if (own == "") next
     target = resolve(file, name)
     if (target == "") next
     theirs = layerOf(target)
@@ -81,8 +101,17 @@ $1 == "I" {
 }
 END {
     status = 0
+    for (f in exists) {
+        entry = layerOf(f)
+        if (entry != "") used[entry] = 1
+        else if (f ~ /\.(h|hpp|cpp|cc|inl|def)$/) unplaced[f] = 1
+    }
     for (f in unplaced) {
         print "check-layers: " f " lies in no layer: add its folder to the table in scripts/check-layers.sh"
+        status = 1
+    }
+    for (i = 1; i <= entryCount; ++i) if (!(entries[i] in used)) {
+        print "check-layers: " entries[i] " in the table of scripts/check-layers.sh names no file: mend or remove it"
         status = 1
     }
     if (ups) {
