@@ -26,8 +26,8 @@ std::string keepHangulWordsWhole(const std::string& text, std::vector<size_t>& j
     };
     std::vector<size_t> starts;  // byte offset of each character, then the end
     bool hangul = false;
-    const char* const end = text.c_str() + text.size();
-    for (const char* p = text.c_str(); p < end; p = g_utf8_next_char(p)) {
+    const char* const stop = text.c_str() + text.size();
+    for (const char* p = text.c_str(); p < stop; p = g_utf8_next_char(p)) {
         starts.push_back(size_t(p - text.c_str()));
         hangul = hangul || isHangul(starts.back());
     }
