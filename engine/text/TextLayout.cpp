@@ -3,11 +3,69 @@
 #include <pango/pangocairo.h>
 
 #include <cmath>
+#include <vector>
 
 #include "engine/text/FontManager.h"
 #include "engine/text/Utf8.h"
 
 namespace engine {
+
+namespace {
+
+const char kWordJoiner[] = "\xe2\x81\xa0";  // U+2060, invisible and unbreakable on both sides
+const size_t kWordJoinerBytes = sizeof(kWordJoiner) - 1;
+
+// Korean puts spaces between its words and breaks a line there, while the general line-breaking
+// rules allow a break between any two Hangul syllables. A word joiner goes in at every break
+// opportunity inside a word (a run without white space) that holds Hangul, so such a word moves
+// whole to the next line; pango still breaks it between characters when it alone is wider than
+// the line. Other scripts keep their own breaks. The joiners' byte offsets go to `joiners`.
+std::string keepHangulWordsWhole(const std::string& text, std::vector<size_t>& joiners) {
+    auto isHangul = [&](size_t at) {
+        return g_unichar_get_script(g_utf8_get_char(text.c_str() + at)) == G_UNICODE_SCRIPT_HANGUL;
+    };
+    std::vector<size_t> starts;  // byte offset of each character, then the end
+    bool hangul = false;
+    const char* const stop = text.c_str() + text.size();
+    for (const char* p = text.c_str(); p < stop; p = g_utf8_next_char(p)) {
+        starts.push_back(size_t(p - text.c_str()));
+        hangul = hangul || isHangul(starts.back());
+    }
+    if (!hangul) return text;
+    const int count = int(starts.size());
+    starts.push_back(text.size());
+    std::vector<PangoLogAttr> attrs(starts.size());
+    pango_get_log_attrs(text.c_str(), int(text.size()), -1,
+                        pango_context_get_language(FontManager::getInstance()->context()), attrs.data(),
+                        int(attrs.size()));
+
+    std::vector<int> before;  // characters a joiner goes before
+    for (int word = 0, end = 0; word < count; word = end) {
+        if (attrs[word].is_white) {
+            end = word + 1;
+            continue;
+        }
+        bool korean = false;
+        for (end = word; end < count && !attrs[end].is_white; ++end) korean = korean || isHangul(starts[end]);
+        if (!korean) continue;
+        for (int i = word + 1; i < end; ++i)
+            if (attrs[i].is_line_break) before.push_back(i);
+    }
+    if (before.empty()) return text;
+    std::string out;
+    out.reserve(text.size() + kWordJoinerBytes * before.size());
+    size_t from = 0;
+    for (int i : before) {
+        out.append(text, from, starts[i] - from);
+        joiners.push_back(out.size());
+        out.append(kWordJoiner, kWordJoinerBytes);
+        from = starts[i];
+    }
+    out.append(text, from, std::string::npos);
+    return out;
+}
+
+}  // namespace
 
 TextLayout::TextLayout(const TextParams& params) {
     _layout = pango_layout_new(FontManager::getInstance()->context());
@@ -17,21 +75,24 @@ TextLayout::TextLayout(const TextParams& params) {
     pango_font_description_free(desc);
 
     // Pango takes only well-formed text: it warns of the rest and leaves its bad bytes blank.
-    const std::string text = StringUtils::validUTF8(params.text);
+    std::string text = StringUtils::validUTF8(params.text);
+    if (params.wrapWidth > 0 && !params.breakWithoutSpace) text = keepHangulWordsWhole(text, _joiners);
     PangoAttrList* attrs = pango_attr_list_new();
+    auto unspaced = [attrs](size_t at, size_t length) {
+        PangoAttribute* none = pango_attr_letter_spacing_new(0);
+        none->start_index = static_cast<guint>(at);
+        none->end_index = static_cast<guint>(at + length);
+        pango_attr_list_insert(attrs, none);
+    };
     if (params.kerning != 0) {
         pango_attr_list_insert(attrs,
                                pango_attr_letter_spacing_new(int(std::lround(params.kerning * PANGO_SCALE))));
         // A word space keeps its own width: tight letter spacing would run the words together.
-        if (params.kerning < 0) {
-            for (size_t i = 0; i < text.size(); ++i) {
-                if (text[i] != ' ') continue;
-                PangoAttribute* space = pango_attr_letter_spacing_new(0);
-                space->start_index = static_cast<guint>(i);
-                space->end_index = static_cast<guint>(i + 1);
-                pango_attr_list_insert(attrs, space);
-            }
-        }
+        if (params.kerning < 0)
+            for (size_t i = 0; i < text.size(); ++i)
+                if (text[i] == ' ') unspaced(i, 1);
+        // A joiner is no letter: spacing it would widen the word it holds together.
+        for (size_t at : _joiners) unspaced(at, kWordJoinerBytes);
     }
     if (params.lineHeight > 0)
         pango_attr_list_insert(
@@ -62,6 +123,27 @@ TextLayout::TextLayout(const TextParams& params) {
     _size = Size(float(logical.width) / PANGO_SCALE, float(logical.height) / PANGO_SCALE);
     _offsetX = float(logical.x) / PANGO_SCALE;
     _lines = params.text.empty() ? 0 : pango_layout_get_line_count(_layout);
+}
+
+std::vector<std::string> TextLayout::getLineTexts() const {
+    std::vector<std::string> lines;
+    if (_lines == 0) return lines;
+    const char* text = pango_layout_get_text(_layout);
+    auto joiner = _joiners.begin();
+    for (GSList* l = pango_layout_get_lines_readonly(_layout); l; l = l->next) {
+        const auto* line = static_cast<const PangoLayoutLine*>(l->data);
+        std::string shown;
+        for (size_t at = size_t(line->start_index), end = at + size_t(line->length); at < end;) {
+            while (joiner != _joiners.end() && *joiner < at) ++joiner;
+            if (joiner != _joiners.end() && *joiner == at) {
+                at += kWordJoinerBytes;
+                continue;
+            }
+            shown += text[at++];
+        }
+        lines.push_back(shown);
+    }
+    return lines;
 }
 
 TextLayout::~TextLayout() {

@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <string>
+#include <vector>
 
 #include "engine/Types.h"
 
@@ -35,6 +36,8 @@ public:
     // Logical extent of the laid-out text (widest line × all lines).
     Size getSize() const { return _size; }
     int getLineCount() const { return _lines; }
+    // The text of each laid-out line, as given (a line's final spaces stay with it).
+    std::vector<std::string> getLineTexts() const;
     // Left edge of the text block relative to the layout box (alignment inside a wrap width).
     float getOffsetX() const { return _offsetX; }
 
@@ -50,6 +53,7 @@ private:
     Size _size;
     Rect _ink;
     int _lines = 0;
+    std::vector<size_t> _joiners;  // byte offsets of the word joiners the layout's text was given
     float _offsetX = 0;
 };
 

@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -174,6 +176,76 @@ TEST(TextLayoutTest, WrapsOnWordsAndPerCharacterForHangulAndKana) {
 
     TextLayout lines(params("one\ntwo\nthree", 30));
     EXPECT_EQ(lines.getLineCount(), 3);
+}
+
+// Korean breaks a line between words; a word moves whole to the next line unless it alone is wider
+// than the line. The wrap width of each case is the width of `fits` on one line.
+TEST(TextLayoutTest, HangulBreaksBetweenWordsAndInsideOnlyAWordWiderThanTheLine) {
+    struct Case {
+        const char* what;
+        std::string text;
+        std::string fits;
+        std::vector<std::string> lines;
+        bool breakWithoutSpace = false;
+    } cases[] = {
+        {"a line that holds whole words breaks at the space",
+         "새 버전이 있습니다.",
+         "새 버전이 있습니",
+         {"새 버전이 ", "있습니다."}},
+        {"a longer text, word by word",
+         "이용약관에 동의해야 게임을 시작할 수 있습니다.",
+         "이용약관에 동의해야 게임을 시",
+         {"이용약관에 동의해야 게임을 ", "시작할 수 있습니다."}},
+        {"a word wider than the line breaks inside, on a line of its own",
+         "가 나다라마바사아자차카",
+         "나다라마",
+         {"가 ", "나다라마", "바사아자", "차카"}},
+        {"Hangul and Latin words",
+         "Lv.10을 달성하면 NEW 메뉴가 열립니다",
+         "Lv.10을 달성하면 NEW 메",
+         {"Lv.10을 달성하면 NEW ", "메뉴가 열립니다"}},
+        {"Latin and Hangul in one word stay together", "레벨 Lv.10을", "레벨 Lv.10", {"레벨 ", "Lv.10을"}},
+        {"brackets stay with their word",
+         "확인해 주세요 (필수)",
+         "확인해 주세요 (필",
+         {"확인해 주세요 ", "(필수)"}},
+        {"quotes and marks stay with their word",
+         "“안녕하세요!” 그가 말했다.",
+         "“안녕하세요!” 그가 말",
+         {"“안녕하세요!” 그가 ", "말했다."}},
+        {"several spaces", "가나다   라마바", "가나다   라마", {"가나다   ", "라마바"}},
+        {"a newline", "가나다\n라마바 사아자", "라마바 사아", {"가나다", "라마바 ", "사아자"}},
+        {"Latin words", "alpha beta gamma", "alpha beta ga", {"alpha beta ", "gamma"}},
+        {"kana breaks between characters",
+         "あいうえおかきくけこ",
+         "あいうえ",
+         {"あいうえ", "おかきく", "けこ"}},
+        {"breaking without space breaks anywhere", "가나다 라마바", "가나다 라", {"가나다 라", "마바"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TextParams p = params(c.text, 30, TextLayout(params(c.fits, 30)).getSize().width + 0.5f);
+        p.breakWithoutSpace = c.breakWithoutSpace;
+        const TextLayout t(p);
+        EXPECT_EQ(t.getLineTexts(), c.lines);
+        EXPECT_EQ(t.getLineCount(), int(c.lines.size()));
+        EXPECT_LE(t.getSize().width, p.wrapWidth);
+    }
+}
+
+// The layout holds Korean words together with invisible joiners: they take no letter spacing.
+TEST(TextLayoutTest, WordsKeptWholeAreAsWideAsOnOneLine) {
+    for (float kerning : {-4.f, 0.f, 4.f}) {
+        SCOPED_TRACE(kerning);
+        TextParams one = params("Lv.10을 달성하면 (필수)", 30), wrapped = one;
+        one.kerning = wrapped.kerning = kerning;
+        wrapped.wrapWidth = 2000;
+        const TextLayout a(one), b(wrapped);
+        EXPECT_EQ(b.getLineCount(), 1);
+        EXPECT_EQ(b.getLineTexts(), std::vector<std::string>{one.text});
+        EXPECT_EQ(a.getSize(), b.getSize());
+        EXPECT_EQ(a.getInkRect(), b.getInkRect());
+    }
 }
 
 TEST(TextLayoutTest, KerningAndLineHeightChangeTheExtent) {
