@@ -5,12 +5,13 @@
 
 #include <string>
 
-#include "base/util/FileManager.h"
+#include "WindowBenchSetup.h"
 #include "engine/2d/MenuItem.h"
 #include "engine/2d/Sprite.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Layer.h"
+#include "engine/Log.h"
 #include "engine/Pool.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
@@ -24,12 +25,10 @@ namespace benchsupport {
 struct FrameworkScreen {
     FrameworkScreen() {
         engine::TestDriver::reset();
+        engine::setLogToStdout(false);  // the terminal holds the figures alone
         engine::TestDriver::setFrameSize(1920, 1080);
         engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
-        const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
-        engine::FileUtils::getInstance()->createDirectory(texts);
-        FileManager::getInstance()->copyFile(GAME_RES_DIR + "/download/files/gc/db/GCDownDb",
-                                             texts + "GCDownDb");
+        benchwindow::placeFrameworkTexts();
         scene = engine::Scene::create();
         engine::Director::getInstance()->runWithScene(scene);
         engine::TestDriver::step();

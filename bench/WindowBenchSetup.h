@@ -7,6 +7,7 @@
 #include <string>
 
 #include "base/util/DownFileUtils.h"
+#include "base/util/FileManager.h"
 #include "engine/2d/SpriteFrameCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
@@ -18,11 +19,20 @@
 
 namespace benchwindow {
 
-// Null when `beforeSheets` (data the window reads, prepared after the tree is set) fails.
+// The packaged downloaded-text file (the framework's texts) where the login's first run puts it.
+inline bool placeFrameworkTexts() {
+    const std::string texts = FileManager::getInstance()->getWritablePath() + "files/gc/db/";
+    engine::FileUtils::getInstance()->createDirectory(texts);
+    return FileManager::getInstance()->copyFile(std::string(GAME_RES_DIR) + "/download/files/gc/db/GCDownDb",
+                                                texts + "GCDownDb");
+}
+
+// Null when `beforeSheets` (data the window reads, prepared after the tree is set) fails. The log
+// stays off the terminal, which holds the figures alone.
 inline engine::Scene* runEmptyScene(std::initializer_list<const char*> sheets,
                                     const std::function<bool()>& beforeSheets = nullptr) {
-    engine::setLogToStdout(false);
     engine::TestDriver::reset();
+    engine::setLogToStdout(false);
     engine::FileUtils::getInstance()->setSearchPaths({std::string(GAME_RES_DIR) + "/"});
     DownFileUtils::getInstance()->init();
     engine::Clock::setFixed(1700000000);

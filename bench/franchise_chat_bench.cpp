@@ -14,6 +14,7 @@
 #include "engine/network/HttpClient.h"
 #include "franchise/FranChiseMessage.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
+#include "gamecenter/util/GCTextDb.h"
 
 using namespace engine;
 
@@ -34,11 +35,12 @@ Json::Value messageRow(int no) {
     return row;
 }
 
-// The chat on an empty scene with 500 rows in its list, laid out once and at its top; null when it
-// could not be built. Its requests fail at once and no frame runs while it is timed.
+// The chat on an empty scene with 500 rows in its list, laid out once and at its top, with the
+// framework's texts its rows and buttons show; null when it could not be built. Its requests fail at
+// once and no frame runs while it is timed.
 FranChiseMessage* chatWith500() {
-    Scene* scene = benchwindow::runEmptyScene({});
-    if (!scene) return nullptr;
+    Scene* scene = benchwindow::runEmptyScene({}, benchwindow::placeFrameworkTexts);
+    if (!scene || GCTextDb::getInstance()->getGameCenterText(88).empty()) return nullptr;
     HttpClient::getInstance()->setTestMode(true);
     FranChiseMessage* chat = FranChiseMessage::create();
     if (!chat) return nullptr;
@@ -53,7 +55,7 @@ FranChiseMessage* chatWith500() {
 void takePoll(benchmark::State& state, bool atTop) {
     FranChiseMessage* chat = chatWith500();
     if (!chat) {
-        state.SkipWithError("the chat could not be built");
+        state.SkipWithError("the chat or its texts could not be built");
         return;
     }
     GCScrollView* list = chat->getMessageList();

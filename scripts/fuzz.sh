@@ -1,15 +1,30 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets (fuzz/*_fuzz.cpp) with clang in their own folder and runs each for
 # SECONDS (default 20) from its seeds in fuzz/corpus/<target>/, copied to a scratch folder so a run
-# does not grow the tree. Targets run side by side, as many at once as cores ($FUZZ_JOBS). Names after SECONDS pick targets (default: every one). A target's extra
-# libFuzzer flags are in fuzz/<target>.options. Fails when a target finds a crash, a leak, a
-# time-out or runs out of memory; the input is left in $FUZZ_OUT/<target>/ (default build/fuzz/findings).
+# does not grow the tree. Targets run side by side, as many at once as cores ($FUZZ_JOBS). Names
+# after SECONDS pick targets (default: every one); a name that is no target is refused (exit 2) with
+# the list of targets, before anything is built. A target's extra libFuzzer flags are in
+# fuzz/<target>.options. Fails when a target finds a crash, a leak, a time-out or runs out of memory;
+# the input is left in $FUZZ_OUT/<target>/ (default build/fuzz/findings).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
-scripts/setup.sh
 SECONDS_EACH=${1:-20}
 shift || true
+# The arguments are checked before anything is installed or built.
+known=()
+for src in fuzz/*_fuzz.cpp; do known+=("$(basename "$src" _fuzz.cpp)"); done
+if ! [[ $SECONDS_EACH =~ ^[1-9][0-9]*$ ]]; then
+    echo "fuzz: SECONDS is a whole number of seconds from 1, not '$SECONDS_EACH' (usage: scripts/fuzz.sh [SECONDS] [TARGET...])" >&2
+    exit 2
+fi
+for target in "$@"; do
+    if [[ " ${known[*]} " != *" ${target%_fuzz} "* ]]; then
+        echo "fuzz: no target '$target'; the targets: ${known[*]}" >&2
+        exit 2
+    fi
+done
+scripts/setup.sh
 BUILD=${BUILD_DIR:-build/fuzz}
 JOBS=${JOBS:-$(nproc)}
 FUZZ_JOBS=${FUZZ_JOBS:-$(nproc)}
@@ -24,9 +39,7 @@ build_fuzz() {
 stage fuzz-build build_fuzz
 
 targets=("$@")
-if [ ${#targets[@]} -eq 0 ]; then
-    for src in fuzz/*_fuzz.cpp; do targets+=("$(basename "$src" .cpp)"); done
-fi
+if [ ${#targets[@]} -eq 0 ]; then targets=("${known[@]}"); fi
 
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:halt_on_error=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-halt_on_error=1:print_stacktrace=1}

@@ -6,6 +6,7 @@
 # the folder the script is started in. JOBS sets the build's job count (default: all cores),
 # BUILD_DIR the build folder (default build/release). A tree already configured skips the package
 # check and the configure step; cmake --build re-runs configure itself when a CMakeLists changed.
+# Two runs on one build folder do not overlap: the second waits for the first.
 set -euo pipefail
 here=$PWD
 # A path as the caller named it, from the caller's folder.
@@ -35,10 +36,25 @@ cd "$(dirname "$0")/.."
 . scripts/lib.sh
 BUILD=${build:-$PWD/build/release}
 JOBS=${JOBS:-$(nproc)}
-if [ ! -f "$BUILD/CMakeCache.txt" ]; then
-    scripts/setup.sh
-    configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF -DGAME_BENCH=OFF
+# One run at a time on a build folder, from its build to the end of its play (gamehost inherits the
+# lock): a second waits for the first, saying so.
+mkdir -p "$BUILD"
+exec 9>"$BUILD/run.lock"
+if ! flock -n 9; then
+    echo "run.sh: another scripts/run.sh is building or playing in $BUILD; waiting for it to end" >&2
+    flock 9
 fi
-cmake --build "$BUILD" -j"$JOBS" --target gamehost
+# The folder the game is built from: the build folder itself, or, when it is this project's folder
+# in another project's build, that build's top, where its cache is.
+top=$BUILD
+if [ ! -f "$top/CMakeCache.txt" ] && [ -d "$top/CMakeFiles" ]; then
+    while [ "$top" != / ] && [ ! -f "$top/CMakeCache.txt" ]; do top=$(dirname "$top"); done
+fi
+if [ ! -f "$top/CMakeCache.txt" ]; then
+    scripts/setup.sh 9>&-
+    configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DGAME_TESTS=OFF -DGAME_BENCH=OFF 9>&-
+    top=$BUILD
+fi
+cmake --build "$top" -j"$JOBS" --target gamehost 9>&-
 # The later --shots wins: the caller's, when given.
 exec "$BUILD/gamehost/gamehost" --play --shots "$PWD/build/play" ${args[@]+"${args[@]}"}

@@ -501,9 +501,15 @@ TEST_F(DownloadScreenTest, ATypeOutsideTheOwnerTableIsRecordedAndDropsNothing) {
 TEST_F(DownloadScreenTest, ScreenshotWithTheGaugePartFilled) {
     TestDriver::setFrameSize(1920, 1080);
     publish(kFive);
+    // The list's answer held: the downloader's own first report (0), posted before its request
+    // reaches the server, is delivered before the gauge is set, and none follows it into the shot.
+    server->hold();
     open(reply("3"));
+    ASSERT_TRUE(server->waitForPath("/list.zip", 10000));
+    TestDriver::step();
     screen->onProgress(40);
     TestDriver::step();
+    ASSERT_FLOAT_EQ(screen->getGauge()->getPercentage(), 40);
     const std::string shot = std::string(TEST_BUILD_DIR) + "/download_screen.png";
     ASSERT_TRUE(TestDriver::screenshot(shot));
     engine::Image image;

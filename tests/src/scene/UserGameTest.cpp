@@ -131,8 +131,8 @@ TEST_F(UserGameTest, BuildsBehindTheLoadingLayerAndPlacesTheTopRow) {
     }
     EXPECT_TRUE(game->getPurifyBar()->isVisible());
     EXPECT_FALSE(game->getPopularBar()->isVisible());
-    // The windows of later issues are asked for with the scene's arguments.
-    // The material bar stands left of the heart bar with its panel; the game menu over the window.
+    // The scene builds the rest of the HUD too: the material bar left of the heart bar with its
+    // panel, the game menu over the window.
     PlayerMaterialBar* material = game->getMaterialBar();
     ASSERT_NE(material, nullptr);
     EXPECT_EQ(material->getParent(), game->getHudLayer());
