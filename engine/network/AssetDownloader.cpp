@@ -38,6 +38,9 @@ struct AssetDownloader::Shared {
     long connectTimeout = 30;
     long transferTimeoutMs = 300000;
     uint64_t maxUnpackedBytes = 0;
+    uint64_t maxDownloadBytes = AssetDownloader::kDefaultMaxDownloadBytes;
+    uint64_t received = 0;  // bytes of the package written so far
+    bool overBound = false;
     CURLM* multi = nullptr;  // set while a transfer runs; woken to cancel it
     int lastPercent = -1;
     FILE* out = nullptr;
@@ -167,6 +170,7 @@ void AssetDownloader::start() {
     _shared->connectTimeout = _connectTimeout;
     _shared->transferTimeoutMs = _transferTimeoutMs;
     _shared->maxUnpackedBytes = _maxUnpackedBytes;
+    if (_maxDownloadBytes > 0) _shared->maxDownloadBytes = _maxDownloadBytes;
     _busy = true;
 
     if (getStoredVersion() == _version) {
@@ -220,6 +224,21 @@ void failNetwork(const std::shared_ptr<AssetDownloader::Shared>& s, const std::s
     log("AssetDownloader: %s: %s", s->url.c_str(), why.c_str());
     post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::NETWORK));
 }
+
+// Counts n more bytes of the package; false, and nothing counted, when they would pass the bound.
+bool admitBytes(AssetDownloader::Shared& s, size_t n) {
+    if (n > s.maxDownloadBytes - s.received) {
+        s.overBound = true;
+        return false;
+    }
+    s.received += n;
+    return true;
+}
+
+void failOverBound(const std::shared_ptr<AssetDownloader::Shared>& s) {
+    failNetwork(s,
+                "the package is larger than its bound of " + std::to_string(s->maxDownloadBytes) + " bytes");
+}
 }  // namespace
 
 namespace {
@@ -243,6 +262,7 @@ bool copyShare(LocalCopy& c) {
     size_t n = 0;
     while (left > 0 && (n = std::fread(buf.data(), 1, std::min<size_t>(buf.size(), static_cast<size_t>(left)),
                                        c.in)) > 0) {
+        if (!admitBytes(*c.s, n)) return true;
         if (std::fwrite(buf.data(), 1, n, c.s->out) != n) c.ok = false;
         c.done += static_cast<long>(n);
         left -= static_cast<long>(n);
@@ -257,6 +277,10 @@ void finishLocal(LocalCopy& c) {
     c.in = nullptr;
     if (std::fclose(s->out) != 0) c.ok = false;
     s->out = nullptr;
+    if (s->overBound) {
+        failOverBound(s);
+        return;
+    }
     if (!c.ok) {
         FileUtils::getInstance()->removeFile(s->zipPath);
         post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::CREATE_FILE));
@@ -315,6 +339,7 @@ struct Download {
 size_t onData(char* ptr, size_t size, size_t nmemb, void* user) {
     auto* d = static_cast<Download*>(user);
     size_t n = size * nmemb;
+    if (!admitBytes(*d->shared, n)) return 0;  // the transfer stops here
     if (std::fwrite(ptr, 1, n, d->shared->out) != n) {
         d->writeFailed = true;
         return 0;
@@ -406,6 +431,9 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);  // a stall ends it early
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, 30L);
     curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, s->transferTimeoutMs);
+    // A stated length past the bound is refused before a byte is written; the rest is counted.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE,
+                     static_cast<curl_off_t>(std::min<uint64_t>(s->maxDownloadBytes, INT64_MAX)));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
@@ -419,6 +447,10 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
         s->out = nullptr;
         FileUtils::getInstance()->removeFile(s->zipPath);
         log("AssetDownloader: %s: cancelled", s->url.c_str());
+        return;
+    }
+    if (s->overBound || rc == CURLE_FILESIZE_EXCEEDED) {
+        failOverBound(s);
         return;
     }
     if (d.writeFailed) {

@@ -9,8 +9,10 @@
 //
 // The package is fetched to a file beside the storage folder and unpacked through a staging folder
 // beside it too, so no entry name meets the downloader's own files; a damaged archive or one that
-// unpacks to more than the limit leaves the folder unchanged. A transfer has a whole-transfer
-// deadline, and releasing the downloader cancels its transfer at once.
+// unpacks to more than the limit leaves the folder unchanged. A package longer than the download
+// bound fails (NETWORK) as soon as it passes it, or before anything is written when its stated length
+// does, and its file is removed. A transfer has a whole-transfer deadline, and releasing the downloader
+// cancels its transfer at once.
 //
 // Test mode: packages come from local files registered per URL, with no thread.
 #pragma once
@@ -56,7 +58,12 @@ public:
     // Longest time for the whole transfer, connection included (default 300 s).
     void setTransferTimeoutMs(long ms) { _transferTimeoutMs = ms > 0 ? ms : 1; }
     long getTransferTimeoutMs() const { return _transferTimeoutMs; }
-    // Largest total unpacked size; 0 (the default) means 20 times the archive, at least 32 MiB.
+    // Largest package fetched, in bytes; 0 (the default) means kDefaultMaxDownloadBytes.
+    void setMaxDownloadBytes(uint64_t bytes) { _maxDownloadBytes = bytes; }
+    uint64_t getMaxDownloadBytes() const { return _maxDownloadBytes; }
+    static constexpr uint64_t kDefaultMaxDownloadBytes = 256ull << 20;
+    // Largest total unpacked size; 0 (the default) means 20 times the archive, at least 32 MiB (the
+    // archive being within the download bound).
     void setMaxUnpackedBytes(uint64_t bytes) { _maxUnpackedBytes = bytes; }
     uint64_t getMaxUnpackedBytes() const { return _maxUnpackedBytes; }
     // The file the package is fetched to, beside the storage folder.
@@ -106,6 +113,7 @@ private:
     std::string _packageUrl, _version, _storagePath;
     int _connectTimeout = 30;
     long _transferTimeoutMs = 300000;
+    uint64_t _maxDownloadBytes = 0;
     uint64_t _maxUnpackedBytes = 0;
     bool _busy = false;
     std::shared_ptr<Shared> _shared;

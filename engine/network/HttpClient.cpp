@@ -369,8 +369,9 @@ struct Transfer {
 size_t onBody(char* ptr, size_t size, size_t nmemb, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * nmemb;
-    if (t->body->size() + n > HttpClient::kMaxBodyBytes) {
+    if (n > HttpClient::kMaxBodyBytes - t->body->size()) {
         t->tooLarge = true;
+        std::vector<char>().swap(*t->body);  // refused: nothing of it is kept until the callback
         return 0;
     }
     t->body->insert(t->body->end(), ptr, ptr + n);
@@ -417,6 +418,8 @@ void HttpClient::setUpHandle(void* handle, char* errbuf) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
+    // A stated length over the cap is refused before the body is read; a body without one is counted.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
@@ -473,7 +476,7 @@ void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
                 "no answer within the deadline (" + (errbuf[0] ? std::string(errbuf) : "time-out") + ")";
         else if (t.cancelled)
             p.error = "cancelled";
-        else if (t.tooLarge)
+        else if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
             p.error = "response larger than " + std::to_string(kMaxBodyBytes) + " bytes";
         else
             p.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);

@@ -92,7 +92,8 @@ public:
     // the senders are gone).
     void discardUnanswered();
 
-    // Largest body accepted (64 MiB); a longer answer fails.
+    // Largest body accepted (64 MiB). A longer answer fails: refused from its stated length before
+    // its body is read, or, without one, as soon as it passes the cap, its bytes dropped at once.
     static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
 
     ~HttpClient();

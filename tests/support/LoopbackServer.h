@@ -3,7 +3,8 @@
 // keep-alive on, carries requests until the client closes it (one handler thread per open
 // connection). Bounded: it stops after maxConnections connections and when destroyed. Its threads
 // block until something happens: a wake-up pipe, written once when the server stops, ends every
-// wait at once.
+// wait at once. A reply may misstate its length, come in chunks or until the connection closes, and
+// repeat its body until the client stops reading, as a faulty or hostile server would.
 #pragma once
 
 #include <arpa/inet.h>
@@ -13,8 +14,10 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
+#include <cstdio>
 #include <cstring>
 #include <deque>
 #include <functional>
@@ -33,6 +36,10 @@ public:
         std::string body;
         bool hang = false;  // read the request, never answer
         int dripMs = 0;     // when set, send the reply one byte at a time, this far apart
+        enum class Framing { LENGTH, CHUNKED, UNTIL_CLOSE };
+        Framing framing = Framing::LENGTH;
+        long long statedLength = -1;  // LENGTH: the Content-Length stated, when not the body's own
+        bool endless = false;         // the body again and again until the client stops reading
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -221,25 +228,56 @@ private:
             }
             return false;
         }
-        std::string out = "HTTP/1.1 " + std::to_string(reply.status) +
-                          " X\r\nContent-Length: " + std::to_string(reply.body.size()) +
-                          (_keepAlive ? "\r\n\r\n" : "\r\nConnection: close\r\n\r\n") + reply.body;
-        size_t sent = 0;
-        while (sent < out.size()) {
-            const size_t headLength = out.size() - reply.body.size();
-            size_t chunk = out.size() - sent;
-            if (reply.dripMs > 0 && sent < headLength) {
-                chunk = headLength - sent;
-            } else if (reply.dripMs > 0) {
-                std::unique_lock<std::mutex> lock(_mutex);
-                if (_changed.wait_for(lock, std::chrono::milliseconds(reply.dripMs),
-                                      [this] { return _stop; }))
-                    return false;
-                chunk = 1;
+        using Framing = Reply::Framing;
+        const bool keepAlive = _keepAlive && reply.framing != Framing::UNTIL_CLOSE;
+        std::string out = "HTTP/1.1 " + std::to_string(reply.status) + " X\r\n";
+        if (reply.framing == Framing::LENGTH)
+            out +=
+                "Content-Length: " +
+                std::to_string(reply.statedLength >= 0 ? static_cast<unsigned long long>(reply.statedLength)
+                                                       : reply.body.size()) +
+                "\r\n";
+        if (reply.framing == Framing::CHUNKED) out += "Transfer-Encoding: chunked\r\n";
+        out += keepAlive ? "\r\n" : "Connection: close\r\n\r\n";
+        if (!sendAll(fd, out)) return false;
+        do {
+            std::string piece = reply.body;
+            if (reply.framing == Framing::CHUNKED && !piece.empty()) {
+                char size[32];
+                std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+                piece = size + piece + "\r\n";
             }
-            ssize_t n = send(fd, out.data() + sent, chunk, MSG_NOSIGNAL);
-            if (n <= 0) return false;
-            sent += static_cast<size_t>(n);
+            if (reply.dripMs > 0) {
+                for (char byte : piece) {
+                    std::unique_lock<std::mutex> lock(_mutex);
+                    if (_changed.wait_for(lock, std::chrono::milliseconds(reply.dripMs),
+                                          [this] { return _stop; }))
+                        return false;
+                    lock.unlock();
+                    if (!sendAll(fd, std::string(1, byte))) return false;
+                }
+            } else if (!sendAll(fd, piece)) {
+                return false;
+            }
+        } while (reply.endless && !reply.body.empty());
+        if (reply.framing == Framing::CHUNKED && !sendAll(fd, "0\r\n\r\n")) return false;
+        return keepAlive;
+    }
+
+    // Sends all of data; false when the peer has gone or the server stops. Never blocks past a stop.
+    bool sendAll(int fd, const std::string& data) {
+        size_t sent = 0;
+        while (sent < data.size()) {
+            ssize_t n = send(fd, data.data() + sent, data.size() - sent, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (n > 0) {
+                sent += static_cast<size_t>(n);
+                continue;
+            }
+            if (n < 0 && errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR) return false;
+            pollfd p[2] = {{fd, POLLOUT, 0}, {_wake[0], POLLIN, 0}};
+            int r = poll(p, _wake[0] >= 0 ? 2 : 1, _wake[0] >= 0 ? -1 : 50);
+            if (stopping() || r < 0) return false;
+            if (r > 0 && (p[0].revents & (POLLERR | POLLHUP))) return false;
         }
         return true;
     }

@@ -71,6 +71,14 @@ void dropOwner(int no) {
         if (owner.no == no) owner.drop();
 }
 
+// Every package is a part of the data whose size the reply states: one longer than that, with a
+// quarter and 1 MiB to spare, is refused. No stated size leaves the downloader's own ceiling.
+uint64_t packageBound(int dataSize) {
+    if (dataSize <= 0) return 0;
+    const uint64_t size = static_cast<uint64_t>(dataSize);
+    return size + size / 4 + (1u << 20);
+}
+
 }  // namespace
 
 GCDataVersionManager* GCDataVersionManager::create(engine::Node* parent, const Json::Value& reply) {
@@ -150,6 +158,7 @@ bool GCDataVersionManager::checkMemorySize(int size) {
 void GCDataVersionManager::goDownLoad() {
     downloader = engine::AssetDownloader::create();
     downloader->setDelegate(this);
+    downloader->setMaxDownloadBytes(packageBound(dataSize));
     addChild(downloader);
 
     const float width = getContentSize().width;

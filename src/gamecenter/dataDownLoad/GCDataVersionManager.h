@@ -2,8 +2,9 @@
 // the version-check reply. It compares the server's data version with the stored one, checks the
 // free memory, asks when the edition wants a question, then downloads the version list and every
 // outdated data file one after the other, with a gauge and a status line. Each installed file is
-// recorded at once and the singleton that owns its data is dropped. Any failure offers only a
-// restart of the login; the host's keep-screen-on setting is restored whenever the screen ends.
+// recorded at once and the singleton that owns its data is dropped. A package longer than the
+// reply's data size (with a margin) is a failure. Any failure offers only a restart of the login;
+// the host's keep-screen-on setting is restored whenever the screen ends.
 #pragma once
 
 #include <json/json.h>

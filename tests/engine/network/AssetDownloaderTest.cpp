@@ -429,3 +429,102 @@ TEST_F(AssetDownloaderTest, LiveTransfersHaveADeadlineAndReleaseCancelsThem) {
     EXPECT_TRUE(recorder.errors.empty());
     EXPECT_EQ(recorder.successes, 0);
 }
+
+// A live package past its bound, however it comes, stops as a network failure: its file is removed
+// and nothing is unpacked. A stated length past the bound (or past the ceiling when none is set) is
+// refused before a byte is written; unrefused, the server's early close would be the failure. A body
+// longer than its stated length gives the stated bytes only.
+TEST_F(AssetDownloaderTest, ALivePackagePastItsBoundFails) {
+    TestDriver::setDownloaderTestMode(false);
+    std::string zip = tmp + "live.zip";
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"live/x.txt", "over the wire"}}));
+    const std::string bytes = readFile(zip);
+    using Framing = LoopbackServer::Reply::Framing;
+    auto reply = [](const std::string& body, Framing framing, long long stated, bool endless) {
+        LoopbackServer::Reply r;
+        r.body = body;
+        r.framing = framing;
+        r.statedLength = stated;
+        r.endless = endless;
+        return r;
+    };
+    const std::string filler(64 << 10, 'c');
+    const uint64_t ceiling = AssetDownloader::kDefaultMaxDownloadBytes;
+    const struct {
+        const char* what;
+        LoopbackServer::Reply reply;
+        uint64_t bound;
+        bool unpacked;
+    } cases[] = {
+        {"endless chunks", reply(filler, Framing::CHUNKED, -1, true), 1 << 20, false},
+        {"endless until the close", reply(filler, Framing::UNTIL_CLOSE, -1, true), 1 << 20, false},
+        {"a stated length past the bound", reply("abc", Framing::LENGTH, 2LL << 30, false), 1 << 20, false},
+        {"a stated length past the ceiling",
+         reply("abc", Framing::LENGTH, static_cast<long long>(ceiling) + 1, false), 0, false},
+        {"chunks up to the bound", reply(bytes, Framing::CHUNKED, -1, false), bytes.size(), true},
+        {"chunks a byte past it", reply(bytes, Framing::CHUNKED, -1, false), bytes.size() - 1, false},
+        {"a stated length a byte past it", reply(bytes, Framing::LENGTH, -1, false), bytes.size() - 1, false},
+        {"more than stated, again and again", reply(bytes, Framing::LENGTH, -1, true), bytes.size(), true},
+    };
+    std::vector<LoopbackServer::Reply> replies;
+    for (auto& c : cases) replies.push_back(c.reply);
+    LoopbackServer server([&](const LoopbackServer::Request& r) {
+        return replies.at(static_cast<size_t>(std::stoi(r.path.substr(1))));
+    });
+    auto* fu = FileUtils::getInstance();
+    for (size_t i = 0; i < replies.size(); ++i) {
+        const auto& c = cases[i];
+        SCOPED_TRACE(c.what);
+        recorder = Recorder();
+        Journal::instance().clear("log");
+        fu->removeDirectory(storage);
+        downloader->setMaxDownloadBytes(c.bound);
+        downloader->setPackageUrl(server.url("/" + std::to_string(i) + ".zip"));
+        downloader->setVersion("6");
+        downloader->start();
+        ASSERT_TRUE(downloader->waitForWorker(10000)) << "the transfer did not stop";
+        TestDriver::step();
+        EXPECT_FALSE(downloader->isDownloading());
+        EXPECT_FALSE(fu->isFileExist(AssetDownloader::packageFilePath(storage)));
+        EXPECT_EQ(fu->isFileExist(storage + "live/x.txt"), c.unpacked);
+        if (c.unpacked) {
+            EXPECT_EQ(recorder.successes, 1);
+            EXPECT_EQ(readFile(storage + "live/x.txt"), "over the wire");
+            continue;
+        }
+        EXPECT_EQ(recorder.errors,
+                  std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
+        EXPECT_EQ(downloader->getStoredVersion(), "");
+        const std::string why = "the package is larger than its bound of " +
+                                std::to_string(c.bound ? c.bound : ceiling) + " bytes";
+        EXPECT_TRUE(Journal::instance().contains("log", why)) << why;
+    }
+}
+
+// Test mode's local packages are bounded as a transfer is, paced or at once.
+TEST_F(AssetDownloaderTest, ALocalPackagePastItsBoundFails) {
+    const std::string zip = package(kUrl, {{"a.txt", std::string(50 * 1024, 'q')}});
+    const uint64_t size = readFile(zip).size();
+    auto* fu = FileUtils::getInstance();
+    for (int frames : {0, 4}) {
+        for (uint64_t bound : {size - 1, size}) {
+            SCOPED_TRACE("frames " + std::to_string(frames) + ", bound " + std::to_string(bound));
+            recorder = Recorder();
+            fu->removeDirectory(storage);
+            downloader->deleteVersion();
+            downloader->setMaxDownloadBytes(bound);
+            AssetDownloader::setLocalPackageFrames(frames);
+            run(kUrl, "2");
+            TestDriver::step(frames + 2);
+            EXPECT_FALSE(downloader->isDownloading());
+            EXPECT_FALSE(fu->isFileExist(AssetDownloader::packageFilePath(storage)));
+            const bool fits = bound >= size;
+            EXPECT_EQ(recorder.successes, fits ? 1 : 0);
+            EXPECT_EQ(fu->isFileExist(storage + "a.txt"), fits);
+            if (!fits) {
+                EXPECT_EQ(recorder.errors, std::vector<AssetDownloaderDelegate::ErrorCode>{
+                                               AssetDownloader::ErrorCode::NETWORK});
+            }
+        }
+    }
+}

@@ -150,6 +150,52 @@ TEST_F(HttpClientTest, ALargeBodyArrivesWhole) {
     EXPECT_EQ(answers[0].body, route({"GET", "/large", ""}).body);
 }
 
+// A reply past the body cap fails whatever its framing, and its bytes are dropped as soon as it is
+// refused: the callback sees none of them. A stated length past the cap is refused before the body
+// is read; unrefused, the server's early close would be the failure.
+TEST_F(HttpClientTest, AReplyPastTheBodyCapFailsAndKeepsNothing) {
+    using Framing = LoopbackServer::Reply::Framing;
+    LoopbackServer server([](const LoopbackServer::Request& r) {
+        LoopbackServer::Reply reply;
+        if (r.path == "/stated") {
+            reply.body = "abc";
+            reply.statedLength = static_cast<long long>(HttpClient::kMaxBodyBytes) + 1;
+        } else {
+            reply.body = std::string(1 << 20, 'b');
+            reply.endless = true;
+            reply.framing = r.path == "/chunked" ? Framing::CHUNKED : Framing::UNTIL_CLOSE;
+        }
+        return reply;
+    });
+    const std::vector<std::string> paths = {"/stated", "/chunked", "/close"};
+    for (const auto& path : paths) send(server.url(path));
+    deliver();
+    ASSERT_EQ(answers.size(), paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_FALSE(answers[i].succeeded);
+        EXPECT_EQ(answers[i].code, 200);
+        EXPECT_EQ(answers[i].error,
+                  "response larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes");
+        EXPECT_EQ(answers[i].body.size(), 0u);
+    }
+}
+
+// Bytes past the stated length are not part of the reply.
+TEST_F(HttpClientTest, AReplyLongerThanItsStatedLengthGivesWhatItStates) {
+    LoopbackServer server([](const LoopbackServer::Request&) {
+        LoopbackServer::Reply reply;
+        reply.body = "hello world";
+        reply.statedLength = 5;
+        return reply;
+    });
+    send(server.url("/x"));
+    deliver();
+    ASSERT_EQ(answers.size(), 1u);
+    EXPECT_TRUE(answers[0].succeeded) << answers[0].error;
+    EXPECT_EQ(answers[0].body, "hello");
+}
+
 TEST_F(HttpClientTest, CallbacksComeInSendOrder) {
     // "/slow" answers only once "/fast", sent after it, has reached the server.
     LoopbackServer* serverPtr = nullptr;

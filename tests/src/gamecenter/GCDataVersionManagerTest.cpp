@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <random>
 #include <sstream>
 #include <string>
 #include <utility>
@@ -482,6 +483,55 @@ TEST_F(DownloadScreenTest, RefusedFoldersAndAddressesTakeTheFailurePath) {
     popup()->clickOk(nullptr, engine::extension::Control::EventType::TOUCH_UP_INSIDE);
     TestDriver::step(2);
     EXPECT_NE(engine::Director::getInstance()->getRunningScene(), scene);
+}
+
+// Each package is bounded by the reply's data size, a quarter and 1 MiB to spare: a package past
+// that is the download's failure, the same package within it installs; without a size the
+// downloader's own ceiling holds.
+TEST_F(DownloadScreenTest, APackageLongerThanTheStatedDataSizeFails) {
+    ScriptedHost::availableMemory(1LL << 30);
+    publish({{30, "other", 9, "/other.zip", "gm/other/"}});
+    std::mt19937 noise(7);
+    std::string content(2 << 20, '\0');
+    for (char& c : content) c = static_cast<char>(noise());
+    size_t size = 0;
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        packages["/other.zip"] = zipBytes(w + "scratch.zip", {{"package_30.txt", content}});
+        size = packages["/other.zip"].size();
+    }
+    const auto bound = [](long long stated) { return stated + stated / 4 + (1 << 20); };
+    const long long justShort = (static_cast<long long>(size) - (1 << 20)) * 4 / 5 - 4;
+    ASSERT_LT(bound(justShort), static_cast<long long>(size));
+    ASSERT_GE(bound(justShort + 8), static_cast<long long>(size));
+    const struct {
+        std::string stated;
+        bool installs;
+    } cases[] = {
+        {"10", false},
+        {std::to_string(justShort), false},
+        {std::to_string(justShort + 8), true},
+        {std::to_string(size), true},
+        {"", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE("data_size \"" + c.stated + "\"");
+        engine::Journal::instance().clear("log");
+        engine::FileUtils::getInstance()->removeDirectory(w + "files/gm/other/");
+        store()->setIntegerForKey("downLoadKey", 0);
+        store()->setIntegerForKey("ver_30", 0);
+        open(reply("3", c.stated.c_str()));
+        run();
+        EXPECT_EQ(popupSays(15), !c.installs);
+        EXPECT_EQ(store()->getIntegerForKey("ver_30"), c.installs ? 9 : 0);
+        EXPECT_EQ(readFile(w + "files/gm/other/package_30.txt"), c.installs ? content : "");
+        if (!c.installs) {
+            const std::string why =
+                "larger than its bound of " + std::to_string(bound(std::atoll(c.stated.c_str()))) + " bytes";
+            EXPECT_TRUE(engine::Journal::instance().contains("log", why)) << why;
+        }
+        screen->removeFromParent();
+    }
 }
 
 TEST_F(DownloadScreenTest, ATypeOutsideTheOwnerTableIsRecordedAndDropsNothing) {
