@@ -1236,7 +1236,9 @@ const Picture kPictures[] = {
     {"download/files/gc/img/social/rank2.png", 104, 64, {0.8, 0.82, 0.88}, {0.45, 0.45, 0.5}, 4, 32},
     {"download/files/gc/img/social/rank3.png", 104, 64, {0.72, 0.42, 0.18}, {0.4, 0.2, 0.05}, 4, 32},
     {"download/files/gc/img/social/buddyphoto_base.png", 60, 60, {0.98, 0.94, 0.82}, {0.6, 0.48, 0.3}, 4, 10},
-    {"download/files/gc/img/social/name_friend.png", 240, 56, {0.99, 0.95, 0.84}, {0.55, 0.42, 0.25}, 3, 12},
+    // The friend card's name plate, short enough that the level number the card shows in its lower
+    // right corner stands clear right of it.
+    {"download/files/gc/img/social/name_friend.png", 132, 48, {0.99, 0.95, 0.84}, {0.55, 0.42, 0.25}, 3, 12},
     // Tan, not cream as the chosen tab, and light enough for the tabs' brown captions.
     {"download/files/gc/img/social/sidetab_inactive.png",
      300,
