@@ -13,8 +13,9 @@
 -- stations, keeps, the sell stand, tables, chairs, staff, floor decorations), 9 outer wall tile,
 -- 10 outer wall object (the sign and the doors), 11 outer floor tile, 12 outer floor object.
 -- Function types: 1 material field, 2 cook station, 3 touch reward, 4 area link (to the area of
--- its ability value), 5 batch-harvest building, 11 the franchise office, 12 the lottery machine,
--- 14 the enchant workshop, 15 advertisement-reward building, 16 the promotion shop's ad gacha.
+-- its ability value), 5 batch-harvest building, 6 material storage (the warehouse), 11 the franchise
+-- office, 12 the lottery machine, 14 the enchant workshop, 15 advertisement-reward building, 16 the
+-- promotion shop's ad gacha.
 
 CREATE TABLE t_object_property (
     no INTEGER PRIMARY KEY,
@@ -89,7 +90,7 @@ INSERT INTO t_object_property (no, name, type, width, height, sell_cost_gold, pu
     is_install_required, function_type, ability_type, ability_value, fixed_type, direction_num,
     direction_image_num, is_standby_anim, is_touch_anim, is_collision, info_desc, info_num_1, sort_level,
     group_no, area_no) VALUES
-    (310010100, '창고', 31, 3, 3, 300, 0, 0, 0, 0, 4, 20000, 3, 2, 2, 1, 0, 1, '재료를 더 많이 보관할 수 있습니다.', '+20000', 4, 31001, 1),
+    (310010100, '창고', 31, 3, 3, 300, 0, 0, 0, 6, 4, 20000, 3, 2, 2, 1, 0, 1, '재료를 더 많이 보관할 수 있습니다.', '+20000', 4, 31001, 1),
     (310020100, '광고 전광판', 31, 2, 2, 0, 0, 0, 0, 15, 0, 0, 3, 1, 1, 1, 1, 1, '광고를 보고 보상을 받으세요.', '', 1, 31002, 1),
     (320010100, '마트 연결 건물', 32, 3, 3, 0, 0, 0, 0, 4, 0, 2, 4, 1, 1, 1, 1, 1, '매장으로 바로 이동합니다.', '', 1, 32001, 1),
     (330010100, '수확 센터', 33, 3, 3, 1000, 0, 0, 1, 5, 0, 0, 3, 2, 2, 1, 1, 1, '모든 밭을 한 번에 수확합니다.', '', 10, 33001, 1),

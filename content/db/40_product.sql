@@ -74,12 +74,12 @@ INSERT INTO t_product_adbrixofferwall VALUES
 INSERT INTO t_product_background VALUES
     (110001, '벚꽃 거리 배경', 11, 0, 1, 2, 1, 4, 0, 30, 11, 202, 1, 5, 0, '봄날의 벚꽃 거리입니다.', '', '', '', 'bg_icon/bg_202.png', 0, '', 40, 30),
     (110002, '크리스마스 거리 배경', 11, 0, 1, 2, 1, 4, 0, 50, 11, 203, 1, 10, 0, '30일 동안 쓰는 겨울 배경입니다.', '30일', '', '', 'bg_icon/bg_203.png', 3, '이벤트', 45, 50),
-    (110003, '가을 들판 배경', 11, 0, 1, 1, 1, 2, 0, 20000, 11, 102, 1, 8, 0, '황금빛 가을 들판입니다.', '', '', '', 'bg_icon/bg_102.png', 0, '', 41, 20);
+    (110003, '가을 들판 배경', 11, 0, 1, 1, 1, 2, 0, 20000, 11, 102, 1, 89, 0, '황금빛 가을 들판입니다.', '', '', '', 'bg_icon/bg_102.png', 0, '', 41, 20);
 
 INSERT INTO t_product_costume VALUES
     (120002, '셰프 유니폼', 12, 0, 1, 0, 1, 4, 0, 20, 12, 11002, 1, 3, 0, '알바 경험치가 늘어납니다.', '+10%', '', '', 'costume_icon/costume_11002.png', 0, '', 50, 20),
     (120003, '카우보이 의상', 12, 0, 1, 0, 1, 2, 0, 15000, 12, 11003, 1, 5, 0, '수확 경험치가 늘어납니다.', '+10%', '', '', 'costume_icon/costume_11003.png', 0, '', 51, 15),
-    (120004, '메이드 의상', 12, 0, 1, 0, 1, 4, 0, 40, 12, 11004, 1, 10, 0, '알바 골드가 늘어납니다.', '+15%', '', '', 'costume_icon/costume_11004.png', 2, '인기', 52, 40),
+    (120004, '메이드 의상', 12, 0, 1, 0, 1, 4, 0, 40, 12, 11004, 1, 89, 0, '알바 골드가 늘어납니다.', '+15%', '', '', 'costume_icon/costume_11004.png', 2, '인기', 52, 40),
     (120005, '산타 의상', 12, 0, 1, 0, 1, 4, 0, 30, 12, 11005, 1, 1, 0, '30일 동안 입는 겨울 의상입니다.', '30일', '', '', 'costume_icon/costume_11005.png', 3, '이벤트', 53, 30);
 
 -- Area expansions: the reward number is the expansion step (t_expand); levels 2 to 5 of each area.
@@ -92,6 +92,10 @@ SELECT 60000 + e.no, e.name, 6, 0, 1, e.area_no, 1,
        '영역을 ' || e.width || ' x ' || e.height || ' 크기로 넓힙니다.', e.width || ' x ' || e.height, '', '',
        'shop_icon/expand_' || e.area_no || '_' || e.level || '.png', 0, '', e.no, e.level * 10
 FROM t_expand AS e WHERE e.level > 1;
+
+-- The second store's last expansion waits for level 89, as the autumn field background and the
+-- maid costume do.
+UPDATE t_product_expand SET unlock_level = 89 WHERE no = 60305;
 
 -- Real-money gold and ruby; the rows of 50011 and up are the bonus-event variants.
 INSERT INTO t_product_iap VALUES
@@ -128,6 +132,8 @@ SELECT p.no / 100, p.name, 7, 1, 1, p.area_no,
        CASE WHEN p.type IN (76, 77, 80, 81) THEN 15201 WHEN p.type IN (34, 35) THEN 15101 ELSE 0 END
 FROM t_object_property AS p
 WHERE p.no NOT IN (320010100, 510030100, 510040100, 830020100, 830030100);
+-- The goat farm is the level-89 object, with the level's expansion, background and costume.
+UPDATE t_product_object SET unlock_level = 89 WHERE no = 2200101;
 -- The double grill is also sold for ruby by the event shop (not its own product, purpose 0).
 INSERT INTO t_product_object
 SELECT 5100202, name || ' (이벤트)', type, 0, is_purchase, area_no, own_limit, 4, 0, 15, reward_type, reward_no,

@@ -144,6 +144,10 @@ UPDATE t_text_style SET font_size = 30 WHERE no = 4;
 UPDATE t_text_style SET font_size = 24 WHERE no = 8;
 -- Style 56 writes a toast's message, alone in the toast's 938-wide panel: large enough to read there.
 UPDATE t_text_style SET font_size = 34 WHERE no = 56;
+-- Styles 52 and 43 head the level-up popup's 1314-wide table: the level reached, large, and the
+-- caption over the products it unlocks.
+UPDATE t_text_style SET font_size = 72 WHERE no = 52;
+UPDATE t_text_style SET font_size = 44 WHERE no = 43;
 
 -- Effect sounds 1 to 80 (the game plays them by number).
 CREATE TABLE t_sound (

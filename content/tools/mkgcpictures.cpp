@@ -1236,7 +1236,9 @@ const Picture kPictures[] = {
     {"download/files/gc/img/social/rank2.png", 104, 64, {0.8, 0.82, 0.88}, {0.45, 0.45, 0.5}, 4, 32},
     {"download/files/gc/img/social/rank3.png", 104, 64, {0.72, 0.42, 0.18}, {0.4, 0.2, 0.05}, 4, 32},
     {"download/files/gc/img/social/buddyphoto_base.png", 60, 60, {0.98, 0.94, 0.82}, {0.6, 0.48, 0.3}, 4, 10},
-    {"download/files/gc/img/social/name_friend.png", 240, 56, {0.99, 0.95, 0.84}, {0.55, 0.42, 0.25}, 3, 12},
+    // The friend card's name plate, short enough that the level number the card shows in its lower
+    // right corner stands clear right of it.
+    {"download/files/gc/img/social/name_friend.png", 132, 48, {0.99, 0.95, 0.84}, {0.55, 0.42, 0.25}, 3, 12},
     // Tan, not cream as the chosen tab, and light enough for the tabs' brown captions.
     {"download/files/gc/img/social/sidetab_inactive.png",
      300,
@@ -1970,6 +1972,19 @@ void fillOutlined(cairo_t* cr, const Picture& p, double lineWidth) {
     assets::fillOutlined(cr, {p.fill.r, p.fill.g, p.fill.b}, {p.border.r, p.border.g, p.border.b}, lineWidth);
 }
 
+// Strokes the current path `width` wide in the fill colour within an edge of the border colour, a
+// sixth of the width on each side.
+void strokeEdged(cairo_t* cr, const Picture& p, double width) {
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_set_source_rgb(cr, p.border.r, p.border.g, p.border.b);
+    cairo_set_line_width(cr, width);
+    cairo_stroke_preserve(cr);
+    cairo_set_source_rgb(cr, p.fill.r, p.fill.g, p.fill.b);
+    cairo_set_line_width(cr, width * 2 / 3);
+    cairo_stroke(cr);
+}
+
 bool endsWith(const std::string& s, const char* tail) {
     const size_t n = std::strlen(tail);
     return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
@@ -2282,6 +2297,26 @@ bool drawShapeOnly(cairo_t* cr, const Picture& p, const std::string& file) {
         cairo_stroke(cr);
         return true;
     }
+    if (file == "mark_o.png" || file == "mark_o_other.png") {
+        // The stamp of a delivered order (of the player's own or another member's): a thick ring,
+        // the post-it showing through its middle.
+        const double r = std::min(p.w, p.h) * 0.36, width = std::min(p.w, p.h) * 0.16;
+        cairo_new_path(cr);
+        cairo_arc(cr, p.w / 2.0, p.h / 2.0, r, 0, 2 * M_PI);
+        strokeEdged(cr, p, width);
+        return true;
+    }
+    if (file == "mark_x.png") {
+        // The stamp of an order whose time ran out: a thick cross.
+        const double a = std::min(p.w, p.h) * 0.28, cx = p.w / 2.0, cy = p.h / 2.0;
+        cairo_new_path(cr);
+        cairo_move_to(cr, cx - a, cy - a);
+        cairo_line_to(cr, cx + a, cy + a);
+        cairo_move_to(cr, cx + a, cy - a);
+        cairo_line_to(cr, cx - a, cy + a);
+        strokeEdged(cr, p, std::min(p.w, p.h) * 0.16);
+        return true;
+    }
     if (file == "name_table_arrow.png") {
         // The board row's end: a tab pointing on to the board. The picture's centre sits 10 in from
         // the row's right edge, so the tab keeps clear of its right 16 pixels and stays on the row.
@@ -2458,7 +2493,7 @@ void drawMedal(cairo_t* cr, const Picture& p, const Banner& place, const assets:
 // What a picture shows by its file name over its plain face: the arrow buttons carry their arrow,
 // the blank player picture a silhouette, the edit marks a pencil, the boards' icon a note, the lottery's
 // prize boxes their ribbon, the windows' cut-ins their host, the friends list's back two friends, the social
-// icons their mark.
+// icons their mark, the marks of a thing done or ready a tick.
 void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const std::string& file) {
     if (file == "playerinfo_cutin.png" || file == "franchise_cutin.png") drawCutIn(cr, p);
     if (endsWith(path, "/social/bg_friend.png")) drawFriends(cr, p);
@@ -2478,7 +2513,8 @@ void drawNamedMark(cairo_t* cr, const Picture& p, const std::string& path, const
     if (endsWith(file, "arrow_left.png")) drawArrowHead(cr, p, -1, 0);
     if (endsWith(file, "arrow_right.png")) drawArrowHead(cr, p, 1, 0);
     if (file == "blank_picture_user.png") drawSilhouette(cr, p);
-    if (endsWith(path, "/ridiv/mark_check.png") || endsWith(path, "/dailyBonus/dailybonus_check.png"))
+    if (endsWith(path, "/ridiv/mark_check.png") || endsWith(path, "/dailyBonus/dailybonus_check.png") ||
+        endsWith(path, "/franchiseQuest/mark_check.png"))
         drawTick(cr, p);
     if (file == "shop_pv_icon.png") drawPencil(cr, p);
     if (file == "icon_note.png") drawNote(cr, p);

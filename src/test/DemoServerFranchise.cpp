@@ -103,6 +103,16 @@ Json::Value pool() {
     return fileReply("30_frn_rc.php")["rc_list"];
 }
 
+// The members a franchise of the lists shows: as many of the sample members as its count says.
+Json::Value membersOf(const Json::Value& franchise) {
+    const Json::Value all = fileReply("30_frn_info_win.php")["user_list"];
+    const Json::ArrayIndex count =
+        static_cast<Json::ArrayIndex>(std::max(replyval::intOf(franchise, "now_size"), 0));
+    Json::Value out(Json::arrayValue);
+    for (Json::ArrayIndex i = 0; i < all.size() && i < count; ++i) out.append(all[i]);
+    return out;
+}
+
 Json::Value page(const Json::Value& rows, int from) {
     Json::Value out(Json::arrayValue);
     for (Json::ArrayIndex i = static_cast<Json::ArrayIndex>(std::max(from, 0));
@@ -275,19 +285,19 @@ Json::Value info(const std::string&, const Json::Value& request) {
             r["frn_create"] = "0";
             return r;
         }
-        // A pending application shows the franchise applied to.
+        // A pending application shows the franchise applied to and its members, as its profile lists
+        // them, with points by their level; the applicant acts on none of them.
+        r["user_list"] = Json::Value(Json::arrayValue);
         for (const Json::Value& row : pool()) {
             if (replyval::textOf(row, "frn_id") != s->appliedTo) continue;
             for (const char* key :
                  {"name", "mention", "level", "exp", "license", "tag", "now_size", "max_size", "join_level",
                   "join_way", "signboard_base", "signboard_center", "signboard_border"})
                 r[key] = row[key];
+            r["user_list"] = membersOf(row);
         }
         r["frn_create"] = "1";
         r["button_type"] = "2";
-        // Its members, as its profile lists them, with points by their level; the applicant acts on
-        // none of them.
-        r["user_list"] = fileReply("30_frn_info_win.php")["user_list"];
         for (Json::Value& row : r["user_list"]) {
             row["frn_point"] = testreply::intText(replyval::intOf(row, "level") * 10);
             row["button_type"] = "0";
@@ -449,6 +459,7 @@ Json::Value profile(const std::string& script, const Json::Value& request) {
         if (replyval::textOf(row, "frn_id") != id) continue;
         Json::Value r = fileReply(script);
         for (const std::string& key : row.getMemberNames()) r[key] = row[key];
+        r["user_list"] = membersOf(row);
         r["frn_join_flag"] = s->founded ? "0" : "1";
         r["join_flag"] = s->founded || !s->appliedTo.empty() ? "1" : "0";
         return r;

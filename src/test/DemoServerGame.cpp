@@ -308,7 +308,9 @@ Json::Value rankPage(const std::string& script, const Json::Value& request) {
             entry["nick"] = demoNickname(other);
             entry["level"] = testreply::intText(demoLevel(other));
             entry["point"] = testreply::intText(points);
-            for (const char* key : {"realm", "group"}) entry[key] = "1";
+            // The group event's rivals play on either team of its two, in groups 1 to 3.
+            entry["realm"] = testreply::intText(1 + other % 2);
+            entry["group"] = testreply::intText(1 + other / 2 % 3);
             return entry;
         });
     reply["rank_total"] = testreply::intText(ladder.count + 1);

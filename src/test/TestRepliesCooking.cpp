@@ -24,9 +24,9 @@ FixedObjectCook* requestedCook(engine::HttpRequest* request, const char* caller)
 
 Json::Value albaEntry() {
     Json::Value entry(Json::objectValue);
-    entry["id"] = "recv_id";
+    entry["id"] = demoserver::demoUserId(2);
     entry["nick"] = demoserver::demoNickname(2);
-    entry["level"] = "1";
+    entry["level"] = intText(demoserver::demoLevel(2));
     entry["obj_no"] = "110010100";
     entry["costume"] = "11001";
     entry["end_time"] = testreply::clockText(3600);

@@ -28,7 +28,7 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     31-dinner_guest_reward.png 주문완료 32-dinner_next_guest.png 빨리먹고싶어요! 33-dinner_helpers.png 도와준친구 \
     34-dinner_help_send.png 친구음식 35-dinner_achieve.png 달성포인트 38-quest_info.png 달성횟수 \
     39-quest_reward.png 이벤트보상 43-franchise_info.png 가맹점에가입하면대항전에참가할수있습니다. \
-    46-group_play.png 팀원하나 48-group_rank.png 버거팀2 \
+    46-group_play.png 팀원하나 48-group_rank.png 버거팀2 48-group_rank.png 피자팀1 \
     45-group_story.png 요리대회가열렸어요!버거팀과피자팀이겨뤄요. 49-promo_store.png 오늘은선물을드려요 50-promo_ad_check.png 광고를보고무료로뽑기를할수있어요. \
     52-daily_bonus.png 2일연속출석 53-daily_note.png 2일째출석했습니다. 54-today_buddy.png 오늘의추천친구 \
     54-today_buddy.png 최근접속:05분전 55-today_buddy_next.png 예준네 \

@@ -1,13 +1,27 @@
+#include <algorithm>
+#include <cmath>
+
 #include "SheetFrames.h"
 
 namespace assets {
+
+namespace {
+
+// A new mark: a red disc in a white rim, under the letter of its captions line.
+void drawNewMark(cairo_t* cr, double w, double h) {
+    cairo_new_path(cr);
+    cairo_arc(cr, w / 2, h / 2, std::min(w, h) / 2 - 2, 0, 2 * M_PI);
+    fillOutlined(cr, {0.90, 0.16, 0.18}, {1.0, 1.0, 1.0}, 3);
+}
+
+}  // namespace
 
 // The material bar and its panel, the game, added and edit menu bars, the area bar with its store
 // fan, the fold-out switches and the new marks. The small frames go on the main sheet, lowest
 // first so that they share rows; the large buttons and the panel on its language sheet.
 const std::vector<SheetFrame>& hudMenuFrames() {
     static const std::vector<SheetFrame> kFrames = {
-        {"ui_main", {"newmark_btn", 44, 44, false, false}},
+        {"ui_main", {"newmark_btn", 44, 44, false, false, drawNewMark}},
         {"ui_main", {"ctrlicon_bottom", 72, 48, false, false}},
         {"ui_main", {"ctrlicon_top", 72, 48, false, false}},
         {"ui_main", {"ctrlicon_fix", 72, 48, false, false}},
@@ -27,7 +41,7 @@ const std::vector<SheetFrame>& hudMenuFrames() {
         {"ui_main", {"materialicon_10", 76, 76, false, false}},
         {"ui_main", {"materialicon_11", 76, 76, false, false}},
         {"ui_main", {"materialicon_12", 76, 76, false, false}},
-        {"ui_share", {"share_mark_new", 44, 44, false, false}},
+        {"ui_share", {"share_mark_new", 44, 44, false, false, drawNewMark}},
         {"ui_share", {"share_icon_play", 64, 64, false, false}},
         {"ui_main_lang", {"gameedit_btn_shop", 120, 120, true, false}},
         {"ui_main_lang", {"gameedit_btn_inven", 120, 120, true, false}},

@@ -154,10 +154,14 @@ engine::LayerColor* cardRow() {
     return row;
 }
 
+// Where a card's level badge stands: in the lower right corner of the card, its number right of the
+// name plate (the friends lists), or of the picture (the Facebook list).
+enum class BadgeOn { Card, Picture };
+
 // One friend card centred at x on the row: frame, picture, awning, level badge and name plate.
 // Returns the frame, on which the caller adds its corner marks.
 engine::Node* addCard(engine::Node* row, float x, const std::string& id, const std::string& nick, int level,
-                      const char* awningFile) {
+                      const char* awningFile, BadgeOn badgeOn) {
     engine::Scale9Sprite* frame = engine::Scale9Sprite::create(image("buddyphoto_base.png"));
     engine::Node* plate = frame ? static_cast<engine::Node*>(frame) : engine::Node::create();
     plate->setContentSize(Size(257, 315));
@@ -181,14 +185,13 @@ engine::Node* addCard(engine::Node* row, float x, const std::string& id, const s
         cover->setName("awning");
         plate->addChild(cover);
     }
-    // The level in the picture's lower right corner, above the name plate that runs along the card's
-    // foot.
     if (GCLevelLayer* badge = GCLevelLayer::create()) {
         badge->setLevel(level);
         badge->setIgnoreAnchorPointForPosition(false);
         badge->setAnchorPoint(Vec2(1, 0));
         badge->setName("level");
-        engine::Node* holder = picture ? static_cast<engine::Node*>(picture) : plate;
+        engine::Node* holder =
+            badgeOn == BadgeOn::Picture && picture ? static_cast<engine::Node*>(picture) : plate;
         badge->setPosition(Vec2(holder->getContentSize().width - 10, 10));
         holder->addChild(badge);
     }
@@ -584,8 +587,8 @@ void GCFriendsManagerBody::addFriendsAddList(int index, const FriendsListNodeDat
 
 void GCFriendsManagerBody::createFriendsListNode(int position, float x, engine::Node* row,
                                                  const FriendsListNodeData& record) {
-    engine::Node* plate =
-        addCard(row, x, record.id, record.nick, record.level, awning(record.type, record.relation));
+    engine::Node* plate = addCard(row, x, record.id, record.nick, record.level,
+                                  awning(record.type, record.relation), BadgeOn::Card);
     const Size s = plate->getContentSize();
     static const char* const medals[] = {"rank1.png", "rank2.png", "rank3.png"};
     auto corner = [&](const char* file, const char* tagName) {
@@ -982,8 +985,8 @@ void GCFriendsManagerBody::addSocialList(const FriendSocialListNodeData& record,
 
 void GCFriendsManagerBody::createSocialListNode(float x, engine::Node* row,
                                                 const FriendSocialListNodeData& record) {
-    engine::Node* plate =
-        addCard(row, x, record.uid, record.nick, record.level, awning(record.type, record.relation));
+    engine::Node* plate = addCard(row, x, record.uid, record.nick, record.level,
+                                  awning(record.type, record.relation), BadgeOn::Picture);
     if (record.fid.empty()) return;
     if (engine::Sprite* mark = engine::Sprite::create(
             DownFileUtils::getInstance()->getUiPath("sns_icon/icon_sns_facebook.png"))) {

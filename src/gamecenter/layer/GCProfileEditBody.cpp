@@ -33,7 +33,7 @@ namespace {
 const GCProfileEditBody::Edition kEdit{
     true, false, true, 3, 4, 5, "profile_edit_script_normal.png", "profile_edit_script_touch.png", 0};
 const GCProfileEditBody::Edition kEditJp{
-    false, true, false, 0, 1, -1, "jpprofile_edit_script_normal.png", "jpprofile_edit_script_touch.png", 159};
+    false, true, false, 0, 1, -1, "jpprofile_edit_script_normal.png", "jpprofile_edit_script_touch.png", 134};
 
 constexpr float kPanelW = 1315, kPanelH = 1039;
 constexpr float kRight = 890;  // the centre of the right-hand column on the panel

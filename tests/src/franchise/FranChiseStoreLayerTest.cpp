@@ -682,12 +682,15 @@ TEST_F(FranChiseStoreLayerTest, Screenshot) {
     const engine::Color4B blue = probe(panel, Vec2(441 - 80, 899 - 70));
     EXPECT_LT(blue.r, 120);
     EXPECT_GT(blue.b, 200);
-    // Slot 3 carries the purple stamp of another member's delivery at its centre.
+    // Slot 3 carries the purple ring of another member's delivery round its centre, where its
+    // post-it shows through.
     FranChiseStoreOrderButton* stamped = orderAt(store, 4);
-    const engine::Color4B stamp =
-        probe(stamped, Vec2(stamped->getContentSize().width / 2, stamped->getContentSize().height / 2));
+    const Vec2 centre(stamped->getContentSize().width / 2, stamped->getContentSize().height / 2);
+    const engine::Color4B stamp = probe(stamped, centre + Vec2(54, 0));
     EXPECT_GT(stamp.b, 180);
     EXPECT_LT(stamp.g, 110);
+    const engine::Color4B through = probe(stamped, centre);
+    EXPECT_FALSE(through.b > 180 && through.g < 110) << "the post-it shows inside the ring";
     // The goal gauge at 80 %: green on the left, its dark holder on the far right.
     engine::Node* gauge = store->getGoalGauge()->getParent();
     const float gw = gauge->getContentSize().width, gh = gauge->getContentSize().height;

@@ -20,6 +20,7 @@
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "gamecenter/layerGl/SocialLayerGl.h"
 #include "gamecenter/layerUtil/GCListWebView.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
@@ -193,6 +194,11 @@ TEST_F(FacebookTabTest, TheFacebookTabOnScreen) {
     engine::Node* plate = nick->getParent();
     c = at(plate, 12, plate->getContentSize().height / 2);
     EXPECT_GT(c.r + c.g + c.b, 600) << "a light name plate under the dark name";
+    // The level in the picture's lower right corner, as the Facebook cards have it.
+    engine::Node* badge = findNamed(card, "level");
+    ASSERT_NE(badge, nullptr);
+    ASSERT_NE(dynamic_cast<GCPictureButtonLayer*>(badge->getParent()), nullptr);
+    EXPECT_EQ(badge->getPosition(), engine::Vec2(badge->getParent()->getContentSize().width - 10, 10));
 }
 
 TEST_F(FacebookTabTest, NotLoggedInTheTabLogsInFirstAndAFailedLoginSays703) {

@@ -336,20 +336,48 @@ TEST_P(FriendsManagerTest, CardsShowAwningNewMarkAndACutName) {
     EXPECT_TRUE(gctest::hasLabel(rs[0]->getChildren().at(1), "abcdef...")) << "ten characters show as six";
 }
 
-// A card's level stands in its picture's lower right corner, where nothing covers it: not the name
-// plate along the card's foot.
-TEST_P(FriendsManagerTest, CardsShowTheirLevel) {
-    GCFriendsManagerBody* m = openOnScreen(2);
+// A card's level badge stands in the card's lower right corner, 10 in from its right and bottom
+// edges: its number whole right of the name plate, the name whole on the plate, neither over the
+// other, for the widest levels of the lists.
+TEST_P(FriendsManagerTest, CardsShowTheirLevelInTheCardsCorner) {
+    Json::Value r;
+    r["result"] = "0";
+    r["today_count"] = "0";
+    const struct {
+        const char* nick;
+        const char* level;
+    } cards[] = {{"민준네", "38"}, {"유호네", "99"}, {"하우네", "7"}};
+    for (const auto& c : cards) {
+        Json::Value e = friendEntry(static_cast<int>(r["buddy_list"].size()));
+        e["nick"] = c.nick;
+        e["level"] = c.level;
+        r["buddy_list"].append(e);
+    }
+    answerJson("7_buddy_list_type.php", jsonwire::compact(r));
+    GCFriendsManagerBody* m = GetParam().make();
+    ASSERT_NE(m, nullptr);
+    m->setPosition(engine::Vec2(960, 540));
+    scene->addChild(m);
+    GCSceneTest::deliver();
     const std::vector<engine::Node*> rs = rows(m);
     ASSERT_FALSE(rs.empty());
-    for (size_t i = 0; i < 2; ++i) {
-        SCOPED_TRACE(i);
-        engine::Node* badge = findNamed(rs[0]->getChildren().at(i), "level");
+    for (size_t i = 0; i < 3; ++i) {
+        SCOPED_TRACE(cards[i].nick);
+        engine::Node* card = rs[0]->getChildren().at(i);
+        engine::Node* badge = findNamed(card, "level");
         ASSERT_NE(badge, nullptr);
+        EXPECT_EQ(badge->getParent(), card) << "on the card, not on its picture";
+        EXPECT_EQ(badge->getAnchorPoint(), engine::Vec2(1, 0));
+        EXPECT_EQ(badge->getPosition(), engine::Vec2(card->getContentSize().width - 10, 10));
         engine::Label* number = testsupport::findNode<engine::Label>(badge);
         ASSERT_NE(number, nullptr);
-        EXPECT_FALSE(number->getString().empty());
-        EXPECT_GT(testsupport::shownShare(number, engine::TestDriver::writablePath()), 0.9);
+        EXPECT_EQ(number->getString(), cards[i].level);
+        engine::Node* nick = findNamed(card, "nick");
+        ASSERT_NE(nick, nullptr);
+        const std::string dir = engine::TestDriver::writablePath();
+        EXPECT_GT(testsupport::shownShare(number, dir), 0.9) << "the level";
+        EXPECT_GT(testsupport::shownShare(nick, dir), 0.9) << "the name";
+        EXPECT_EQ(testsupport::inkOverlaps({{"level", number}, {"name", nick}}, dir), "");
     }
 }
 

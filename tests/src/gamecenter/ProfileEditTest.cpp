@@ -54,6 +54,8 @@ struct GCProfileEditProbe {
     bool pictureUpdated() const { return e->pictureUpdated; }
     engine::Node* genderField() const { return e->genderButton; }
     engine::Node* picture() const { return e->pictureLayer; }
+    // The greeting box, which holds the greeting.
+    engine::Node* greetingBox() const { return e->mentionLabel->getParent(); }
     // The nickname plate and the three fields, in that order.
     std::vector<GCProfileEditBody::Button*> fields() const {
         return {e->nickNameButton, e->genderButton, e->birthYearButton, e->locationButton};
@@ -506,6 +508,32 @@ TEST_F(ProfileEditTest, TheAwningHangsInsideThePictureColumnBelowTheHeaderStrip)
         EXPECT_GT(c.getMinY() + p.getMaxY(), awningBottom);
         e->close();
     }
+}
+
+// The Japanese editor's greeting box stands 134 lower than the other editors', in the middle of the
+// right-hand column: whole between the header strip and the divider over the buttons.
+TEST_F(ProfileEditTest, TheJapaneseGreetingBoxStands134LowerInTheMiddleOfTheRightSide) {
+    answerOwnProfile();
+    GCProfileEditBody* e = open();
+    ASSERT_NE(e, nullptr);
+    const engine::Node* box = GCProfileEditProbe(e).greetingBox();
+    ASSERT_NE(dynamic_cast<const GCProfileEditBody::Button*>(box), nullptr) << "the box, not the panel";
+    const engine::Vec2 other = box->getPosition();
+    e->close();
+
+    edition::set(edition::Japan);
+    answerOwnProfile("108_get_profile.php");
+    e = open<ProfileEditLayerJp>();
+    ASSERT_NE(e, nullptr);
+    box = GCProfileEditProbe(e).greetingBox();
+    ASSERT_NE(dynamic_cast<const GCProfileEditBody::Button*>(box), nullptr);
+    EXPECT_FLOAT_EQ(box->getPositionX(), other.x);
+    EXPECT_FLOAT_EQ(box->getPositionY(), other.y - 134);
+    const engine::Rect r = box->getBoundingBox();
+    const float panelH = box->getParent()->getContentSize().height;
+    EXPECT_LE(r.getMaxY(), panelH - 125) << "under the header strip";
+    EXPECT_GE(r.getMinY(), 200) << "above the divider";
+    EXPECT_NEAR(r.getMidY(), (panelH - 125 + 200) / 2, 50) << "about the middle of the side";
 }
 
 TEST_F(ProfileEditTest, ScreenshotsOfBothEditorsShowTheFieldsOnlyOutsideTheJapaneseEdition) {

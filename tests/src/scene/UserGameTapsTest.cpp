@@ -312,6 +312,21 @@ TEST_F(UserGameTapsTest, BatchHarvestAsksFirstUnlessMuted) {
         << "muted: no confirmation, the scene goes on with its storage check";
 }
 
+// The sample warehouse is the farm's material storage: a tap opens the storage window, as a
+// storage's tap does, and no object panel; its capacity still counts as extra storage.
+TEST_F(UserGameTapsTest, TheWarehouseOpensTheMaterialStorage) {
+    AreaManager::getInstance()->setCurrAreaByNo(1);
+    FixedObject* warehouse = placeRow(farm, 310010100);
+    ASSERT_NE(warehouse, nullptr);
+    warehouse->setBuildCompleted(true);
+    EXPECT_EQ(warehouse->getFunctionType(), 6);
+    EXPECT_EQ(warehouse->getValues().abilityType, 4);
+    clearRecords();
+    game->areaObjectTouched(farm, warehouse);
+    EXPECT_EQ(materialWindows(), 1);
+    EXPECT_EQ(game->getObjectStateBar(), nullptr);
+}
+
 TEST_F(UserGameTapsTest, AreaGateMovesToItsArea) {
     AreaManager::getInstance()->setCurrAreaByNo(1);
     FixedObject* gate = placeBare(farm, 4, 1, 3, 2);

@@ -183,6 +183,35 @@ TEST_F(DemoServerFranchiseTest, AnApplicationIsPendingUntilCancelled) {
     EXPECT_NE(callWith("30_frn_info_win.php", "frn_id", "9999")["result"], "0");
 }
 
+// Every franchise of the recommendations lists as many members as its count says, in its profile
+// and as the franchise applied to, the master first.
+TEST_F(DemoServerFranchiseTest, EveryFranchiseListsAsManyMembersAsItCounts) {
+    std::vector<Json::Value> franchises;
+    for (int from = 0;; from += 20) {
+        const Json::Value page = callWith("30_frn_rc.php", "idx_no", from)["rc_list"];
+        if (page.empty()) break;
+        for (const Json::Value& row : page) franchises.push_back(row);
+    }
+    ASSERT_GT(franchises.size(), 20u);
+    for (const Json::Value& franchise : franchises) {
+        SCOPED_TRACE(franchise["name"].asString());
+        const Json::Value profile = callWith("30_frn_info_win.php", "frn_id", franchise["frn_id"]);
+        const int count = std::stoi(franchise["now_size"].asString());
+        EXPECT_EQ(profile["now_size"], franchise["now_size"]);
+        ASSERT_EQ(profile["user_list"].size(), static_cast<Json::ArrayIndex>(count));
+        EXPECT_EQ(profile["user_list"][0]["member_type"], "0") << "the master";
+        std::set<std::string> ids;
+        for (const Json::Value& member : profile["user_list"]) ids.insert(member["user_id"].asString());
+        EXPECT_EQ(ids.size(), static_cast<size_t>(count)) << "each member once";
+    }
+    Json::Value apply(Json::objectValue);
+    apply["frn_id"] = "2004";
+    ASSERT_EQ(call("30_frn_join.php", apply)["result"], "0");
+    const Json::Value pending = call("30_frn_info.php");
+    EXPECT_EQ(pending["now_size"], "6");
+    EXPECT_EQ(pending["user_list"].size(), 6u);
+}
+
 // The quest map lists the cards until a quest starts; then the store's orders: a delivery marks one
 // done, adds a new one, counts the point and cools the store down on the clock; the boost ends it.
 TEST_F(DemoServerFranchiseTest, DeliveringAnOrderMovesTheStoreOn) {

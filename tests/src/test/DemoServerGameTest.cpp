@@ -490,6 +490,29 @@ TEST_F(DemoServerGameTest, RankRowsShowTheirEntriesLevels) {
     }
 }
 
+// The group event's ranking lists rivals of each team the event has, as its story names them, in
+// more than one group; every row plays on one of those teams.
+TEST_F(DemoServerGameTest, TheGroupRankingListsRivalsOfEveryTeam) {
+    const std::vector<int> modes = DataDB::getInstance()->getDataNoList(
+        "SELECT mode FROM t_jpevent_group_mode WHERE event_no=5 ORDER BY mode");
+    ASSERT_EQ(modes.size(), 2u);
+    std::map<int, int> rowsOfMode;
+    std::set<std::string> groups;
+    for (int from = 0; from < 46; from += 20) {
+        Json::Value request = eventRequest(5);
+        request["page_no"] = from;
+        const Json::Value page = ask("55_event_rank_total.php", request);
+        for (const Json::Value& row : page["rank_list"]) {
+            const int mode = std::stoi(row["realm"].asString());
+            EXPECT_NE(std::find(modes.begin(), modes.end(), mode), modes.end()) << row["id"].asString();
+            ++rowsOfMode[mode];
+            groups.insert(row["group"].asString());
+        }
+    }
+    for (int mode : modes) EXPECT_GT(rowsOfMode[mode], 5) << "team " << mode;
+    EXPECT_GT(groups.size(), 1u);
+}
+
 // Each guest comes with the food set its record names: the info reply's and the next-guest reply's
 // set, and each food of the info reply the set's food of its slot, for the event's guests in their
 // order and round again.

@@ -7,6 +7,7 @@
 #include "base/util/StringUtil.h"
 #include "game/object/FixedObjectCook.h"
 #include "game/object/FixedObjectKeep.h"
+#include "test/DemoServer.h"
 
 using replytest::call;
 using replytest::kNow;
@@ -139,9 +140,31 @@ TEST_F(TestRepliesCookingTest, CookLookupMissesGetTheFailureReply) {
     EXPECT_EQ(replytest::assertLines("getLevelData"), 1);
 }
 
+// The part-timer sent and received is a demo buddy under the id, nickname and level the friends
+// list gives it.
+TEST_F(TestRepliesCookingTest, ThePartTimerIsTheBuddyTheFriendsListShows) {
+    Json::Value request(Json::objectValue);
+    request["relation"] = 3;
+    request["page_no"] = 0;
+    Json::Value friends;
+    ASSERT_TRUE(demoserver::answer("7_buddy_list_type.php", request, &friends));
+    const Json::Value info = call(TRF::create17AlbaInfo, "{}");
+    for (const char* list : {"snd_alba", "rcv_alba"}) {
+        SCOPED_TRACE(list);
+        ASSERT_EQ(info[list].size(), 1u);
+        const Json::Value& alba = info[list][0];
+        const Json::Value* listed = nullptr;
+        for (const Json::Value& row : friends["buddy_list"])
+            if (row["id"] == alba["id"]) listed = &row;
+        ASSERT_NE(listed, nullptr) << alba["id"].asString() << " is no friend";
+        EXPECT_EQ(alba["nick"], (*listed)["nick"]);
+        EXPECT_EQ(alba["level"], (*listed)["level"]);
+    }
+}
+
 TEST_F(TestRepliesCookingTest, PartTimerManitoAndPurchaseReplies) {
     const char* alba =
-        R"({"id":"recv_id","nick":"서아네","level":"1","obj_no":"110010100","costume":"11001",
+        R"({"id":"buddy_2","nick":"서아네","level":"75","obj_no":"110010100","costume":"11001",
             "end_time":"1700003600"})";
     const std::string info = fmtStr(R"({"max":"1","cur":"1","snd_alba":[%s],"rcv_alba":[%s]})", alba, alba);
     replytest::expectReplies({

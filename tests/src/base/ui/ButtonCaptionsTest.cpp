@@ -2,12 +2,14 @@
 // with a dark outline (the main screen's buttons an icon with the name beneath), the pressed form
 // the same; frames the game writes on itself stay bare, and a priced button keeps its caption clear
 // of the price at its left. Tabs and window titles carry their names too, the shops' sub-tabs the
-// data file's. The framework's banners, medals and done marks say what they are, and its captions
-// stand on grounds they read on.
+// data file's. The framework's banners, medals and done marks say what they are, the new marks carry
+// their letter and the delivery stamps their ring or cross, and the framework's captions stand on
+// grounds they read on.
 #include <algorithm>
 #include <string>
 
 #include "UiFixture.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/Sprite.h"
 
 using namespace engine;
@@ -160,10 +162,60 @@ TEST_F(ButtonCaptionsTest, FrameworkBannersMedalsAndDoneMarksSayWhatTheyAre) {
         SCOPED_TRACE(medal);
         expectCaptioned(inkOf(picture(medal), 0.25f, 0.2f, 0.75f, 0.8f), true);
     }
-    for (const char* done : {"ridiv/mark_check.png", "dailyBonus/dailybonus_check.png"}) {
+    for (const char* done :
+         {"ridiv/mark_check.png", "dailyBonus/dailybonus_check.png", "franchiseQuest/mark_check.png"}) {
         SCOPED_TRACE(done);
         EXPECT_GE(inkOf(picture(done), 0.2f, 0.2f, 0.8f, 0.8f).white, 3) << "the tick";
     }
+}
+
+// The new marks on rows, cards and buttons carry their letter, white in its outline on a red disc.
+TEST_F(ButtonCaptionsTest, NewMarksCarryTheirLetter) {
+    for (const char* frame : {"share_mark_new.png", "newmark_btn.png"}) {
+        SCOPED_TRACE(frame);
+        expectCaptioned(inkOf(frame, 0.3f, 0.25f, 0.7f, 0.75f), true);
+        Sprite* sprite = Sprite::createWithSpriteFrameName(frame);
+        ASSERT_NE(sprite, nullptr);
+        sprite->setPosition(Vec2(960, 540));
+        scene->addChild(sprite);
+        TestDriver::step();
+        // Left of the letter, inside the rim: the disc's red.
+        const Color4B disc = TestDriver::pixelAt(Vec2(960 - sprite->getContentSize().width * 0.3f, 540));
+        EXPECT_GT(disc.r, 180);
+        EXPECT_LT(disc.g, 80);
+        EXPECT_LT(disc.b, 80);
+        sprite->removeFromParent();
+    }
+}
+
+// The delivery board's stamps say what became of an order: a ring for one delivered (red, the
+// player's; purple, another member's) with the post-it showing through its middle, a cross for one
+// whose time ran out.
+TEST_F(ButtonCaptionsTest, TheDeliveryStampsCarryTheirMarks) {
+    const auto alphaAt = [](const Image& image, float fx, float fy) {
+        return image
+            .getPixel(static_cast<int>(fx * (image.getWidth() - 1)),
+                      static_cast<int>(fy * (image.getHeight() - 1)))
+            .a;
+    };
+    const std::string folder = std::string(GAME_RES_DIR) + "/download/files/gc/img/franchiseQuest/";
+    for (const char* ring : {"mark_o.png", "mark_o_other.png"}) {
+        SCOPED_TRACE(ring);
+        Image image;
+        ASSERT_TRUE(image.initWithImageFile(folder + ring));
+        EXPECT_EQ(alphaAt(image, 0.5f, 0.5f), 0) << "the middle is open";
+        for (const Vec2& on : {Vec2(0.86f, 0.5f), Vec2(0.14f, 0.5f), Vec2(0.5f, 0.14f), Vec2(0.5f, 0.86f)})
+            EXPECT_EQ(alphaAt(image, on.x, on.y), 255) << "the ring at " << on.x << "," << on.y;
+        EXPECT_EQ(alphaAt(image, 0.02f, 0.02f), 0) << "nothing in the corner";
+    }
+    Image cross;
+    ASSERT_TRUE(cross.initWithImageFile(folder + "mark_x.png"));
+    EXPECT_EQ(alphaAt(cross, 0.5f, 0.5f), 255) << "the strokes cross in the middle";
+    EXPECT_EQ(alphaAt(cross, 0.3f, 0.3f), 255);
+    EXPECT_EQ(alphaAt(cross, 0.7f, 0.7f), 255);
+    EXPECT_EQ(alphaAt(cross, 0.3f, 0.7f), 255);
+    EXPECT_EQ(alphaAt(cross, 0.5f, 0.15f), 0) << "open between the arms";
+    EXPECT_EQ(alphaAt(cross, 0.15f, 0.5f), 0);
 }
 
 // Where the framework writes white captions on a picture its ground is dark (a row's time and

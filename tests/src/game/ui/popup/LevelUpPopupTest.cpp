@@ -5,6 +5,7 @@
 
 #include <algorithm>
 
+#include "common/DownDic.h"
 #include "engine/2d/Image.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
@@ -106,6 +107,37 @@ TEST_F(LevelUpPopupTest, UnlockedProductsInTableAndNumberOrder) {
     EXPECT_EQ(std::count(properties.begin(), properties.end(), property7300401), 1);
     EXPECT_EQ(sounds(32), 6);
     EXPECT_EQ(p->getParent(), scene) << "the popup stays open";
+}
+
+// Level 89, where the demo player arrives, unlocks one product of each kind, listed under the level
+// and the caption, both large enough to read and between the title and the list.
+TEST_F(LevelUpPopupTest, TheDemoPlayersNextLevelOffersAProductOfEachKindUnderReadableHeadings) {
+    LevelUpPopupLayer* p = open(89);
+    ASSERT_NE(p, nullptr);
+    std::vector<int> tags;
+    for (MenuItem* tile : p->getTiles()) tags.push_back(tile->getTag());
+    EXPECT_EQ(tags, (std::vector<int>{60305, 2200101, 110003, 120004}))
+        << "expansion, object, background, costume";
+    const Label* level = nullptr;
+    const Label* caption = nullptr;
+    for (Node* c : p->getChildren()) {
+        auto* l = dynamic_cast<Label*>(c);
+        if (l && l->getString() == "Level 89") level = l;
+        if (l && l->getString() == DownDic::getInstance()->get("product_new")) caption = l;
+    }
+    ASSERT_NE(level, nullptr);
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(caption->getString(), "NEW") << "a Korean caption, as the other texts";
+    EXPECT_GE(level->getContentSize().height, 60);
+    EXPECT_GE(caption->getContentSize().height, 40);
+    const Rect t = p->getTableRect();
+    EXPECT_LT(level->getBoundingBox().getMaxY(), t.getMaxY());
+    for (Node* bar : p->getRewardBars()) {
+        ASSERT_NE(bar, nullptr);
+        EXPECT_GT(level->getBoundingBox().getMinY(), bar->getBoundingBox().getMaxY());
+        EXPECT_LT(caption->getBoundingBox().getMaxY(), bar->getBoundingBox().getMinY());
+    }
+    EXPECT_GT(caption->getBoundingBox().getMinY(), t.origin.y + 27 + 508) << "above the list";
 }
 
 TEST_F(LevelUpPopupTest, LevelThatUnlocksNothingShowsAnEmptyRow) {

@@ -277,7 +277,7 @@ TEST_F(EmployeeShopTest, SubTabTapsSwapTheListsWithSound24) {
 
 TEST_F(EmployeeShopTest, CellTapRouting) {
     PlayerUser::getInstance()->setLevel(5);
-    ShopItem* locked = ShopItem::create(12, 120004, nullptr);  // unlocks at level 10
+    ShopItem* locked = ShopItem::create(12, 120004, nullptr);  // unlocks at level 89
     ShopItem* open5 = ShopItem::create(12, 120003, nullptr);
     ShopItem* package = ShopItem::create(15, 150001, nullptr);
     ShopItem* offerWall = ShopItem::create(16, 160001, nullptr);
@@ -724,7 +724,7 @@ TEST_F(EmployeeShopListTest, ShowingTheTabAgainRefreshesTheCellsAndKeepsThem) {
     host::ScriptedHost::clearCalls();
     window->switchTabByIndex(0);
     EXPECT_FALSE(cells[1]->isLevelLocked()) << "redrawn as buyable";
-    EXPECT_TRUE(cells[2]->isLevelLocked()) << "120004 still needs level 10";
+    EXPECT_TRUE(cells[2]->isLevelLocked()) << "120004 still needs level 89";
     EXPECT_EQ(shown(staff), (std::vector<int>{120004, 120003, 120002, 120005}))
         << "the order and filters kept";
     for (size_t i = 0; i < cells.size(); ++i)
