@@ -317,7 +317,10 @@ void PlayRunner::fail(const play::Step& step, const std::string& why) {
     _done = true;
     _failure = lineOf(step) + " (" + step.text + "): " + why;
     std::fflush(stdout);
-    std::fprintf(stderr, "gamehost: play failed at %s\n", _failure.c_str());
+    // A script's or a reply's bytes reach the terminal with their control characters escaped, as
+    // the summary writes them.
+    std::fprintf(stderr, "gamehost: play failed at %s\n",
+                 engine::StringUtils::escapeControls(_failure).c_str());
     std::string unwritten;
     screenshot(step, "failed", &unwritten);
 }
@@ -653,6 +656,8 @@ void PlayRunner::printResult() const {
     const std::string where = _shotsDir.empty() ? "no shots folder, the summary printed above"
                                                 : "shots, summary.json and game.log in " + _shotsDir;
     std::fflush(stderr);
-    std::printf("gamehost: play %s at %s; %s; %s\n", result.c_str(), at.c_str(), ready, where.c_str());
+    std::printf("gamehost: play %s at %s; %s; %s\n", result.c_str(),
+                engine::StringUtils::escapeControls(at).c_str(), ready,
+                engine::StringUtils::escapeControls(where).c_str());
     std::fflush(stdout);
 }

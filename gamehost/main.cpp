@@ -53,7 +53,8 @@ void usage() {
         "  --foreground F     bring it back to the foreground at frame F\n"
         "  --realtime         pace frames at the animation interval instead of the virtual clock\n"
         "  --screenshot FILE  save the last frame as PNG\n"
-        "  --window           show the frames in a desktop window (mouse = touch, Escape = back)\n"
+        "  --window           show the frames in a desktop window (mouse = touch, Escape = back); with\n"
+        "                     --play it opens on the play's end, the play run at full speed before\n"
         "  --writable DIR     the writable folder, made when missing; one that cannot be written is\n"
         "                     refused (default under the user's data folder)\n"
         "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
@@ -216,9 +217,27 @@ int main(int argc, char** argv) {
     long backgroundAt = -1, foregroundAt = -1;
     long editionType = 0;  // 0: the build's
     ScriptedInput input;
+    // The options that take a value, and what the value is; a value never starts with "--".
+    const std::map<std::string, const char*> wantsValue = {{"--frames", "a number of frames"},
+                                                           {"--frame-size", "a size WxH"},
+                                                           {"--background", "a frame number"},
+                                                           {"--foreground", "a frame number"},
+                                                           {"--edition", "1, 2, 3 or 4"},
+                                                           {"--tap", "X,Y@FRAME"},
+                                                           {"--key", "CODE@FRAME"},
+                                                           {"--screenshot", "a file"},
+                                                           {"--host-script", "a file"},
+                                                           {"--shots", "a folder"},
+                                                           {"--writable", "a folder"}};
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
-        if (a == "--frames" && i + 1 < argc) {
+        const auto wanted = wantsValue.find(a);
+        if (wanted != wantsValue.end() &&
+            (i + 1 >= argc || !*argv[i + 1] || std::strncmp(argv[i + 1], "--", 2) == 0)) {
+            std::fprintf(stderr, "gamehost: %s wants %s\n", a.c_str(), wanted->second);
+            return 2;
+        }
+        if (a == "--frames") {
             if (!parseCount(argv[++i], &frames)) {
                 std::fprintf(stderr, "gamehost: bad --frames %s (want a whole number >= 0)\n", argv[i]);
                 return 2;
@@ -226,24 +245,23 @@ int main(int argc, char** argv) {
             framesGiven = true;
         } else if (a == "--window") {
             windowed = true;
-            realtime = true;
-        } else if (a == "--frame-size" && i + 1 < argc) {
+        } else if (a == "--frame-size") {
             if (!parseFrameSize(argv[++i], &frameW, &frameH)) {
                 std::fprintf(stderr, "gamehost: bad --frame-size %s (want WxH, each from 1 to %d)\n", argv[i],
                              Renderer::kMaxSide);
                 return 2;
             }
-        } else if (a == "--background" && i + 1 < argc) {
+        } else if (a == "--background") {
             if (!parseCount(argv[++i], &backgroundAt)) {
                 std::fprintf(stderr, "gamehost: bad --background %s (want a frame number)\n", argv[i]);
                 return 2;
             }
-        } else if (a == "--foreground" && i + 1 < argc) {
+        } else if (a == "--foreground") {
             if (!parseCount(argv[++i], &foregroundAt)) {
                 std::fprintf(stderr, "gamehost: bad --foreground %s (want a frame number)\n", argv[i]);
                 return 2;
             }
-        } else if (a == "--edition" && i + 1 < argc) {
+        } else if (a == "--edition") {
             if (!parseCount(argv[++i], &editionType) || editionType < edition::Korea ||
                 editionType > edition::KoreaFree) {
                 std::fprintf(stderr, "gamehost: bad --edition %s (want 1, 2, 3 or 4)\n", argv[i]);
@@ -251,27 +269,23 @@ int main(int argc, char** argv) {
             }
         } else if (a == "--realtime") {
             realtime = true;
-        } else if (a == "--tap" && i + 1 < argc) {
+        } else if (a == "--tap") {
             if (!parseTap(argv[++i], input)) {
                 std::fprintf(stderr, "gamehost: bad --tap %s (want X,Y@FRAME)\n", argv[i]);
                 return 2;
             }
-        } else if (a == "--key" && i + 1 < argc) {
+        } else if (a == "--key") {
             if (!parseKey(argv[++i], input)) {
                 std::fprintf(stderr, "gamehost: bad --key %s (want CODE@FRAME)\n", argv[i]);
                 return 2;
             }
-        } else if (a == "--screenshot" && i + 1 < argc) {
+        } else if (a == "--screenshot") {
             screenshot = argv[++i];
-        } else if (a == "--host-script" && i + 1 < argc) {
+        } else if (a == "--host-script") {
             hostScript = argv[++i];
         } else if (a == "--shots") {
-            if (i + 1 >= argc || std::strncmp(argv[i + 1], "--", 2) == 0 || !*argv[i + 1]) {
-                std::fprintf(stderr, "gamehost: --shots wants a folder\n");
-                return 2;
-            }
             shotsDir = argv[++i];
-        } else if (a == "--writable" && i + 1 < argc) {
+        } else if (a == "--writable") {
             writable = argv[++i];
         } else if (a == "--test-server" || a == "--play") {
 #ifndef GAME_NO_TEST_SERVER
@@ -351,8 +365,7 @@ int main(int argc, char** argv) {
     if (playing) {
         std::vector<play::Step> steps;
         std::string message;
-        if (!readPlay(playFile.empty() ? defaultPlay() : std::vector<std::string>{playFile}, &steps,
-                      &message)) {
+        if (!playFile.empty() && !readPlay({playFile}, &steps, &message)) {
             std::fprintf(stderr, "gamehost: %s\n", message.c_str());
             return 2;
         }
@@ -377,6 +390,12 @@ int main(int argc, char** argv) {
             }
             // Open to the end: what the game logs on its way out goes there too.
             setLogFile(logFile);
+        }
+        // The default play is chosen by the settings, read once the log has its file, so what
+        // reading them says (a damaged file moved aside) goes there too.
+        if (playFile.empty() && !readPlay(defaultPlay(), &steps, &message)) {
+            std::fprintf(stderr, "gamehost: %s\n", message.c_str());
+            return 2;
         }
         Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
@@ -424,11 +443,24 @@ int main(int argc, char** argv) {
         return 1;
     }
     host::Window window;
-    if (windowed) {
+    // A window shows the frames in real time. With a play it opens on the play's end: the road
+    // runs at full speed and hands the player the shop at once.
+    bool windowRefused = false;
+    auto openWindow = [&] {
         if (!window.open("My Game")) {
             std::fprintf(stderr, "gamehost: cannot open a window\n");
-            return 1;
+            windowRefused = true;
+            return false;
         }
+        realtime = true;
+        return true;
+    };
+    if (windowed) {
+#ifndef GAME_NO_TEST_SERVER
+        if (!play && !openWindow()) return 1;
+#else
+        if (!openWindow()) return 1;
+#endif
         if (!framesGiven) frames = 0;
     }
     bool played = false;
@@ -459,19 +491,23 @@ int main(int argc, char** argv) {
         if (play) {
             play->frame(i, director->getAnimationInterval());
             if (play->isDone() && !windowed) break;
+            if (play->isDone() && !window.isOpen()) {
+                if (!openWindow()) break;
+                next = std::chrono::steady_clock::now();
+            }
         }
 #endif
         input.apply(i);
         if (i == backgroundAt) app->enterBackground();
         if (i == foregroundAt) app->enterForeground();
-        if (windowed && !window.pollEvents()) break;
+        if (window.isOpen() && !window.pollEvents()) break;
         double interval = director->getAnimationInterval();
         director->mainLoop(static_cast<float>(interval));
         if (realtime) {
             next += std::chrono::microseconds(static_cast<long>(interval * 1e6));
             std::this_thread::sleep_until(next);
         }
-        if (windowed) {
+        if (window.isOpen()) {
             window.present();
         } else if (Scene* scene = director->getRunningScene()) {
             unseen.drawNode(scene, AffineTransform::IDENTITY);
@@ -489,6 +525,8 @@ int main(int argc, char** argv) {
             code = 128 + stopSignal;
         } else if (code == 0 && !play->isDone()) {
             std::fprintf(stderr, "gamehost: the play ended before its last step\n");
+            code = 1;
+        } else if (code == 0 && windowRefused) {
             code = 1;
         }
         if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {

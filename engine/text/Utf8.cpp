@@ -1,5 +1,7 @@
 #include "engine/text/Utf8.h"
 
+#include <cstdio>
+
 namespace engine {
 namespace StringUtils {
 
@@ -116,6 +118,27 @@ long getCharacterCountInUTF8String(const std::string& utf8) {
 
 std::string utf8Prefix(const std::string& utf8, long count) {
     return wellFormedPrefix(utf8, count < 0 ? 0 : static_cast<size_t>(count));
+}
+
+std::string escapeControls(const std::string& utf8) {
+    std::string out;
+    for (size_t pos = 0; pos < utf8.size();) {
+        const char32_t cp = nextCodePoint(utf8, pos);
+        if (cp == '\n') {
+            out += "\\n";
+        } else if (cp == '\t') {
+            out += "\\t";
+        } else if (cp == '\r') {
+            out += "\\r";
+        } else if (cp < 0x20 || (cp >= 0x7f && cp < 0xa0)) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\u%04x", static_cast<unsigned>(cp));
+            out += escaped;
+        } else {
+            append(out, cp);
+        }
+    }
+    return out;
 }
 
 }  // namespace StringUtils

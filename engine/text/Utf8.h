@@ -25,6 +25,9 @@ std::string validUTF8(const std::string& utf8);
 long getCharacterCountInUTF8String(const std::string& utf8);
 // The first `count` characters (all when fewer), well-formed.
 std::string utf8Prefix(const std::string& utf8, long count);
+// The text for a terminal: well-formed, with every control character (C0, DEL and C1, which a
+// terminal takes as commands) written as JSON writes it ("\n", "\t", "\u001b").
+std::string escapeControls(const std::string& utf8);
 
 }  // namespace StringUtils
 }  // namespace engine

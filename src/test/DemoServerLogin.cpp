@@ -222,6 +222,14 @@ void servePackages() {
             p.url, files->fullPathForFilename(std::string("testserver/packages/") + p.file));
 }
 
+long packagesSize() {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    long total = 0;
+    for (const auto& p : kPackages)
+        total += std::max(0L, files->getFileSize(std::string("testserver/packages/") + p.file));
+    return total;
+}
+
 std::string platformKey(const std::string& platformType, const std::string& platformId) {
     return platformType + ":" + platformId;
 }

@@ -19,6 +19,8 @@ constexpr const char* kDataVersionListUrl = "https://cdn.example.com/data/data_v
 // Puts the asset downloader in test mode with the packages of the resource tree
 // ("testserver/packages/"): the version list and each data file it lists, under their addresses.
 void servePackages();
+// The bytes of every package together, as the version check states them ("data_size").
+long packagesSize();
 
 // The key of an account: its platform type and platform id.
 std::string platformKey(const std::string& platformType, const std::string& platformId);

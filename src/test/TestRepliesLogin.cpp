@@ -175,7 +175,8 @@ Json::Value Factory::createAppVersionData() {
     reply["new_version"] = MyDevice::getInstance()->getAppVersionName();
     // Data version 1: a first launch downloads the version list and the files it lists.
     reply["db_version"] = "1";
-    reply["data_size"] = "4096";
+    // What the download brings, in bytes, which the download is bounded by.
+    reply["data_size"] = std::to_string(demoserver::login::packagesSize());
     reply["db_url"] = demoserver::login::kDataVersionListUrl;
     return reply;
 }

@@ -24,4 +24,11 @@ grep -q '"4_game_login.php"' "$out/missing/summary.json" || fail "missing button
 [ "$rc" = 1 ] || fail "move off the map: exit $rc, want 1"
 grep -qE 'play failed at line 25 \(move 99,99\): the drag left the object at [0-9]+,[0-9]+$' "$out/move.log" ||
     fail "move off the map: no failure line"
+# A failing step whose text holds a terminal's commands: they reach the terminal escaped.
+printf 'wait 1\ntap label \033[2J\033]0;owned\007gone\n' >"$out/escapes.txt"
+"$host" --play "$out/escapes.txt" --shots "$out/escapes" >"$out/escapes.log" 2>&1; rc=$?
+[ "$rc" = 1 ] || fail "escape codes: exit $rc, want 1"
+grep -qF 'play failed at line 2 (tap label \u001b[2J\u001b]0;owned\u0007gone)' "$out/escapes.log" ||
+    fail "escape codes: the failure line does not show them escaped: $(grep -a 'play failed' "$out/escapes.log")"
+! grep -q $'\033' "$out/escapes.log" || fail "escape codes: a raw escape reached the terminal"
 echo "play failures end as they should"

@@ -23,4 +23,12 @@ for damage in damaged empty; do
     tail -n 1 "$out/$damage.terminal" | grep -q '^gamehost: play failed at line [0-9]* of [0-9]*; the shop never ready' ||
         fail "$damage account file: the terminal does not end with the failure: $(tail -n 1 "$out/$damage.terminal")"
 done
+# A damaged settings file is moved aside on the first read, which the default play's choice of road
+# makes: the line saying so goes to the game's log with the rest, not to the terminal.
+cp -a "$out/signed_up" "$out/settings"
+head -c 40 "$out/signed_up/UserDefault.json" >"$out/settings/UserDefault.json"
+"$host" --play --writable "$out/settings" --shots "$out/settings.shots" >"$out/settings.terminal" 2>&1
+grep -q 'UserDefault: settings file .* is corrupt' "$out/settings.shots/game.log" ||
+    fail "the damaged settings are not in the game's log"
+! grep -q 'is corrupt' "$out/settings.terminal" || fail "the damaged settings' line reached the terminal"
 echo "a known player's road whose account is gone fails, naming its step"

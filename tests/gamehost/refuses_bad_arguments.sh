@@ -63,6 +63,18 @@ head -c $((1024 * 1024 + 1)) /dev/zero | tr '\0' '#' >"$WORK/huge_script.txt"
 expect_refused "cannot read the play script $WORK/huge_script.txt: larger than 1048576 bytes" \
     --play "$WORK/huge_script.txt"
 expect_refused "--shots goes with --play" --shots "$WORK/shots"
+# Every option that takes a value says so when the value is missing, naming the option.
+for entry in "--frames|a number of frames" "--frame-size|a size WxH" "--background|a frame number" \
+    "--foreground|a frame number" "--edition|1, 2, 3 or 4" "--tap|X,Y@FRAME" "--key|CODE@FRAME" \
+    "--screenshot|a file" "--host-script|a file" "--writable|a folder" "--shots|a folder"; do
+    flag=${entry%%|*}
+    expect_refused "gamehost: $flag wants ${entry#*|}" "$flag"
+    expect_refused "gamehost: $flag wants ${entry#*|}" "$flag" --frames 1
+done
+printf 'x' >"$WORK/shots_file"
+printf 'wait 1\n' >"$WORK/one_wait.txt"
+expect_refused "gamehost: cannot make $WORK/shots_file: it is a file" --play "$WORK/one_wait.txt" \
+    --shots "$WORK/shots_file"
 expect_refused "--shots wants a folder" --play "$WORK/no_such_script.txt" --shots
 expect_refused "--shots wants a folder" --play "$WORK/no_such_script.txt" --shots --edition 1
 

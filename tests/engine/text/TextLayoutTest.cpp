@@ -104,6 +104,24 @@ TEST(Utf8Test, IllFormedSequencesReadAsReplacementCharacters) {
               "a" + R + R);
 }
 
+// Text for a terminal: the control characters a terminal takes as commands (C0, DEL, C1) are
+// written as JSON writes them; the rest, Hangul too, stays as it is.
+TEST(Utf8Test, ControlCharactersAreEscapedForTheTerminal) {
+    struct Case {
+        const char* text;
+        const char* escaped;
+    };
+    const Case cases[] = {
+        {"tap label \xea\xb0\x80\xea\xb2\x8c", "tap label \xea\xb0\x80\xea\xb2\x8c"},
+        {"tap \x1b[2J\x1b]0;title\x07name", "tap \\u001b[2J\\u001b]0;title\\u0007name"},
+        {"a\nb\tc\rd", "a\\nb\\tc\\rd"},
+        {"del\x7f and csi \xc2\x9b", "del\\u007f and csi \\u009b"},
+        {"cut \xea\xb0", "cut \xef\xbf\xbd"},
+        {"no break\xc2\xa0space", "no break\xc2\xa0space"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(StringUtils::escapeControls(c.text), c.escaped) << c.text;
+}
+
 TEST(TextLayoutTest, IllFormedTextIsLaidOutWithReplacementCharacters) {
     TextLayout bad(
         params("ab\xff"
