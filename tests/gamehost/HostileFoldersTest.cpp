@@ -22,6 +22,7 @@
 #include "engine/FileUtils.h"
 #include "engine/network/AssetDownloader.h"
 #include "engine/network/Unzip.h"
+#include "support/HostileEntries.h"
 
 namespace fs = std::filesystem;
 
@@ -32,46 +33,10 @@ std::string g_gamehost, g_script, g_work;
 // A launch that has not ended by then is taken as hung (killed, and the case fails).
 constexpr int kBoundSeconds = 300;
 
-enum class Kind { LinkToFolder, LinkToFile, DanglingLink, Pipe };
-const char* nameOf(Kind kind) {
-    switch (kind) {
-        case Kind::LinkToFolder:
-            return "a link to an outside folder";
-        case Kind::LinkToFile:
-            return "a link to an outside file";
-        case Kind::DanglingLink:
-            return "a dangling link";
-        case Kind::Pipe:
-            return "a named pipe";
-    }
-    return "";
-}
-
-std::string readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every entry under root, links not followed: "folder", "link:<target>", "pipe" or the file's bytes.
-std::map<std::string, std::string> treeOf(const fs::path& root) {
-    std::map<std::string, std::string> out;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::string rel = it->path().lexically_relative(root).string();
-        const fs::file_status st = fs::symlink_status(it->path(), ec);
-        if (fs::is_symlink(st))
-            out[rel] = "link:" + fs::read_symlink(it->path(), ec).string();
-        else if (fs::is_directory(st))
-            out[rel] = "folder";
-        else if (fs::is_fifo(st))
-            out[rel] = "pipe";
-        else
-            out[rel] = "file:" + readWhole(it->path());
-    }
-    return out;
-}
+using hostile::Kind;
+using hostile::nameOf;
+using hostile::readWhole;
+using hostile::treeOf;
 
 // Runs the first launch on the folders, under a bound, its terminal's lines into a file. The
 // shots folder is given only when `shots` is not empty.
@@ -134,34 +99,14 @@ std::string describe(const Job& job) {
 }
 
 // The launch's folders: the two it is given (with the planted names' folders made) and the
-// outside folder with a file and a folder in it.
+// outside folder.
 void prepare(const Job& job, const fs::path& dir) {
     fs::remove_all(dir);
-    const fs::path outside = dir / "outside";
     fs::create_directories(dir / "writable");
     fs::create_directories(dir / "shots");
-    fs::create_directories(outside / "folder" / "sub");
-    std::ofstream(outside / "folder" / "a.txt") << "outside a";
-    std::ofstream(outside / "folder" / "sub" / "b.txt") << "outside b";
-    std::ofstream(outside / "file.txt") << "outside file";
-    for (const std::string& name : job.names) {
-        const fs::path at = dir / job.folder / name;
-        fs::create_directories(at.parent_path());
-        switch (job.kind) {
-            case Kind::LinkToFolder:
-                fs::create_directory_symlink(outside / "folder", at);
-                break;
-            case Kind::LinkToFile:
-                fs::create_symlink(outside / "file.txt", at);
-                break;
-            case Kind::DanglingLink:
-                fs::create_symlink(outside / "never-made", at);
-                break;
-            case Kind::Pipe:
-                mkfifo(at.c_str(), 0600);
-                break;
-        }
-    }
+    hostile::makeOutside(dir / "outside");
+    for (const std::string& name : job.names)
+        hostile::plant(job.kind, dir / job.folder / name, dir / "outside");
 }
 
 // Groups names so that none in a group lies inside another (each can be planted beside the rest).
@@ -210,16 +155,10 @@ TEST(HostileFoldersTest, NothingOutsideIsReachedAndEveryLaunchEnds) {
     // does not end as done is halved until the names that do it stand alone. The shots folder's
     // names go one a launch: a shot the play cannot write ends the play there.
     std::vector<Job> queue;
-    const Kind kinds[] = {Kind::LinkToFolder, Kind::LinkToFile, Kind::DanglingLink, Kind::Pipe};
-    for (Kind kind : kinds) {
+    for (Kind kind : hostile::kKinds) {
         for (const auto& group : apartGroups(names["writable"])) queue.push_back({"writable", kind, group});
         for (const std::string& name : names["shots"]) queue.push_back({"shots", kind, {name}});
     }
-    const std::map<std::string, std::string> untouched = {{"file.txt", "file:outside file"},
-                                                          {"folder", "folder"},
-                                                          {"folder/a.txt", "file:outside a"},
-                                                          {"folder/sub", "folder"},
-                                                          {"folder/sub/b.txt", "file:outside b"}};
     std::map<std::string, int> outcomes;
     std::vector<std::string> notDone;
     std::map<pid_t, std::pair<Job, fs::path>> running;
@@ -240,7 +179,7 @@ TEST(HostileFoldersTest, NothingOutsideIsReachedAndEveryLaunchEnds) {
         const auto [job, dir] = running.at(ended);
         running.erase(ended);
         const std::string terminal = readWhole(dir / "terminal");
-        const bool intact = treeOf(dir / "outside") == untouched;
+        const bool intact = treeOf(dir / "outside") == hostile::untouchedOutside();
         const int code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
         // Ended by itself: done (0), or failed (1) or refused (2) saying why on its terminal.
         const bool byItself =

@@ -17,49 +17,18 @@
 
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
+#include "support/HostileEntries.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Kind { LinkToFolder, LinkToFile, DanglingLink, Pipe };
-const Kind kKinds[] = {Kind::LinkToFolder, Kind::LinkToFile, Kind::DanglingLink, Kind::Pipe};
-const char* nameOf(Kind kind) {
-    switch (kind) {
-        case Kind::LinkToFolder:
-            return "link to a folder";
-        case Kind::LinkToFile:
-            return "link to a file";
-        case Kind::DanglingLink:
-            return "dangling link";
-        case Kind::Pipe:
-            return "pipe";
-    }
-    return "";
-}
-
-std::string readWhole(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-// Every entry under root, links not followed.
-std::map<std::string, std::string> treeOf(const fs::path& root) {
-    std::map<std::string, std::string> out;
-    std::error_code ec;
-    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::file_status st = fs::symlink_status(it->path(), ec);
-        std::string what = fs::is_symlink(st)     ? "link"
-                           : fs::is_directory(st) ? "folder"
-                           : fs::is_fifo(st)      ? "pipe"
-                                                  : "file:" + readWhole(it->path());
-        out[it->path().lexically_relative(root).string()] = what;
-    }
-    return out;
-}
+using hostile::Kind;
+using hostile::kKinds;
+using hostile::nameOf;
+using hostile::readWhole;
+using hostile::treeOf;
 
 // Where the hostile entry stands, for a call on W/name.
 enum class Where { AtTheName, AtTheTemporaryName, OnTheWay };
@@ -81,10 +50,7 @@ protected:
         std::string pattern = std::string(base && *base ? base : "/tmp") + "/shopgame-hostile-XXXXXX";
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         _outside = pattern;
-        fs::create_directories(_outside / "folder" / "sub");
-        std::ofstream(_outside / "folder" / "a.txt") << "outside a";
-        std::ofstream(_outside / "folder" / "sub" / "b.txt") << "outside b";
-        std::ofstream(_outside / "file.txt") << "outside file";
+        hostile::makeOutside(_outside);
         _before = treeOf(_outside);
     }
     void TearDown() override {
@@ -92,23 +58,7 @@ protected:
         fs::remove_all(_outside, ec);
         TestDriver::reset();
     }
-    void plant(Kind kind, const fs::path& at) {
-        fs::create_directories(at.parent_path());
-        switch (kind) {
-            case Kind::LinkToFolder:
-                fs::create_directory_symlink(_outside / "folder", at);
-                break;
-            case Kind::LinkToFile:
-                fs::create_symlink(_outside / "file.txt", at);
-                break;
-            case Kind::DanglingLink:
-                fs::create_symlink(_outside / "never-made", at);
-                break;
-            case Kind::Pipe:
-                ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-                break;
-        }
-    }
+    void plant(Kind kind, const fs::path& at) { ASSERT_TRUE(hostile::plant(kind, at, _outside)) << at; }
     std::string _w;
     fs::path _outside;
     std::map<std::string, std::string> _before;
@@ -164,7 +114,7 @@ TEST_F(FileUtilsHostileTest, NoCallReachesOutsideOrBlocks) {
     for (const Call& call : calls) {
         for (Where where : {Where::AtTheName, Where::AtTheTemporaryName, Where::OnTheWay}) {
             for (Kind kind : kKinds) {
-                const std::string what = std::string(call.name) + ", a " + nameOf(kind) +
+                const std::string what = std::string(call.name) + ", " + nameOf(kind) +
                                          (where == Where::AtTheName            ? " at the name"
                                           : where == Where::AtTheTemporaryName ? " at the temporary name"
                                                                                : " on the way");
@@ -199,7 +149,7 @@ TEST_F(FileUtilsHostileTest, ALinkOrAPipeWhereTheProgramMakesAFolderIsReplacedBy
     auto* fu = FileUtils::getInstance();
     for (Kind kind : kKinds) {
         for (const char* folder : {"files", "files/gc", "files/gc/db"}) {
-            SCOPED_TRACE(std::string(folder) + " as a " + nameOf(kind));
+            SCOPED_TRACE(std::string(folder) + " as " + nameOf(kind));
             TestDriver::reset();
             plant(kind, _w + folder);
             ASSERT_TRUE(fu->createDirectory(_w + "files/gc/db/"));

@@ -18,6 +18,7 @@
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
 #include "support/FileSizeLimit.h"
+#include "support/HostileEntries.h"
 #include "support/LinkedFolder.h"
 #include "support/TestPaths.h"
 
@@ -252,29 +253,20 @@ TEST_F(PictureDBTest, NothingAtTheTemporaryOrJournalNamesLeadsOutsideOrBlocks) {
     const fs::path outside = fs::path(writableDir()).parent_path().parent_path() /
                              ("picturedb-outside-" + std::to_string(getpid()));
     fs::remove_all(outside);
-    fs::create_directories(outside / "folder");
-    std::ofstream(outside / "file.txt") << "outside";
+    hostile::makeOutside(outside);
     for (const char* suffix : {".tmp", ".tmp-journal", "-journal"}) {
-        for (int kind = 0; kind < 4; ++kind) {
-            SCOPED_TRACE(std::string(suffix) + " way " + std::to_string(kind));
+        for (hostile::Kind kind : hostile::kKinds) {
+            SCOPED_TRACE(std::string(suffix) + " as " + hostile::nameOf(kind));
             gametest::resetManagers();
             EXPECT_TRUE(store("old", pngBytes(2, 2, 1), 5));
             endRun();
             const fs::path at = cachePath() + suffix;
-            if (kind == 0) fs::create_directory_symlink(outside / "folder", at);
-            if (kind == 1) fs::create_symlink(outside / "file.txt", at);
-            if (kind == 2) fs::create_symlink(outside / "never-made", at);
-            if (kind == 3) {
-                ASSERT_EQ(mkfifo(at.c_str(), 0600), 0);
-            }
+            ASSERT_TRUE(hostile::plant(kind, at, outside));
             EXPECT_TRUE(store("new", pngBytes(2, 2, 2), 6));
             endRun();
             EXPECT_EQ(queryFile(cachePath(), "SELECT key FROM data ORDER BY key;"),
                       (std::vector<std::string>{"new", "old"}));
-            EXPECT_EQ(engine::FileUtils::getInstance()->getStringFromFile((outside / "file.txt").string()),
-                      "outside");
-            EXPECT_TRUE(fs::is_empty(outside / "folder"));
-            EXPECT_FALSE(fs::exists(fs::symlink_status(outside / "never-made")));
+            EXPECT_EQ(hostile::treeOf(outside), hostile::untouchedOutside());
             std::error_code ec;
             fs::remove(at, ec);
         }
