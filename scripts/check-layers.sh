@@ -14,7 +14,7 @@ LAYERS='
 engine
 host
 # The core: utilities, texts and prices, the data, the player, the managers and the mission model,
-# the platform services, the session store with its records, and the adaptors as callers see them.
+# the platform services, GCInfo with the records it holds, and the adaptors as callers see them.
 src/base/util src/factory src/common src/db src/game/user src/game/manager src/game/mission
     src/platform src/gamecenter/GCInfo.* src/gamecenter/GCInfoData.* src/gamecenter/BaseJsonData.*
     src/gamecenter/JsonRecord.* src/adaptor/*.h
