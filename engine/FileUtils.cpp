@@ -384,7 +384,7 @@ bool FileUtils::createDirectory(const std::string& dirPath) {
     Entry entry = entryIn(dir, leaf);
     if (isStandIn(entry) && unlinkat(dir, leaf.c_str(), 0) == 0) {
         logLevel(LogLevel::Warn, "FileUtils: %s was a link or a special file; a folder takes its place",
-                 dirPath.c_str());
+                 joined(parts, parts.size()).c_str());
         entry = Entry::Missing;
     }
     bool ok = entry == Entry::Folder;

@@ -654,7 +654,9 @@ void PlayRunner::printResult() const {
         std::snprintf(ready, sizeof ready, "the shop ready after %.1f s (frame %ld)", _readyWall,
                       _readyFrame);
     const std::string where = _shotsDir.empty() ? "no shots folder, the summary printed above"
-                                                : "shots, summary.json and game.log in " + _shotsDir;
+                              : _summaryLost
+                                  ? "shots and game.log in " + _shotsDir + ", summary.json not written"
+                                  : "shots, summary.json and game.log in " + _shotsDir;
     std::fflush(stderr);
     std::printf("gamehost: play %s at %s; %s; %s\n", result.c_str(),
                 engine::StringUtils::escapeControls(at).c_str(), ready,

@@ -60,4 +60,6 @@ code=$?
 [ "$code" = 1 ] || fail "a summary that cannot be written: exit $code, want 1"
 grep -q "^gamehost: cannot write $shots/summary.json: Is a directory\$" "$out/no_summary" ||
     fail "a summary that cannot be written: $(grep -m1 'cannot' "$out/no_summary")"
+tail -n 1 "$out/no_summary" | grep -qE "^gamehost: play done at line 30 of 30; .*; shots and game.log in $shots, summary.json not written\$" ||
+    fail "a summary that cannot be written: the result line says $(tail -n 1 "$out/no_summary")"
 echo "a play leaves its own files, the log in its file and its progress on the terminal"
