@@ -133,6 +133,22 @@ bool clearName(int dir, const std::string& name, bool folderToo, const std::stri
     }
 }
 
+// Makes `name` in the folder open at `dir` anew, exclusively and never through a link, once what
+// stood there is cleared as clearName clears it: the stream open for writing, or null with errno.
+std::FILE* makeExclusive(int dir, const std::string& name, bool folderToo, const std::string& shownPath) {
+    if (!clearName(dir, name, folderToo, shownPath)) return nullptr;
+    const int fd = openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) return nullptr;
+    std::FILE* stream = fdopen(fd, "wb");
+    if (!stream) {
+        const int error = errno;
+        close(fd);
+        unlinkat(dir, name.c_str(), 0);
+        errno = error;
+    }
+    return stream;
+}
+
 // Opens a file only when it is a regular file, without blocking on a pipe or a device: the
 // descriptor, or -1 with errno (EINVAL for what is not a regular file).
 int openRegularForReading(const std::string& path) {
@@ -401,24 +417,18 @@ bool FileUtils::removeDirectory(const std::string& dirPath) {
     if (p.empty() || p == "/") return false;
     const std::vector<std::string> parts = partsOf(p);
     bool atRoot = false;
+    // A writable folder itself is taken as given (the links above it followed), a path below one
+    // from the folder holding it; either way a link at the last name goes as a link.
+    std::string leaf = p, why;
+    int dir = AT_FDCWD;
     if (rootPartsOf(parts, _writablePath, _writableFolders, &atRoot) == 0) {
         if (!atRoot) {
             log("FileUtils: not removing %s: it lies outside the writable folders", p.c_str());
             return false;
         }
-        // A writable folder itself: a link goes as a link, the folder it points to is not ours.
-        struct stat st;
-        if (lstat(p.c_str(), &st) != 0) return false;
-        if (S_ISLNK(st.st_mode)) return unlink(p.c_str()) == 0;
-        if (!S_ISDIR(st.st_mode)) return false;
-        const int fd = open(p.c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd < 0) return false;
-        const bool emptied = emptyFolder(fd);
-        return rmdir(p.c_str()) == 0 && emptied;
+    } else if ((dir = openParent(p, false, &leaf, &why)) < 0) {
+        return false;
     }
-    std::string leaf, why;
-    const int dir = openParent(p, false, &leaf, &why);
-    if (dir < 0) return false;
     bool ok = false;
     switch (entryIn(dir, leaf)) {
         case Entry::Link:
@@ -430,7 +440,7 @@ bool FileUtils::removeDirectory(const std::string& dirPath) {
         default:
             break;
     }
-    close(dir);
+    if (dir != AT_FDCWD) close(dir);
     return ok;
 }
 
@@ -459,19 +469,19 @@ bool FileUtils::renameFile(const std::string& oldPath, const std::string& newPat
     return ok;
 }
 
-int FileUtils::createNewFile(const std::string& path, bool temporaryName) {
+std::FILE* FileUtils::createNewFile(const std::string& path, bool temporaryName) {
     std::string leaf, why;
     const int dir = openParent(path, false, &leaf, &why);
     if (dir < 0) {
         log("FileUtils: cannot write %s (%s)", path.c_str(), why.c_str());
-        return -1;
+        return nullptr;
     }
-    int fd = -1;
-    if (clearName(dir, leaf, temporaryName, path))
-        fd = openat(dir, leaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    if (fd < 0) log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
+    std::FILE* stream = makeExclusive(dir, leaf, temporaryName, path);
+    const int error = errno;
+    if (!stream) log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(error));
     close(dir);
-    return fd;
+    errno = error;
+    return stream;
 }
 
 NewFile::NewFile(const std::string& path) : _path(path) {
@@ -482,20 +492,11 @@ NewFile::NewFile(const std::string& path) : _path(path) {
         return;
     }
     _tempLeaf = _leaf + ".tmp";
-    int fd = -1;
-    if (entryIn(_folder, _leaf) == FileUtils::Entry::Folder) {
+    if (entryIn(_folder, _leaf) == FileUtils::Entry::Folder)
         errno = EISDIR;
-    } else if (clearName(_folder, _tempLeaf, true, FileUtils::temporaryPathFor(path))) {
-        fd = openat(_folder, _tempLeaf.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-    }
-    if (fd >= 0) _stream = fdopen(fd, "wb");
-    if (!_stream) {
-        log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
-        if (fd >= 0) {
-            close(fd);
-            unlinkat(_folder, _tempLeaf.c_str(), 0);
-        }
-    }
+    else
+        _stream = makeExclusive(_folder, _tempLeaf, true, FileUtils::temporaryPathFor(path));
+    if (!_stream) log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
 }
 
 NewFile::~NewFile() {

@@ -89,10 +89,10 @@ public:
     bool writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath);
     // The temporary file those writes go through before the rename.
     static std::string temporaryPathFor(const std::string& fullPath) { return fullPath + ".tmp"; }
-    // A new empty file at the path, open for writing: the descriptor, or -1 (the log says why).
-    // What stood at the name is removed as itself first: a file, a link or a pipe, and a folder with
-    // what it holds when `temporaryName` says the name is the program's own scratch name.
-    int createNewFile(const std::string& path, bool temporaryName = false);
+    // A new empty file at the path, open for writing: the stream, or null with errno (the log says
+    // why). What stood at the name is removed as itself first: a file, a link or a pipe, and a
+    // folder with what it holds when `temporaryName` says the name is the program's own scratch name.
+    std::FILE* createNewFile(const std::string& path, bool temporaryName = false);
     // Moves a damaged file aside to the first free name of ".corrupt", ".corrupt.2" ...
     // ".corrupt.9", never over an earlier one. The name it took, or "" when every name is taken or
     // the move failed; the file then stays where it is.

@@ -72,12 +72,8 @@ bool mayWrite(const std::string& path, std::string* why) {
 
 std::FILE* openNew(const std::string& path, std::string* why) {
     if (!mayWrite(path, why)) return nullptr;
-    const int fd = engine::FileUtils::getInstance()->createNewFile(path);
-    std::FILE* file = fd < 0 ? nullptr : fdopen(fd, "w");
-    if (!file) {
-        *why = std::strerror(errno);
-        if (fd >= 0) close(fd);
-    }
+    std::FILE* file = engine::FileUtils::getInstance()->createNewFile(path);
+    if (!file) *why = std::strerror(errno);
     return file;
 }
 

@@ -133,12 +133,12 @@ bool canWriteIn(const std::string& folder, std::string* why) {
         return false;
     }
     const std::string probe = (std::filesystem::path(folder) / ".gamehost-probe").string();
-    const int fd = fu->createNewFile(probe);
-    if (fd < 0) {
+    std::FILE* made = fu->createNewFile(probe);
+    if (!made) {
         *why = std::strerror(errno);
         return false;
     }
-    close(fd);
+    std::fclose(made);
     fu->removeFile(probe);
     return true;
 }

@@ -1,7 +1,6 @@
 #include "engine/network/AssetDownloader.h"
 
 #include <curl/curl.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -185,10 +184,8 @@ void AssetDownloader::start() {
     }
     _shared->zipPath = packageFilePath(_storagePath);
     // The package file's name is the downloader's own: whatever stands there goes first.
-    const int made = fu->createNewFile(_shared->zipPath, true);
-    _shared->out = made < 0 ? nullptr : fdopen(made, "wb");
+    _shared->out = fu->createNewFile(_shared->zipPath, true);
     if (!_shared->out) {
-        if (made >= 0) close(made);
         log("AssetDownloader: cannot create %s", _shared->zipPath.c_str());
         post(_shared, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
@@ -217,10 +214,15 @@ bool unpack(const std::shared_ptr<AssetDownloader::Shared>& s) {
     return ok;
 }
 
+// Closes the package file when it is open and removes it.
+void dropPackage(AssetDownloader::Shared& s) {
+    if (s.out) std::fclose(s.out);
+    s.out = nullptr;
+    FileUtils::getInstance()->removeFile(s.zipPath);
+}
+
 void failNetwork(const std::shared_ptr<AssetDownloader::Shared>& s, const std::string& why) {
-    if (s->out) std::fclose(s->out);
-    s->out = nullptr;
-    FileUtils::getInstance()->removeFile(s->zipPath);
+    dropPackage(*s);
     log("AssetDownloader: %s: %s", s->url.c_str(), why.c_str());
     post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::NETWORK));
 }
@@ -282,7 +284,7 @@ void finishLocal(LocalCopy& c) {
         return;
     }
     if (!c.ok) {
-        FileUtils::getInstance()->removeFile(s->zipPath);
+        dropPackage(*s);
         post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::CREATE_FILE));
         return;
     }
@@ -295,9 +297,7 @@ void finishLocal(LocalCopy& c) {
 // meanwhile ends the copy and its file.
 void paceLocal(std::shared_ptr<LocalCopy> c) {
     if (!c->s->owner || !c->s->out) {
-        if (c->s->out) std::fclose(c->s->out);
-        c->s->out = nullptr;
-        FileUtils::getInstance()->removeFile(c->s->zipPath);
+        dropPackage(*c->s);
         return;
     }
     if (copyShare(*c)) {
@@ -443,9 +443,7 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     CURLcode rc = performCancellable(s, curl);
     curl_easy_cleanup(curl);
     if (s->isCancelled()) {
-        if (s->out) std::fclose(s->out);
-        s->out = nullptr;
-        FileUtils::getInstance()->removeFile(s->zipPath);
+        dropPackage(*s);
         log("AssetDownloader: %s: cancelled", s->url.c_str());
         return;
     }
@@ -454,9 +452,7 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
         return;
     }
     if (d.writeFailed) {
-        std::fclose(s->out);
-        s->out = nullptr;
-        FileUtils::getInstance()->removeFile(s->zipPath);
+        dropPackage(*s);
         post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
     }
@@ -467,7 +463,7 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     bool closed = std::fclose(s->out) == 0;
     s->out = nullptr;
     if (!closed) {
-        FileUtils::getInstance()->removeFile(s->zipPath);
+        dropPackage(*s);
         post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
         return;
     }

@@ -1,6 +1,5 @@
 #include "engine/network/Unzip.h"
 
-#include <unistd.h>
 #include <unzip.h>
 
 #include <cerrno>
@@ -186,10 +185,8 @@ bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& 
                 error = "cannot open the entry " + name;
                 return false;
             }
-            const int made = fu->createNewFile(path);
-            FILE* out = made < 0 ? nullptr : fdopen(made, "wb");
+            FILE* out = fu->createNewFile(path);
             if (!out) {
-                if (made >= 0) close(made);
                 unzCloseCurrentFile(file);
                 error = "cannot write " + path;
                 return false;

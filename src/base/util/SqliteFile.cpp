@@ -1,7 +1,5 @@
 #include "base/util/SqliteFile.h"
 
-#include <unistd.h>
-
 #include <cstdio>
 
 #include "engine/FileUtils.h"
@@ -52,9 +50,9 @@ bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
     const std::string temp = path + ".tmp";
     // Whatever an interrupted write left at the temporary names goes as itself.
     fu->removeFile(temp + "-journal");
-    const int made = fu->createNewFile(temp, true);
-    if (made < 0) return false;
-    close(made);
+    std::FILE* made = fu->createNewFile(temp, true);
+    if (!made) return false;
+    std::fclose(made);
     sqlite3* file = nullptr;
     bool ok = sqliteOpenFile(temp, SQLITE_OPEN_READWRITE, &file) == SQLITE_OK;
     // Only a whole copy replaces the file, so the copy keeps no journal of its own.

@@ -78,10 +78,9 @@ TEST_F(FileUtilsHostileTest, NoCallReachesOutsideOrBlocks) {
          true},
         {"createNewFile",
          [&](const std::string& p) {
-             const int fd = fu->createNewFile(p);
-             const bool ok = fd >= 0 && write(fd, "ours", 4) == 4;
-             if (fd >= 0) close(fd);
-             return ok;
+             std::FILE* made = fu->createNewFile(p);
+             const bool written = made && std::fputs("ours", made) >= 0;
+             return made && std::fclose(made) == 0 && written;
          },
          true},
         {"renameFile",
