@@ -2,6 +2,7 @@
 
 #include <sys/resource.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <typeinfo>
 #include <utility>
@@ -22,6 +23,7 @@
 #include "engine/tilemap/TileMap.h"
 #include "engine/ui/Control.h"
 #include "engine/ui/EditBox.h"
+#include "engine/ui/ScrollView.h"
 #include "game/area/Area.h"
 #include "game/manager/AreaManager.h"
 #include "game/manager/GameManager.h"
@@ -74,6 +76,17 @@ Node* findShownIf(Node* node, const Test& test) {
     return nullptr;
 }
 
+// The first node below `node` (itself included) that passes the test, shown or not, depth first.
+template <class Test>
+Node* findIf(Node* node, const Test& test) {
+    if (!node) return nullptr;
+    if (test(node)) return node;
+    for (Node* child : node->getChildren()) {
+        if (Node* found = findIf(child, test)) return found;
+    }
+    return nullptr;
+}
+
 // The topmost visible node of that name: the last one drawn, so a popup's button wins over a
 // button of the same frame on the window below.
 Node* findShown(Node* node, const std::string& name) {
@@ -116,6 +129,38 @@ Node* findCaptioned(Node* scene, const std::string& caption) {
         return false;
     });
     return last;
+}
+
+// A shown list that holds an enabled button of that caption out of sight (a list hides the rows
+// scrolled away) is scrolled to put it in the middle of its view, as a player drags it there. True
+// when a list was scrolled.
+bool scrollCaptionedIntoView(Node* scene, const std::string& caption) {
+    auto captioned = [&](Node* n) {
+        return pressable(n) && findIf(n, [&](Node* c) {
+                   auto* label = dynamic_cast<Label*>(c);
+                   return label && label->getString() == caption;
+               });
+    };
+    Node* found = findShownIf(scene, [&](Node* n) {
+        auto* list = dynamic_cast<extension::ScrollView*>(n);
+        return list && findIf(list->getContainer(), captioned);
+    });
+    auto* list = static_cast<extension::ScrollView*>(found);
+    if (!list) return false;
+    Node* container = list->getContainer();
+    const Vec2 centre = container->convertToNodeSpace(worldCenter(findIf(container, captioned)));
+    const Vec2 lowest = list->minContainerOffset(), highest = list->maxContainerOffset();
+    Vec2 offset = list->getContentOffset();
+    const auto direction = list->getDirection();
+    const bool across = direction == extension::ScrollView::Direction::HORIZONTAL ||
+                        direction == extension::ScrollView::Direction::BOTH;
+    const bool down = direction == extension::ScrollView::Direction::VERTICAL ||
+                      direction == extension::ScrollView::Direction::BOTH;
+    if (across) offset.x = std::min(std::max(list->getViewSize().width / 2 - centre.x, lowest.x), highest.x);
+    if (down) offset.y = std::min(std::max(list->getViewSize().height / 2 - centre.y, lowest.y), highest.y);
+    if (offset == list->getContentOffset()) return false;
+    list->setContentOffset(offset, false);
+    return true;
 }
 
 // What a product selection cell stands for: the object of its tag, or for a cell of the product
@@ -419,6 +464,8 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
                 if (!target) *why = "no visible node \"" + step.name + "\"";
             } else if (step.kind == play::StepKind::TapLabel) {
                 target = findCaptioned(director->getRunningScene(), step.name);
+                // Scrolled out of sight in a list: in sight from the next frame on.
+                if (!target && scrollCaptionedIntoView(director->getRunningScene(), step.name)) return false;
                 if (!target) *why = "no visible button captioned \"" + step.name + "\"";
             } else if (step.kind == play::StepKind::TapProduct || step.kind == play::StepKind::TapDesign) {
                 target = findNumberedCell(director->getRunningScene(), step.kind, step.number);

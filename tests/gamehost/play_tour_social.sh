@@ -10,6 +10,10 @@ set -u
 host=$1 tour=$2 out=$3
 here=$(dirname "$0")
 fail() { echo "FAIL: $*" >&2; exit 1; }
+# The play's clock starts at the machine's time: the demo player of 28 was born 28 years before this
+# year, the chooser opens on last year, and the year the tour picks (2022, scrolled to) gives this
+# year's age.
+year=$(date +%Y)
 "$here/play_tour.sh" "$host" "$tour" "$out" \
     01-comeback.png 복귀선물 02-comeback_note.png 복귀를환영합니다!선물을확인해주세요. \
     03-friends_sort.png 레벨순 04-friends_by_level.png 99 05-friends_blocked.png 유현네 \
@@ -20,9 +24,9 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
     15-board.png 감자튀김함께팔친구구해요45 16-board_write.png 감자튀김같이만들친구구해요 \
     17-board_written.png 감자튀김같이만들친구구해요 18-board_filters.png 내글 19-board_own.png 가게주인 \
     20-guestbook_blocked.png 주빈네 21-inbox_blocked.png 유현네 \
-    22-talk.png 도와줘서고마워요 23-talk_written.png 내일농장에갈게요 24-profile_editor.png 1998 \
-    25-profile_genders.png 여성 26-profile_years.png 2022 27-profile_edited.png 2022 \
-    28-profile_saved.png 4세 29-mini_profile.png 유호네 30-ridiv_invite.png 가람 \
+    22-talk.png 도와줘서고마워요 23-talk_written.png 내일농장에갈게요 24-profile_editor.png $((year - 28)) \
+    25-profile_genders.png 여성 26-profile_years.png $((year - 1)) 27-profile_edited.png 2022 \
+    28-profile_saved.png $((year - 2022))세 29-mini_profile.png 유호네 30-ridiv_invite.png 가람 \
     31-ridiv_gift.png 서아네 \
     count:8_msgbox_add_all.php 1 count:21_board_add.php 1 count:8_msgbox_add.php 1 \
     count:8_set_profile.php 1 count:22_rank_notify.php 1 || exit 1
