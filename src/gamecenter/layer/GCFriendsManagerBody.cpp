@@ -175,7 +175,7 @@ engine::Node* addCard(engine::Node* row, float x, const std::string& id, const s
         picture->fitSize(Size(237, 247));
         picture->setIgnoreAnchorPointForPosition(false);
         picture->setAnchorPoint(Vec2(0.5f, 1));
-        picture->setPosition(Vec2(s.width / 2, s.height - 10));
+        picture->setPosition(Vec2(s.width / 2, s.height));
         picture->requestGetPicture(true);
         plate->addChild(picture);
     }

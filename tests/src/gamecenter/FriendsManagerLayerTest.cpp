@@ -23,6 +23,7 @@
 #include "gamecenter/layer/SocialLayer.h"
 #include "gamecenter/layerGl/FriendsManagerLayerGl.h"
 #include "gamecenter/layerUtil/GCInfoBlockListPopUp.h"
+#include "gamecenter/layerUtil/GCPictureLayer.h"
 #include "gamecenter/layerUtil/GCScrollMenu.h"
 #include "gamecenter/layerUtil/GCScrollView.h"
 #include "gamecenter/layerUtil/GCTapLayer.h"
@@ -332,6 +333,15 @@ TEST_P(FriendsManagerTest, CardsShowAwningNewMarkAndACutName) {
         engine::Node* card = rs[0]->getChildren().at(i);
         EXPECT_TRUE(showsPicture(findNamed(card, "awning"), awnings[i])) << i;
         EXPECT_EQ(findNamed(card, "new") != nullptr, i == 3) << i;
+        // The picture and the awning both stand with their tops at the card's top.
+        GCPictureButtonLayer* picture = testsupport::findNode<GCPictureButtonLayer>(card);
+        ASSERT_NE(picture, nullptr) << i;
+        EXPECT_EQ(picture->getParent(), card) << i;
+        EXPECT_EQ(picture->getAnchorPoint(), engine::Vec2(0.5f, 1)) << i;
+        EXPECT_EQ(picture->getPosition(),
+                  engine::Vec2(card->getContentSize().width / 2, card->getContentSize().height))
+            << i;
+        EXPECT_EQ(findNamed(card, "awning")->getPosition(), picture->getPosition()) << i;
     }
     EXPECT_TRUE(gctest::hasLabel(rs[0]->getChildren().at(1), "abcdef...")) << "ten characters show as six";
 }
