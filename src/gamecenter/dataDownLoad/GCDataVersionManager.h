@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Layer.h"
@@ -56,6 +57,8 @@ private:
     bool listsReady = false;
     int serverDataVersion = 0;
     int dataSize = 0;
+    // The most a package may weigh and unpack to, from the stated data size.
+    uint64_t packageLimit = engine::AssetDownloader::kDefaultMaxDownloadBytes;
     std::string listUrl;
     std::string currentTitle;
     engine::Label* statusLabel = nullptr;
