@@ -57,8 +57,6 @@ private:
     bool listsReady = false;
     int serverDataVersion = 0;
     int dataSize = 0;
-    // The most a package may weigh and unpack to, from the stated data size.
-    uint64_t packageLimit = engine::AssetDownloader::kDefaultMaxDownloadBytes;
     std::string listUrl;
     std::string currentTitle;
     engine::Label* statusLabel = nullptr;
@@ -71,4 +69,6 @@ private:
     bool fullShown = false;
     bool keepScreenOnBefore = false;
     bool keepScreenOnRestored = true;
+    // The most a package may weigh and unpack to, from the stated data size.
+    uint64_t packageLimit = engine::AssetDownloader::kDefaultMaxDownloadBytes;
 };
