@@ -1,12 +1,16 @@
 // 1,000 HTTP requests to a keep-alive loopback server through the shared client, delivered frame by
 // frame, against plain libcurl (one handle per thread, the same thread count) in the same run, apart
-// and in turn.
+// and in turn; and the memory that replies without end hold.
 #include <benchmark/benchmark.h>
 #include <curl/curl.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <chrono>
+#include <cstdlib>
+#include <fstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -160,6 +164,71 @@ void BM_HttpClientAgainstPlainCurl(benchmark::State& state) {
     HttpClient::destroyInstance();
 }
 BENCHMARK(BM_HttpClientAgainstPlainCurl)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// A figure of /proc/self/status in kB (VmRSS, VmHWM).
+long statusKb(const std::string& key) {
+    std::ifstream in("/proc/self/status");
+    std::string line;
+    while (std::getline(in, line))
+        if (line.compare(0, key.size(), key) == 0 && line.size() > key.size() && line[key.size()] == ':')
+            return std::atol(line.c_str() + key.size() + 1);
+    return -1;
+}
+
+// Replies that never end, as many at once as there are workers, each refused at the body cap, in two
+// rounds one after the other; in a child process of its own, so its figures are its own: "peak_MB"
+// the most it held above its start, "kept_MB" what it still held after the second round.
+void BM_EndlessChunkedReplies(benchmark::State& state) {
+    TestDriver::reset();
+    HttpClient::destroyInstance();  // no worker runs at the fork
+    const int replies = static_cast<int>(state.range(0));
+    double peak = 0, kept = 0;
+    for (auto _ : state) {
+        int ends[2];
+        if (pipe(ends) != 0) state.SkipWithError("no pipe");
+        const pid_t child = fork();
+        if (child == 0) {
+            LoopbackServer server([](const LoopbackServer::Request&) {
+                LoopbackServer::Reply reply;
+                reply.body = std::string(1 << 20, 'b');
+                reply.framing = LoopbackServer::Reply::Framing::CHUNKED;
+                reply.endless = true;
+                return reply;
+            });
+            HttpClient::getInstance()->setWorkerCount(static_cast<size_t>(replies));
+            const long start = statusKb("VmRSS");
+            int refused = 0;
+            for (int round = 0; round < 2; ++round) {
+                for (int i = 0; i < replies; ++i) {
+                    auto* req = new HttpRequest();
+                    req->setUrl(server.url("/endless" + std::to_string(i)));
+                    req->setResponseCallback(
+                        [&refused](HttpClient*, HttpResponse* r) { refused += !r->isSucceed(); });
+                    HttpClient::getInstance()->send(req);
+                    req->release();
+                }
+                HttpClient::getInstance()->waitForAnswers(60000);
+                TestDriver::step();
+            }
+            const long figures[3] = {statusKb("VmHWM") - start, statusKb("VmRSS") - start, refused};
+            const ssize_t sent = write(ends[1], figures, sizeof figures);
+            _exit(sent == sizeof figures ? 0 : 1);
+        }
+        close(ends[1]);
+        long figures[3] = {0, 0, 0};
+        const ssize_t got = read(ends[0], figures, sizeof figures);
+        close(ends[0]);
+        int status = 0;
+        waitpid(child, &status, 0);
+        if (got != sizeof figures || figures[2] != 2 * replies)
+            state.SkipWithError("the replies were not refused");
+        peak += static_cast<double>(figures[0]) / 1024;
+        kept += static_cast<double>(figures[1]) / 1024;
+    }
+    state.counters["peak_MB"] = peak / static_cast<double>(state.iterations());
+    state.counters["kept_MB"] = kept / static_cast<double>(state.iterations());
+}
+BENCHMARK(BM_EndlessChunkedReplies)->Arg(1)->Arg(4)->Arg(16)->Unit(benchmark::kMillisecond)->UseRealTime();
 }  // namespace
 
 BENCHMARK_MAIN();

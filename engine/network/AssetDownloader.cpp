@@ -6,7 +6,6 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <filesystem>
 #include <mutex>
 #include <set>
 
@@ -202,12 +201,8 @@ void AssetDownloader::start() {
 namespace {
 bool unpack(const std::shared_ptr<AssetDownloader::Shared>& s) {
     std::string error;
-    uint64_t limit = s->maxUnpackedBytes;
-    if (limit == 0) {
-        std::error_code ec;
-        uint64_t archive = std::filesystem::file_size(s->zipPath, ec);
-        limit = std::max<uint64_t>(ec ? 0 : archive * 20, 32u << 20);
-    }
+    // Without a limit of its own, a package unpacks to at most its bound.
+    const uint64_t limit = s->maxUnpackedBytes ? s->maxUnpackedBytes : s->maxDownloadBytes;
     bool ok = unzipIntoFolder(s->zipPath, s->storage, error, limit);
     FileUtils::getInstance()->removeFile(s->zipPath);
     if (!ok) log("AssetDownloader: %s", error.c_str());

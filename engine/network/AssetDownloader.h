@@ -62,8 +62,8 @@ public:
     void setMaxDownloadBytes(uint64_t bytes) { _maxDownloadBytes = bytes; }
     uint64_t getMaxDownloadBytes() const { return _maxDownloadBytes; }
     static constexpr uint64_t kDefaultMaxDownloadBytes = 256ull << 20;
-    // Largest total unpacked size; 0 (the default) means 20 times the archive, at least 32 MiB (the
-    // archive being within the download bound).
+    // Largest total unpacked size; 0 (the default) means the download bound: a package unpacks to at
+    // most what it may weigh, kDefaultMaxDownloadBytes when no bound is set.
     void setMaxUnpackedBytes(uint64_t bytes) { _maxUnpackedBytes = bytes; }
     uint64_t getMaxUnpackedBytes() const { return _maxUnpackedBytes; }
     // The file the package is fetched to, beside the storage folder.

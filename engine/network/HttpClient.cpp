@@ -353,6 +353,7 @@ void HttpClient::workerLoop() {
 
 namespace {
 struct Transfer {
+    CURL* curl = nullptr;
     std::vector<char>* body;
     std::vector<char>* header;
     bool tooLarge = false;
@@ -366,6 +367,18 @@ struct Transfer {
     uint64_t jobGeneration = 0;
 };
 
+// Room for the whole body at its first bytes, so it never moves while it grows and never holds more
+// than the cap: its stated length (one past the cap is refused before the body), or else the cap,
+// whose pages are taken only as the bytes arrive.
+void reserveBody(Transfer& t, size_t first) {
+    curl_off_t stated = -1;
+    curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated);
+    const size_t cap = HttpClient::kMaxBodyBytes;
+    t.body->reserve(stated >= 0 && static_cast<uint64_t>(stated) <= cap
+                        ? std::max(static_cast<size_t>(stated), first)
+                        : cap);
+}
+
 size_t onBody(char* ptr, size_t size, size_t nmemb, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * nmemb;
@@ -374,6 +387,7 @@ size_t onBody(char* ptr, size_t size, size_t nmemb, void* user) {
         std::vector<char>().swap(*t->body);  // refused: nothing of it is kept until the callback
         return 0;
     }
+    if (t->body->capacity() == 0) reserveBody(*t, n);
     t->body->insert(t->body->end(), ptr, ptr + n);
     t->lastActivity = std::chrono::steady_clock::now();
     return n;
@@ -433,6 +447,7 @@ void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
         return;
     }
     Transfer t;
+    t.curl = curl;
     t.body = &p.body;
     t.header = &p.header;
     t.readMs = job.readMs;
@@ -461,6 +476,9 @@ void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
     }
 
     CURLcode rc = curl_easy_perform(curl);
+    // A body given the cap keeps only what it used; copied while that is at most half the cap, so
+    // the copy and the body together stay within it (past that, the pages never written cost nothing).
+    if (p.body.capacity() > p.body.size() && p.body.size() <= kMaxBodyBytes / 2) p.body.shrink_to_fit();
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     p.code = code;

@@ -93,7 +93,8 @@ public:
     void discardUnanswered();
 
     // Largest body accepted (64 MiB). A longer answer fails: refused from its stated length before
-    // its body is read, or, without one, as soon as it passes the cap, its bytes dropped at once.
+    // its body is read, or, without one, as soon as it passes the cap, its bytes given back at once.
+    // What a reply holds never passes the cap: its body never moves while it grows.
     static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
 
     ~HttpClient();

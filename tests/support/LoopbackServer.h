@@ -240,13 +240,14 @@ private:
         if (reply.framing == Framing::CHUNKED) out += "Transfer-Encoding: chunked\r\n";
         out += keepAlive ? "\r\n" : "Connection: close\r\n\r\n";
         if (!sendAll(fd, out)) return false;
+        // Framed once: an endless reply sends the same piece again without making it anew.
+        std::string piece = reply.body;
+        if (reply.framing == Framing::CHUNKED && !piece.empty()) {
+            char size[32];
+            std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
+            piece = size + piece + "\r\n";
+        }
         do {
-            std::string piece = reply.body;
-            if (reply.framing == Framing::CHUNKED && !piece.empty()) {
-                char size[32];
-                std::snprintf(size, sizeof size, "%zx\r\n", piece.size());
-                piece = size + piece + "\r\n";
-            }
             if (reply.dripMs > 0) {
                 for (char byte : piece) {
                     std::unique_lock<std::mutex> lock(_mutex);

@@ -1,5 +1,8 @@
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -71,12 +74,16 @@ void dropOwner(int no) {
         if (owner.no == no) owner.drop();
 }
 
-// Every package is a part of the data whose size the reply states: one longer than that, with a
-// quarter and 1 MiB to spare, is refused. No stated size leaves the downloader's own ceiling.
-uint64_t packageBound(int dataSize) {
-    if (dataSize <= 0) return 0;
-    const uint64_t size = static_cast<uint64_t>(dataSize);
-    return size + size / 4 + (1u << 20);
+// Every package is a part of the data whose size the reply states: one that weighs or unpacks to
+// more than that, with a quarter and 1 MiB to spare, is refused, and no bound passes the
+// downloader's ceiling. A size that is absent, not above 0 or past an int leaves the ceiling.
+uint64_t packageBound(const std::string& stated) {
+    const uint64_t ceiling = engine::AssetDownloader::kDefaultMaxDownloadBytes;
+    errno = 0;
+    const long long size = std::strtoll(stated.c_str(), nullptr, 10);
+    if (errno == ERANGE || size <= 0 || size > INT_MAX) return ceiling;
+    const uint64_t bytes = static_cast<uint64_t>(size);
+    return std::min<uint64_t>(bytes + bytes / 4 + (1u << 20), ceiling);
 }
 
 }  // namespace
@@ -101,7 +108,9 @@ bool GCDataVersionManager::init(engine::Node* parentNode, const Json::Value& rep
     parent = parentNode;
     currentNo = 0;
     serverDataVersion = std::atoi(replyText(reply, "db_version").c_str());
-    dataSize = std::atoi(replyText(reply, "data_size").c_str());
+    const std::string statedSize = replyText(reply, "data_size");
+    dataSize = std::atoi(statedSize.c_str());
+    packageLimit = packageBound(statedSize);
     listUrl = replyText(reply, "db_url");
     const int key = store()->getIntegerForKey(kDownLoadKey, 0);
 
@@ -158,7 +167,7 @@ bool GCDataVersionManager::checkMemorySize(int size) {
 void GCDataVersionManager::goDownLoad() {
     downloader = engine::AssetDownloader::create();
     downloader->setDelegate(this);
-    downloader->setMaxDownloadBytes(packageBound(dataSize));
+    downloader->setMaxDownloadBytes(packageLimit);
     addChild(downloader);
 
     const float width = getContentSize().width;

@@ -9,6 +9,7 @@
 
 #include <json/json.h>
 
+#include <cstdint>
 #include <string>
 
 #include "engine/Layer.h"
@@ -68,4 +69,6 @@ private:
     bool fullShown = false;
     bool keepScreenOnBefore = false;
     bool keepScreenOnRestored = true;
+    // The most a package may weigh and unpack to, from the stated data size.
+    uint64_t packageLimit = engine::AssetDownloader::kDefaultMaxDownloadBytes;
 };

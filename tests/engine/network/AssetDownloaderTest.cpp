@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 
+#include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 #include <utility>
 #include <vector>
@@ -332,34 +334,48 @@ TEST_F(AssetDownloaderTest, ADamagedEntryLeavesTheFolderAsItWas) {
     EXPECT_EQ(readFile(storage + "other.txt"), "kept");
 }
 
+// A package unpacks to at most its limit, or, without one, to at most its download bound or the
+// ceiling: past it, an unpack failure that leaves the folder as it was.
 TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
     auto* fu = FileUtils::getInstance();
     const std::string zeros(2 << 20, '\0');  // deflates to a few KB
     const struct {
         const char* what;
         uint64_t limit;
+        uint64_t bound;
         Entries entries;
         bool unpacked;
     } cases[] = {
-        {"one entry over the set limit", 1 << 20, {{"big.bin", zeros}}, false},
-        {"entries adding up over it", 3 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, false},
-        {"exactly the limit", 4 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, true},
-        {"default: 40 MiB from a few KB", 0, {{"big.bin", std::string(40 << 20, '\0')}}, false},
+        {"one entry over the set limit", 1 << 20, 0, {{"big.bin", zeros}}, false},
+        {"entries adding up over it", 3 << 20, 0, {{"a.bin", zeros}, {"b.bin", zeros}}, false},
+        {"exactly the limit", 4 << 20, 0, {{"a.bin", zeros}, {"b.bin", zeros}}, true},
+        {"no limit: past the download bound", 0, 1 << 20, {{"big.bin", zeros}}, false},
+        {"no limit: entries adding up past it", 0, 3 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, false},
+        {"no limit: exactly the download bound", 0, 4 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
         recorder = Recorder();
+        Journal::instance().clear("log");
         fu->removeDirectory(storage);
+        ASSERT_TRUE(fu->createDirectory(storage));
+        ASSERT_TRUE(fu->writeStringToFile("kept", storage + "old.txt"));
         downloader->deleteVersion();
         downloader->setMaxUnpackedBytes(c.limit);
+        downloader->setMaxDownloadBytes(c.bound);
         package(kUrl, c.entries);
         run(kUrl, "4");
         EXPECT_EQ(recorder.successes, c.unpacked ? 1 : 0);
         for (auto& e : c.entries) EXPECT_EQ(fu->isFileExist(storage + e.first), c.unpacked) << e.first;
+        EXPECT_EQ(readFile(storage + "old.txt"), "kept");
         if (!c.unpacked) {
             EXPECT_EQ(recorder.errors, std::vector<AssetDownloaderDelegate::ErrorCode>{
                                            AssetDownloader::ErrorCode::UNCOMPRESS});
+            const std::string why = "unpacks to more than " + std::to_string(c.limit ? c.limit : c.bound);
+            EXPECT_TRUE(Journal::instance().contains("log", why)) << why;
+            EXPECT_EQ(downloader->getStoredVersion(), "");
         }
+        EXPECT_FALSE(fu->isFileExist(AssetDownloader::packageFilePath(storage)));
         EXPECT_FALSE(fu->isDirectoryExist(unzipStagingFolder(storage)));
     }
     // The cap also holds for the unpacker on its own, whatever the entries state.
@@ -368,6 +384,45 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
     EXPECT_FALSE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size() - 1));
     EXPECT_NE(error.find("more than"), std::string::npos) << error;
     EXPECT_TRUE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size()));
+}
+
+// Without a limit or a bound, a package unpacks to at most the download ceiling: a package well
+// inside it (some 15 MB, a twentieth of what it holds) that would unpack past it is refused before
+// anything is written.
+TEST_F(AssetDownloaderTest, WithoutABoundAPackageUnpacksToAtMostTheCeiling) {
+    const uint64_t ceiling = AssetDownloader::kDefaultMaxDownloadBytes;
+    const std::string zip = tmp + "ceiling.zip";
+    uint64_t content = 0;
+    {
+        zipFile zf = zipOpen64(zip.c_str(), APPEND_STATUS_CREATE);
+        ASSERT_NE(zf, nullptr);
+        zip_fileinfo info{};
+        ASSERT_EQ(zipOpenNewFileInZip64(zf, "big.bin", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                        Z_BEST_SPEED, 1),
+                  ZIP_OK);
+        // Each 4 KiB: a few hundred bytes of noise, then zeros.
+        std::mt19937 noise(3);
+        std::string piece(1 << 20, '\0');
+        for (; content <= ceiling; content += piece.size()) {
+            for (size_t at = 0; at < piece.size(); at += 4096)
+                for (size_t i = 0; i < 220; ++i) piece[at + i] = static_cast<char>(noise());
+            ASSERT_EQ(zipWriteInFileInZip(zf, piece.data(), static_cast<unsigned>(piece.size())), ZIP_OK);
+        }
+        zipCloseFileInZip(zf);
+        ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+    }
+    const uint64_t size = std::filesystem::file_size(zip);
+    ASSERT_LT(size, ceiling);
+    ASSERT_GE(size * 20, content);
+    TestDriver::setLocalPackage(kUrl, zip);
+    run(kUrl, "5");
+    EXPECT_EQ(recorder.successes, 0);
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::UNCOMPRESS});
+    EXPECT_TRUE(Journal::instance().contains("log", "unpacks to more than " + std::to_string(ceiling)));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "big.bin"));
+    EXPECT_FALSE(FileUtils::getInstance()->isDirectoryExist(unzipStagingFolder(storage)));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(AssetDownloader::packageFilePath(storage)));
 }
 
 // A target folder that cannot be made (a file stands in its place) fails with that cause, and the
@@ -501,9 +556,13 @@ TEST_F(AssetDownloaderTest, ALivePackagePastItsBoundFails) {
     }
 }
 
-// Test mode's local packages are bounded as a transfer is, paced or at once.
+// Test mode's local packages are bounded as a transfer is, paced or at once. The entry does not
+// deflate, so what it unpacks to is within the package's own size.
 TEST_F(AssetDownloaderTest, ALocalPackagePastItsBoundFails) {
-    const std::string zip = package(kUrl, {{"a.txt", std::string(50 * 1024, 'q')}});
+    std::mt19937 noise(5);
+    std::string content(50 * 1024, '\0');
+    for (char& c : content) c = static_cast<char>(noise());
+    const std::string zip = package(kUrl, {{"a.txt", content}});
     const uint64_t size = readFile(zip).size();
     auto* fu = FileUtils::getInstance();
     for (int frames : {0, 4}) {

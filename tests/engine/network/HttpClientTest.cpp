@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <malloc.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <functional>
 #include <string>
@@ -179,6 +183,110 @@ TEST_F(HttpClientTest, AReplyPastTheBodyCapFailsAndKeepsNothing) {
                   "response larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes");
         EXPECT_EQ(answers[i].body.size(), 0u);
     }
+}
+
+// What a delivered reply holds is its body: room for a stated length is taken once, and a body
+// without one keeps only what it used, whatever its framing.
+TEST_F(HttpClientTest, ADeliveredReplyHoldsItsBodyAndNoMore) {
+    using Framing = LoopbackServer::Reply::Framing;
+    std::string body(3 * 1024 * 1024 + 17, '\0');
+    for (size_t i = 0; i < body.size(); ++i) body[i] = static_cast<char>(i * 7 + i / 5);
+    const std::string small = body.substr(0, 200 * 1024 + 3);
+    LoopbackServer server([&](const LoopbackServer::Request& r) {
+        LoopbackServer::Reply reply;
+        reply.body = r.path == "/stated" ? body : small;
+        reply.framing = r.path == "/chunked" ? Framing::CHUNKED
+                        : r.path == "/close" ? Framing::UNTIL_CLOSE
+                                             : Framing::LENGTH;
+        return reply;
+    });
+    struct Held {
+        bool succeeded = false;
+        std::string body;
+        size_t capacity = 0;
+    };
+    std::vector<Held> held;
+    const std::vector<std::string> paths = {"/stated", "/chunked", "/close"};
+    for (const auto& path : paths) {
+        auto* req = new HttpRequest();
+        req->setUrl(server.url(path));
+        req->setResponseCallback([&held](HttpClient*, HttpResponse* r) {
+            const std::vector<char>& data = *r->getResponseData();
+            held.push_back({r->isSucceed(), std::string(data.begin(), data.end()), data.capacity()});
+        });
+        HttpClient::getInstance()->send(req);
+        req->release();
+    }
+    deliver();
+    ASSERT_EQ(held.size(), paths.size());
+    for (size_t i = 0; i < paths.size(); ++i) {
+        SCOPED_TRACE(paths[i]);
+        EXPECT_TRUE(held[i].succeeded);
+        EXPECT_EQ(held[i].body, i == 0 ? body : small);
+        EXPECT_EQ(held[i].capacity, held[i].body.size());
+    }
+}
+
+// Replies that never end, one after the other, hold at most the cap each at every moment and give
+// it back when refused: measured in a child process of its own (its peak resident size) against a
+// child that holds two bodies of the cap one after the other, with half the cap to spare.
+// Growing by copying would hold the old body beside the new, and keep what it let go of.
+TEST_F(HttpClientTest, RepliesWithoutEndHoldAtMostTheCapAndGiveItBack) {
+    using Framing = LoopbackServer::Reply::Framing;
+    HttpClient::destroyInstance();  // no thread runs at the fork: each child starts its own
+    const auto peakKbOfChild = [](bool throughTheClient) -> long {
+        const pid_t child = fork();
+        if (child == 0) {
+            alarm(120);
+#ifdef __GLIBC__
+            // The allocator keeps all it is given below the largest blocks, as a long-running game's
+            // ends up doing: the peak then counts what a transfer held at once and what it let go of.
+            mallopt(M_MMAP_THRESHOLD, 32 << 20);
+            mallopt(M_TRIM_THRESHOLD, 1 << 30);
+#endif
+            LoopbackServer server([](const LoopbackServer::Request& r) {
+                LoopbackServer::Reply reply;
+                reply.body = r.path == "/first" ? "first" : std::string(1 << 20, 'b');
+                reply.framing = Framing::CHUNKED;
+                reply.endless = r.path != "/first";
+                return reply;
+            });
+            // Both children make one small request first: what the transfers cost to set up is in both.
+            std::vector<std::string> paths = {"/first"};
+            if (throughTheClient) paths.insert(paths.end(), {"/endless1", "/endless2"});
+            int bodies = 0;  // bodies of the cap held and let go
+            for (const auto& path : paths) {
+                auto* req = new HttpRequest();
+                req->setUrl(server.url(path));
+                req->setResponseCallback([&bodies](HttpClient*, HttpResponse* r) {
+                    bodies += !r->isSucceed() && r->getResponseData()->empty() &&
+                              std::string(r->getErrorBuffer()).find("larger than") != std::string::npos;
+                });
+                HttpClient::getInstance()->send(req);
+                req->release();
+                if (!HttpClient::getInstance()->waitForAnswers(60000)) _exit(3);
+                TestDriver::step();
+            }
+            if (!throughTheClient) {
+                for (int i = 0; i < 2; ++i) {
+                    std::vector<char> body(HttpClient::kMaxBodyBytes, 'b');
+                    bodies += body.back() == 'b';
+                }
+            }
+            _exit(bodies == 2 ? 0 : 4);
+        }
+        int status = 0;
+        rusage usage{};
+        if (child < 0 || wait4(child, &status, 0, &usage) != child) return -1;
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "status " << status;
+        return usage.ru_maxrss;
+    };
+    const long reference = peakKbOfChild(false);
+    const long client = peakKbOfChild(true);
+    ASSERT_GT(reference, 0);
+    ASSERT_GT(client, 0);
+    EXPECT_LE(client, reference + static_cast<long>(HttpClient::kMaxBodyBytes / 2 / 1024))
+        << "peak " << client << " kB against " << reference << " kB";
 }
 
 // Bytes past the stated length are not part of the reply.

@@ -534,6 +534,78 @@ TEST_F(DownloadScreenTest, APackageLongerThanTheStatedDataSizeFails) {
     }
 }
 
+// What a package unpacks to is bounded as what it weighs: a package of a few KB that unpacks past the
+// stated size's bound fails as the download's failure, nothing of it installed; within it, it installs.
+TEST_F(DownloadScreenTest, APackageUnpackingPastTheStatedDataSizeFails) {
+    ScriptedHost::availableMemory(1LL << 30);
+    publish({{30, "other", 9, "/other.zip", "gm/other/"}});
+    const std::string zeros(2 << 20, '\0');
+    {
+        std::lock_guard<std::mutex> lock(mutex);
+        packages["/other.zip"] = zipBytes(w + "scratch.zip", {{"package_30.txt", zeros}});
+        ASSERT_LT(packages["/other.zip"].size(), 64u << 10);
+    }
+    const struct {
+        const char* stated;
+        bool installs;
+    } cases[] = {{"10", false}, {"838860", false}, {"838861", true}, {"2097152", true}};  // 838861: the bound
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("data_size ") + c.stated);
+        engine::Journal::instance().clear("log");
+        engine::FileUtils::getInstance()->removeDirectory(w + "files/gm/other/");
+        store()->setIntegerForKey("downLoadKey", 0);
+        store()->setIntegerForKey("ver_30", 0);
+        open(reply("3", c.stated));
+        run();
+        EXPECT_EQ(popupSays(15), !c.installs);
+        EXPECT_EQ(store()->getIntegerForKey("ver_30"), c.installs ? 9 : 0);
+        EXPECT_EQ(readFile(w + "files/gm/other/package_30.txt") == zeros, c.installs);
+        EXPECT_FALSE(engine::FileUtils::getInstance()->isDirectoryExist(w + "files/gm/other.unpacking/"));
+        if (!c.installs) {
+            const long long size = std::atoll(c.stated);
+            const std::string why = "unpacks to more than " + std::to_string(size + size / 4 + (1 << 20));
+            EXPECT_TRUE(engine::Journal::instance().contains("log", why)) << why;
+        }
+        screen->removeFromParent();
+    }
+}
+
+// The bound comes from the stated size as a number, never wrapped, and never past the downloader's
+// ceiling; a size that is absent, not above 0 or past an int leaves the ceiling. The free-memory
+// check keeps its own reading of the size.
+TEST_F(DownloadScreenTest, TheStatedSizeGivesABoundWithinTheCeiling) {
+    ScriptedHost::availableMemory(1LL << 40);
+    const uint64_t ceiling = engine::AssetDownloader::kDefaultMaxDownloadBytes;
+    const struct {
+        const char* stated;
+        uint64_t bound;
+    } cases[] = {
+        {"10", 10 + 2 + (1 << 20)},
+        {" 800000abc", 800000 + 200000 + (1 << 20)},
+        {"214748364", ceiling},   // a quarter and 1 MiB more pass the ceiling
+        {"2147483647", ceiling},  // the largest int
+        {"2147483648", ceiling},  // past an int
+        {"4295032832", ceiling},  // past an int, 65536 once wrapped
+        {"4294967295", ceiling},  // past an int, -1 once wrapped
+        {"99999999999999999999999", ceiling},
+        {"-5", ceiling},
+        {"0", ceiling},
+        {"", ceiling},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string("data_size \"") + c.stated + "\"");
+        open(reply("3", c.stated));
+        engine::AssetDownloader* downloader = nullptr;
+        for (engine::Node* child : screen->getChildren())
+            if (auto* d = dynamic_cast<engine::AssetDownloader*>(child))
+                if (d->getDelegate() == screen) downloader = d;
+        ASSERT_NE(downloader, nullptr) << "no download started";
+        EXPECT_EQ(downloader->getMaxDownloadBytes(), c.bound);
+        EXPECT_EQ(downloader->getMaxUnpackedBytes(), 0u);  // the same bound
+        screen->removeFromParent();
+    }
+}
+
 TEST_F(DownloadScreenTest, ATypeOutsideTheOwnerTableIsRecordedAndDropsNothing) {
     publish({{30, "other", 9, "/other.zip", "gm/other/"}});
     DataDB::getInstance();
