@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <set>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -31,6 +32,10 @@ struct Archive {
         if (file) unzClose(file);
     }
 };
+
+bool isFolderEntry(const std::string& name) {
+    return name.back() == '/' || name.back() == '\\';
+}
 
 bool entryName(unzFile file, std::string& name, unz_file_info64& info) {
     char buf[1024];
@@ -159,18 +164,58 @@ bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, 
 
 namespace {
 
+// What unpacking takes on disk, counted in whole blocks: a file its bytes rounded up to a block (an
+// empty one a block) and each folder one block, so that a package of many tiny entries or of deep
+// names cannot take far more disk than its limit.
+class DiskCharge {
+public:
+    static constexpr uint64_t kBlock = 4096;
+    explicit DiskCharge(uint64_t limit) : _left(limit) {}
+
+    static uint64_t blocks(uint64_t bytes) {
+        if (bytes > UINT64_MAX - kBlock) return UINT64_MAX;
+        return bytes == 0 ? kBlock : (bytes + kBlock - 1) / kBlock * kBlock;
+    }
+    bool take(uint64_t bytes) {
+        if (bytes > _left) return false;
+        _left -= bytes;
+        return true;
+    }
+    // The folders of an entry's path not charged before, and the entry itself when it is a folder
+    // (one ending in '/' is the last of its path's folders).
+    bool folders(const std::string& name) {
+        for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
+            if (!folder(name.substr(0, slash))) return false;
+        return name.back() != '\\' || folder(name);
+    }
+
+private:
+    bool folder(const std::string& path) { return !_made.insert(path).second || take(kBlock); }
+
+    uint64_t _left;
+    std::set<std::string> _made;
+};
+
+std::string tooLargeError(const std::string& zipPath, uint64_t maxUnpackedBytes) {
+    return zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
+}
+
 bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& staging,
                    uint64_t maxUnpackedBytes, std::string& error) {
     auto* fu = FileUtils::getInstance();
     std::vector<char> buffer(64 * 1024);
     unz_file_info64 info;
     std::string name;
-    uint64_t total = 0;
+    DiskCharge disk(maxUnpackedBytes);
     int rc = unzGoToFirstFile(file);
     while (rc == UNZ_OK) {
         entryName(file, name, info);
         std::string path = staging + name;
-        if (name.back() == '/' || name.back() == '\\') {
+        if (!disk.folders(name)) {
+            error = tooLargeError(zipPath, maxUnpackedBytes);
+            return false;
+        }
+        if (isFolderEntry(name)) {
             if (!fu->createDirectory(path)) {
                 error = "cannot create the folder " + path;
                 return false;
@@ -191,14 +236,18 @@ bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& 
                 error = "cannot write " + path;
                 return false;
             }
-            int n;
-            bool ok = true, tooLarge = false;
-            while ((n = unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
-                if (static_cast<uint64_t>(n) > maxUnpackedBytes - total) {
+            int n = 0;
+            uint64_t written = 0, charged = DiskCharge::blocks(0);
+            bool ok = true, tooLarge = !disk.take(charged);
+            while (!tooLarge &&
+                   (n = unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
+                written += static_cast<uint64_t>(n);
+                const uint64_t needed = DiskCharge::blocks(written);
+                if (needed > charged && !disk.take(needed - charged)) {
                     tooLarge = true;
                     break;
                 }
-                total += static_cast<uint64_t>(n);
+                charged = needed;
                 if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n))
                     ok = false;
             }
@@ -206,7 +255,7 @@ bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& 
             // A bad CRC shows up when the entry is closed.
             int closed = unzCloseCurrentFile(file);
             if (tooLarge) {
-                error = zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
+                error = tooLargeError(zipPath, maxUnpackedBytes);
                 return false;
             }
             if (closed != UNZ_OK || n < 0 || !ok) {
@@ -232,7 +281,7 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
     // is written. The stated sizes are not trusted: the bytes written are counted too.
     unz_file_info64 info;
     std::string name;
-    uint64_t stated = 0;
+    DiskCharge stated(maxUnpackedBytes);
     int rc = unzGoToFirstFile(archive.file);
     while (rc == UNZ_OK) {
         if (!entryName(archive.file, name, info)) {
@@ -243,11 +292,11 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
             error = "unsafe entry name '" + name + "' in " + zipPath;
             return false;
         }
-        if (info.uncompressed_size > maxUnpackedBytes - stated) {
-            error = zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
+        if (!stated.folders(name) ||
+            (!isFolderEntry(name) && !stated.take(DiskCharge::blocks(info.uncompressed_size)))) {
+            error = tooLargeError(zipPath, maxUnpackedBytes);
             return false;
         }
-        stated += info.uncompressed_size;
         rc = unzGoToNextFile(archive.file);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) {

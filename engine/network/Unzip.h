@@ -17,8 +17,9 @@ namespace engine {
 bool isSafeZipEntryName(const std::string& name);
 
 // Unpacks every entry of the archive under folder (which ends with "/"). False with the reason in
-// error when the archive cannot be read, holds an unsafe entry name, would unpack to more than
-// maxUnpackedBytes in all, or a file cannot be written; the folder is then left unchanged.
+// error when the archive cannot be read, holds an unsafe entry name, would take more than
+// maxUnpackedBytes of disk in all (in whole 4 KiB blocks: a file its bytes rounded up, an empty one
+// a block, each folder a block), or a file cannot be written; the folder is then left unchanged.
 bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std::string& error,
                      uint64_t maxUnpackedBytes = UINT64_MAX);
 

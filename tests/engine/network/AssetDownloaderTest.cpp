@@ -386,6 +386,46 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
     EXPECT_TRUE(unzipIntoFolder(zip, tmp + "capped/", error, zeros.size()));
 }
 
+// The cap counts what the entries take on disk, in whole 4 KiB blocks: a file its bytes rounded up
+// (an empty one a block) and each folder one, so many tiny entries or deep names cannot take far
+// more disk than the cap while their bytes stay inside it.
+TEST_F(AssetDownloaderTest, TheUnpackedSizeCountsWholeBlocks) {
+    const uint64_t block = 4096;
+    Entries empties, deep, tenFolders;
+    for (int i = 0; i < 300; ++i) empties.push_back({"e" + std::to_string(i) + ".txt", ""});
+    std::string path;
+    for (int i = 0; i < 300; ++i) path += "d" + std::to_string(i % 10) + "/";
+    deep.push_back({path + "f.txt", "x"});
+    for (int i = 0; i < 10; ++i)
+        tenFolders.push_back({"f" + std::to_string(i) + "/a.txt", std::string(100, 'a')});
+    const struct {
+        const char* what;
+        const Entries& entries;
+        uint64_t limit;
+        bool unpacked;
+    } cases[] = {
+        {"300 empty files past 299 blocks", empties, 299 * block, false},
+        {"300 empty files in 300 blocks", empties, 300 * block, true},
+        {"one file 300 folders deep past 300 blocks", deep, 300 * block, false},
+        {"one file 300 folders deep in 301 blocks", deep, 301 * block, true},
+        {"ten small files in ten folders past 19 blocks", tenFolders, 19 * block, false},
+        {"ten small files in ten folders in 20 blocks", tenFolders, 20 * block, true},
+    };
+    for (auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string zip = tmp + "blocks.zip", out = tmp + "blocks/";
+        std::string error;
+        FileUtils::getInstance()->removeDirectory(out);
+        ASSERT_TRUE(testsupport::writeZip(zip, c.entries));
+        EXPECT_EQ(unzipIntoFolder(zip, out, error, c.limit), c.unpacked) << error;
+        EXPECT_EQ(FileUtils::getInstance()->isFileExist(out + c.entries.front().first), c.unpacked);
+        if (!c.unpacked) {
+            EXPECT_NE(error.find("unpacks to more than " + std::to_string(c.limit)), std::string::npos)
+                << error;
+        }
+    }
+}
+
 // Without a limit or a bound, a package unpacks to at most the download ceiling: a package well
 // inside it (some 15 MB, a twentieth of what it holds) that would unpack past it is refused before
 // anything is written.
@@ -534,6 +574,7 @@ TEST_F(AssetDownloaderTest, ALivePackagePastItsBoundFails) {
         Journal::instance().clear("log");
         fu->removeDirectory(storage);
         downloader->setMaxDownloadBytes(c.bound);
+        downloader->setMaxUnpackedBytes(1 << 20);  // the bound under test is the download's alone
         downloader->setPackageUrl(server.url("/" + std::to_string(i) + ".zip"));
         downloader->setVersion("6");
         downloader->start();
@@ -556,8 +597,7 @@ TEST_F(AssetDownloaderTest, ALivePackagePastItsBoundFails) {
     }
 }
 
-// Test mode's local packages are bounded as a transfer is, paced or at once. The entry does not
-// deflate, so what it unpacks to is within the package's own size.
+// Test mode's local packages are bounded as a transfer is, paced or at once.
 TEST_F(AssetDownloaderTest, ALocalPackagePastItsBoundFails) {
     std::mt19937 noise(5);
     std::string content(50 * 1024, '\0');
@@ -572,6 +612,7 @@ TEST_F(AssetDownloaderTest, ALocalPackagePastItsBoundFails) {
             fu->removeDirectory(storage);
             downloader->deleteVersion();
             downloader->setMaxDownloadBytes(bound);
+            downloader->setMaxUnpackedBytes(1 << 20);  // the bound under test is the download's alone
             AssetDownloader::setLocalPackageFrames(frames);
             run(kUrl, "2");
             TestDriver::step(frames + 2);
