@@ -26,10 +26,10 @@ std::string uriPath(const std::string& path) {
     return out;
 }
 
-// SQLite looks for its journal and write-ahead log beside the file and opens them when they are
-// there (a read-only open of ours does not, another reader would): what is not a regular file at
-// those names is none of them. In a writable folder it is removed as itself; elsewhere the file is
-// not opened (false, with the log line).
+// SQLite looks for its journal and write-ahead log beside a file it opens to write and opens them
+// when they are there, as any other reader of the file would: what is not a regular file at those
+// names is none of them. In a writable folder it is removed as itself; elsewhere the file is not
+// opened (false, with the log line).
 bool clearBeside(const std::string& path) {
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     using Entry = engine::FileUtils::Entry;

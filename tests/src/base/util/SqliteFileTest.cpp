@@ -46,22 +46,10 @@ std::string sizesIn(const fs::path& folder) {
     return out;
 }
 
-void execOn(const fs::path& path, const std::string& sql) {
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-    char* error = nullptr;
-    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error), SQLITE_OK) << (error ? error : "");
-    sqlite3_free(error);
-    sqlite3_close(db);
-}
-
 // A database of `sql` at `path` (made anew), in write-ahead-log mode when `logged`: its header then
 // tells every reader to open the log and its shared memory beside it.
 void makeDatabase(const fs::path& path, const std::string& sql, bool logged) {
-    std::error_code ec;
-    fs::remove(path, ec);
-    fs::create_directories(path.parent_path(), ec);
-    execOn(path, (logged ? "PRAGMA journal_mode=WAL;" : "") + sql);
+    gctest::writeDb(path.string(), (logged ? "PRAGMA journal_mode=WAL;" : "") + sql);
     if (logged) {
         ASSERT_GT(hostile::readWhole(path).size(), 19u);
         ASSERT_EQ(hostile::readWhole(path)[18], 2) << "the header asks for the log";
