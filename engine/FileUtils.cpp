@@ -343,20 +343,29 @@ int FileUtils::openParent(const std::string& path, bool makeFolders, std::string
     return fd;
 }
 
-FileUtils::Entry FileUtils::entryAt(const std::string& path) const {
+bool FileUtils::statAt(const std::string& path, struct stat* st) const {
     std::string leaf, why;
     const int dir = openParent(path, false, &leaf, &why);
     if (dir < 0) {
         const std::vector<std::string> parts = partsOf(path);
         bool atRoot = false;
         // A writable folder itself, or a path outside them all, is looked at as given.
-        if (rootPartsOf(parts, _writablePath, _writableFolders, &atRoot) != 0) return Entry::Missing;
-        struct stat st;
-        return lstat(path.c_str(), &st) == 0 ? entryOf(st) : Entry::Missing;
+        if (rootPartsOf(parts, _writablePath, _writableFolders, &atRoot) != 0) return false;
+        return lstat(path.c_str(), st) == 0;
     }
-    const Entry entry = entryIn(dir, leaf);
+    const bool found = fstatat(dir, leaf.c_str(), st, AT_SYMLINK_NOFOLLOW) == 0;
     close(dir);
-    return entry;
+    return found;
+}
+
+FileUtils::Entry FileUtils::entryAt(const std::string& path) const {
+    struct stat st;
+    return statAt(path, &st) ? entryOf(st) : Entry::Missing;
+}
+
+unsigned long FileUtils::linkCount(const std::string& path) const {
+    struct stat st;
+    return statAt(path, &st) ? static_cast<unsigned long>(st.st_nlink) : 0;
 }
 
 std::string FileUtils::linkFreePath(const std::string& path) const {

@@ -18,6 +18,8 @@
 
 #include "engine/Value.h"
 
+struct stat;
+
 namespace engine {
 
 using Data = std::vector<unsigned char>;
@@ -52,6 +54,9 @@ public:
     // walked as writes walk it, so a part of it that is a link or a file gives Missing.
     enum class Entry { Missing, File, Folder, Link, Other };
     Entry entryAt(const std::string& path) const;
+    // How many names the file at the path has (hard links; a symbolic link is not followed), found
+    // as entryAt finds it; 0 when nothing is there.
+    unsigned long linkCount(const std::string& path) const;
 
     // The same file by a path without links, for a reader that refuses every link on its way
     // (SQLite's no-follow open): the links above the writable folder the path lies in resolved, the
@@ -114,6 +119,8 @@ private:
     // with the reason when the path lies outside every writable folder, climbs out with "..", or
     // meets a link or a file on the way (folders made on the way when `makeFolders`).
     int openParent(const std::string& path, bool makeFolders, std::string* leaf, std::string* why) const;
+    // What stands at the path itself, walked as entryAt walks it; false when nothing is there.
+    bool statAt(const std::string& path, struct stat* st) const;
 
     std::string _writablePath;
     std::vector<std::string> _writableFolders;

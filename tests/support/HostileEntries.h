@@ -97,4 +97,14 @@ inline bool plant(Kind kind, const std::filesystem::path& at, const std::filesys
     return !ec;
 }
 
+// A hard link at `at` (its folders made first) to a file of the outside folder: a regular file
+// there all the same, so only what never writes the file in place leaves the outside file whole.
+// False when it could not be made.
+inline bool plantHardLink(const std::filesystem::path& at, const std::filesystem::path& outsideFile) {
+    std::error_code ec;
+    std::filesystem::create_directories(at.parent_path(), ec);
+    std::filesystem::create_hard_link(outsideFile, at, ec);
+    return !ec;
+}
+
 }  // namespace hostile

@@ -5,13 +5,34 @@
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
-int sqliteOpenFile(const std::string& path, int flags, sqlite3** db) {
-    *db = nullptr;
+namespace {
+
+// The path as a URI path: every byte but the unreserved ones and "/" as %XX, so "?", "#" and "%"
+// in a name stay part of it.
+std::string uriPath(const std::string& path) {
+    static const char* const kHex = "0123456789ABCDEF";
+    std::string out;
+    for (const char c : path) {
+        const unsigned char b = static_cast<unsigned char>(c);
+        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '/' ||
+            b == '-' || b == '.' || b == '_' || b == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += kHex[b >> 4];
+            out += kHex[b & 15];
+        }
+    }
+    return out;
+}
+
+// SQLite looks for its journal and write-ahead log beside a file it opens to write and opens them
+// when they are there, as any other reader of the file would: what is not a regular file at those
+// names is none of them. In a writable folder it is removed as itself; elsewhere the file is not
+// opened (false, with the log line).
+bool clearBeside(const std::string& path) {
     engine::FileUtils* fu = engine::FileUtils::getInstance();
     using Entry = engine::FileUtils::Entry;
-    // SQLite looks for its journal and write-ahead log beside the file and opens them when they are
-    // there: what is not a regular file at those names is none of them. In a writable folder it is
-    // removed as itself; elsewhere the file is not opened.
     for (const char* suffix : {"-journal", "-wal", "-shm"}) {
         const std::string beside = path + suffix;
         const Entry found = fu->entryAt(beside);
@@ -20,9 +41,20 @@ int sqliteOpenFile(const std::string& path, int flags, sqlite3** db) {
         if (!removed) {
             engine::log("database file %s not opened: %s is not a regular file", path.c_str(),
                         beside.c_str());
-            return SQLITE_CANTOPEN;
+            return false;
         }
     }
+    return true;
+}
+
+}  // namespace
+
+int sqliteOpenFile(const std::string& path, int flags, sqlite3** db) {
+    *db = nullptr;
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    using Entry = engine::FileUtils::Entry;
+    const bool writes = (flags & SQLITE_OPEN_READWRITE) != 0;
+    if (!clearBeside(path)) return SQLITE_CANTOPEN;
     const Entry entry = fu->entryAt(path);
     const bool fits = entry == Entry::File || (entry == Entry::Missing && (flags & SQLITE_OPEN_CREATE));
     const std::string direct = fits ? fu->linkFreePath(path) : std::string();
@@ -32,7 +64,18 @@ int sqliteOpenFile(const std::string& path, int flags, sqlite3** db) {
             entry == engine::FileUtils::Entry::Missing ? "it is not there" : "it is not a regular file");
         return SQLITE_CANTOPEN;
     }
-    const int rc = sqlite3_open_v2(direct.c_str(), db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);
+    // A file written on disk has no other name: through a hard link the pages would reach a file
+    // elsewhere, which a link in a writable folder may be.
+    if (writes && fu->linkCount(path) > 1) {
+        engine::log("database file %s not opened for writing: it has more than one name (a hard link)",
+                    path.c_str());
+        return SQLITE_CANTOPEN;
+    }
+    // Read-only, the file is read alone (immutable): SQLite neither reads nor makes a journal, a
+    // log or the log's shared memory beside it, which it writes even for a reader of a logged file.
+    const std::string name = writes ? direct : "file:" + uriPath(direct) + "?immutable=1";
+    const int uri = writes ? 0 : SQLITE_OPEN_URI;
+    const int rc = sqlite3_open_v2(name.c_str(), db, flags | uri | SQLITE_OPEN_NOFOLLOW, nullptr);
     if (rc != SQLITE_OK) engine::log("database file %s not opened: %s", path.c_str(), sqlite3_errmsg(*db));
     return rc;
 }
@@ -98,18 +141,29 @@ namespace {
 
 enum class FileRead { Read, CannotOpen, Unreadable };
 
-// Opens the file (creating it), runs createSql on it and copies it into a new in-memory database
-// in *memory (an empty one when the file cannot be read).
+// Runs createSql on the in-memory database; false (with the log line) when it fails.
+bool makeTables(sqlite3* memory, const char* createSql) {
+    const bool created = sqlite3_exec(memory, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!created) engine::log("Error in CREATE TABLE");
+    return created;
+}
+
+// Copies the file, opened read-only, into a new in-memory database in *memory and runs createSql
+// there: the file is never written. Nothing at the path gives the empty database with its tables
+// (Read); a file that cannot be copied or checked gives whatever was copied (Unreadable).
 FileRead openIntoMemory(const std::string& path, const char* createSql, sqlite3** memory) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
     FileRead result = FileRead::CannotOpen;
+    const bool absent =
+        fu->entryAt(path) == engine::FileUtils::Entry::Missing && !fu->linkFreePath(path).empty();
     sqlite3* file = nullptr;
-    if (sqliteOpenFile(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, &file) == SQLITE_OK) {
-        result = FileRead::Unreadable;
-        const bool created = sqlite3_exec(file, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
-        if (!created) engine::log("Error in CREATE TABLE");
-        if (sqlite3_open(":memory:", memory) == SQLITE_OK && created && sqliteCopyDatabase(*memory, file) &&
-            sqliteIntegrityCheck(*memory))
-            result = FileRead::Read;
+    if (sqlite3_open(":memory:", memory) != SQLITE_OK) {
+        engine::log("Error in CREATE TABLE");
+    } else if (absent) {
+        result = makeTables(*memory, createSql) ? FileRead::Read : FileRead::Unreadable;
+    } else if (sqliteOpenFile(path, SQLITE_OPEN_READONLY, &file) == SQLITE_OK) {
+        const bool read = sqliteCopyDatabase(*memory, file) && sqliteIntegrityCheck(*memory);
+        result = read && makeTables(*memory, createSql) ? FileRead::Read : FileRead::Unreadable;
     } else {
         engine::log("Error in CREATE TABLE");
     }
@@ -159,11 +213,13 @@ bool SqliteMemoryFile::open(const std::string& path, const char* createSql, cons
                 fu->renameFile(path + "-journal", aside + "-journal");
             fileRead = openIntoMemory(path, createSql, &_memory) == FileRead::Read;
         } else {
-            // Not moved: the file is neither used nor overwritten.
-            engine::logLevel(engine::LogLevel::Error, "database file %s %s and cannot be moved aside",
+            // Every damaged name taken, or the move failed: a fresh database replaces the file at the
+            // write-back, as the settings store replaces its damaged file at its next write.
+            engine::logLevel(engine::LogLevel::Error,
+                             "database file %s %s and cannot be moved aside: started afresh, the file is "
+                             "replaced when written back",
                              path.c_str(), what);
-            fileRead = false;
-            sqlite3_open(":memory:", &_memory);
+            fileRead = sqlite3_open(":memory:", &_memory) == SQLITE_OK && makeTables(_memory, createSql);
         }
         _path = path;
         _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);

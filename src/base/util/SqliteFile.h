@@ -11,8 +11,10 @@
 // there, or nothing when `flags` create it, and never through a link (SQLITE_OPEN_NOFOLLOW): a
 // pipe or a device never holds the open up, a link never takes a write elsewhere. What stands at
 // the journal's and the log's names beside it and is no regular file is removed as itself first
-// (in a writable folder; elsewhere the file is refused). Otherwise SQLITE_CANTOPEN, *db null and
-// the reason in the log.
+// (in a writable folder; elsewhere the file is refused). A read-only open reads the file alone
+// (immutable): nothing beside it is read, made or written. An open for writing, which only the
+// write-back's temporary copy needs, refuses a file with more than one name (a hard link).
+// Otherwise SQLITE_CANTOPEN, *db null and the reason in the log.
 int sqliteOpenFile(const std::string& path, int flags, sqlite3** db);
 
 // Copies every page of `from` into `to`; true when the copy finished.
@@ -25,9 +27,10 @@ bool sqliteQuickCheck(sqlite3* db, std::string* why = nullptr);
 // whose rows are found through their keys.
 bool sqliteIntegrityCheck(sqlite3* db, std::string* why = nullptr);
 
-// Opens the file at `path` (creating it when absent), runs `createSql` on it and copies it into a
-// new in-memory database in *memory (an empty one when the file cannot be read). True when the
-// file was read and its pages pass SQLite's quick check.
+// Copies the file at `path`, opened read-only, into a new in-memory database in *memory and runs
+// `createSql` there (nothing at the path: the empty database with its tables); the file is never
+// written. True when the file was read whole, its pages pass SQLite's integrity check and the
+// tables were made, or nothing was there.
 bool sqliteOpenIntoMemory(const std::string& path, const char* createSql, sqlite3** memory);
 
 // Prepares count statements of `sql` on `db` into `statements` (null where one fails); true when
@@ -38,10 +41,12 @@ bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statem
 // on any failure the old file stays whole and the temporary file is removed.
 bool sqliteWriteBack(sqlite3* memory, const std::string& path);
 
-// A database file worked on in memory: read whole when opened, written back when closed. A file
-// that SQLite cannot read, whose pages fail the check, or whose table does not take the statements,
-// is moved aside to the first free ".corrupt" name (the log names it, an earlier copy is never
-// overwritten) and a fresh file is started in its place. What is not a regular file is left alone.
+// A database file worked on in memory: read whole when opened (its tables made in memory), written
+// back when closed, and never written in place. A file that SQLite cannot read, whose pages fail the
+// check, or whose table does not take the statements, is moved aside to the first free ".corrupt"
+// name (the log names it, an earlier copy is never overwritten) and a fresh database is started;
+// when it cannot be moved (every name taken) the fresh one replaces it at the write-back, with a
+// log line. What is not a regular file is left alone.
 class SqliteMemoryFile {
 public:
     SqliteMemoryFile() = default;

@@ -37,7 +37,7 @@ std::string GCSqliteStore::installWorkingCopy(const std::string& source, const s
 bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string& workingCopy) {
     const std::string path = installWorkingCopy(source, workingCopy);
     if (path == workingCopy) return openInMemory(workingCopy, true);
-    return readIntoMemory(path, SQLITE_OPEN_READONLY);
+    return readIntoMemory(path);
 }
 
 bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy) {
@@ -66,18 +66,25 @@ bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& 
 }
 
 bool GCSqliteStore::openInMemory(const std::string& path, bool create) {
-    return readIntoMemory(path, SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0));
+    const bool absent = engine::FileUtils::getInstance()->entryAt(path) == engine::FileUtils::Entry::Missing;
+    return readIntoMemory(create && absent ? std::string() : path);
 }
 
-bool GCSqliteStore::readIntoMemory(const std::string& path, int flags) {
+bool GCSqliteStore::readIntoMemory(const std::string& path) {
     sqlite3* memory = nullptr;
     if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
         engine::log("OPEN : FAIL MEM DB");
         sqlite3_close(memory);
         return false;
     }
+    if (path.empty()) {
+        engine::log("DB OPEN COMPLETE");
+        _db = memory;
+        return true;
+    }
+    // Only read: the file is never written, and nothing is made beside it.
     sqlite3* file = nullptr;
-    if (sqliteOpenFile(path, flags, &file) != SQLITE_OK) {
+    if (sqliteOpenFile(path, SQLITE_OPEN_READONLY, &file) != SQLITE_OK) {
         engine::log("OPEN : FAIL FILE DB (DATA MANAGER) , %s", file ? sqlite3_errmsg(file) : "refused");
         sqlite3_close(file);
         sqlite3_close(memory);

@@ -35,8 +35,8 @@ protected:
     // the file opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
     // otherwise nothing is kept and nothing is logged.
     bool openWholeCopy(const std::string& source, const std::string& workingCopy);
-    // Reads the file into memory, with the same log lines and results; a missing file is created
-    // (empty) only when `create` is set.
+    // Reads the file into memory, with the same log lines and results; the file is only read. A
+    // missing file gives an empty database (no file is made) only when `create` is set.
     bool openInMemory(const std::string& path, bool create);
 
     // Runs a query and builds one R per row into a map keyed by the first column (a repeated
@@ -96,8 +96,9 @@ private:
     // Removes `workingCopy` and copies `source` there: the path to read, `workingCopy`, or the
     // source found by the search paths when it is there but the copy cannot be written.
     static std::string installWorkingCopy(const std::string& source, const std::string& workingCopy);
-    // Copies the file opened with these SQLite flags into a new in-memory database (openInMemory).
-    bool readIntoMemory(const std::string& path, int flags);
+    // Copies the file, opened read-only, into a new in-memory database (openInMemory); an empty
+    // path gives the empty database.
+    bool readIntoMemory(const std::string& path);
 
     template <class F>
     bool eachRow(const char* sql, F&& onRow, const int* no = nullptr) {

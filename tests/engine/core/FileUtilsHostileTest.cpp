@@ -183,3 +183,22 @@ TEST_F(FileUtilsHostileTest, PathsOutsideTheWritableFoldersAreRefused) {
     EXPECT_TRUE(fu->writeStringToFile("ours", outside + "/folder/sub/new.txt"));
     EXPECT_EQ(readWhole(_outside / "folder" / "sub" / "new.txt"), "ours");
 }
+
+// The names of what stands at a path itself: a file's hard links counted, a link never followed,
+// nothing at a path whose way runs through a link.
+TEST_F(FileUtilsHostileTest, LinkCountCountsTheNamesOfWhatStandsAtThePath) {
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->writeStringToFile("ours", _w + "one"));
+    ASSERT_TRUE(fu->writeStringToFile("ours", _w + "two"));
+    ASSERT_TRUE(hostile::plantHardLink(_w + "two-again", _w + "two"));
+    ASSERT_TRUE(hostile::plantHardLink(_w + "outside-again", _outside / "file.txt"));
+    plant(Kind::LinkToFile, _w + "link");
+    plant(Kind::LinkToFolder, _w + "folder-link");
+    const struct {
+        const char* path;
+        unsigned long names;
+    } cases[] = {{"one", 1},  {"two", 2},     {"two-again", 2},        {"outside-again", 2},
+                 {"link", 1}, {"missing", 0}, {"folder-link/a.txt", 0}};
+    for (const auto& c : cases) EXPECT_EQ(fu->linkCount(_w + c.path), c.names) << c.path;
+    EXPECT_EQ(fu->linkCount((_outside / "folder" / "a.txt").string()), 1u) << "outside, looked at as given";
+}

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -242,6 +243,60 @@ TEST_F(PictureDBTest, EachDamagedCacheFileIsKeptAsideWithoutOverwritingAnEarlier
         endRun();
         for (int j = 0; j <= k; ++j)
             EXPECT_EQ(fu->getStringFromFile(asides[j]), "damaged " + std::to_string(j));
+    }
+}
+
+// With every damaged name taken the damaged file cannot go aside: each cache starts afresh all the
+// same, says so, and its write-back replaces the file; the earlier damaged copies stay as they were.
+TEST_F(PictureDBTest, WithEveryDamagedNameTakenAFreshCacheReplacesTheDamagedFile) {
+    engine::FileUtils* fu = engine::FileUtils::getInstance();
+    struct Cache {
+        const char* name;
+        std::function<bool(const std::vector<unsigned char>&)> store;
+        std::function<long()> time;
+        std::function<void()> end;
+    };
+    const Cache caches[] = {
+        {"PictureDbNoFile",
+         [](const std::vector<unsigned char>& png) {
+             return PictureDB::getInstance()->setItem("p", png.data(), static_cast<int>(png.size()), 7);
+         },
+         [] { return PictureDB::getInstance()->getItemUpdateTime("p"); },
+         [] { PictureDB::destroyInstance(); }},
+        {"PictureDb",
+         [](const std::vector<unsigned char>& png) {
+             return PictureDBFile::getInstance()->setItem("p", png.data(), static_cast<int>(png.size()), 7);
+         },
+         [] { return PictureDBFile::getInstance()->getItemUpdateTime("p"); },
+         [] { PictureDBFile::destroyInstance(); }},
+    };
+    for (const Cache& c : caches) {
+        SCOPED_TRACE(c.name);
+        gametest::resetManagers();
+        const std::string path = writableDir() + c.name;
+        std::vector<std::string> asides;
+        for (int n = 1; n <= 9; ++n) {
+            asides.push_back(path + ".corrupt" + (n == 1 ? std::string() : "." + std::to_string(n)));
+            ASSERT_TRUE(fu->writeStringToFile("earlier " + std::to_string(n), asides.back()));
+        }
+        ASSERT_TRUE(fu->writeStringToFile("damaged, not a database", path));
+
+        EXPECT_TRUE(c.store(pngBytes(2, 2, 3)));
+        bool said = false;
+        for (const auto& line : gametest::journal("log"))
+            said = said || line == "database file " + path +
+                                       " is corrupt and cannot be moved aside: started afresh, the file is "
+                                       "replaced when written back";
+        EXPECT_TRUE(said) << "the log names the file and says the cache starts afresh";
+        c.end();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        EXPECT_EQ(queryFile(path, "SELECT key FROM data;"), std::vector<std::string>{"p"})
+            << "the fresh cache replaced the damaged file";
+        EXPECT_EQ(c.time(), 7) << "and is read in the next run";
+        c.end();
+        for (int n = 1; n <= 9; ++n)
+            EXPECT_EQ(fu->getStringFromFile(asides[n - 1]), "earlier " + std::to_string(n));
+        for (const std::string& aside : asides) fu->removeFile(aside);
     }
 }
 

@@ -1,0 +1,331 @@
+// The database files of the writable folder: each is only read into memory, and a file is written
+// only by the write-back's temporary file and rename, so a hard link there never carries a write
+// to the file it shares.
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "base/util/FileManager.h"
+#include "base/util/SqliteFile.h"
+#include "db/DB.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/Singleton.h"
+#include "game/manager/PictureDB.h"
+#include "game/manager/PictureDBFile.h"
+#include "gamecenter/dataDownLoad/GCDataVersion.h"
+#include "gamecenter/franchise/GCFranChiseDb.h"
+#include "gamecenter/util/GCClientTextDb.h"
+#include "gamecenter/util/GCTextDb.h"
+#include "src/game/manager/ManagerTestSupport.h"
+#include "src/gamecenter/GCTestDb.h"
+#include "src/support/DataFolder.h"
+#include "support/HostileEntries.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+void writeText(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// The outside folder's entries and their sizes, for a failure's message.
+std::string sizesIn(const fs::path& folder) {
+    std::string out;
+    for (const auto& [name, entry] : hostile::treeOf(folder))
+        out += name + ": " + std::to_string(entry.size() - entry.find(':') - 1) + " bytes; ";
+    return out;
+}
+
+// A database of `sql` at `path` (made anew), in write-ahead-log mode when `logged`: its header then
+// tells every reader to open the log and its shared memory beside it.
+void makeDatabase(const fs::path& path, const std::string& sql, bool logged) {
+    gctest::writeDb(path.string(), (logged ? "PRAGMA journal_mode=WAL;" : "") + sql);
+    if (logged) {
+        ASSERT_GT(hostile::readWhole(path).size(), 19u);
+        ASSERT_EQ(hostile::readWhole(path)[18], 2) << "the header asks for the log";
+    }
+}
+
+// A transaction cut short: `db` gets the file with some of the change's pages written and
+// `journal` the pages from before, a journal SQLite rolls back into `db` when it opens it to write.
+void makeCutTransaction(const fs::path& scratch, const fs::path& db, const fs::path& journal) {
+    std::error_code ec;
+    fs::create_directories(scratch, ec);
+    fs::create_directories(journal.parent_path(), ec);
+    const fs::path live = scratch / "cut.db";
+    sqlite3* conn = nullptr;
+    ASSERT_EQ(sqlite3_open(live.c_str(), &conn), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(conn,
+                           "PRAGMA journal_mode=DELETE; PRAGMA cache_size=10; CREATE TABLE outside(x);"
+                           "INSERT INTO outside VALUES (zeroblob(20000)); BEGIN;"
+                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 10) "
+                           "INSERT INTO outside SELECT randomblob(20000) FROM n;"
+                           "UPDATE outside SET x = randomblob(20000);",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    fs::copy_file(live, db, fs::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << ec.message();
+    fs::copy_file(scratch / "cut.db-journal", journal, fs::copy_options::overwrite_existing, ec);
+    EXPECT_FALSE(ec) << "the change spilled into the file before its end: " << ec.message();
+    sqlite3_exec(conn, "ROLLBACK;", nullptr, nullptr, nullptr);
+    sqlite3_close(conn);
+    fs::remove(live, ec);
+}
+
+// What a hostile user plants at a database's name: a hard link to an empty outside file, to an
+// outside database, to an outside database with the journal of a cut transaction beside the link,
+// or, beside the program's own database in log mode, hard links at the log's and its shared
+// memory's names.
+enum class Plant { LinkToEmpty, LinkToDatabase, LinkWithJournal, LinksAtTheLog };
+struct PlantCase {
+    Plant plant;
+    const char* what;
+};
+const PlantCase kPlants[] = {
+    {Plant::LinkToEmpty, "a hard link to an empty outside file"},
+    {Plant::LinkToDatabase, "a hard link to an outside database"},
+    {Plant::LinkWithJournal, "a hard link to an outside database with a cut transaction's journal"},
+    {Plant::LinksAtTheLog, "hard links to outside files at the log's names"},
+};
+
+// A database of the writable folder: its name there, where its content comes from (the same name
+// when it is read in place), the content, and how the program opens, uses and closes it (true when
+// it found the content or kept what it was given).
+struct Database {
+    const char* name;
+    const char* source;
+    std::string sql;
+    std::function<bool()> use;
+    // False for the caches, which keep what they are given whatever the file held.
+    bool needsItsContent;
+};
+
+const char* const kDataVersionSql =
+    "CREATE TABLE dataVersionDb (no INTEGER, title TEXT, memorySize INTEGER, version INTEGER, url TEXT, "
+    "versionKey TEXT, folder TEXT);"
+    "INSERT INTO dataVersionDb VALUES (1, 'texts', 10, 3, 'https://cdn.example.com/t.zip', 'k', 'gc/db/');";
+const char* const kTextSql =
+    "CREATE TABLE gameCenterText (no INTEGER, text TEXT);"
+    "CREATE TABLE ridiv_invite (no INTEGER, name TEXT, target_count INTEGER, reward_type INTEGER, "
+    "reward_no INTEGER, reward_qty INTEGER);"
+    "CREATE TABLE social_invite (no INTEGER, name TEXT, target_count INTEGER, reward_type INTEGER, "
+    "reward_no INTEGER, reward_qty INTEGER);"
+    "CREATE TABLE minigameLottery (giftbox_type INTEGER, order_no INTEGER, reward_type INTEGER, "
+    "reward_no INTEGER, reward_qty INTEGER);"
+    "INSERT INTO gameCenterText VALUES (192, 'downloaded');";
+const char* const kFranchiseSql =
+    "CREATE TABLE t_mark_info (order_no INTEGER, type INTEGER, path TEXT);"
+    "CREATE TABLE t_quest (no INTEGER, license INTEGER, point INTEGER, bronzeCount INTEGER, silverCount "
+    "INTEGER, goldCount INTEGER, bronzeBonus INTEGER, silverBonus INTEGER, goldBonus INTEGER, extra INTEGER, "
+    "name TEXT, openLevel INTEGER);"
+    "CREATE TABLE t_subquest (no INTEGER, foodNo INTEGER, extra1 INTEGER, extra2 INTEGER);"
+    "CREATE TABLE t_ingredient (no INTEGER, name TEXT, path TEXT);"
+    "CREATE TABLE t_map_info (no INTEGER, name TEXT);"
+    "INSERT INTO t_quest VALUES (7, 1, 100, 1, 2, 3, 4, 5, 6, 9, 'seven', 1);";
+
+// Stores a picture, closes the cache, and reads the picture's time back in the next run.
+template <class Cache>
+bool keepsAPicture() {
+    const std::vector<unsigned char> png = gametest::pngBytes(2, 2, 5);
+    const bool stored = Cache::getInstance()->setItem("p", png.data(), static_cast<int>(png.size()), 7);
+    Cache::destroyInstance();
+    engine::TextureCache::getInstance()->removeAllTextures();
+    const bool back = Cache::getInstance()->getItemUpdateTime("p") == 7;
+    Cache::destroyInstance();
+    return stored && back;
+}
+
+std::vector<Database> databases() {
+    return {
+        {"PictureDbNoFile", "PictureDbNoFile", "CREATE TABLE kept(x);", keepsAPicture<PictureDB>, false},
+        {"PictureDb", "PictureDb", "CREATE TABLE kept(x);", keepsAPicture<PictureDBFile>, false},
+        {"files/downLoadDb/DataVersionDb", "files/downLoadDb/DataVersionDb", kDataVersionSql,
+         [] {
+             std::vector<GCDataUpdateInfo> list;
+             GCDataVersionDb::getInstance()->createUpdateList(list);
+             GCDataVersionDb::destroyInstance();
+             return list.size() == 1 && list[0].version == 3;
+         },
+         true},
+        {"GameCenterDb", "pkg/GameCenterDb",
+         std::string(gctest::kClientTextTables) + "INSERT INTO gameCenterText VALUES (1, 'packaged');",
+         [] {
+             const bool read = GCClientTextDb::getInstance()->getGameCenterText(1) == "packaged";
+             GCClientTextDb::destroyInstance();
+             return read;
+         },
+         true},
+        {"GCDownDb", "files/gc/db/GCDownDb", kTextSql,
+         [] {
+             const bool read = GCTextDb::getInstance()->getGameCenterText(192) == "downloaded";
+             GCTextDb::destroyInstance();
+             return read;
+         },
+         true},
+        {"gc_fran_db.sqlite", "files/gm/code_fix/fran_db/fran_db.sqlite", kFranchiseSql,
+         [] {
+             const bool read = GCFranChiseDb::getInstance()->getFranChiseQuestList().size() == 1;
+             GCFranChiseDb::destroyInstance();
+             return read;
+         },
+         true},
+        {"data_db.sqlite", "files/gm/code_fix/data_db/data_db.sqlite",
+         "CREATE TABLE t(no); INSERT INTO t VALUES (5);",
+         [] {
+             DB* db = new DB();
+             const std::string source =
+                 FileManager::getInstance()->getWritablePath() + "files/gm/code_fix/data_db/data_db.sqlite";
+             const bool read =
+                 db->init(source, true) && db->getDataNoList("SELECT no FROM t") == std::vector<int>{5};
+             db->release();
+             return read;
+         },
+         true},
+    };
+}
+
+class SqliteFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        testsupport::keepFileManagerFolder();
+        w = engine::FileUtils::getInstance()->getWritablePath();
+        // Beside the writable folder, on its file system, as a hard link needs.
+        outside = fs::path(w).parent_path().parent_path() / ("sqlite-outside-" + std::to_string(getpid()));
+        fs::remove_all(outside);
+    }
+    void TearDown() override {
+        engine::destroyAllSingletons();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        fs::remove_all(outside);
+        engine::FileUtils::getInstance()->reset();
+    }
+    // Everything in the writable folder goes, and every singleton that read it.
+    void emptyWritableFolder() {
+        engine::destroyAllSingletons();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        for (const fs::directory_entry& entry : fs::directory_iterator(w)) fs::remove_all(entry.path());
+        engine::FileUtils::getInstance()->setSearchPaths({w + "pkg/"});
+    }
+    void makeOutside() {
+        fs::create_directories(outside);
+        writeText(outside / "empty.db", "");
+        makeDatabase(outside / "outside.db",
+                     "CREATE TABLE outside(x); INSERT INTO outside VALUES ('outside');", false);
+        writeText(outside / "wal", "outside file, not a log");
+        writeText(outside / "shm", "outside file, not shared memory");
+    }
+
+    std::string w;
+    fs::path outside;
+};
+
+// Every database the program opens in the writable folder, each with each plant: the outside files
+// stay byte for byte as they were, and the program still reads its own content (in log mode too)
+// and the caches keep what they are given.
+TEST_F(SqliteFileTest, NoDatabaseOfTheWritableFolderIsWrittenInPlace) {
+    for (const Database& db : databases()) {
+        for (const PlantCase& p : kPlants) {
+            SCOPED_TRACE(std::string(db.name) + " with " + p.what);
+            emptyWritableFolder();
+            fs::remove_all(outside);
+            makeOutside();
+            const fs::path at = w + db.name;
+            const fs::path source = w + db.source;
+            const bool inPlace = at == source;
+            const bool logged = p.plant == Plant::LinksAtTheLog;
+            if (logged || !inPlace) makeDatabase(source, db.sql, logged);
+            switch (p.plant) {
+                case Plant::LinkToEmpty:
+                    ASSERT_TRUE(hostile::plantHardLink(at, outside / "empty.db"));
+                    break;
+                case Plant::LinkToDatabase:
+                    ASSERT_TRUE(hostile::plantHardLink(at, outside / "outside.db"));
+                    break;
+                case Plant::LinkWithJournal:
+                    makeCutTransaction(w + "scratch/", outside / "cut.db", at.string() + "-journal");
+                    ASSERT_TRUE(hostile::plantHardLink(at, outside / "cut.db"));
+                    break;
+                case Plant::LinksAtTheLog:
+                    ASSERT_TRUE(hostile::plantHardLink(at.string() + "-wal", outside / "wal"));
+                    ASSERT_TRUE(hostile::plantHardLink(at.string() + "-shm", outside / "shm"));
+                    break;
+            }
+            const std::map<std::string, std::string> before = hostile::treeOf(outside);
+            const bool found = db.use();
+            EXPECT_TRUE(hostile::treeOf(outside) == before) << "outside now: " << sizesIn(outside);
+            if (logged || !inPlace || !db.needsItsContent) {
+                EXPECT_TRUE(found) << "the program read its database";
+            }
+        }
+    }
+}
+
+// The journal of a cut transaction is what the check above leans on: opened to write, SQLite rolls
+// it back into the file.
+TEST_F(SqliteFileTest, ACutTransactionsJournalRollsBackIntoTheFileWhenOpenedToWrite) {
+    makeOutside();
+    const fs::path db = w + "cut-copy.db";
+    makeCutTransaction(w + "scratch/", db, db.string() + "-journal");
+    const std::string before = hostile::readWhole(db);
+    sqlite3* conn = nullptr;
+    ASSERT_EQ(sqlite3_open_v2(db.c_str(), &conn, SQLITE_OPEN_READWRITE, nullptr), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(conn, "SELECT count(*) FROM outside;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(conn);
+    EXPECT_NE(hostile::readWhole(db), before);
+}
+
+// The one open that writes a file, the write-back's temporary copy, takes no file with a second
+// name; a read-only open reads one as any file.
+TEST_F(SqliteFileTest, AnOpenForWritingRefusesAFileWithASecondName) {
+    makeOutside();
+    const std::string at = w + "linked.db";
+    ASSERT_TRUE(hostile::plantHardLink(at, outside / "outside.db"));
+    const std::map<std::string, std::string> before = hostile::treeOf(outside);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqliteOpenFile(at, SQLITE_OPEN_READWRITE, &db), SQLITE_CANTOPEN);
+    EXPECT_EQ(db, nullptr);
+    if (db) {
+        sqlite3_exec(db, "CREATE TABLE written(x);", nullptr, nullptr, nullptr);
+        sqlite3_close(db);
+    }
+    EXPECT_TRUE(engine::Journal::instance().contains(
+        "log", "database file " + at + " not opened for writing: it has more than one name (a hard link)"));
+    EXPECT_TRUE(hostile::treeOf(outside) == before) << "outside now: " << sizesIn(outside);
+
+    ASSERT_EQ(sqliteOpenFile(at, SQLITE_OPEN_READONLY, &db), SQLITE_OK);
+    sqlite3* memory = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &memory), SQLITE_OK);
+    EXPECT_TRUE(sqliteCopyDatabase(memory, db));
+    sqlite3_close(db);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(memory, "SELECT x FROM outside;", -1, &st, nullptr), SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "outside");
+    sqlite3_finalize(st);
+    sqlite3_close(memory);
+}
+
+// A read-only open of a path whose name holds what a URI would take apart.
+TEST_F(SqliteFileTest, AReadOnlyOpenTakesANameWithUriCharacters) {
+    const std::string at = w + "odd ?#%41 name";
+    makeDatabase(at, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", false);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqliteOpenFile(at, SQLITE_OPEN_READONLY, &db), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db, "SELECT x FROM t;", nullptr, nullptr, nullptr), SQLITE_OK)
+        << sqlite3_errmsg(db);
+    sqlite3_close(db);
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(w + "odd "));
+    EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(w + "odd ?#A name"));
+}
+
+}  // namespace
