@@ -28,6 +28,7 @@
 #include "gamecenter/layerUtil/GCPlatformPopUp.h"
 #include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
 #include "gamecenter/util/GCClientTextDb.h"
+#include "src/support/Pictures.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "platform/GuestManager.h"
 #include "platform/RidivManager.h"
@@ -583,7 +584,7 @@ TEST_F(GCPacketTest, AnUnreadableUploadReplyShowsTheNetworkPopup) {
 }
 
 TEST_F(GCPacketTest, ThePictureFetchCarriesItsTagBack) {
-    answerWith("pic.png", {200, std::string("\x89PNG", 4)});
+    answerWith("pic.png", {200, testsupport::onePixelPng()});
     std::string tag, bytes;
     GCPacketUtil::getInstance()->requestGetImageByUrl(
         server->url("/img/pic.png"),
@@ -594,7 +595,7 @@ TEST_F(GCPacketTest, ThePictureFetchCarriesItsTagBack) {
         "key:77");
     deliver();
     EXPECT_EQ(tag, "key:77");
-    EXPECT_EQ(bytes, std::string("\x89PNG", 4));
+    EXPECT_EQ(bytes, testsupport::onePixelPng());
     EXPECT_EQ(last().method, "GET");
 }
 
