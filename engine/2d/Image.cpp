@@ -79,12 +79,16 @@ size_t zlibStreamLength(const unsigned char* data, size_t size, uint64_t limit) 
 // Whether PNG has this colour type with this bit depth.
 bool isPngKind(unsigned depth, unsigned colour) {
     switch (colour) {
-    case 0: return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
-    case 3: return depth == 1 || depth == 2 || depth == 4 || depth == 8;
-    case 2:
-    case 4:
-    case 6: return depth == 8 || depth == 16;
-    default: return false;
+        case 0:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8 || depth == 16;
+        case 3:
+            return depth == 1 || depth == 2 || depth == 4 || depth == 8;
+        case 2:
+        case 4:
+        case 6:
+            return depth == 8 || depth == 16;
+        default:
+            return false;
     }
 }
 
@@ -157,7 +161,8 @@ bool walkPng(const unsigned char* d, size_t n, PngChunks& png, std::string& why)
                 std::memcmp(type, "IEND", 4) == 0) {
                 png.kept.push_back(chunk);
             } else if (critical && !idat) {
-                why = std::string("the critical chunk ") + std::string(reinterpret_cast<const char*>(type), 4) +
+                why = std::string("the critical chunk ") +
+                      std::string(reinterpret_cast<const char*>(type), 4) +
                       (std::memcmp(type, "IHDR", 4) == 0 ? " again" : "");
                 return false;
             }
@@ -306,8 +311,8 @@ void premultiply(png_structp, png_row_infop row, png_bytep data) {
 
 // Decodes the rows of the kept chunks into `surface` (ARGB32 of the header's size) with the
 // transforms of cairo's PNG reader, and stops after the last row: what the stream holds past it is
-// not inflated (at most what libpng has read ahead, kIdatReadBytes of input). False with libpng's reason. No automatic objects with destructors are made after
-// the setjmp.
+// not inflated (at most what libpng has read ahead, kIdatReadBytes of input). False with libpng's reason. No
+// automatic objects with destructors are made after the setjmp.
 bool readPngRows(const PngChunks& chunks, cairo_surface_t* surface, png_bytep* rows, std::string& why) {
     ChunkStream stream{chunks.kept, chunks.height, chunks.interlaced};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, pngError, pngWarning);
@@ -447,8 +452,8 @@ bool Image::initWithImageData(const unsigned char* data, size_t size) {
             ok = decodePvr(data, size, why);
     }
     if (!ok)
-        log("Image: cannot decode %zu bytes%s%s: %s", size, _filePath.empty() ? "" : " of ", _filePath.c_str(),
-            why.c_str());
+        log("Image: cannot decode %zu bytes%s%s: %s", size, _filePath.empty() ? "" : " of ",
+            _filePath.c_str(), why.c_str());
     return ok;
 }
 

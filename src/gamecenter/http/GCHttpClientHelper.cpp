@@ -182,7 +182,8 @@ bool GCHttpClientHelper::parseGetPhoto(engine::HttpResponse* response, std::stri
     if (!data->empty()) {
         // Only the picture the body starts with is taken, not what follows it.
         std::string why;
-        picture = engine::pictureLength(reinterpret_cast<const unsigned char*>(data->data()), data->size(), &why);
+        picture =
+            engine::pictureLength(reinterpret_cast<const unsigned char*>(data->data()), data->size(), &why);
         if (picture == 0) {
             engine::log("HTTP - picture refused (%zu bytes): %s", data->size(), why.c_str());
             return false;

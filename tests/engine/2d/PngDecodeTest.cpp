@@ -4,9 +4,8 @@
 #include <gtest/gtest.h>
 #include <png.h>
 #include <sys/resource.h>
-#include <zlib.h>
-
 #include <unistd.h>
+#include <zlib.h>
 
 #include <cstring>
 #include <filesystem>
@@ -97,7 +96,8 @@ Bytes onePixel(size_t extraZeros, const std::vector<std::pair<const char*, Bytes
 // A zTXt or compressed iTXt chunk's data holding `zeros` zero bytes of text.
 Bytes compressedText(bool international, size_t zeros) {
     Bytes b = {'C', 'o', 'm', 'm', 'e', 'n', 't', 0};
-    if (international) b.insert(b.end(), {1, 0, 0, 0});  // compressed, method 0, no language or key
+    if (international)
+        b.insert(b.end(), {1, 0, 0, 0});  // compressed, method 0, no language or key
     else
         b.push_back(0);
     const Bytes z = zlibOf({}, zeros);
@@ -109,7 +109,8 @@ Bytes compressedText(bool international, size_t zeros) {
 double threadSeconds() {
     rusage u{};
     getrusage(RUSAGE_THREAD, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
 }
 
 // Inflates a zlib stream to its end, the bytes thrown away; what it came to.
@@ -195,7 +196,8 @@ Bytes writeWithLibpng(const Kind& k) {
     key.red = key.gray = 1;
     key.green = 2;
     key.blue = 3;
-    if (k.trns) png_set_tRNS(png, info, alphas.data(), entries > 0 ? entries : 0, entries > 0 ? nullptr : &key);
+    if (k.trns)
+        png_set_tRNS(png, info, alphas.data(), entries > 0 ? entries : 0, entries > 0 ? nullptr : &key);
     png_text texts[3] = {};
     char keyword[] = "Comment", text[] = "a picture for the decoder's test", title[] = "Title";
     texts[0].compression = PNG_TEXT_COMPRESSION_NONE;
@@ -212,7 +214,9 @@ Bytes writeWithLibpng(const Kind& k) {
         background.red = background.gray = 7;
         if (k.colour != PNG_COLOR_TYPE_PALETTE) png_set_bKGD(png, info, &background);
         png_color_8 bits{};
-        bits.red = bits.green = bits.blue = bits.gray = bits.alpha = png_byte(k.depth == 16 ? 12 : k.depth > 2 ? k.depth - 1 : k.depth);
+        bits.red = bits.green = bits.blue = bits.gray = bits.alpha = png_byte(k.depth == 16 ? 12
+                                                                              : k.depth > 2 ? k.depth - 1
+                                                                                            : k.depth);
         if (k.colour != PNG_COLOR_TYPE_PALETTE) png_set_sBIT(png, info, &bits);
         png_unknown_chunk own{};
         std::memcpy(own.name, "prVt", 5);
@@ -264,8 +268,8 @@ cairo_surface_t* cairoReads(const Bytes& bytes) {
         cairo_surface_destroy(s);
         return nullptr;
     }
-    cairo_surface_t* argb = cairo_image_surface_create(
-        CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s), cairo_image_surface_get_height(s));
+    cairo_surface_t* argb = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, cairo_image_surface_get_width(s),
+                                                       cairo_image_surface_get_height(s));
     cairo_t* cr = cairo_create(argb);
     cairo_set_source_surface(cr, s, 0, 0);
     cairo_paint(cr);
@@ -361,8 +365,8 @@ TEST_F(PngDecodeTest, CompressedDataThatIsNotThePicturesRowsIsNotInflated) {
         EXPECT_EQ(p.g, 100);
         EXPECT_EQ(p.b, 50);
         EXPECT_EQ(p.a, 255);
-        EXPECT_LT(spent, everything / 8) << "decoding took " << spent << " s, inflating everything "
-                                          << everything << " s";
+        EXPECT_LT(spent, everything / 8)
+            << "decoding took " << spent << " s, inflating everything " << everything << " s";
     }
 }
 
@@ -379,7 +383,7 @@ TEST_F(PngDecodeTest, ThePictureLengthEndsAtIendAndRefusesWhatIsNoWholePicture) 
     addChunk(unknownCritical, "IEND", {});
     Bytes damagedIdat = png;
     damagedIdat[png.size() - 13] ^= 1;  // the last byte of the IDAT's CRC
-    Bytes twoRuns = kSignature;  // a second run of IDAT after a text chunk is not the picture's
+    Bytes twoRuns = kSignature;         // a second run of IDAT after a text chunk is not the picture's
     addChunk(twoRuns, "IHDR", ihdr(1, 1, 8, 6));
     addChunk(twoRuns, "IDAT", zlibOf({0, 200, 100, 50, 255}, 0));
     addChunk(twoRuns, "tEXt", {'a', 0, 'b'});
@@ -399,7 +403,8 @@ TEST_F(PngDecodeTest, ThePictureLengthEndsAtIendAndRefusesWhatIsNoWholePicture) 
     Bytes pvr(52 + 16 + 7, 0x80);
     const uint32_t pvrWords[] = {0x03525650, 0, 0x61626772, 0x08080808, 0, 0, 2, 2};
     for (int i = 0; i < 8; ++i)
-        for (int j = 0; j < 4; ++j) pvr[size_t(4 * i + j)] = static_cast<unsigned char>(pvrWords[i] >> (8 * j));
+        for (int j = 0; j < 4; ++j)
+            pvr[size_t(4 * i + j)] = static_cast<unsigned char>(pvrWords[i] >> (8 * j));
     std::fill(pvr.begin() + 32, pvr.begin() + 52, 0);
     const struct {
         const char* what;
@@ -460,7 +465,8 @@ TEST_F(PngDecodeTest, APictureLongerThanTheLargestOneDecodedIsRefused) {
     const Bytes over = pngOfLength(most + 1);
     std::string why;
     EXPECT_EQ(pictureLength(over.data(), over.size(), &why), 0u);
-    EXPECT_EQ(why, "a picture of " + std::to_string(most + 1) + " bytes (at most " + std::to_string(most) + ")");
+    EXPECT_EQ(why,
+              "a picture of " + std::to_string(most + 1) + " bytes (at most " + std::to_string(most) + ")");
 
     // A file of a small picture and then zeros up to one byte past the limit (sparse, so nothing
     // is written for them).

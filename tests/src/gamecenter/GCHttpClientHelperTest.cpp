@@ -315,8 +315,11 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
         std::string path;
         bool ok;
         std::string bytes;
-    } fetches[] = {{"/pic", true, kPng},      {"/padded", true, kPng}, {"/nopic", true, ""},
-                   {"/html", false, "old"}, {"/fail", false, "old"}};
+    } fetches[] = {{"/pic", true, kPng},
+                   {"/padded", true, kPng},
+                   {"/nopic", true, ""},
+                   {"/html", false, "old"},
+                   {"/fail", false, "old"}};
     for (const Fetch& f : fetches) {
         std::string bytes = "old", tag;
         bool ok = !f.ok;

@@ -28,12 +28,12 @@
 #include "gamecenter/layerUtil/GCPlatformPopUp.h"
 #include "gamecenter/layerUtil/GCTodayRecommendFriendPopUp.h"
 #include "gamecenter/util/GCClientTextDb.h"
-#include "src/support/Pictures.h"
 #include "gamecenter/util/GCTextDb.h"
 #include "platform/GuestManager.h"
 #include "platform/RidivManager.h"
 #include "platform/ToastManager.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
+#include "src/support/Pictures.h"
 namespace {
 
 using gcpackettest::parse;

@@ -353,16 +353,6 @@ TEST_F(PictureDBTest, BytesThatAreNotAPictureAreRefused) {
 
 namespace {
 
-std::string hexOf(const std::vector<unsigned char>& bytes) {
-    std::string hex;
-    const char* digits = "0123456789ABCDEF";
-    for (unsigned char b : bytes) {
-        hex += digits[b >> 4];
-        hex += digits[b & 15];
-    }
-    return hex;
-}
-
 // The picture blob of the key's row in the cache file; none without the row.
 std::vector<unsigned char> blobOf(const std::string& path, const std::string& key) {
     std::vector<unsigned char> out;
@@ -370,7 +360,8 @@ std::vector<unsigned char> blobOf(const std::string& path, const std::string& ke
     sqlite3_stmt* st = nullptr;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
         sqlite3_prepare_v2(db, "SELECT image FROM data WHERE key=?;", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) {
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
         const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(st, 0));
         out.assign(blob, blob + sqlite3_column_bytes(st, 0));
     }
@@ -385,7 +376,8 @@ std::vector<unsigned char> withOwnChunk(const std::vector<unsigned char>& png, s
     for (int i = 0; i < 4; ++i) chunk[size_t(i)] = static_cast<unsigned char>(size >> (8 * (3 - i)));
     std::memcpy(&chunk[4], "prVt", 4);
     const uint32_t crc = static_cast<uint32_t>(crc32(0, &chunk[4], static_cast<uInt>(size + 4)));
-    for (int i = 0; i < 4; ++i) chunk[8 + size + size_t(i)] = static_cast<unsigned char>(crc >> (8 * (3 - i)));
+    for (int i = 0; i < 4; ++i)
+        chunk[8 + size + size_t(i)] = static_cast<unsigned char>(crc >> (8 * (3 - i)));
     std::vector<unsigned char> out(png.begin(), png.begin() + 33);  // signature and IHDR
     out.insert(out.end(), chunk.begin(), chunk.end());
     out.insert(out.end(), png.begin() + 33, png.end());
@@ -414,7 +406,8 @@ TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
         {"the picture file",
          [](const Bytes& in, Bytes& kept) {
              const bool taken = PictureDBFile::getInstance()->setItem("k", in.data(), int(in.size()), 1);
-             engine::Data bytes = engine::FileUtils::getInstance()->getDataFromFile(writableDir() + "pictures/k");
+             engine::Data bytes =
+                 engine::FileUtils::getInstance()->getDataFromFile(writableDir() + "pictures/k");
              kept.assign(bytes.begin(), bytes.end());
              PictureDBFile::getInstance()->removeItem("k");
              return taken;
@@ -443,10 +436,9 @@ TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
         SCOPED_TRACE(k.keeper);
         Bytes kept;
         EXPECT_TRUE(k.keep(png, kept));
-        EXPECT_EQ(hexOf(kept), hexOf(png));
+        EXPECT_TRUE(kept == png) << kept.size() << " bytes kept";
         EXPECT_TRUE(k.keep(padded, kept));
-        EXPECT_EQ(kept.size(), png.size()) << "nothing after IEND";
-        EXPECT_EQ(hexOf(kept), hexOf(png));
+        EXPECT_TRUE(kept == png) << kept.size() << " bytes kept, nothing after IEND";
         EXPECT_TRUE(k.keep(longest, kept));
         EXPECT_EQ(kept.size(), longest.size());
         engine::Journal::instance().clear("log");
@@ -561,8 +553,9 @@ TEST_F(PictureDBFileTest, APictureFileLongerThanTheLargestPictureIsNotRead) {
         engine::Journal::instance().clear("log");
         engine::Texture2D* texture = PictureDBFile::getInstance()->getItemTexture("k");
         EXPECT_EQ(texture != nullptr, size == most);
-        EXPECT_EQ(engine::Journal::instance().contains("log", "larger than " + std::to_string(most) + " bytes"),
-                  size > most);
+        EXPECT_EQ(
+            engine::Journal::instance().contains("log", "larger than " + std::to_string(most) + " bytes"),
+            size > most);
         PictureDBFile::getInstance()->removeItem("k");
     }
 }
