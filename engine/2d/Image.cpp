@@ -311,8 +311,8 @@ void premultiply(png_structp, png_row_infop row, png_bytep data) {
 
 // Decodes the rows of the kept chunks into `surface` (ARGB32 of the header's size) with the
 // transforms of cairo's PNG reader, and stops after the last row: what the stream holds past it is
-// not inflated (at most what libpng has read ahead, kIdatReadBytes of input). False with libpng's reason. No
-// automatic objects with destructors are made after the setjmp.
+// not inflated, but for what libpng has read ahead (kIdatReadBytes of input). False with libpng's
+// reason. No automatic object with a destructor lives between the setjmp and libpng's jumps.
 bool readPngRows(const PngChunks& chunks, cairo_surface_t* surface, png_bytep* rows, std::string& why) {
     ChunkStream stream{chunks.kept, chunks.height, chunks.interlaced};
     png_structp png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &stream, pngError, pngWarning);
@@ -336,6 +336,9 @@ bool readPngRows(const PngChunks& chunks, cairo_surface_t* surface, png_bytep* r
     // libpng reads IDAT data this much at a time, so what it inflates past the last row is at
     // most what 1 KiB can hold (about 1 MiB) instead of what its default 8 KiB can.
     png_set_compression_buffer_size(png, kIdatReadBytes);
+    // The walk has checked the critical chunks' CRCs, the last ones included, which libpng does not
+    // reach; the ancillary tRNS is still dropped by libpng when its CRC is wrong.
+    png_set_crc_action(png, PNG_CRC_QUIET_USE, PNG_CRC_DEFAULT);
     png_read_info(png, info);
     png_uint_32 width, height;
     int depth, colour, interlace;

@@ -16,12 +16,13 @@
 #include "engine/2d/Image.h"
 #include "engine/Log.h"
 #include "engine/TestDriver.h"
+#include "support/PngChunks.h"
 
 using namespace engine;
 
 namespace {
 
-using Bytes = std::vector<unsigned char>;
+using namespace testsupport::pngchunks;
 namespace fs = std::filesystem;
 
 class PngDecodeTest : public ::testing::Test {
@@ -33,64 +34,10 @@ protected:
     void TearDown() override { setLogToStdout(true); }
 };
 
-void put32(Bytes& b, uint32_t v) {
-    for (int i = 3; i >= 0; --i) b.push_back(static_cast<unsigned char>(v >> (8 * i)));
-}
-
-void addChunk(Bytes& png, const char* type, const Bytes& data) {
-    put32(png, static_cast<uint32_t>(data.size()));
-    const size_t at = png.size();
-    png.insert(png.end(), type, type + 4);
-    png.insert(png.end(), data.begin(), data.end());
-    put32(png, static_cast<uint32_t>(crc32(0, png.data() + at, static_cast<uInt>(data.size() + 4))));
-}
-
-// The zlib stream of `head` followed by `zeros` zero bytes, compressed piece by piece.
-Bytes zlibOf(const Bytes& head, size_t zeros) {
-    z_stream zs;
-    std::memset(&zs, 0, sizeof zs);
-    EXPECT_EQ(deflateInit(&zs, 1), Z_OK);
-    Bytes piece(head), out, buf(1u << 16);
-    piece.resize(1u << 20, 0);
-    size_t left = head.size() + zeros;
-    while (true) {
-        const size_t n = std::min(left, piece.size());
-        left -= n;
-        zs.next_in = piece.data();
-        zs.avail_in = static_cast<uInt>(n);
-        const int flush = left == 0 ? Z_FINISH : Z_NO_FLUSH;
-        do {
-            zs.next_out = buf.data();
-            zs.avail_out = static_cast<uInt>(buf.size());
-            deflate(&zs, flush);
-            out.insert(out.end(), buf.data(), buf.data() + (buf.size() - zs.avail_out));
-        } while (zs.avail_out == 0);
-        if (left == 0) break;
-        std::fill(piece.begin(), piece.end(), 0);
-    }
-    deflateEnd(&zs);
-    return out;
-}
-
-const Bytes kSignature = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
-
-Bytes ihdr(uint32_t w, uint32_t h, unsigned char depth, unsigned char colour) {
-    Bytes b;
-    put32(b, w);
-    put32(b, h);
-    b.insert(b.end(), {depth, colour, 0, 0, 0});
-    return b;
-}
-
 // A 1x1 RGBA PNG of (200, 100, 50, 255) whose IDAT stream holds `extraZeros` zero bytes after the
 // row, with `ancillary` chunks between IHDR and IDAT.
 Bytes onePixel(size_t extraZeros, const std::vector<std::pair<const char*, Bytes>>& ancillary = {}) {
-    Bytes png = kSignature;
-    addChunk(png, "IHDR", ihdr(1, 1, 8, 6));
-    for (const auto& [type, data] : ancillary) addChunk(png, type, data);
-    addChunk(png, "IDAT", zlibOf({0, 200, 100, 50, 255}, extraZeros));
-    addChunk(png, "IEND", {});
-    return png;
+    return rgba(1, 1, zlibOf({0, 200, 100, 50, 255}, extraZeros), ancillary);
 }
 
 // A zTXt or compressed iTXt chunk's data holding `zeros` zero bytes of text.
@@ -377,20 +324,20 @@ TEST_F(PngDecodeTest, ThePictureLengthEndsAtIendAndRefusesWhatIsNoWholePicture) 
     Bytes noEnd(png.begin(), png.end() - 12);
     Bytes pastEnd = png;
     pastEnd[33 + 3] = 0xff;  // the IDAT's length
-    Bytes unknownCritical = kSignature;
-    addChunk(unknownCritical, "IHDR", ihdr(1, 1, 8, 6));
+    Bytes unknownCritical = signature();
+    addChunk(unknownCritical, "IHDR", header(1, 1, 8, 6));
     addChunk(unknownCritical, "ABCD", {1});
     addChunk(unknownCritical, "IEND", {});
     Bytes damagedIdat = png;
     damagedIdat[png.size() - 13] ^= 1;  // the last byte of the IDAT's CRC
-    Bytes twoRuns = kSignature;         // a second run of IDAT after a text chunk is not the picture's
-    addChunk(twoRuns, "IHDR", ihdr(1, 1, 8, 6));
+    Bytes twoRuns = signature();        // a second run of IDAT after a text chunk is not the picture's
+    addChunk(twoRuns, "IHDR", header(1, 1, 8, 6));
     addChunk(twoRuns, "IDAT", zlibOf({0, 200, 100, 50, 255}, 0));
     addChunk(twoRuns, "tEXt", {'a', 0, 'b'});
     addChunk(twoRuns, "IDAT", zlibOf({}, 64));
     addChunk(twoRuns, "IEND", {});
-    Bytes badKind = kSignature;
-    addChunk(badKind, "IHDR", ihdr(1, 1, 3, 6));
+    Bytes badKind = signature();
+    addChunk(badKind, "IHDR", header(1, 1, 3, 6));
     addChunk(badKind, "IEND", {});
     // A .ccz around the PNG, then junk; a PVR of 2x2, then junk.
     const Bytes z = zlibOf(png, 0);
@@ -446,8 +393,8 @@ namespace {
 // A 1x1 PNG of `length` bytes, made long by an own chunk before its IDAT.
 Bytes pngOfLength(size_t length) {
     const size_t around = onePixel(0).size() + 12;
-    Bytes png = kSignature;
-    addChunk(png, "IHDR", ihdr(1, 1, 8, 6));
+    Bytes png = signature();
+    addChunk(png, "IHDR", header(1, 1, 8, 6));
     addChunk(png, "prVt", Bytes(length - around, 0));
     addChunk(png, "IDAT", zlibOf({0, 200, 100, 50, 255}, 0));
     addChunk(png, "IEND", {});

@@ -26,6 +26,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/HostileEntries.h"
 #include "support/LinkedFolder.h"
+#include "support/PngChunks.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -372,14 +373,8 @@ std::vector<unsigned char> blobOf(const std::string& path, const std::string& ke
 
 // `png` with an own ancillary chunk of `size` zero bytes after its header.
 std::vector<unsigned char> withOwnChunk(const std::vector<unsigned char>& png, size_t size) {
-    std::vector<unsigned char> chunk(12 + size, 0);
-    for (int i = 0; i < 4; ++i) chunk[size_t(i)] = static_cast<unsigned char>(size >> (8 * (3 - i)));
-    std::memcpy(&chunk[4], "prVt", 4);
-    const uint32_t crc = static_cast<uint32_t>(crc32(0, &chunk[4], static_cast<uInt>(size + 4)));
-    for (int i = 0; i < 4; ++i)
-        chunk[8 + size + size_t(i)] = static_cast<unsigned char>(crc >> (8 * (3 - i)));
     std::vector<unsigned char> out(png.begin(), png.begin() + 33);  // signature and IHDR
-    out.insert(out.end(), chunk.begin(), chunk.end());
+    testsupport::pngchunks::addChunk(out, "prVt", std::vector<unsigned char>(size, 0));
     out.insert(out.end(), png.begin() + 33, png.end());
     return out;
 }
