@@ -80,6 +80,22 @@ with open(glob.glob(RES + "/**/icon_ui_gold.png", recursive=True)[0], "rb") as f
     png = f.read()
 put("image", "png.ccz", b"CCZ!" + struct.pack(">HHII", 0, 2, 0, len(png)) + zlib.compress(png))
 
+
+def chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xffffffff)
+
+
+# PNGs holding what is not their rows: zeros inflated past the last row, compressed text, a second
+# run of IDAT after another chunk, bytes after IEND.
+head = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", 1, 1, 8, 6, 0, 0, 0))
+put("image", "rows_past_the_picture.png",
+    head + chunk(b"IDAT", zlib.compress(b"\x00\xc8\x64\x32\xff" + bytes(65536), 9)) + chunk(b"IEND", b""))
+put("image", "text_second_idat_tail.png",
+    head + chunk(b"zTXt", b"Comment\x00\x00" + zlib.compress(bytes(4096))) +
+    chunk(b"iTXt", b"Title\x00\x01\x00\x00\x00" + zlib.compress(b"words")) +
+    chunk(b"IDAT", zlib.compress(b"\x00\xc8\x64\x32\xff")) + chunk(b"tEXt", b"a\x00b") +
+    chunk(b"IDAT", zlib.compress(bytes(64))) + chunk(b"IEND", b"") + b"after the picture")
+
 # JSON texts the game and host read.
 copy("json", RES + "/**/*.json")
 copy("json", DATA + "/**/*.json")

@@ -3,6 +3,7 @@
 
 #include <cairo.h>
 
+#include <cstddef>
 #include <string>
 
 #include "engine/Ref.h"
@@ -18,9 +19,18 @@ public:
     // Largest width and height decoded; larger pictures are refused from their header, before any
     // pixel memory is taken.
     static constexpr int kMaxSide = 4096;
+    // Largest encoded picture read or kept: the largest picture decoded (kMaxSide square, 4 bytes a
+    // pixel) with its rows stored uncompressed, and 1 MiB for the filter bytes, the deflate and
+    // chunk framing and the other chunks (palette, text, colour profile).
+    static constexpr size_t kMaxPictureBytes = size_t(kMaxSide) * kMaxSide * 4 + (size_t(1) << 20);
 
-    // False (and a log line) when the bytes are not a picture this engine decodes.
+    // False (and a log line with the reason) when the bytes are not a picture this engine decodes. A
+    // PNG is read through its IEND chunk only, and refused when its compressed rows inflate to more
+    // than its header's rows hold; of its chunks only those that make its pixels are read (IHDR,
+    // PLTE, tRNS, IDAT, IEND), so no other compressed chunk is inflated.
+
     bool initWithImageData(const unsigned char* data, size_t size);
+    // The file is read only when it holds at most kMaxPictureBytes.
     bool initWithImageFile(const std::string& path);
     // Straight (not premultiplied) RGBA, 4 bytes a pixel, rows top to bottom.
     bool initWithRawData(const unsigned char* rgba, int width, int height);
@@ -39,15 +49,22 @@ public:
     cairo_surface_t* takeSurface();
 
 private:
-    bool decodePng(const unsigned char* data, size_t size);
-    bool decodeCcz(const unsigned char* data, size_t size);
-    bool decodePvr(const unsigned char* data, size_t size);
+    // Each false with the reason in `why`.
+    bool decodePng(const unsigned char* data, size_t size, std::string& why);
+    bool decodeCcz(const unsigned char* data, size_t size, std::string& why);
+    bool decodePvr(const unsigned char* data, size_t size, std::string& why);
     void adopt(cairo_surface_t* surface);
 
     cairo_surface_t* _surface = nullptr;
     int _width = 0, _height = 0;
     std::string _filePath;
 };
+
+// The length of the encoded picture that `data` starts with, as the decoder reads it: a PNG through
+// its IEND chunk, a PVR through its last pixel, a .ccz through the end of its zlib stream; what
+// follows is not the picture's. 0, with the reason in `why` when given, when the bytes start with no
+// whole picture of these kinds or with one longer than Image::kMaxPictureBytes.
+size_t pictureLength(const unsigned char* data, size_t size, std::string* why = nullptr);
 
 // Straight RGBA of a pixel of an ARGB32 premultiplied surface (y from the top); transparent outside.
 Color4B surfacePixel(cairo_surface_t* surface, int x, int y);

@@ -73,8 +73,15 @@ PictureDB::~PictureDB() {
 
 bool PictureDB::setItem(const std::string& key, const unsigned char* data, int length, long updateTime) {
     if (!data || length <= 0) return false;
+    // Only the picture is kept, not what follows it.
+    std::string why;
+    const size_t picture = pictureLength(data, static_cast<size_t>(length), &why);
+    if (picture == 0) {
+        log("PictureDB: refused %d bytes for %s: %s", length, key.c_str(), why.c_str());
+        return false;
+    }
     Image* image = new Image();
-    if (!image->initWithImageData(data, static_cast<size_t>(length))) {
+    if (!image->initWithImageData(data, picture)) {
         image->release();
         return false;
     }
@@ -83,7 +90,7 @@ bool PictureDB::setItem(const std::string& key, const unsigned char* data, int l
     bool stored = false;
     sqlite3_stmt* st = _file.statement(kStore);
     if (resetStatement(st) && bindKey(st, 1, key) &&
-        sqlite3_bind_blob(st, 2, data, length, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_bind_blob(st, 2, data, static_cast<int>(picture), SQLITE_TRANSIENT) == SQLITE_OK &&
         sqlite3_bind_int(st, 3, static_cast<int>(updateTime)) == SQLITE_OK) {
         stored = sqlite3_step(st) == SQLITE_DONE;
     }

@@ -90,8 +90,15 @@ PictureDBFile::~PictureDBFile() {
 
 bool PictureDBFile::setItem(const std::string& key, const unsigned char* data, int length, long updateTime) {
     if (!isPlainFileName(key) || !data || length <= 0) return false;
+    // Only the picture is kept, not what follows it.
+    std::string why;
+    const size_t picture = pictureLength(data, static_cast<size_t>(length), &why);
+    if (picture == 0) {
+        log("PictureDBFile: refused %d bytes for %s: %s", length, key.c_str(), why.c_str());
+        return false;
+    }
     Image* image = new Image();
-    if (!image->initWithImageData(data, static_cast<size_t>(length))) {
+    if (!image->initWithImageData(data, picture)) {
         image->release();
         return false;
     }
@@ -104,8 +111,7 @@ bool PictureDBFile::setItem(const std::string& key, const unsigned char* data, i
     if (!ok) log("Error in PictureDBFile.setItem()");
     _updateTimes[key] = static_cast<int>(updateTime);
     // A whole file or none: the write goes through a temporary file renamed over the target.
-    const bool written =
-        FileUtils::getInstance()->writeBytesToFile(data, static_cast<size_t>(length), s_folder + key);
+    const bool written = FileUtils::getInstance()->writeBytesToFile(data, picture, s_folder + key);
     return ok && written;
 }
 
@@ -116,11 +122,16 @@ Texture2D* PictureDBFile::getItemTexture(const std::string& key) {
     FileUtils* fu = FileUtils::getInstance();
     const std::string path = s_folder + key;
     if (!fu->isFileExist(path)) return nullptr;
-    Data bytes = fu->getDataFromFile(path);
+    // No picture kept is longer than the largest one decoded.
+    std::string bytes, why;
+    if (!FileUtils::readFileAtMost(path, Image::kMaxPictureBytes, bytes, why)) {
+        log("PictureDBFile: cannot read %s: %s", path.c_str(), why.c_str());
+        return nullptr;
+    }
     if (bytes.empty()) return nullptr;
     Image* image = new Image();
     Texture2D* texture = nullptr;
-    if (image->initWithImageData(bytes.data(), bytes.size())) {
+    if (image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {
         texture = cache->addImage(image, key);
         auto it = _updateTimes.find(key);
         if (!store(_file.statement(kStore), key, it == _updateTimes.end() ? 0 : it->second))

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "base/util/SecretMask.h"
+#include "engine/2d/Image.h"
 #include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/network/HttpRequest.h"
@@ -177,6 +178,17 @@ void GCHttpClientHelper::getPhoto(const std::string& url, const Callback& callba
 bool GCHttpClientHelper::parseGetPhoto(engine::HttpResponse* response, std::string& bytes) {
     if (!response || !response->isSucceed()) return false;
     const std::vector<char>* data = response->getResponseData();
-    bytes.assign(data->begin(), data->end());
+    size_t picture = 0;
+    if (!data->empty()) {
+        // Only the picture the body starts with is taken, not what follows it.
+        std::string why;
+        picture =
+            engine::pictureLength(reinterpret_cast<const unsigned char*>(data->data()), data->size(), &why);
+        if (picture == 0) {
+            engine::log("HTTP - picture refused (%zu bytes): %s", data->size(), why.c_str());
+            return false;
+        }
+    }
+    bytes.assign(data->data(), picture);
     return true;
 }

@@ -35,7 +35,9 @@ public:
 
     // GET with the tag on the request; the answer is the picture's bytes.
     static void getPhoto(const std::string& url, const Callback& callback, const std::string& tag);
-    // Appends the body of a succeeded response to the bytes; false, adding nothing, without one.
+    // The picture that the body of a succeeded response starts with (engine::pictureLength: what
+    // follows it is not taken) in place of the bytes, none for an empty body; false, the bytes as
+    // they were, without a succeeded response or for a body that starts with no picture (logged).
     static bool parseGetPhoto(engine::HttpResponse* response, std::string& bytes);
 
     // The request body of send.

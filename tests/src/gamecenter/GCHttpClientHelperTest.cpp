@@ -17,6 +17,7 @@
 #include "engine/network/HttpResponse.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
+#include "src/support/Pictures.h"
 #include "support/LoopbackServer.h"
 
 namespace {
@@ -69,6 +70,8 @@ Json::Value secretReply() {
     return v;
 }
 
+const std::string kPng = testsupport::onePixelPng();
+
 LoopbackServer::Reply route(const LoopbackServer::Request& r) {
     if (r.path == "/ok") {
         const Framed f = unframe(r.body);
@@ -94,7 +97,8 @@ LoopbackServer::Reply route(const LoopbackServer::Request& r) {
         if (r.body.rfind("photo=", 0) != 0 || !engine::parseJson(r.body.substr(6), &v)) return {400, "bad"};
         return {200, "{\"result\":\"0\",\"name\":\"" + v["photo_name"].asString() + "\"}"};
     }
-    if (r.path == "/pic") return {200, std::string("\x89PNG\r\n\x1a\n\0\1", 10)};
+    if (r.path == "/pic") return {200, kPng};
+    if (r.path == "/padded") return {200, kPng + "what follows the picture"};
     if (r.path == "/nopic") return {200, ""};
     return {404, ""};
 }
@@ -305,13 +309,16 @@ TEST_F(GCHttpClientHelperTest, PictureUploadAndFetch) {
     ASSERT_FALSE(server.requests().empty());
     EXPECT_EQ(server.requests().back().body, "photo={\"photo_data\":\"()8=\",\"photo_name\":\"me.png\"}\n");
 
-    // A fetched body replaces the bytes held before, an empty one included; a failure leaves them.
+    // A fetched picture replaces the bytes held before, an empty body included, without what
+    // follows the picture; a failure or a body that is no picture leaves them.
     struct Fetch {
         std::string path;
         bool ok;
         std::string bytes;
-    } fetches[] = {{"/pic", true, std::string("\x89PNG\r\n\x1a\n\0\1", 10)},
+    } fetches[] = {{"/pic", true, kPng},
+                   {"/padded", true, kPng},
                    {"/nopic", true, ""},
+                   {"/html", false, "old"},
                    {"/fail", false, "old"}};
     for (const Fetch& f : fetches) {
         std::string bytes = "old", tag;

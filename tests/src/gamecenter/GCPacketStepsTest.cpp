@@ -33,6 +33,7 @@
 #include "platform/RidivManager.h"
 #include "platform/ToastManager.h"
 #include "src/game/ui/option/RecordingAccountTabs.h"
+#include "src/support/Pictures.h"
 namespace {
 
 using gcpackettest::parse;
@@ -583,7 +584,7 @@ TEST_F(GCPacketTest, AnUnreadableUploadReplyShowsTheNetworkPopup) {
 }
 
 TEST_F(GCPacketTest, ThePictureFetchCarriesItsTagBack) {
-    answerWith("pic.png", {200, std::string("\x89PNG", 4)});
+    answerWith("pic.png", {200, testsupport::onePixelPng()});
     std::string tag, bytes;
     GCPacketUtil::getInstance()->requestGetImageByUrl(
         server->url("/img/pic.png"),
@@ -594,7 +595,7 @@ TEST_F(GCPacketTest, ThePictureFetchCarriesItsTagBack) {
         "key:77");
     deliver();
     EXPECT_EQ(tag, "key:77");
-    EXPECT_EQ(bytes, std::string("\x89PNG", 4));
+    EXPECT_EQ(bytes, testsupport::onePixelPng());
     EXPECT_EQ(last().method, "GET");
 }
 

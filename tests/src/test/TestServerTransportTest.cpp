@@ -15,6 +15,7 @@
 #include "game/manager/GameManager.h"
 #include "game/user/PlayerUser.h"
 #include "gamecenter/GCInfoData.h"
+#include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/http/GCPacketUtil.h"
 #include "gamecenter/layer/LoginLayer.h"
@@ -26,6 +27,7 @@
 #include "scene/Intro.h"
 #include "src/network/NetTestSupport.h"
 #include "src/support/DataFolder.h"
+#include "src/support/Pictures.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
 #include "test/DemoServerLogin.h"
@@ -265,7 +267,11 @@ TEST_F(FrameworkTestModeTest, PicturesAreFetchedFromWhatTheUploadStored) {
     EXPECT_FALSE(succeeded) << "no picture under that name";
 
     Json::Value upload;
-    upload["photo_data"] = "YWJj";  // "abc"
+    const std::string png = testsupport::onePixelPng();
+    char* photo = nullptr;
+    const int n = GCBase64P::base64_encode_photo(png.data(), static_cast<int>(png.size()), &photo);
+    upload["photo_data"] = std::string(photo, static_cast<size_t>(n));
+    delete[] photo;
     upload["photo_name"] = "0123abcd";
     Json::Value stored;
     GCHttpClientHelper::sendPhotoData(base + "set_photo.php", upload,
@@ -278,7 +284,7 @@ TEST_F(FrameworkTestModeTest, PicturesAreFetchedFromWhatTheUploadStored) {
     fetch("PB/0123abcd");
     EXPECT_EQ(calls, 3);
     EXPECT_TRUE(succeeded);
-    EXPECT_EQ(body, "abc");
+    EXPECT_EQ(body, png);
     EXPECT_EQ(engine::TestDriver::journal("testserver"),
               (std::vector<std::string>{"framework PS", "framework set_photo.php", "framework PB"}));
     EXPECT_TRUE(server->received().empty());

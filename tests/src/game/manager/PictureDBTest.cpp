@@ -4,6 +4,7 @@
 #include <unistd.h>
 #include <zlib.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -15,12 +16,17 @@
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 #include "support/FileSizeLimit.h"
 #include "support/HostileEntries.h"
 #include "support/LinkedFolder.h"
+#include "support/PngChunks.h"
 #include "support/TestPaths.h"
 
 namespace {
@@ -400,6 +406,99 @@ TEST_F(PictureDBTest, BytesThatAreNotAPictureAreRefused) {
     }
 }
 
+namespace {
+
+// The picture blob of the key's row in the cache file; none without the row.
+std::vector<unsigned char> blobOf(const std::string& path, const std::string& key) {
+    std::vector<unsigned char> out;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT image FROM data WHERE key=?;", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(st, 0));
+        out.assign(blob, blob + sqlite3_column_bytes(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+// `png` with an own ancillary chunk of `size` zero bytes after its header.
+std::vector<unsigned char> withOwnChunk(const std::vector<unsigned char>& png, size_t size) {
+    std::vector<unsigned char> out(png.begin(), png.begin() + 33);  // signature and IHDR
+    testsupport::pngchunks::addChunk(out, "prVt", std::vector<unsigned char>(size, 0));
+    out.insert(out.end(), png.begin() + 33, png.end());
+    return out;
+}
+
+}  // namespace
+
+// Every keeper of a downloaded picture keeps the picture, not the reply: what follows its IEND is
+// dropped, and a picture longer than the largest one decoded is not kept at all.
+TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
+    using Bytes = std::vector<unsigned char>;
+    // What each keeper holds after it was given the bytes; false when it took nothing.
+    const struct {
+        const char* keeper;
+        std::function<bool(const Bytes&, Bytes&)> keep;
+    } keepers[] = {
+        {"the picture cache's row",
+         [this](const Bytes& in, Bytes& kept) {
+             const bool taken = store("k", in, 1);
+             endRun();
+             kept = blobOf(cachePath(), "k");
+             PictureDB::getInstance()->removeItem("k");
+             return taken;
+         }},
+        {"the picture file",
+         [](const Bytes& in, Bytes& kept) {
+             const bool taken = PictureDBFile::getInstance()->setItem("k", in.data(), int(in.size()), 1);
+             engine::Data bytes =
+                 engine::FileUtils::getInstance()->getDataFromFile(writableDir() + "pictures/k");
+             kept.assign(bytes.begin(), bytes.end());
+             PictureDBFile::getInstance()->removeItem("k");
+             return taken;
+         }},
+        {"the fetched body",
+         [](const Bytes& in, Bytes& kept) {
+             auto* request = new engine::HttpRequest();
+             engine::HttpResponse response(request);
+             request->release();
+             response.setSucceed(true);
+             response.setResponseCode(200);
+             response.setResponseData(std::vector<char>(in.begin(), in.end()));
+             std::string bytes = "before";
+             const bool taken = GCHttpClientHelper::parseGetPhoto(&response, bytes);
+             kept.assign(bytes.begin(), bytes.end());
+             return taken;
+         }},
+    };
+    const Bytes png = pngBytes(2, 2, 9);
+    Bytes padded = png;
+    padded.resize(png.size() + (size_t(1) << 20), 0x55);
+    const Bytes longest = withOwnChunk(png, engine::Image::kMaxPictureBytes - png.size() - 12);
+    const Bytes tooLong = withOwnChunk(png, engine::Image::kMaxPictureBytes - png.size() - 11);
+    ASSERT_EQ(longest.size(), engine::Image::kMaxPictureBytes);
+    for (const auto& k : keepers) {
+        SCOPED_TRACE(k.keeper);
+        Bytes kept;
+        EXPECT_TRUE(k.keep(png, kept));
+        EXPECT_TRUE(kept == png) << kept.size() << " bytes kept";
+        EXPECT_TRUE(k.keep(padded, kept));
+        EXPECT_TRUE(kept == png) << kept.size() << " bytes kept, nothing after IEND";
+        EXPECT_TRUE(k.keep(longest, kept));
+        EXPECT_EQ(kept.size(), longest.size());
+        engine::Journal::instance().clear("log");
+        EXPECT_FALSE(k.keep(tooLong, kept));
+        EXPECT_TRUE(kept.empty() || kept == (Bytes{'b', 'e', 'f', 'o', 'r', 'e'})) << "nothing taken";
+        EXPECT_TRUE(engine::Journal::instance().contains(
+            "log", "a picture of " + std::to_string(tooLong.size()) + " bytes (at most " +
+                       std::to_string(engine::Image::kMaxPictureBytes) + ")"));
+    }
+}
+
 TEST_F(PictureDBTest, OnlyDatabaseReadsRenewTheTimeStamp) {
     const auto png = pngBytes(2, 2, 9);
     std::string hex;
@@ -488,6 +587,26 @@ TEST_F(PictureDBFileTest, PicturesComeBackFromTheirFilesAndAMissingFileGivesNoth
     EXPECT_EQ(db->getItemTexture("b"), nullptr);
     EXPECT_EQ(db->getItemCount(), 2) << "the row of the missing file stays";
     EXPECT_EQ(db->getItemUpdateTime("b"), 12);
+}
+
+// A picture file that holds more than the largest picture decoded is not read: here a picture
+// followed by zeros (sparse) up to the bound and one byte past it.
+TEST_F(PictureDBFileTest, APictureFileLongerThanTheLargestPictureIsNotRead) {
+    const size_t most = engine::Image::kMaxPictureBytes;
+    for (size_t size : {most, most + 1}) {
+        SCOPED_TRACE(size);
+        ASSERT_TRUE(storeFile("k", pngBytes(2, 2, 4), 1));
+        PictureDBFile::destroyInstance();
+        engine::TextureCache::getInstance()->removeAllTextures();
+        std::filesystem::resize_file(writableDir() + "pictures/k", size);
+        engine::Journal::instance().clear("log");
+        engine::Texture2D* texture = PictureDBFile::getInstance()->getItemTexture("k");
+        EXPECT_EQ(texture != nullptr, size == most);
+        EXPECT_EQ(
+            engine::Journal::instance().contains("log", "larger than " + std::to_string(most) + " bytes"),
+            size > most);
+        PictureDBFile::getInstance()->removeItem("k");
+    }
 }
 
 TEST_F(PictureDBFileTest, OpeningPrunesFromSevenHundredRowsWithTheirFiles) {
