@@ -99,8 +99,27 @@ struct PngChunks {
     std::vector<Span> kept;
     size_t length = 0;  // through the end of IEND
     uint32_t width = 0, height = 0;
+    unsigned depth = 0, colour = 0;
     bool interlaced = false;
 };
+
+// The bytes of a PNG's filtered rows (a filter byte a row, each of the seven passes of an interlaced
+// one counted apart): what its IDAT data inflates to.
+uint64_t pngRowBytes(const PngChunks& png) {
+    static const unsigned channels[] = {1, 0, 3, 1, 2, 0, 4};
+    const uint64_t bits = uint64_t(png.depth) * channels[png.colour];
+    auto rows = [bits](uint64_t w, uint64_t h) { return w && h ? h * (1 + (w * bits + 7) / 8) : 0; };
+    if (!png.interlaced) return rows(png.width, png.height);
+    static const unsigned pass[7][4] = {{0, 0, 8, 8}, {4, 0, 8, 8}, {0, 4, 4, 8}, {2, 0, 4, 4},
+                                        {0, 2, 2, 4}, {1, 0, 2, 2}, {0, 1, 1, 2}};
+    uint64_t total = 0;
+    for (const auto& p : pass) {
+        const uint64_t w = png.width > p[0] ? (png.width - p[0] + p[2] - 1) / p[2] : 0;
+        const uint64_t h = png.height > p[1] ? (png.height - p[1] + p[3] - 1) / p[3] : 0;
+        total += rows(w, h);
+    }
+    return total;
+}
 
 bool isLetter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -121,6 +140,8 @@ bool walkPng(const unsigned char* d, size_t n, PngChunks& png, std::string& why)
     png.width = be32(d + 16);
     png.height = be32(d + 20);
     png.interlaced = d[28] == 1;
+    png.depth = d[24];
+    png.colour = d[25];
     if (!withinSizeLimit(png.width, png.height, why)) return false;
     if (!isPngKind(d[24], d[25]) || d[26] != 0 || d[27] != 0 || d[28] > 1) {
         why = "a PNG header of no PNG kind";
@@ -504,8 +525,18 @@ size_t pictureLength(const unsigned char* data, size_t size, std::string* why) {
     if (!data || size == 0) {
         reason = "no bytes";
     } else if (isPng(data, size)) {
+        // A picture is at most its rows stored uncompressed twice over, and 1 MiB for its other
+        // chunks: what is longer is padded inside (a large text or private chunk), not a picture.
         PngChunks png;
-        if (walkPng(data, size, png, reason)) length = png.length;
+        if (walkPng(data, size, png, reason)) {
+            const uint64_t most = 2 * pngRowBytes(png) + (uint64_t(1) << 20);
+            if (png.length <= most)
+                length = png.length;
+            else
+                reason = "a picture of " + std::to_string(png.length) + " bytes for its " +
+                         std::to_string(png.width) + "x" + std::to_string(png.height) + " pixels (at most " +
+                         std::to_string(most) + ")";
+        }
     } else if (isCcz(data, size)) {
         uLongf unpacked = 0;
         if (readCczHeader(data, size, unpacked, reason)) {

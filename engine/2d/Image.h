@@ -63,7 +63,8 @@ private:
 // The length of the encoded picture that `data` starts with, as the decoder reads it: a PNG through
 // its IEND chunk, a PVR through its last pixel, a .ccz through the end of its zlib stream; what
 // follows is not the picture's. 0, with the reason in `why` when given, when the bytes start with no
-// whole picture of these kinds or with one longer than Image::kMaxPictureBytes.
+// whole picture of these kinds or with one longer than Image::kMaxPictureBytes, or with a PNG
+// longer than twice its rows uncompressed and 1 MiB (padded inside, in a chunk that is not its pixels).
 size_t pictureLength(const unsigned char* data, size_t size, std::string* why = nullptr);
 
 // Straight RGBA of a pixel of an ARGB32 premultiplied surface (y from the top); transparent outside.

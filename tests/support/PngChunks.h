@@ -79,5 +79,15 @@ inline Bytes rgba(uint32_t w, uint32_t h, const Bytes& stream,
     return png;
 }
 
+// A picture of the largest size decoded (4096 x 4096, RGBA, every row zeros) made exactly `length`
+// bytes long by an own chunk after its header: as long as a picture a player can have may be.
+inline Bytes largestPicture(size_t length) {
+    const uint32_t side = 4096;
+    const Bytes stream = zlibOf({}, size_t(side) * (1 + size_t(side) * 4));
+    const size_t around = signature().size() + 25 + 12 + (12 + stream.size()) + 12;
+    Bytes own(length > around ? length - around : 0, 0);
+    return rgba(side, side, stream, {{"prVt", own}});
+}
+
 }  // namespace pngchunks
 }  // namespace testsupport

@@ -389,27 +389,14 @@ TEST_F(PngDecodeTest, ThePictureLengthEndsAtIendAndRefusesWhatIsNoWholePicture) 
     }
 }
 
-namespace {
-// A 1x1 PNG of `length` bytes, made long by an own chunk before its IDAT.
-Bytes pngOfLength(size_t length) {
-    const size_t around = onePixel(0).size() + 12;
-    Bytes png = signature();
-    addChunk(png, "IHDR", header(1, 1, 8, 6));
-    addChunk(png, "prVt", Bytes(length - around, 0));
-    addChunk(png, "IDAT", zlibOf({0, 200, 100, 50, 255}, 0));
-    addChunk(png, "IEND", {});
-    EXPECT_EQ(png.size(), length);
-    return png;
-}
-}  // namespace
-
 // No picture is longer than kMaxPictureBytes: one that is has no length, and a file that holds
 // more is not read.
 TEST_F(PngDecodeTest, APictureLongerThanTheLargestOneDecodedIsRefused) {
     const size_t most = Image::kMaxPictureBytes;
-    const Bytes atTheLimit = pngOfLength(most);
+    const Bytes atTheLimit = largestPicture(most);
+    ASSERT_EQ(atTheLimit.size(), most);
     EXPECT_EQ(pictureLength(atTheLimit.data(), atTheLimit.size()), most);
-    const Bytes over = pngOfLength(most + 1);
+    const Bytes over = largestPicture(most + 1);
     std::string why;
     EXPECT_EQ(pictureLength(over.data(), over.size(), &why), 0u);
     EXPECT_EQ(why,

@@ -436,7 +436,8 @@ std::vector<unsigned char> withOwnChunk(const std::vector<unsigned char>& png, s
 }  // namespace
 
 // Every keeper of a downloaded picture keeps the picture, not the reply: what follows its IEND is
-// dropped, and a picture longer than the largest one decoded is not kept at all.
+// dropped, and a picture longer than the largest one decoded, or padded inside past what its pixels
+// can take, is not kept at all.
 TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
     using Bytes = std::vector<unsigned char>;
     // What each keeper holds after it was given the bytes; false when it took nothing.
@@ -478,9 +479,13 @@ TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
     const Bytes png = pngBytes(2, 2, 9);
     Bytes padded = png;
     padded.resize(png.size() + (size_t(1) << 20), 0x55);
-    const Bytes longest = withOwnChunk(png, engine::Image::kMaxPictureBytes - png.size() - 12);
-    const Bytes tooLong = withOwnChunk(png, engine::Image::kMaxPictureBytes - png.size() - 11);
+    const Bytes longest = testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
+    const Bytes tooLong = testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes + 1);
     ASSERT_EQ(longest.size(), engine::Image::kMaxPictureBytes);
+    // Padded inside: a small picture with a large own chunk is kept up to twice its rows and 1 MiB.
+    const size_t mib = size_t(1) << 20, rows = 2 * (1 + 2 * 4);
+    const Bytes roomy = withOwnChunk(png, mib - png.size() - 12 + 2 * rows);
+    const Bytes paddedInside = withOwnChunk(png, mib - png.size() - 11 + 2 * rows);
     for (const auto& k : keepers) {
         SCOPED_TRACE(k.keeper);
         Bytes kept;
@@ -490,6 +495,14 @@ TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
         EXPECT_TRUE(kept == png) << kept.size() << " bytes kept, nothing after IEND";
         EXPECT_TRUE(k.keep(longest, kept));
         EXPECT_EQ(kept.size(), longest.size());
+        EXPECT_TRUE(k.keep(roomy, kept));
+        EXPECT_TRUE(kept == roomy) << kept.size() << " bytes kept";
+        engine::Journal::instance().clear("log");
+        EXPECT_FALSE(k.keep(paddedInside, kept));
+        EXPECT_TRUE(kept.empty() || kept == (Bytes{'b', 'e', 'f', 'o', 'r', 'e'})) << "nothing taken";
+        EXPECT_TRUE(engine::Journal::instance().contains(
+            "log", "a picture of " + std::to_string(paddedInside.size()) +
+                       " bytes for its 2x2 pixels (at most " + std::to_string(mib + 2 * rows) + ")"));
         engine::Journal::instance().clear("log");
         EXPECT_FALSE(k.keep(tooLong, kept));
         EXPECT_TRUE(kept.empty() || kept == (Bytes{'b', 'e', 'f', 'o', 'r', 'e'})) << "nothing taken";
