@@ -340,6 +340,7 @@ std::string PlayRunner::lineOf(const play::Step& step) const {
 }
 
 std::vector<std::string> PlayRunner::filesInShots() const {
+    if (_shotsDir.empty()) return {};
     std::set<std::string> files = {"summary.json"};
     // The shots of the steps in order, numbered on from `before`; the number of the last.
     const auto shotsOf = [&](const std::vector<play::Step>& steps, size_t from, size_t to, size_t before) {

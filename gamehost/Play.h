@@ -34,7 +34,7 @@ public:
     void cut(const std::string& by) { _cutBy = by; }
     // The names of the files the play may write into its shots folder: each screenshot of its
     // steps (and of the known player's road it may follow), the failure's screenshot wherever it
-    // comes, summary.json.
+    // comes, summary.json; none without a shots folder.
     std::vector<std::string> filesInShots() const;
     // Writes summary.json into the shots folder, or without one prints the summary.
     void finish(long frames);

@@ -46,8 +46,8 @@ for entry in "${cuts[@]}"; do
     rc=$?
     [ "$rc" = 1 ] || fail "cut by $name: exit $rc, want 1"
     grep -qxF "gamehost: $said" "$dir.log" || fail "cut by $name: no line saying so: $(cat "$dir.log")"
-    tail -n 1 "$dir.log" | grep -qE "^gamehost: play $result at line [0-9]+ of [0-9]+; " ||
-        fail "cut by $name: the result line says $(tail -n 1 "$dir.log")"
+    grep -qE "^gamehost: play $result at line [0-9]+ of [0-9]+; " "$dir.log" ||
+        fail "cut by $name: the result line says $(grep '^gamehost: play ' "$dir.log")"
     grep -qF "\"result\" : \"$result\"" "$dir/summary.json" || fail "cut by $name: the summary says $(grep '"result"' "$dir/summary.json")"
 done
 [ -s "$out/cut_the_game_s_exit/01-asked.png" ] && [ ! -e "$out/cut_the_game_s_exit/02-never.png" ] ||

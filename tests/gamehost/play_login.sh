@@ -68,4 +68,4 @@ if [ "$second" = known ]; then
     grep -q 'UserDefault: settings file .* is corrupt' "$out/third/game.log" ||
         fail "the damaged settings' road: the damage is not in the game's log"
 fi
-echo "edition $edition logs in${second:+, comes back as the known player and takes the game's road when its settings are damaged}"
+echo "edition $edition logs in${second:+, comes back as the known player and takes the road of the game when its settings are damaged}"
