@@ -130,7 +130,9 @@ bool Window::open(const std::string& title, std::string* why) {
         close();
         return false;
     }
-    // Watched once the window is whole: SDL goes on after the loss only in the calls a frame makes.
+    // Watched once the window is whole: after a loss SDL is asked only what a frame asks (events, a
+    // present), which do nothing on a broken connection; a loss while SDL builds the window still
+    // ends the program, as Xlib does.
     _impl->displayGone = false;
     watchDisplay(_impl->window, &_impl->displayGone);
     // Typed characters come as text events (composed ones too).
