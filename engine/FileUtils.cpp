@@ -645,4 +645,33 @@ std::vector<std::string> FileUtils::listFiles(const std::string& dirPath) const 
     return out;
 }
 
+void FileUtils::writeWithoutWaiting(int fd) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !(S_ISFIFO(st.st_mode) || S_ISCHR(st.st_mode) || S_ISSOCK(st.st_mode)))
+        return;
+    // "/proc/self/fd/N", built without the formatting calls a signal handler may not make.
+    char path[32] = "/proc/self/fd/";
+    char digits[12];
+    int n = 0;
+    unsigned v = static_cast<unsigned>(fd);
+    do {
+        digits[n++] = static_cast<char>('0' + v % 10);
+        v /= 10;
+    } while (v > 0);
+    size_t at = sizeof "/proc/self/fd/" - 1;
+    while (n > 0) path[at++] = digits[--n];
+    path[at] = '\0';
+    // A new open of the same pipe or terminal, non-blocking: the open the fd shares with others
+    // (the shell's, on a terminal) keeps its flags.
+    const int again = ::open(path, O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (again >= 0) {
+        const bool replaced = ::dup2(again, fd) == fd;
+        ::close(again);
+        if (replaced) return;
+    }
+    // One that cannot be opened again (a socket) is made non-blocking itself.
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags != -1) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
+}
+
 }  // namespace engine

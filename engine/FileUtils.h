@@ -102,6 +102,12 @@ public:
     // ".corrupt.9", never over an earlier one. The name it took, or "" when every name is taken or
     // the move failed; the file then stays where it is.
     std::string moveAsideDamaged(const std::string& path);
+    // From now on a write on fd (a pipe, a terminal, a socket) takes what there is room for and
+    // drops the rest (EAGAIN) instead of waiting for a reader: the fd becomes a new non-blocking open
+    // of the same pipe or terminal, so whoever shares the old open (a shell on the same terminal)
+    // keeps it as it was; a socket, which cannot be opened again, is set non-blocking itself. A
+    // regular file is left as it is. Safe in a signal handler.
+    static void writeWithoutWaiting(int fd);
 
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;

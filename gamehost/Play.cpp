@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <set>
 #include <typeinfo>
 #include <utility>
 
@@ -38,6 +39,7 @@
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
 #include "test/DemoServer.h"
+#include "test/DemoServerLogin.h"
 
 using namespace engine;
 
@@ -337,11 +339,35 @@ std::string PlayRunner::lineOf(const play::Step& step) const {
     return "line " + std::to_string(step.line) + (step.script.empty() ? "" : " of " + step.script);
 }
 
+std::vector<std::string> PlayRunner::filesInShots() const {
+    if (_shotsDir.empty()) return {};
+    std::set<std::string> files = {"summary.json"};
+    // The shots of the steps in order, numbered on from `before`; the number of the last.
+    const auto shotsOf = [&](const std::vector<play::Step>& steps, size_t from, size_t to, size_t before) {
+        for (size_t i = from; i < to; ++i)
+            if (steps[i].kind == play::StepKind::Screenshot)
+                files.insert(playfiles::shotName(++before, steps[i].name));
+        return before;
+    };
+    size_t last = shotsOf(_steps, 0, _steps.size(), 0);
+    // The known player's road may follow any step of the login road, after the shots taken by then.
+    for (size_t at = 0; !_knownRoad.empty() && at < _loginSteps; ++at)
+        last = std::max(last, shotsOf(_knownRoad, 0, _knownRoad.size(), shotsOf(_steps, 0, at, 0)));
+    // A failure's shot follows the shots taken before it.
+    for (size_t n = 1; n <= last + 1; ++n) files.insert(playfiles::shotName(n, "failed"));
+    return {files.begin(), files.end()};
+}
+
+std::string PlayRunner::result() const {
+    if (_failed) return "failed";
+    if (!_interruptedBy.empty()) return "interrupted";
+    if (!_cutBy.empty()) return "cut by " + _cutBy;
+    return "done";
+}
+
 bool PlayRunner::screenshot(const play::Step& step, const std::string& name, std::string* why) {
     if (_shotsDir.empty()) return true;
-    char prefix[16];
-    std::snprintf(prefix, sizeof prefix, "%02zu-", _shots.size() + 1);
-    const std::string file = prefix + name + ".png";
+    const std::string file = playfiles::shotName(_shots.size() + 1, name);
     const std::string path = _shotsDir + "/" + file;
     // Only over an earlier shot: a link or a pipe of that name is not the play's.
     if (!playfiles::mayWrite(path, why)) return false;
@@ -566,11 +592,29 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
     return true;
 }
 
+void PlayRunner::followSignIn(size_t loginSteps, std::vector<play::Step> knownRoad) {
+    _loginSteps = loginSteps;
+    _knownRoad = std::move(knownRoad);
+}
+
 void PlayRunner::frame(long frame, double dt) {
     if (_readyFrame < 0 && shop()) {
         _readyFrame = frame;
         _readyWall = wallSince(_start);
         _readyPlayer = player();
+    }
+    // Decided once the shop is up, between touches: the login road's sign-up steps wait for a
+    // sign-up that will not come.
+    if (!_knownRoad.empty() && _readyFrame >= 0 && _touchState == 0) {
+        if (_index < _loginSteps && !_done && !demoserver::login::answeredSignUp()) {
+            log("gamehost: play %s: the sign-in found the player with no sign-up; the known player's road "
+                "follows",
+                lineOf(_steps[_index]).c_str());
+            _steps.erase(_steps.begin() + static_cast<long>(_index), _steps.end());
+            _steps.insert(_steps.end(), _knownRoad.begin(), _knownRoad.end());
+            _stepBegun = false;
+        }
+        _knownRoad.clear();
     }
     if (_done) return;
     _virtual += dt;
@@ -612,7 +656,7 @@ void PlayRunner::frame(long frame, double dt) {
 
 void PlayRunner::finish(long frames) {
     Json::Value s(Json::objectValue);
-    s["result"] = _failed ? "failed" : !_interruptedBy.empty() ? "interrupted" : "done";
+    s["result"] = result();
     if (_failed) s["failure"] = _failure;
     if (!_interruptedBy.empty()) s["interrupted_by"] = _interruptedBy;
     s["steps"] = static_cast<Json::UInt64>(_steps.size());
@@ -680,7 +724,6 @@ void PlayRunner::finish(long frames) {
 }
 
 void PlayRunner::printResult() const {
-    const std::string result = _failed ? "failed" : !_interruptedBy.empty() ? "interrupted" : "done";
     // The step reached (the failed or unfinished one, else the last) and its script's last line.
     const play::Step* reached = nullptr;
     if (_index < _steps.size()) {
@@ -705,7 +748,7 @@ void PlayRunner::printResult() const {
                                   ? "shots and game.log in " + _shotsDir + ", summary.json not written"
                                   : "shots, summary.json and game.log in " + _shotsDir;
     std::fflush(stderr);
-    std::printf("gamehost: play %s at %s; %s; %s\n", result.c_str(),
+    std::printf("gamehost: play %s at %s; %s; %s\n", result().c_str(),
                 engine::StringUtils::escapeControls(at).c_str(), ready,
                 engine::StringUtils::escapeControls(where).c_str());
     std::fflush(stdout);

@@ -20,10 +20,22 @@ public:
     bool isDone() const { return _done; }
     // The play is a road into the shop (the default play): ending without the shop ready fails it.
     void requireShop() { _shopRequired = true; }
+    // The default play of a first launch, whose first `loginSteps` steps are the login road: should
+    // the shop come up during them with no sign-up (the platform's sign-in found a player the test
+    // server knows, the settings that named it lost), the known player's road takes the place of
+    // the steps left, as the game goes that way.
+    void followSignIn(size_t loginSteps, std::vector<play::Step> knownRoad);
     // 0 when every step ran, 1 when one failed or the summary could not be written.
     int exitCode() const { return _failed || _summaryLost ? 1 : 0; }
     // The play was cut short by the signal of that name (the summary says so).
     void interrupt(const std::string& signal) { _interruptedBy = signal; }
+    // The run ended before the play's last step, by what is named ("--frames", "the game's exit"):
+    // the result is "cut by" it.
+    void cut(const std::string& by) { _cutBy = by; }
+    // The names of the files the play may write into its shots folder: each screenshot of its
+    // steps (and of the known player's road it may follow), the failure's screenshot wherever it
+    // comes, summary.json; none without a shots folder.
+    std::vector<std::string> filesInShots() const;
     // Writes summary.json into the shots folder, or without one prints the summary.
     void finish(long frames);
     // The play's last line on the terminal: the result, the step reached, the shop-ready time and
@@ -38,11 +50,15 @@ private:
     bool screenshot(const play::Step& step, const std::string& name, std::string* why);
     // "line N" of the step, with its script's name when the play joins several.
     std::string lineOf(const play::Step& step) const;
+    // "done", "failed", "interrupted" or "cut by ...", as the summary and the result line say it.
+    std::string result() const;
     Json::Value player() const;
     Json::Value areas() const;
 
     std::vector<play::Step> _steps;
     std::string _shotsDir;
+    size_t _loginSteps = 0;
+    std::vector<play::Step> _knownRoad;  // followed on a sign-in with no sign-up; empty once decided
     size_t _index = 0;
     double _virtual = 0;
     double _stepStart = 0;
@@ -56,6 +72,7 @@ private:
     bool _summaryLost = false;
     std::string _failure;
     std::string _interruptedBy;
+    std::string _cutBy;
     long _readyFrame = -1;
     double _readyWall = -1;
     Json::Value _readyPlayer;

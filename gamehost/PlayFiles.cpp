@@ -4,6 +4,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 #include <vector>
@@ -26,6 +27,12 @@ bool isPlayFile(const std::string& name) {
         if (!std::isalnum(c) && c != '-' && c != '_') return false;
     }
     return true;
+}
+
+std::string shotName(size_t n, const std::string& name) {
+    char prefix[24];
+    std::snprintf(prefix, sizeof prefix, "%02zu-", n);
+    return prefix + name + ".png";
 }
 
 bool clearEarlierPlay(const std::string& folder, std::string* why) {

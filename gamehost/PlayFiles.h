@@ -1,5 +1,5 @@
 // The files a play leaves in its shots folder: the screenshots "NN-NAME.png", summary.json and
-// game.log (the game's log).
+// game.log (the game's log); and whether a run may write a file of its own at a path.
 #pragma once
 
 #include <cstdio>
@@ -10,6 +10,8 @@ namespace playfiles {
 // A name the play gives its files: two or more digits, '-', a name of letters, digits, '-' and '_',
 // ".png"; or "summary.json" or "game.log".
 bool isPlayFile(const std::string& name);
+// The name of the play's n-th screenshot (from 1) of that name: "NN-NAME.png", NN two digits or more.
+std::string shotName(size_t n, const std::string& name);
 // Removes an earlier play's files from the folder (a writable folder of FileUtils): the regular
 // files of those names alone (a link, a folder and any other file stay). False with the reason
 // when one cannot be removed.

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "PlayFiles.h"
 #include "app/AppDelegate.h"
 #include "base/util/Edition.h"
 #include "engine/Application.h"
@@ -34,7 +35,6 @@
 #include "network/HttpClientHelper.h"
 #ifndef GAME_NO_TEST_SERVER
 #include "Play.h"
-#include "PlayFiles.h"
 #include "gamecenter/GCInfo.h"
 #include "test/DemoServerLogin.h"
 #include "test/PlayScript.h"
@@ -44,36 +44,45 @@
 using namespace engine;
 
 namespace {
+// Only the options this build takes: a build without the test server has no play.
+const char kUsage[] =
+    "usage: gamehost [options]\n"
+    "  --frames N         frames to run (default 120; 0 runs until the game ends, real time only)\n"
+    "  --frame-size WxH   the device frame in pixels (default 1920x1080)\n"
+    "  --background F     send the application to the background at frame F\n"
+    "  --foreground F     bring it back to the foreground at frame F\n"
+    "  --realtime         pace frames at the animation interval instead of the virtual clock\n"
+    "  --screenshot FILE  save the last frame as PNG\n"
+    "  --window           show the frames in a desktop window (mouse = touch, Escape = back)\n"
+#ifndef GAME_NO_TEST_SERVER
+    "                     with --play it opens on the play's end, the play run at full speed before\n"
+#endif
+    "  --writable DIR     the writable folder, made when missing; one that cannot be written is\n"
+    "                     refused (default under the user's data folder)\n"
+    "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
+    "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
+    "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n"
+    "  --edition N        the edition: 1 Korea, 2 Japan, 3 Global, 4 Korea stand-alone (default the\n"
+    "                     build's)\n"
+#ifndef GAME_NO_TEST_SERVER
+    "  --test-server      answer the game server's requests in the process (nothing reaches the\n"
+    "                     network); the host answers from the packaged play/host.json unless\n"
+    "                     --host-script is given\n"
+    "  --play [FILE]      play a script on the test server (a regular file of at most 1 MiB; by\n"
+    "                     default the edition's login road, play/login_editionN.txt, then the main\n"
+    "                     road, play/main_road.txt; on a writable folder an earlier play signed up\n"
+    "                     in, the known player's road, play/login_known.txt, which also follows a\n"
+    "                     first launch's sign-in that finds the player); headless on a clock\n"
+    "                     moved only by the frames, in a new temporary writable folder unless\n"
+    "                     --writable is given\n"
+    "  --shots DIR        with --play: the screenshots (NN-NAME.png), summary.json and the game's\n"
+    "                     log (game.log) go into DIR, an earlier play's files there removed first;\n"
+    "                     the terminal shows a line a screenshot and the result\n"
+#endif
+    ;
+
 void usage() {
-    std::printf(
-        "usage: gamehost [options]\n"
-        "  --frames N         frames to run (default 120; 0 runs until the game ends, real time only)\n"
-        "  --frame-size WxH   the device frame in pixels (default 1920x1080)\n"
-        "  --background F     send the application to the background at frame F\n"
-        "  --foreground F     bring it back to the foreground at frame F\n"
-        "  --realtime         pace frames at the animation interval instead of the virtual clock\n"
-        "  --screenshot FILE  save the last frame as PNG\n"
-        "  --window           show the frames in a desktop window (mouse = touch, Escape = back); with\n"
-        "                     --play it opens on the play's end, the play run at full speed before\n"
-        "  --writable DIR     the writable folder, made when missing; one that cannot be written is\n"
-        "                     refused (default under the user's data folder)\n"
-        "  --tap X,Y@F        tap the design point (X, Y) at frame F (repeatable)\n"
-        "  --key CODE@F       release key CODE (6 back, 47 F1) at frame F (repeatable)\n"
-        "  --host-script FILE answers of the scripted host (JSON; see host/ScriptedHost.cpp)\n"
-        "  --edition N        the edition: 1 Korea, 2 Japan, 3 Global, 4 Korea stand-alone (default the\n"
-        "                     build's)\n"
-        "  --test-server      answer the game server's requests in the process (nothing reaches the\n"
-        "                     network); the host answers from the packaged play/host.json unless\n"
-        "                     --host-script is given\n"
-        "  --play [FILE]      play a script on the test server (a regular file of at most 1 MiB; by\n"
-        "                     default the edition's login road, play/login_editionN.txt, then the main\n"
-        "                     road, play/main_road.txt; on a writable folder an earlier play signed up\n"
-        "                     in, the known player's road, play/login_known.txt); headless on a clock\n"
-        "                     moved only by the frames, in a new temporary writable folder unless\n"
-        "                     --writable is given\n"
-        "  --shots DIR        with --play: the screenshots (NN-NAME.png), summary.json and the game's\n"
-        "                     log (game.log) go into DIR, an earlier play's files there removed first;\n"
-        "                     the terminal shows a line a screenshot and the result\n");
+    std::fputs(kUsage, stdout);
 }
 
 // Input scripted on the command line, keyed by frame number.
@@ -162,18 +171,10 @@ bool readPlayScript(const std::string& path, std::string* text, std::string* why
     return FileUtils::readFileAtMost(path, kMaxPlayScriptBytes, *text, *why);
 }
 
-// The default play's scripts: on a writable folder where an earlier play signed up, the known
-// player's road; else the first launch's login road of the edition, then the main road.
-std::vector<std::string> defaultPlay() {
-    const std::string dir = std::string(GAME_RES_DIR) + "/play/";
-    const std::string& userId = GCInfo::getInstance()->getUserId();
-    if (!userId.empty() && userId != "user_is_key") return {dir + "login_known.txt"};
-    return {dir + "login_edition" + std::to_string(edition::current()) + ".txt", dir + "main_road.txt"};
-}
-
-// The steps of the scripts one after another, each named after its file when there are several;
-// false with the message.
-bool readPlay(const std::vector<std::string>& paths, std::vector<play::Step>* steps, std::string* message) {
+// The steps of the scripts one after another, each named after its file when there are several (or
+// when `named`); false with the message.
+bool readPlay(const std::vector<std::string>& paths, std::vector<play::Step>* steps, std::string* message,
+              bool named = false) {
     steps->clear();
     for (const std::string& path : paths) {
         std::string text, why;
@@ -187,10 +188,36 @@ bool readPlay(const std::vector<std::string>& paths, std::vector<play::Step>* st
             return false;
         }
         for (play::Step& step : part) {
-            if (paths.size() > 1) step.script = std::filesystem::path(path).filename().string();
+            if (named || paths.size() > 1) step.script = std::filesystem::path(path).filename().string();
             steps->push_back(std::move(step));
         }
     }
+    return true;
+}
+
+// The default play. On a writable folder whose settings name the player an earlier play signed up,
+// the known player's road; else the first launch's login road of the edition, then the main road,
+// the known player's road to follow should the sign-in find the player with no sign-up (the settings
+// lost, the test server's accounts kept).
+struct DefaultPlay {
+    std::vector<play::Step> steps;
+    size_t loginSteps = 0;              // a first launch's: those of its login road
+    std::vector<play::Step> knownRoad;  // a first launch's: followed on a sign-in with no sign-up
+};
+
+bool readDefaultPlay(DefaultPlay* road, std::string* message) {
+    const std::string dir = std::string(GAME_RES_DIR) + "/play/";
+    const std::string known = dir + "login_known.txt";
+    const std::string& userId = GCInfo::getInstance()->getUserId();
+    if (!userId.empty() && userId != "user_is_key") return readPlay({known}, &road->steps, message);
+    const std::string login = dir + "login_edition" + std::to_string(edition::current()) + ".txt";
+    std::vector<play::Step> mainRoad;
+    if (!readPlay({login}, &road->steps, message, true) ||
+        !readPlay({dir + "main_road.txt"}, &mainRoad, message, true) ||
+        !readPlay({known}, &road->knownRoad, message, true))
+        return false;
+    road->loginSteps = road->steps.size();
+    road->steps.insert(road->steps.end(), mainRoad.begin(), mainRoad.end());
     return true;
 }
 
@@ -317,6 +344,10 @@ int main(int argc, char** argv) {
     // on the test server by hand.
     if (testServer && hostScript.empty()) hostScript = std::string(GAME_RES_DIR) + "/play/host.json";
     if (playing) {
+        // A signal ends the play at the next frame, so the summary is written and the temporary
+        // folder removed; its repeat within the grace period is absorbed. Caught before the folder
+        // is made, so no stop meets the program between the two.
+        host::stopsignals::catchStopSignals();
         if (writable.empty()) {
             // Every play without --writable is a first launch in a folder of its own.
             tempWritable = FileUtils::createTemporaryFolder("gamehost-play-");
@@ -354,10 +385,17 @@ int main(int argc, char** argv) {
         }
     }
     fu->createDirectory(fu->getWritablePath());
-    // The last frame's picture goes beside the file named, and nowhere else.
+    // The last frame's picture goes beside the file named, and nowhere else: a folder that takes a
+    // new file, and no link, folder or pipe at its name.
     if (!screenshot.empty()) {
-        const std::string folder = std::filesystem::path(screenshot).parent_path().string();
-        fu->addWritableFolder(folder.empty() ? "." : folder);
+        std::string folder = std::filesystem::path(screenshot).parent_path().string();
+        if (folder.empty()) folder = ".";
+        fu->addWritableFolder(folder);
+        std::string why = fu->entryAt(folder) == FileUtils::Entry::Missing ? std::strerror(ENOENT) : "";
+        if (!why.empty() || !canWriteIn(folder, &why) || !playfiles::mayWrite(screenshot, &why)) {
+            std::fprintf(stderr, "gamehost: cannot write %s: %s\n", screenshot.c_str(), why.c_str());
+            return 2;
+        }
     }
     fu->addSearchPath(GAME_RES_DIR);
 #ifndef GAME_NO_TEST_SERVER
@@ -393,16 +431,29 @@ int main(int argc, char** argv) {
         }
         // The default play is chosen by the settings, read once the log has its file, so what
         // reading them says (a damaged file moved aside) goes there too.
-        if (playFile.empty() && !readPlay(defaultPlay(), &steps, &message)) {
-            std::fprintf(stderr, "gamehost: %s\n", message.c_str());
-            return 2;
+        DefaultPlay road;
+        if (playFile.empty()) {
+            if (!readDefaultPlay(&road, &message)) {
+                std::fprintf(stderr, "gamehost: %s\n", message.c_str());
+                return 2;
+            }
+            steps = std::move(road.steps);
         }
         Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
-        if (playFile.empty()) play->requireShop();
-        // A signal ends the play at the next frame, so the summary is written and the temporary
-        // folder removed; its repeat within the grace period is absorbed.
-        host::stopsignals::catchStopSignals();
+        if (playFile.empty()) {
+            play->requireShop();
+            if (!road.knownRoad.empty()) play->followSignIn(road.loginSteps, std::move(road.knownRoad));
+        }
+        // Every file the play may write is one it may write there, before it plays.
+        for (const std::string& name : play->filesInShots()) {
+            const std::string path = shotsDir + "/" + name;
+            std::string why;
+            if (!playfiles::mayWrite(path, &why)) {
+                std::fprintf(stderr, "gamehost: cannot write %s: %s\n", path.c_str(), why.c_str());
+                return 2;
+            }
+        }
     }
 #endif
 
@@ -447,8 +498,9 @@ int main(int argc, char** argv) {
     // runs at full speed and hands the player the shop at once.
     bool windowRefused = false;
     auto openWindow = [&] {
-        if (!window.open("My Game")) {
-            std::fprintf(stderr, "gamehost: cannot open a window\n");
+        std::string why;
+        if (!window.open("My Game", &why)) {
+            std::fprintf(stderr, "gamehost: cannot open a window: %s\n", why.c_str());
             windowRefused = true;
             return false;
         }
@@ -514,8 +566,16 @@ int main(int argc, char** argv) {
         }
     }
     log("gamehost: ran %ld frames", static_cast<long>(director->getTotalFrames()));
+    // The window's display went away (its server ended): said, and the run ends as when the window
+    // closes, with exit 1; a stop asked for at the same time (a terminal's Ctrl-C that ended the
+    // display's server too) ends it as a stop does.
+    const bool displayLost = window.lostDisplay() && !host::stopsignals::requested();
+    if (displayLost) std::fprintf(stderr, "gamehost: the window's display was lost\n");
 #ifndef GAME_NO_TEST_SERVER
     if (play) {
+        // Short of its last step without a failure or a stop: --frames ran out, or the game ended.
+        const bool cut = !play->isDone() && !stopSignal;
+        if (cut) play->cut(director->isEnded() ? "the game's exit" : "--frames");
         play->finish(static_cast<long>(director->getTotalFrames()));
         int code = play->exitCode();
         // Ended by a signal: the shell's code for it, 128 + its number.
@@ -523,10 +583,13 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gamehost: the play was stopped by %s\n",
                          host::stopsignals::nameOf(stopSignal));
             code = 128 + stopSignal;
-        } else if (code == 0 && !play->isDone()) {
-            std::fprintf(stderr, "gamehost: the play ended before its last step\n");
+        } else if (cut) {
+            if (director->isEnded())
+                std::fprintf(stderr, "gamehost: the game ended before the play's last step\n");
+            else
+                std::fprintf(stderr, "gamehost: --frames %ld ended the play before its last step\n", frames);
             code = 1;
-        } else if (code == 0 && windowRefused) {
+        } else if (code == 0 && (windowRefused || displayLost)) {
             code = 1;
         }
         if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
@@ -543,5 +606,5 @@ int main(int argc, char** argv) {
         return 1;
     }
     app.reset();
-    return 0;
+    return displayLost ? 1 : 0;
 }

@@ -1,6 +1,7 @@
 #include "host/StopSignals.h"
 
 #include <pthread.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
@@ -8,6 +9,8 @@
 #include <cstdint>
 #include <ctime>
 #include <initializer_list>
+
+#include "engine/FileUtils.h"
 
 namespace host {
 namespace stopsignals {
@@ -49,6 +52,11 @@ void onStopSignal(int signal) {
     const int savedErrno = errno;
     const Action action = take(signal, steadyNs());
     if (action == Action::EndAtOnce) endAtOnce(signal);
+    // Asked to end: a terminal or a pipe that takes nothing more no longer holds the run up.
+    if (action == Action::Begin) {
+        engine::FileUtils::writeWithoutWaiting(STDOUT_FILENO);
+        engine::FileUtils::writeWithoutWaiting(STDERR_FILENO);
+    }
     // Met on another thread: the run's own thread hears it too (and absorbs it), so a call it is
     // blocked in returns and the run reaches its next frame.
     if (action == Action::Begin && g_runThreadKnown.load() && !pthread_equal(pthread_self(), g_runThread))

@@ -28,7 +28,10 @@ void reset();
 
 // Installs the handler on SIGTERM and SIGINT, for the calling thread's run. A signal the program
 // was started ignoring stays ignored. Calls are not restarted after the handler: a call the run's
-// thread is blocked in returns with EINTR, also when the signal met another thread first.
+// thread is blocked in returns with EINTR, also when the signal met another thread first. The first
+// signal also makes the standard output and error write without waiting
+// (FileUtils::writeWithoutWaiting), so no terminal that takes nothing more (a stalled one, a pipe
+// nobody reads) holds the end of the run up.
 void catchStopSignals();
 // "SIGINT" or "SIGTERM".
 const char* nameOf(int signal);

@@ -16,11 +16,17 @@ public:
 
     // False when the program was built without window support or no display can be opened.
     static bool isSupported();
-    // A window of the GL view's frame size (shrunk to fit the screen, keeping the aspect).
-    bool open(const std::string& title);
+    // A window of the GL view's frame size (shrunk to fit the screen, keeping the aspect); false
+    // with the reason when none can be shown: "no display" when the video driver shows nothing (SDL
+    // falls back to its off-screen driver where there is no display), else the video system's.
+    bool open(const std::string& title, std::string* why);
     bool isOpen() const { return _open; }
-    // Queues mouse and key input for the next frame; false once the window was closed.
+    // Queues mouse and key input for the next frame; false once the window was closed, by the
+    // player or by the loss of its display.
     bool pollEvents();
+    // The display went away under the open window (its server ended): the window is closed and the
+    // program goes on without it.
+    bool lostDisplay() const { return _lost; }
     // Draws the running scene and shows it.
     void present();
     void close();
@@ -29,6 +35,7 @@ private:
     struct Impl;
     Impl* _impl = nullptr;
     bool _open = false;
+    bool _lost = false;
 };
 
 // The desktop's keyboard on the focused text field, as a platform's keyboard edits it: the text

@@ -2,9 +2,9 @@
 # Sets up, builds everything with AddressSanitizer and UndefinedBehaviorSanitizer and warnings as
 # errors, runs every test (each program as shuffled shards); then builds the game and gamehost once
 # without the test server, as a shipping build has it, and checks that gamehost refuses test mode
-# there. Arguments go to ctest. JOBS sets the job count of the builds and the tests and the game
-# tests' shards (default: all cores), BUILD_DIR the test build's folder (default build/test). The
-# last line is the result: how many tests passed, or what failed.
+# there and that its help does not offer it. Arguments go to ctest. JOBS sets the job count of the
+# builds and the tests and the game tests' shards (default: all cores), BUILD_DIR the test build's
+# folder (default build/test). The last line is the result: how many tests passed, or what failed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -46,12 +46,18 @@ ship_check() {
     configure "$SHIP" -DCMAKE_BUILD_TYPE=Release -DGAME_TEST_SERVER=OFF -DGAME_TESTS=OFF -DGAME_BENCH=OFF \
         -DGAME_PACKAGE_RESOURCES=OFF -DGAME_WERROR=ON
     cmake --build "$SHIP" -j"$JOBS" --target gamehost
-    local option status
-    for option in --test-server --play; do
+    local option status help
+    help=$("$SHIP/gamehost/gamehost" --help)
+    for option in --test-server --play --shots; do
         status=0
         "$SHIP/gamehost/gamehost" "$option" >/dev/null 2>&1 || status=$?
         if [ "$status" -ne 2 ]; then
             echo "gamehost $option in a build without the test server: exit $status, want 2" >&2
+            return 1
+        fi
+        # Its help lists only what it takes.
+        if grep -qe "$option" <<<"$help"; then
+            echo "gamehost --help in a build without the test server lists $option, which it refuses" >&2
             return 1
         fi
     done

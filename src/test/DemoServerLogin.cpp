@@ -103,6 +103,9 @@ Json::Value signUp(const std::string& script, const Json::Value& request) {
     const std::string device = field(request, "device_id");
     if (!device.empty() && type != "6") all[platformKey("6", device)] = account;
     saveAccounts(all);
+    // A new player has logged in nowhere yet: its first app login is a first launch's.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->removeFile(files->getWritablePath() + kAppLoginsFile);
     Json::Value reply = ok();
     reply["user_id"] = kDemoUserId;
     reply["platform_id"] = platformId;
@@ -160,9 +163,9 @@ Json::Value dailyBonus(int day) {
     return daily;
 }
 
-// The app login. A player coming back to a writable folder it logged in from before finds the
-// daily bonus and the beginner package offered at the entry (configuration row 14); the first
-// launch has neither, so its road walks straight into the shop.
+// The app login. A player coming back to a writable folder it logged in from before (since it signed
+// up) finds the daily bonus and the beginner package offered at the entry (configuration row 14);
+// the first launch has neither, so its road walks straight into the shop.
 Json::Value appLogin(const std::string&, const Json::Value&) {
     Json::Value reply = TestHttpResponseDataFactory::createAppLoginData();
     reply["result"] = "0";
@@ -246,6 +249,16 @@ Json::Value accounts() {
                      "DemoServer: accounts file %s does not read, taken as empty; %s%s", path.c_str(),
                      aside.empty() ? "the file left in place" : "the file moved to ", aside.c_str());
     return Json::Value(Json::objectValue);
+}
+
+bool answeredSignUp() {
+    const std::string framework = "framework ";
+    for (std::string line : engine::Journal::instance().lines("testserver")) {
+        if (line.rfind(framework, 0) == 0) line.erase(0, framework.size());
+        for (const Route& row : kRows)
+            if (row.handler == &signUp && line == row.script) return true;
+    }
+    return false;
 }
 
 std::string chosenNickname() {

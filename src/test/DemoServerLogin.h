@@ -30,6 +30,8 @@ std::string platformKey(const std::string& platformType, const std::string& plat
 Json::Value accounts();
 // The nickname the player chose at the sign-up in this writable folder; empty when none.
 std::string chosenNickname();
+// Whether the test server has answered a sign-up in this process (its journal of requests says so).
+bool answeredSignUp();
 
 }  // namespace login
 }  // namespace demoserver

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A script line that does not parse exits 2 before the game starts, naming its line; a tap on a
 # button that never shows exits 1 naming its line, with a screenshot and the summary; a drag that
-# cannot reach its tile exits 1 naming where the object stayed.
+# cannot reach its tile exits 1 naming where the object stayed; a play that --frames or the game's
+# exit cuts before its last step exits 1 with a result of its own, never "done".
 set -u
 host=$1 data=$2 out=$3
 rm -rf "$out" && mkdir -p "$out"
@@ -31,4 +32,24 @@ printf 'wait 1\ntap label \033[2J\033]0;owned\007gone\n' >"$out/escapes.txt"
 grep -qF 'play failed at line 2 (tap label \u001b[2J\u001b]0;owned\u0007gone)' "$out/escapes.log" ||
     fail "escape codes: the failure line does not show them escaped: $(grep -a 'play failed' "$out/escapes.log")"
 ! grep -q $'\033' "$out/escapes.log" || fail "escape codes: a raw escape reached the terminal"
+# Cut short: by --frames, or by the game itself (the player leaves it by the back key's popup).
+# name | script | options | the line saying so | the result
+cuts=(
+    "--frames|tap_label.txt|--frames 300|--frames 300 ended the play before its last step|cut by --frames"
+    "the game's exit|exit_game.txt|--key 6@600|the game ended before the play's last step|cut by the game's exit"
+)
+for entry in "${cuts[@]}"; do
+    IFS='|' read -r name script options said result <<<"$entry"
+    dir=$out/cut_${name//[^a-z]/_}
+    # shellcheck disable=SC2086  # the options are words
+    "$host" --play "$data/$script" $options --shots "$dir" >"$dir.log" 2>&1
+    rc=$?
+    [ "$rc" = 1 ] || fail "cut by $name: exit $rc, want 1"
+    grep -qxF "gamehost: $said" "$dir.log" || fail "cut by $name: no line saying so: $(cat "$dir.log")"
+    grep -qE "^gamehost: play $result at line [0-9]+ of [0-9]+; " "$dir.log" ||
+        fail "cut by $name: the result line says $(grep '^gamehost: play ' "$dir.log")"
+    grep -qF "\"result\" : \"$result\"" "$dir/summary.json" || fail "cut by $name: the summary says $(grep '"result"' "$dir/summary.json")"
+done
+[ -s "$out/cut_the_game_s_exit/01-asked.png" ] && [ ! -e "$out/cut_the_game_s_exit/02-never.png" ] ||
+    fail "cut by the game's exit: the play did not reach the exit popup, or went past it"
 echo "play failures end as they should"

@@ -3,7 +3,8 @@
 # NN-NAME.png, summary.json, game.log) and others, the play removes the earlier play's alone and
 # writes its own; the game's log goes to game.log with its lines, the terminal shows a line per
 # screenshot and the result; --screenshot FILE writes the last frame. Without --shots the summary
-# and the log stay on the terminal.
+# and the log stay on the terminal. What the play would write where it may not is refused before it
+# plays.
 # Usage: play_leaves.sh GAMEHOST PLAY_DATA_DIR WORK_DIR
 set -u
 host=$1 data=$2 out=$3
@@ -47,19 +48,56 @@ grep -q '^gamehost: ran [0-9]* frames$' "$out/bare" || fail "without shots: no l
 grep -q '"result" : "done"' "$out/bare" || fail "without shots: no summary on the terminal"
 tail -n 1 "$out/bare" | grep -qE '^gamehost: play done at line 30 of 30; .*; no shots folder, the summary printed above$' ||
     fail "without shots: the terminal does not end with the result: $(tail -n 1 "$out/bare")"
-# A link in the place of one of the play's screenshots: the play fails there, nothing written through it.
-ln -sf "$out/elsewhere/shot.png" "$shots/02-placed.png"
-"$host" --play "$data/tap_label.txt" --shots "$shots" >"$out/linked" 2>&1 && fail "a link as a screenshot: exit 0"
-grep -q '^gamehost: play failed at line 30 (screenshot placed): cannot write the screenshot: a link stands there$' "$out/linked" ||
-    fail "a link as a screenshot: $(grep -m1 'play failed' "$out/linked")"
-[ "$(cat "$out/elsewhere/shot.png")" = outside ] || fail "a screenshot was written through a link"
-# A summary that cannot be written (a folder in its place): the play says so and fails.
-rm -f "$shots/02-placed.png" "$shots/summary.json" && mkdir "$shots/summary.json"
-"$host" --play "$data/tap_label.txt" --shots "$shots" >"$out/no_summary" 2>&1
+# What the play would write is looked at before it plays: a link, a folder or a pipe at the name of
+# one of its screenshots (a failure's too), its summary or --screenshot, or --screenshot in a folder
+# that is not there, refuses the play at once (exit 2, the path and why), nothing played, nothing
+# written through the link and nothing blocking on the pipe.
+# name | what is planted (link, folder, pipe, none) | where | the play's options after the shots | why
+refusals=(
+    "a link as a screenshot|link|02-placed.png||a link stands there"
+    "a link as the failure's screenshot|link|03-failed.png||a link stands there"
+    "a folder as a screenshot|folder|01-selection.png||Is a directory"
+    "a pipe as the summary|pipe|summary.json||not a regular file"
+    "a folder as the summary|folder|summary.json||Is a directory"
+    "a link as --screenshot|link|../last.png|--screenshot $out/last.png|a link stands there"
+    "a folder as --screenshot|folder|../last.png|--screenshot $out/last.png|Is a directory"
+    "--screenshot in a missing folder|none|-|--screenshot $out/no_such_folder/last.png|No such file or directory"
+)
+for entry in "${refusals[@]}"; do
+    IFS='|' read -r name kind at options why <<<"$entry"
+    rm -rf "$shots" "$out/last.png" && mkdir -p "$shots"
+    case $kind in
+    link) ln -s "$out/elsewhere/shot.png" "$shots/$at" ;;
+    folder) mkdir "$shots/$at" ;;
+    pipe) mkfifo "$shots/$at" ;;
+    esac
+    path=$shots/$at
+    [ "$kind" = none ] || [[ $at != ../* ]] || path=$out/${at#../}
+    [ "$kind" != none ] || path=${options#--screenshot }
+    # shellcheck disable=SC2086  # the options are words
+    "$host" --play "$data/tap_label.txt" --shots "$shots" $options >"$out/refused" 2>&1
+    code=$?
+    [ "$code" = 2 ] || fail "$name: exit $code, want 2 (see $out/refused)"
+    grep -qxF "gamehost: cannot write $path: $why" "$out/refused" || fail "$name: $(tail -n 1 "$out/refused")"
+    ! grep -q '^gamehost: line \|^gamehost: play ' "$out/refused" || fail "$name: the play was played"
+    [ "$(cat "$out/elsewhere/shot.png")" = outside ] || fail "$name: a file was written through the link"
+done
+# A summary that cannot be written when the play ends (a folder made in its place while it plays):
+# the play says so and fails, and its result line says where the rest is.
+rm -rf "$shots" && mkdir -p "$shots"
+"$host" --play "$data/long_wait.txt" --shots "$shots" >"$out/no_summary" 2>&1 &
+run=$!
+for ((n = 0; n < 3000; n++)); do
+    [ -e "$shots/01-started.png" ] || ! kill -0 "$run" 2>/dev/null && break
+    sleep 0.1
+done
+mkdir "$shots/summary.json"
+kill -TERM "$run"
+wait "$run"
 code=$?
-[ "$code" = 1 ] || fail "a summary that cannot be written: exit $code, want 1"
+[ "$code" = 143 ] || fail "a summary that cannot be written: exit $code, want 143"
 grep -q "^gamehost: cannot write $shots/summary.json: Is a directory\$" "$out/no_summary" ||
     fail "a summary that cannot be written: $(grep -m1 'cannot' "$out/no_summary")"
-tail -n 1 "$out/no_summary" | grep -qE "^gamehost: play done at line 30 of 30; .*; shots and game.log in $shots, summary.json not written\$" ||
+tail -n 1 "$out/no_summary" | grep -qE "^gamehost: play interrupted at line 4 of 4; .*; shots and game.log in $shots, summary.json not written\$" ||
     fail "a summary that cannot be written: the result line says $(tail -n 1 "$out/no_summary")"
 echo "a play leaves its own files, the log in its file and its progress on the terminal"

@@ -78,6 +78,17 @@ expect_refused "gamehost: cannot make $WORK/shots_file: it is a file" --play "$W
 expect_refused "--shots wants a folder" --play "$WORK/no_such_script.txt" --shots
 expect_refused "--shots wants a folder" --play "$WORK/no_such_script.txt" --shots --edition 1
 
+# A last frame that could not be written is refused before the first frame: a folder at its name,
+# a folder that is not there.
+mkdir -p "$WORK/shot_folder.png"
+expect_refused "gamehost: cannot write $WORK/shot_folder.png: Is a directory" --frames 1 --screenshot "$WORK/shot_folder.png"
+expect_refused "gamehost: cannot write $WORK/no_such_folder/last.png: No such file or directory" --frames 1 \
+    --screenshot "$WORK/no_such_folder/last.png"
+[ ! -e "$WORK/no_such_folder" ] || {
+    echo "FAIL: the folder of a refused --screenshot was made"
+    failures=$((failures + 1))
+}
+
 # A writable folder that is a plain file, lies below one, is a device, or cannot take a file (even
 # for root); the folder the user may not write is tried only by a user without root's rights.
 printf 'x' >"$WORK/plain_file"

@@ -10,6 +10,7 @@
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
 #include "engine/Json.h"
+#include "engine/Log.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
 #include "engine/network/HttpRequest.h"
@@ -307,6 +308,48 @@ TEST_F(DemoServerLoginTest, APlayerComingBackFindsTheBeginnerOfferAndTheDailyBon
         EXPECT_TRUE(GCInfo::getInstance()->isDailyData()) << "the game reads it as a daily bonus";
         EXPECT_EQ(GCInfo::getInstance()->getDailyData().daily_count, day);
     }
+}
+
+// A sign-up makes a player that has logged in nowhere yet: whatever the writable folder's logins
+// before it (the own ID lost with the settings, signed up anew), its first app login is a first
+// launch's, with no beginner offer and no daily bonus; the next one comes back.
+TEST_F(DemoServerLoginTest, ASignedUpPlayersFirstAppLoginIsAFirstLaunchs) {
+    for (int before = 0; before < 3; ++before) ask("4_app_login.php");
+    ASSERT_TRUE(ask("4_app_login.php").isMember("daily")) << "the folder's player comes back";
+    ASSERT_EQ(ask("102_signup.php",
+                  body({{"platform_type", "5"}, {"platform_id", ""}, {"nickname", "はな"}}))["result"],
+              "0");
+    const Json::Value first = ask("4_app_login.php");
+    EXPECT_FALSE(first.isMember("daily"));
+    EXPECT_EQ(first["cfg_game"].size(), 2u) << "no beginner offer";
+    const Json::Value back = ask("4_app_login.php");
+    EXPECT_EQ(back["daily_count"], "2");
+}
+
+// Whether the test server answered a sign-up, from its journal of requests: a sign-up of any
+// edition, the framework's mark before it or not; not a look-up, nor a sign-up left unanswered.
+TEST_F(DemoServerLoginTest, ASignUpAnsweredIsToldFromTheJournal) {
+    const struct {
+        const char* line;
+        bool signUp;
+    } cases[] = {
+        {"framework 2_signup.php", true},
+        {"framework 202_signup.php", true},
+        {"302_signup.php", true},
+        {"framework 102_signup.php", true},
+        {"framework 2_search.php", false},
+        {"framework 102_login.php", false},
+        {"framework unanswered https://gc.example.com/2_signup.php", false},
+        {"framework 43_signup_list.php", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        engine::Journal::instance().clear("testserver");
+        EXPECT_FALSE(demoserver::login::answeredSignUp()) << "nothing answered yet";
+        engine::Journal::instance().record("testserver", c.line);
+        EXPECT_EQ(demoserver::login::answeredSignUp(), c.signUp);
+    }
+    engine::Journal::instance().clear("testserver");
 }
 
 // Damaged files of the demo server in the writable folder: an account whose user id or nickname
