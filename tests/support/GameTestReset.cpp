@@ -1,10 +1,12 @@
 // The game's part of the per-test reset: the edition returns to the build's default and the loading
 // screens' picture counters to zero, no video logo is playing, no buddy panel has a scroll
-// position kept and the framework transport is out of test mode.
+// position kept, the framework transport is out of test mode and the host answers with its defaults
+// (none of an earlier test's answers or calls).
 #include "base/ui/PreLoadingLayer.h"
 #include "base/util/Edition.h"
 #include "game/ui/buddy/BuddyMenuLayer.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
+#include "host/ScriptedHost.h"
 #include "scene/VideoLogo.h"
 #include "support/TestReset.h"
 
@@ -13,6 +15,7 @@ void testsupport::resetLibraryState() {
     LoadingBaseLayer::resetCounters();
     VideoLogo::setPlaying(false);
     BuddyMenuLayer::resetSavedOffset();
+    host::ScriptedHost::reset();
 #ifndef GAME_NO_TEST_SERVER
     GCHttpClientHelper::setTestMode(false);
 #endif
