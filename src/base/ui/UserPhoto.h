@@ -24,7 +24,8 @@ public:
     using engine::Node::init;
 
     void request();
-    void update(long time);
+    // Fetches the photo again, stamped with the time.
+    void updatePicture(long time);
     // Fetches again only when the photo shown is older than the time.
     void updateWithCheck(long time);
     bool isEmpty() const;
