@@ -9,6 +9,8 @@
 #include <ctime>
 #include <initializer_list>
 
+#include "engine/SignalEnd.h"
+
 namespace host {
 namespace stopsignals {
 
@@ -28,19 +30,6 @@ int64_t steadyNs() {
     return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// The signal's default action, now, on this thread (it is blocked here while its handler runs).
-void endAtOnce(int signal) {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    raise(signal);
-}
-
 // The thread that runs the frames, and whether it is known.
 pthread_t g_runThread;
 std::atomic<bool> g_runThreadKnown{false};
@@ -48,7 +37,7 @@ std::atomic<bool> g_runThreadKnown{false};
 void onStopSignal(int signal) {
     const int savedErrno = errno;
     const Action action = take(signal, steadyNs());
-    if (action == Action::EndAtOnce) endAtOnce(signal);
+    if (action == Action::EndAtOnce) engine::endBySignal(signal);
     // Met on another thread: the run's own thread hears it too (and absorbs it), so a call it is
     // blocked in returns and the run reaches its next frame.
     if (action == Action::Begin && g_runThreadKnown.load() && !pthread_equal(pthread_self(), g_runThread))

@@ -3,8 +3,8 @@
 // A failing test is named with the commands that rerun it: alone, and with its shard in the same
 // shuffled order. A stop signal ends the program as it would, once the test driver's temporary
 // folder is removed.
-#include <gtest/gtest.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -15,6 +15,7 @@
 #include <thread>
 
 #include "engine/Director.h"
+#include "engine/SignalEnd.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "engine/network/HttpClient.h"
@@ -72,22 +73,10 @@ constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP};
 int g_stopPipe[2] = {-1, -1};
 pid_t g_mainProcess = 0;
 
-void endBy(int signal) {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    raise(signal);
-}
-
 void onStopSignal(int signal) {
     const int savedErrno = errno;
     const unsigned char byte = static_cast<unsigned char>(signal);
-    if (getpid() != g_mainProcess || write(g_stopPipe[1], &byte, 1) != 1) endBy(signal);
+    if (getpid() != g_mainProcess || write(g_stopPipe[1], &byte, 1) != 1) engine::endBySignal(signal);
     errno = savedErrno;
 }
 
@@ -101,7 +90,7 @@ void removeFolderOnStopSignals() {
             if (errno != EINTR) return;
         }
         engine::TestDriver::removeProcessFolder();
-        endBy(byte);
+        engine::endBySignal(byte);
     }).detach();
     struct sigaction action {};
     action.sa_handler = onStopSignal;
