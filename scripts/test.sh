@@ -41,8 +41,9 @@ export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
 # A failed test is shown by report_failed, not by its whole output; a run of no test fails.
 run_tests() {
     local status=0
+    rm -f "$BUILD/Testing/Temporary/LastTestsFailed.log"  # ctest leaves an earlier run's
     ctest --test-dir "$BUILD" -j"$JOBS" "$@" 2>&1 | tee "$ctest_log" || status=$?
-    report_failed "$BUILD" "$ctest_log"
+    if [ "$status" -ne 0 ]; then report_failed "$BUILD" "$ctest_log"; fi
     if [ "$status" -eq 0 ] && grep -q 'No tests were found' "$ctest_log"; then status=1; fi
     return "$status"
 }

@@ -45,5 +45,10 @@ grep -q 'fail.ShellTest' "$out/rerun" || fail "the rerun did not run fail.ShellT
 last=$(tail -n 1 "$out/stderr")
 [[ $last =~ ^test:\ 3\ of\ 6\ tests\ failed\ in\ build/test\ \(listed\ above,\ each\ with\ its\ rerun\)\;\ 0\ min\ [0-9]+\ s$ ]] ||
     fail "the last line is '$last'"
+# A later run that passes shows none of them.
+(cd "$dir" && JOBS=2 scripts/test.sh -R '^pass\.' >"$out/stdout2" 2>"$out/stderr2")
+rc=$?
+[ "$rc" = 0 ] || fail "the passing run after them: exit $rc"
+! grep -q '^== fail\.' "$out/stdout2" "$out/stderr2" || fail "the passing run after them shows them: $(grep '^== fail\.' "$out/stdout2")"
 [ "$failures" = 0 ] || exit 1
 echo "test.sh shows each failed or killed test by its last lines, its whole output's file and its rerun"
