@@ -20,7 +20,7 @@ for c in "INT|130" "TERM|143" "HUP|129" "none|0"; do
     pid=$!
     if [ "$signal" != none ]; then
         # gtest's first line comes after main has set the program up.
-        while kill -0 "$pid" 2>/dev/null && ! grep -q '^Repeating all tests' "$out/$signal.log"; do sleep 0.05; done
+        while kill -0 "$pid" 2>/dev/null && ! grep -qs '^Repeating all tests' "$out/$signal.log"; do sleep 0.05; done
         [ -n "$(ls -A "$tmp")" ] || fail "SIG$signal: no temporary folder while the program runs"
         kill -s "$signal" "$pid"
     fi
