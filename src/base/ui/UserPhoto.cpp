@@ -57,7 +57,7 @@ bool UserPhoto::init(const std::string& userId, const Size& size, const ccMenuCa
 void UserPhoto::request() {
     _picture->requestGetPicture(true);
 }
-void UserPhoto::updatePicture(long time) {
+void UserPhoto::update(long time) {
     _picture->requestGetPictureUpdate(time);
 }
 void UserPhoto::updateWithCheck(long time) {

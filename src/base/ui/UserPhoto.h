@@ -24,8 +24,10 @@ public:
     using engine::Node::init;
 
     void request();
-    // Fetches the photo again, stamped with the time.
-    void updatePicture(long time);
+    // Fetches the photo again for the update time. Node's update(float) stays beside it, so a call
+    // of this one passes a long.
+    using engine::Node::update;
+    void update(long time);
     // Fetches again only when the photo shown is older than the time.
     void updateWithCheck(long time);
     bool isEmpty() const;
