@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/util/SecretMask.h"
+#include "engine/Log.h"
 #include "gamecenter/GCInfo.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
@@ -19,6 +20,7 @@ using gcpacket::Arg;
 
 GCInfo* info() {
     static GCInfo* i = [] {
+        engine::setLogToStdout(false);  // the terminal holds the figures alone
         GCInfo* g = GCInfo::getInstance();
         g->setUserId("100000001");
         g->setSession("bench-session-0123456789abcdef");

@@ -46,8 +46,8 @@ struct Road {
     std::string base;
     Road() : server([this](const LoopbackServer::Request& r) { return answer(r); }) {
         base = server.url("/");
-        engine::setLogToStdout(false);
         engine::TestDriver::reset();
+        engine::setLogToStdout(false);  // after the reset, which turns it on: the figures alone
         engine::TestDriver::setFrameSize(1920, 1080);
         engine::FileUtils* files = engine::FileUtils::getInstance();
         files->setSearchPaths({std::string(GAME_RES_DIR) + "/"});

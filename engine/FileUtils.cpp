@@ -202,12 +202,29 @@ void FileUtils::addWritableFolder(const std::string& folder) {
     if (!folder.empty()) _writableFolders.push_back(withSlash(folder));
 }
 
-std::string FileUtils::createTemporaryFolder(const std::string& prefix) {
+namespace {
+// The system's temporary folder, with its "/".
+std::string temporaryBase() {
     const char* base = getenv("TMPDIR");
-    std::string pattern = withSlash(base && *base ? base : "/tmp") + prefix + "XXXXXX";
+    return withSlash(base && *base ? base : "/tmp");
+}
+}  // namespace
+
+std::string FileUtils::createTemporaryFolder(const std::string& prefix) {
+    std::string pattern = temporaryBase() + prefix + "XXXXXX";
     std::vector<char> buf(pattern.begin(), pattern.end());
     buf.push_back('\0');
     return mkdtemp(buf.data()) ? std::string(buf.data()) + "/" : std::string();
+}
+
+bool FileUtils::removeTemporaryFolder(const std::string& folder) {
+    std::string path = folder;
+    while (path.size() > 1 && path.back() == '/') path.pop_back();
+    const std::string base = temporaryBase();
+    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return false;
+    const std::string name = path.substr(base.size());
+    if (name.find('/') != std::string::npos || name == "." || name == "..") return false;
+    return entryIn(AT_FDCWD, path) == Entry::Folder && removeFolderIn(AT_FDCWD, path);
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {

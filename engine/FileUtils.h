@@ -36,6 +36,10 @@ public:
     // A new folder of its own under the system's temporary folder ($TMPDIR, else /tmp), named
     // prefix + six random characters, with its "/"; "" when none can be made.
     static std::string createTemporaryFolder(const std::string& prefix);
+    // Removes such a folder with everything in it (a link inside removed as a link); false for a path
+    // that is no folder directly in the temporary folder. It reads no state of the instance, so any
+    // thread may call it.
+    static bool removeTemporaryFolder(const std::string& folder);
 
     // Search paths are tried in order for relative names; each ends with "/".
     void setSearchPaths(const std::vector<std::string>& paths);

@@ -32,9 +32,7 @@ std::string g_tempDir;
 std::vector<std::string> g_keptFolders;
 
 void removeTempDir() {
-    if (g_tempDir.empty()) return;
-    FileUtils::getInstance()->setWritablePath(g_tempDir);
-    FileUtils::getInstance()->removeDirectory(g_tempDir);
+    if (!g_tempDir.empty()) FileUtils::removeTemporaryFolder(g_tempDir);
 }
 
 std::string makeTempDir() {
@@ -97,6 +95,10 @@ void TestDriver::keepWritableFolder(const std::string& folder) {
 const std::string& TestDriver::processFolder() {
     if (g_tempDir.empty()) g_tempDir = makeTempDir();
     return g_tempDir;
+}
+
+void TestDriver::removeProcessFolder() {
+    removeTempDir();
 }
 
 std::string TestDriver::writablePath() {

@@ -25,6 +25,9 @@ public:
     static std::string writablePath();
     // The process's temporary folder (ends with "/"), emptied at every reset and removed at exit.
     static const std::string& processFolder();
+    // Removes that folder now, from any thread once processFolder() has made it: a stop signal's
+    // way out, which runs no exit handlers.
+    static void removeProcessFolder();
     // A folder the files may be written in besides the writable one, kept across resets (the tests'
     // screenshots).
     static void keepWritableFolder(const std::string& folder);

@@ -11,6 +11,7 @@
 #include <initializer_list>
 
 #include "engine/FileUtils.h"
+#include "engine/SignalEnd.h"
 
 namespace host {
 namespace stopsignals {
@@ -31,19 +32,6 @@ int64_t steadyNs() {
     return static_cast<int64_t>(t.tv_sec) * 1'000'000'000 + t.tv_nsec;
 }
 
-// The signal's default action, now, on this thread (it is blocked here while its handler runs).
-void endAtOnce(int signal) {
-    struct sigaction action {};
-    action.sa_handler = SIG_DFL;
-    sigemptyset(&action.sa_mask);
-    sigaction(signal, &action, nullptr);
-    sigset_t set;
-    sigemptyset(&set);
-    sigaddset(&set, signal);
-    pthread_sigmask(SIG_UNBLOCK, &set, nullptr);
-    raise(signal);
-}
-
 // The thread that runs the frames, and whether it is known.
 pthread_t g_runThread;
 std::atomic<bool> g_runThreadKnown{false};
@@ -51,7 +39,7 @@ std::atomic<bool> g_runThreadKnown{false};
 void onStopSignal(int signal) {
     const int savedErrno = errno;
     const Action action = take(signal, steadyNs());
-    if (action == Action::EndAtOnce) endAtOnce(signal);
+    if (action == Action::EndAtOnce) engine::endBySignal(signal);
     // Asked to end: a terminal or a pipe that takes nothing more no longer holds the run up.
     if (action == Action::Begin) {
         engine::FileUtils::writeWithoutWaiting(STDOUT_FILENO);

@@ -4,10 +4,11 @@
 # from the summary. Extra arguments go to each benchmark (e.g. --benchmark_filter=Render).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+. scripts/lib.sh
 scripts/setup.sh
 BUILD=${BUILD_DIR:-build/bench}
 JOBS=${JOBS:-$(nproc)}
-cmake -S . -B "$BUILD" -DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_TESTS=OFF -DGAME_BENCH=ON >/dev/null
+configure "$BUILD" -DCMAKE_BUILD_TYPE=Release -DGAME_SANITIZE=OFF -DGAME_TESTS=OFF -DGAME_BENCH=ON
 cmake --build "$BUILD" -j"$JOBS"
 status=0
 for src in bench/*.cpp; do

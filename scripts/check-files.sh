@@ -1,49 +1,199 @@
 #!/usr/bin/env bash
 # Checks that the program writes and removes files only through engine/FileUtils, its one way that
-# never follows a link and never blocks on a special file: no C++ file of engine/, host/, src/ or
-# gamehost/ but engine/FileUtils.cpp may call what writes, makes, renames or removes a file or a
+# never follows a link and never blocks on a special file: no C or C++ file of engine/, host/, src/
+# or gamehost/ but engine/FileUtils.cpp may call what writes, makes, renames or removes a file or a
 # folder by its path. Reading is not this check's business. A call found is printed as
-# FILE:LINE: CALL; exits 1 on any, 0 when clean. Files named as arguments are checked instead.
+# FILE:LINE:TEXT (the line it starts on); exits 1 on any, 0 when clean. Files named as arguments are
+# checked instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OWN=engine/FileUtils.cpp
 
-# What writes or removes by a path (PCRE, one a line): write-mode fopen/freopen, the C++ streams
-# that write, std::filesystem's writers and removers, the POSIX calls that make, rename or remove,
-# an open that creates or writes, cairo's PNG writer by name, and SQLite opens of a file without
-# the no-follow flag (":memory:" is no file).
-PATTERNS='
-\bf(re)?open(64)?\s*\([^;]*,\s*"[^"]*[wa+]
-\b(std::)?(o|)fstream\b
-\b(std::filesystem|fs)::(remove|remove_all|rename|copy|copy_file|copy_symlink|create_directory|create_directories|create_symlink|create_directory_symlink|create_hard_link|resize_file|permissions|last_write_time)\s*\(
-(^|[^\w.>:])(::|std::)?(unlink|unlinkat|rmdir|rename|renameat2?|mkdir|mkdirat|mkfifo|mknod|creat|symlink|symlinkat|link|linkat|truncate|mkstemp|mkstemps|mkdtemp|tmpfile)\s*\(
-(^|[^\w.>:])(::|std::)remove\s*\(\s*[^,()]*(\([^()]*\))?[^,()]*\)
-(^|[^\w.>:])remove\s*\([^,()]*\.c_str\(\)\s*\)
-\bopen(at|64)?\s*\([^;]*O_(CREAT|WRONLY|RDWR|TRUNC|APPEND)
-\bcairo_surface_write_to_png\s*\(
-\bsqlite3_open\s*\((?!\s*":memory:")
-\bsqlite3_open_v2\s*\((?!\s*":memory:")(?![^;]*SQLITE_OPEN_NOFOLLOW)
-'
-
-# The files named, else every C++ file of those folders.
+# The files named, else every C and C++ file of those folders.
 if [ "$#" -gt 0 ]; then
-    files=$(printf '%s\n' "$@")
+    files=("$@")
 else
-    files=$(git ls-files --cached --others --exclude-standard -- engine host src gamehost |
-        grep -E '\.(h|hpp|cpp|cc|inl|def)$' | grep -vxF "$OWN" || true)
+    mapfile -t files < <(git ls-files --cached --others --exclude-standard -- engine host src gamehost |
+        grep -E '\.(c|cc|cpp|cxx|h|hh|hpp|hxx|inl|def)$' | grep -vxF "$OWN" || true)
 fi
-found=0
-while IFS= read -r pattern; do
-    [ -z "$pattern" ] && continue
-    # Comments are not calls: a line's text after "//" is left out.
-    hits=$(printf '%s\n' "$files" | tr '\n' '\0' | xargs -0 grep -nP -- "^(?:(?!//).)*?(?:$pattern)" /dev/null || true)
-    if [ -n "$hits" ]; then
-        printf '%s\n' "$hits" | sed 's/^/  /'
-        found=$((found + $(printf '%s\n' "$hits" | wc -l)))
-    fi
-done <<<"$PATTERNS"
-if [ "$found" -gt 0 ]; then
-    echo "check-files: $found call(s) write or remove a file outside $OWN; use FileUtils instead"
+
+# Each file is read whole with its comments blanked, so a call wrapped over lines is seen as one and
+# a "//" inside a string is no comment; text inside a string or a character literal is never a call.
+# What is a write or a removal by a path:
+# - fopen/freopen whose mode is not a literal read mode ("r", "rb"; a mode in a variable counts);
+# - the C++ streams that write (ofstream, fstream, wofstream, basic_ofstream ...);
+# - std::filesystem's writers and removers, as std::filesystem::, fs::, a namespace alias of it,
+#   filesystem:: or bare after a using of it;
+# - the POSIX calls that make, rename or remove; C's remove with one argument (std::remove with
+#   three is the algorithm; a bare remove(x) in a file that has a remove of its own is that one);
+# - an open whose flags are not all read flags (flags in a variable count);
+# - cairo's PNG writer by name, and SQLite opens of a file without the no-follow flag (":memory:"
+#   is no file).
+status=0
+hits=$(perl -e '
+use strict;
+use warnings;
+
+my $fsCalls = "remove|remove_all|rename|copy|copy_file|copy_symlink|create_directory|create_directories|"
+    . "create_symlink|create_directory_symlink|create_hard_link|resize_file|permissions|last_write_time";
+my $posixCalls = "unlink|unlinkat|rmdir|rename|renameat2?|mkdir|mkdirat|mkfifo|mknod|creat|symlink|symlinkat|"
+    . "link|linkat|truncate|mkstemp|mkstemps|mkdtemp|tmpfile";
+my %readFlag = map { $_ => 1 } qw(O_RDONLY O_NONBLOCK O_NDELAY O_CLOEXEC O_NOFOLLOW O_DIRECTORY O_NOCTTY
+    O_PATH O_LARGEFILE O_NOATIME);
+my %callWord = map { $_ => 1 } qw(return else do case throw co_return co_yield);
+
+# The text with comments blanked (newlines kept) and a mask marking the literals ("s").
+sub blank {
+    my ($src) = @_;
+    my ($code, $mask) = ("", "");
+    while ($src =~ m{\G(?:
+            (//[^\n]*)
+          | (/\*.*?(?:\*/|\z))
+          | ((?:(?<!\w)|(?<=u8)|(?<=[uUL]))R"([^()\\\s]{0,16})\(.*?\)\4")
+          | ("(?:[^"\\\n]|\\.)*"|\x27(?:[^\x27\\\n]|\\.)*\x27)
+          | ([^/"\x27R]+|.)
+        )}gsx) {
+        my $piece = $&;
+        if (defined $1 || defined $2) {
+            (my $blank = $piece) =~ s/[^\n]/ /g;
+            $code .= $blank;
+            $mask .= " " x length($piece);
+        } elsif (defined $3 || defined $5) {
+            $code .= $piece;
+            $mask .= "s" x length($piece);
+        } else {
+            $code .= $piece;
+            $mask .= " " x length($piece);
+        }
+    }
+    return ($code, $mask);
+}
+
+# The top-level arguments of the call whose "(" ends just before $pos.
+sub args {
+    my ($code, $mask, $pos) = @_;
+    my ($depth, @args, $arg) = (0);
+    $arg = "";
+    for (my $i = $pos; $i < length $code; ++$i) {
+        my $c = substr($code, $i, 1);
+        if (substr($mask, $i, 1) ne "s") {
+            if ($c eq "(" || $c eq "[" || $c eq "{") {
+                ++$depth;
+            } elsif ($c eq ")" || $c eq "]" || $c eq "}") {
+                if ($depth == 0) {
+                    push @args, $arg if @args || $arg =~ /\S/;
+                    return @args;
+                }
+                --$depth;
+            } elsif ($c eq "," && $depth == 0) {
+                push @args, $arg;
+                $arg = "";
+                next;
+            } elsif ($c eq ";" && $depth == 0) {
+                last;
+            }
+        }
+        $arg .= $c;
+    }
+    push @args, $arg if @args || $arg =~ /\S/;
+    return @args;
+}
+
+# Whether the name at $pos is called rather than declared: what stands before it is no type.
+sub isCall {
+    my ($code, $pos) = @_;
+    my $before = substr($code, 0, $pos);
+    $before =~ s/\s+\z//;
+    return 1 if $before eq "" || $before =~ /&&\z/;
+    return $callWord{$1} ? 1 : 0 if $before =~ /(\w+)\z/;
+    return $before =~ /[>*&]\z/ ? 0 : 1;
+}
+
+# Flags made of read flags only.
+sub readsOnly {
+    my ($flags) = @_;
+    for my $part (split /\|/, $flags) {
+        $part =~ s/^\s+|\s+\z//g;
+        return 0 unless $readFlag{$part};
+    }
+    return 1;
+}
+
+my $found = 0;
+for my $file (@ARGV) {
+    my $src;
+    if (!open(my $in, "<", $file)) {
+        print "  $file: cannot be read ($!)\n";
+        ++$found;
+        next;
+    } else {
+        local $/;
+        $src = <$in>;
+        close $in;
+    }
+    my ($code, $mask) = blank($src);
+    my @lines = split /\n/, $src, -1;
+    my %hit;
+    my $at = sub { my ($pos) = @_; $hit{1 + (substr($code, 0, $pos) =~ tr/\n//)} = 1 unless substr($mask, $pos, 1) eq "s"; };
+    # std::filesystem by the names this file gives it.
+    my @fsNames = ("std::filesystem", "std::experimental::filesystem", "filesystem", "fs");
+    while ($code =~ /\bnamespace\s+(\w+)\s*=\s*(?:::)?(?:std::)?(?:experimental::)?filesystem\s*;/g) { push @fsNames, $1; }
+    my $fsPrefix = join "|", map { quotemeta } @fsNames;
+    my $usingFs = $code =~ /\busing\s+namespace\s+(?:::)?(?:std::)?(?:experimental::)?filesystem\s*;/;
+    my %usedFs;
+    while ($code =~ /\busing\s+(?:::)?(?:std::)?(?:experimental::)?filesystem::($fsCalls)\s*;/g) { $usedFs{$1} = 1; }
+    # A remove of this file: a member defined here (X::remove), or one declared (a function, a
+    # member, a variable).
+    my $ownRemove = 0;
+    while ($code =~ /\b(\w+)::remove\s*\(/g) { $ownRemove = 1 unless grep { $_ eq $1 } "std", @fsNames; }
+    while (!$ownRemove && $code =~ /(?<![\w.>:])remove\s*[(;={\[]/g) { $ownRemove = 1 unless isCall($code, $-[0]); }
+
+    while ($code =~ /(?<![\w.>:])(?:(?:std)?::)?f(?:re)?open(?:64)?\s*\(/g) {
+        my $pos = $-[0];
+        my @a = args($code, $mask, $+[0]);
+        $at->($pos) unless @a >= 2 && $a[1] =~ /^\s*"[^"wa+]*"\s*\z/;
+    }
+    while ($code =~ /\b(?:basic_|w)?o?fstream\b/g) { $at->($-[0]); }
+    while ($code =~ /(?<![\w:])(?:::)?(?:$fsPrefix)::($fsCalls)\s*\(/g) { $at->($-[0]); }
+    while ($code =~ /(?<![\w.>:])($fsCalls)\s*\(/g) {
+        my ($name, $pos) = ($1, $-[0]);
+        $at->($pos) if ($usingFs || $usedFs{$name}) && isCall($code, $pos);
+    }
+    while ($code =~ /(?<![\w.>:])(?:(?:std)?::)?(?:$posixCalls)\s*\(/g) { $at->($-[0]); }
+    while ($code =~ /(?<![\w.>:])((?:std)?::)?remove\s*\(/g) {
+        my ($qualified, $pos, $end) = ($1, $-[0], $+[0]);
+        my @a = args($code, $mask, $end);
+        next unless @a == 1;
+        if ($qualified || $a[0] =~ /\.c_str\(\)\s*\z/ || (!$ownRemove && isCall($code, $pos))) { $at->($pos); }
+    }
+    while ($code =~ /(?<![\w.>:])(?:::)?(open(?:at|64)?)\s*\(/g) {
+        my ($name, $pos) = ($1, $-[0]);
+        my @a = args($code, $mask, $+[0]);
+        my $flags = $a[$name eq "openat" ? 2 : 1];
+        $at->($pos) if defined $flags && isCall($code, $pos) && !readsOnly($flags);
+    }
+    while ($code =~ /\bopen(?:at|64)?\s*\(/g) {
+        my $pos = $-[0];
+        my @a = args($code, $mask, $+[0]);
+        $at->($pos) if grep { /\bO_(?:CREAT|WRONLY|RDWR|TRUNC|APPEND)\b/ } @a;
+    }
+    while ($code =~ /\bcairo_surface_write_to_png\s*\(/g) { $at->($-[0]); }
+    while ($code =~ /\bsqlite3_open\s*\((?!\s*":memory:")/g) { $at->($-[0]); }
+    while ($code =~ /\bsqlite3_open_v2\s*\(/g) {
+        my $pos = $-[0];
+        my @a = args($code, $mask, $+[0]);
+        $at->($pos) unless (@a && $a[0] =~ /^\s*":memory:"\s*\z/) || grep { /\bSQLITE_OPEN_NOFOLLOW\b/ } @a;
+    }
+    for my $line (sort { $a <=> $b } keys %hit) {
+        print "  $file:$line:$lines[$line - 1]\n";
+        ++$found;
+    }
+}
+exit($found > 0 ? 1 : 0);
+' "${files[@]}") || status=$?
+if [ "$status" -ne 0 ]; then
+    [ -n "$hits" ] && printf '%s\n' "$hits"
+    echo "check-files: $(printf '%s\n' "$hits" | grep -c .) call(s) write or remove a file outside $OWN; use FileUtils instead"
     exit 1
 fi
 echo "check-files: every write and removal goes through $OWN"

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Checks every C++ file of the tree against .clang-format (clang-format 14) without changing any;
-# lists the files that differ and exits non-zero when there are some.
+# Checks every C++ file of the tree against .clang-format (clang-format 14) without changing any:
+# says so when it starts, lists the files that differ with the command that fixes them and exits
+# non-zero when there are some, else says how many files it checked.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 FORMAT=${CLANG_FORMAT:-}
@@ -17,14 +18,17 @@ if ! "$FORMAT" --version | grep -q 'version 14\.'; then
     echo "check-format: $("$FORMAT" --version) is not clang-format 14; results may differ" >&2
 fi
 
-mapfile -t differ < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.cc' '*.h' '*.hpp' '*.inl' |
+mapfile -d '' -t files < <(git ls-files -z --cached --others --exclude-standard -- '*.cpp' '*.cc' '*.h' '*.hpp' '*.inl')
+echo "check-format: checking ${#files[@]} C++ files against .clang-format with $FORMAT"
+mapfile -t differ < <(printf '%s\0' ${files[@]+"${files[@]}"} |
     xargs -0 -r -n 16 -P 4 sh -c \
         'for f; do "$0" --style=file --dry-run --Werror "$f" >/dev/null 2>&1 || echo "$f"; done' "$FORMAT" |
     sort)
 
 if [ ${#differ[@]} -gt 0 ]; then
-    echo "check-format: ${#differ[@]} file(s) differ from .clang-format:"
+    echo "check-format: ${#differ[@]} of ${#files[@]} files differ from .clang-format:"
     printf '  %s\n' "${differ[@]}"
+    echo "check-format: to fix them: $FORMAT -i ${differ[*]}"
     exit 1
 fi
-echo "check-format: all files match .clang-format"
+echo "check-format: all ${#files[@]} files match .clang-format"

@@ -4,7 +4,9 @@
 # without the test server, as a shipping build has it, and checks that gamehost refuses test mode
 # there and that its help does not offer it. Arguments go to ctest. JOBS sets the job count of the
 # builds and the tests and the game tests' shards (default: all cores), BUILD_DIR the test build's
-# folder (default build/test). The last line is the result: how many tests passed, or what failed.
+# folder (default build/test). Each test that fails or is killed is shown by its last lines, the
+# file with its whole output and its rerun. The last line is the result: how many tests passed, what
+# failed, or the stop signal (Ctrl-C) that ended the run; a run that ran no test fails.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/lib.sh
@@ -19,12 +21,13 @@ result() {
     if [ "$status" -eq 0 ]; then
         test_result "$status" "$step" "$ctest_log" "$BUILD" $((SECONDS - start))
     else
-        test_result "$status" "$step" "$ctest_log" "$BUILD" $((SECONDS - start)) >&2
+        test_result "$status" "$step" "$ctest_log" "$BUILD" $((SECONDS - start)) "$STOP_SIGNAL" >&2
     fi
     rm -f "$ctest_log"
     exit "$status"
 }
 trap result EXIT
+catch_stop_signals
 scripts/setup.sh
 build_tests() {
     configure "$BUILD" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DGAME_SANITIZE=ON -DGAME_TESTS=ON -DGAME_BENCH=ON \
@@ -35,8 +38,14 @@ step=build
 stage build build_tests
 export ASAN_OPTIONS=detect_leaks=1:halt_on_error=1:abort_on_error=0:strict_string_checks=1
 export UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1
+# A failed test is shown by report_failed, not by its whole output; a run of no test fails.
 run_tests() {
-    ctest --test-dir "$BUILD" --output-on-failure -j"$JOBS" "$@" | tee "$ctest_log"
+    local status=0
+    rm -f "$BUILD/Testing/Temporary/LastTestsFailed.log"  # ctest leaves an earlier run's
+    ctest --test-dir "$BUILD" -j"$JOBS" "$@" 2>&1 | tee "$ctest_log" || status=$?
+    if [ "$status" -ne 0 ]; then report_failed "$BUILD" "$ctest_log"; fi
+    if [ "$status" -eq 0 ] && grep -q 'No tests were found' "$ctest_log"; then status=1; fi
+    return "$status"
 }
 step=tests
 stage tests run_tests "$@"

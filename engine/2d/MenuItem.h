@@ -110,6 +110,7 @@ public:
     // Items end with nullptr.
     static MenuItemToggle* createWithCallback(const ccMenuCallback& callback, MenuItem* item, ...);
     static MenuItemToggle* createWithCallback(const ccMenuCallback& callback, const Vector<MenuItem*>& items);
+    using MenuItem::initWithCallback;
     bool initWithCallback(const ccMenuCallback& callback, const Vector<MenuItem*>& items);
 
     void addSubItem(MenuItem* item);

@@ -42,6 +42,7 @@ public:
 
     static AssetDownloader* create(const std::string& packageUrl = "", const std::string& version = "",
                                    const std::string& storagePath = "");
+    using Node::init;
     bool init(const std::string& packageUrl, const std::string& version, const std::string& storagePath);
     ~AssetDownloader() override;
 

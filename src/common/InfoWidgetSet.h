@@ -39,6 +39,7 @@ template <class Info, class Self>
 class InfoBar : public engine::Node {
 public:
     static Self* create(const Info& info);
+    using engine::Node::init;
     virtual bool init(const Info& info);
     void setNum(int value);
     const engine::Size& getContentSize() const override;
@@ -58,6 +59,7 @@ template <class Info, class Self>
 class InfoMenuItem : public engine::MenuItemSprite {
 public:
     static Self* create(const Info& info, const engine::ccMenuCallback& callback);
+    using engine::MenuItemSprite::init;
     virtual bool init(const Info& info, const engine::ccMenuCallback& callback);
     virtual Info getInfo() const { return info; }
 

@@ -32,6 +32,7 @@ public:
     static FranChiseStoreLayer* create();
     ~FranChiseStoreLayer() override;
 
+    using GCModalLayer::init;
     bool init(const Json::Value& reply);
     void setImage();
     void setData(const Json::Value& reply);

@@ -38,6 +38,7 @@ protected:
 class RidivVideoLogo : public VideoLogo {
 public:
     static RidivVideoLogo* create();
+    using VideoLogo::init;
     // The video with sound when the effect sound is on, the silent one when it is off.
     bool init() override;
     // Opens the logo sequence.

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # scripts/check-files.sh on planted files: each call that writes, makes, renames or removes a file
-# by its path outside engine/FileUtils.cpp is named with its file:line; reads, the calls of
-# FileUtils, the algorithm std::remove, in-memory databases and comments pass. Then the tree itself.
+# by its path outside engine/FileUtils.cpp is named with its file:line, also wrapped over lines, with
+# its mode or flags in a variable, or after a string holding "//"; reads, the calls of FileUtils, the
+# algorithm std::remove, a remove of the file's own, in-memory databases, comments and strings pass.
+# Then C and C++ files of every suffix in a tree of their own, then the tree itself.
 # Usage: check_files.sh SOURCE_DIR WORK_DIR
 set -uo pipefail
 SOURCE=$1
@@ -28,6 +30,23 @@ flagged=(
     'cairo_surface_write_to_png(surface, path.c_str());'
     'sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);'
     'sqlite3_open(path.c_str(), &db);'
+    'std::basic_ofstream<char> out(path);'
+    'std::wofstream out(path);'
+    'std::basic_fstream<char> file(path);'
+    'FILE* f = std::fopen(path.c_str(), mode);'
+    $'FILE* f = std::fopen(path.c_str(),\n                     "wb");'
+    $'FILE* f = freopen(path.c_str(),\n                  "a", stdout);'
+    'const int fd = open(path.c_str(), flags, 0644);'
+    $'const int fd = ::open(path.c_str(),\n                      O_WRONLY | O_CREAT, 0644);'
+    $'const int fd = openat(dir,\n                      leaf.c_str(), O_RDWR);'
+    'remove(p);'
+    'if (remove(path) != 0) return false;'
+    $'2:namespace stdfs = std::filesystem;\nstdfs::remove_all(staging, ec);'
+    $'2:using namespace std::filesystem;\ncreate_directories(dir);'
+    $'2:using std::filesystem::remove_all;\nremove_all(dir, ec);'
+    $'2:using namespace std;\nfilesystem::rename(from, to);'
+    'log("fetching http://host/a.png"); std::remove(path.c_str());'
+    'const char* url = "http://host//"; ::unlink(path.c_str());'
 )
 passing=(
     'FILE* f = std::fopen(path.c_str(), "rb");'
@@ -42,16 +61,35 @@ passing=(
     'sqlite3_open_v2(direct.c_str(), db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);'
     '// std::remove(path.c_str()) would follow nothing either'
     'void remove(InvenUnit* unit) override {'
+    $'void Shelf::remove(Item* item) { _items.erase(item); }\nvoid Shelf::clear() { remove(_items.front()); }'
+    'Json::Value remove(Json::arrayValue);'
+    $'FILE* f = std::fopen(path.c_str(),\n                     "rb");'
+    $'const int fd = open(path.c_str(),\n                    O_RDONLY | O_NONBLOCK | O_CLOEXEC);'
+    'bool open(const std::string& path, int flags);'
+    'outsideurl::open(url);'
+    'window.open(title);'
+    'log("std::remove(path.c_str()) failed: %s", why);'
+    'const std::string note = "// std::ofstream out(path);";'
+    '/* fs::remove(path, ec); */ fu->removeFile(path);'
 )
 n=0
+# A row is planted after a first line; "N:" in front says on which line of the row the call stands
+# (the first when none).
 for line in "${flagged[@]}"; do
     n=$((n + 1))
     file=$WORK/flagged$n.cpp
+    at=1
+    if [[ $line =~ ^([0-9]):(.*)$ ]]; then at=${BASH_REMATCH[1]} line=${BASH_REMATCH[2]}; fi
     printf '// a file of the program\n%s\n' "$line" >"$file"
     out=$("$SOURCE/scripts/check-files.sh" "$file" 2>&1)
     rc=$?
-    [ "$rc" = 1 ] || fail "exit $rc for: $line"
-    grep -qF "$file:2:" <<<"$out" || fail "not named as $file:2: $line (said: $out)"
+    if [ "$rc" != 1 ]; then
+        fail "exit $rc for: $line"
+    elif ! grep -qF "$file:$((at + 1)):" <<<"$out"; then
+        fail "not named as $file:$((at + 1)): $line (said: $out)"
+    elif [ "$(grep -c "^  $file:" <<<"$out")" != 1 ]; then
+        fail "named more than once: $line (said: $out)"
+    fi
 done
 for line in "${passing[@]}"; do
     n=$((n + 1))
@@ -60,6 +98,27 @@ for line in "${passing[@]}"; do
     out=$("$SOURCE/scripts/check-files.sh" "$file" 2>&1)
     [ $? = 0 ] || fail "flagged: $line (said: $out)"
 done
+# Without arguments the check reads every C and C++ file of the program's folders, whatever its
+# suffix: in a repository of its own holding the check and planted files.
+tree=$WORK/tree
+mkdir -p "$tree/scripts" "$tree/engine" "$tree/src/db" && cp "$SOURCE/scripts/check-files.sh" "$tree/scripts/"
+suffixes=(c cc cpp cxx h hh hpp hxx inl def)
+for suffix in "${suffixes[@]}"; do
+    printf '// a file of the program\nstd::remove(path.c_str());\n' >"$tree/src/db/planted.$suffix"
+done
+printf 'std::remove(path.c_str());\n' >"$tree/engine/FileUtils.cpp"
+printf 'std::remove(path.c_str());\n' >"$tree/engine/notes.txt"
+if git -C "$tree" init -q; then
+    out=$("$tree/scripts/check-files.sh" 2>&1)
+    rc=$?
+    [ "$rc" = 1 ] || fail "the planted tree: exit $rc (said: $out)"
+    for suffix in "${suffixes[@]}"; do
+        grep -qF "  src/db/planted.$suffix:2:" <<<"$out" || fail "the planted tree: src/db/planted.$suffix not named (said: $out)"
+    done
+    [ "$(grep -c '^  ' <<<"$out")" = "${#suffixes[@]}" ] || fail "the planted tree: named more than the planted files (said: $out)"
+else
+    fail "cannot make a repository in $tree"
+fi
 out=$("$SOURCE/scripts/check-files.sh" 2>&1) || fail "the tree: $out"
 [ "$failures" = 0 ] || exit 1
 echo "check-files names every write and removal outside FileUtils and passes the rest"

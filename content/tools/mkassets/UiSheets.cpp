@@ -552,7 +552,7 @@ DrawFn lookFor(const std::string& name) {
         };
     }
     if (startsWith(name, "shop_itemfocus")) {
-        return [c](cairo_t* cr, double w, double h) {
+        return [](cairo_t* cr, double w, double h) {
             cairo_move_to(cr, w * 0.3, 2);
             cairo_line_to(cr, w * 0.7, 2);
             cairo_line_to(cr, w * 0.7, h * 0.5);

@@ -49,6 +49,7 @@ private:
 class AwardFilterLayer : public FilterLayer {
 public:
     static AwardFilterLayer* create() { return engine::createWithInit<AwardFilterLayer>(); }
+    using FilterLayer::init;
     bool init() override;
     void menuApplyCallback(engine::Ref* sender) override;
     void menuAllCallback(engine::Ref* sender) override;
@@ -57,6 +58,7 @@ public:
 class BuddyFilterLayer : public FilterLayer {
 public:
     static BuddyFilterLayer* create() { return engine::createWithInit<BuddyFilterLayer>(); }
+    using FilterLayer::init;
     bool init() override;
     void menuApplyCallback(engine::Ref* sender) override;
     void menuAllCallback(engine::Ref* sender) override;
@@ -65,6 +67,7 @@ public:
 class ShopFilterLayer : public FilterLayer {
 public:
     static ShopFilterLayer* create() { return engine::createWithInit<ShopFilterLayer>(); }
+    using FilterLayer::init;
     bool init() override;
     void menuApplyCallback(engine::Ref* sender) override;
     void menuAllCallback(engine::Ref* sender) override;

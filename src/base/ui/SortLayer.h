@@ -37,6 +37,7 @@ protected:
 class BuddySortLayer : public SortLayer {
 public:
     static BuddySortLayer* create() { return engine::createWithInit<BuddySortLayer>(); }
+    using SortLayer::init;
     bool init() override;
     void menuItemCallback(engine::Ref* sender) override;
 };
@@ -44,6 +45,7 @@ public:
 class InvenSortLayer : public SortLayer {
 public:
     static InvenSortLayer* create() { return engine::createWithInit<InvenSortLayer>(); }
+    using SortLayer::init;
     bool init() override;
     void menuItemCallback(engine::Ref* sender) override;
 };
@@ -51,6 +53,7 @@ public:
 class ShopSortLayer : public SortLayer {
 public:
     static ShopSortLayer* create() { return engine::createWithInit<ShopSortLayer>(); }
+    using SortLayer::init;
     bool init() override;
     void menuItemCallback(engine::Ref* sender) override;
 };

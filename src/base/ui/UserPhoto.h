@@ -24,6 +24,9 @@ public:
     using engine::Node::init;
 
     void request();
+    // Fetches the photo again for the update time. Node's update(float) stays beside it, so a call
+    // of this one passes a long.
+    using engine::Node::update;
     void update(long time);
     // Fetches again only when the photo shown is older than the time.
     void updateWithCheck(long time);

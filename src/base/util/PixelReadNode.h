@@ -10,6 +10,7 @@ class PixelReadNode : public engine::Node {
 public:
     // A read node for a point in the render target's coordinates.
     static PixelReadNode* create(const engine::Vec2& point);
+    using engine::Node::init;
     bool init(const engine::Vec2& point);
 
     // Queues onDraw after everything drawn before it.

@@ -42,6 +42,7 @@ public:
 
     ~Area() override;
 
+    using engine::Layer::init;
     // Builds the layers, grids and path finder and loads the level's map. False when the area
     // number has no area row, the level no expansion row, or the level's map cannot be held.
     virtual bool init(AreaDelegate* delegate, int no, int level, int backgroundNo, long backgroundEndTime);

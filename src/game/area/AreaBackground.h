@@ -17,6 +17,7 @@ public:
     static AreaBackground* create(int no, long endTime, engine::TileMap* map);
     ~AreaBackground() override;
 
+    using engine::Node::init;
     virtual bool init(int no, long endTime, engine::TileMap* map);
     virtual int getNo() const { return no; }
     virtual long getEndTime() const { return endTime; }

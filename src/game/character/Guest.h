@@ -24,6 +24,7 @@ public:
 class GuestTipBalloon : public Scale9SpriteBalloon {
 public:
     static GuestTipBalloon* create();
+    using Scale9SpriteBalloon::init;
     bool init() override;
 };
 

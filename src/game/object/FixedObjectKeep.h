@@ -15,6 +15,7 @@ class KeepFood : public engine::Node {
 public:
     // Null when the food has no record or its picture cannot be made.
     static KeepFood* create(int foodNo);
+    using engine::Node::init;
     virtual bool init(int foodNo);
     bool isEmpty() const { return _empty; }
     void setEmpty(bool empty);

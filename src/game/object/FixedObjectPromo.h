@@ -33,6 +33,7 @@ class FixedObjectPromoMaterial : public PromoObject {
 public:
     static FixedObjectPromoMaterial* create(Area* area, int objectNo);
     FixedObjectPromoMaterial() : PromoObject(PromoKind::Material) {}
+    using PromoObject::init;
     virtual bool init(Area* area, int objectNo) { return initPromo(area, objectNo, 3, 3); }
 };
 
@@ -40,6 +41,7 @@ class FixedObjectPromoAdGacha : public PromoObject {
 public:
     static FixedObjectPromoAdGacha* create(Area* area, int objectNo);
     FixedObjectPromoAdGacha() : PromoObject(PromoKind::AdGacha) {}
+    using PromoObject::init;
     virtual bool init(Area* area, int objectNo) { return initPromo(area, objectNo, 3, 3); }
 };
 
@@ -47,6 +49,7 @@ class FixedObjectPromoCookStand : public PromoObject {
 public:
     static FixedObjectPromoCookStand* create(Area* area, int objectNo, int employeeNo);
     FixedObjectPromoCookStand() : PromoObject(PromoKind::CookStand) {}
+    using PromoObject::init;
     bool init(Area* area, int objectNo, int employeeNo);
 
     Employee* getEmployee() const override;

@@ -30,6 +30,7 @@ public:
     void onProgress(int percent) override;
     void onError(ErrorCode errorCode) override;
 
+    using engine::LayerColor::init;
     bool init(engine::Node* parent, const Json::Value& reply);
     // True when the memory is too small, after showing the memory popup.
     bool checkMemorySize(int size);

@@ -39,6 +39,7 @@ public:
     using EventType = engine::extension::Control::EventType;
 
     ~GCListWebView() override;
+    using GCModalLayer::init;
     virtual bool init(const std::string& windowTitle, const std::vector<std::string>& addresses);
     virtual void setImage();
     virtual void next(engine::Ref* sender, EventType event);

@@ -15,6 +15,7 @@ public:
     static const GCMiniProfileEdition& table();
 
     void refreshData(ProfileData& profile) override;
+    using GCMiniProfileBody::refreshButtonImage;
     void refreshButtonImage(int relation, int userType, int block) {
         GCMiniProfileBody::refreshButtonImage(relation, userType, block, 0);
     }

@@ -55,6 +55,7 @@ template <class Derived>
 class GCFramedPicker : public GCPickerBase {
 public:
     static Derived* create(const SelectCallback& callback) { return make<Derived>(callback); }
+    using GCPickerBase::setImage;
     void setImage() { buildFramed(Derived::table()); }
 
 private:
@@ -82,6 +83,7 @@ public:
 class GCRecommendButtonListPopUp : public GCPickerBase {
 public:
     static GCRecommendButtonListPopUp* create(const SelectCallback& callback);
+    using GCPickerBase::setImage;
     void setImage();
     void clickSelect(engine::Ref* sender);
     static std::string getRecommendTypeString(int type);

@@ -40,6 +40,7 @@ protected:
 class ObjectStateInfoDesc : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoDesc* create(const std::string& text);
+    using ObjectStateInfoIcon::init;
     virtual bool init(const std::string& text);
     engine::Label* getTextLabel() const { return _textLabel; }
 
@@ -50,6 +51,7 @@ private:
 class ObjectStateInfoRemainTime : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoRemainTime* create(long remain, long total);
+    using ObjectStateInfoIcon::init;
     virtual bool init(long remain, long total);
     // The time left, or the "complete" text at 0 and below; the gauge fills as the time runs out.
     void setRemainTime(long remain);
@@ -64,6 +66,7 @@ private:
 class ObjectStateInfoTimeOver : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoTimeOver* create(const std::string& text);
+    using ObjectStateInfoIcon::init;
     virtual bool init(const std::string& text);
     GaugeBar* getGauge() const { return _gauge; }
 
@@ -74,12 +77,14 @@ private:
 class ObjectStateInfoGold : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoGold* create(int gold);
+    using ObjectStateInfoIcon::init;
     virtual bool init(int gold);
 };
 
 class ObjectStateInfoMaterialProduce : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoMaterialProduce* create(int output, int total, int bonus);
+    using ObjectStateInfoIcon::init;
     virtual bool init(int output, int total, int bonus);
     // "output/total", and "+bonus" shown only for a bonus above 0.
     void set(int output, int total, int bonus);
@@ -93,6 +98,7 @@ private:
 class ObjectStateInfoFoodProduce : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoFoodProduce* create(int output);
+    using ObjectStateInfoIcon::init;
     virtual bool init(int output);
     void set(int output);
     engine::Label* getCountLabel() const { return _valueLabel; }
@@ -101,12 +107,14 @@ public:
 class ObjectStateInfoPurify : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoPurify* create(int purify);
+    using ObjectStateInfoIcon::init;
     virtual bool init(int purify);
 };
 
 class ObjectStateInfoPopular : public ObjectStateInfoIcon {
 public:
     static ObjectStateInfoPopular* create(int popularity);
+    using ObjectStateInfoIcon::init;
     virtual bool init(int popularity);
 };
 

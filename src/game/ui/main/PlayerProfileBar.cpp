@@ -70,7 +70,7 @@ bool ProfileBar::init(const std::string& userId, const std::string& nickname, in
 }
 
 void ProfileBar::updatePhoto() {
-    if (_photo) _photo->update(0);
+    if (_photo) _photo->update(0L);
 }
 
 void ProfileBar::setNickName(const std::string& text) {

@@ -35,6 +35,7 @@ public:
     virtual void setState(int state);
     virtual void setRateNo(int rateNo);
     virtual void setRewardEnableNum(int count);
+    using engine::MenuItemSprite::init;
     virtual bool init(engine::Node* normalSprite, const engine::ccMenuCallback& callback, int type, int no,
                       int state, int rateNo, int rewardEnableNum);
     virtual int getType() const { return _type; }

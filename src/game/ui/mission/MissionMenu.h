@@ -14,6 +14,7 @@ class MissionMenu : public MissionMenuList,
 public:
     static MissionMenu* create(const engine::ccMenuCallback& levelCallback,
                                const engine::ccMenuCallback& eventCallback);
+    using MissionMenuList::init;
     bool init(const engine::ccMenuCallback& levelCallback, const engine::ccMenuCallback& eventCallback);
     MissionMenu();
     ~MissionMenu() override;

@@ -12,6 +12,7 @@ class MissionMenuDaily : public MissionMenuList,
 public:
     static MissionMenuDaily* create(const engine::ccMenuCallback& jpEventCallback,
                                     const engine::ccMenuCallback& dailyCallback);
+    using MissionMenuList::init;
     bool init(const engine::ccMenuCallback& jpEventCallback, const engine::ccMenuCallback& dailyCallback);
     MissionMenuDaily();
     ~MissionMenuDaily() override;

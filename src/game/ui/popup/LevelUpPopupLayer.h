@@ -45,5 +45,6 @@ class LevelUpListItem : public engine::MenuItemSprite {
 public:
     // Kind 0 area expansion, 1 object, 2 background, 3 costume.
     static LevelUpListItem* create(int kind, int number, const engine::ccMenuCallback& callback);
+    using engine::MenuItemSprite::init;
     virtual bool init(int kind, int number, const engine::ccMenuCallback& callback);
 };

@@ -16,6 +16,7 @@ class CashShopTabLayer final
 class CashShopLayer : public ShopListWindowKind<CashShopTabLayer, shoplist::kCashShop> {
 public:
     static CashShopLayer* create() { return controlrow::create<CashShopLayer>(); }
+    using ShopListWindowKind::init;
     bool init() override;
 
     // The callback of every cell; the sender is the tapped cell.

@@ -16,6 +16,7 @@ class GiftShopTabLayer final
 class GiftShopLayer : public ShopListWindowKind<GiftShopTabLayer, shoplist::kGiftShop> {
 public:
     static GiftShopLayer* create() { return controlrow::create<GiftShopLayer>(); }
+    using ShopListWindowKind::init;
     bool init() override;
 
     void listItemCallback(engine::Ref* sender);

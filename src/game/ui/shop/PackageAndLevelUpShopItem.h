@@ -16,6 +16,7 @@ public:
     PackageAndLevelUpShopItem();
     static PackageAndLevelUpShopItem* create(int productNo, long endTime,
                                              const engine::ccMenuCallback& callback);
+    using PackageShopCell::init;
     virtual bool init(int productNo, long endTime, const engine::ccMenuCallback& callback);
 
     // The keep-time bar (made on the first call) showing the seconds left, not below 0, counting

@@ -13,6 +13,7 @@ public:
     static PackageShopItem* create(int productNo, const engine::ccMenuCallback& callback,
                                    const engine::ccMenuCallback& infoCallback);
     static engine::Size GetSize() { return engine::Size(kWidth, kHeight); }
+    using PackageShopCell::init;
     virtual bool init(int productNo, const engine::ccMenuCallback& callback,
                       const engine::ccMenuCallback& infoCallback);
 

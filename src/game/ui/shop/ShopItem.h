@@ -38,6 +38,7 @@ public:
     virtual void setSoldout(bool soldout) { _state.setSoldout(soldout); }
     virtual bool isCompleted() const { return _state.is(ShopCellState::Completed); }
     virtual void setCompleted(bool completed) { _state.setCompleted(completed); }
+    using engine::MenuItemSprite::init;
     // The card cell: "shop_itemtable.png" (grey while pressed), name, icon, price bar, badge.
     virtual bool init(int productType, int productNo, const engine::ccMenuCallback& callback);
     // A cell of the given pictures only.

@@ -16,6 +16,7 @@ class VipShopLayer : public ShopListWindowKind<VipShopTabLayer, shoplist::kVipSh
                      public ProductSelectDelegate {
 public:
     static VipShopLayer* create() { return controlrow::create<VipShopLayer>(); }
+    using ShopListWindowKind::init;
     bool init() override;
 
     void listItemCallback(engine::Ref* sender);

@@ -158,7 +158,7 @@ TEST_F(UserPhotoTest, PhotoRequestsDeferredAndUpdates) {
     EXPECT_EQ(paths().size(), 3u);
     later->updateWithCheck(501);
     deliver();
-    later->update(20);  // unchecked
+    later->update(20L);  // unchecked
     deliver();
     EXPECT_EQ(paths(), (std::vector<std::string>{smallA, smallB, smallB, smallB, smallB}));
     EXPECT_EQ(later->getPictureLayer()->getUpdateTime(), 20);
