@@ -171,7 +171,8 @@ bool Image::initWithImageFile(const std::string& path) {
         return false;
     }
     _filePath = full;
-    Data bytes = FileUtils::getInstance()->getDataFromFile(full);
+    Data bytes;
+    if (!FileUtils::getInstance()->readDataFromFile(full, bytes, kMaxFileBytes)) return false;
     return initWithImageData(bytes.data(), bytes.size());
 }
 
