@@ -121,7 +121,9 @@ TEST_F(DownDicTest, DownloadedCopyPastItsBoundIsMovedAsideAndAnUnreadableOneStay
         }
         EXPECT_EQ(unreadable::stateOf(path), before);
         EXPECT_EQ(fu->entryAt(path + ".corrupt"), engine::FileUtils::Entry::Missing);
-        EXPECT_EQ(logsNaming("DownDic: " + path + " cannot be read (" + unreadable::reasonOf(kind) + ")"), 1);
+        // A folder or a pipe is no downloaded copy: the tree names the packaged one without a look.
+        EXPECT_EQ(logsNaming("DownDic: " + path + " cannot be read (Permission denied)"),
+                  kind == unreadable::Kind::NoPermission ? 1 : 0);
         unreadable::restore(path);
         fu->removeDirectory(path);
     }
