@@ -7,11 +7,7 @@
 # Usage: play_known_unreadable.sh GAMEHOST RES_DIR WORK_DIR
 set -u
 host=$1 res=$2 out=$3
-rm -rf "$out" && mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-"$host" --play "$res/play/login_edition1.txt" --writable "$out/signed_up" --shots "$out/first" >"$out/first.terminal" 2>&1 ||
-    fail "the first launch: exit $? (see $out/first.terminal)"
-[ -s "$out/signed_up/testserver/accounts.json" ] || fail "the first launch left no account"
+. "$(dirname "$0")/signed_up.sh"
 # The known player's road on a folder of its own: exit 0, the road's end reached.
 known_road() {
     "$host" --play --writable "$1" --shots "$1.shots" >"$1.terminal" 2>&1 || fail "the known road on $1: exit $? (see $1.terminal)"
