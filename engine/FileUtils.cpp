@@ -547,7 +547,9 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
         const bool missing = error == ENOENT || error == ENOTDIR;
         return {missing ? Read::Missing : Read::CannotRead, reasonOf(error)};
     }
-    const std::string tooLarge = "larger than " + std::to_string(maxBytes) + " bytes";
+    const auto tooLarge = [maxBytes] {
+        return FileUtils::ReadResult{Read::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes"};
+    };
     struct stat st;
     if (fstat(fd, &st) != 0 || st.st_size < 0) {
         const int error = errno;
@@ -556,7 +558,7 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
     }
     if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
         close(fd);
-        return {Read::TooLarge, tooLarge};
+        return tooLarge();
     }
     FileUtils::ReadResult result{Read::Done, std::string()};
     size_t filled = 0;
@@ -571,7 +573,7 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
         if (n == 0) break;
         filled += static_cast<size_t>(n);
         if (filled > maxBytes) {
-            result = {Read::TooLarge, tooLarge};
+            result = tooLarge();
             break;
         }
         if (filled == out.size())
