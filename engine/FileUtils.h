@@ -74,10 +74,9 @@ public:
     bool renameFile(const std::string& oldPath, const std::string& newPath);
 
     // Every read of a file is bounded. This is the bound of a read that names none of its own: the
-    // largest picture the decoder takes (Image::kMaxSide squared, 4 bytes a pixel) stored
-    // uncompressed, with room for its headers; the other files of the resource tree are far smaller
-    // (the largest, a font, is 4.7 MB).
-    static constexpr size_t kMaxReadBytes = 4096u * 4096u * 4u + 64u * 1024u;
+    // engine's readers of the resource tree and of the downloaded copies of its files (property
+    // lists, font and map descriptions, armatures), the largest of which, a font, holds 4.7 MB.
+    static constexpr size_t kMaxReadBytes = 64u * 1024u * 1024u;
 
     // How a bounded read ended. A file that is there but cannot be read is not damaged: its reader
     // leaves it where it is. One past its bound is, for a reader that knows what the file holds.

@@ -171,8 +171,7 @@ bool Image::initWithImageFile(const std::string& path) {
         return false;
     }
     _filePath = full;
-    Data bytes;
-    if (!FileUtils::getInstance()->readDataFromFile(full, bytes, kMaxFileBytes)) return false;
+    Data bytes = FileUtils::getInstance()->getDataFromFile(full);
     return initWithImageData(bytes.data(), bytes.size());
 }
 

@@ -18,9 +18,6 @@ public:
     // Largest width and height decoded; larger pictures are refused from their header, before any
     // pixel memory is taken.
     static constexpr int kMaxSide = 4096;
-    // Largest picture file read: a picture of kMaxSide squared stored uncompressed, 4 bytes a pixel,
-    // with room for its headers.
-    static constexpr size_t kMaxFileBytes = size_t(kMaxSide) * kMaxSide * 4 + 64 * 1024;
 
     // False (and a log line) when the bytes are not a picture this engine decodes.
     bool initWithImageData(const unsigned char* data, size_t size);

@@ -115,9 +115,8 @@ Texture2D* PictureDBFile::getItemTexture(const std::string& key) {
     if (!isPlainFileName(key)) return nullptr;
     FileUtils* fu = FileUtils::getInstance();
     const std::string path = s_folder + key;
-    Data bytes;
-    // No picture the decoder takes is larger: a file past it is moved aside as damaged.
-    fu->readStoredFile(path, Image::kMaxFileBytes, bytes, "PictureDBFile");
+    if (!fu->isFileExist(path)) return nullptr;
+    Data bytes = fu->getDataFromFile(path);
     if (bytes.empty()) return nullptr;
     Image* image = new Image();
     Texture2D* texture = nullptr;

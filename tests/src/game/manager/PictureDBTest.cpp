@@ -14,7 +14,6 @@
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
-#include "engine/TestDriver.h"
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
@@ -22,7 +21,6 @@
 #include "support/HostileEntries.h"
 #include "support/LinkedFolder.h"
 #include "support/TestPaths.h"
-#include "support/UnreadableEntries.h"
 
 namespace {
 
@@ -435,44 +433,6 @@ TEST_F(PictureDBFileTest, PicturesComeBackFromTheirFilesAndAMissingFileGivesNoth
     EXPECT_EQ(db->getItemTexture("b"), nullptr);
     EXPECT_EQ(db->getItemCount(), 2) << "the row of the missing file stays";
     EXPECT_EQ(db->getItemUpdateTime("b"), 12);
-}
-
-// A picture file past the largest picture the decoder takes is damaged: moved aside unread, the
-// picture not given; one that cannot be read stays where it is.
-TEST_F(PictureDBFileTest, APictureFilePastItsBoundIsMovedAsideAndAnUnreadableOneStays) {
-    auto* fu = engine::FileUtils::getInstance();
-    const std::string path = writableDir() + "pictures/big";
-    const auto png = pngBytes(2, 2, 4);
-    ASSERT_TRUE(storeFile("big", png, 5));
-    engine::TextureCache::getInstance()->removeAllTextures();
-    // The picture whole, then a hole past the bound.
-    ASSERT_TRUE(
-        unreadable::makeSparse(path, engine::Image::kMaxFileBytes + 1, std::string(png.begin(), png.end())));
-    EXPECT_EQ(PictureDBFile::getInstance()->getItemTexture("big"), nullptr);
-    ASSERT_EQ(fu->entryAt(path + ".corrupt"), engine::FileUtils::Entry::File);
-    EXPECT_EQ(fu->getFileSize(path + ".corrupt"), static_cast<long>(engine::Image::kMaxFileBytes + 1));
-    EXPECT_TRUE(engine::TestDriver::journalContains(
-        "log",
-        path + " is damaged (larger than " + std::to_string(engine::Image::kMaxFileBytes) + " bytes)"));
-    fu->removeFile(path + ".corrupt");
-
-    for (unreadable::Kind kind : unreadable::kKinds) {
-        SCOPED_TRACE(unreadable::nameOf(kind));
-        fu->removeFile(path);
-        ASSERT_TRUE(unreadable::plant(kind, path, std::string(png.begin(), png.end())));
-        const std::string before = unreadable::stateOf(path);
-        {
-            unreadable::NoReadOverride guard;
-            ASSERT_TRUE(guard.ok());
-            EXPECT_EQ(PictureDBFile::getInstance()->getItemTexture("big"), nullptr);
-        }
-        EXPECT_EQ(unreadable::stateOf(path), before);
-        EXPECT_EQ(fu->entryAt(path + ".corrupt"), engine::FileUtils::Entry::Missing);
-        EXPECT_TRUE(engine::TestDriver::journalContains(
-            "log", path + " cannot be read (" + std::string(unreadable::reasonOf(kind)) + ")"));
-        unreadable::restore(path);
-        fu->removeDirectory(path);
-    }
 }
 
 TEST_F(PictureDBFileTest, OpeningPrunesFromSevenHundredRowsWithTheirFiles) {
