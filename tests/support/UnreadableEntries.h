@@ -20,29 +20,28 @@ namespace unreadable {
 enum class Kind { NoPermission, Folder, Pipe };
 constexpr Kind kKinds[] = {Kind::NoPermission, Kind::Folder, Kind::Pipe};
 
-inline const char* nameOf(Kind kind) {
-    switch (kind) {
-        case Kind::NoPermission:
-            return "a file without read permission";
-        case Kind::Folder:
-            return "a folder";
-        case Kind::Pipe:
-            return "a named pipe";
-    }
-    return "";
-}
+// Each kind's name and the reason a read of it gives.
+struct KindText {
+    Kind kind;
+    const char* name;
+    const char* reason;
+};
+constexpr KindText kTexts[] = {
+    {Kind::NoPermission, "a file without read permission", "Permission denied"},
+    {Kind::Folder, "a folder", "Is a directory"},
+    {Kind::Pipe, "a named pipe", "not a regular file"},
+};
 
-// The reason a read of it gives.
+inline const KindText& textOf(Kind kind) {
+    for (const KindText& text : kTexts)
+        if (text.kind == kind) return text;
+    return kTexts[0];
+}
+inline const char* nameOf(Kind kind) {
+    return textOf(kind).name;
+}
 inline const char* reasonOf(Kind kind) {
-    switch (kind) {
-        case Kind::NoPermission:
-            return "Permission denied";
-        case Kind::Folder:
-            return "Is a directory";
-        case Kind::Pipe:
-            return "not a regular file";
-    }
-    return "";
+    return textOf(kind).reason;
 }
 
 // While it stands, the calling thread reads only what the file modes let it, as root too: the
