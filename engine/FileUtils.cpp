@@ -559,60 +559,136 @@ std::string FileUtils::moveAsideDamaged(const std::string& path) {
     return std::string();
 }
 
-Data FileUtils::getDataFromFile(const std::string& filename) const {
+namespace {
+// At most `maxBytes` of the regular file at `path` into `out`, in one buffer of the size the file
+// states, one byte more showing a file that grew since.
+template <class Buffer>
+FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buffer& out) {
+    using Read = FileUtils::Read;
+    out.clear();
+    maxBytes = std::min(maxBytes, SIZE_MAX - 1);
+    const int fd = openRegularForReading(path);
+    if (fd < 0) {
+        const int error = errno;
+        const bool missing = error == ENOENT || error == ENOTDIR;
+        return {missing ? Read::Missing : Read::CannotRead, reasonOf(error)};
+    }
+    const auto tooLarge = [maxBytes] {
+        return FileUtils::ReadResult{Read::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes"};
+    };
+    struct stat st;
+    if (fstat(fd, &st) != 0 || st.st_size < 0) {
+        const int error = errno;
+        close(fd);
+        return {Read::CannotRead, strerror(error)};
+    }
+    if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        close(fd);
+        return tooLarge();
+    }
+    FileUtils::ReadResult result{Read::Done, std::string()};
+    size_t filled = 0;
+    out.resize(static_cast<size_t>(st.st_size) + 1);
+    for (;;) {
+        const ssize_t n = read(fd, &out[filled], out.size() - filled);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            result = {Read::CannotRead, strerror(errno)};
+            break;
+        }
+        if (n == 0) break;
+        filled += static_cast<size_t>(n);
+        if (filled > maxBytes) {
+            result = tooLarge();
+            break;
+        }
+        if (filled == out.size())
+            out.resize(filled + std::min(std::max<size_t>(filled, 64 * 1024), maxBytes + 1 - filled));
+    }
+    close(fd);
+    if (result)
+        out.resize(filled);
+    else
+        Buffer().swap(out);
+    return result;
+}
+
+template <class Buffer>
+FileUtils::ReadResult readFound(const FileUtils& files, const std::string& filename, size_t maxBytes,
+                                Buffer& out) {
+    if (files.isAbsolutePath(filename)) return readBounded(filename, maxBytes, out);
+    const std::string path = files.fullPathForFilename(filename);
+    if (path.empty()) {
+        out.clear();
+        return {FileUtils::Read::Missing, "not found"};
+    }
+    return readBounded(path, maxBytes, out);
+}
+
+void logFailedRead(const std::string& filename, const FileUtils::ReadResult& result) {
+    if (result.status != FileUtils::Read::Done && result.status != FileUtils::Read::Missing)
+        log("FileUtils: cannot read %s (%s)", filename.c_str(), result.why.c_str());
+}
+}  // namespace
+
+FileUtils::ReadResult FileUtils::readFile(const std::string& filename, size_t maxBytes,
+                                          std::string& out) const {
+    return readFound(*this, filename, maxBytes, out);
+}
+
+FileUtils::ReadResult FileUtils::readFile(const std::string& filename, size_t maxBytes, Data& out) const {
+    return readFound(*this, filename, maxBytes, out);
+}
+
+namespace {
+template <class Buffer>
+FileUtils::ReadResult readStored(FileUtils& files, const std::string& path, size_t maxBytes, Buffer& out,
+                                 const char* reader) {
+    const FileUtils::ReadResult result = files.readFile(path, maxBytes, out);
+    if (result.status == FileUtils::Read::TooLarge) {
+        const std::string aside = files.moveAsideDamaged(path);
+        logLevel(LogLevel::Error, "%s: %s is damaged (%s), %s%s", reader, path.c_str(), result.why.c_str(),
+                 aside.empty() ? "the file left in place" : "the file moved to ", aside.c_str());
+    } else if (result.status == FileUtils::Read::CannotRead) {
+        logLevel(LogLevel::Error, "%s: %s cannot be read (%s), the file left in place", reader, path.c_str(),
+                 result.why.c_str());
+    }
+    return result;
+}
+}  // namespace
+
+FileUtils::ReadResult FileUtils::readStoredFile(const std::string& path, size_t maxBytes, std::string& out,
+                                                const char* reader) {
+    return readStored(*this, path, maxBytes, out, reader);
+}
+
+FileUtils::ReadResult FileUtils::readStoredFile(const std::string& path, size_t maxBytes, Data& out,
+                                                const char* reader) {
+    return readStored(*this, path, maxBytes, out, reader);
+}
+
+Data FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) const {
     Data out;
-    readDataFromFile(filename, out);
+    readDataFromFile(filename, out, maxBytes);
     return out;
 }
 
-bool FileUtils::readDataFromFile(const std::string& filename, Data& out) const {
-    out.clear();
-    std::string p = fullPathForFilename(filename);
-    if (p.empty()) return false;
-    const int fd = openRegularForReading(p);
-    if (fd < 0) return false;
-    unsigned char buf[65536];
-    ssize_t n;
-    while ((n = read(fd, buf, sizeof buf)) > 0 || (n < 0 && errno == EINTR))
-        if (n > 0) out.insert(out.end(), buf, buf + n);
-    close(fd);
-    return n == 0;
+bool FileUtils::readDataFromFile(const std::string& filename, Data& out, size_t maxBytes) const {
+    const ReadResult result = readFile(filename, maxBytes, out);
+    logFailedRead(filename, result);
+    return static_cast<bool>(result);
 }
 
 bool FileUtils::readFileAtMost(const std::string& path, size_t maxBytes, std::string& out, std::string& why) {
-    out.clear();
-    const int fd = openRegularForReading(path);
-    if (fd < 0) {
-        why = reasonOf(errno);
-        return false;
-    }
-    char buf[64 * 1024];
-    bool ok = true;
-    while (ok) {
-        const size_t want = std::min(sizeof buf, maxBytes - out.size() + 1);
-        const ssize_t n = read(fd, buf, want);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            why = strerror(errno);
-            ok = false;
-            break;
-        }
-        out.append(buf, static_cast<size_t>(n));
-        if (out.size() > maxBytes) {
-            why = "larger than " + std::to_string(maxBytes) + " bytes";
-            ok = false;
-        } else if (n == 0) {
-            break;
-        }
-    }
-    close(fd);
-    if (!ok) out.clear();
-    return ok;
+    const ReadResult result = readBounded(path, maxBytes, out);
+    if (!result) why = result.why;
+    return static_cast<bool>(result);
 }
 
-std::string FileUtils::getStringFromFile(const std::string& filename) const {
-    Data d = getDataFromFile(filename);
-    return std::string(d.begin(), d.end());
+std::string FileUtils::getStringFromFile(const std::string& filename, size_t maxBytes) const {
+    std::string out;
+    logFailedRead(filename, readFile(filename, maxBytes, out));
+    return out;
 }
 
 bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) {

@@ -82,11 +82,46 @@ public:
     // Renames what stands at oldPath, as itself, over what stands at newPath (not a folder).
     bool renameFile(const std::string& oldPath, const std::string& newPath);
 
-    std::string getStringFromFile(const std::string& filename) const;
-    Data getDataFromFile(const std::string& filename) const;
-    // The whole file into `out`; false when it is not found or any open or read fails (a folder, a
-    // pipe, a read that stops early), so a failed read is never taken for an empty file.
-    bool readDataFromFile(const std::string& filename, Data& out) const;
+    // Every read of a file is bounded. This is the bound of a read that names none of its own: the
+    // engine's readers of the resource tree and of the downloaded copies of its files (property
+    // lists, font and map descriptions, armatures), the largest of which, a font, holds 4.7 MB.
+    static constexpr size_t kMaxReadBytes = 64u * 1024u * 1024u;
+
+    // How a bounded read ended. A file that is there but cannot be read is not damaged: its reader
+    // leaves it where it is. One past its bound is, for a reader that knows what the file holds.
+    enum class Read {
+        Done,
+        Missing,     // nothing at the path, or a relative name found nowhere
+        CannotRead,  // no permission, an I/O error, a folder, a pipe or a device
+        TooLarge,    // a regular file holding more than the bound; refused from its size unread
+    };
+    struct ReadResult {
+        Read status = Read::Missing;
+        std::string why;  // the reason when not Done: the system's words, "not a regular file" or
+                          // "larger than N bytes"
+        explicit operator bool() const { return status == Read::Done; }
+    };
+    // The whole file into `out`, at most `maxBytes` of it, read once into a buffer of the file's
+    // size. A relative name is looked up as fullPathForFilename does; an absolute path is taken as
+    // it stands. On any outcome but Done `out` is empty.
+    ReadResult readFile(const std::string& filename, size_t maxBytes, std::string& out) const;
+    ReadResult readFile(const std::string& filename, size_t maxBytes, Data& out) const;
+
+    // readFile for a file the program keeps in a writable folder (its settings, downloads and
+    // caches), whose reader knows how much it can hold: one past the bound is damaged and moved aside
+    // (moveAsideDamaged); one that cannot be read is not, and stays where it is. Either is logged as
+    // `reader`'s, with the reason.
+    ReadResult readStoredFile(const std::string& path, size_t maxBytes, std::string& out, const char* reader);
+    ReadResult readStoredFile(const std::string& path, size_t maxBytes, Data& out, const char* reader);
+
+    // readFile within `maxBytes`; on a failure other than Missing the log names the file and the
+    // reason, and the result is empty.
+    std::string getStringFromFile(const std::string& filename, size_t maxBytes = kMaxReadBytes) const;
+    Data getDataFromFile(const std::string& filename, size_t maxBytes = kMaxReadBytes) const;
+    // As getDataFromFile; false when it is not found or any open or read fails (a folder, a pipe, a
+    // read that stops early, a file past the bound), so a failed read is never taken for an empty
+    // file.
+    bool readDataFromFile(const std::string& filename, Data& out, size_t maxBytes = kMaxReadBytes) const;
     // At most `maxBytes` of the file at `path` (as given, no search paths) into `out`; false with the
     // reason when it cannot be opened or read (the system's words: "No such file or directory", "Is
     // a directory"), is not a regular file ("not a regular file": a pipe or a device, which may never

@@ -69,10 +69,15 @@ void UserDefault::load() {
     if (_loaded) return;
     _loaded = true;
     _values = Json::Value(Json::objectValue);
-    std::string path = getFilePath();
+    const std::string path = getFilePath();
     auto* fu = FileUtils::getInstance();
-    if (!fu->isFileExist(path)) return;
-    std::string text = fu->getStringFromFile(path);
+    std::string text;
+    // One past the bound is moved aside there; one that cannot be read is not damaged, and nothing is
+    // written over it until a reset.
+    const FileUtils::ReadResult read = fu->readStoredFile(path, kMaxFileBytes, text, "UserDefault");
+    _fileUnread = read.status == FileUtils::Read::CannotRead;
+    if (_fileUnread) logLevel(LogLevel::Error, "UserDefault: the settings are kept in memory only this run");
+    if (!read) return;
     Json::Value root;
     if (parseSettings(text, &root)) {
         _values = root;
@@ -170,6 +175,13 @@ void UserDefault::deleteValueForKey(const char* key) {
 
 bool UserDefault::flush() {
     load();
+    if (_fileUnread) {
+        if (!_flushFailing)
+            logLevel(LogLevel::Error, "UserDefault: not writing %s, which could not be read",
+                     getFilePath().c_str());
+        _flushFailing = true;
+        return false;
+    }
     auto* fu = FileUtils::getInstance();
     fu->createDirectory(fu->getWritablePath());
     const std::string path = getFilePath();
@@ -191,6 +203,7 @@ bool UserDefault::flush() {
 
 void UserDefault::reset() {
     _loaded = false;
+    _fileUnread = false;
     _flushFailing = false;
     _writeCount = 0;
     _values = Json::Value(Json::objectValue);

@@ -27,15 +27,22 @@ public:
     bool hasKey(const char* key);
 
     // Writes the store to its file (temporary file, then rename); keys and text are kept byte for
-    // byte, valid UTF-8 or not. False when the write failed (logged once until a write succeeds).
+    // byte, valid UTF-8 or not. False when the write failed or the file could not be read (logged
+    // once until a write succeeds).
     bool flush();
     // The file writes flush has made since the last reset (for tests and drivers).
     unsigned long getWriteCount() const { return _writeCount; }
 
-    // The file in the writable folder ("UserDefault.json"). A file that does not read keeps the
+    // The file in the writable folder ("UserDefault.json"). A file that does not parse keeps the
     // settings that read whole before the damage and is moved aside to the first free name of
-    // ".corrupt", ".corrupt.2" ... ".corrupt.9", never over an earlier one.
+    // ".corrupt", ".corrupt.2" ... ".corrupt.9", never over an earlier one; so is one past
+    // kMaxFileBytes, keeping none. A file that cannot be read (no permission, an I/O error, not a
+    // regular file) is not damaged: it stays, the store starts empty in memory, and flush writes
+    // nothing over it until a reset.
     std::string getFilePath() const;
+    // What the game keeps here is short texts and numbers under about a hundred keys (a few KB
+    // after a play); 1 MiB holds hundreds of times that.
+    static constexpr size_t kMaxFileBytes = 1024 * 1024;
     // Forgets everything in memory; the next access reloads from the file (driver use).
     void reset();
     // Forgets everything and removes the file (driver use).
@@ -44,6 +51,7 @@ public:
 private:
     void load();
     bool _loaded = false;
+    bool _fileUnread = false;
     bool _flushFailing = false;
     unsigned long _writeCount = 0;
     Json::Value _values{Json::objectValue};

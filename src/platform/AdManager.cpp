@@ -20,11 +20,17 @@
 using namespace engine;
 
 namespace {
+// A handful of advertising ids (the packaged file holds 401 bytes).
+constexpr size_t kMaxSettingsBytes = 64 * 1024;
+
 Json::Value readSettings() {
-    std::string text = FileUtils::getInstance()->getStringFromFile(AdManager::kSettingsFile);
+    std::string text;
+    const FileUtils::ReadResult read =
+        FileUtils::getInstance()->readFile(AdManager::kSettingsFile, kMaxSettingsBytes, text);
     Json::Value v;
-    if (!jsonread::parseObject(text, &v)) {
-        log("AdManager - cannot read %s", AdManager::kSettingsFile);
+    if (!read || !jsonread::parseObject(text, &v)) {
+        log("AdManager - cannot read %s%s%s%s", AdManager::kSettingsFile, read ? "" : " (", read.why.c_str(),
+            read ? "" : ")");
         return Json::Value(Json::objectValue);
     }
     return v;

@@ -24,9 +24,39 @@ namespace {
 
 constexpr const char* kAccountsFile = "testserver/accounts.json";
 constexpr const char* kAppLoginsFile = "testserver/app_logins.txt";
+// A sign-up writes a record of about a hundred bytes under one or two keys: 1 MiB holds thousands.
+constexpr size_t kMaxAccountsBytes = 1024 * 1024;
+// The count of app logins, an int: at most eleven characters.
+constexpr size_t kMaxAppLoginsBytes = 64;
 
 std::string accountsPath() {
     return engine::FileUtils::getInstance()->getWritablePath() + kAccountsFile;
+}
+
+// The file at `path` read within `maxBytes` into `text`; true when it read. `unreadable` set when it
+// is there but cannot be read, so it must not be written over.
+bool readStored(const std::string& path, size_t maxBytes, std::string* text, bool* unreadable) {
+    const engine::FileUtils::ReadResult read =
+        engine::FileUtils::getInstance()->readStoredFile(path, maxBytes, *text, "DemoServer");
+    *unreadable = read.status == engine::FileUtils::Read::CannotRead;
+    return static_cast<bool>(read);
+}
+
+// Every account signed up, as accounts() says; `unreadable` set when the file is there but cannot be
+// read, so it must not be written over.
+Json::Value storedAccounts(bool* unreadable) {
+    const std::string path = accountsPath();
+    std::string text;
+    if (!readStored(path, kMaxAccountsBytes, &text, unreadable)) return Json::Value(Json::objectValue);
+    Json::Value all;
+    if (engine::parseJson(text, &all) && all.isObject()) return all;
+    // Kept aside, so the next sign-up does not write over it.
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string aside = files->moveAsideDamaged(path);
+    engine::logLevel(engine::LogLevel::Error,
+                     "DemoServer: accounts file %s does not read, taken as empty; %s%s", path.c_str(),
+                     aside.empty() ? "the file left in place" : "the file moved to ", aside.c_str());
+    return Json::Value(Json::objectValue);
 }
 
 std::string field(const Json::Value& request, const char* key) {
@@ -87,7 +117,8 @@ Json::Value signUp(const std::string& script, const Json::Value& request) {
     if (nickname.empty()) {
         return failed("1");
     }
-    Json::Value all = accounts();
+    bool unreadable = false;
+    Json::Value all = storedAccounts(&unreadable);
     std::string type = field(request, "platform_type");
     std::string platformId = field(request, "platform_id");
     if (script == "102_signup.php") {
@@ -102,7 +133,8 @@ Json::Value signUp(const std::string& script, const Json::Value& request) {
     // The device of the global and stand-alone editions meets the same player.
     const std::string device = field(request, "device_id");
     if (!device.empty() && type != "6") all[platformKey("6", device)] = account;
-    saveAccounts(all);
+    // The accounts of a file that cannot be read are not known: writing would lose them.
+    if (!unreadable) saveAccounts(all);
     // A new player has logged in nowhere yet: its first app login is a first launch's.
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->removeFile(files->getWritablePath() + kAppLoginsFile);
@@ -130,9 +162,13 @@ Json::Value ownIdLogin(const std::string&, const Json::Value& request) {
 int countAppLogin() {
     engine::FileUtils* files = engine::FileUtils::getInstance();
     const std::string path = files->getWritablePath() + kAppLoginsFile;
-    long long read = 0;
-    if (files->isFileExist(path)) read = std::strtoll(files->getStringFromFile(path).c_str(), nullptr, 10);
+    std::string text;
+    bool unreadable = false;
+    const long long read = readStored(path, kMaxAppLoginsBytes, &text, &unreadable)
+                               ? std::strtoll(text.c_str(), nullptr, 10)
+                               : 0;
     const int before = static_cast<int>(std::clamp<long long>(read, 0, INT_MAX - 1));
+    if (unreadable) return before;
     files->createDirectory(files->getWritablePath() + "testserver/");
     files->writeStringToFile(std::to_string(before + 1), path);
     return before;
@@ -238,17 +274,8 @@ std::string platformKey(const std::string& platformType, const std::string& plat
 }
 
 Json::Value accounts() {
-    const std::string path = accountsPath();
-    engine::FileUtils* files = engine::FileUtils::getInstance();
-    if (!files->isFileExist(path)) return Json::Value(Json::objectValue);
-    Json::Value all;
-    if (engine::parseJson(files->getStringFromFile(path), &all) && all.isObject()) return all;
-    // Kept aside, so the next sign-up does not write over it.
-    const std::string aside = files->moveAsideDamaged(path);
-    engine::logLevel(engine::LogLevel::Error,
-                     "DemoServer: accounts file %s does not read, taken as empty; %s%s", path.c_str(),
-                     aside.empty() ? "the file left in place" : "the file moved to ", aside.c_str());
-    return Json::Value(Json::objectValue);
+    bool unreadable = false;
+    return storedAccounts(&unreadable);
 }
 
 bool answeredSignUp() {

@@ -25,8 +25,9 @@ long packagesSize();
 // The key of an account: its platform type and platform id.
 std::string platformKey(const std::string& platformType, const std::string& platformId);
 // Every account signed up in this writable folder: key -> {"user_id", "nickname", "platform_id"}. A
-// file that does not read is moved aside (FileUtils::moveAsideDamaged) and taken as empty, with a
-// log line.
+// file that does not parse or holds more than 1 MiB is moved aside (FileUtils::moveAsideDamaged) and
+// taken as empty, with a log line; one that cannot be read (no permission, an I/O error, not a
+// regular file) is taken as empty and left where it is, and a sign-up does not write over it.
 Json::Value accounts();
 // The nickname the player chose at the sign-up in this writable folder; empty when none.
 std::string chosenNickname();

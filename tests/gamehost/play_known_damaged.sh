@@ -5,12 +5,7 @@
 # Usage: play_known_damaged.sh GAMEHOST RES_DIR WORK_DIR
 set -u
 host=$1 res=$2 out=$3
-rm -rf "$out" && mkdir -p "$out"
-fail() { echo "FAIL: $*" >&2; exit 1; }
-# A first launch signs up and leaves the account in the writable folder.
-"$host" --play "$res/play/login_edition1.txt" --writable "$out/signed_up" --shots "$out/first" >"$out/first.terminal" 2>&1 ||
-    fail "the first launch: exit $? (see $out/first.terminal)"
-[ -s "$out/signed_up/testserver/accounts.json" ] || fail "the first launch left no account"
+. "$(dirname "$0")/signed_up.sh"
 for damage in damaged empty; do
     cp -a "$out/signed_up" "$out/$damage"
     if [ "$damage" = damaged ]; then printf '{"accounts": [' >"$out/$damage/testserver/accounts.json"; else

@@ -1,8 +1,5 @@
 #include "base/util/FileManager.h"
 
-#include <cerrno>
-#include <cstring>
-
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
@@ -15,12 +12,12 @@ bool FileManager::init() {
 
 bool FileManager::copyFile(const std::string& from, const std::string& to) {
     FileUtils* fu = FileUtils::getInstance();
-    // An empty source file is a real source; a missing or unreadable one is a failure.
-    std::string source = fu->fullPathForFilename(from);
+    // An empty source file is a real source; a missing or unreadable one, or one past the engine's
+    // bound of a read, is a failure.
     Data bytes;
-    if (source.empty() || !fu->readDataFromFile(source, bytes)) {
-        log("FileManager: copyFile: cannot read %s (%s)", from.c_str(),
-            source.empty() ? "not found" : strerror(errno));
+    const FileUtils::ReadResult read = fu->readFile(from, FileUtils::kMaxReadBytes, bytes);
+    if (!read) {
+        log("FileManager: copyFile: cannot read %s (%s)", from.c_str(), read.why.c_str());
         return false;
     }
     // The engine writes a temporary file and renames it over `to`: the old file stays whole on failure.

@@ -73,6 +73,22 @@ TEST_F(AdManagerTest, NetworkIdsAreThePackagedSettings) {
     for (const auto& e : expected) EXPECT_EQ(s[e.first].asString(), e.second) << e.first;
 }
 
+// The settings are a handful of ids: a file past 64 KiB is refused unread, its reason logged.
+TEST_F(AdManagerTest, ASettingsFilePastItsBoundIsNotRead) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string front = engine::TestDriver::writablePath() + "front/";
+    ASSERT_TRUE(fu->createDirectory(front + "settings"));
+    const std::string settings = R"({"krfree_admob_application_id":"padded"})";
+    ASSERT_TRUE(
+        fu->writeStringToFile(std::string(64 * 1024, ' ') + settings, front + AdManager::kSettingsFile));
+    fu->addSearchPath(front, true);
+    edition::set(edition::KoreaFree);
+    AdManager::getInstance()->initialize();
+    EXPECT_TRUE(engine::TestDriver::journalContains(
+        "log",
+        std::string("AdManager - cannot read ") + AdManager::kSettingsFile + " (larger than 65536 bytes)"));
+}
+
 TEST_F(AdManagerTest, InitializeStartsTheEditionsNetworksInOrder) {
     struct Case {
         int locale;

@@ -22,6 +22,7 @@
 #include "platform/MyDevice.h"
 #include "src/support/SceneQuery.h"
 #include "support/TestPaths.h"
+#include "support/UnreadableEntries.h"
 #include "test/DemoServer.h"
 #include "test/DemoServerLogin.h"
 #include "test/TestHttpResponseDataFactory.h"
@@ -435,6 +436,83 @@ TEST_F(DemoServerLoginTest, ADamagedFileOfTheDemoServerIsTakenAsItsTableSays) {
             ASSERT_TRUE(engine::parseJson(c.content, &before));
             EXPECT_EQ(accounts()["5:r-1"], before["5:r-1"])
                 << "the sign-up keeps the other records as they were";
+        }
+    }
+}
+
+// A file of the demo server past what it writes there is damaged: moved aside unread and taken as
+// empty. One that cannot be read is not: it stays as it was, and nothing is written over it; once
+// readable again its accounts are all there.
+TEST_F(DemoServerLoginTest, AFilePastItsBoundIsMovedAsideAndAnUnreadableOneIsNotWrittenOver) {
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    const std::string accountsFile = R"({"4:r-1":{"user_id":"user_0","nickname":"ab","platform_id":"r-1"}})";
+    const Json::Value ridiv = body({{"platform_type", "4"}, {"platform_id", "r-1"}});
+    const Json::Value signUp = body({{"platform_type", "4"}, {"platform_id", "r-1"}, {"nickname", "new"}});
+    struct Case {
+        const char* file;
+        const char* bound;
+        const std::string* content;
+    };
+    const std::string count = "5";
+    const Case cases[] = {{"accounts.json", "1048576", &accountsFile}, {"app_logins.txt", "64", &count}};
+    for (const Case& c : cases) {
+        for (const bool sparse : {false, true}) {
+            SCOPED_TRACE(std::string(c.file) + (sparse ? ", a hole to 3 GiB" : ", padded past the bound"));
+            engine::TestDriver::reset();
+            files->addSearchPath(GAME_RES_DIR);
+            const std::string path = files->getWritablePath() + "testserver/" + c.file;
+            files->createDirectory(files->getWritablePath() + "testserver/");
+            // Whitespace before what the file holds, which its reader skips.
+            ASSERT_TRUE(sparse ? unreadable::makeSparse(path, 3ull << 30, *c.content)
+                               : files->writeStringToFile(std::string(2u << 20, ' ') + *c.content, path));
+            const long size = files->getFileSize(path);
+            if (std::string(c.file) == "accounts.json") {
+                EXPECT_EQ(ask("2_search.php", ridiv)["user_id"], "") << "the account is unknown";
+            } else {
+                EXPECT_EQ(ask("4_app_login.php")["daily_count"].asString(), "") << "a first login";
+            }
+            ASSERT_EQ(files->entryAt(path + ".corrupt"), engine::FileUtils::Entry::File) << "moved aside";
+            EXPECT_EQ(files->getFileSize(path + ".corrupt"), size);
+            EXPECT_TRUE(engine::TestDriver::journalContains(
+                "log", path + " is damaged (larger than " + c.bound + " bytes)"));
+            if (std::string(c.file) == "accounts.json") {
+                ASSERT_EQ(ask("2_signup.php", signUp)["user_id"], "user_0");
+                EXPECT_EQ(ask("2_search.php", ridiv)["user_id"], "user_0") << "the sign-up is written anew";
+            } else {
+                EXPECT_EQ(files->getStringFromFile(path), "1") << "the count written anew";
+            }
+        }
+        for (unreadable::Kind kind : unreadable::kKinds) {
+            SCOPED_TRACE(std::string(c.file) + ", " + unreadable::nameOf(kind));
+            engine::TestDriver::reset();
+            files->addSearchPath(GAME_RES_DIR);
+            const std::string path = files->getWritablePath() + "testserver/" + c.file;
+            files->createDirectory(files->getWritablePath() + "testserver/");
+            ASSERT_TRUE(unreadable::plant(kind, path, *c.content));
+            const std::string before = unreadable::stateOf(path);
+            {
+                unreadable::NoReadOverride guard;
+                ASSERT_TRUE(guard.ok());
+                if (std::string(c.file) == "accounts.json") {
+                    EXPECT_EQ(ask("2_search.php", ridiv)["user_id"], "");
+                    EXPECT_EQ(ask("2_signup.php", signUp)["user_id"], "user_0");
+                } else {
+                    EXPECT_EQ(ask("4_app_login.php")["daily_count"].asString(), "");
+                }
+            }
+            EXPECT_EQ(unreadable::stateOf(path), before) << "left as it was";
+            EXPECT_EQ(files->entryAt(path + ".corrupt"), engine::FileUtils::Entry::Missing);
+            EXPECT_TRUE(engine::TestDriver::journalContains(
+                "log", path + " cannot be read (" + unreadable::reasonOf(kind) + ")"));
+            if (kind == unreadable::Kind::NoPermission) {
+                unreadable::restore(path);
+                if (std::string(c.file) == "accounts.json") {
+                    EXPECT_EQ(accounts()["4:r-1"]["nickname"], "ab") << "the account is all there";
+                } else {
+                    EXPECT_EQ(ask("4_app_login.php")["daily_count"].asString(), "6");
+                }
+            }
+            unreadable::restore(path);
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "base/util/FileManager.h"
 #include "engine/FileUtils.h"
 #include "engine/TestDriver.h"
+#include "support/UnreadableEntries.h"
 
 namespace {
 
@@ -111,6 +112,13 @@ INSTANTIATE_TEST_SUITE_P(
                    [](const std::string& d) {
                        engine::FileUtils::getInstance()->createDirectory(d + "folder");
                        return d + "folder";
+                   }},
+        // A source past the engine's bound of a read is refused unread.
+        FailedCopy{"source past the bound",
+                   [](const std::string& d) {
+                       EXPECT_TRUE(
+                           unreadable::makeSparse(d + "huge", engine::FileUtils::kMaxReadBytes + 1, "ab"));
+                       return d + "huge";
                    }},
         // The destination's folder is reached through a link: nothing is written through it.
         FailedCopy{"destination behind a link",
