@@ -122,13 +122,10 @@ Texture2D* PictureDBFile::getItemTexture(const std::string& key) {
     FileUtils* fu = FileUtils::getInstance();
     const std::string path = s_folder + key;
     if (!fu->isFileExist(path)) return nullptr;
-    // No picture kept is longer than the largest one decoded.
-    std::string bytes, why;
-    if (!FileUtils::readFileAtMost(path, Image::kMaxPictureBytes, bytes, why)) {
-        log("PictureDBFile: cannot read %s: %s", path.c_str(), why.c_str());
+    // No picture kept is longer than the largest one decoded: a longer file is damaged, moved aside.
+    std::string bytes;
+    if (!fu->readStoredFile(path, Image::kMaxPictureBytes, bytes, "PictureDBFile") || bytes.empty())
         return nullptr;
-    }
-    if (bytes.empty()) return nullptr;
     Image* image = new Image();
     Texture2D* texture = nullptr;
     if (image->initWithImageData(reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size())) {

@@ -456,8 +456,8 @@ TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
         {"the picture file",
          [](const Bytes& in, Bytes& kept) {
              const bool taken = PictureDBFile::getInstance()->setItem("k", in.data(), int(in.size()), 1);
-             engine::Data bytes =
-                 engine::FileUtils::getInstance()->getDataFromFile(writableDir() + "pictures/k");
+             engine::Data bytes = engine::FileUtils::getInstance()->getDataFromFile(
+                 writableDir() + "pictures/k", engine::Image::kMaxPictureBytes);
              kept.assign(bytes.begin(), bytes.end());
              PictureDBFile::getInstance()->removeItem("k");
              return taken;
@@ -618,6 +618,9 @@ TEST_F(PictureDBFileTest, APictureFileLongerThanTheLargestPictureIsNotRead) {
         EXPECT_EQ(
             engine::Journal::instance().contains("log", "larger than " + std::to_string(most) + " bytes"),
             size > most);
+        // Past the bound the file is damaged: moved aside, not left for the next read.
+        EXPECT_EQ(engine::FileUtils::getInstance()->isFileExist(writableDir() + "pictures/k.corrupt"),
+                  size > most);
         PictureDBFile::getInstance()->removeItem("k");
     }
 }
