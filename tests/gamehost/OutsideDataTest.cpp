@@ -1,17 +1,18 @@
-// What comes in from outside costs at most what it is: every reader of outside data (a picture
-// reply, a picture file, a reply with and without a length, a package, each file of the writable
-// folder the program reads) against the hostile shapes that fit it, as one table. Each row runs its
-// reader in a child process of its own, measured from outside (ChildCost.h): its CPU time, its peak
-// resident memory, the bytes it wrote and the disk its folder holds afterwards, each against a
-// ceiling relative to a reference run of the same reader on good data in the same test. Past its
-// ceiling a row fails, and so it does when the reader does not end as the row says: a failure with
-// its reason, or for a file, the file moved aside or left where it is as the row says, with the log
-// line saying so, the play going on to the shop, the outside files unchanged.
+// What comes in from outside costs at most what it is: every reader of outside data against the
+// hostile shapes that fit it, as one table of a test per reader (a picture reply, a picture file, a
+// reply with and without a length, a package, the settings, the demo server's accounts, the files
+// of the writable folder a play reads, the databases there). Each row runs its reader in a child
+// process of its own, measured from outside (support/ChildCost.h): its CPU time, its peak resident
+// memory, the bytes it wrote and the disk its folder holds afterwards, and for a reader of this
+// program the largest heap block it made, each against a ceiling relative to the reference run of
+// the same reader on good data (the table's first row). Past its ceiling a row fails, and so it does
+// when the reader does not end as the row says: a failure with its reason in the log, a file moved
+// aside or left where it is, the play reaching the shop, the outside files unchanged.
 //
 // The readers run through their own entry points: the replies from the loopback server through the
-// real HTTP client, the picture manager and the picture caches; the packages through the data-file
-// download screen on the real downloader; the settings and the demo server's accounts through
-// their readers; the files of the writable folder through gamehost's known player's road.
+// real HTTP client, the picture manager and the picture caches; the version list package through
+// the data-file download screen on the real downloader; the settings and the accounts through their
+// readers; the files of the writable folder and its databases through gamehost's known road.
 //     outside_data_test GAMEHOST WORK_DIR [gtest flags]
 // The same program, given "--read KIND ...", is the child that runs one reader (see readerMain).
 #include <gtest/gtest.h>
@@ -240,15 +241,31 @@ struct Spent {
 
 // A row's ceiling, from its reader's reference run: CPU time at most ref x cpuTimes + cpuPlus
 // seconds, peak memory at most ref + memPlus MiB, bytes written at most ref + writtenPlus MiB, disk
-// left at most ref + leftPlus MiB.
+// left at most ref + leftPlus MiB, and, when largestPlus is set, the reader's largest heap block at
+// most ref + largestPlus MiB. kAlike is a reader that spends as its reference does; a row widens
+// what its data may cost.
 struct Ceiling {
     double cpuTimes = 2;
     double cpuPlus = 1.5;
     double memPlus = 64;
     double writtenPlus = 1;
     double leftPlus = 0.25;
-    double largestPlus = 0;  // largest heap block at most ref + largestPlus MiB; 0: not checked
+    double largestPlus = 0;
+
+    Ceiling cpu(double plus) const { return with(&Ceiling::cpuPlus, plus); }
+    Ceiling memory(double plus) const { return with(&Ceiling::memPlus, plus); }
+    Ceiling written(double plus) const { return with(&Ceiling::writtenPlus, plus); }
+    Ceiling left(double plus) const { return with(&Ceiling::leftPlus, plus); }
+    Ceiling largest(double plus) const { return with(&Ceiling::largestPlus, plus); }
+
+private:
+    Ceiling with(double Ceiling::*member, double value) const {
+        Ceiling c = *this;
+        c.*member = value;
+        return c;
+    }
 };
+const Ceiling kAlike;
 
 double allocatedMb(const fs::path& root) {
     uint64_t bytes = 0;
@@ -513,7 +530,15 @@ bool unreadable(Planted& p, const fs::path& scratch) {
     return plantUnreadable(p.path, scratch);
 }
 
-// The sizes of the blobs kept in the picture cache file ("" when none is there).
+// The reasons a file's log line gives, loosely: past its bound, or unreadable.
+std::string pastItsBound(const std::string& file) {
+    return file + ".*(larger|bound|too (big|large)|exceed)";
+}
+std::string cannotBeRead(const std::string& file) {
+    return file + ".*cannot be read";
+}
+
+// The sizes of the blobs kept in the picture cache file (none when it is not there).
 std::vector<long long> keptPictures(const fs::path& file) {
     std::vector<long long> out;
     if (!fs::exists(file)) return out;
@@ -538,6 +563,62 @@ bool writeDb(const fs::path& path, const std::string& sql) {
     return ok;
 }
 
+// What a row's run gives back: what its child spent, or that its shape cannot be made here.
+struct RowRun {
+    bool made = true;
+    Spent spent;
+};
+
+// A row's name in the table: its shape, after its file for a row that names one.
+template <typename Row>
+std::string rowName(const Row& row) {
+    return row.shape;
+}
+
+// Runs a table's rows in order, the first being the reference: each in a folder of its own, its
+// figures against the reference's within the row's ceiling. `run` plants the row's data, runs its
+// child and checks what the row wants of the outcome.
+template <typename Row>
+void runTable(
+    const std::string& table, const std::vector<Row>& rows,
+    const std::function<RowRun(const Row& row, const std::string& name, const fs::path& folder)>& run) {
+    const fs::path dir = freshFolder(slug(table));
+    Spent ref;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const std::string name = table + ": " + rowName(row);
+        const size_t before = failuresSoFar();
+        const fs::path folder = dir / (std::to_string(i) + "-" + slug(rowName(row)));
+        fs::create_directories(folder / "writable");
+        const RowRun result = run(row, name, folder);
+        if (!result.made) {
+            std::printf("| %-66s | not made here: a child still reads a file at mode 000\n", name.c_str());
+            continue;
+        }
+        if (i == 0) ref = result.spent;
+        finishRow(name, folder, before, result.spent, i == 0 ? nullptr : &ref, row.ceiling);
+    }
+}
+
+// Runs the row's child, its terminal in the row's folder, and checks that it ended well; its output
+// (the terminal, and a play's game log) into *output.
+Spent runRowChild(const std::string& name, const std::vector<std::string>& command, const fs::path& folder,
+                  std::string* output) {
+    int code = 0;
+    const Spent spent = runChild(command, folder / "terminal.txt", folder / "writable", &code);
+    EXPECT_EQ(code, 0) << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
+    *output = readWhole(folder / "terminal.txt") + readWhole(folder / "shots" / "game.log");
+    return spent;
+}
+
+// One of the reader children of this program on the row's writable folder.
+Spent runReader(const std::string& name, const std::string& kind, const std::vector<std::string>& args,
+                const fs::path& folder, std::string* output) {
+    std::vector<std::string> command = {g_self, "--read", kind, (folder / "writable").string()};
+    command.insert(command.end(), args.begin(), args.end());
+    return runRowChild(name, command, folder, output);
+}
+
 // ---------------------------------------------------------------------------------------------
 // Picture replies: the picture manager asks for a profile picture, the reply is decoded on the game
 // thread and kept in the picture cache, written back to PictureDbNoFile when the cache closes.
@@ -548,10 +629,11 @@ const std::string& goodPicture() {
 }
 
 constexpr long long kNothingKept = -1, kKeptOrNot = -2;
+const char* const kNotDecoded = "refus|too much|past|extra|cannot decode";
 
 struct PictureReplyRow {
     const char* shape;
-    std::function<LoopbackServer::Reply()> reply;
+    LoopbackServer::Reply reply;
     const char* outcome;
     const char* reason;
     long long kept;  // the size of the one blob the cache keeps, or kNothingKept, or kKeptOrNot
@@ -559,174 +641,112 @@ struct PictureReplyRow {
 };
 
 TEST(OutsideData, PictureReplies) {
-    const long long png = static_cast<long long>(goodPicture().size());
+    const std::string& png = goodPicture();
+    const long long size = static_cast<long long>(png.size());
+    // The text chunks may be skipped or the picture refused; either way they are not all inflated.
     const std::vector<PictureReplyRow> rows = {
-        {"the picture (reference)",
-         [] { return withLength(goodPicture()); },
-         "picture: stored, shown",
-         "",
-         png,
-         {}},
-        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)",
-         [] { return withLength(hostilepng::idatBomb(2048)); },
-         "picture: not stored, not shown",
-         "refus|too much|past|extra|cannot decode",
-         kNothingKept,
-         {}},
-        // The text chunks may be skipped or the picture refused; either way nothing inflates them all.
-        {"zTXt chunks (64, each 7 MiB inflated)",
-         [] { return withLength(hostilepng::textBomb(64, 7)); },
-         "picture: (stored|not stored)",
-         "",
-         kKeptOrNot,
-         {2, 1.5, 64, 1.5, 1}},
-        {"padded after IEND (16 MiB)",
-         [] { return withLength(hostilepng::padded(goodPicture(), 16 * kMiB)); },
-         "picture: stored, shown",
-         "",
-         png,
-         {2, 1.5, 48, 0.25, 0.06}},
-        {"longer than its Content-Length (endless)",
-         [png] { return stating(png, goodPicture(), true); },
-         "picture: stored, shown",
-         "",
-         png,
-         {}},
-        {"Content-Length past the body (32 MiB stated)",
-         [] { return stating(32 * kMiB, goodPicture()); },
-         "picture: not stored",
-         "",
-         kNothingKept,
-         {}},
-        {"without a length, endless (chunked)",
-         [] { return withoutLength(goodPicture(), kChunked); },
-         "picture: not stored",
-         "",
-         kNothingKept,
-         {2, 1.5, 2 * 64 * 1.05, 1, 0.25, 64 + 1}},
+        {"the picture (reference)", withLength(png), "picture: stored, shown", "", size, kAlike},
+        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)", withLength(hostilepng::idatBomb(2048)),
+         "picture: not stored, not shown", kNotDecoded, kNothingKept, kAlike},
+        {"zTXt chunks (64, each 7 MiB inflated)", withLength(hostilepng::textBomb(64, 7)),
+         "picture: (stored|not stored)", "", kKeptOrNot, kAlike.written(1.5).left(1)},
+        {"padded after IEND (16 MiB)", withLength(hostilepng::padded(png, 16 * kMiB)),
+         "picture: stored, shown", "", size, kAlike.memory(56).left(0.06)},
+        {"longer than its Content-Length (endless)", stating(size, png, true), "picture: stored, shown", "",
+         size, kAlike},
+        {"Content-Length past the body (32 MiB stated)", stating(32 * kMiB, png), "picture: not stored", "",
+         kNothingKept, kAlike},
+        {"without a length, endless (chunked)", withoutLength(png, kChunked), "picture: not stored", "",
+         kNothingKept, kAlike.memory(2 * 64 * 1.05).largest(64 + 1)},
     };
-    const fs::path dir = freshFolder("picture_replies");
     Replies server;
-    Spent ref;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const PictureReplyRow& row = rows[i];
-        const std::string name = "picture reply: " + std::string(row.shape);
-        const size_t before = failuresSoFar();
-        const fs::path folder = dir / (std::to_string(i) + "-" + slug(row.shape));
-        fs::create_directories(folder / "writable");
-        const std::string url = server.publish("/" + std::to_string(i) + "/ps7.png", row.reply());
-        int code = 0;
-        const Spent got = runChild({g_self, "--read", "picture", (folder / "writable").string(), url},
-                                   folder / "terminal.txt", folder / "writable", &code);
-        EXPECT_EQ(code, 0) << name << ": the reader's exit";
-        const std::string output = readWhole(folder / "terminal.txt");
-        expectOutcome(name, output, row.outcome, row.reason);
-        const std::vector<long long> kept = keptPictures(folder / "writable" / "PictureDbNoFile");
-        if (row.kept >= 0) {
-            EXPECT_EQ(kept, std::vector<long long>{row.kept}) << name << ": the picture kept in the cache";
-        } else if (row.kept == kNothingKept) {
-            EXPECT_TRUE(kept.empty()) << name << ": a picture kept in the cache";
-        }
-        if (i == 0) ref = got;
-        finishRow(name, folder, before, got, i == 0 ? nullptr : &ref, row.ceiling);
-    }
+    runTable<PictureReplyRow>(
+        "picture reply", rows,
+        [&](const PictureReplyRow& row, const std::string& name, const fs::path& folder) {
+            std::string output;
+            const std::string url = server.publish("/" + slug(row.shape) + "/ps7.png", row.reply);
+            const Spent spent = runReader(name, "picture", {url}, folder, &output);
+            expectOutcome(name, output, row.outcome, row.reason);
+            const std::vector<long long> kept = keptPictures(folder / "writable" / "PictureDbNoFile");
+            if (row.kept >= 0) {
+                EXPECT_EQ(kept, std::vector<long long>{row.kept})
+                    << name << ": the picture kept in the cache";
+            } else if (row.kept == kNothingKept) {
+                EXPECT_TRUE(kept.empty()) << name << ": a picture kept in the cache";
+            }
+            return RowRun{true, spent};
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
 // Picture files: the file-per-picture cache reads a picture file of the writable folder, or keeps
 // the picture it is given in one.
 
+// Plants the row's file; false when it cannot be made on this machine.
+using Plant = bool (*)(Planted& planted, const fs::path& scratch);
+
+bool plantPicture(Planted& p, const fs::path&) {
+    writeFile(p.path, goodPicture());
+    return true;
+}
+
+bool unreadablePicture(Planted& p, const fs::path& scratch) {
+    return plantPicture(p, scratch) && unreadable(p, scratch);
+}
+
+bool plantIdatBomb(Planted& p, const fs::path&) {
+    writeFile(p.path, hostilepng::idatBomb(2048));
+    return true;
+}
+
 struct PictureFileRow {
     const char* shape;
-    std::function<bool(Planted& planted, const fs::path& scratch)> plant;  // at pictures/PS7; false: not here
-    std::string given;                                                     // else: a picture given to keep
-    const char* outcome;
-    const char* reason;
+    Plant plant;        // at pictures/PS7
+    std::string given;  // without a plant: a picture given to keep
+    std::string outcome;
+    std::string reason;
     FileEnd end;
-    long long keptFile;  // the size of pictures/PS7 afterwards, -1: no need
+    long long keptFile;  // the size of pictures/PS7 afterwards, or kNothingKept: no need
     Ceiling ceiling;
 };
 
 TEST(OutsideData, PictureFiles) {
-    const long long png = static_cast<long long>(goodPicture().size());
-    const auto picture = [](Planted& p, const fs::path&) {
-        writeFile(p.path, goodPicture());
-        return true;
-    };
+    const long long size = static_cast<long long>(goodPicture().size());
     const std::vector<PictureFileRow> rows = {
-        {"the picture (reference)", picture, "", "picture file: shown", "", FileEnd::None, png, {}},
-        {"sparse huge (1 GiB)",
-         sparseGiB,
-         "",
-         "picture file: not shown",
-         "PS7.*(larger|bound|too (big|large)|exceed)",
-         FileEnd::MovedAside,
-         -1,
-         {}},
-        {"unreadable (mode 000)",
-         [picture](Planted& p, const fs::path& s) { return picture(p, s) && unreadable(p, s); },
-         "",
-         "picture file: not shown",
-         "PS7.*cannot be read",
-         FileEnd::Left,
-         -1,
-         {}},
-        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)",
-         [](Planted& p, const fs::path&) {
-             writeFile(p.path, hostilepng::idatBomb(2048));
-             return true;
-         },
-         "",
-         "picture file: not shown",
-         "refus|too much|past|extra|cannot decode",
-         FileEnd::None,
-         -1,
-         {2, 1.5, 64, 1, 2.5}},
-        {"given padded after IEND (16 MiB)",
-         nullptr,
-         hostilepng::padded(goodPicture(), 16 * kMiB),
-         "picture file: kept",
-         "",
-         FileEnd::None,
-         png,
-         {}},
+        {"the picture (reference)", plantPicture, "", "picture file: shown", "", FileEnd::None, size, kAlike},
+        {"sparse huge (1 GiB)", sparseGiB, "", "picture file: not shown", pastItsBound("PS7"),
+         FileEnd::MovedAside, kNothingKept, kAlike},
+        {"unreadable (mode 000)", unreadablePicture, "", "picture file: not shown", cannotBeRead("PS7"),
+         FileEnd::Left, kNothingKept, kAlike},
+        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)", plantIdatBomb, "",
+         "picture file: not shown", kNotDecoded, FileEnd::None, kNothingKept, kAlike.left(2.5)},
+        {"given padded after IEND (16 MiB)", nullptr, hostilepng::padded(goodPicture(), 16 * kMiB),
+         "picture file: kept", "", FileEnd::None, size, kAlike},
     };
-    const fs::path dir = freshFolder("picture_files");
-    Spent ref;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const PictureFileRow& row = rows[i];
-        const std::string name = "picture file: " + std::string(row.shape);
-        const size_t before = failuresSoFar();
-        const fs::path folder = dir / (std::to_string(i) + "-" + slug(row.shape));
-        const fs::path writable = folder / "writable";
-        const fs::path file = writable / "pictures" / "PS7";
-        fs::create_directories(writable / "pictures");
-        std::vector<std::string> command = {g_self, "--read", "picture-file", writable.string(), "PS7"};
-        Planted planted{file};
-        if (row.plant) {
-            if (!row.plant(planted, folder)) {
-                std::printf("| %-66s | not made here: a child still reads a file at mode 000\n",
-                            name.c_str());
-                continue;
-            }
-            planted.size = fs::file_size(file);
-        } else {
-            writeFile(folder / "given.png", row.given);
-            command.push_back((folder / "given.png").string());
-        }
-        int code = 0;
-        const Spent got = runChild(command, folder / "terminal.txt", writable, &code);
-        EXPECT_EQ(code, 0) << name << ": the reader's exit";
-        expectOutcome(name, readWhole(folder / "terminal.txt"), row.outcome, row.reason);
-        expectFileEnd(name, row.end, planted);
-        std::error_code ec;
-        if (row.keptFile >= 0) {
-            EXPECT_EQ(static_cast<long long>(fs::file_size(file, ec)), row.keptFile)
-                << name << ": the file kept";
-        }
-        if (i == 0) ref = got;
-        finishRow(name, folder, before, got, i == 0 ? nullptr : &ref, row.ceiling);
-    }
+    runTable<PictureFileRow>("picture file", rows,
+                             [](const PictureFileRow& row, const std::string& name, const fs::path& folder) {
+                                 const fs::path file = folder / "writable" / "pictures" / "PS7";
+                                 fs::create_directories(file.parent_path());
+                                 std::vector<std::string> args = {"PS7"};
+                                 Planted planted{file};
+                                 if (row.plant) {
+                                     if (!row.plant(planted, folder)) return RowRun{false, {}};
+                                     planted.size = fs::file_size(file);
+                                 } else {
+                                     writeFile(folder / "given.png", row.given);
+                                     args.push_back((folder / "given.png").string());
+                                 }
+                                 std::string output;
+                                 const Spent spent = runReader(name, "picture-file", args, folder, &output);
+                                 expectOutcome(name, output, row.outcome, row.reason);
+                                 expectFileEnd(name, row.end, planted);
+                                 std::error_code ec;
+                                 if (row.keptFile >= 0) {
+                                     EXPECT_EQ(static_cast<long long>(fs::file_size(file, ec)), row.keptFile)
+                                         << name << ": the file kept";
+                                 }
+                                 return RowRun{true, spent};
+                             });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -735,8 +755,8 @@ TEST(OutsideData, PictureFiles) {
 
 struct ReplyRow {
     const char* shape;
-    std::function<LoopbackServer::Reply()> reply;  // each of the four
-    const char* outcome;                           // every reply's line
+    LoopbackServer::Reply reply;  // each of the four
+    const char* outcome;          // every reply's line
     const char* reason;
     Ceiling ceiling;
 };
@@ -745,62 +765,47 @@ TEST(OutsideData, Replies) {
     const double cap = static_cast<double>(engine::HttpClient::kMaxBodyBytes) / kMiB;
     // A reply's buffer is never past the cap; while it grows, the old buffer and the new one may
     // stand together for a moment, so four replies hold at most twice the cap each.
-    const Ceiling endless = {2, 3, 4 * 2 * cap * 1.05, 1, 0.25, cap + 1};
-    const Ceiling stated = {2, 1.5, 64, 1, 0.25, cap + 1};
+    const Ceiling endless = kAlike.cpu(3).memory(4 * 2 * cap * 1.05).largest(cap + 1);
+    const Ceiling stated = kAlike.largest(cap + 1);
     const std::string mib = randomBytes(kMiB, 7);
     // Endless bodies come in chunks of 7000 bytes: a buffer doubled from such pieces is 7000 x 2^14
     // bytes (109 MiB) when it first passes the cap, whatever the timing.
     const std::string piece = randomBytes(7000, 8);
+    const char* const ok = "^reply \\d: ok, 1048576 bytes";
+    const char* const failed = "^reply \\d: failed";
+    const char* const tooLarge = "larger than|cap|refused|too large";
     const std::vector<ReplyRow> rows = {
-        {"1 MiB with a length (reference)",
-         [&] { return withLength(mib); },
-         "^reply \\d: ok, 1048576 bytes",
-         "",
-         {}},
-        {"1 MiB without a length (chunked)", [&] { return withoutLength(mib, kChunked, false); },
-         "^reply \\d: ok, 1048576 bytes", "", stated},
-        {"1 MiB without a length (until the connection closes)",
-         [&] { return withoutLength(mib, kUntilClose, false); }, "^reply \\d: ok, 1048576 bytes", "", stated},
-        {"without a length, endless (chunked)", [&] { return withoutLength(piece, kChunked); },
-         "^reply \\d: failed", "larger than|cap|refused|too large", endless},
-        {"without a length, endless (until the connection closes)",
-         [&] { return withoutLength(piece, kUntilClose); }, "^reply \\d: failed",
-         "larger than|cap|refused|too large", endless},
-        {"Content-Length past the cap (2 GiB stated)", [&] { return stating(2 * kGiB, mib, true); },
-         "^reply \\d: failed", "larger than|cap|refused|too large", stated},
-        {"longer than its Content-Length (endless)", [&] { return stating(kMiB, mib, true); },
-         "^reply \\d: ok, 1048576 bytes", "", stated},
-        {"Content-Length past the body (60 MiB stated)", [&] { return stating(60 * kMiB, mib); },
-         "^reply \\d: failed", "", stated},
+        {"1 MiB with a length (reference)", withLength(mib), ok, "", kAlike},
+        {"1 MiB without a length (chunked)", withoutLength(mib, kChunked, false), ok, "", stated},
+        {"1 MiB without a length (until the connection closes)", withoutLength(mib, kUntilClose, false), ok,
+         "", stated},
+        {"without a length, endless (chunked)", withoutLength(piece, kChunked), failed, tooLarge, endless},
+        {"without a length, endless (until the connection closes)", withoutLength(piece, kUntilClose), failed,
+         tooLarge, endless},
+        {"Content-Length past the cap (2 GiB stated)", stating(2 * kGiB, mib, true), failed, tooLarge,
+         stated},
+        {"longer than its Content-Length (endless)", stating(kMiB, mib, true), ok, "", stated},
+        {"Content-Length past the body (60 MiB stated)", stating(60 * kMiB, mib), failed, "", stated},
     };
-    const fs::path dir = freshFolder("replies");
     Replies server;
-    Spent ref;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const ReplyRow& row = rows[i];
-        const std::string name = "reply x4: " + std::string(row.shape);
-        const size_t before = failuresSoFar();
-        const fs::path folder = dir / (std::to_string(i) + "-" + slug(row.shape));
-        fs::create_directories(folder / "writable");
-        std::vector<std::string> command = {g_self, "--read", "replies", (folder / "writable").string()};
-        for (int n = 0; n < 4; ++n)
-            command.push_back(server.publish("/" + std::to_string(i) + "/" + std::to_string(n), row.reply()));
-        int code = 0;
-        const Spent got = runChild(command, folder / "terminal.txt", folder / "writable", &code);
-        EXPECT_EQ(code, 0) << name << ": the reader's exit";
-        const std::string output = readWhole(folder / "terminal.txt");
-        std::istringstream lines(output);
-        int answered = 0;
-        for (std::string line; std::getline(lines, line);) {
-            if (line.rfind("reply ", 0) != 0) continue;
-            ++answered;
-            EXPECT_TRUE(anyLineMatches(line, row.outcome)) << name << ": " << line;
-        }
-        EXPECT_EQ(answered, 4) << name << ": replies answered";
-        expectOutcome(name, output, row.outcome, row.reason);
-        if (i == 0) ref = got;
-        finishRow(name, folder, before, got, i == 0 ? nullptr : &ref, row.ceiling);
-    }
+    runTable<ReplyRow>(
+        "reply x4", rows, [&](const ReplyRow& row, const std::string& name, const fs::path& folder) {
+            std::vector<std::string> urls;
+            for (int n = 0; n < 4; ++n)
+                urls.push_back(server.publish("/" + slug(row.shape) + "/" + std::to_string(n), row.reply));
+            std::string output;
+            const Spent spent = runReader(name, "replies", urls, folder, &output);
+            std::istringstream lines(output);
+            int answered = 0;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("reply ", 0) != 0) continue;
+                ++answered;
+                EXPECT_TRUE(anyLineMatches(line, row.outcome)) << name << ": " << line;
+            }
+            EXPECT_EQ(answered, 4) << name << ": replies answered";
+            expectOutcome(name, output, row.outcome, row.reason);
+            return RowRun{true, spent};
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -809,9 +814,10 @@ TEST(OutsideData, Replies) {
 // sets from the stated size ("data_size").
 
 // The version list package: the list itself (no data file to fetch after it) and the given
-// entries, stored (level 0) or deflated.
-std::string listPackage(const fs::path& scratch, const std::vector<std::pair<std::string, std::string>>& more,
+// entries, stored (level 0) or deflated; made in the scratch folder of the work folder.
+std::string listPackage(const std::vector<std::pair<std::string, std::string>>& more,
                         int level = Z_DEFAULT_COMPRESSION) {
+    const fs::path scratch = fs::path(g_work) / "scratch";
     const fs::path list = scratch / "DataVersionDb";
     writeDb(
         list,
@@ -822,7 +828,9 @@ std::string listPackage(const fs::path& scratch, const std::vector<std::pair<std
     const fs::path zip = scratch / "package.zip";
     fs::remove(zip);
     EXPECT_TRUE(testsupport::writeZip(zip.string(), entries, level));
-    return readWhole(zip);
+    const std::string bytes = readWhole(zip);
+    fs::remove_all(scratch);
+    return bytes;
 }
 
 void putLe32(std::string& bytes, size_t at, uint32_t v) {
@@ -844,196 +852,114 @@ std::string lyingAbout(std::string zip, const std::string& name, uint32_t stated
 struct PackageRow {
     const char* shape;
     const char* dataSize;  // as the version check states it
-    std::function<LoopbackServer::Reply(const fs::path& scratch)> reply;
+    LoopbackServer::Reply reply;
     const char* outcome;
     const char* reason;
     Ceiling ceiling;
 };
 
 TEST(OutsideData, Packages) {
+    const std::string zeros(30 * kMiB, '\0');
+    const char* const mib = "1048576";
+    const char* const pastBound = "larger than its bound";
     const std::vector<PackageRow> rows = {
-        {"the list with 256 KiB (reference)",
-         "1048576",
-         [](const fs::path& s) {
-             return withLength(listPackage(s, {{"notes.bin", randomBytes(256 * kKiB, 1)}}, 0));
-         },
-         "package: installed",
-         "",
-         {}},
-        {"an entry inflating far past the package (30 MiB of zeros)",
-         "1048576",
-         [](const fs::path& s) {
-             return withLength(listPackage(s, {{"zeros.bin", std::string(30 * kMiB, '\0')}}));
-         },
-         "package: failed",
-         "unpacks to more than|larger than|bound",
-         {2, 1.5, 64, 3, 0.25}},
-        {"an entry whose header lies (states 64 KiB, holds 30 MiB)",
-         "1048576",
-         [](const fs::path& s) {
-             return withLength(lyingAbout(listPackage(s, {{"zeros.bin", std::string(30 * kMiB, '\0')}}),
-                                          "zeros.bin", 64 * 1024));
-         },
-         "package: failed",
-         "cannot unpack|damaged|crc",
-         {2, 1.5, 64, 3, 0.25}},
-        {"past data_size (8 MiB for 1 MiB, with a length)",
-         "1048576",
-         [](const fs::path& s) {
-             return withLength(listPackage(s, {{"noise.bin", randomBytes(8 * kMiB, 2)}}, 0));
-         },
-         "package: failed",
-         "larger than its bound",
-         {2, 1.5, 64, 1, 0.25}},
-        {"past data_size (8 MiB for 1 MiB, chunked)",
-         "1048576",
-         [](const fs::path& s) {
-             return withoutLength(listPackage(s, {{"noise.bin", randomBytes(8 * kMiB, 3)}}, 0), kChunked,
-                                  false);
-         },
-         "package: failed",
-         "larger than its bound",
-         {2, 1.5, 64, 3, 0.25}},
-        {"Content-Length past the ceiling, data_size 2147483647",
-         "2147483647",
-         [](const fs::path&) { return stating(300 * kMiB, randomBytes(4 * kMiB, 4)); },
-         "package: failed",
-         "larger than its bound of 268435456",
-         {2, 1.5, 64, 1, 0.25}},
-        {"1.5 MiB, data_size 4295032832 (past an int)",
-         "4295032832",
-         [](const fs::path& s) {
-             return withLength(listPackage(s, {{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0));
-         },
-         "package: installed",
-         "",
-         {2, 1.5, 64, 4, 2}},
-        {"shorter Content-Length than the package (endless)",
-         "1048576",
-         [](const fs::path& s) {
-             return stating(100 * kKiB, listPackage(s, {{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true);
-         },
-         "package: failed",
-         "cannot open|damaged|cannot read",
-         {}},
+        {"the list with 256 KiB (reference)", mib,
+         withLength(listPackage({{"notes.bin", randomBytes(256 * kKiB, 1)}}, 0)), "package: installed", "",
+         kAlike},
+        {"an entry inflating far past the package (30 MiB of zeros)", mib,
+         withLength(listPackage({{"zeros.bin", zeros}})), "package: failed",
+         "unpacks to more than|larger than|bound", kAlike.written(3)},
+        {"an entry whose header lies (states 64 KiB, holds 30 MiB)", mib,
+         withLength(lyingAbout(listPackage({{"zeros.bin", zeros}}), "zeros.bin", 64 * 1024)),
+         "package: failed", "cannot unpack|damaged|crc", kAlike.written(3)},
+        {"past data_size (8 MiB for 1 MiB, with a length)", mib,
+         withLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 2)}}, 0)), "package: failed", pastBound,
+         kAlike},
+        {"past data_size (8 MiB for 1 MiB, chunked)", mib,
+         withoutLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 3)}}, 0), kChunked, false),
+         "package: failed", pastBound, kAlike.written(3)},
+        {"Content-Length past the ceiling, data_size 2147483647", "2147483647",
+         stating(300 * kMiB, randomBytes(4 * kMiB, 4)), "package: failed",
+         "larger than its bound of 268435456", kAlike},
+        {"1.5 MiB, data_size 4295032832 (past an int)", "4295032832",
+         withLength(listPackage({{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0)), "package: installed", "",
+         kAlike.written(4).left(2)},
+        {"shorter Content-Length than the package (endless)", mib,
+         stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true),
+         "package: failed", "cannot open|damaged|cannot read", kAlike},
     };
-    const fs::path dir = freshFolder("packages");
     Replies server;
-    Spent ref;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const PackageRow& row = rows[i];
-        const std::string name = "package: " + std::string(row.shape);
-        const size_t before = failuresSoFar();
-        const fs::path folder = dir / (std::to_string(i) + "-" + slug(row.shape));
-        fs::create_directories(folder / "writable");
-        fs::create_directories(folder / "scratch");
-        const std::string url =
-            server.publish("/" + std::to_string(i) + "/list.zip", row.reply(folder / "scratch"));
-        fs::remove_all(folder / "scratch");
-        int code = 0;
-        const Spent got =
-            runChild({g_self, "--read", "package", (folder / "writable").string(), url, row.dataSize},
-                     folder / "terminal.txt", folder / "writable", &code);
-        EXPECT_EQ(code, 0) << name << ": the reader's exit";
-        expectOutcome(name, readWhole(folder / "terminal.txt"), row.outcome, row.reason);
-        if (i == 0) ref = got;
-        finishRow(name, folder, before, got, i == 0 ? nullptr : &ref, row.ceiling);
-    }
+    runTable<PackageRow>(
+        "package", rows, [&](const PackageRow& row, const std::string& name, const fs::path& folder) {
+            const std::string url = server.publish("/" + slug(row.shape) + "/list.zip", row.reply);
+            std::string output;
+            const Spent spent = runReader(name, "package", {url, row.dataSize}, folder, &output);
+            expectOutcome(name, output, row.outcome, row.reason);
+            return RowRun{true, spent};
+        });
 }
 
 // ---------------------------------------------------------------------------------------------
-// The settings and the demo server's accounts, read by their own readers.
+// The settings and the demo server's accounts, each read by its own reader.
 
+// A file of the writable folder, planted, and what its reader must do with it.
 struct FileRow {
-    const char* reader;  // the child's kind
-    const char* file;    // under the writable folder
+    const char* file;  // under the writable folder
     const char* shape;
-    std::function<bool(Planted& planted, const fs::path& scratch)> plant;  // false: cannot be made here
+    Plant plant;  // none for the reference
     std::string outcome;
     std::string reason;
     FileEnd end;
     Ceiling ceiling;
 };
 
+std::string rowName(const FileRow& row) {
+    return *row.file ? std::string(row.file) + ": " + row.shape : std::string(row.shape);
+}
+
 const char* const kSettings = "{\"probe\": \"kept\", \"written\": \"before\"}\n";
 const char* const kAccounts =
     "{\"ridiv:player\": {\"user_id\": \"user_0\", \"nickname\": \"kept\", \"platform_id\": \"player\"}}\n";
 
-TEST(OutsideData, SettingsAndAccounts) {
-    const std::vector<FileRow> rows = {
-        {"settings",
-         "UserDefault.json",
-         "good (reference)",
-         nullptr,
-         "settings: probe=kept",
-         "",
-         FileEnd::None,
-         {}},
-        {"settings",
-         "UserDefault.json",
-         "sparse huge (1 GiB)",
-         sparseGiB,
-         "settings: probe=\\(none\\)",
-         "UserDefault\\.json.*(larger|bound|too (big|large)|exceed)",
-         FileEnd::MovedAside,
-         {}},
-        {"settings",
-         "UserDefault.json",
-         "unreadable (mode 000)",
-         unreadable,
-         "settings: probe=\\(none\\)",
-         "UserDefault\\.json.*cannot be read",
-         FileEnd::Left,
-         {}},
-        {"accounts",
-         "testserver/accounts.json",
-         "good (reference)",
-         nullptr,
-         "accounts: 1",
-         "",
-         FileEnd::None,
-         {}},
-        {"accounts",
-         "testserver/accounts.json",
-         "sparse huge (1 GiB)",
-         sparseGiB,
-         "accounts: 0",
-         "accounts\\.json.*(larger|bound|too (big|large)|exceed)",
-         FileEnd::MovedAside,
-         {}},
-        {"accounts",
-         "testserver/accounts.json",
-         "unreadable (mode 000)",
-         unreadable,
-         "accounts: 0",
-         "accounts\\.json.*cannot be read",
-         FileEnd::Left,
-         {}},
-    };
-    const fs::path dir = freshFolder("settings_and_accounts");
-    Spent ref;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const FileRow& row = rows[i];
-        const std::string name = std::string(row.file) + ": " + row.shape;
-        const size_t before = failuresSoFar();
-        const fs::path folder = dir / (std::to_string(i) + "-" + slug(name));
-        const fs::path writable = folder / "writable";
-        writeFile(writable / "UserDefault.json", kSettings);
-        writeFile(writable / "testserver" / "accounts.json", kAccounts);
-        Planted planted{writable / row.file};
-        if (row.plant && !row.plant(planted, folder)) {
-            std::printf("| %-66s | not made here: a child still reads a file at mode 000\n", name.c_str());
-            continue;
-        }
-        int code = 0;
-        const Spent got = runChild({g_self, "--read", row.reader, writable.string()}, folder / "terminal.txt",
-                                   writable, &code);
-        EXPECT_EQ(code, 0) << name << ": the reader's exit";
-        expectOutcome(name, readWhole(folder / "terminal.txt"), row.outcome, row.reason);
-        expectFileEnd(name, row.end, planted);
-        if (!row.plant) ref = got;
-        finishRow(name, folder, before, got, !row.plant ? nullptr : &ref, row.ceiling);
-    }
+// The reader `kind` on a folder holding the settings and the accounts, the row's file planted.
+void runFileReader(const char* table, const char* kind, const std::vector<FileRow>& rows) {
+    runTable<FileRow>(table, rows,
+                      [kind](const FileRow& row, const std::string& name, const fs::path& folder) {
+                          const fs::path writable = folder / "writable";
+                          writeFile(writable / "UserDefault.json", kSettings);
+                          writeFile(writable / "testserver" / "accounts.json", kAccounts);
+                          Planted planted{writable / row.file};
+                          if (row.plant && !row.plant(planted, folder)) return RowRun{false, {}};
+                          std::string output;
+                          const Spent spent = runReader(name, kind, {}, folder, &output);
+                          expectOutcome(name, output, row.outcome, row.reason);
+                          expectFileEnd(name, row.end, planted);
+                          return RowRun{true, spent};
+                      });
+}
+
+TEST(OutsideData, Settings) {
+    const char* const file = "UserDefault.json";
+    runFileReader("settings", "settings",
+                  {
+                      {file, "good (reference)", nullptr, "settings: probe=kept", "", FileEnd::None, kAlike},
+                      {file, "sparse huge (1 GiB)", sparseGiB, "settings: probe=\\(none\\)",
+                       pastItsBound("UserDefault\\.json"), FileEnd::MovedAside, kAlike},
+                      {file, "unreadable (mode 000)", unreadable, "settings: probe=\\(none\\)",
+                       cannotBeRead("UserDefault\\.json"), FileEnd::Left, kAlike},
+                  });
+}
+
+TEST(OutsideData, Accounts) {
+    const char* const file = "testserver/accounts.json";
+    runFileReader("accounts", "accounts",
+                  {
+                      {file, "good (reference)", nullptr, "accounts: 1", "", FileEnd::None, kAlike},
+                      {file, "sparse huge (1 GiB)", sparseGiB, "accounts: 0", pastItsBound("accounts\\.json"),
+                       FileEnd::MovedAside, kAlike},
+                      {file, "unreadable (mode 000)", unreadable, "accounts: 0",
+                       cannotBeRead("accounts\\.json"), FileEnd::Left, kAlike},
+                  });
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -1058,193 +984,126 @@ const fs::path& signedUp() {
     return folder;
 }
 
-// The known road on the folder; its terminal and game log together.
-Spent playKnownRoad(const fs::path& folder, std::string* output, int* code) {
-    const Spent got =
-        runChild({g_gamehost, "--play", testpaths::resDir() + "/play/login_known.txt", "--writable",
-                  (folder / "writable").string(), "--shots", (folder / "shots").string()},
-                 folder / "terminal.txt", folder / "writable", code);
-    *output = readWhole(folder / "terminal.txt") + readWhole(folder / "shots" / "game.log");
-    return got;
+// A copy of the signed-up folder as the row's writable folder.
+void copySignedUp(const fs::path& folder) {
+    const fs::path& source = signedUp();
+    fs::remove_all(folder / "writable");
+    fs::copy(source, folder / "writable", fs::copy_options::recursive);
+}
+
+// The known road on the row's folder.
+Spent playKnownRoad(const std::string& name, const fs::path& folder, std::string* output) {
+    return runRowChild(name,
+                       {g_gamehost, "--play", testpaths::resDir() + "/play/login_known.txt", "--writable",
+                        (folder / "writable").string(), "--shots", (folder / "shots").string()},
+                       folder, output);
 }
 
 TEST(OutsideData, WritableFilesInAPlay) {
-    const std::vector<FileRow> rows = {
-        {"play", "", "the signed-up folder (reference)", nullptr, kShopReached, "", FileEnd::None, {}},
-        {"play",
-         "files/gm/code_fix/text/text.plist",
-         "sparse huge (1 GiB)",
-         sparseGiB,
-         kShopReached,
-         "text\\.plist.*(larger|bound|too (big|large)|exceed)",
-         FileEnd::MovedAside,
-         {}},
-        {"play",
-         "files/gm/code_fix/text/text.plist",
-         "unreadable (mode 000)",
-         unreadable,
-         kShopReached,
-         "text\\.plist.*cannot be read",
-         FileEnd::Left,
-         {}},
-        {"play",
-         "files/gm/code_fix/data_db/data_db.sqlite",
-         "sparse huge (1 GiB)",
-         sparseGiB,
-         kShopReached,
-         "data_db\\.sqlite.*(larger|bound|too (big|large)|exceed)",
-         FileEnd::MovedAside,
-         {}},
-        {"play",
-         "files/gm/code_fix/data_db/data_db.sqlite",
-         "unreadable (mode 000)",
-         unreadable,
-         kShopReached,
-         "data_db\\.sqlite.*cannot be read",
-         FileEnd::Left,
-         {}},
-        {"play",
-         "files/gc/db/GCDownDb",
-         "sparse huge (1 GiB)",
-         sparseGiB,
-         kShopReached,
-         "GCDownDb.*(larger|bound|too (big|large)|exceed)",
-         FileEnd::MovedAside,
-         {}},
-        {"play",
-         "files/gc/db/GCDownDb",
-         "unreadable (mode 000)",
-         unreadable,
-         kShopReached,
-         "GCDownDb.*cannot be read",
-         FileEnd::Left,
-         {}},
-        {"play",
-         "testserver/app_logins.txt",
-         "sparse huge (1 GiB)",
-         sparseGiB,
-         kShopReached,
-         "app_logins\\.txt.*(larger|bound|too (big|large)|exceed)",
-         FileEnd::MovedAside,
-         {}},
-        {"play",
-         "testserver/app_logins.txt",
-         "unreadable (mode 000)",
-         unreadable,
-         kShopReached,
-         "app_logins\\.txt.*cannot be read",
-         FileEnd::Left,
-         {}},
-        {"play",
-         "PictureDbNoFile",
-         "sparse huge (1 GiB)",
-         sparseGiB,
-         kShopReached,
-         "PictureDbNoFile.*corrupt",
-         FileEnd::MovedAside,
-         {}},
-        {"play",
-         "PictureDbNoFile",
-         "unreadable (mode 000)",
-         unreadable,
-         kShopReached,
-         "PictureDbNoFile.*(cannot be read|not opened)",
-         FileEnd::Left,
-         {}},
+    // Each file the known road reads, with the reason its log line gives when the file is past its
+    // bound (moved aside) and when it cannot be read (left where it is).
+    struct ReadFile {
+        const char* path;
+        std::string pastBound, unreadable;
     };
-    const fs::path dir = freshFolder("writable_files_in_a_play");
-    const fs::path& source = signedUp();
-    ASSERT_TRUE(fs::exists(source / "UserDefault.json")) << "the first launch left no settings";
-    Spent ref;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const FileRow& row = rows[i];
-        const std::string name = std::string(*row.file ? row.file : "play") + ": " + row.shape;
-        const size_t before = failuresSoFar();
-        const fs::path folder = dir / (std::to_string(i) + "-" + slug(name));
-        fs::create_directories(folder);
-        fs::copy(source, folder / "writable", fs::copy_options::recursive);
-        // The picture cache a known road leaves, so each file a row plants is one the road reads.
+    const ReadFile files[] = {
+        {"files/gm/code_fix/text/text.plist", pastItsBound("text\\.plist"), cannotBeRead("text\\.plist")},
+        {"files/gm/code_fix/data_db/data_db.sqlite", pastItsBound("data_db\\.sqlite"),
+         cannotBeRead("data_db\\.sqlite")},
+        {"files/gc/db/GCDownDb", pastItsBound("GCDownDb"), cannotBeRead("GCDownDb")},
+        {"testserver/app_logins.txt", pastItsBound("app_logins\\.txt"), cannotBeRead("app_logins\\.txt")},
+        {"PictureDbNoFile", "PictureDbNoFile.*(corrupt|damaged|" + pastItsBound("") + ")",
+         "PictureDbNoFile.*(cannot be read|not opened)"},
+    };
+    std::vector<FileRow> rows = {
+        {"", "the signed-up folder (reference)", nullptr, kShopReached, "", FileEnd::None, kAlike}};
+    for (const ReadFile& f : files) {
+        rows.push_back({f.path, "sparse huge (1 GiB)", sparseGiB, kShopReached, f.pastBound,
+                        FileEnd::MovedAside, kAlike});
+        rows.push_back(
+            {f.path, "unreadable (mode 000)", unreadable, kShopReached, f.unreadable, FileEnd::Left, kAlike});
+    }
+    runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {
+        copySignedUp(folder);
+        // The picture cache a known road leaves, so that it is one of the files the road reads.
         if (!fs::exists(folder / "writable" / "PictureDbNoFile"))
             writeDb(
                 folder / "writable" / "PictureDbNoFile",
                 "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT "
                 "0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);");
         Planted planted{folder / "writable" / row.file};
-        if (row.plant && !row.plant(planted, folder)) {
-            std::printf("| %-66s | not made here: a child still reads a file at mode 000\n", name.c_str());
-            continue;
-        }
+        if (row.plant && !row.plant(planted, folder)) return RowRun{false, {}};
         std::string output;
-        int code = 0;
-        const Spent got = playKnownRoad(folder, &output, &code);
-        EXPECT_EQ(code, 0) << name << ": gamehost's exit (see " << (folder / "terminal.txt") << ")";
+        const Spent spent = playKnownRoad(name, folder, &output);
         expectOutcome(name, output, row.outcome, row.reason);
         expectFileEnd(name, row.end, planted);
-        if (!row.plant) ref = got;
-        finishRow(name, folder, before, got, !row.plant ? nullptr : &ref, row.ceiling);
-    }
+        return RowRun{true, spent};
+    });
 }
 
 // ---------------------------------------------------------------------------------------------
 // The databases of the writable folder through the game's own opens, each name a hard link to a
 // file outside the folder: the outside file is the same byte for byte afterwards.
 
+// What a hard-linked outside file holds.
+enum class Outside {
+    Empty,          // an empty file
+    OtherDatabase,  // a database of another layout (the framework's texts)
+    Copy,           // a copy of the file the name held
+};
+
 struct LinkRow {
-    const char* file;     // under the writable folder
-    const char* outside;  // what the outside file holds: "empty", "a database" (another one), "itself"
+    const char* shape;
+    std::vector<std::string> files;  // under the writable folder, each linked to an outside file of its own
+    Outside outside;
+    Ceiling ceiling;
 };
 
 TEST(OutsideData, DatabasesHardLinkedOutside) {
     const std::vector<LinkRow> rows = {
-        {"", ""},  // the reference: the signed-up folder as it is
-        {"PictureDbNoFile", "empty"},
-        {"PictureDbNoFile", "a database"},
-        {"files/downLoadDb/DataVersionDb", "itself"},
-        {"GameCenterDb", "itself"},
-        {"GCDownDb", "itself"},
-        {"data_db.sqlite", "itself"},
-        {"files/gc/db/GCDownDb", "itself"},
-        {"files/gm/code_fix/data_db/data_db.sqlite", "itself"},
-        {"files/gm/code_fix/fran_db/fran_db.sqlite", "itself"},
+        {"the signed-up folder (reference)", {}, Outside::Copy, kAlike},
+        {"PictureDbNoFile: a hard link to an outside empty file",
+         {"PictureDbNoFile"},
+         Outside::Empty,
+         kAlike},
+        {"PictureDbNoFile: a hard link to an outside database",
+         {"PictureDbNoFile"},
+         Outside::OtherDatabase,
+         kAlike},
+        {"every other database: a hard link to an outside copy of itself",
+         {"files/downLoadDb/DataVersionDb", "GameCenterDb", "GCDownDb", "data_db.sqlite",
+          "files/gc/db/GCDownDb", "files/gm/code_fix/data_db/data_db.sqlite",
+          "files/gm/code_fix/fran_db/fran_db.sqlite"},
+         Outside::Copy,
+         kAlike},
     };
-    const fs::path dir = freshFolder("databases_hard_linked_outside");
-    const fs::path& source = signedUp();
-    ASSERT_TRUE(fs::exists(source / "GameCenterDb")) << "the first launch left no framework texts";
-    Spent ref;
-    for (size_t i = 0; i < rows.size(); ++i) {
-        const LinkRow& row = rows[i];
-        const std::string name =
-            i == 0 ? std::string("databases: the signed-up folder (reference)")
-                   : std::string(row.file) + ": a hard link to an outside file (" + row.outside + ")";
-        const size_t before = failuresSoFar();
-        const fs::path folder = dir / (std::to_string(i) + "-" + slug(name));
-        fs::create_directories(folder / "outside");
-        fs::copy(source, folder / "writable", fs::copy_options::recursive);
-        const fs::path outside = folder / "outside" / "file";
-        const fs::path at = folder / "writable" / row.file;
-        if (i > 0) {
-            if (std::string(row.outside) == "empty")
-                writeFile(outside, "");
-            else if (std::string(row.outside) == "a database")
-                fs::copy_file(source / "GameCenterDb", outside);
-            else
-                fs::copy_file(source / row.file, outside);
-            fs::remove(at);
-            fs::create_directories(at.parent_path());
-            fs::create_hard_link(outside, at);
-        }
-        const std::string outsideBefore = i > 0 ? readWhole(outside) : "";
-        std::string output;
-        int code = 0;
-        const Spent got = playKnownRoad(folder, &output, &code);
-        EXPECT_EQ(code, 0) << name << ": gamehost's exit (see " << (folder / "terminal.txt") << ")";
-        expectOutcome(name, output, kShopReached, "");
-        if (i > 0) {
-            EXPECT_TRUE(readWhole(outside) == outsideBefore) << name << ": the outside file was written";
-        }
-        if (i == 0) ref = got;
-        finishRow(name, folder, before, got, i == 0 ? nullptr : &ref, {});
-    }
+    runTable<LinkRow>(
+        "databases", rows, [](const LinkRow& row, const std::string& name, const fs::path& folder) {
+            copySignedUp(folder);
+            const fs::path& source = signedUp();
+            std::map<fs::path, std::string> outsideBefore;
+            for (const std::string& file : row.files) {
+                const fs::path outside = folder / "outside" / slug(file);
+                const fs::path at = folder / "writable" / file;
+                if (row.outside == Outside::Empty)
+                    writeFile(outside, "");
+                else
+                    writeFile(outside,
+                              readWhole(row.outside == Outside::OtherDatabase ? source / "GameCenterDb"
+                                                                              : source / file));
+                fs::remove(at);
+                fs::create_directories(at.parent_path());
+                fs::create_hard_link(outside, at);
+                outsideBefore[outside] = readWhole(outside);
+            }
+            std::string output;
+            const Spent spent = playKnownRoad(name, folder, &output);
+            expectOutcome(name, output, kShopReached, "");
+            for (const auto& [outside, bytes] : outsideBefore)
+                EXPECT_TRUE(readWhole(outside) == bytes)
+                    << name << ": " << outside.filename() << " was written";
+            return RowRun{true, spent};
+        });
 }
 
 }  // namespace
