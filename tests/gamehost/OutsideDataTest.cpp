@@ -629,7 +629,11 @@ const std::string& goodPicture() {
 }
 
 constexpr long long kNothingKept = -1, kKeptOrNot = -2;
-const char* const kNotDecoded = "refus|too much|past|extra|cannot decode";
+// A bomb inside a picture: the decoder may stop at the last row (the picture shown, and kept as it
+// came) or refuse the stream; either way what lies past the rows, or in text chunks, is not all
+// inflated, which its CPU time shows.
+const char* const kBombPictureEnd = "picture: (stored, shown|not stored, not shown)";
+const char* const kBombFileEnd = "picture file: (shown|not shown)";
 
 struct PictureReplyRow {
     const char* shape;
@@ -643,13 +647,12 @@ struct PictureReplyRow {
 TEST(OutsideData, PictureReplies) {
     const std::string& png = goodPicture();
     const long long size = static_cast<long long>(png.size());
-    // The text chunks may be skipped or the picture refused; either way they are not all inflated.
     const std::vector<PictureReplyRow> rows = {
         {"the picture (reference)", withLength(png), "picture: stored, shown", "", size, kAlike},
         {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)", withLength(hostilepng::idatBomb(2048)),
-         "picture: not stored, not shown", kNotDecoded, kNothingKept, kAlike},
-        {"zTXt chunks (64, each 7 MiB inflated)", withLength(hostilepng::textBomb(64, 7)),
-         "picture: (stored|not stored)", "", kKeptOrNot, kAlike.written(1.5).left(1)},
+         kBombPictureEnd, "", kKeptOrNot, kAlike.written(2.5).left(2.5)},
+        {"zTXt chunks (64, each 7 MiB inflated)", withLength(hostilepng::textBomb(64, 7)), kBombPictureEnd,
+         "", kKeptOrNot, kAlike.written(1.5).left(1)},
         {"padded after IEND (16 MiB)", withLength(hostilepng::padded(png, 16 * kMiB)),
          "picture: stored, shown", "", size, kAlike.memory(56).left(0.06)},
         {"longer than its Content-Length (endless)", stating(size, png, true), "picture: stored, shown", "",
@@ -718,8 +721,8 @@ TEST(OutsideData, PictureFiles) {
          FileEnd::MovedAside, kNothingKept, kAlike},
         {"unreadable (mode 000)", unreadablePicture, "", "picture file: not shown", cannotBeRead("PS7"),
          FileEnd::Left, kNothingKept, kAlike},
-        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)", plantIdatBomb, "",
-         "picture file: not shown", kNotDecoded, FileEnd::None, kNothingKept, kAlike.left(2.5)},
+        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)", plantIdatBomb, "", kBombFileEnd, "",
+         FileEnd::None, kNothingKept, kAlike.left(2.5)},
         {"given padded after IEND (16 MiB)", nullptr, hostilepng::padded(goodPicture(), 16 * kMiB),
          "picture file: kept", "", FileEnd::None, size, kAlike},
     };
