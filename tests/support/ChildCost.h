@@ -5,7 +5,8 @@
 // keeps the forking process's resident size as the child's first peak, so a child forked from the
 // test itself (holding the loopback server's bodies, the sanitizer's shadow) would start at the
 // test's size. The child is therefore forked by an intermediary, a fresh exec of the same program
-// given kMeasureFlag, which waits for it, reads its figures and writes them to a report file.
+// given kMeasureFlag (as large as the program is at its start, below any child's peak), which waits
+// for it, reads its figures and writes them to a report file.
 //
 // In the child, before its exec: a CPU-time limit (a runaway reader is killed, not waited for), a
 // file-size limit (a write past it fails as on a full disk, so a reader that writes without end
