@@ -1,0 +1,1151 @@
+// What comes in from outside costs at most what it is: every reader of outside data against the
+// hostile shapes that fit it, as one table of a test per reader (a picture reply, a picture file, a
+// reply with and without a length, a package, the settings, the demo server's accounts, the files
+// of the writable folder a play reads, the databases there). Each row runs its reader in a child
+// process of its own, measured from outside (support/ChildCost.h): its CPU time, its peak resident
+// memory, the bytes it wrote and the disk its folder holds afterwards, and for a reader of this
+// program the largest heap block it made, each against a ceiling relative to the reference run of
+// the same reader on good data (the table's first row). Past its ceiling a row fails, and so it does
+// when the reader does not end as the row says: a failure with its reason in the log, a file moved
+// aside or left where it is, the play reaching the shop, the outside files unchanged.
+//
+// The readers run through their own entry points: the replies from the loopback server through the
+// real HTTP client, the picture manager and the picture caches; the version list package through
+// the data-file download screen on the real downloader; the settings and the accounts through their
+// readers; the files of the writable folder and its databases through gamehost's known road.
+//     outside_data_test GAMEHOST WORK_DIR [gtest flags]
+// The same program, given "--read KIND ...", is the child that runs one reader (see readerMain).
+#include <gtest/gtest.h>
+#include <malloc.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <random>
+#include <regex>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "base/util/Edition.h"
+#include "engine/2d/Texture2D.h"
+#include "engine/2d/TextureCache.h"
+#include "engine/Director.h"
+#include "engine/FileUtils.h"
+#include "engine/Layer.h"
+#include "engine/Singleton.h"
+#include "engine/TestDriver.h"
+#include "engine/UserDefault.h"
+#include "engine/network/AssetDownloader.h"
+#include "engine/network/HttpClient.h"
+#include "engine/network/HttpRequest.h"
+#include "engine/network/HttpResponse.h"
+#include "game/manager/PictureDB.h"
+#include "game/manager/PictureDBFile.h"
+#include "game/manager/PictureManager.h"
+#include "gamecenter/dataDownLoad/GCDataVersionManager.h"
+#include "gamecenter/layerUtil/GCPopUp.h"
+#include "host/ScriptedHost.h"
+#include "src/support/SceneQuery.h"
+#include "support/ChildCost.h"
+#include "support/HostilePng.h"
+#include "support/LoopbackServer.h"
+#include "support/TestPaths.h"
+#include "support/ZipWriter.h"
+#include "test/DemoServerLogin.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string g_self, g_gamehost, g_work;
+
+constexpr uint64_t kKiB = 1024, kMiB = 1024 * kKiB, kGiB = 1024 * kMiB;
+
+// The largest block the program asked of operator new (the C++ containers': a reply's body, a
+// picture's bytes), as the allocator sized it: a deterministic measure of what one buffer holds,
+// beside the resident size, which the allocator's habits blur.
+std::atomic<long long> g_largest{0};
+
+void noteNew(void* p) {
+    const long long n = static_cast<long long>(malloc_usable_size(p));
+    for (long long largest = g_largest; n > largest && !g_largest.compare_exchange_weak(largest, n);) {
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
+// The child: one reader, on the writable folder it is given.
+
+void drainRequests() {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    for (int i = 0; i < 1000 && client->getPendingCount() > 0; ++i) {
+        client->waitForAnswers(120000);
+        engine::TestDriver::step();
+    }
+}
+
+// A picture reply through the picture manager into the picture cache, which is written back when
+// the cache closes.
+int readPictureReply(const std::string& url) {
+    PictureManager::getInstance()->requestGetImage("PS7", url, 100);
+    drainRequests();
+    const int rows = PictureDB::getInstance()->getItemCount();
+    engine::Texture2D* shown = engine::TextureCache::getInstance()->getTextureForKey("PS7");
+    std::printf("picture: %s, %s\n", rows > 0 ? "stored" : "not stored", shown ? "shown" : "not shown");
+    PictureDB::destroyInstance();
+    return 0;
+}
+
+// A picture file of the file-per-picture cache read, or a picture given to it to keep.
+int readPictureFile(const std::string& key, const std::string& given) {
+    PictureDBFile* cache = PictureDBFile::getInstance();
+    if (given.empty()) {
+        engine::Texture2D* texture = cache->getItemTexture(key);
+        std::printf("picture file: %s\n", texture ? "shown" : "not shown");
+    } else {
+        std::ifstream in(given, std::ios::binary | std::ios::ate);
+        std::string bytes(static_cast<size_t>(in.tellg()), '\0');
+        in.seekg(0).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        const bool kept = cache->setItem(key, reinterpret_cast<const unsigned char*>(bytes.data()),
+                                         static_cast<int>(bytes.size()), 100);
+        std::printf("picture file: %s\n", kept ? "kept" : "not kept");
+    }
+    PictureDBFile::destroyInstance();
+    return 0;
+}
+
+// Replies through the HTTP client, all at once, one worker each.
+int readReplies(const std::vector<std::string>& urls) {
+    engine::HttpClient* client = engine::HttpClient::getInstance();
+    client->setWorkerCount(urls.size());
+    client->setTimeoutForRequestMs(120000);
+    for (size_t i = 0; i < urls.size(); ++i) {
+        auto* request = new engine::HttpRequest();
+        request->setUrl(urls[i]);
+        request->setRequestType(engine::HttpRequest::Type::GET);
+        request->setResponseCallback([i](engine::HttpClient*, engine::HttpResponse* response) {
+            if (response->isSucceed())
+                std::printf("reply %zu: ok, %zu bytes\n", i, response->getResponseData()->size());
+            else
+                std::printf("reply %zu: failed: %s\n", i, response->getErrorBuffer());
+        });
+        client->send(request);
+        request->release();
+    }
+    drainRequests();
+    return 0;
+}
+
+// The data-file download screen as the login opens it, on the version check's reply.
+int readPackage(const std::string& listUrl, const std::string& dataSize) {
+    host::ScriptedHost::reset();
+    host::ScriptedHost::availableMemory(static_cast<long long>(64 * kGiB));
+    host::ScriptedHost::deviceInt("getNetworkState", 1);
+    edition::set(edition::Global);  // downloads at once on network 1, without the question
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::Layer* login = engine::Layer::create();
+    scene->addChild(login);
+    engine::TestDriver::step();
+    Json::Value reply(Json::objectValue);
+    reply["db_version"] = "1";
+    reply["data_size"] = dataSize;
+    reply["db_url"] = listUrl;
+    GCDataVersionManager* screen = GCDataVersionManager::create(login, reply);
+    if (!screen) return 3;
+    screen->retain();
+    login->addChild(screen);
+    const char* outcome = "neither installed nor failed";
+    for (int frame = 0; frame < 2000; ++frame) {
+        for (engine::Node* child : screen->getChildren())
+            if (auto* d = dynamic_cast<engine::AssetDownloader*>(child))
+                if (d->isDownloading()) d->waitForWorker(120000);
+        engine::TestDriver::step(1, 0.1f);
+        if (!screen->getParent()) {
+            outcome = "installed";
+            break;
+        }
+        if (testsupport::findNode<GCPopUp>(screen)) {
+            outcome = "failed";
+            break;
+        }
+    }
+    std::printf("package: %s\n", outcome);
+    screen->release();
+    engine::Director::getInstance()->reset();
+    return 0;
+}
+
+// The settings read, then one written: what the run writes back.
+int readSettings() {
+    engine::UserDefault* settings = engine::UserDefault::getInstance();
+    std::printf("settings: probe=%s\n", settings->getStringForKey("probe", "(none)").c_str());
+    settings->setStringForKey("written", "after the read");
+    settings->flush();
+    return 0;
+}
+
+int readAccounts() {
+    std::printf("accounts: %u\n", demoserver::login::accounts().size());
+    return 0;
+}
+
+// argv: KIND WRITABLE ARGS... Ends with the largest block of the reader's run.
+int readerMain(int argc, char** argv) {
+    if (argc < 2) return 2;
+    const std::string kind = argv[0];
+    std::string writable = argv[1];
+    if (writable.back() != '/') writable += '/';
+    engine::TestDriver::reset();
+    engine::FileUtils* files = engine::FileUtils::getInstance();
+    files->setSearchPaths({testpaths::resDir() + "/"});
+    files->setWritablePath(writable);
+    const std::vector<std::string> args(argv + 2, argv + argc);
+    g_largest = 0;
+    int rc = 2;
+    if (kind == "picture" && args.size() == 1) rc = readPictureReply(args[0]);
+    if (kind == "picture-file" && !args.empty())
+        rc = readPictureFile(args[0], args.size() > 1 ? args[1] : "");
+    if (kind == "replies") rc = readReplies(args);
+    if (kind == "package" && args.size() == 2) rc = readPackage(args[0], args[1]);
+    if (kind == "settings") rc = readSettings();
+    if (kind == "accounts") rc = readAccounts();
+    std::printf("heap: largest block %lld\n", g_largest.load());
+    std::fflush(stdout);
+    engine::HttpClient::destroyInstance();
+    engine::Director::getInstance()->reset();
+    engine::destroyAllSingletons();
+    return rc;
+}
+
+// ---------------------------------------------------------------------------------------------
+// The parent: the table, the children's figures and the ceilings.
+
+// What a row spent: the child's CPU time, peak memory and bytes written, and the disk its folder
+// holds when it has ended (allocated blocks: a sparse file holds none).
+struct Spent {
+    double cpu = 0;
+    double peakMb = 0;
+    double writtenMb = 0;
+    double leftMb = 0;
+    double largestMb = 0;  // the reader's largest heap block (a reader child's own figure)
+};
+
+// A row's ceiling, from its reader's reference run: CPU time at most ref x cpuTimes + cpuPlus
+// seconds, peak memory at most ref + memPlus MiB, bytes written at most ref + writtenPlus MiB, disk
+// left at most ref + leftPlus MiB, and, when largestPlus is set, the reader's largest heap block at
+// most ref + largestPlus MiB. kAlike is a reader that spends as its reference does; a row widens
+// what its data may cost.
+struct Ceiling {
+    double cpuTimes = 2;
+    double cpuPlus = 1.5;
+    double memPlus = 64;
+    double writtenPlus = 1;
+    double leftPlus = 0.25;
+    double largestPlus = 0;
+
+    Ceiling cpu(double plus) const { return with(&Ceiling::cpuPlus, plus); }
+    Ceiling memory(double plus) const { return with(&Ceiling::memPlus, plus); }
+    Ceiling written(double plus) const { return with(&Ceiling::writtenPlus, plus); }
+    Ceiling left(double plus) const { return with(&Ceiling::leftPlus, plus); }
+    Ceiling largest(double plus) const { return with(&Ceiling::largestPlus, plus); }
+
+private:
+    Ceiling with(double Ceiling::*member, double value) const {
+        Ceiling c = *this;
+        c.*member = value;
+        return c;
+    }
+};
+const Ceiling kAlike;
+
+double allocatedMb(const fs::path& root) {
+    uint64_t bytes = 0;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(root, ec), end; !ec && it != end; it.increment(ec)) {
+        struct stat st {};
+        if (lstat(it->path().c_str(), &st) == 0 && !S_ISDIR(st.st_mode))
+            bytes += uint64_t(st.st_blocks) * 512;
+    }
+    return static_cast<double>(bytes) / kMiB;
+}
+
+std::string readWhole(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void writeFile(const fs::path& path, const std::string& bytes) {
+    fs::create_directories(path.parent_path());
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+// True when one line of the text matches the pattern (loosely: case ignored). Matched a line at a
+// time: a game log is long and the expression engine recurses.
+bool anyLineMatches(const std::string& text, const std::string& pattern) {
+    if (pattern.empty()) return true;
+    const std::regex re(pattern, std::regex::ECMAScript | std::regex::icase);
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);)
+        if (std::regex_search(line, re)) return true;
+    return false;
+}
+
+// ASan keeps freed blocks in quarantine (256 MiB by default), so a peak would count memory a reader
+// has already given back, more of it the more it allocates: without the quarantine the case and
+// the reference are measured alike, by what they hold.
+std::vector<std::string> childEnvironment() {
+    const char* given = std::getenv("ASAN_OPTIONS");
+    return {std::string("ASAN_OPTIONS=") + (given && *given ? std::string(given) + ":" : "") +
+            "quarantine_size_mb=0"};
+}
+
+// One child through the intermediary; its terminal into `terminal`.
+Spent runChild(const std::vector<std::string>& command, const fs::path& terminal, const fs::path& folder,
+               int* exitCode = nullptr) {
+    const childcost::Cost cost =
+        childcost::run(g_self, command, terminal.string(), terminal.string() + ".cost", childEnvironment());
+    EXPECT_TRUE(cost.measured) << "no figures for " << command.front();
+    if (exitCode) *exitCode = cost.signal ? -cost.signal : cost.exitCode;
+    Spent spent;
+    spent.cpu = cost.cpuSeconds;
+    spent.peakMb = static_cast<double>(cost.peakKb) / 1024;
+    spent.writtenMb = static_cast<double>(cost.written) / kMiB;
+    spent.leftMb = allocatedMb(folder);
+    const std::string output = readWhole(terminal);
+    const size_t at = output.rfind("heap: largest block ");
+    if (at != std::string::npos)
+        spent.largestMb = static_cast<double>(std::atoll(output.c_str() + at + 20)) / kMiB;
+    return spent;
+}
+
+size_t failuresSoFar() {
+    const ::testing::TestResult* result = ::testing::UnitTest::GetInstance()->current_test_info()->result();
+    size_t failed = 0;
+    for (int i = 0; i < result->total_part_count(); ++i) failed += result->GetTestPartResult(i).failed();
+    return failed;
+}
+
+// The row's figures against its ceiling (none for the reference), each a failure of its own, and
+// the row's line in the table: what it spent, what it may spend, and whether the row held. The
+// row's folder is removed when it held and kept for a look when it did not.
+void finishRow(const std::string& row, const fs::path& folder, size_t failuresBefore, const Spent& got,
+               const Spent* ref, const Ceiling& c) {
+    char line[512];
+    if (!ref) {
+        std::snprintf(line, sizeof line,
+                      "cpu %6.2f s           | peak %7.1f MiB            | wrote %7.2f MiB           "
+                      "| left %6.2f MiB           |",
+                      got.cpu, got.peakMb, got.writtenMb, got.leftMb);
+    } else {
+        const double cpuMax = ref->cpu * c.cpuTimes + c.cpuPlus;
+        const double memMax = ref->peakMb + c.memPlus;
+        const double writtenMax = ref->writtenMb + c.writtenPlus;
+        const double leftMax = ref->leftMb + c.leftPlus;
+        EXPECT_LE(got.cpu, cpuMax) << row << ": CPU seconds";
+        EXPECT_LE(got.peakMb, memMax) << row << ": peak memory (MiB)";
+        EXPECT_LE(got.writtenMb, writtenMax) << row << ": written (MiB)";
+        EXPECT_LE(got.leftMb, leftMax) << row << ": disk left (MiB)";
+        int n = std::snprintf(
+            line, sizeof line,
+            "cpu %6.2f s <= %6.2f | peak %7.1f <= %7.1f MiB | wrote %7.2f <= %6.2f MiB | left %6.2f "
+            "<= %5.2f MiB |",
+            got.cpu, cpuMax, got.peakMb, memMax, got.writtenMb, writtenMax, got.leftMb, leftMax);
+        if (c.largestPlus > 0) {
+            const double largestMax = ref->largestMb + c.largestPlus;
+            EXPECT_LE(got.largestMb, largestMax) << row << ": largest block held (MiB)";
+            std::snprintf(line + n, sizeof line - static_cast<size_t>(n),
+                          " largest block %6.1f <= %5.1f MiB |", got.largestMb, largestMax);
+        }
+    }
+    const size_t failed = failuresSoFar() - failuresBefore;
+    std::printf(
+        "| %-66s | %s %s\n", row.c_str(), line,
+        failed ? ("FAILS (" + std::to_string(failed) + ", see " + folder.string() + ")").c_str() : "holds");
+    std::fflush(stdout);
+    if (!failed) {
+        std::error_code ec;
+        fs::remove_all(folder, ec);
+    }
+}
+
+// The outcome the row wants, matched against what the child printed and logged: what happened
+// (one pattern) and why (another, loose, easy to change).
+void expectOutcome(const std::string& row, const std::string& output, const std::string& outcome,
+                   const std::string& reason) {
+    EXPECT_TRUE(anyLineMatches(output, outcome))
+        << row << ": no line says what should happen: /" << outcome << "/";
+    EXPECT_TRUE(anyLineMatches(output, reason)) << row << ": no line gives the reason: /" << reason << "/";
+}
+
+fs::path freshFolder(const std::string& name) {
+    const fs::path dir = fs::path(g_work) / name;
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+// A file name for a row's shape.
+std::string slug(const std::string& text) {
+    std::string out;
+    for (char c : text) out += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    return out.substr(0, 60);
+}
+
+// The loopback server of a test: each row publishes its replies under paths of its own.
+class Replies {
+public:
+    Replies()
+        : _server([this](const LoopbackServer::Request& r) {
+              std::lock_guard<std::mutex> lock(_mutex);
+              auto hit = _replies.find(r.path);
+              if (hit != _replies.end()) return hit->second;
+              LoopbackServer::Reply missing;
+              missing.status = 404;
+              return missing;
+          }) {}
+    std::string publish(const std::string& path, const LoopbackServer::Reply& reply) {
+        std::lock_guard<std::mutex> lock(_mutex);
+        _replies[path] = reply;
+        return _server.url(path);
+    }
+
+private:
+    std::mutex _mutex;
+    std::map<std::string, LoopbackServer::Reply> _replies;
+    LoopbackServer _server;
+};
+
+LoopbackServer::Reply withLength(const std::string& body) {
+    LoopbackServer::Reply reply;
+    reply.body = body;
+    return reply;
+}
+
+LoopbackServer::Reply stating(long long length, const std::string& body, bool endless = false) {
+    LoopbackServer::Reply reply;
+    reply.body = body;
+    reply.statedLength = length;
+    reply.endless = endless;
+    return reply;
+}
+
+LoopbackServer::Reply withoutLength(const std::string& body, LoopbackServer::Reply::Framing framing,
+                                    bool endless = true) {
+    LoopbackServer::Reply reply;
+    reply.body = body;
+    reply.framing = framing;
+    reply.endless = endless;
+    return reply;
+}
+
+constexpr auto kChunked = LoopbackServer::Reply::Framing::CHUNKED;
+constexpr auto kUntilClose = LoopbackServer::Reply::Framing::UNTIL_CLOSE;
+
+std::string randomBytes(size_t n, unsigned seed) {
+    std::mt19937 gen(seed);
+    std::string out(n, '\0');
+    for (char& c : out) c = static_cast<char>(gen());
+    return out;
+}
+
+// A file of `bytes` holding no disk: a file grown by ftruncate.
+void plantSparse(const fs::path& path, uint64_t bytes) {
+    fs::create_directories(path.parent_path());
+    fs::remove(path);
+    std::ofstream(path).close();
+    fs::resize_file(path, bytes);
+}
+
+// A file the reader cannot open: mode 000, for a child kept from passing over the permissions (as
+// root too, ChildCost.h). False when this machine cannot make one: a child still reads it.
+bool plantUnreadable(const fs::path& path, const fs::path& scratch) {
+    fs::permissions(path, fs::perms::none);
+    int code = 0;
+    runChild({"/bin/cat", path.string()}, scratch / "probe.terminal", scratch, &code);
+    return code != 0;
+}
+
+// The entries NAME.corrupt, NAME.corrupt.2 ... beside the file, as a damaged copy is moved aside.
+std::vector<fs::path> movedAside(const fs::path& path) {
+    std::vector<fs::path> out;
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator(path.parent_path(), ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.rfind(path.filename().string() + ".corrupt", 0) == 0) out.push_back(entry.path());
+    }
+    return out;
+}
+
+// What the row wants of the file it planted.
+enum class FileEnd {
+    None,        // nothing asked of a file
+    MovedAside,  // damaged: the planted file moved aside whole, under a ".corrupt" name
+    Left,        // unreadable: the planted file where it was, as it was, nothing written over it
+};
+
+struct Planted {
+    fs::path path;
+    uint64_t size = 0;
+    std::string bytes;  // the unreadable file's content
+};
+
+void expectFileEnd(const std::string& row, FileEnd end, const Planted& planted) {
+    if (end == FileEnd::MovedAside) {
+        const std::vector<fs::path> aside = movedAside(planted.path);
+        ASSERT_EQ(aside.size(), 1u) << row << ": the damaged file is not moved aside once";
+        std::error_code ec;
+        EXPECT_EQ(fs::file_size(aside[0], ec), planted.size)
+            << row << ": what was moved aside is not the file";
+    } else if (end == FileEnd::Left) {
+        struct stat st {};
+        ASSERT_EQ(lstat(planted.path.c_str(), &st), 0) << row << ": the unreadable file is gone";
+        EXPECT_TRUE(S_ISREG(st.st_mode) && (st.st_mode & 0777) == 0) << row << ": not the file planted";
+        fs::permissions(planted.path, fs::perms::owner_read);  // for this test's own look
+        EXPECT_EQ(readWhole(planted.path), planted.bytes) << row << ": the unreadable file was written over";
+        fs::permissions(planted.path, fs::perms::none);
+        EXPECT_TRUE(movedAside(planted.path).empty()) << row << ": the unreadable file was taken for damage";
+    }
+}
+
+bool sparseGiB(Planted& p, const fs::path&) {
+    plantSparse(p.path, kGiB);
+    p.size = kGiB;
+    return true;
+}
+
+bool unreadable(Planted& p, const fs::path& scratch) {
+    p.bytes = readWhole(p.path);
+    p.size = p.bytes.size();
+    return plantUnreadable(p.path, scratch);
+}
+
+// The reasons a file's log line gives, loosely: past its bound, or unreadable.
+std::string pastItsBound(const std::string& file) {
+    return file + ".*(larger|bound|too (big|large)|exceed)";
+}
+std::string cannotBeRead(const std::string& file) {
+    return file + ".*cannot be read";
+}
+
+// The sizes of the blobs kept in the picture cache file (none when it is not there).
+std::vector<long long> keptPictures(const fs::path& file) {
+    std::vector<long long> out;
+    if (!fs::exists(file)) return out;
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT length(image) FROM data;", -1, &st, nullptr) == SQLITE_OK)
+            while (sqlite3_step(st) == SQLITE_ROW) out.push_back(sqlite3_column_int64(st, 0));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return out;
+}
+
+bool writeDb(const fs::path& path, const std::string& sql) {
+    fs::create_directories(path.parent_path());
+    fs::remove(path);
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// What a row's run gives back: what its child spent, or that its shape cannot be made here.
+struct RowRun {
+    bool made = true;
+    Spent spent;
+};
+
+// A row's name in the table: its shape, after its file for a row that names one.
+template <typename Row>
+std::string rowName(const Row& row) {
+    return row.shape;
+}
+
+// Runs a table's rows in order, the first being the reference: each in a folder of its own, its
+// figures against the reference's within the row's ceiling. `run` plants the row's data, runs its
+// child and checks what the row wants of the outcome.
+template <typename Row>
+void runTable(
+    const std::string& table, const std::vector<Row>& rows,
+    const std::function<RowRun(const Row& row, const std::string& name, const fs::path& folder)>& run) {
+    const fs::path dir = freshFolder(slug(table));
+    Spent ref;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
+        const std::string name = table + ": " + rowName(row);
+        const size_t before = failuresSoFar();
+        const fs::path folder = dir / (std::to_string(i) + "-" + slug(rowName(row)));
+        fs::create_directories(folder / "writable");
+        const RowRun result = run(row, name, folder);
+        if (!result.made) {
+            std::printf("| %-66s | not made here: a child still reads a file at mode 000\n", name.c_str());
+            continue;
+        }
+        if (i == 0) ref = result.spent;
+        finishRow(name, folder, before, result.spent, i == 0 ? nullptr : &ref, row.ceiling);
+    }
+}
+
+// Runs the row's child, its terminal in the row's folder, and checks that it ended well; its output
+// (the terminal, and a play's game log) into *output.
+Spent runRowChild(const std::string& name, const std::vector<std::string>& command, const fs::path& folder,
+                  std::string* output) {
+    int code = 0;
+    const Spent spent = runChild(command, folder / "terminal.txt", folder / "writable", &code);
+    EXPECT_EQ(code, 0) << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
+    *output = readWhole(folder / "terminal.txt") + readWhole(folder / "shots" / "game.log");
+    return spent;
+}
+
+// One of the reader children of this program on the row's writable folder.
+Spent runReader(const std::string& name, const std::string& kind, const std::vector<std::string>& args,
+                const fs::path& folder, std::string* output) {
+    std::vector<std::string> command = {g_self, "--read", kind, (folder / "writable").string()};
+    command.insert(command.end(), args.begin(), args.end());
+    return runRowChild(name, command, folder, output);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture replies: the picture manager asks for a profile picture, the reply is decoded on the game
+// thread and kept in the picture cache, written back to PictureDbNoFile when the cache closes.
+
+const std::string& goodPicture() {
+    static const std::string png = hostilepng::picture(128, 128);
+    return png;
+}
+
+constexpr long long kNothingKept = -1, kKeptOrNot = -2;
+// A bomb inside a picture: the decoder may stop at the last row (the picture shown, and kept as it
+// came) or refuse the stream; either way what lies past the rows, or in text chunks, is not all
+// inflated, which its CPU time shows.
+const char* const kBombPictureEnd = "picture: (stored, shown|not stored, not shown)";
+const char* const kBombFileEnd = "picture file: (shown|not shown)";
+
+struct PictureReplyRow {
+    const char* shape;
+    LoopbackServer::Reply reply;
+    const char* outcome;
+    const char* reason;
+    long long kept;  // the size of the one blob the cache keeps, or kNothingKept, or kKeptOrNot
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, PictureReplies) {
+    const std::string& png = goodPicture();
+    const long long size = static_cast<long long>(png.size());
+    const std::vector<PictureReplyRow> rows = {
+        {"the picture (reference)", withLength(png), "picture: stored, shown", "", size, kAlike},
+        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)", withLength(hostilepng::idatBomb(2048)),
+         kBombPictureEnd, "", kKeptOrNot, kAlike.written(2.5).left(2.5)},
+        {"zTXt chunks (64, each 7 MiB inflated)", withLength(hostilepng::textBomb(64, 7)), kBombPictureEnd,
+         "", kKeptOrNot, kAlike.written(1.5).left(1)},
+        {"padded after IEND (16 MiB)", withLength(hostilepng::padded(png, 16 * kMiB)),
+         "picture: stored, shown", "", size, kAlike.memory(56).left(0.06)},
+        {"longer than its Content-Length (endless)", stating(size, png, true), "picture: stored, shown", "",
+         size, kAlike},
+        {"Content-Length past the body (32 MiB stated)", stating(32 * kMiB, png), "picture: not stored", "",
+         kNothingKept, kAlike},
+        {"without a length, endless (chunked)", withoutLength(png, kChunked), "picture: not stored", "",
+         kNothingKept, kAlike.memory(2 * 64 * 1.05).largest(64 + 1)},
+    };
+    Replies server;
+    runTable<PictureReplyRow>(
+        "picture reply", rows,
+        [&](const PictureReplyRow& row, const std::string& name, const fs::path& folder) {
+            std::string output;
+            const std::string url = server.publish("/" + slug(row.shape) + "/ps7.png", row.reply);
+            const Spent spent = runReader(name, "picture", {url}, folder, &output);
+            expectOutcome(name, output, row.outcome, row.reason);
+            const std::vector<long long> kept = keptPictures(folder / "writable" / "PictureDbNoFile");
+            if (row.kept >= 0) {
+                EXPECT_EQ(kept, std::vector<long long>{row.kept})
+                    << name << ": the picture kept in the cache";
+            } else if (row.kept == kNothingKept) {
+                EXPECT_TRUE(kept.empty()) << name << ": a picture kept in the cache";
+            }
+            return RowRun{true, spent};
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Picture files: the file-per-picture cache reads a picture file of the writable folder, or keeps
+// the picture it is given in one.
+
+// Plants the row's file; false when it cannot be made on this machine.
+using Plant = bool (*)(Planted& planted, const fs::path& scratch);
+
+bool plantPicture(Planted& p, const fs::path&) {
+    writeFile(p.path, goodPicture());
+    return true;
+}
+
+bool unreadablePicture(Planted& p, const fs::path& scratch) {
+    return plantPicture(p, scratch) && unreadable(p, scratch);
+}
+
+bool plantIdatBomb(Planted& p, const fs::path&) {
+    writeFile(p.path, hostilepng::idatBomb(2048));
+    return true;
+}
+
+struct PictureFileRow {
+    const char* shape;
+    Plant plant;        // at pictures/PS7
+    std::string given;  // without a plant: a picture given to keep
+    std::string outcome;
+    std::string reason;
+    FileEnd end;
+    long long keptFile;  // the size of pictures/PS7 afterwards, or kNothingKept: no need
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, PictureFiles) {
+    const long long size = static_cast<long long>(goodPicture().size());
+    const std::vector<PictureFileRow> rows = {
+        {"the picture (reference)", plantPicture, "", "picture file: shown", "", FileEnd::None, size, kAlike},
+        {"sparse huge (1 GiB)", sparseGiB, "", "picture file: not shown", pastItsBound("PS7"),
+         FileEnd::MovedAside, kNothingKept, kAlike},
+        {"unreadable (mode 000)", unreadablePicture, "", "picture file: not shown", cannotBeRead("PS7"),
+         FileEnd::Left, kNothingKept, kAlike},
+        {"IDAT of zeros past the rows (1x1, 2 GiB inflated, 2 MB)", plantIdatBomb, "", kBombFileEnd, "",
+         FileEnd::None, kNothingKept, kAlike.left(2.5)},
+        {"given padded after IEND (16 MiB)", nullptr, hostilepng::padded(goodPicture(), 16 * kMiB),
+         "picture file: kept", "", FileEnd::None, size, kAlike},
+    };
+    runTable<PictureFileRow>("picture file", rows,
+                             [](const PictureFileRow& row, const std::string& name, const fs::path& folder) {
+                                 const fs::path file = folder / "writable" / "pictures" / "PS7";
+                                 fs::create_directories(file.parent_path());
+                                 std::vector<std::string> args = {"PS7"};
+                                 Planted planted{file};
+                                 if (row.plant) {
+                                     if (!row.plant(planted, folder)) return RowRun{false, {}};
+                                     planted.size = fs::file_size(file);
+                                 } else {
+                                     writeFile(folder / "given.png", row.given);
+                                     args.push_back((folder / "given.png").string());
+                                 }
+                                 std::string output;
+                                 const Spent spent = runReader(name, "picture-file", args, folder, &output);
+                                 expectOutcome(name, output, row.outcome, row.reason);
+                                 expectFileEnd(name, row.end, planted);
+                                 std::error_code ec;
+                                 if (row.keptFile >= 0) {
+                                     EXPECT_EQ(static_cast<long long>(fs::file_size(file, ec)), row.keptFile)
+                                         << name << ": the file kept";
+                                 }
+                                 return RowRun{true, spent};
+                             });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Replies: four at once through the HTTP client, one worker each. What a reply holds stays within
+// the client's cap of 64 MiB at every moment.
+
+struct ReplyRow {
+    const char* shape;
+    LoopbackServer::Reply reply;  // each of the four
+    const char* outcome;          // every reply's line
+    const char* reason;
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, Replies) {
+    const double cap = static_cast<double>(engine::HttpClient::kMaxBodyBytes) / kMiB;
+    // A reply's buffer is never past the cap; while it grows, the old buffer and the new one may
+    // stand together for a moment, so four replies hold at most twice the cap each.
+    const Ceiling endless = kAlike.cpu(3).memory(4 * 2 * cap * 1.05).largest(cap + 1);
+    const Ceiling stated = kAlike.largest(cap + 1);
+    const std::string mib = randomBytes(kMiB, 7);
+    // Endless bodies come in chunks of 7000 bytes: a buffer doubled from such pieces is 7000 x 2^14
+    // bytes (109 MiB) when it first passes the cap, whatever the timing.
+    const std::string piece = randomBytes(7000, 8);
+    const char* const ok = "^reply \\d: ok, 1048576 bytes";
+    const char* const failed = "^reply \\d: failed";
+    const char* const tooLarge = "larger than|cap|refused|too large";
+    const std::vector<ReplyRow> rows = {
+        {"1 MiB with a length (reference)", withLength(mib), ok, "", kAlike},
+        {"1 MiB without a length (chunked)", withoutLength(mib, kChunked, false), ok, "", stated},
+        {"1 MiB without a length (until the connection closes)", withoutLength(mib, kUntilClose, false), ok,
+         "", stated},
+        {"without a length, endless (chunked)", withoutLength(piece, kChunked), failed, tooLarge, endless},
+        {"without a length, endless (until the connection closes)", withoutLength(piece, kUntilClose), failed,
+         tooLarge, endless},
+        {"Content-Length past the cap (2 GiB stated)", stating(2 * kGiB, mib, true), failed, tooLarge,
+         stated},
+        {"longer than its Content-Length (endless)", stating(kMiB, mib, true), ok, "", stated},
+        {"Content-Length past the body (60 MiB stated)", stating(60 * kMiB, mib), failed, "", stated},
+    };
+    Replies server;
+    runTable<ReplyRow>(
+        "reply x4", rows, [&](const ReplyRow& row, const std::string& name, const fs::path& folder) {
+            std::vector<std::string> urls;
+            for (int n = 0; n < 4; ++n)
+                urls.push_back(server.publish("/" + slug(row.shape) + "/" + std::to_string(n), row.reply));
+            std::string output;
+            const Spent spent = runReader(name, "replies", urls, folder, &output);
+            std::istringstream lines(output);
+            int answered = 0;
+            for (std::string line; std::getline(lines, line);) {
+                if (line.rfind("reply ", 0) != 0) continue;
+                ++answered;
+                EXPECT_TRUE(anyLineMatches(line, row.outcome)) << name << ": " << line;
+            }
+            EXPECT_EQ(answered, 4) << name << ": replies answered";
+            expectOutcome(name, output, row.outcome, row.reason);
+            return RowRun{true, spent};
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Packages: the data-file download screen on the version check's reply, fetching the version list
+// through the real downloader and unpacking it under the writable folder with the bound the game
+// sets from the stated size ("data_size").
+
+// The version list package: the list itself (no data file to fetch after it) and the given
+// entries, stored (level 0) or deflated; made in the scratch folder of the work folder.
+std::string listPackage(const std::vector<std::pair<std::string, std::string>>& more,
+                        int level = Z_DEFAULT_COMPRESSION) {
+    const fs::path scratch = fs::path(g_work) / "scratch";
+    const fs::path list = scratch / "DataVersionDb";
+    writeDb(
+        list,
+        "CREATE TABLE dataVersionDb (no INTEGER, title TEXT, memorySize INTEGER, version INTEGER, url TEXT, "
+        "versionKey TEXT, folder TEXT);");
+    std::vector<std::pair<std::string, std::string>> entries = {{"DataVersionDb", readWhole(list)}};
+    entries.insert(entries.end(), more.begin(), more.end());
+    const fs::path zip = scratch / "package.zip";
+    fs::remove(zip);
+    EXPECT_TRUE(testsupport::writeZip(zip.string(), entries, level));
+    const std::string bytes = readWhole(zip);
+    fs::remove_all(scratch);
+    return bytes;
+}
+
+void putLe32(std::string& bytes, size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) bytes[at + i] = static_cast<char>(v >> (8 * i));
+}
+
+// The package with its entry `name` stating `stated` bytes unpacked, in its local header and in
+// the central directory, whatever it really holds.
+std::string lyingAbout(std::string zip, const std::string& name, uint32_t stated) {
+    for (size_t at = 0; (at = zip.find("PK", at)) != std::string::npos; ++at) {
+        if (zip.compare(at, 4, "PK\x03\x04") == 0 && zip.compare(at + 30, name.size(), name) == 0)
+            putLe32(zip, at + 22, stated);
+        if (zip.compare(at, 4, "PK\x01\x02") == 0 && zip.compare(at + 46, name.size(), name) == 0)
+            putLe32(zip, at + 24, stated);
+    }
+    return zip;
+}
+
+struct PackageRow {
+    const char* shape;
+    const char* dataSize;  // as the version check states it
+    LoopbackServer::Reply reply;
+    const char* outcome;
+    const char* reason;
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, Packages) {
+    const std::string zeros(30 * kMiB, '\0');
+    const char* const mib = "1048576";
+    const char* const pastBound = "larger than its bound";
+    const std::vector<PackageRow> rows = {
+        {"the list with 256 KiB (reference)", mib,
+         withLength(listPackage({{"notes.bin", randomBytes(256 * kKiB, 1)}}, 0)), "package: installed", "",
+         kAlike},
+        {"an entry inflating far past the package (30 MiB of zeros)", mib,
+         withLength(listPackage({{"zeros.bin", zeros}})), "package: failed",
+         "unpacks to more than|larger than|bound", kAlike.written(3)},
+        {"an entry whose header lies (states 64 KiB, holds 30 MiB)", mib,
+         withLength(lyingAbout(listPackage({{"zeros.bin", zeros}}), "zeros.bin", 64 * 1024)),
+         "package: failed", "cannot unpack|damaged|crc", kAlike.written(3)},
+        {"past data_size (8 MiB for 1 MiB, with a length)", mib,
+         withLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 2)}}, 0)), "package: failed", pastBound,
+         kAlike},
+        {"past data_size (8 MiB for 1 MiB, chunked)", mib,
+         withoutLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 3)}}, 0), kChunked, false),
+         "package: failed", pastBound, kAlike.written(3)},
+        {"Content-Length past the ceiling, data_size 2147483647", "2147483647",
+         stating(300 * kMiB, randomBytes(4 * kMiB, 4)), "package: failed",
+         "larger than its bound of 268435456", kAlike},
+        {"1.5 MiB, data_size 4295032832 (past an int)", "4295032832",
+         withLength(listPackage({{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0)), "package: installed", "",
+         kAlike.written(4).left(2)},
+        {"shorter Content-Length than the package (endless)", mib,
+         stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true),
+         "package: failed", "cannot open|damaged|cannot read", kAlike},
+    };
+    Replies server;
+    runTable<PackageRow>(
+        "package", rows, [&](const PackageRow& row, const std::string& name, const fs::path& folder) {
+            const std::string url = server.publish("/" + slug(row.shape) + "/list.zip", row.reply);
+            std::string output;
+            const Spent spent = runReader(name, "package", {url, row.dataSize}, folder, &output);
+            expectOutcome(name, output, row.outcome, row.reason);
+            return RowRun{true, spent};
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The settings and the demo server's accounts, each read by its own reader.
+
+// A file of the writable folder, planted, and what its reader must do with it.
+struct FileRow {
+    const char* file;  // under the writable folder
+    const char* shape;
+    Plant plant;  // none for the reference
+    std::string outcome;
+    std::string reason;
+    FileEnd end;
+    Ceiling ceiling;
+};
+
+std::string rowName(const FileRow& row) {
+    return *row.file ? std::string(row.file) + ": " + row.shape : std::string(row.shape);
+}
+
+const char* const kSettings = "{\"probe\": \"kept\", \"written\": \"before\"}\n";
+const char* const kAccounts =
+    "{\"ridiv:player\": {\"user_id\": \"user_0\", \"nickname\": \"kept\", \"platform_id\": \"player\"}}\n";
+
+// The reader `kind` on a folder holding the settings and the accounts, the row's file planted.
+void runFileReader(const char* table, const char* kind, const std::vector<FileRow>& rows) {
+    runTable<FileRow>(table, rows,
+                      [kind](const FileRow& row, const std::string& name, const fs::path& folder) {
+                          const fs::path writable = folder / "writable";
+                          writeFile(writable / "UserDefault.json", kSettings);
+                          writeFile(writable / "testserver" / "accounts.json", kAccounts);
+                          Planted planted{writable / row.file};
+                          if (row.plant && !row.plant(planted, folder)) return RowRun{false, {}};
+                          std::string output;
+                          const Spent spent = runReader(name, kind, {}, folder, &output);
+                          expectOutcome(name, output, row.outcome, row.reason);
+                          expectFileEnd(name, row.end, planted);
+                          return RowRun{true, spent};
+                      });
+}
+
+TEST(OutsideData, Settings) {
+    const char* const file = "UserDefault.json";
+    runFileReader("settings", "settings",
+                  {
+                      {file, "good (reference)", nullptr, "settings: probe=kept", "", FileEnd::None, kAlike},
+                      {file, "sparse huge (1 GiB)", sparseGiB, "settings: probe=\\(none\\)",
+                       pastItsBound("UserDefault\\.json"), FileEnd::MovedAside, kAlike},
+                      {file, "unreadable (mode 000)", unreadable, "settings: probe=\\(none\\)",
+                       cannotBeRead("UserDefault\\.json"), FileEnd::Left, kAlike},
+                  });
+}
+
+TEST(OutsideData, Accounts) {
+    const char* const file = "testserver/accounts.json";
+    runFileReader("accounts", "accounts",
+                  {
+                      {file, "good (reference)", nullptr, "accounts: 1", "", FileEnd::None, kAlike},
+                      {file, "sparse huge (1 GiB)", sparseGiB, "accounts: 0", pastItsBound("accounts\\.json"),
+                       FileEnd::MovedAside, kAlike},
+                      {file, "unreadable (mode 000)", unreadable, "accounts: 0",
+                       cannotBeRead("accounts\\.json"), FileEnd::Left, kAlike},
+                  });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The files of the writable folder in a play: the known player's road (gamehost) on a copy of the
+// folder a first launch signed up in, with one file planted. The road must reach the shop.
+
+const char* const kShopReached = "^gamehost: play done at line \\d+ of \\d+; the shop ready";
+
+// The first launch's folder, made once for the program.
+const fs::path& signedUp() {
+    static const fs::path folder = [] {
+        const fs::path dir = fs::path(g_work) / "signed_up";
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        int code = 0;
+        runChild({g_gamehost, "--play", testpaths::resDir() + "/play/login_edition1.txt", "--writable",
+                  (dir / "writable").string(), "--shots", (dir / "shots").string()},
+                 dir / "terminal.txt", dir / "writable", &code);
+        EXPECT_EQ(code, 0) << "the first launch: see " << (dir / "terminal.txt");
+        return dir / "writable";
+    }();
+    return folder;
+}
+
+// A copy of the signed-up folder as the row's writable folder.
+void copySignedUp(const fs::path& folder) {
+    const fs::path& source = signedUp();
+    fs::remove_all(folder / "writable");
+    fs::copy(source, folder / "writable", fs::copy_options::recursive);
+}
+
+// The known road on the row's folder.
+Spent playKnownRoad(const std::string& name, const fs::path& folder, std::string* output) {
+    return runRowChild(name,
+                       {g_gamehost, "--play", testpaths::resDir() + "/play/login_known.txt", "--writable",
+                        (folder / "writable").string(), "--shots", (folder / "shots").string()},
+                       folder, output);
+}
+
+TEST(OutsideData, WritableFilesInAPlay) {
+    // Each file the known road reads, with the reason its log line gives when the file is past its
+    // bound (moved aside) and when it cannot be read (left where it is).
+    struct ReadFile {
+        const char* path;
+        std::string pastBound, unreadable;
+    };
+    const ReadFile files[] = {
+        {"files/gm/code_fix/text/text.plist", pastItsBound("text\\.plist"), cannotBeRead("text\\.plist")},
+        {"files/gm/code_fix/data_db/data_db.sqlite", pastItsBound("data_db\\.sqlite"),
+         cannotBeRead("data_db\\.sqlite")},
+        {"files/gc/db/GCDownDb", pastItsBound("GCDownDb"), cannotBeRead("GCDownDb")},
+        {"testserver/app_logins.txt", pastItsBound("app_logins\\.txt"), cannotBeRead("app_logins\\.txt")},
+        {"PictureDbNoFile", "PictureDbNoFile.*(corrupt|damaged|" + pastItsBound("") + ")",
+         "PictureDbNoFile.*(cannot be read|not opened)"},
+    };
+    std::vector<FileRow> rows = {
+        {"", "the signed-up folder (reference)", nullptr, kShopReached, "", FileEnd::None, kAlike}};
+    for (const ReadFile& f : files) {
+        rows.push_back({f.path, "sparse huge (1 GiB)", sparseGiB, kShopReached, f.pastBound,
+                        FileEnd::MovedAside, kAlike});
+        rows.push_back(
+            {f.path, "unreadable (mode 000)", unreadable, kShopReached, f.unreadable, FileEnd::Left, kAlike});
+    }
+    runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {
+        copySignedUp(folder);
+        // The picture cache a known road leaves, so that it is one of the files the road reads.
+        if (!fs::exists(folder / "writable" / "PictureDbNoFile"))
+            writeDb(
+                folder / "writable" / "PictureDbNoFile",
+                "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT "
+                "0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);");
+        Planted planted{folder / "writable" / row.file};
+        if (row.plant && !row.plant(planted, folder)) return RowRun{false, {}};
+        std::string output;
+        const Spent spent = playKnownRoad(name, folder, &output);
+        expectOutcome(name, output, row.outcome, row.reason);
+        expectFileEnd(name, row.end, planted);
+        return RowRun{true, spent};
+    });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The databases of the writable folder through the game's own opens, each name a hard link to a
+// file outside the folder: the outside file is the same byte for byte afterwards.
+
+// What a hard-linked outside file holds.
+enum class Outside {
+    Empty,          // an empty file
+    OtherDatabase,  // a database of another layout (the framework's texts)
+    Copy,           // a copy of the file the name held
+};
+
+struct LinkRow {
+    const char* shape;
+    std::vector<std::string> files;  // under the writable folder, each linked to an outside file of its own
+    Outside outside;
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, DatabasesHardLinkedOutside) {
+    const std::vector<LinkRow> rows = {
+        {"the signed-up folder (reference)", {}, Outside::Copy, kAlike},
+        {"PictureDbNoFile: a hard link to an outside empty file",
+         {"PictureDbNoFile"},
+         Outside::Empty,
+         kAlike},
+        {"PictureDbNoFile: a hard link to an outside database",
+         {"PictureDbNoFile"},
+         Outside::OtherDatabase,
+         kAlike},
+        {"every other database: a hard link to an outside copy of itself",
+         {"files/downLoadDb/DataVersionDb", "GameCenterDb", "GCDownDb", "data_db.sqlite",
+          "files/gc/db/GCDownDb", "files/gm/code_fix/data_db/data_db.sqlite",
+          "files/gm/code_fix/fran_db/fran_db.sqlite"},
+         Outside::Copy,
+         kAlike},
+    };
+    runTable<LinkRow>(
+        "databases", rows, [](const LinkRow& row, const std::string& name, const fs::path& folder) {
+            copySignedUp(folder);
+            const fs::path& source = signedUp();
+            std::map<fs::path, std::string> outsideBefore;
+            for (const std::string& file : row.files) {
+                const fs::path outside = folder / "outside" / slug(file);
+                const fs::path at = folder / "writable" / file;
+                if (row.outside == Outside::Empty)
+                    writeFile(outside, "");
+                else
+                    writeFile(outside,
+                              readWhole(row.outside == Outside::OtherDatabase ? source / "GameCenterDb"
+                                                                              : source / file));
+                fs::remove(at);
+                fs::create_directories(at.parent_path());
+                fs::create_hard_link(outside, at);
+                outsideBefore[outside] = readWhole(outside);
+            }
+            std::string output;
+            const Spent spent = playKnownRoad(name, folder, &output);
+            expectOutcome(name, output, kShopReached, "");
+            for (const auto& [outside, bytes] : outsideBefore)
+                EXPECT_TRUE(readWhole(outside) == bytes)
+                    << name << ": " << outside.filename() << " was written";
+            return RowRun{true, spent};
+        });
+}
+
+}  // namespace
+
+void* operator new(size_t n) {
+    void* p = std::malloc(n ? n : 1);
+    if (!p) throw std::bad_alloc();
+    noteNew(p);
+    return p;
+}
+void* operator new[](size_t n) {
+    return ::operator new(n);
+}
+void operator delete(void* p) noexcept {
+    std::free(p);
+}
+void operator delete[](void* p) noexcept {
+    ::operator delete(p);
+}
+void operator delete(void* p, size_t) noexcept {
+    ::operator delete(p);
+}
+void operator delete[](void* p, size_t) noexcept {
+    ::operator delete(p);
+}
+
+int main(int argc, char** argv) {
+    char self[4096];
+    const ssize_t n = readlink("/proc/self/exe", self, sizeof self - 1);
+    g_self = n > 0 ? std::string(self, static_cast<size_t>(n)) : std::string(argv[0]);
+    if (argc > 1 && std::string(argv[1]) == childcost::kMeasureFlag)
+        return childcost::measureMain(argc - 2, argv + 2);
+    if (argc > 1 && std::string(argv[1]) == "--read") return readerMain(argc - 2, argv + 2);
+    ::testing::InitGoogleTest(&argc, argv);
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: %s GAMEHOST WORK_DIR [gtest flags]\n", argv[0]);
+        return 2;
+    }
+    g_gamehost = fs::absolute(argv[1]).string();
+    g_work = fs::absolute(argv[2]).string();
+    fs::create_directories(g_work);
+    return RUN_ALL_TESTS();
+}
