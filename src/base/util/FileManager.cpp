@@ -13,11 +13,12 @@ bool FileManager::init() {
 bool FileManager::copyFile(const std::string& from, const std::string& to) {
     FileUtils* fu = FileUtils::getInstance();
     // An empty source file is a real source; a missing or unreadable one, or one past the engine's
-    // bound of a read, is a failure.
+    // bound of a read, is a failure. A source past the bound is damaged: moved aside when it lies in
+    // a writable folder (a downloaded database, a capture), so it is not read in place either.
+    const std::string source = fu->fullPathForFilename(from);
     Data bytes;
-    const FileUtils::ReadResult read = fu->readFile(from, FileUtils::kMaxReadBytes, bytes);
-    if (!read) {
-        log("FileManager: copyFile: cannot read %s (%s)", from.c_str(), read.why.c_str());
+    if (source.empty() || !fu->readStoredFile(source, FileUtils::kMaxReadBytes, bytes, "FileManager")) {
+        log("FileManager: copyFile: %s not copied", from.c_str());
         return false;
     }
     // The engine writes a temporary file and renames it over `to`: the old file stays whole on failure.

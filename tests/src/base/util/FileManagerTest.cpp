@@ -87,6 +87,21 @@ TEST_F(FileManagerTest, SourceIsFoundThroughTheSearchPaths) {
     EXPECT_EQ(readAll(dir + "copy.txt"), "from the package");
 }
 
+// A source of the writable folder past the bound is damaged: moved aside, so nothing reads it in
+// place after the failed copy; one that cannot be read (a folder) stays where it is.
+TEST_F(FileManagerTest, ASourcePastTheBoundIsMovedAsideAndOneThatCannotBeReadStays) {
+    auto* fu = engine::FileUtils::getInstance();
+    ASSERT_TRUE(unreadable::makeSparse(dir + "huge", engine::FileUtils::kMaxReadBytes + 1, "ab"));
+    EXPECT_FALSE(FileManager::getInstance()->copyFile(dir + "huge", dir + "out"));
+    EXPECT_FALSE(fu->isFileExist(dir + "huge"));
+    EXPECT_EQ(fu->getFileSize(dir + "huge.corrupt"), static_cast<long>(engine::FileUtils::kMaxReadBytes + 1));
+    EXPECT_FALSE(fu->isFileExist(dir + "out"));
+    ASSERT_TRUE(fu->createDirectory(dir + "folder"));
+    EXPECT_FALSE(FileManager::getInstance()->copyFile(dir + "folder", dir + "out"));
+    EXPECT_TRUE(fu->isDirectoryExist(dir + "folder"));
+    EXPECT_FALSE(fu->isDirectoryExist(dir + "folder.corrupt"));
+}
+
 // Failed copies: each leaves the old destination whole and reports false.
 struct FailedCopy {
     const char* name;
