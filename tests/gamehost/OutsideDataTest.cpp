@@ -1119,7 +1119,8 @@ void* operator new(size_t n) {
 void* operator new[](size_t n) {
     return ::operator new(n);
 }
-void operator delete(void* p) noexcept {
+// Not inlined: where it would be, the compiler sees free() meet a pointer from operator new.
+__attribute__((noinline)) void operator delete(void* p) noexcept {
     std::free(p);
 }
 void operator delete[](void* p) noexcept {
