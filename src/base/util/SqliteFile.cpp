@@ -174,10 +174,6 @@ FileRead openIntoMemory(const std::string& path, const char* createSql, sqlite3*
 
 }  // namespace
 
-bool sqliteOpenIntoMemory(const std::string& path, const char* createSql, sqlite3** memory) {
-    return openIntoMemory(path, createSql, memory) == FileRead::Read;
-}
-
 bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statements, int count) {
     bool prepared = db != nullptr;
     for (int i = 0; i < count && db; ++i) {

@@ -27,12 +27,6 @@ bool sqliteQuickCheck(sqlite3* db, std::string* why = nullptr);
 // whose rows are found through their keys.
 bool sqliteIntegrityCheck(sqlite3* db, std::string* why = nullptr);
 
-// Copies the file at `path`, opened read-only, into a new in-memory database in *memory and runs
-// `createSql` there (nothing at the path: the empty database with its tables); the file is never
-// written. True when the file was read whole, its pages pass SQLite's integrity check and the
-// tables were made, or nothing was there.
-bool sqliteOpenIntoMemory(const std::string& path, const char* createSql, sqlite3** memory);
-
 // Prepares count statements of `sql` on `db` into `statements` (null where one fails); true when
 // all were prepared.
 bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statements, int count);
