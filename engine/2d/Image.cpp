@@ -48,32 +48,59 @@ struct Span {
     size_t size;
 };
 
-// The length of the zlib stream the bytes start with, found by inflating it into a small scratch
-// window, counting: 0 when it inflates to more than `limit` (nothing past limit + 1 bytes is
-// inflated), is damaged or is cut short.
-size_t zlibStreamLength(const unsigned char* data, size_t size, uint64_t limit) {
+// Inflates the zlib stream of a .ccz, which must give the `stated` bytes and end there: into `out`
+// when given, which grows with what the stream gives (never ahead of it by more than as much again),
+// else through a small scratch window, counted. The length of the stream, or 0 with the reason when
+// it gives fewer or more bytes than stated, is damaged or is cut short; nothing past stated + 1
+// bytes is inflated.
+size_t inflateCcz(const unsigned char* data, size_t size, uint64_t stated, std::vector<unsigned char>* out,
+                  std::string& why) {
     z_stream zs;
     std::memset(&zs, 0, sizeof zs);
-    if (inflateInit(&zs) != Z_OK) return 0;
-    unsigned char window[16384];
-    uint64_t out = 0;
+    if (inflateInit(&zs) != Z_OK) {
+        why = "no memory for the .ccz stream";
+        return 0;
+    }
+    unsigned char window[16384], spare = 0;
+    uint64_t given = 0;
     size_t taken = 0;
     int rc = Z_OK;
-    while (rc == Z_OK && taken < size && out <= limit) {
-        const uInt feed = static_cast<uInt>(std::min<size_t>(size - taken, size_t(1) << 30));
-        zs.next_in = const_cast<Bytef*>(data + taken);
-        zs.avail_in = feed;
-        while (rc == Z_OK && zs.avail_in > 0 && out <= limit) {
-            zs.next_out = window;
-            zs.avail_out = static_cast<uInt>(std::min<uint64_t>(sizeof window, limit - out + 1));
-            const uInt room = zs.avail_out;
-            rc = inflate(&zs, Z_NO_FLUSH);
-            out += room - zs.avail_out;
+    while (rc == Z_OK && given <= stated) {
+        if (zs.avail_in == 0) {
+            if (taken == size) break;
+            const uInt feed = static_cast<uInt>(std::min<size_t>(size - taken, size_t(1) << 30));
+            zs.next_in = const_cast<Bytef*>(data + taken);
+            zs.avail_in = feed;
+            taken += feed;
         }
-        taken += feed - zs.avail_in;
+        unsigned char* to = window;
+        uint64_t room = std::min<uint64_t>(sizeof window, stated - given);
+        if (given == stated) {
+            to = &spare;  // a byte more is already too many
+            room = 1;
+        } else if (out) {
+            if (out->size() == given)
+                out->resize(size_t(std::min<uint64_t>(stated, std::max<uint64_t>(2 * given, 65536))));
+            to = out->data() + given;
+            room = out->size() - given;
+        }
+        zs.next_out = to;
+        zs.avail_out = static_cast<uInt>(std::min<uint64_t>(room, uint64_t(1) << 30));
+        const uInt before = zs.avail_out;
+        rc = inflate(&zs, Z_NO_FLUSH);
+        given += before - zs.avail_out;
     }
+    const size_t length = taken - zs.avail_in;
     inflateEnd(&zs);
-    return rc == Z_STREAM_END && out <= limit ? taken : 0;
+    if (rc == Z_STREAM_END && given == stated) return length;
+    const std::string of = " the " + std::to_string(stated) + " bytes it states";
+    if (given > stated)
+        why = "a .ccz whose stream gives more than" + of;
+    else if (rc == Z_STREAM_END)
+        why = "a .ccz whose stream gives " + std::to_string(given) + " of" + of;
+    else
+        why = "a .ccz whose stream is damaged or cut short after " + std::to_string(given) + " of" + of;
+    return 0;
 }
 
 // Whether PNG has this colour type with this bit depth.
@@ -121,6 +148,13 @@ uint64_t pngRowBytes(const PngChunks& png) {
     return total;
 }
 
+// The most chunks a PNG may have: one for every kRowBytesPerChunk bytes of its rows uncompressed,
+// and kChunksOfAnyPicture besides. Writers cut the rows' stream into IDAT chunks of 8 KiB or more
+// (libpng's default is 8 KiB, and a compressed stream is rarely longer than its rows) and add a few
+// dozen small chunks; more than this is a picture padded with chunks, whose walk ends there.
+const uint64_t kRowBytesPerChunk = 256;
+const uint64_t kChunksOfAnyPicture = 1024;
+
 bool isLetter(unsigned char c) {
     return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -147,9 +181,16 @@ bool walkPng(const unsigned char* d, size_t n, PngChunks& png, std::string& why)
         why = "a PNG header of no PNG kind";
         return false;
     }
+    const uint64_t mostChunks = pngRowBytes(png) / kRowBytesPerChunk + kChunksOfAnyPicture;
+    uint64_t chunks = 0;
     enum { BeforeIdat, InIdat, AfterIdat } stage = BeforeIdat;
     size_t pos = 8;
     while (true) {
+        if (++chunks > mostChunks) {
+            why = "more chunks than its " + std::to_string(png.width) + "x" + std::to_string(png.height) +
+                  " pixels need (at most " + std::to_string(mostChunks) + ")";
+            return false;
+        }
         if (n - pos < 12) {
             why = "cut short before its IEND chunk";
             return false;
@@ -454,12 +495,8 @@ bool Image::decodePvr(const unsigned char* d, size_t n, std::string& why) {
 bool Image::decodeCcz(const unsigned char* d, size_t n, std::string& why) {
     uLongf len = 0;
     if (!readCczHeader(d, n, len, why)) return false;
-    std::vector<unsigned char> out(len);
-    if (uncompress(out.data(), &len, d + 16, uLong(n - 16)) != Z_OK) {
-        why = "a .ccz whose stream does not inflate to the size it states";
-        return false;
-    }
-    out.resize(len);
+    std::vector<unsigned char> out;
+    if (inflateCcz(d + 16, n - 16, len, &out, why) == 0) return false;
     if (isPng(out.data(), out.size())) return decodePng(out.data(), out.size(), why);
     return decodePvr(out.data(), out.size(), why);
 }
@@ -540,11 +577,8 @@ size_t pictureLength(const unsigned char* data, size_t size, std::string* why) {
     } else if (isCcz(data, size)) {
         uLongf unpacked = 0;
         if (readCczHeader(data, size, unpacked, reason)) {
-            const size_t stream = zlibStreamLength(data + 16, size - 16, unpacked);
-            if (stream > 0)
-                length = 16 + stream;
-            else
-                reason = "a .ccz whose stream does not end within the size it states";
+            const size_t stream = inflateCcz(data + 16, size - 16, unpacked, nullptr, reason);
+            if (stream > 0) length = 16 + stream;
         }
     } else {
         uint32_t w = 0, h = 0;

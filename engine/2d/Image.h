@@ -27,7 +27,9 @@ public:
     // False (and a log line with the reason) when the bytes are not a picture this engine decodes. A
     // PNG is read through its IEND chunk only, and refused when its compressed rows inflate to more
     // than its header's rows hold; of its chunks only those that make its pixels are read (IHDR,
-    // PLTE, tRNS, IDAT, IEND), so no other compressed chunk is inflated.
+    // PLTE, tRNS, IDAT, IEND), so no other compressed chunk is inflated; one of more chunks than its
+    // pixels need is refused. A .ccz takes memory as its stream gives bytes, and is refused when
+    // they are not the bytes it states.
 
     bool initWithImageData(const unsigned char* data, size_t size);
     // The file is read only when it holds at most kMaxPictureBytes.
@@ -63,8 +65,9 @@ private:
 // The length of the encoded picture that `data` starts with, as the decoder reads it: a PNG through
 // its IEND chunk, a PVR through its last pixel, a .ccz through the end of its zlib stream; what
 // follows is not the picture's. 0, with the reason in `why` when given, when the bytes start with no
-// whole picture of these kinds or with one longer than Image::kMaxPictureBytes, or with a PNG
-// longer than twice its rows uncompressed and 1 MiB (padded inside, in a chunk that is not its pixels).
+// whole picture of these kinds or with one longer than Image::kMaxPictureBytes, with a PNG longer
+// than twice its rows uncompressed and 1 MiB (padded inside, in a chunk that is not its pixels) or
+// of more chunks than its pixels need, or with a .ccz whose stream does not give what it states.
 size_t pictureLength(const unsigned char* data, size_t size, std::string* why = nullptr);
 
 // Straight RGBA of a pixel of an ARGB32 premultiplied surface (y from the top); transparent outside.

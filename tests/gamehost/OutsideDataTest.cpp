@@ -634,6 +634,12 @@ constexpr long long kNothingKept = -1, kKeptOrNot = -2;
 const char* const kBombPictureEnd = "picture: (stored, shown|not stored, not shown)";
 const char* const kBombFileEnd = "picture file: (shown|not shown)";
 
+// A .ccz whose stream inflates to one byte, stating 64 MiB: memory grows with what the stream gives.
+std::string shortCcz() {
+    return hostilepng::ccz("x", 64 * kMiB);
+}
+const char* const kShortCczReason = "\\.ccz.*states";
+
 struct PictureReplyRow {
     const char* shape;
     LoopbackServer::Reply reply;
@@ -660,6 +666,8 @@ TEST(OutsideData, PictureReplies) {
          kNothingKept, kAlike},
         {"without a length, endless (chunked)", withoutLength(png, kChunked), "picture: not stored", "",
          kNothingKept, kAlike.memory(2 * 64 * 1.05).largest(64 + 1)},
+        {"a .ccz of 25 bytes stating 64 MiB", withLength(shortCcz()), "picture: not stored, not shown",
+         kShortCczReason, kNothingKept, kAlike.memory(16).largest(1)},
     };
     Replies server;
     runTable<PictureReplyRow>(
@@ -701,6 +709,18 @@ bool plantIdatBomb(Planted& p, const fs::path&) {
     return true;
 }
 
+bool plantShortCcz(Planted& p, const fs::path&) {
+    writeFile(p.path, shortCcz());
+    return true;
+}
+
+// The pixels of a 4096x4096 picture after 5.59 M empty IDAT chunks (64 MiB): no more chunks than
+// its pixels need are walked, nor kept.
+bool plantEmptyChunks(Planted& p, const fs::path&) {
+    writeFile(p.path, hostilepng::emptyChunks(5590000));
+    return true;
+}
+
 struct PictureFileRow {
     const char* shape;
     Plant plant;        // at pictures/PS7
@@ -724,6 +744,10 @@ TEST(OutsideData, PictureFiles) {
          FileEnd::None, kNothingKept, kAlike.left(2.5)},
         {"given padded after IEND (16 MiB)", nullptr, hostilepng::padded(goodPicture(), 16 * kMiB),
          "picture file: kept", "", FileEnd::None, size, kAlike},
+        {"a .ccz of 25 bytes stating 64 MiB", plantShortCcz, "", "picture file: not shown", kShortCczReason,
+         FileEnd::None, kNothingKept, kAlike.memory(16).largest(1)},
+        {"4096x4096 after 5.59 M empty IDAT chunks (64 MiB)", plantEmptyChunks, "", "picture file: not shown",
+         "chunks", FileEnd::None, kNothingKept, kAlike.memory(64 + 16).left(64 + 0.5).largest(64 + 1)},
     };
     runTable<PictureFileRow>("picture file", rows,
                              [](const PictureFileRow& row, const std::string& name, const fs::path& folder) {

@@ -1,6 +1,7 @@
 // PNG files for the tests, sound and hostile: a plain RGBA picture, one whose IDAT stream goes on
 // with zeros far past its last row, one carrying compressed text chunks that each inflate to
-// megabytes, and one padded after its IEND. A stream of many zeros is made without compressing
+// megabytes, one padded after its IEND, one of millions of empty chunks; and a .ccz around any bytes,
+// stating any size. A stream of many zeros is made without compressing
 // them all: a raw deflate of one MiB, flushed to a byte boundary, is repeated, so a bomb of
 // gigabytes costs milliseconds to write.
 #pragma once
@@ -123,6 +124,21 @@ inline std::string padded(const std::string& png, size_t bytes) {
     out.reserve(png.size() + bytes);
     for (size_t i = 0; i < bytes; ++i) out += static_cast<char>((i * 131) >> 3);
     return out;
+}
+
+// A transparent 4096x4096 picture whose rows' stream comes after `count` empty IDAT chunks.
+inline std::string emptyChunks(size_t count) {
+    const std::string empty = chunk("IDAT", "");
+    std::string out = signature() + ihdr(4096, 4096);
+    out.reserve(out.size() + empty.size() * count + (1u << 17));
+    for (size_t i = 0; i < count; ++i) out += empty;
+    // 4096 rows of a filter byte and 16 KiB of zeros: 64 MiB and 4096 bytes.
+    return out + idat(zlibWithFill(std::string(4096, '\0'), 64, '\0')) + iend();
+}
+
+// A .ccz stating `stated` unpacked bytes around the zlib stream of `inner`.
+inline std::string ccz(const std::string& inner, uint32_t stated) {
+    return std::string("CCZ!\0\0\0\2\0\0\0\0", 12) + be32(stated) + zlibOf(inner);
 }
 
 }  // namespace hostilepng

@@ -357,7 +357,7 @@ TEST_F(PngDecodeTest, ThePictureLengthEndsAtIendAndRefusesWhatIsNoWholePicture) 
         const char* what;
         Bytes bytes;
         size_t length;  // 0: refused
-        const char* why;
+        std::string why;
     } cases[] = {
         {"PNG", png, png.size(), ""},
         {"PNG with 1000 bytes after IEND", padded, png.size(), ""},
@@ -369,7 +369,9 @@ TEST_F(PngDecodeTest, ThePictureLengthEndsAtIendAndRefusesWhatIsNoWholePicture) 
         {"PNG of 3-bit RGBA", badKind, 0, "a PNG header of no PNG kind"},
         {"CCZ", ccz, ccz.size(), ""},
         {"CCZ with 99 bytes after its stream", cczPadded, ccz.size(), ""},
-        {"CCZ cut short", cczCut, 0, "a .ccz whose stream does not end within the size it states"},
+        {"CCZ cut short", cczCut, 0,
+         "a .ccz whose stream is damaged or cut short after " + std::to_string(png.size()) + " of the " +
+             std::to_string(png.size()) + " bytes it states"},
         {"PVR with 7 bytes after its pixels", pvr, 52 + 16, ""},
         {"text", Bytes{'h', 'e', 'l', 'l', 'o'}, 0, "no picture format"},
         {"nothing", Bytes{}, 0, "no bytes"},
@@ -422,4 +424,99 @@ TEST_F(PngDecodeTest, APictureLongerThanTheLargestOneDecodedIsRefused) {
                   size > most);
     }
     fs::remove_all(folder);
+}
+
+// A .ccz's stream gives the bytes it states and ends there: one that gives fewer or more, or whose
+// stream is damaged, is refused with its reason, by its length as by the decoder; one that gives
+// them decodes, a large one too.
+TEST_F(PngDecodeTest, ACczStreamGivesExactlyTheBytesItStates) {
+    auto ccz = [](const Bytes& inner, uint32_t stated) {
+        Bytes b = {'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0};
+        put32(b, stated);
+        const Bytes z = zlibOf(inner, 0);
+        b.insert(b.end(), z.begin(), z.end());
+        return b;
+    };
+    const Bytes png = onePixel(0);
+    const Bytes large =
+        rgba(1, 1, zlibOf({0, 200, 100, 50, 255}, 0), {{"prVt", Bytes((3u << 20) + 123, 0x55)}});
+    const uint32_t n = static_cast<uint32_t>(png.size());
+    Bytes damaged = ccz(png, n);
+    damaged.back() ^= 1;  // the stream's check
+    const std::string states = " bytes it states";
+    const struct {
+        const char* what;
+        Bytes bytes;
+        bool decoded;
+        std::string why;
+    } cases[] = {
+        {"the bytes it states", ccz(png, n), true, ""},
+        {"3 MiB, the bytes it states", ccz(large, static_cast<uint32_t>(large.size())), true, ""},
+        {"one byte fewer than it states", ccz(png, n + 1), false,
+         "a .ccz whose stream gives " + std::to_string(n) + " of the " + std::to_string(n + 1) + states},
+        {"one byte more than it states", ccz(png, n - 1), false,
+         "a .ccz whose stream gives more than the " + std::to_string(n - 1) + states},
+        {"one byte, stating 64 MiB", ccz({'x'}, 64u << 20), false,
+         "a .ccz whose stream gives 1 of the " + std::to_string(64u << 20) + states},
+        {"a damaged stream", damaged, false,
+         "a .ccz whose stream is damaged or cut short after " + std::to_string(n) + " of the " +
+             std::to_string(n) + states},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::string why;
+        EXPECT_EQ(pictureLength(c.bytes.data(), c.bytes.size(), &why), c.decoded ? c.bytes.size() : 0u);
+        EXPECT_EQ(why, c.why);
+        Journal::instance().clear("log");
+        Image image;
+        ASSERT_EQ(image.initWithImageData(c.bytes.data(), c.bytes.size()), c.decoded);
+        if (c.decoded) {
+            const Color4B p = image.getPixel(0, 0);
+            EXPECT_EQ(std::vector<int>({p.r, p.g, p.b, p.a}), std::vector<int>({200, 100, 50, 255}));
+        } else {
+            EXPECT_TRUE(Journal::instance().contains("log", c.why));
+        }
+    }
+}
+
+// A picture has at most one chunk for every 256 bytes of its rows uncompressed and 1024 besides,
+// whatever their kind: at the bound it decodes to the pixels it has without them; one more is
+// refused, by its length as by the decoder, with the reason.
+TEST_F(PngDecodeTest, APictureOfMoreChunksThanItsPixelsNeedIsRefused) {
+    const struct { uint32_t w, h; } sizes[] = {{1, 1}, {512, 512}, {4096, 3}};
+    for (const auto& size : sizes) {
+        const size_t rowBytes = size_t(size.h) * (1 + size_t(size.w) * 4);
+        const size_t most = rowBytes / 256 + 1024;
+        const Bytes stream = zlibOf({}, rowBytes);
+        // IHDR, ten text chunks, empty IDAT chunks, the rows' IDAT, IEND.
+        auto withChunks = [&](size_t chunks) {
+            Bytes png = signature();
+            addChunk(png, "IHDR", header(size.w, size.h, 8, 6));
+            for (int i = 0; i < 10; ++i) addChunk(png, "tEXt", {'a', 0, 'b'});
+            for (size_t i = 13; i < chunks; ++i) addChunk(png, "IDAT", {});
+            addChunk(png, "IDAT", stream);
+            addChunk(png, "IEND", {});
+            return png;
+        };
+        for (size_t chunks : {most, most + 1}) {
+            SCOPED_TRACE(std::to_string(size.w) + "x" + std::to_string(size.h) + ", " +
+                         std::to_string(chunks) + " chunks");
+            const Bytes png = withChunks(chunks);
+            const std::string reason = "more chunks than its " + std::to_string(size.w) + "x" +
+                                       std::to_string(size.h) + " pixels need (at most " +
+                                       std::to_string(most) + ")";
+            std::string why;
+            EXPECT_EQ(pictureLength(png.data(), png.size(), &why), chunks == most ? png.size() : 0u);
+            EXPECT_EQ(why, chunks == most ? "" : reason);
+            Journal::instance().clear("log");
+            Image image;
+            ASSERT_EQ(image.initWithImageData(png.data(), png.size()), chunks == most);
+            if (chunks == most) {
+                EXPECT_EQ(image.getWidth(), static_cast<int>(size.w));
+                EXPECT_EQ(image.getPixel(static_cast<int>(size.w) - 1, static_cast<int>(size.h) - 1).a, 0);
+            } else {
+                EXPECT_TRUE(Journal::instance().contains("log", reason));
+            }
+        }
+    }
 }
