@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Checks that the program writes and removes files only through engine/FileUtils, its one way that
-# never follows a link and never blocks on a special file: no C or C++ file of engine/, host/, src/
-# or gamehost/ but engine/FileUtils.cpp may call what writes, makes, renames or removes a file or a
-# folder by its path. Reading is not this check's business. A call found is printed as
-# FILE:LINE:TEXT (the line it starts on); exits 1 on any, 0 when clean. Files named as arguments are
-# checked instead.
+# Checks that the program reads, writes and removes files only through engine/FileUtils, its one way
+# that never follows a link, never blocks on a special file and bounds what it reads: no C or C++
+# file of engine/, host/, src/ or gamehost/ but engine/FileUtils.cpp may call what reads, writes,
+# makes, renames or removes a file or a folder by its path, nor open a database by its name. A
+# listing of a folder and a look at a file's kind or size read no file and are not this check's
+# business. A call found is printed as FILE:LINE:TEXT (the line it starts on); exits 1 on any, 0
+# when clean. Files named as arguments are checked instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 OWN=engine/FileUtils.cpp
@@ -19,27 +20,30 @@ fi
 
 # Each file is read whole with its comments blanked, so a call wrapped over lines is seen as one and
 # a "//" inside a string is no comment; text inside a string or a character literal is never a call.
-# What is a write or a removal by a path:
-# - fopen/freopen whose mode is not a literal read mode ("r", "rb"; a mode in a variable counts);
-# - the C++ streams that write (ofstream, fstream, wofstream, basic_ofstream ...);
-# - std::filesystem's writers and removers, as std::filesystem::, fs::, a namespace alias of it,
-#   filesystem:: or bare after a using of it;
-# - the POSIX calls that make, rename or remove; C's remove with one argument (std::remove with
-#   three is the algorithm; a bare remove(x) in a file that has a remove of its own is that one);
-# - an open whose flags are not all read flags (flags in a variable count);
-# - cairo's PNG writer by name, and SQLite opens of a file without the no-follow flag (":memory:"
-#   is no file).
+# What is a read, a write or a removal by a path:
+# - fopen/freopen, whatever its mode;
+# - the C++ file streams and their buffer (ifstream, ofstream, fstream, wifstream, basic_ifstream,
+#   filebuf ...);
+# - std::filesystem's writers, removers and read_symlink, as std::filesystem::, fs::, a namespace
+#   alias of it, filesystem:: or bare after a using of it;
+# - the POSIX calls that make, rename, remove or read a link; C's remove with one argument
+#   (std::remove with three is the algorithm; a bare remove(x) in a file that has a remove of its
+#   own is that one);
+# - an open given flags, whatever they are;
+# - cairo's PNG writer by name;
+# - SQLite: an open of anything but ":memory:", a backup (its source is a connection, and no
+#   connection the program may make is a file's), and SQL text that attaches a database or
+#   vacuums into one, which name a file.
 status=0
 hits=$(perl -e '
 use strict;
 use warnings;
 
 my $fsCalls = "remove|remove_all|rename|copy|copy_file|copy_symlink|create_directory|create_directories|"
-    . "create_symlink|create_directory_symlink|create_hard_link|resize_file|permissions|last_write_time";
+    . "create_symlink|create_directory_symlink|create_hard_link|resize_file|permissions|last_write_time|"
+    . "read_symlink";
 my $posixCalls = "unlink|unlinkat|rmdir|rename|renameat2?|mkdir|mkdirat|mkfifo|mknod|creat|symlink|symlinkat|"
-    . "link|linkat|truncate|mkstemp|mkstemps|mkdtemp|tmpfile";
-my %readFlag = map { $_ => 1 } qw(O_RDONLY O_NONBLOCK O_NDELAY O_CLOEXEC O_NOFOLLOW O_DIRECTORY O_NOCTTY
-    O_PATH O_LARGEFILE O_NOATIME);
+    . "link|linkat|truncate|mkstemp|mkstemps|mkdtemp|tmpfile|readlink|readlinkat";
 my %callWord = map { $_ => 1 } qw(return else do case throw co_return co_yield);
 
 # The text with comments blanked (newlines kept) and a mask marking the literals ("s").
@@ -109,16 +113,6 @@ sub isCall {
     return $before =~ /[>*&]\z/ ? 0 : 1;
 }
 
-# Flags made of read flags only.
-sub readsOnly {
-    my ($flags) = @_;
-    for my $part (split /\|/, $flags) {
-        $part =~ s/^\s+|\s+\z//g;
-        return 0 unless $readFlag{$part};
-    }
-    return 1;
-}
-
 my $found = 0;
 for my $file (@ARGV) {
     my $src;
@@ -134,7 +128,8 @@ for my $file (@ARGV) {
     my ($code, $mask) = blank($src);
     my @lines = split /\n/, $src, -1;
     my %hit;
-    my $at = sub { my ($pos) = @_; $hit{1 + (substr($code, 0, $pos) =~ tr/\n//)} = 1 unless substr($mask, $pos, 1) eq "s"; };
+    my $line = sub { my ($pos) = @_; $hit{1 + (substr($code, 0, $pos) =~ tr/\n//)} = 1; };
+    my $at = sub { my ($pos) = @_; $line->($pos) unless substr($mask, $pos, 1) eq "s"; };
     # std::filesystem by the names this file gives it.
     my @fsNames = ("std::filesystem", "std::experimental::filesystem", "filesystem", "fs");
     while ($code =~ /\bnamespace\s+(\w+)\s*=\s*(?:::)?(?:std::)?(?:experimental::)?filesystem\s*;/g) { push @fsNames, $1; }
@@ -148,12 +143,8 @@ for my $file (@ARGV) {
     while ($code =~ /\b(\w+)::remove\s*\(/g) { $ownRemove = 1 unless grep { $_ eq $1 } "std", @fsNames; }
     while (!$ownRemove && $code =~ /(?<![\w.>:])remove\s*[(;={\[]/g) { $ownRemove = 1 unless isCall($code, $-[0]); }
 
-    while ($code =~ /(?<![\w.>:])(?:(?:std)?::)?f(?:re)?open(?:64)?\s*\(/g) {
-        my $pos = $-[0];
-        my @a = args($code, $mask, $+[0]);
-        $at->($pos) unless @a >= 2 && $a[1] =~ /^\s*"[^"wa+]*"\s*\z/;
-    }
-    while ($code =~ /\b(?:basic_|w)?o?fstream\b/g) { $at->($-[0]); }
+    while ($code =~ /(?<![\w.>:])(?:(?:std)?::)?f(?:re)?open(?:64)?\s*\(/g) { $at->($-[0]); }
+    while ($code =~ /\b(?:(?:basic_|w)?[io]?fstream|(?:basic_|w)?filebuf)\b/g) { $at->($-[0]); }
     while ($code =~ /(?<![\w:])(?:::)?(?:$fsPrefix)::($fsCalls)\s*\(/g) { $at->($-[0]); }
     while ($code =~ /(?<![\w.>:])($fsCalls)\s*\(/g) {
         my ($name, $pos) = ($1, $-[0]);
@@ -169,20 +160,22 @@ for my $file (@ARGV) {
     while ($code =~ /(?<![\w.>:])(?:::)?(open(?:at|64)?)\s*\(/g) {
         my ($name, $pos) = ($1, $-[0]);
         my @a = args($code, $mask, $+[0]);
-        my $flags = $a[$name eq "openat" ? 2 : 1];
-        $at->($pos) if defined $flags && isCall($code, $pos) && !readsOnly($flags);
+        $at->($pos) if defined $a[$name eq "openat" ? 2 : 1] && isCall($code, $pos);
     }
     while ($code =~ /\bopen(?:at|64)?\s*\(/g) {
         my $pos = $-[0];
         my @a = args($code, $mask, $+[0]);
-        $at->($pos) if grep { /\bO_(?:CREAT|WRONLY|RDWR|TRUNC|APPEND)\b/ } @a;
+        $at->($pos) if grep { /\bO_[A-Z]+\b/ } @a;
     }
     while ($code =~ /\bcairo_surface_write_to_png\s*\(/g) { $at->($-[0]); }
-    while ($code =~ /\bsqlite3_open\s*\((?!\s*":memory:")/g) { $at->($-[0]); }
-    while ($code =~ /\bsqlite3_open_v2\s*\(/g) {
+    while ($code =~ /\bsqlite3_open(?:16|_v2)?\s*\(/g) {
         my $pos = $-[0];
         my @a = args($code, $mask, $+[0]);
-        $at->($pos) unless (@a && $a[0] =~ /^\s*":memory:"\s*\z/) || grep { /\bSQLITE_OPEN_NOFOLLOW\b/ } @a;
+        $at->($pos) unless @a && $a[0] =~ /^\s*(?:u8|u|L)?":memory:"\s*\z/;
+    }
+    while ($code =~ /\bsqlite3_backup_init\s*\(/g) { $at->($-[0]); }
+    while ($code =~ /\b(?:ATTACH\s+(?:DATABASE\b|\\?["\x27?:@\$])|VACUUM\s+(?:\w+\s+)?INTO\b)/gi) {
+        $line->($-[0]) if substr($mask, $-[0], 1) eq "s";
     }
     for my $line (sort { $a <=> $b } keys %hit) {
         print "  $file:$line:$lines[$line - 1]\n";
@@ -193,7 +186,7 @@ exit($found > 0 ? 1 : 0);
 ' "${files[@]}") || status=$?
 if [ "$status" -ne 0 ]; then
     [ -n "$hits" ] && printf '%s\n' "$hits"
-    echo "check-files: $(printf '%s\n' "$hits" | grep -c .) call(s) write or remove a file outside $OWN; use FileUtils instead"
+    echo "check-files: $(printf '%s\n' "$hits" | grep -c .) call(s) read, write or remove a file or open a database by its name outside $OWN; use FileUtils instead"
     exit 1
 fi
-echo "check-files: every write and removal goes through $OWN"
+echo "check-files: every read, write and removal goes through $OWN"

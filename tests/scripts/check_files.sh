@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# scripts/check-files.sh on planted files: each call that writes, makes, renames or removes a file
-# by its path outside engine/FileUtils.cpp is named with its file:line, also wrapped over lines, with
-# its mode or flags in a variable, or after a string holding "//"; reads, the calls of FileUtils, the
-# algorithm std::remove, a remove of the file's own, in-memory databases, comments and strings pass.
+# scripts/check-files.sh on planted files: each call that reads, writes, makes, renames or removes a
+# file by its path outside engine/FileUtils.cpp, and each open of a database by its name, is named
+# with its file:line, also wrapped over lines, with its mode or flags in a variable, or after a string
+# holding "//"; the calls of FileUtils, string streams, the algorithm std::remove, a remove or an open
+# of the file's own, in-memory databases, comments and strings that name no database pass.
 # Then C and C++ files of every suffix in a tree of their own, then the tree itself.
 # Usage: check_files.sh SOURCE_DIR WORK_DIR
 set -uo pipefail
@@ -30,6 +31,31 @@ flagged=(
     'cairo_surface_write_to_png(surface, path.c_str());'
     'sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);'
     'sqlite3_open(path.c_str(), &db);'
+    'FILE* f = std::fopen(path.c_str(), "rb");'
+    $'FILE* f = std::fopen(path.c_str(),\n                     "rb");'
+    'FILE* f = fopen(path.c_str(), mode);'
+    'std::ifstream in(path);'
+    'std::ifstream in(path, std::ios::binary);'
+    'std::basic_ifstream<char> in(path);'
+    'std::wifstream in(path);'
+    'std::filebuf buffer; buffer.open(path, std::ios::in);'
+    'const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);'
+    $'const int fd = open(path.c_str(),\n                    O_RDONLY | O_NONBLOCK | O_CLOEXEC);'
+    'const int fd = ::openat(folder, name.c_str(), O_RDONLY | O_NOFOLLOW);'
+    'const int fd = open64(path.c_str(), flags);'
+    'file.open(path.c_str(), O_RDONLY);'
+    'const ssize_t n = readlink(path.c_str(), buf, sizeof buf);'
+    'const auto target = std::filesystem::read_symlink(path);'
+    'const auto target = fs::read_symlink(path, ec);'
+    'sqlite3_open_v2(direct.c_str(), db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);'
+    'sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOFOLLOW, nullptr);'
+    $'sqlite3_open_v2("file:cache?mode=ro", &db,\n                SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);'
+    'sqlite3_open16(path.c_str(), &db);'
+    'sqlite3_open("", &db);'
+    'sqlite3_backup* backup = sqlite3_backup_init(memory, "main", file, "main");'
+    $'sqlite3_exec(db, "ATTACH DATABASE \'other.db\' AS other;", nullptr, nullptr, nullptr);'
+    $'2:sqlite3_prepare_v2(db,\n                   "attach ? as outside", -1, &st, nullptr);'
+    $'sqlite3_exec(db, "VACUUM INTO \'copy.db\'", nullptr, nullptr, nullptr);'
     'std::basic_ofstream<char> out(path);'
     'std::wofstream out(path);'
     'std::basic_fstream<char> file(path);'
@@ -49,22 +75,24 @@ flagged=(
     'const char* url = "http://host//"; ::unlink(path.c_str());'
 )
 passing=(
-    'FILE* f = std::fopen(path.c_str(), "rb");'
-    'std::ifstream in(path);'
+    'std::istringstream in(text);'
+    'fu->readFile(path, FileUtils::kMaxReadBytes, bytes);'
     'files.erase(std::remove(files.begin(), files.end(), name), files.end());'
     'fu->removeFile(path);'
     'fu->renameFile(from, to);'
     'fu->createDirectory(path);'
-    'const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);'
     'sqlite3_open(":memory:", &memory);'
     'sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE, nullptr);'
-    'sqlite3_open_v2(direct.c_str(), db, flags | SQLITE_OPEN_NOFOLLOW, nullptr);'
+    'sqlite3_deserialize(memory, "main", bytes, size, size, SQLITE_DESERIALIZE_FREEONCLOSE);'
+    'sqlite3_blob_open(db, "main", "data", "image", row, 0, &blob);'
+    'sqlite3_exec(db, "SELECT key FROM data WHERE attached = 1 AND vacuum = 0", nullptr, nullptr, nullptr);'
+    'log("cannot attach the picture: %s", why);'
+    'for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {'
+    '_file.open(path, kCreate, kSql, kStatementCount);'
     '// std::remove(path.c_str()) would follow nothing either'
     'void remove(InvenUnit* unit) override {'
     $'void Shelf::remove(Item* item) { _items.erase(item); }\nvoid Shelf::clear() { remove(_items.front()); }'
     'Json::Value remove(Json::arrayValue);'
-    $'FILE* f = std::fopen(path.c_str(),\n                     "rb");'
-    $'const int fd = open(path.c_str(),\n                    O_RDONLY | O_NONBLOCK | O_CLOEXEC);'
     'bool open(const std::string& path, int flags);'
     'outsideurl::open(url);'
     'window.open(title);'
@@ -121,4 +149,4 @@ else
 fi
 out=$("$SOURCE/scripts/check-files.sh" 2>&1) || fail "the tree: $out"
 [ "$failures" = 0 ] || exit 1
-echo "check-files names every write and removal outside FileUtils and passes the rest"
+echo "check-files names every read, write and removal outside FileUtils and passes the rest"
