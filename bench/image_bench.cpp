@@ -1,6 +1,7 @@
 // Picture decoding: a 512x512 photo-like PNG, and a 1x1 PNG whose compressed rows inflate to far
-// more than its one row (2 GiB of zeros in about 2 MB); and what the picture cache holds, in memory
-// and in its file, for six small pictures each padded with 60 MB past its end.
+// more than its one row (2 GiB of zeros in about 2 MB); a 4096x4096 picture, alone and after 5.59 M
+// empty IDAT chunks (64 MiB); a .ccz of 25 bytes stating 64 MiB; and what the picture cache holds,
+// in memory and in its file, for six small pictures each padded with 60 MB past its end.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 #include <unistd.h>
@@ -62,6 +63,39 @@ void BM_DecodeRowsInflatingTo2GiB(benchmark::State& state) {
     decode(state, bytes);
 }
 
+// A transparent 4096x4096 picture whose rows' stream comes after `empty` empty IDAT chunks.
+Bytes largestAfterEmptyChunks(size_t empty) {
+    const Bytes stream = zlibOf({}, size_t(4096) * (1 + 4096 * 4));
+    Bytes png = signature();
+    png.reserve(png.size() + 12 * empty + stream.size() + 64);
+    addChunk(png, "IHDR", header(4096, 4096, 8, 6));
+    for (size_t i = 0; i < empty; ++i) addChunk(png, "IDAT", {});
+    addChunk(png, "IDAT", stream);
+    addChunk(png, "IEND", {});
+    return png;
+}
+
+void BM_Decode4096Square(benchmark::State& state) {
+    static const Bytes bytes = largestAfterEmptyChunks(0);
+    decode(state, bytes);
+}
+
+void BM_Decode4096SquareAfter5590000EmptyChunks(benchmark::State& state) {
+    static const Bytes bytes = largestAfterEmptyChunks(5590000);
+    decode(state, bytes);
+}
+
+void BM_DecodeCczOf25BytesStating64MiB(benchmark::State& state) {
+    static const Bytes bytes = [] {
+        Bytes b = {'C', 'C', 'Z', '!', 0, 0, 0, 2, 0, 0, 0, 0};
+        put32(b, 64u << 20);
+        const Bytes z = zlibOf({'x'}, 0);
+        b.insert(b.end(), z.begin(), z.end());
+        return b;
+    }();
+    decode(state, bytes);
+}
+
 // Resident memory in bytes, from /proc.
 long residentBytes() {
     long pages = 0, resident = 0;
@@ -107,5 +141,8 @@ void BM_CacheOfSixPaddedPictures(benchmark::State& state) {
 
 BENCHMARK(BM_DecodePhoto512)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_DecodeRowsInflatingTo2GiB)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Decode4096Square)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_Decode4096SquareAfter5590000EmptyChunks)->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_DecodeCczOf25BytesStating64MiB)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CacheOfSixPaddedPictures)->Unit(benchmark::kMillisecond)->Iterations(2);
 BENCHMARK_MAIN();
