@@ -370,19 +370,17 @@ std::string PlayRunner::lineOf(const play::Step& step) const {
 std::vector<std::string> PlayRunner::filesInShots() const {
     if (_shotsDir.empty()) return {};
     std::set<std::string> files = {"summary.json"};
-    // Every way the play may go, as (the step a section or a road starts at, the shots taken
-    // before): through the section, then to a later section of its road or to one of another road.
-    // No section plays twice, so no play takes more shots than the roads hold.
+    // Every way the play may go, as (the window step of a section chosen, the shots taken before):
+    // through the section, then to a later section of its road or to one of another road that it
+    // has none for. No section plays twice, so no play takes more shots than the roads hold.
     size_t most = 0, all = 0;
     for (const play::Step& step : _steps) all += step.kind == play::StepKind::Screenshot;
     std::set<std::pair<size_t, size_t>> seen;
-    std::vector<std::pair<size_t, size_t>> ways = {{0, 0}};
-    while (!ways.empty()) {
-        auto [at, taken] = ways.back();
-        ways.pop_back();
-        if (taken > all || !seen.insert({at, taken}).second) continue;
-        const size_t road = roadOf(at), end = _roadEnds[road];
-        size_t i = at + (at < end && _steps[at].kind == play::StepKind::Window);
+    std::vector<std::pair<size_t, size_t>> ways;
+    // The steps of the road from `from` to its next window step, then the sections that may follow.
+    const auto playOn = [&](size_t road, size_t from, size_t taken) {
+        const size_t end = _roadEnds[road];
+        size_t i = from;
         for (; i < end && _steps[i].kind != play::StepKind::Window; ++i)
             if (_steps[i].kind == play::StepKind::Screenshot)
                 files.insert(playfiles::shotName(++taken, _steps[i].name));
@@ -391,6 +389,12 @@ std::vector<std::string> PlayRunner::filesInShots() const {
             if (_steps[j].kind == play::StepKind::Window &&
                 (roadOf(j) == road ? j >= i : !roadHasWindow(road, _steps[j])))
                 ways.push_back({j, taken});
+    };
+    playOn(0, 0, 0);
+    while (!ways.empty()) {
+        const auto [at, taken] = ways.back();
+        ways.pop_back();
+        if (taken <= all && seen.insert({at, taken}).second) playOn(roadOf(at), at + 1, taken);
     }
     // A failure's shot follows the shots taken before it.
     for (size_t n = 1; n <= most + 1; ++n) files.insert(playfiles::shotName(n, "failed"));

@@ -26,6 +26,7 @@ known_login L88
 beginner_offer 구매가능:
 daily_bonus 출석보너스
 daily_note 출석했습니다.
+mission_complete 미션완료
 shop L88'
 
 # The first launch of an edition, on the login road alone: the signed-up folder the damages start from.
@@ -86,13 +87,17 @@ row() {  # row edition
     local s
     s=$(tr -d ' \n' <"$dir.shots/summary.json")
     grep -qF '"result":"done"' <<<"$s" || echo "$name: the summary does not say done"
-    local shot label
+    local shot label view
     for shot in "$dir.shots"/[0-9][0-9]-*.png; do
         shot=$(basename "$shot")
         label=$(sed -n "s/^${shot:3:-4} //p" <<<"$shot_labels")
         [ -n "$label" ] || continue
-        grep -oE "\"$shot\":\\{\"labels\":\\[[^]]*\\]" <<<"$s" | grep -qF "$label" ||
-            echo "$name: $shot does not show \"$label\""
+        view=$(grep -oE "\"$shot\":\\{\"labels\":\\[[^]]*\\]" <<<"$s")
+        grep -qF "$label" <<<"$view" || echo "$name: $shot does not show \"$label\""
+        # Only the sign-up's own shots show it; none shows the first quest's story over the shop.
+        case ${shot:3:-4} in login_nickname | login_welcome) ;; *)
+            ! grep -qE '"닉네임만들기"|새사장님' <<<"$view" || echo "$name: $shot shows the sign-up or a story" ;;
+        esac
     done
     case $1 in
     settings_unreadable | accounts_unreadable)
