@@ -58,6 +58,9 @@ std::string written(const Step& s) {
         case StepKind::Away:
             std::snprintf(number, sizeof number, "%.17g", s.seconds);
             return line + "away " + number;
+        case StepKind::Window:
+            // A shop's name is its words ("new shop", "known shop").
+            return line + (s.shown == play::Shown::Label ? "window label " : "window ") + s.name;
     }
     __builtin_trap();
 }
@@ -87,6 +90,16 @@ void checkBounds(const Step& s) {
             break;
         case StepKind::Move:
             break;
+        case StepKind::Window:
+            // Never optional; a node's name is one word, a label's text the rest of the line.
+            if (s.optional || s.name.empty() || s.name.find_first_of("#\n") != std::string::npos)
+                __builtin_trap();
+            if (s.shown == play::Shown::Node && s.name.find_first_of(" \t") != std::string::npos)
+                __builtin_trap();
+            if ((s.shown == play::Shown::NewShop) != (s.name == "new shop") ||
+                (s.shown == play::Shown::KnownShop) != (s.name == "known shop"))
+                __builtin_trap();
+            break;
         default:
             if (s.number < 0) __builtin_trap();
             break;
@@ -95,7 +108,7 @@ void checkBounds(const Step& s) {
 
 bool same(const Step& a, const Step& b) {
     return a.kind == b.kind && a.optional == b.optional && a.seconds == b.seconds && a.name == b.name &&
-           a.number == b.number && a.x == b.x && a.y == b.y;
+           a.number == b.number && a.x == b.x && a.y == b.y && a.shown == b.shown;
 }
 
 }  // namespace

@@ -293,7 +293,35 @@ Json::Value lines(const std::vector<std::string>& list) {
 }  // namespace
 
 PlayRunner::PlayRunner(std::vector<play::Step> steps, std::string shotsDir)
-    : _steps(std::move(steps)), _shotsDir(std::move(shotsDir)) {}
+    : _steps(std::move(steps)), _shotsDir(std::move(shotsDir)) {
+    _roadEnds.push_back(_steps.size());
+    _roadAt.push_back(0);
+}
+
+void PlayRunner::addRoad(const std::vector<play::Step>& road) {
+    _roadAt.push_back(_steps.size());
+    _steps.insert(_steps.end(), road.begin(), road.end());
+    _roadEnds.push_back(_steps.size());
+}
+
+size_t PlayRunner::roadOf(size_t index) const {
+    size_t road = 0;
+    while (road + 1 < _roadEnds.size() && index >= _roadEnds[road]) ++road;
+    return road;
+}
+
+bool PlayRunner::roadHasWindow(size_t road, const play::Step& window) const {
+    for (size_t i = roadBegin(road); i < _roadEnds[road]; ++i)
+        if (_steps[i].kind == play::StepKind::Window && _steps[i].shown == window.shown &&
+            _steps[i].name == window.name)
+            return true;
+    return false;
+}
+
+const play::Step* PlayRunner::reached() const {
+    if (_index < _roadEnds[_road]) return &_steps[_index];
+    return _roadEnds[_road] > roadBegin(_road) ? &_steps[_roadEnds[_road] - 1] : nullptr;
+}
 
 Json::Value PlayRunner::player() const {
     Json::Value p(Json::objectValue);
@@ -342,19 +370,34 @@ std::string PlayRunner::lineOf(const play::Step& step) const {
 std::vector<std::string> PlayRunner::filesInShots() const {
     if (_shotsDir.empty()) return {};
     std::set<std::string> files = {"summary.json"};
-    // The shots of the steps in order, numbered on from `before`; the number of the last.
-    const auto shotsOf = [&](const std::vector<play::Step>& steps, size_t from, size_t to, size_t before) {
-        for (size_t i = from; i < to; ++i)
-            if (steps[i].kind == play::StepKind::Screenshot)
-                files.insert(playfiles::shotName(++before, steps[i].name));
-        return before;
+    // Every way the play may go, as (the window step of a section chosen, the shots taken before):
+    // through the section, then to a later section of its road or to one of another road that it
+    // has none for. No section plays twice, so no play takes more shots than the roads hold.
+    size_t most = 0, all = 0;
+    for (const play::Step& step : _steps) all += step.kind == play::StepKind::Screenshot;
+    std::set<std::pair<size_t, size_t>> seen;
+    std::vector<std::pair<size_t, size_t>> ways;
+    // The steps of the road from `from` to its next window step, then the sections that may follow.
+    const auto playOn = [&](size_t road, size_t from, size_t taken) {
+        const size_t end = _roadEnds[road];
+        size_t i = from;
+        for (; i < end && _steps[i].kind != play::StepKind::Window; ++i)
+            if (_steps[i].kind == play::StepKind::Screenshot)
+                files.insert(playfiles::shotName(++taken, _steps[i].name));
+        most = std::max(most, taken);
+        for (size_t j = 0; i < end && j < _steps.size(); ++j)
+            if (_steps[j].kind == play::StepKind::Window &&
+                (roadOf(j) == road ? j >= i : !roadHasWindow(road, _steps[j])))
+                ways.push_back({j, taken});
     };
-    size_t last = shotsOf(_steps, 0, _steps.size(), 0);
-    // The known player's road may follow any step of the login road, after the shots taken by then.
-    for (size_t at = 0; !_knownRoad.empty() && at < _loginSteps; ++at)
-        last = std::max(last, shotsOf(_knownRoad, 0, _knownRoad.size(), shotsOf(_steps, 0, at, 0)));
+    playOn(0, 0, 0);
+    while (!ways.empty()) {
+        const auto [at, taken] = ways.back();
+        ways.pop_back();
+        if (taken <= all && seen.insert({at, taken}).second) playOn(roadOf(at), at + 1, taken);
+    }
     // A failure's shot follows the shots taken before it.
-    for (size_t n = 1; n <= last + 1; ++n) files.insert(playfiles::shotName(n, "failed"));
+    for (size_t n = 1; n <= most + 1; ++n) files.insert(playfiles::shotName(n, "failed"));
     return {files.begin(), files.end()};
 }
 
@@ -463,6 +506,8 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
     switch (step.kind) {
         case play::StepKind::Wait:
             return _virtual - _stepStart >= step.seconds;
+        case play::StepKind::Window:
+            return chooseSection(why);
         case play::StepKind::Screenshot: {
             std::string unwritten;
             if (!screenshot(step, step.name, &unwritten)) *why = "cannot write the screenshot: " + unwritten;
@@ -592,9 +637,57 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
     return true;
 }
 
-void PlayRunner::followSignIn(size_t loginSteps, std::vector<play::Step> knownRoad) {
-    _loginSteps = loginSteps;
-    _knownRoad = std::move(knownRoad);
+namespace {
+
+// Whether the window a window step names is on screen.
+bool windowShown(const play::Step& window) {
+    Node* scene = Director::getInstance()->getRunningScene();
+    switch (window.shown) {
+        case play::Shown::Node:
+            return findShown(scene, window.name) != nullptr;
+        case play::Shown::Label:
+            return findShownIf(scene, [&](Node* n) {
+                       auto* label = dynamic_cast<Label*>(n);
+                       return label && label->getString() == window.name;
+                   }) != nullptr;
+        case play::Shown::NewShop:
+        case play::Shown::KnownShop:
+            return shop() && demoserver::login::answeredSignUp() == (window.shown == play::Shown::NewShop);
+    }
+    return false;
+}
+
+}  // namespace
+
+bool PlayRunner::chooseSection(std::string* why) {
+    const size_t road = _road;
+    // The first window step from `from` to `to` on screen (of another road: one this road has none for).
+    const auto firstShown = [&](size_t from, size_t to, bool another) {
+        for (size_t i = from; i < to; ++i)
+            if (_steps[i].kind == play::StepKind::Window && !(another && roadHasWindow(road, _steps[i])) &&
+                windowShown(_steps[i]))
+                return i;
+        return _steps.size();
+    };
+    size_t chosen = firstShown(_index, _roadEnds[road], false);
+    for (size_t other = 0; other < _roadEnds.size() && chosen == _steps.size(); ++other)
+        if (other != road) chosen = firstShown(_roadAt[other], _roadEnds[other], true);
+    if (chosen == _steps.size()) {
+        *why = "none of the road's windows from here on is on screen";
+        return false;
+    }
+    if (roadOf(chosen) != road) {
+        log("gamehost: play %s: the game shows \"%s\", which this road has no steps for; the play goes on "
+            "at %s",
+            lineOf(_steps[_index]).c_str(), _steps[chosen].text.c_str(), lineOf(_steps[chosen]).c_str());
+        _roadAt[road] = _index;
+        _road = roadOf(chosen);
+    } else if (chosen != _index) {
+        log("gamehost: play %s passed over: the game shows \"%s\" of %s", lineOf(_steps[_index]).c_str(),
+            _steps[chosen].text.c_str(), lineOf(_steps[chosen]).c_str());
+    }
+    _index = chosen;
+    return true;
 }
 
 void PlayRunner::frame(long frame, double dt) {
@@ -603,22 +696,9 @@ void PlayRunner::frame(long frame, double dt) {
         _readyWall = wallSince(_start);
         _readyPlayer = player();
     }
-    // Decided once the shop is up, between touches: the login road's sign-up steps wait for a
-    // sign-up that will not come.
-    if (!_knownRoad.empty() && _readyFrame >= 0 && _touchState == 0) {
-        if (_index < _loginSteps && !_done && !demoserver::login::answeredSignUp()) {
-            log("gamehost: play %s: the sign-in found the player with no sign-up; the known player's road "
-                "follows",
-                lineOf(_steps[_index]).c_str());
-            _steps.erase(_steps.begin() + static_cast<long>(_index), _steps.end());
-            _steps.insert(_steps.end(), _knownRoad.begin(), _knownRoad.end());
-            _stepBegun = false;
-        }
-        _knownRoad.clear();
-    }
     if (_done) return;
     _virtual += dt;
-    while (_index < _steps.size()) {
+    while (_index < _roadEnds[_road]) {
         const play::Step& step = _steps[_index];
         if (!_stepBegun) {
             _stepBegun = true;
@@ -647,8 +727,8 @@ void PlayRunner::frame(long frame, double dt) {
         _stepBegun = false;
     }
     // A road to the shop that ends without it has not done what it is for.
-    if (_shopRequired && _readyFrame < 0 && !_steps.empty()) {
-        fail(_steps.back(), "the road ended without the shop ready");
+    if (_shopRequired && _readyFrame < 0 && reached()) {
+        fail(*reached(), "the road ended without the shop ready");
         return;
     }
     _done = true;
@@ -659,15 +739,9 @@ void PlayRunner::finish(long frames) {
     s["result"] = result();
     if (_failed) s["failure"] = _failure;
     if (!_interruptedBy.empty()) s["interrupted_by"] = _interruptedBy;
-    s["steps"] = static_cast<Json::UInt64>(_steps.size());
-    // The line of the step reached: the failed or unfinished one, else the last.
-    int reached = 0;
-    if (_index < _steps.size()) {
-        reached = _steps[_index].line;
-    } else if (!_steps.empty()) {
-        reached = _steps.back().line;
-    }
-    s["step_reached"] = reached;
+    // The steps of the road the play is on, and the line of the step reached.
+    s["steps"] = static_cast<Json::UInt64>(_roadEnds[_road] - roadBegin(_road));
+    s["step_reached"] = reached() ? reached()->line : 0;
     s["frames"] = static_cast<Json::Int64>(frames);
     s["virtual_seconds"] = _virtual;
     s["wall_seconds"] = wallSince(_start);
@@ -724,20 +798,15 @@ void PlayRunner::finish(long frames) {
 }
 
 void PlayRunner::printResult() const {
-    // The step reached (the failed or unfinished one, else the last) and its script's last line.
-    const play::Step* reached = nullptr;
-    if (_index < _steps.size()) {
-        reached = &_steps[_index];
-    } else if (!_steps.empty()) {
-        reached = &_steps.back();
-    }
+    // The step reached and its script's last line.
+    const play::Step* step = reached();
     std::string at = "no step";
-    if (reached) {
-        int last = reached->line;
-        for (const play::Step& step : _steps)
-            if (step.script == reached->script) last = step.line;
-        at = "line " + std::to_string(reached->line) + " of " + std::to_string(last) +
-             (reached->script.empty() ? "" : " in " + reached->script);
+    if (step) {
+        int last = step->line;
+        for (const play::Step& other : _steps)
+            if (other.script == step->script) last = std::max(last, other.line);
+        at = "line " + std::to_string(step->line) + " of " + std::to_string(last) +
+             (step->script.empty() ? "" : " in " + step->script);
     }
     char ready[96] = "the shop never ready";
     if (_readyFrame >= 0)

@@ -20,11 +20,11 @@ public:
     bool isDone() const { return _done; }
     // The play is a road into the shop (the default play): ending without the shop ready fails it.
     void requireShop() { _shopRequired = true; }
-    // The default play of a first launch, whose first `loginSteps` steps are the login road: should
-    // the shop come up during them with no sign-up (the platform's sign-in found a player the test
-    // server knows, the settings that named it lost), the known player's road takes the place of
-    // the steps left, as the game goes that way.
-    void followSignIn(size_t loginSteps, std::vector<play::Step> knownRoad);
+    // Another road the play may take: at a window the road being played has no section for (a
+    // `window` step and the steps up to the next), the road that has one for it goes on from that
+    // section. Each road keeps its place, so none plays a section twice; the play ends at the end
+    // of the road it is on.
+    void addRoad(const std::vector<play::Step>& road);
     // 0 when every step ran, 1 when one failed or the summary could not be written.
     int exitCode() const { return _failed || _summaryLost ? 1 : 0; }
     // The play was cut short by the signal of that name (the summary says so).
@@ -44,6 +44,15 @@ public:
 
 private:
     bool runStep(const play::Step& step, std::string* why);
+    // At a window step: the section of the window on screen, the first of the road from here on,
+    // else of another road that the road has none for; false while none is on screen.
+    bool chooseSection(std::string* why);
+    size_t roadOf(size_t index) const;
+    size_t roadBegin(size_t road) const { return road ? _roadEnds[road - 1] : 0; }
+    // Whether the road has a section for the window of the step.
+    bool roadHasWindow(size_t road, const play::Step& window) const;
+    // The step reached: the failed or unfinished one, else the last of the road; null with none.
+    const play::Step* reached() const;
     bool drag(const play::Step& step, std::string* why);
     void fail(const play::Step& step, const std::string& why);
     // False with the reason when the shot cannot be written.
@@ -57,8 +66,9 @@ private:
 
     std::vector<play::Step> _steps;
     std::string _shotsDir;
-    size_t _loginSteps = 0;
-    std::vector<play::Step> _knownRoad;  // followed on a sign-in with no sign-up; empty once decided
+    std::vector<size_t> _roadEnds;  // the roads in _steps one after another: where each ends
+    std::vector<size_t> _roadAt;    // where each road was left (its start when never played)
+    size_t _road = 0;               // the road being played
     size_t _index = 0;
     double _virtual = 0;
     double _stepStart = 0;

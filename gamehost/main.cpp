@@ -71,8 +71,8 @@ const char kUsage[] =
     "  --play [FILE]      play a script on the test server (a regular file of at most 1 MiB; by\n"
     "                     default the edition's login road, play/login_editionN.txt, then the main\n"
     "                     road, play/main_road.txt; on a writable folder an earlier play signed up\n"
-    "                     in, the known player's road, play/login_known.txt, which also follows a\n"
-    "                     first launch's sign-in that finds the player); headless on a clock\n"
+    "                     in, the known player's road, play/login_known.txt; at each window the\n"
+    "                     game shows, the steps of either road for it); headless on a clock\n"
     "                     moved only by the frames, in a new temporary writable folder unless\n"
     "                     --writable is given\n"
     "  --shots DIR        with --play: the screenshots (NN-NAME.png), summary.json and the game's\n"
@@ -195,29 +195,26 @@ bool readPlay(const std::vector<std::string>& paths, std::vector<play::Step>* st
     return true;
 }
 
-// The default play. On a writable folder whose settings name the player an earlier play signed up,
-// the known player's road; else the first launch's login road of the edition, then the main road,
-// the known player's road to follow should the sign-in find the player with no sign-up (the settings
-// lost, the test server's accounts kept).
+// The default play: the first launch's road (the edition's login road, then the main road) and the
+// known player's road, each with its sections for the windows the game may show. It starts on the
+// known player's road on a writable folder whose settings name the player an earlier play signed up,
+// else on the first launch's; at a window the one has no section for, the other goes on.
 struct DefaultPlay {
     std::vector<play::Step> steps;
-    size_t loginSteps = 0;              // a first launch's: those of its login road
-    std::vector<play::Step> knownRoad;  // a first launch's: followed on a sign-in with no sign-up
+    std::vector<play::Step> otherRoad;
 };
 
 bool readDefaultPlay(DefaultPlay* road, std::string* message) {
     const std::string dir = std::string(GAME_RES_DIR) + "/play/";
-    const std::string known = dir + "login_known.txt";
-    const std::string& userId = GCInfo::getInstance()->getUserId();
-    if (!userId.empty() && userId != "user_is_key") return readPlay({known}, &road->steps, message);
     const std::string login = dir + "login_edition" + std::to_string(edition::current()) + ".txt";
-    std::vector<play::Step> mainRoad;
-    if (!readPlay({login}, &road->steps, message, true) ||
-        !readPlay({dir + "main_road.txt"}, &mainRoad, message, true) ||
-        !readPlay({known}, &road->knownRoad, message, true))
+    std::vector<play::Step> firstLaunch, known;
+    if (!readPlay({login, dir + "main_road.txt"}, &firstLaunch, message) ||
+        !readPlay({dir + "login_known.txt"}, &known, message, true))
         return false;
-    road->loginSteps = road->steps.size();
-    road->steps.insert(road->steps.end(), mainRoad.begin(), mainRoad.end());
+    const std::string& userId = GCInfo::getInstance()->getUserId();
+    const bool signedUp = !userId.empty() && userId != "user_is_key";
+    road->steps = std::move(signedUp ? known : firstLaunch);
+    road->otherRoad = std::move(signedUp ? firstLaunch : known);
     return true;
 }
 
@@ -443,7 +440,7 @@ int main(int argc, char** argv) {
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
         if (playFile.empty()) {
             play->requireShop();
-            if (!road.knownRoad.empty()) play->followSignIn(road.loginSteps, std::move(road.knownRoad));
+            play->addRoad(road.otherRoad);
         }
         // Every file the play may write is one it may write there, before it plays.
         for (const std::string& name : play->filesInShots()) {

@@ -140,6 +140,27 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
             return false;
         }
         step->name = rest;
+    } else if (verb == "window") {
+        // The head of the steps for a window the game may show or skip.
+        step->kind = StepKind::Window;
+        std::string word = rest.substr(0, rest.find_first_of(" \t"));
+        const std::string after = trim(rest.substr(word.size()));
+        if (word == "label") {
+            step->shown = Shown::Label;
+            step->name = after;
+            if (step->name.empty()) {
+                *why = "window label wants a text";
+                return false;
+            }
+        } else if ((word == "new" || word == "known") && after == "shop") {
+            step->shown = word == "new" ? Shown::NewShop : Shown::KnownShop;
+            step->name = word + " shop";
+        } else if (!rest.empty() && after.empty()) {
+            step->name = rest;
+        } else {
+            *why = "window wants a node name, label TEXT, new shop or known shop";
+            return false;
+        }
     } else if (verb == "screenshot") {
         step->kind = StepKind::Screenshot;
         if (!isFileName(rest)) {
@@ -174,7 +195,9 @@ bool parseScript(const std::string& text, std::vector<Step>* steps, std::string*
         step.text = body;
         std::string why;
         if (body.empty()) why = "\"?\" without a step";
-        if (!why.empty() || !parseStep(body, &step, &why)) {
+        if (why.empty() && parseStep(body, &step, &why) && step.optional && step.kind == StepKind::Window)
+            why = "a window is not optional: it heads the steps played when it shows";
+        if (!why.empty()) {
             if (error) *error = "line " + std::to_string(line) + ": " + why;
             steps->clear();
             return false;

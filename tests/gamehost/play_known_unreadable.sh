@@ -3,7 +3,7 @@
 # permission), or whose settings, account or downloaded dictionary file runs on in a hole to 3 GiB.
 # The unreadable file is not damaged: the play says so in its log and leaves it as it was, and once
 # it is readable again the known player's road plays to the shop. A file past its bound is moved
-# aside unread: the play ends with its summary, its peak memory near a play on the untouched folder.
+# aside unread: the play ends with its summary, its peak memory near a play of the same road.
 # Usage: play_known_unreadable.sh GAMEHOST RES_DIR WORK_DIR
 set -u
 host=$1 res=$2 out=$3
@@ -11,7 +11,7 @@ host=$1 res=$2 out=$3
 # The known player's road on a folder of its own: exit 0, the road's end reached.
 known_road() {
     "$host" --play --writable "$1" --shots "$1.shots" >"$1.terminal" 2>&1 || fail "the known road on $1: exit $? (see $1.terminal)"
-    tail -n 1 "$1.terminal" | grep -q '^gamehost: play done at line \([0-9]*\) of \1; the shop ready' ||
+    tail -n 1 "$1.terminal" | grep -q '^gamehost: play done at line \([0-9]*\) of \1 in login_known.txt; the shop ready' ||
         fail "the known road on $1 did not reach the shop: $(tail -n 1 "$1.terminal")"
 }
 peak_of() { sed -n 's/^ *"peak_resident_kb" : \([0-9]*\).*/\1/p' "$1/summary.json"; }
@@ -19,6 +19,14 @@ cp -a "$out/signed_up" "$out/reference"
 known_road "$out/reference"
 reference_peak=$(peak_of "$out/reference.shots")
 [ -n "$reference_peak" ] || fail "the reference play's summary names no peak memory"
+# Without its account the game asks for a sign-up and the play takes the first launch's road on: the
+# reference for an account file moved aside is a play on a folder whose account file is missing.
+cp -a "$out/signed_up" "$out/reference_no_account"
+rm "$out/reference_no_account/testserver/accounts.json"
+"$host" --play --writable "$out/reference_no_account" --shots "$out/reference_no_account.shots" \
+    >"$out/reference_no_account.terminal" 2>&1 || fail "the play without an account: exit $?"
+no_account_peak=$(peak_of "$out/reference_no_account.shots")
+[ -n "$no_account_peak" ] || fail "the play without an account names no peak memory"
 
 # As root the file modes bind only without the override of them: the play runs without it.
 limited=()
@@ -53,8 +61,9 @@ for name in UserDefault.json testserver/accounts.json files/gm/code_fix/text/tex
     grep -q "$dir/$name is damaged (larger than [0-9]* bytes), the file moved to $dir/$name.corrupt" "$dir.shots/game.log" ||
         fail "$name past its bound: the log does not say it was moved aside"
     [ "$(stat -c %s "$dir/$name.corrupt")" = $((3 << 30)) ] || fail "$name past its bound: not moved aside whole"
-    peak=$(peak_of "$dir.shots")
-    [ -n "$peak" ] && [ "$peak" -lt $((reference_peak + 256 * 1024)) ] ||
-        fail "$name past its bound: peak memory ${peak:-unknown} kB against ${reference_peak} kB on the untouched folder"
+    peak=$(peak_of "$dir.shots") reference=$reference_peak
+    [ "$name" = testserver/accounts.json ] && reference=$no_account_peak
+    [ -n "$peak" ] && [ "$peak" -lt $((reference + 256 * 1024)) ] ||
+        fail "$name past its bound: peak memory ${peak:-unknown} kB against ${reference} kB of its reference play"
 done
 echo "an unreadable file of a known player's folder is left as it was, one past its bound moved aside unread"

@@ -39,7 +39,7 @@ run "the first launch" "$out/first" " in main_road.txt"
 first=$(flat "$out/first")
 grep -qE '"[0-9]+_signup.php"' <<<"$first" || fail "the first launch did not sign up"
 if [ "$second" = known ]; then
-    run "the known player's road" "$out/second" ""
+    run "the known player's road" "$out/second" " in login_known.txt"
     s=$(flat "$out/second")
     grep -qF 'signup.php' <<<"$s" && fail "the second launch signed up again"
     grep -qF 'search.php' <<<"$s" || fail "the second launch did not look the account up"
@@ -58,8 +58,8 @@ if [ "$second" = known ]; then
         grep -qF 'signup.php' <<<"$s" && fail "the damaged settings' road signed up again"
         grep -qE '"[0-9]+-daily_bonus.png":\{"labels":\[[^]]*"출석보너스","3일연속출석"' <<<"$s" ||
             fail "the damaged settings' road: no third day's daily bonus"
-        # The first launch's road up to the sign-in (the terms shown again), then the known player's.
-        grep -q "^gamehost: play line [0-9]* of login_edition$edition.txt: the sign-in found the player" \
+        # The first launch's road through the windows it shows (the terms again), then the known player's.
+        grep -qE "^gamehost: play line [0-9]+ of (login_edition$edition|main_road).txt: the game shows \"window known shop\", which this road has no steps for" \
             "$out/third/game.log" || fail "the damaged settings' road: the known road did not follow the sign-in"
     else
         run "the damaged settings' road" "$out/third" " in main_road.txt" "$out/damaged"

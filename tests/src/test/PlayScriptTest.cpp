@@ -19,6 +19,7 @@ struct LineCase {
     const char* name = "";
     int number;
     int x, y;
+    play::Shown shown = play::Shown::Node;
 };
 
 const LineCase kLines[] = {
@@ -49,6 +50,15 @@ const LineCase kLines[] = {
     {"away 601", StepKind::Away, false, 601},
     {"?away 0.5 # a glance away", StepKind::Away, true, 0.5},
     {"away 86400", StepKind::Away, false, 86400},
+    {"window btn_ridivlogin.png", StepKind::Window, false, 0, "btn_ridivlogin.png"},
+    {"window shops", StepKind::Window, false, 0, "shops"},
+    {"window label 가입을 환영합니다!", StepKind::Window, false, 0, "가입을 환영합니다!", 0, 0, 0,
+     play::Shown::Label},
+    {"window label  two  words # a comment", StepKind::Window, false, 0, "two  words", 0, 0, 0,
+     play::Shown::Label},
+    {"window new shop", StepKind::Window, false, 0, "new shop", 0, 0, 0, play::Shown::NewShop},
+    {"window known \tshop # coming back", StepKind::Window, false, 0, "known shop", 0, 0, 0,
+     play::Shown::KnownShop},
 };
 
 TEST(PlayScript, EachLineFormGivesItsStep) {
@@ -67,6 +77,7 @@ TEST(PlayScript, EachLineFormGivesItsStep) {
         EXPECT_EQ(s.number, c.number);
         EXPECT_EQ(s.x, c.x);
         EXPECT_EQ(s.y, c.y);
+        EXPECT_EQ(s.shown, c.shown);
     }
 }
 
@@ -122,6 +133,12 @@ const BadCase kBad[] = {
     {"away 10 min", "line 1: away wants virtual seconds >= 0"},
     {"wait 1\naway 86401", "line 2: away wants at most a day (86400 virtual seconds)"},
     {"?", "line 1: \"?\" without a step"},
+    {"window", "line 1: window wants a node name, label TEXT, new shop or known shop"},
+    {"window two words", "line 1: window wants a node name, label TEXT, new shop or known shop"},
+    {"window old shop", "line 1: window wants a node name, label TEXT, new shop or known shop"},
+    {"window label # none", "line 1: window label wants a text"},
+    {"wait 1\n?window share_btn_skip",
+     "line 2: a window is not optional: it heads the steps played when it shows"},
 };
 
 TEST(PlayScript, ABadLineIsNamedByItsNumber) {
