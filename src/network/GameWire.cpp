@@ -58,6 +58,12 @@ bool receiveError(const char* url, const std::string& text) {
     return false;
 }
 
+bool jsonError(const char* url, const std::string& text, const std::string& refused) {
+    if (!refused.empty())
+        engine::log("HTTP - RECV REFUSED : %s, %zu bytes, %s", url, text.size(), refused.c_str());
+    return receiveError(url, text);
+}
+
 }  // namespace
 
 std::string compactText(const Json::Value& value) {
@@ -125,7 +131,10 @@ bool parseReply(engine::HttpResponse* response, bool testMode, int* ret, Json::V
         text.assign(reinterpret_cast<const char*>(buffer.get()));
     }
     Json::Value parsed;
-    if (!engine::parseJson(text, &parsed) || !parsed.isObject()) return receiveError(url, text);
+    std::string refused;
+    if (!engine::parseReplyJson(text, kMaxReplyTextBytes, &parsed, &refused))
+        return jsonError(url, text, refused);
+    if (!parsed.isObject()) return receiveError(url, text);
     secretmask::logReceived(url, text.size(), [&parsed] { return maskedText(parsed); });
     if (out) *out = std::move(parsed);
     return true;
