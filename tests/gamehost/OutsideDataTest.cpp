@@ -927,6 +927,8 @@ void runJsonReplies(const std::string& kind, size_t textCap, size_t bodyCap) {
         {"5,000 records of a shop (reference)", recordsReply(5000), parsed.c_str(), "", kAlike},
         {"empty arrays filling the cap", listReply("[]", 0, textCap), refusedLine.c_str(), tooMany, refused},
         {"zeros filling the cap", listReply("0", 0, textCap), refusedLine.c_str(), tooMany, refused},
+        {"zeros past the cap", listReply("0", 0, textCap + 64), refusedLine.c_str(), "larger than \\d+ bytes",
+         refused},
         // As many bytes a member as a real record's members: within the bound.
         {"keys filling the cap", keysReply(textCap), parsed.c_str(), "", within},
         {"empty arrays, as many as the bound allows", listReply("[]", bound.maxValues - 2), parsed.c_str(),
