@@ -58,12 +58,6 @@ bool receiveError(const char* url, const std::string& text) {
     return false;
 }
 
-bool jsonError(const char* url, const std::string& text, const std::string& refused) {
-    if (!refused.empty())
-        engine::log("HTTP - RECV REFUSED : %s, %zu bytes, %s", url, text.size(), refused.c_str());
-    return receiveError(url, text);
-}
-
 }  // namespace
 
 std::string compactText(const Json::Value& value) {
@@ -80,6 +74,14 @@ std::string formBody(const std::string& jsonText, bool testMode) {
     body.append(encoded, static_cast<size_t>(n));
     delete[] encoded;
     return body;
+}
+
+bool parseReplyText(const std::string& text, size_t capBytes, const char* url, Json::Value* out) {
+    std::string refused;
+    if (engine::parseReplyJson(text, capBytes, out, &refused)) return true;
+    if (!refused.empty())
+        engine::log("HTTP - RECV REFUSED : %s, %zu bytes, %s", url, text.size(), refused.c_str());
+    return false;
 }
 
 bool isSecretKey(const std::string& key) {
@@ -131,10 +133,8 @@ bool parseReply(engine::HttpResponse* response, bool testMode, int* ret, Json::V
         text.assign(reinterpret_cast<const char*>(buffer.get()));
     }
     Json::Value parsed;
-    std::string refused;
-    if (!engine::parseReplyJson(text, kMaxReplyTextBytes, &parsed, &refused))
-        return jsonError(url, text, refused);
-    if (!parsed.isObject()) return receiveError(url, text);
+    if (!parseReplyText(text, kMaxReplyTextBytes, url, &parsed) || !parsed.isObject())
+        return receiveError(url, text);
     secretmask::logReceived(url, text.size(), [&parsed] { return maskedText(parsed); });
     if (out) *out = std::move(parsed);
     return true;

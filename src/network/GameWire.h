@@ -47,6 +47,11 @@ std::string formBody(const std::string& jsonText, bool testMode);
 std::string maskedText(const Json::Value& value);
 bool isSecretKey(const std::string& key);
 
+// The JSON of a reply's text into *out, within engine::JsonBound::ofReply(capBytes) (both transports
+// read theirs here). False when it is not JSON, or, with a log line giving the bound it passes
+// ("HTTP - RECV REFUSED"), when it is past that bound.
+bool parseReplyText(const std::string& text, size_t capBytes, const char* url, Json::Value* out);
+
 // The reply body of response into *out (an object); *ret gets the number after "ret=". False, with
 // its own log line, for no response, a failed exchange, an empty body, no "ret", a malformed frame,
 // a payload that does not decode, JSON that does not parse (or passes the bound of kMaxReplyTextBytes)

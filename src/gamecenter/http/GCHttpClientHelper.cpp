@@ -6,7 +6,6 @@
 
 #include "base/util/SecretMask.h"
 #include "engine/2d/Image.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/network/HttpRequest.h"
 #include "gamecenter/http/GCBase64P.h"
@@ -42,12 +41,9 @@ engine::HttpRequest* newRequest(const std::string& url, engine::HttpRequest::Typ
     return request;
 }
 
-// The reply's JSON within the framework's bound; a refusal is logged with its reason.
+// The reply's JSON within the framework's bound.
 bool parseReply(const std::string& text, const char* url, Json::Value& parsed) {
-    std::string refused;
-    if (engine::parseReplyJson(text, GCHttpClientHelper::kMaxReplyTextBytes, &parsed, &refused)) return true;
-    if (!refused.empty())
-        engine::log("HTTP - RECV REFUSED : %s, %zu bytes, %s", url, text.size(), refused.c_str());
+    if (gamewire::parseReplyText(text, GCHttpClientHelper::kMaxReplyTextBytes, url, &parsed)) return true;
     engine::log("HTTP - JSON Parse Error");
     return false;
 }

@@ -24,10 +24,10 @@ public:
     // of 20 or 60 rows, or a whole friend list, from one reply.
     static constexpr Json::ArrayIndex kMaxReplyListRows = 1000;
 
-    // Largest JSON text of a framework reply: a whole friend list of kMaxReplyListRows rows of a few
-    // hundred bytes (names, photo addresses, dates) is about 500 KiB, and no screen takes more than
-    // two lists from one reply. The parse builds at most what engine::JsonBound::ofReply states.
-    static constexpr size_t kMaxReplyTextBytes = 2u << 20;
+    // Largest JSON text of a framework reply: a list keeps kMaxReplyListRows rows, and a server may
+    // send more (2,000 profile rows are about 1 MB, 10,000 short friend rows 430 KB); 4 MiB leaves
+    // them room. The parse builds at most what engine::JsonBound::ofReply states.
+    static constexpr size_t kMaxReplyTextBytes = 4u << 20;
     // Largest body of a framework reply (the frame, or the photo answer's plain JSON), the cap of
     // its request; a picture's is engine::Image::kMaxPictureBytes.
     static constexpr size_t kMaxReplyBytes = gamewire::framedReplyBytes(kMaxReplyTextBytes);
