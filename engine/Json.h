@@ -4,13 +4,45 @@
 
 #include <json/json.h>
 
+#include <cstddef>
 #include <string>
 
 namespace engine {
+
+// What the parse of an outside reply may build: its values (the text itself, and each element of an
+// array and member of an object, its name with it) and its depth of arrays and objects. A text past
+// either is refused before the reader sees it, by a count over its bytes that allocates nothing.
+struct JsonBound {
+    // Replies nest a handful deep (a list of records holding a list).
+    static constexpr size_t kReplyDepth = 64;
+    // Bytes of text a value of a real reply spends at least: its records' members, name and quotes
+    // included, take 11 or more ("x_no":"3",); 8 leaves them room. A reply's bound is one value per
+    // 8 bytes of the cap of its text.
+    static constexpr size_t kReplyBytesPerValue = 8;
+    // What the reader builds for one value at most: the value (40 bytes), its node in its array's or
+    // object's map (96), the map of an array or object (48) and the copy of a member's name (32),
+    // each block as the allocator rounds it up (with a sanitizer's redzones, 256 in all). With the
+    // strings' own bytes (at most the text), a reply's parse holds at most
+    // cap / kReplyBytesPerValue x kBuiltBytesPerValue + cap: 33 times its cap.
+    static constexpr size_t kBuiltBytesPerValue = 256;
+
+    size_t maxValues;
+    size_t maxDepth;
+
+    // The bound of the JSON of a reply whose text is at most capBytes long.
+    static constexpr JsonBound ofReply(size_t capBytes) {
+        return {capBytes / kReplyBytesPerValue, kReplyDepth};
+    }
+};
 
 // False (with the reader's message in *errors) when the text is not JSON. allowSpecialFloats
 // takes NaN, Infinity and -Infinity as numbers (as a writer with "useSpecialFloats" writes them).
 bool parseJson(const std::string& text, Json::Value* out, std::string* errors = nullptr,
                bool allowComments = true, bool allowSpecialFloats = false);
+
+// The JSON of an outside reply whose text is at most capBytes long, comments allowed, within
+// JsonBound::ofReply(capBytes). False when it is not JSON, or, with the bound it passes in *refused,
+// when it is past that bound (*refused is left empty otherwise).
+bool parseReplyJson(const std::string& text, size_t capBytes, Json::Value* out, std::string* refused);
 
 }  // namespace engine

@@ -1,4 +1,5 @@
-// The JSON readers (engine text, host answers) and the two value-reading rules over what they read.
+// The JSON readers (engine text, outside replies, host answers) and the two value-reading rules over what
+// they read.
 #include "FuzzSupport.h"
 #include "base/util/JsonValue.h"
 #include "engine/Json.h"
@@ -34,6 +35,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (engine::parseJson(text, &value, nullptr, true)) readValues(value, 0);
     Json::Value strict;
     if (engine::parseJson(text, &strict, nullptr, false)) readValues(strict, 0);
+    Json::Value reply;
+    if (engine::parseReplyJson(text, text.size(), &reply, nullptr)) readValues(reply, 0);
     Json::Value answer;
     if (jsonread::parseObject(text, &answer)) readValues(answer, 0);
     fuzzsupport::tidy();

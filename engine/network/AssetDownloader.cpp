@@ -13,6 +13,7 @@
 #include "engine/Log.h"
 #include "engine/UserDefault.h"
 #include "engine/network/GameThread.h"
+#include "engine/network/HeaderBound.h"
 #include "engine/network/Unzip.h"
 
 namespace engine {
@@ -329,7 +330,13 @@ namespace {
 struct Download {
     std::shared_ptr<AssetDownloader::Shared> shared;
     bool writeFailed = false;
+    HeaderBound headers;
 };
+
+size_t onHeader(char*, size_t size, size_t nmemb, void* user) {
+    const size_t n = size * nmemb;
+    return static_cast<Download*>(user)->headers.admit(n) ? n : 0;  // 0 fails the transfer
+}
 
 size_t onData(char* ptr, size_t size, size_t nmemb, void* user) {
     auto* d = static_cast<Download*>(user);
@@ -407,7 +414,7 @@ bool AssetDownloader::waitForWorker(long timeoutMs) {
 }
 
 void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
-    Download d{s};
+    Download d{s, false, {}};
     CURL* curl = curl_easy_init();
     if (!curl) {
         failNetwork(s, "cannot start a transfer");
@@ -431,6 +438,8 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
                      static_cast<curl_off_t>(std::min<uint64_t>(s->maxDownloadBytes, INT64_MAX)));
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onData);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &d);
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &d);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &d);
@@ -449,6 +458,10 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     if (d.writeFailed) {
         dropPackage(*s);
         post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        return;
+    }
+    if (d.headers.over()) {
+        failNetwork(s, HeaderBound::reason());
         return;
     }
     if (rc != CURLE_OK) {

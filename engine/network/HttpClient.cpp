@@ -10,6 +10,7 @@
 
 #include "engine/Log.h"
 #include "engine/network/GameThread.h"
+#include "engine/network/HeaderBound.h"
 
 namespace engine {
 
@@ -46,6 +47,7 @@ struct HttpClient::Job {
     long connectMs = 0;
     long readMs = 0;
     long requestMs = 0;
+    size_t maxBodyBytes = HttpClient::kMaxBodyBytes;
 };
 
 HttpClient* HttpClient::getInstance() {
@@ -183,6 +185,11 @@ bool hasHttpScheme(const std::string& url) {
     };
     return startsWith("http://") || startsWith("https://");
 }
+
+size_t bodyCapOf(const HttpRequest& request) {
+    const size_t cap = request.getMaxResponseBytes();
+    return cap > 0 && cap < HttpClient::kMaxBodyBytes ? cap : HttpClient::kMaxBodyBytes;
+}
 }  // namespace
 
 void HttpClient::send(HttpRequest* request) {
@@ -215,6 +222,7 @@ void HttpClient::send(HttpRequest* request) {
     job->connectMs = _connectTimeoutMs;
     job->readMs = _readTimeoutMs;
     job->requestMs = _requestTimeoutMs;
+    job->maxBodyBytes = bodyCapOf(*request);
     admit(request, std::move(job));
 }
 
@@ -356,6 +364,8 @@ struct Transfer {
     CURL* curl = nullptr;
     std::vector<char>* body;
     std::vector<char>* header;
+    size_t cap = HttpClient::kMaxBodyBytes;
+    HeaderBound headerBound;
     bool tooLarge = false;
     long readMs = 0;
     std::chrono::steady_clock::time_point lastActivity;
@@ -373,7 +383,7 @@ struct Transfer {
 void reserveBody(Transfer& t, size_t first) {
     curl_off_t stated = -1;
     curl_easy_getinfo(t.curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &stated);
-    const size_t cap = HttpClient::kMaxBodyBytes;
+    const size_t cap = t.cap;
     t.body->reserve(stated >= 0 && static_cast<uint64_t>(stated) <= cap
                         ? std::max(static_cast<size_t>(stated), first)
                         : cap);
@@ -382,7 +392,7 @@ void reserveBody(Transfer& t, size_t first) {
 size_t onBody(char* ptr, size_t size, size_t nmemb, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * nmemb;
-    if (n > HttpClient::kMaxBodyBytes - t->body->size()) {
+    if (n > t->cap - t->body->size()) {
         t->tooLarge = true;
         std::vector<char>().swap(*t->body);  // refused: nothing of it is kept until the callback
         return 0;
@@ -396,7 +406,8 @@ size_t onBody(char* ptr, size_t size, size_t nmemb, void* user) {
 size_t onHeader(char* ptr, size_t size, size_t nmemb, void* user) {
     auto* t = static_cast<Transfer*>(user);
     size_t n = size * nmemb;
-    if (t->header->size() + n <= 1024 * 1024) t->header->insert(t->header->end(), ptr, ptr + n);
+    if (!t->headerBound.admit(n)) return 0;  // the transfer fails here
+    t->header->insert(t->header->end(), ptr, ptr + n);
     t->lastActivity = std::chrono::steady_clock::now();
     return n;
 }
@@ -432,8 +443,6 @@ void HttpClient::setUpHandle(void* handle, char* errbuf) {
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onBody);
-    // A stated length over the cap is refused before the body is read; a body without one is counted.
-    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
     curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, onHeader);
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, onProgress);
@@ -450,6 +459,7 @@ void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
     t.curl = curl;
     t.body = &p.body;
     t.header = &p.header;
+    t.cap = job.maxBodyBytes;
     t.readMs = job.readMs;
     t.stopping = &_stopping;
     t.generation = &_generation;
@@ -466,6 +476,8 @@ void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
     curl_easy_setopt(curl, CURLOPT_HEADERDATA, &t);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &t);
     curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers);
+    // A stated length over the cap is refused before the body is read; a body without one is counted.
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(t.cap));
     if (job.type == HttpRequest::Type::POST) {
         curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE, static_cast<long>(job.data.size()));
         curl_easy_setopt(curl, CURLOPT_POSTFIELDS, job.data.empty() ? "" : job.data.data());
@@ -478,7 +490,7 @@ void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
     CURLcode rc = curl_easy_perform(curl);
     // A body given the cap keeps only what it used; copied while that is at most half the cap, so
     // the copy and the body together stay within it (past that, the pages never written cost nothing).
-    if (p.body.capacity() > p.body.size() && p.body.size() <= kMaxBodyBytes / 2) p.body.shrink_to_fit();
+    if (p.body.capacity() > p.body.size() && p.body.size() <= t.cap / 2) p.body.shrink_to_fit();
     long code = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &code);
     p.code = code;
@@ -495,7 +507,9 @@ void HttpClient::perform(void* handle, const char* errbuf, Job& job) {
         else if (t.cancelled)
             p.error = "cancelled";
         else if (t.tooLarge || rc == CURLE_FILESIZE_EXCEEDED)
-            p.error = "response larger than " + std::to_string(kMaxBodyBytes) + " bytes";
+            p.error = "response larger than " + std::to_string(t.cap) + " bytes";
+        else if (t.headerBound.over())
+            p.error = HeaderBound::reason();
         else
             p.error = errbuf[0] ? errbuf : curl_easy_strerror(rc);
     }

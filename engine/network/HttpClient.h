@@ -92,9 +92,10 @@ public:
     // the senders are gone).
     void discardUnanswered();
 
-    // Largest body accepted (64 MiB). A longer answer fails: refused from its stated length before
-    // its body is read, or, without one, as soon as it passes the cap, its bytes given back at once.
-    // What a reply holds never passes the cap: its body never moves while it grows.
+    // Largest body accepted (64 MiB), or the request's own smaller cap. A longer answer fails: refused from
+    // its stated length before its body is read, or, without one, as soon as it passes the cap, its bytes
+    // given back at once. What a reply holds never passes the cap: its body never moves while it grows.
+    // Header and trailer fields past HeaderBound::kMaxBytes fail the transfer as well.
     static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
 
     ~HttpClient();

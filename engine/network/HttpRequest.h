@@ -39,6 +39,11 @@ public:
     void setHeaders(const std::vector<std::string>& headers) { _headers = headers; }
     const std::vector<std::string>& getHeaders() const { return _headers; }
 
+    // The largest body its answer may have, the cap of its kind; 0 (the default) or more than
+    // HttpClient::kMaxBodyBytes is that cap. A longer answer fails as one past the client's cap.
+    void setMaxResponseBytes(size_t bytes) { _maxResponseBytes = bytes; }
+    size_t getMaxResponseBytes() const { return _maxResponseBytes; }
+
     void setTag(const std::string& tag) { _tag = tag; }
     const char* getTag() const { return _tag.c_str(); }
 
@@ -54,6 +59,7 @@ private:
     std::vector<char> _data{'\0'};
     std::vector<std::string> _headers;
     std::string _tag;
+    size_t _maxResponseBytes = 0;
     void* _userData = nullptr;
     HttpResponseCallback _callback;
 };

@@ -76,6 +76,14 @@ std::string formBody(const std::string& jsonText, bool testMode) {
     return body;
 }
 
+bool parseReplyText(const std::string& text, size_t capBytes, const char* url, Json::Value* out) {
+    std::string refused;
+    if (engine::parseReplyJson(text, capBytes, out, &refused)) return true;
+    if (!refused.empty())
+        engine::log("HTTP - RECV REFUSED : %s, %zu bytes, %s", url, text.size(), refused.c_str());
+    return false;
+}
+
 bool isSecretKey(const std::string& key) {
     return secretmask::isSecretKey(key);
 }
@@ -125,7 +133,8 @@ bool parseReply(engine::HttpResponse* response, bool testMode, int* ret, Json::V
         text.assign(reinterpret_cast<const char*>(buffer.get()));
     }
     Json::Value parsed;
-    if (!engine::parseJson(text, &parsed) || !parsed.isObject()) return receiveError(url, text);
+    if (!parseReplyText(text, kMaxReplyTextBytes, url, &parsed) || !parsed.isObject())
+        return receiveError(url, text);
     secretmask::logReceived(url, text.size(), [&parsed] { return maskedText(parsed); });
     if (out) *out = std::move(parsed);
     return true;

@@ -19,6 +19,20 @@ namespace gamewire {
 // Longest decoded reply text that is written to the log (the framework transport's too).
 inline constexpr size_t kMaxLoggedReply = secretmask::kMaxLoggedReply;
 
+// The body of a reply frame "ret=<n>,size=<n>,data=<payload>" whose JSON text is at most textBytes
+// long: the text in Base64 (4 bytes for 3) and the frame's fields.
+constexpr size_t framedReplyBytes(size_t textBytes) {
+    return (textBytes + 2) / 3 * 4 + 64;
+}
+
+// Largest JSON text of a game-server reply. The game login's lists at their bounds, three farm
+// lists of one grid's 2,704 pieces and six store lists of five stores' grids at about 130 bytes a
+// record, come to about 11 MiB; no other reply comes near. The parse builds at most what
+// engine::JsonBound::ofReply states for it.
+inline constexpr size_t kMaxReplyTextBytes = 16u << 20;
+// Largest body of a game-server reply, the cap of its request.
+inline constexpr size_t kMaxReplyBytes = framedReplyBytes(kMaxReplyTextBytes);
+
 // The compact writer's text: no whitespace, members in byte order of their names, numbers held as
 // doubles with up to 16 significant digits and a decimal point, one line feed at the end.
 std::string compactText(const Json::Value& value);
@@ -33,9 +47,15 @@ std::string formBody(const std::string& jsonText, bool testMode);
 std::string maskedText(const Json::Value& value);
 bool isSecretKey(const std::string& key);
 
+// The JSON of a reply's text into *out, within engine::JsonBound::ofReply(capBytes) (both transports
+// read theirs here). False when it is not JSON, or, with a log line giving the bound it passes
+// ("HTTP - RECV REFUSED"), when it is past that bound.
+bool parseReplyText(const std::string& text, size_t capBytes, const char* url, Json::Value* out);
+
 // The reply body of response into *out (an object); *ret gets the number after "ret=". False, with
 // its own log line, for no response, a failed exchange, an empty body, no "ret", a malformed frame,
-// a payload that does not decode, JSON that does not parse or is not an object.
+// a payload that does not decode, JSON that does not parse (or passes the bound of kMaxReplyTextBytes)
+// or is not an object.
 bool parseReply(engine::HttpResponse* response, bool testMode, int* ret, Json::Value* out);
 
 }  // namespace gamewire

@@ -30,6 +30,7 @@ void HttpClientHelper::send(const std::string& url, const Json::Value& body,
     request->setUrl(url);
     request->setRequestType(engine::HttpRequest::Type::POST);
     request->setRequestData(form.data(), form.size());
+    request->setMaxResponseBytes(gamewire::kMaxReplyBytes);
     request->setResponseCallback(onReply);
     engine::HttpClient* client = engine::HttpClient::getInstance();
 #ifndef GAME_NO_TEST_SERVER

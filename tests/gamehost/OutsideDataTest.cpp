@@ -39,6 +39,7 @@
 #include "engine/2d/TextureCache.h"
 #include "engine/Director.h"
 #include "engine/FileUtils.h"
+#include "engine/Json.h"
 #include "engine/Layer.h"
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
@@ -51,8 +52,13 @@
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
+#include "gamecenter/http/GCBase64P.h"
+#include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "host/ScriptedHost.h"
+#include "network/Base64P.h"
+#include "network/GameWire.h"
+#include "network/HttpClientHelper.h"
 #include "src/support/SceneQuery.h"
 #include "support/ChildCost.h"
 #include "support/HostilePng.h"
@@ -143,6 +149,32 @@ int readReplies(const std::vector<std::string>& urls) {
     return 0;
 }
 
+// A JSON reply of the game server or of the framework through its transport's reply reader, as a
+// request's callback reads it on the game thread.
+int readJsonReply(const std::string& kind, const std::string& url) {
+    const Json::Value none(Json::objectValue);
+    auto said = [kind](bool parsed, const Json::Value& reply) {
+        std::printf("%s reply: %s, %u members\n", kind.c_str(), parsed ? "parsed" : "refused",
+                    parsed ? reply.size() : 0u);
+    };
+    if (kind == "game-server") {
+        HttpClientHelper::getInstance()->send(
+            url, none, [said](engine::HttpClient*, engine::HttpResponse* r) {
+                int ret = 0;
+                Json::Value reply;
+                said(HttpClientHelper::getInstance()->parseData(r, ret, reply), reply);
+            });
+    } else {
+        GCHttpClientHelper::send(url, none, [said](engine::HttpClient*, engine::HttpResponse* r) {
+            int code = 0;
+            Json::Value reply;
+            said(GCHttpClientHelper::parseData(r, code, reply), reply);
+        });
+    }
+    drainRequests();
+    return 0;
+}
+
 // The data-file download screen as the login opens it, on the version check's reply.
 int readPackage(const std::string& listUrl, const std::string& dataSize) {
     host::ScriptedHost::reset();
@@ -215,6 +247,7 @@ int readerMain(int argc, char** argv) {
         rc = readPictureFile(args[0], args.size() > 1 ? args[1] : "");
     if (kind == "replies") rc = readReplies(args);
     if (kind == "package" && args.size() == 2) rc = readPackage(args[0], args[1]);
+    if ((kind == "game-server" || kind == "framework") && args.size() == 1) rc = readJsonReply(kind, args[0]);
     if (kind == "settings") rc = readSettings();
     if (kind == "accounts") rc = readAccounts();
     std::printf("heap: largest block %lld\n", g_largest.load());
@@ -450,6 +483,14 @@ LoopbackServer::Reply withoutLength(const std::string& body, LoopbackServer::Rep
 
 constexpr auto kChunked = LoopbackServer::Reply::Framing::CHUNKED;
 constexpr auto kUntilClose = LoopbackServer::Reply::Framing::UNTIL_CLOSE;
+
+// The body in chunks, then trailer fields without end.
+LoopbackServer::Reply withEndlessTrailers(const std::string& body) {
+    LoopbackServer::Reply reply = withoutLength(body, kChunked, false);
+    reply.endlessTrailers = true;
+    return reply;
+}
+const char* const kPastHeaderBound = "header and trailer fields past \\d+ bytes";
 
 std::string randomBytes(size_t n, unsigned seed) {
     std::mt19937 gen(seed);
@@ -812,6 +853,8 @@ TEST(OutsideData, Replies) {
          stated},
         {"longer than its Content-Length (endless)", stating(kMiB, mib, true), ok, "", stated},
         {"Content-Length past the body (60 MiB stated)", stating(60 * kMiB, mib), failed, "", stated},
+        {"endless trailer fields after the last chunk", withEndlessTrailers(mib), failed, kPastHeaderBound,
+         kAlike},
     };
     Replies server;
     runTable<ReplyRow>(
@@ -832,6 +875,106 @@ TEST(OutsideData, Replies) {
             expectOutcome(name, output, row.outcome, row.reason);
             return RowRun{true, spent};
         });
+}
+
+// ---------------------------------------------------------------------------------------------
+// JSON replies: a game-server and a framework reply through their transports, read on the game
+// thread as a request's callback reads them, each kind within its own cap. A reply holding more
+// values than its cap allows is refused before it is parsed; a parse within them builds at most
+// what engine::JsonBound states (kBuiltBytesPerValue for each value allowed, and the strings).
+
+// The frame "ret=0,size=<n>,data=<text in the kind's Base64>".
+std::string framedReply(bool gameServer, const std::string& text) {
+    char* encoded = nullptr;
+    const int length = static_cast<int>(text.size());
+    const int n = gameServer
+                      ? Base64P::Encode(reinterpret_cast<const unsigned char*>(text.data()), length, &encoded)
+                      : GCBase64P::base64_encode(text.data(), length, &encoded);
+    std::string body = "ret=0,size=" + std::to_string(n) + ",data=";
+    body.append(encoded, static_cast<size_t>(n));
+    delete[] encoded;
+    return body;
+}
+
+// {"a":[unit,unit,...]}: `count` elements, or as many as fill `bytes` of text.
+std::string listReply(const std::string& unit, size_t count, size_t bytes = 0) {
+    std::string text = "{\"a\":[";
+    if (bytes) count = (bytes - text.size() - 2 + 1) / (unit.size() + 1);
+    text.reserve(text.size() + count * (unit.size() + 1) + 2);
+    for (size_t i = 0; i < count; ++i) text += (i ? "," : "") + unit;
+    return text + "]}";
+}
+
+// {"k0":0,"k1":0,...} filling `bytes` of text.
+std::string keysReply(size_t bytes) {
+    std::string text = "{\"k\":0";
+    text.reserve(bytes);
+    for (size_t i = 0;; ++i) {
+        const std::string member = ",\"k" + std::to_string(i) + "\":0";
+        if (text.size() + member.size() + 1 > bytes) break;
+        text += member;
+    }
+    return text + "}";
+}
+
+// A shop's placed pieces as the game login lists them.
+std::string recordsReply(size_t count) {
+    return listReply(
+        "{\"store_no\":\"2\",\"x_no\":\"3\",\"y_no\":\"4\",\"obj_no\":\"740010100\",\"obj_dir\":\"1\","
+        "\"obj_time\":\"0\",\"obj_state\":\"1\"}",
+        count);
+}
+
+struct JsonReplyRow {
+    const char* shape;
+    std::string text;  // the reply's JSON, framed as its kind frames it
+    const char* outcome;
+    const char* reason;
+    Ceiling ceiling;
+};
+
+// The rows of one kind whose JSON text is at most textCap bytes and whose body at most bodyCap.
+void runJsonReplies(const std::string& kind, size_t textCap, size_t bodyCap) {
+    const engine::JsonBound bound = engine::JsonBound::ofReply(textCap);
+    const double body = static_cast<double>(bodyCap) / kMiB;
+    // A refused reply is held as its body, the body's copy, the decoded payload and its text.
+    const Ceiling refused = kAlike.memory(4 * body).largest(body + 1);
+    // A parse within the bound builds at most kBuiltBytesPerValue a value, and the strings, beside
+    // the reply's copies; its CPU time grows with the values (a few seconds with sanitizers).
+    const double built =
+        static_cast<double>(bound.maxValues * engine::JsonBound::kBuiltBytesPerValue + textCap) / kMiB;
+    const Ceiling within = kAlike.cpu(10).memory(built + 4 * body).largest(body + 1);
+    const std::string parsed = "^" + kind + " reply: parsed";
+    const std::string refusedLine = "^" + kind + " reply: refused";
+    const char* const tooMany = "RECV REFUSED.*more than \\d+ values";
+    const std::vector<JsonReplyRow> rows = {
+        {"5,000 records of a shop (reference)", recordsReply(5000), parsed.c_str(), "", kAlike},
+        {"empty arrays filling the cap", listReply("[]", 0, textCap), refusedLine.c_str(), tooMany, refused},
+        {"zeros filling the cap", listReply("0", 0, textCap), refusedLine.c_str(), tooMany, refused},
+        {"zeros past the cap", listReply("0", 0, textCap + 64), refusedLine.c_str(), "larger than \\d+ bytes",
+         refused},
+        // As many bytes a member as a real record's members: within the bound.
+        {"keys filling the cap", keysReply(textCap), parsed.c_str(), "", within},
+        {"empty arrays, as many as the bound allows", listReply("[]", bound.maxValues - 2), parsed.c_str(),
+         "", within},
+        {"nested past the depth", std::string(bound.maxDepth + 1, '[') + std::string(bound.maxDepth + 1, ']'),
+         refusedLine.c_str(), "RECV REFUSED.*nested deeper than", kAlike},
+    };
+    Replies server;
+    runTable<JsonReplyRow>(
+        kind + " reply", rows, [&](const JsonReplyRow& row, const std::string& name, const fs::path& folder) {
+            const std::string url = server.publish("/" + kind + "/" + slug(row.shape),
+                                                   withLength(framedReply(kind == "game-server", row.text)));
+            std::string output;
+            const Spent spent = runReader(name, kind, {url}, folder, &output);
+            expectOutcome(name, output, row.outcome, row.reason);
+            return RowRun{true, spent};
+        });
+}
+
+TEST(OutsideData, JsonReplies) {
+    runJsonReplies("game-server", gamewire::kMaxReplyTextBytes, gamewire::kMaxReplyBytes);
+    runJsonReplies("framework", GCHttpClientHelper::kMaxReplyTextBytes, GCHttpClientHelper::kMaxReplyBytes);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -913,6 +1056,9 @@ TEST(OutsideData, Packages) {
         {"shorter Content-Length than the package (endless)", mib,
          stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true),
          "package: failed", "cannot open|damaged|cannot read", kAlike},
+        {"endless trailer fields after the package", mib,
+         withEndlessTrailers(listPackage({{"notes.bin", randomBytes(256 * kKiB, 9)}}, 0)), "package: failed",
+         kPastHeaderBound, kAlike},
     };
     Replies server;
     runTable<PackageRow>(

@@ -4,7 +4,8 @@
 // connection). Bounded: it stops after maxConnections connections and when destroyed. Its threads
 // block until something happens: a wake-up pipe, written once when the server stops, ends every
 // wait at once. A reply may misstate its length, come in chunks or until the connection closes, and
-// repeat its body until the client stops reading, as a faulty or hostile server would.
+// repeat its body, or its trailer fields, until the client stops reading, as a faulty or hostile
+// server would.
 #pragma once
 
 #include <arpa/inet.h>
@@ -38,8 +39,9 @@ public:
         int dripMs = 0;     // when set, send the reply one byte at a time, this far apart
         enum class Framing { LENGTH, CHUNKED, UNTIL_CLOSE };
         Framing framing = Framing::LENGTH;
-        long long statedLength = -1;  // LENGTH: the Content-Length stated, when not the body's own
-        bool endless = false;         // the body again and again until the client stops reading
+        long long statedLength = -1;   // LENGTH: the Content-Length stated, when not the body's own
+        bool endless = false;          // the body again and again until the client stops reading
+        bool endlessTrailers = false;  // CHUNKED: after the last chunk, trailer fields without end
     };
     using Handler = std::function<Reply(const Request&)>;
 
@@ -261,6 +263,15 @@ private:
                 return false;
             }
         } while (reply.endless && !reply.body.empty());
+        if (reply.framing == Framing::CHUNKED && reply.endlessTrailers) {
+            std::string fields;
+            for (int i = 0; i < 512; ++i)
+                fields += "X-Trailer-" + std::to_string(i) + ": " + std::string(100, 't') + "\r\n";
+            if (!sendAll(fd, "0\r\n")) return false;
+            while (sendAll(fd, fields)) {
+            }
+            return false;
+        }
         if (reply.framing == Framing::CHUNKED && !sendAll(fd, "0\r\n\r\n")) return false;
         return keepAlive;
     }

@@ -6,7 +6,6 @@
 
 #include "base/util/SecretMask.h"
 #include "engine/2d/Image.h"
-#include "engine/Json.h"
 #include "engine/Log.h"
 #include "engine/network/HttpRequest.h"
 #include "gamecenter/http/GCBase64P.h"
@@ -33,11 +32,20 @@ void post(engine::HttpRequest* request, const GCHttpClientHelper::Callback& call
     request->release();  // the client holds it until the callback has run
 }
 
-engine::HttpRequest* newRequest(const std::string& url, engine::HttpRequest::Type type) {
+engine::HttpRequest* newRequest(const std::string& url, engine::HttpRequest::Type type,
+                                size_t maxReplyBytes) {
     auto* request = new engine::HttpRequest();
     request->setUrl(url);
     request->setRequestType(type);
+    request->setMaxResponseBytes(maxReplyBytes);
     return request;
+}
+
+// The reply's JSON within the framework's bound.
+bool parseReply(const std::string& text, const char* url, Json::Value& parsed) {
+    if (gamewire::parseReplyText(text, GCHttpClientHelper::kMaxReplyTextBytes, url, &parsed)) return true;
+    engine::log("HTTP - JSON Parse Error");
+    return false;
 }
 
 // Steps 1 to 3 of reading an answer: a response that succeeded with a body.
@@ -90,7 +98,7 @@ std::string GCHttpClientHelper::frameRequest(const std::string& jsonText) {
 }
 
 void GCHttpClientHelper::send(const std::string& url, const Json::Value& json, const Callback& callback) {
-    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::POST);
+    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::POST, kMaxReplyBytes);
     const std::string text = jsonwire::compact(json);
     engine::log("HTTP - SEND : %s, %s", url.c_str(), secretmask::maskText(text).c_str());
     const std::string body = frameRequest(text);
@@ -126,11 +134,12 @@ bool GCHttpClientHelper::parseData(engine::HttpResponse* response, int& code, Js
         decoded[static_cast<size_t>(n)] = 0;
         text = reinterpret_cast<const char*>(decoded.data());  // up to the first NUL
     }
-    if (n < 0 || !engine::parseJson(text, &parsed, nullptr, true)) {
+    const char* url = response->getHttpRequest()->getUrl();
+    if (n < 0) {
         engine::log("HTTP - JSON Parse Error");
         return false;
     }
-    const char* url = response->getHttpRequest()->getUrl();
+    if (!parseReply(text, url, parsed)) return false;
     secretmask::logReceived(url, text.size(), [&text] { return secretmask::maskText(text); });
     if (const size_t dropped = boundLists(parsed))
         engine::log("HTTP - RECV : %s, %zu list rows past %u dropped", url, dropped, kMaxReplyListRows);
@@ -151,7 +160,7 @@ size_t GCHttpClientHelper::boundLists(Json::Value& value) {
 
 void GCHttpClientHelper::sendPhotoData(const std::string& url, const Json::Value& json,
                                        const Callback& callback) {
-    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::POST);
+    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::POST, kMaxReplyBytes);
     const std::string body = "photo=" + jsonwire::compact(json);
     request->setRequestData(body.data(), body.size());
     post(request, callback);
@@ -161,16 +170,15 @@ bool GCHttpClientHelper::parseSendPhoto(engine::HttpResponse* response, Json::Va
     std::string body;
     if (!takeBody(response, body)) return false;
     Json::Value parsed;
-    if (!engine::parseJson(body, &parsed, nullptr, true)) {
-        engine::log("HTTP - JSON Parse Error");
-        return false;
-    }
+    const engine::HttpRequest* request = response->getHttpRequest();
+    if (!parseReply(body, request ? request->getUrl() : "", parsed)) return false;
     reply = std::move(parsed);
     return true;
 }
 
 void GCHttpClientHelper::getPhoto(const std::string& url, const Callback& callback, const std::string& tag) {
-    engine::HttpRequest* request = newRequest(url, engine::HttpRequest::Type::GET);
+    engine::HttpRequest* request =
+        newRequest(url, engine::HttpRequest::Type::GET, engine::Image::kMaxPictureBytes);
     request->setTag(tag);
     post(request, callback);
 }

@@ -8,6 +8,7 @@
 
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpResponse.h"
+#include "network/GameWire.h"
 
 class GCHttpClientHelper {
 public:
@@ -22,6 +23,14 @@ public:
     // Most rows a list of a framework reply keeps, at any depth: every screen takes at most a page
     // of 20 or 60 rows, or a whole friend list, from one reply.
     static constexpr Json::ArrayIndex kMaxReplyListRows = 1000;
+
+    // Largest JSON text of a framework reply: a list keeps kMaxReplyListRows rows, and a server may
+    // send more (2,000 profile rows are about 1 MB, 10,000 short friend rows 430 KB); 4 MiB leaves
+    // them room. The parse builds at most what engine::JsonBound::ofReply states.
+    static constexpr size_t kMaxReplyTextBytes = 4u << 20;
+    // Largest body of a framework reply (the frame, or the photo answer's plain JSON), the cap of
+    // its request; a picture's is engine::Image::kMaxPictureBytes.
+    static constexpr size_t kMaxReplyBytes = gamewire::framedReplyBytes(kMaxReplyTextBytes);
 
     // Reads "ret=%d,size=%d,data=%s"; code gets the first field's number once "ret" is found. A
     // list longer than kMaxReplyListRows keeps its first rows, and the log says how many went.

@@ -280,6 +280,32 @@ TEST_F(AssetDownloaderTest, LiveDownloadsComeOverHttp) {
               std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
 }
 
+// Trailer fields without end after the package fail the download once past their bound, and
+// nothing of the package is unpacked.
+TEST_F(AssetDownloaderTest, EndlessTrailerFieldsFailTheDownload) {
+    TestDriver::setDownloaderTestMode(false);
+    const std::string zip = tmp + "trailers.zip";
+    ASSERT_TRUE(testsupport::writeZip(zip, {{"live/x.txt", "over the wire"}}));
+    const std::string bytes = readFile(zip);
+    LoopbackServer server([&](const LoopbackServer::Request&) {
+        LoopbackServer::Reply reply;
+        reply.body = bytes;
+        reply.framing = LoopbackServer::Reply::Framing::CHUNKED;
+        reply.endlessTrailers = true;
+        return reply;
+    });
+    downloader->setPackageUrl(server.url("/pkg.zip"));
+    downloader->setVersion("5");
+    downloader->start();
+    ASSERT_TRUE(downloader->waitForWorker(60000));
+    TestDriver::step();
+    EXPECT_FALSE(downloader->isDownloading());
+    EXPECT_EQ(recorder.successes, 0);
+    EXPECT_EQ(recorder.errors,
+              std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::NETWORK});
+    EXPECT_FALSE(std::filesystem::exists(storage + "live/x.txt"));
+}
+
 TEST_F(AssetDownloaderTest, ResetDropsReportsNotYetDelivered) {
     package(kUrl, {{"a.txt", "a"}});
     {

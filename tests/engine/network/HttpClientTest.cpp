@@ -11,6 +11,7 @@
 
 #include "engine/Director.h"
 #include "engine/TestDriver.h"
+#include "engine/network/HeaderBound.h"
 #include "engine/network/HttpClient.h"
 #include "support/LoopbackServer.h"
 
@@ -34,10 +35,11 @@ protected:
     }
 
     void send(const std::string& url, HttpRequest::Type type = HttpRequest::Type::GET,
-              const std::string& body = "") {
+              const std::string& body = "", size_t maxResponseBytes = 0) {
         auto* req = new HttpRequest();
         req->setUrl(url);
         req->setRequestType(type);
+        req->setMaxResponseBytes(maxResponseBytes);
         if (!body.empty()) req->setRequestData(body.data(), body.size());
         req->setResponseCallback([this](HttpClient* client, HttpResponse* r) {
             EXPECT_EQ(client, HttpClient::getInstance());
@@ -183,6 +185,78 @@ TEST_F(HttpClientTest, AReplyPastTheBodyCapFailsAndKeepsNothing) {
                   "response larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes");
         EXPECT_EQ(answers[i].body.size(), 0u);
     }
+}
+
+// A request's own cap bounds its answer as the client's does, whatever the framing; no cap, or one
+// past the client's, is the client's.
+TEST_F(HttpClientTest, ARequestsOwnCapBoundsItsAnswer) {
+    using Framing = LoopbackServer::Reply::Framing;
+    LoopbackServer server([](const LoopbackServer::Request& r) {
+        LoopbackServer::Reply reply;
+        reply.body = std::string(r.path.find("/1001") == 0 ? 1001 : 1000, 'c');
+        if (r.path.find("chunked") != std::string::npos) reply.framing = Framing::CHUNKED;
+        if (r.path.find("close") != std::string::npos) reply.framing = Framing::UNTIL_CLOSE;
+        if (r.path.find("stated") != std::string::npos)
+            reply.statedLength = static_cast<long long>(HttpClient::kMaxBodyBytes) + 1;
+        return reply;
+    });
+    const std::string pastClient =
+        "response larger than " + std::to_string(HttpClient::kMaxBodyBytes) + " bytes";
+    struct Case {
+        const char* path;
+        size_t cap;
+        bool ok;
+        std::string error;
+    } cases[] = {
+        {"/1000", 1000, true, ""},
+        {"/1001", 1000, false, "response larger than 1000 bytes"},
+        {"/1001/chunked", 1000, false, "response larger than 1000 bytes"},
+        {"/1001/close", 1000, false, "response larger than 1000 bytes"},
+        {"/1001/uncapped", 0, true, ""},
+        {"/1000/stated", HttpClient::kMaxBodyBytes * 2, false, pastClient},
+    };
+    for (const Case& c : cases) send(server.url(c.path), HttpRequest::Type::GET, "", c.cap);
+    deliver();
+    ASSERT_EQ(answers.size(), std::size(cases));
+    for (size_t i = 0; i < answers.size(); ++i) {
+        SCOPED_TRACE(cases[i].path);
+        EXPECT_EQ(answers[i].succeeded, cases[i].ok);
+        EXPECT_EQ(answers[i].error, cases[i].error);
+        EXPECT_EQ(answers[i].body.size(), cases[i].ok ? (i == 0 ? 1000u : 1001u) : 0u);
+    }
+}
+
+// Header and trailer fields count against one bound: trailers without end after the last chunk
+// fail the transfer with its reason; a chunked answer with none arrives.
+TEST_F(HttpClientTest, HeaderAndTrailerFieldsPastTheirBoundFailTheTransfer) {
+    LoopbackServer server([](const LoopbackServer::Request& r) {
+        LoopbackServer::Reply reply;
+        reply.body = "body";
+        reply.framing = LoopbackServer::Reply::Framing::CHUNKED;
+        reply.endlessTrailers = r.path == "/trailers";
+        return reply;
+    });
+    send(server.url("/trailers"));
+    send(server.url("/plain"));
+    deliver();
+    ASSERT_EQ(answers.size(), 2u);
+    EXPECT_FALSE(answers[0].succeeded);
+    EXPECT_EQ(answers[0].error, HeaderBound::reason());
+    EXPECT_TRUE(answers[1].succeeded);
+    EXPECT_EQ(answers[1].body, "body");
+}
+
+TEST(HeaderBoundTest, AdmitsUpToItsBoundAndNothingPast) {
+    HeaderBound bound;
+    EXPECT_TRUE(bound.admit(HeaderBound::kMaxBytes - 10));
+    EXPECT_TRUE(bound.admit(10));
+    EXPECT_FALSE(bound.over());
+    EXPECT_FALSE(bound.admit(1));
+    EXPECT_TRUE(bound.over());
+    HeaderBound other;
+    EXPECT_FALSE(other.admit(HeaderBound::kMaxBytes + 1));
+    EXPECT_TRUE(other.over());
+    EXPECT_NE(HeaderBound::reason().find(std::to_string(HeaderBound::kMaxBytes)), std::string::npos);
 }
 
 // What a delivered reply holds is its body: room for a stated length is taken once, and a body
