@@ -2,8 +2,10 @@
 
 #include <png.h>
 
+#include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -88,7 +90,12 @@ bool writePngFile(cairo_surface_t* surface, const std::string& path) {
         written =
             cairo_surface_write_to_png_stream(surface, writeToStream, file.stream()) == CAIRO_STATUS_SUCCESS;
     }
-    return written && file.commit();
+    if (!written) {
+        FileUtils::getInstance()->noteFailedWrite(
+            path, std::ferror(file.stream()) ? std::strerror(errno) : "the picture cannot be encoded");
+        return false;
+    }
+    return file.commit();
 }
 
 }  // namespace engine
