@@ -556,6 +556,10 @@ NewFile::NewFile(const std::string& path) : _path(path) {
 }
 
 NewFile::~NewFile() {
+    // Given up on after a write failed (no commit follows a failed write): said as a failed write.
+    const int error = errno;
+    if (_stream && std::ferror(_stream))
+        FileUtils::getInstance()->noteFailedWrite(_path, strerror(error ? error : EIO));
     abandon();
     if (_folder >= 0) close(_folder);
 }
@@ -727,10 +731,8 @@ std::string FileUtils::getStringFromFile(const std::string& filename, size_t max
 bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) {
     NewFile file(fullPath);
     if (!file.stream()) return false;
-    if (size != 0 && std::fwrite(bytes, 1, size, file.stream()) != size) {
-        noteFailedWrite(fullPath, strerror(errno));
-        return false;
-    }
+    // A write that fails is said when the file is given up.
+    if (size != 0 && std::fwrite(bytes, 1, size, file.stream()) != size) return false;
     return file.commit();
 }
 

@@ -2,10 +2,8 @@
 
 #include <png.h>
 
-#include <cerrno>
 #include <cstdint>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "engine/FileUtils.h"
@@ -90,12 +88,7 @@ bool writePngFile(cairo_surface_t* surface, const std::string& path) {
         written =
             cairo_surface_write_to_png_stream(surface, writeToStream, file.stream()) == CAIRO_STATUS_SUCCESS;
     }
-    if (!written) {
-        FileUtils::getInstance()->noteFailedWrite(
-            path, std::ferror(file.stream()) ? std::strerror(errno) : "the picture cannot be encoded");
-        return false;
-    }
-    return file.commit();
+    return written && file.commit();
 }
 
 }  // namespace engine

@@ -11,7 +11,7 @@ host=$1 res=$2 out=$3
 # The known player's road on a folder of its own: exit 0, the road's end reached.
 known_road() {
     "$host" --play --writable "$1" --shots "$1.shots" >"$1.terminal" 2>&1 || fail "the known road on $1: exit $? (see $1.terminal)"
-    tail -n 1 "$1.terminal" | grep -q '^gamehost: play done at line \([0-9]*\) of \1; the shop ready' ||
+    tail -n 1 "$1.terminal" | grep -q '^gamehost: play done at line \([0-9]*\) of \1 in login_known.txt; the shop ready' ||
         fail "the known road on $1 did not reach the shop: $(tail -n 1 "$1.terminal")"
 }
 peak_of() { sed -n 's/^ *"peak_resident_kb" : \([0-9]*\).*/\1/p' "$1/summary.json"; }

@@ -39,7 +39,7 @@ run "the first launch" "$out/first" " in main_road.txt"
 first=$(flat "$out/first")
 grep -qE '"[0-9]+_signup.php"' <<<"$first" || fail "the first launch did not sign up"
 if [ "$second" = known ]; then
-    run "the known player's road" "$out/second" ""
+    run "the known player's road" "$out/second" " in login_known.txt"
     s=$(flat "$out/second")
     grep -qF 'signup.php' <<<"$s" && fail "the second launch signed up again"
     grep -qF 'search.php' <<<"$s" || fail "the second launch did not look the account up"
