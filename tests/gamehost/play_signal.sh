@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# SIGTERM, SIGINT or SIGHUP during a play ends it at the next frame: exit 128 + the signal's number, the
-# summary written with the step reached, the temporary writable folder removed. The same signal
+# SIGTERM, SIGINT or SIGHUP during a play ends it at the next frame: exit 128 + the signal's number,
+# the summary written with the step reached, the temporary writable folder removed. The same signal
 # again while the play ends (`timeout` sends it to the program, then to its group) changes nothing;
 # a different one ends the program at once.
 # Usage: play_signal.sh GAMEHOST PLAY_DATA_DIR WORK_DIR

@@ -69,9 +69,10 @@ TEST_F(DemoServerCatalogTest, EveryGameServerRequestIsAnswered) {
 }
 
 // What answers a game-server request, in the order that wins: the fixed table, the routes of each
-// domain, then the reply files. An entry a place before it answers already is never read: each
-// script is answered by one place alone. A framework script reaches no table row, only the routes
-// and the files.
+// domain, then the reply files. An entry that a place before it answers is never read: a route or a
+// file entry of a table row's script, a second route of a script, a file entry of a script an
+// earlier file holds. A route reads the files' entry of its script as its base, so that entry is
+// read. A framework script reaches no table row, only the routes and the files.
 TEST_F(DemoServerCatalogTest, NoAnswerIsShadowedByAPlaceThatAnswersFirst) {
     std::vector<std::string> framework;
     for (const gcpacket::Row& row : gcpacket::rows())
@@ -80,22 +81,23 @@ TEST_F(DemoServerCatalogTest, NoAnswerIsShadowedByAPlaceThatAnswersFirst) {
     const auto isFramework = [&](const std::string& script) {
         return std::find(framework.begin(), framework.end(), script) != framework.end();
     };
-    // Each script and the first place that answers it. The table answers the game server alone: a
-    // framework script of a row's name is answered at its own server by the place after it.
     const std::string table = "the table of TestHttpResponseDataFactory.cpp";
-    std::map<std::string, std::string> first;
+    std::map<std::string, std::string> tableRows;
     for (size_t i = 0; i < TestHttpResponseDataFactory::rowCount(); ++i)
-        first.emplace(TestHttpResponseDataFactory::rows()[i].script, table);
-    const auto take = [&](const std::string& script, const std::string& place) {
-        const auto taken = first.emplace(script, place);
-        if (taken.second) return;
-        if (taken.first->second == table && isFramework(script)) {
-            taken.first->second = place;
+        tableRows.emplace(TestHttpResponseDataFactory::rows()[i].script, table);
+    // Each script and the first place of its kind (routes, files) that answers it; the table
+    // answers the game server alone.
+    const auto take = [&](std::map<std::string, std::string>& first, const std::string& script,
+                          const std::string& place) {
+        if (!isFramework(script) && tableRows.count(script)) {
+            ADD_FAILURE() << script << " in " << place << " is never read: " << table << " answers it first";
             return;
         }
-        ADD_FAILURE() << script << " in " << place << " is never read: " << taken.first->second
-                      << " answers it first";
+        const auto taken = first.emplace(script, place);
+        EXPECT_TRUE(taken.second) << script << " in " << place << " is never read: " << taken.first->second
+                                  << " answers it first";
     };
+    std::map<std::string, std::string> routed, filed;
     const std::pair<const demoserver::Routes*, const char*> domains[] = {
         {&demoserver::kSocialRoutes, "DemoServerSocial.cpp"},
         {&demoserver::kFranchiseRoutes, "DemoServerFranchise.cpp"},
@@ -104,7 +106,7 @@ TEST_F(DemoServerCatalogTest, NoAnswerIsShadowedByAPlaceThatAnswersFirst) {
     };
     for (const auto& [routes, file] : domains)
         for (size_t i = 0; i < routes->count; ++i)
-            take(routes->rows[i].script, std::string("the routes of ") + file);
+            take(routed, routes->rows[i].script, std::string("the routes of ") + file);
     size_t entries = 0;
     for (size_t i = 0; i < demoserver::kReplyFileCount; ++i) {
         const std::string name = demoserver::kReplyFiles[i];
@@ -114,7 +116,7 @@ TEST_F(DemoServerCatalogTest, NoAnswerIsShadowedByAPlaceThatAnswersFirst) {
             << name;
         for (const std::string& script : replies.getMemberNames()) {
             ++entries;
-            take(script, "content/res/" + name);
+            take(filed, script, "content/res/" + name);
         }
     }
     EXPECT_GT(entries, 0u) << "no reply file was read";
