@@ -15,7 +15,7 @@ for damage in damaged empty; do
     [ "$code" = 1 ] || fail "$damage account file: exit $code, want 1 (see $out/$damage.terminal)"
     grep -q '^gamehost: play failed at line [0-9]* of login_known.txt\|^gamehost: play failed at line [0-9]* (screenshot shop): the road ended without the shop ready$' \
         "$out/$damage.terminal" || fail "$damage account file: the failure does not name the step: $(grep -m1 'play failed' "$out/$damage.terminal")"
-    tail -n 1 "$out/$damage.terminal" | grep -q '^gamehost: play failed at line [0-9]* of [0-9]*; the shop never ready' ||
+    tail -n 1 "$out/$damage.terminal" | grep -q '^gamehost: play failed at line [0-9]* of [0-9]* in login_known.txt; the shop never ready' ||
         fail "$damage account file: the terminal does not end with the failure: $(tail -n 1 "$out/$damage.terminal")"
 done
 # A damaged settings file is moved aside on the first read, which the default play's choice of road
