@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
 #include "engine/Log.h"
 
@@ -184,10 +185,39 @@ FileUtils::FileUtils() {
     reset();
 }
 
+namespace {
+// The failed writes into the writable folder; a downloader's thread notes its own.
+std::mutex g_failedMutex;
+size_t g_failedCount = 0;
+std::vector<FileUtils::FailedWrite> g_failedFirst;
+}  // namespace
+
+void FileUtils::noteFailedWrite(const std::string& path, const std::string& why) {
+    log("FileUtils: cannot write %s (%s)", path.c_str(), why.c_str());
+    const std::string& folder = _writablePath;
+    if (folder.empty() || path.compare(0, folder.size(), folder) != 0) return;
+    std::lock_guard<std::mutex> lock(g_failedMutex);
+    ++g_failedCount;
+    if (g_failedFirst.size() < kFailedWritesKept) g_failedFirst.push_back({path, why});
+}
+
+size_t FileUtils::failedWriteCount() const {
+    std::lock_guard<std::mutex> lock(g_failedMutex);
+    return g_failedCount;
+}
+
+std::vector<FileUtils::FailedWrite> FileUtils::failedWrites() const {
+    std::lock_guard<std::mutex> lock(g_failedMutex);
+    return g_failedFirst;
+}
+
 void FileUtils::reset() {
     _writablePath = defaultWritablePath();
     _writableFolders.clear();
     _searchPaths.clear();
+    std::lock_guard<std::mutex> lock(g_failedMutex);
+    g_failedCount = 0;
+    g_failedFirst.clear();
 }
 
 std::string FileUtils::getWritablePath() const {
@@ -499,12 +529,12 @@ std::FILE* FileUtils::createNewFile(const std::string& path, bool temporaryName)
     std::string leaf, why;
     const int dir = openParent(path, false, &leaf, &why);
     if (dir < 0) {
-        log("FileUtils: cannot write %s (%s)", path.c_str(), why.c_str());
+        noteFailedWrite(path, why);
         return nullptr;
     }
     std::FILE* stream = makeExclusive(dir, leaf, temporaryName, path);
     const int error = errno;
-    if (!stream) log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(error));
+    if (!stream) noteFailedWrite(path, strerror(error));
     close(dir);
     errno = error;
     return stream;
@@ -514,7 +544,7 @@ NewFile::NewFile(const std::string& path) : _path(path) {
     std::string why;
     _folder = FileUtils::getInstance()->openParent(path, false, &_leaf, &why);
     if (_folder < 0) {
-        log("FileUtils: cannot write %s (%s)", path.c_str(), why.c_str());
+        FileUtils::getInstance()->noteFailedWrite(path, why);
         return;
     }
     _tempLeaf = _leaf + ".tmp";
@@ -522,10 +552,14 @@ NewFile::NewFile(const std::string& path) : _path(path) {
         errno = EISDIR;
     else
         _stream = makeExclusive(_folder, _tempLeaf, true, FileUtils::temporaryPathFor(path));
-    if (!_stream) log("FileUtils: cannot write %s (%s)", path.c_str(), strerror(errno));
+    if (!_stream) FileUtils::getInstance()->noteFailedWrite(path, strerror(errno));
 }
 
 NewFile::~NewFile() {
+    // Given up on after a write failed (no commit follows a failed write): said as a failed write.
+    const int error = errno;
+    if (_stream && std::ferror(_stream))
+        FileUtils::getInstance()->noteFailedWrite(_path, strerror(error ? error : EIO));
     abandon();
     if (_folder >= 0) close(_folder);
 }
@@ -539,12 +573,15 @@ void NewFile::abandon() {
 
 bool NewFile::commit() {
     if (!_stream) return false;
-    bool ok = std::ferror(_stream) == 0;
-    ok = std::fflush(_stream) == 0 && ok;
-    ok = std::fclose(_stream) == 0 && ok;
+    // The first failure's reason: the flush (which meets again what failed an earlier write), an
+    // earlier write, the close or the rename.
+    int error = std::fflush(_stream) != 0 ? errno : 0;
+    if (!error && std::ferror(_stream)) error = EIO;
+    if (std::fclose(_stream) != 0 && !error) error = errno;
     _stream = nullptr;
-    if (ok && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) return true;
-    log("FileUtils: writing %s failed", _path.c_str());
+    if (!error && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) return true;
+    if (!error) error = errno;
+    FileUtils::getInstance()->noteFailedWrite(_path, strerror(error));
     unlinkat(_folder, _tempLeaf.c_str(), 0);
     return false;
 }
@@ -694,10 +731,8 @@ std::string FileUtils::getStringFromFile(const std::string& filename, size_t max
 bool FileUtils::writeBytesToFile(const void* bytes, size_t size, const std::string& fullPath) {
     NewFile file(fullPath);
     if (!file.stream()) return false;
-    if (size != 0 && std::fwrite(bytes, 1, size, file.stream()) != size) {
-        log("FileUtils: writing %s failed", fullPath.c_str());
-        return false;
-    }
+    // A write that fails is said when the file is given up.
+    if (size != 0 && std::fwrite(bytes, 1, size, file.stream()) != size) return false;
     return file.commit();
 }
 

@@ -148,6 +148,21 @@ public:
     // regular file is left as it is. Safe in a signal handler.
     static void writeWithoutWaiting(int fd);
 
+    // A write that failed, as it is logged ("FileUtils: cannot write PATH (WHY)"); one into the
+    // writable folder is also recorded, so a run can say at its end what it could not keep. The
+    // writes here note their own; a writer of a stream of createNewFile, or of a file a library
+    // writes (a database), notes its failure here. Any thread.
+    void noteFailedWrite(const std::string& path, const std::string& why);
+    struct FailedWrite {
+        std::string path, why;
+    };
+    // A full disk fails every write: the first ones say where it began, the count how many followed.
+    static constexpr size_t kFailedWritesKept = 20;
+    // How many writes into the writable folder failed since the start (or reset()), and the first
+    // kFailedWritesKept of them.
+    size_t failedWriteCount() const;
+    std::vector<FailedWrite> failedWrites() const;
+
     ValueMap getValueMapFromFile(const std::string& filename) const;
     ValueVector getValueVectorFromFile(const std::string& filename) const;
     bool writeValueMapToFile(const ValueMap& dict, const std::string& fullPath);

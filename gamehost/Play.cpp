@@ -15,6 +15,7 @@
 #include "engine/Application.h"
 #include "engine/Director.h"
 #include "engine/Event.h"
+#include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
@@ -778,6 +779,18 @@ void PlayRunner::finish(long frames) {
     s["touch_blocks"] = touchBlocks(Director::getInstance()->getRunningScene());
     s["screenshots"] = lines(_shots);
     s["shot_views"] = _shotViews;
+    auto* fu = engine::FileUtils::getInstance();
+    _failedWrites = fu->failedWriteCount();
+    Json::Value failedWrites(Json::objectValue);
+    failedWrites["count"] = static_cast<Json::UInt64>(_failedWrites);
+    failedWrites["first"] = Json::Value(Json::arrayValue);
+    for (const auto& failed : fu->failedWrites())
+        failedWrites["first"].append(failed.path + ": " + failed.why);
+    if (_failedWrites > 0) _firstFailedWrite = failedWrites["first"][0].asString();
+    s["failed_writes"] = failedWrites;
+    // A reader of the terminal that went away (a pipe closed), or a stop that dropped what a full one
+    // did not take: the play went on without those lines.
+    s["output_lost"] = std::ferror(stdout) != 0 || std::ferror(stderr) != 0;
     Json::StreamWriterBuilder builder;
     builder["indentation"] = "  ";
     builder["emitUTF8"] = true;
@@ -816,9 +829,14 @@ void PlayRunner::printResult() const {
                               : _summaryLost
                                   ? "shots and game.log in " + _shotsDir + ", summary.json not written"
                                   : "shots, summary.json and game.log in " + _shotsDir;
+    std::string failedWrites;
+    if (_failedWrites > 0)
+        failedWrites = std::to_string(_failedWrites) + (_failedWrites == 1 ? " write" : " writes") +
+                       " of the game failed, the first " + _firstFailedWrite + "; ";
     std::fflush(stderr);
-    std::printf("gamehost: play %s at %s; %s; %s\n", result().c_str(),
-                engine::StringUtils::escapeControls(at).c_str(), ready,
+    std::printf("gamehost: play %s at %s; %s%s; %s\n", result().c_str(),
+                engine::StringUtils::escapeControls(at).c_str(),
+                engine::StringUtils::escapeControls(failedWrites).c_str(), ready,
                 engine::StringUtils::escapeControls(where).c_str());
     std::fflush(stdout);
 }

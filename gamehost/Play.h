@@ -25,8 +25,9 @@ public:
     // section. Each road keeps its place, so none plays a section twice; the play ends at the end
     // of the road it is on.
     void addRoad(const std::vector<play::Step>& road);
-    // 0 when every step ran, 1 when one failed or the summary could not be written.
-    int exitCode() const { return _failed || _summaryLost ? 1 : 0; }
+    // 0 when every step ran, 1 when one failed, a write of the game failed or the summary could not
+    // be written.
+    int exitCode() const { return _failed || _summaryLost || _failedWrites > 0 ? 1 : 0; }
     // The play was cut short by the signal of that name (the summary says so).
     void interrupt(const std::string& signal) { _interruptedBy = signal; }
     // The run ended before the play's last step, by what is named ("--frames", "the game's exit"):
@@ -36,7 +37,8 @@ public:
     // steps (and of the known player's road it may follow), the failure's screenshot wherever it
     // comes, summary.json; none without a shots folder.
     std::vector<std::string> filesInShots() const;
-    // Writes summary.json into the shots folder, or without one prints the summary.
+    // Writes summary.json into the shots folder, or without one prints the summary; once the game has
+    // written what it keeps, so the writes that failed (FileUtils' record) are in it.
     void finish(long frames);
     // The play's last line on the terminal: the result, the step reached, the shop-ready time and
     // where the shots, the summary and the log are.
@@ -80,6 +82,8 @@ private:
     bool _failed = false;
     bool _shopRequired = false;
     bool _summaryLost = false;
+    size_t _failedWrites = 0;       // writes of the game into its writable folder that failed
+    std::string _firstFailedWrite;  // "PATH: WHY" of the first
     std::string _failure;
     std::string _interruptedBy;
     std::string _cutBy;

@@ -218,6 +218,28 @@ bool readDefaultPlay(DefaultPlay* road, std::string* message) {
     return true;
 }
 
+// The shots folder of a play that is taken: the earlier play cleared from it, then the game's log
+// opened there, what was logged until now (reading the settings: a damaged file moved aside) first,
+// open to the end, so what the game logs on its way out goes there too. False with the reason said.
+bool takeShotsFolder(const std::string& shotsDir) {
+    std::string why;
+    if (!playfiles::clearEarlierPlay(shotsDir, &why)) {
+        std::fprintf(stderr, "gamehost: cannot clear the earlier play from %s: %s\n", shotsDir.c_str(),
+                     why.c_str());
+        return false;
+    }
+    const std::string logPath = shotsDir + "/game.log";
+    std::FILE* logFile = playfiles::openNew(logPath, &why);
+    if (!logFile) {
+        std::fprintf(stderr, "gamehost: cannot write %s: %s\n", logPath.c_str(), why.c_str());
+        return false;
+    }
+    for (const std::string& line : Journal::instance().lines("log"))
+        std::fprintf(logFile, "%s\n", line.c_str());
+    setLogFile(logFile);
+    setLogToStdout(true);
+    return true;
+}
 #endif
 
 bool parseKey(const char* text, ScriptedInput& in) {
@@ -230,6 +252,9 @@ bool parseKey(const char* text, ScriptedInput& in) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A reader that went away or a file size limit fails a write, which says so, instead of ending
+    // the program with its temporary files left.
+    host::stopsignals::failWritesInsteadOfEnding();
     long frames = 120;
     bool realtime = false;
     bool windowed = false;
@@ -365,6 +390,17 @@ int main(int argc, char** argv) {
             if (!path.empty()) FileUtils::getInstance()->removeDirectory(path);
         }
     } tempFolder{tempWritable};
+    // The shots folder a refused play made is removed again: a refused play writes nothing.
+    struct ShotsFolder {
+        std::string path;
+        bool made = false;
+        ~ShotsFolder() {
+            if (!made) return;
+            // The program's own, made above the shots folder too.
+            FileUtils::getInstance()->addWritableFolder(path);
+            FileUtils::getInstance()->removeDirectory(path);
+        }
+    } shotsFolder;
 #else
     if (!shotsDir.empty()) {
         std::fprintf(stderr, "gamehost: --shots needs the test server, which this build leaves out\n");
@@ -405,29 +441,25 @@ int main(int argc, char** argv) {
             return 2;
         }
         if (!shotsDir.empty()) {
-            // The game's log goes to the shots folder; the terminal keeps the play's own lines.
+            // The game's log goes to the shots folder once the play is taken (takeShotsFolder); until
+            // then its lines are only kept (the journal). The terminal keeps the play's own lines.
+            setLogToStdout(false);
             std::string why;
             fu->addWritableFolder(shotsDir);
+            // The outermost of the folders canWriteIn makes, removed again should the play be refused.
+            for (std::filesystem::path at = std::filesystem::path(shotsDir).lexically_normal();
+                 !at.empty() && at != at.parent_path() &&
+                 fu->entryAt(at.string()) == FileUtils::Entry::Missing;
+                 at = at.parent_path()) {
+                shotsFolder.path = at.string();
+                shotsFolder.made = true;
+            }
             if (!canWriteIn(shotsDir, &why)) {
                 std::fprintf(stderr, "gamehost: cannot make %s: %s\n", shotsDir.c_str(), why.c_str());
                 return 2;
             }
-            if (!playfiles::clearEarlierPlay(shotsDir, &why)) {
-                std::fprintf(stderr, "gamehost: cannot clear the earlier play from %s: %s\n",
-                             shotsDir.c_str(), why.c_str());
-                return 2;
-            }
-            const std::string logPath = shotsDir + "/game.log";
-            std::FILE* logFile = playfiles::openNew(logPath, &why);
-            if (!logFile) {
-                std::fprintf(stderr, "gamehost: cannot write %s: %s\n", logPath.c_str(), why.c_str());
-                return 2;
-            }
-            // Open to the end: what the game logs on its way out goes there too.
-            setLogFile(logFile);
         }
-        // The default play is chosen by the settings, read once the log has its file, so what
-        // reading them says (a damaged file moved aside) goes there too.
+        // The default play is chosen by the settings.
         DefaultPlay road;
         if (playFile.empty()) {
             if (!readDefaultPlay(&road, &message)) {
@@ -472,6 +504,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "gamehost: host script: %s\n", hostError.c_str());
         return 2;
     }
+#ifndef GAME_NO_TEST_SERVER
+    // The play is taken: only now is its shots folder written.
+    if (play && !shotsDir.empty()) {
+        if (!takeShotsFolder(shotsDir)) return 2;
+        shotsFolder.made = false;
+    }
+#endif
 
 #ifndef GAME_NO_TEST_SERVER
     if (testServer) {
@@ -573,6 +612,8 @@ int main(int argc, char** argv) {
         // Short of its last step without a failure or a stop: --frames ran out, or the game ended.
         const bool cut = !play->isDone() && !stopSignal;
         if (cut) play->cut(director->isEnded() ? "the game's exit" : "--frames");
+        // The game writes back what it keeps first, so the summary says what it could not.
+        app.reset();
         play->finish(static_cast<long>(director->getTotalFrames()));
         int code = play->exitCode();
         // Ended by a signal: the shell's code for it, 128 + its number.
@@ -593,7 +634,6 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
             if (code == 0) code = 1;
         }
-        app.reset();
         play->printResult();
         return code;
     }

@@ -85,7 +85,7 @@ void catchStopSignals() {
     // Not restarted: a call the run is blocked in (an open, a read, a wait) returns with EINTR, so a
     // stop signal ends the run even then.
     action.sa_flags = 0;
-    for (int signal : {SIGTERM, SIGINT}) {
+    for (int signal : kStopSignals) {
         struct sigaction before {};
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         sigaction(signal, &action, nullptr);
@@ -93,7 +93,18 @@ void catchStopSignals() {
 }
 
 const char* nameOf(int signal) {
-    return signal == SIGINT ? "SIGINT" : "SIGTERM";
+    switch (signal) {
+        case SIGINT:
+            return "SIGINT";
+        case SIGHUP:
+            return "SIGHUP";
+        default:
+            return "SIGTERM";
+    }
+}
+
+void failWritesInsteadOfEnding() {
+    for (int signal : {SIGPIPE, SIGXFSZ}) std::signal(signal, SIG_IGN);
 }
 
 }  // namespace stopsignals

@@ -1,13 +1,17 @@
-// Stop signals of a desktop run (SIGTERM, SIGINT). The first asks the run to end at its next frame,
-// so it can write what it owes and clean up. The same signal again within the grace period is
-// absorbed: `timeout` sends it to the program and then to its group, so a run meets it twice at
-// once. The same signal after the grace period, or a different one, ends the program at once.
+// Stop signals of a desktop run (SIGTERM, SIGINT, SIGHUP: a terminal closed). The first asks the run to end
+// at its next frame, so it can write what it owes and clean up. The same signal again within the grace period
+// is absorbed: `timeout` sends it to the program and then to its group, so a run meets it twice at once. The
+// same signal after the grace period, or a different one, ends the program at once.
 #pragma once
 
+#include <csignal>
 #include <cstdint>
 
 namespace host {
 namespace stopsignals {
+
+// The signals caught, each ending the run as the others do.
+constexpr int kStopSignals[] = {SIGTERM, SIGINT, SIGHUP};
 
 // How long a repeat of the first signal is absorbed, on the steady clock.
 constexpr int64_t kGraceNs = 2'000'000'000;
@@ -26,15 +30,19 @@ int requested();
 // Forgets the signal taken (tests).
 void reset();
 
-// Installs the handler on SIGTERM and SIGINT, for the calling thread's run. A signal the program
+// Installs the handler on the stop signals, for the calling thread's run. A signal the program
 // was started ignoring stays ignored. Calls are not restarted after the handler: a call the run's
 // thread is blocked in returns with EINTR, also when the signal met another thread first. The first
 // signal also makes the standard output and error write without waiting
 // (FileUtils::writeWithoutWaiting), so no terminal that takes nothing more (a stalled one, a pipe
 // nobody reads) holds the end of the run up.
 void catchStopSignals();
-// "SIGINT" or "SIGTERM".
+// "SIGINT", "SIGHUP" or "SIGTERM".
 const char* nameOf(int signal);
+
+// A write to a pipe nobody reads any more (SIGPIPE) or past the file size limit (SIGXFSZ) fails as a
+// write does (EPIPE, EFBIG) instead of ending the program, so the writer says it and cleans up.
+void failWritesInsteadOfEnding();
 
 }  // namespace stopsignals
 }  // namespace host

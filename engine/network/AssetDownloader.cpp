@@ -3,9 +3,11 @@
 #include <curl/curl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
+#include <cstring>
 #include <mutex>
 #include <set>
 
@@ -217,6 +219,13 @@ void dropPackage(AssetDownloader::Shared& s) {
     FileUtils::getInstance()->removeFile(s.zipPath);
 }
 
+// The package file could not be written (the reason given): said, the file removed, the error posted.
+void failPackageWrite(const std::shared_ptr<AssetDownloader::Shared>& s, const std::string& why) {
+    FileUtils::getInstance()->noteFailedWrite(s->zipPath, why);
+    dropPackage(*s);
+    post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::CREATE_FILE));
+}
+
 void failNetwork(const std::shared_ptr<AssetDownloader::Shared>& s, const std::string& why) {
     dropPackage(*s);
     log("AssetDownloader: %s: %s", s->url.c_str(), why.c_str());
@@ -248,6 +257,7 @@ struct LocalCopy {
     long done = 0;
     long share = 1;
     bool ok = true;
+    std::string why;  // why a write failed
     ~LocalCopy() {
         if (in) std::fclose(in);
     }
@@ -261,7 +271,10 @@ bool copyShare(LocalCopy& c) {
     while (left > 0 && (n = std::fread(buf.data(), 1, std::min<size_t>(buf.size(), static_cast<size_t>(left)),
                                        c.in)) > 0) {
         if (!admitBytes(*c.s, n)) return true;
-        if (std::fwrite(buf.data(), 1, n, c.s->out) != n) c.ok = false;
+        if (std::fwrite(buf.data(), 1, n, c.s->out) != n && c.ok) {
+            c.ok = false;
+            c.why = std::strerror(errno);
+        }
         c.done += static_cast<long>(n);
         left -= static_cast<long>(n);
         if (c.size > 0) postProgress(c.s, static_cast<int>(c.done * 100 / c.size));
@@ -273,15 +286,17 @@ void finishLocal(LocalCopy& c) {
     const auto& s = c.s;
     std::fclose(c.in);
     c.in = nullptr;
-    if (std::fclose(s->out) != 0) c.ok = false;
+    if (std::fclose(s->out) != 0 && c.ok) {
+        c.ok = false;
+        c.why = std::strerror(errno);
+    }
     s->out = nullptr;
     if (s->overBound) {
         failOverBound(s);
         return;
     }
     if (!c.ok) {
-        dropPackage(*s);
-        post(s, EventKind::ERROR, static_cast<int>(AssetDownloaderDelegate::ErrorCode::CREATE_FILE));
+        failPackageWrite(s, c.why);
         return;
     }
     postProgress(s, 100);
@@ -329,7 +344,7 @@ void AssetDownloader::runLocal(const std::string& source) {
 namespace {
 struct Download {
     std::shared_ptr<AssetDownloader::Shared> shared;
-    bool writeFailed = false;
+    std::string writeFailed;  // why a write of the package failed
     HeaderBound headers;
 };
 
@@ -343,7 +358,7 @@ size_t onData(char* ptr, size_t size, size_t nmemb, void* user) {
     size_t n = size * nmemb;
     if (!admitBytes(*d->shared, n)) return 0;  // the transfer stops here
     if (std::fwrite(ptr, 1, n, d->shared->out) != n) {
-        d->writeFailed = true;
+        d->writeFailed = std::strerror(errno);
         return 0;
     }
     return n;
@@ -414,7 +429,7 @@ bool AssetDownloader::waitForWorker(long timeoutMs) {
 }
 
 void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
-    Download d{s, false, {}};
+    Download d{s, {}, {}};
     CURL* curl = curl_easy_init();
     if (!curl) {
         failNetwork(s, "cannot start a transfer");
@@ -455,9 +470,8 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
         failOverBound(s);
         return;
     }
-    if (d.writeFailed) {
-        dropPackage(*s);
-        post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+    if (!d.writeFailed.empty()) {
+        failPackageWrite(s, d.writeFailed);
         return;
     }
     if (d.headers.over()) {
@@ -471,8 +485,7 @@ void AssetDownloader::fetch(const std::shared_ptr<Shared>& s) {
     bool closed = std::fclose(s->out) == 0;
     s->out = nullptr;
     if (!closed) {
-        dropPackage(*s);
-        post(s, EventKind::ERROR, static_cast<int>(ErrorCode::CREATE_FILE));
+        failPackageWrite(s, std::strerror(errno));
         return;
     }
     postProgress(s, 100);

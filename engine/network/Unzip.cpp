@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <set>
 #include <vector>
@@ -239,6 +240,7 @@ bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& 
             int n = 0;
             uint64_t written = 0, charged = DiskCharge::blocks(0);
             bool ok = true, tooLarge = !disk.take(charged);
+            int writeError = 0;
             while (!tooLarge &&
                    (n = unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
                 written += static_cast<uint64_t>(n);
@@ -248,10 +250,17 @@ bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& 
                     break;
                 }
                 charged = needed;
-                if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n))
+                if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n) &&
+                    ok) {
                     ok = false;
+                    writeError = errno;
+                }
             }
-            if (std::fclose(out) != 0) ok = false;
+            if (std::fclose(out) != 0 && ok) {
+                ok = false;
+                writeError = errno;
+            }
+            if (writeError) fu->noteFailedWrite(path, std::strerror(writeError));
             // A bad CRC shows up when the entry is closed.
             int closed = unzCloseCurrentFile(file);
             if (tooLarge) {

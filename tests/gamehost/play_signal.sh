@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# SIGTERM or SIGINT during a play ends it at the next frame: exit 128 + the signal's number, the
-# summary written with the step reached, the temporary writable folder removed. The same signal
+# SIGTERM, SIGINT or SIGHUP during a play ends it at the next frame: exit 128 + the signal's number,
+# the summary written with the step reached, the temporary writable folder removed. The same signal
 # again while the play ends (`timeout` sends it to the program, then to its group) changes nothing;
 # a different one ends the program at once.
 # Usage: play_signal.sh GAMEHOST PLAY_DATA_DIR WORK_DIR
@@ -41,6 +41,8 @@ await_stopped() {
 cases=(
     "TERM|TERM|143"
     "INT|INT|130"
+    # A terminal closed.
+    "HUP|HUP|129"
     # As `timeout` sends it: to the program, then to its process group, the second once the
     # first has been taken (a handler reset by the first let the second kill at once).
     "TERM twice|TERM taken:TERM group:TERM|143"

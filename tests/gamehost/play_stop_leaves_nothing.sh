@@ -95,4 +95,99 @@ for try in 1 2 3; do
     left=$(ls -A "$dir/tmp")
     [ -z "$left" ] || fail "a stop at once (try $try): left in the temporary folder: $left"
 done
-echo "a stop ends the play whatever the terminal does and leaves nothing behind"
+
+# Endings that are no stop, each said and leaving nothing in the temporary folder.
+#   a reader that went away: the play plays on, its files written, the lines it could not put out
+#     said in the summary (no SIGPIPE ends it);
+#   a file size limit: a write past it fails as a write (no SIGXFSZ ends the play), its temporary
+#     file removed, the failure on the result line and in the summary, exit 1;
+#   a full disk over an earlier play's folder (every write of the game past a few bytes fails):
+#     the same, the earlier play's settings as they were;
+#   a refused play: exit 2, nothing written in its shots folder, one it would have made not made.
+# name | the play's exit
+endings=(
+    "a reader that went away|0"
+    "a file size limit|1"
+    "a full disk over an earlier play's folder|1"
+    "a refused play|2"
+)
+# The limit of `ulimit -f` (KiB): past the game's first databases, short of a small play's shots and
+# summary.
+limit_kib=10
+small=(--frame-size 64x36)
+for entry in "${endings[@]}"; do
+    IFS='|' read -r name want <<<"$entry"
+    dir=$out/${name// /_}
+    dir=${dir//\'/}
+    mkdir -p "$dir/tmp"
+    run=(env TMPDIR="$dir/tmp" "$host" --play "$data/first_files.txt" "${small[@]}" --shots "$dir/shots")
+    case $name in
+    "a reader that went away")
+        # The only reader of the pipe is gone before the play starts.
+        mkfifo "$dir/pipe"
+        exec 5<>"$dir/pipe" 6>"$dir/pipe"
+        exec 5<&-
+        "${run[@]}" --writable "$dir/writable" >&6 2>&6
+        rc=$?
+        exec 6>&-
+        ;;
+    "a file size limit")
+        (ulimit -f "$limit_kib" && exec "${run[@]}" >"$dir/terminal" 2>&1)
+        rc=$?
+        ;;
+    "a full disk over an earlier play's folder")
+        "${run[@]}" --writable "$dir/writable" >"$dir/earlier_terminal" 2>&1 ||
+            fail "$name: the earlier play: exit $? (see $dir/earlier_terminal)"
+        # The earlier play's settings grown past the limit, so writing them again fails.
+        settings=$dir/writable/UserDefault.json
+        padding=$(printf '%*s' $((4 * limit_kib * 1024)) '' | tr ' ' x)
+        sed -i "1s/^{/{ \"padding\" : \"$padding\",/" "$settings"
+        cp -a "$settings" "$dir/earlier_settings"
+        (ulimit -f "$limit_kib" && exec "${run[@]}" --writable "$dir/writable" >"$dir/terminal" 2>&1)
+        rc=$?
+        ;;
+    "a refused play")
+        # An earlier play's shots, then a host script that is not there: refused once the shots
+        # folder is checked; a shots folder that is not there is not made.
+        mkdir -p "$dir/shots"
+        echo earlier >"$dir/shots/01-started.png"
+        echo earlier >"$dir/shots/game.log"
+        "${run[@]}" --host-script "$dir/none.json" >"$dir/terminal" 2>&1
+        rc=$?
+        [ "$(cat "$dir/shots/01-started.png" "$dir/shots/game.log")" = "earlier
+earlier" ] && [ "$(ls -A "$dir/shots" | wc -l)" = 2 ] || fail "$name: the shots folder was written: $(ls -A "$dir/shots")"
+        env TMPDIR="$dir/tmp" "$host" --play "$data/first_files.txt" --shots "$dir/new/shots" \
+            --host-script "$dir/none.json" >"$dir/terminal_new" 2>&1
+        [ $? = 2 ] || fail "$name: a new shots folder: exit $?"
+        [ ! -e "$dir/new" ] || fail "$name: a refused play made its shots folder"
+        ;;
+    esac
+    [ "$rc" = "$want" ] || fail "$name: exit $rc, want $want"
+    left=$(ls -A "$dir/tmp")
+    [ -z "$left" ] || fail "$name: left in the temporary folder: $left"
+    [ "$want" = 2 ] && continue
+    summary=$dir/shots/summary.json
+    grep -q '"result" : "done"' "$summary" || fail "$name: the play did not play to its end"
+    case $want in
+    0)
+        grep -q '"output_lost" : true' "$summary" || fail "$name: the summary does not say the lines were lost"
+        [ -s "$dir/writable/UserDefault.json" ] || fail "$name: the game's files were not written"
+        ;;
+    1)
+        tr -d ' \n' <"$summary" | grep -qE '"failed_writes":\{"count":[1-9][0-9]*,"first":\["[^"]+:' ||
+            fail "$name: the summary does not name the failed writes"
+        tail -n 1 "$dir/terminal" | grep -qE '^gamehost: play done at line 4 of 4; [0-9]+ writes? of the game failed, the first .+; the shop never ready; ' ||
+            fail "$name: the result line does not say the failed writes: $(tail -n 1 "$dir/terminal")"
+        if [ -d "$dir/writable" ]; then
+            temporaries=$(find "$dir/writable" -name '*.tmp*')
+            [ -z "$temporaries" ] || fail "$name: temporary files left: $temporaries"
+        fi
+        if [ -e "$dir/earlier_settings" ]; then
+            grep -q "\"$dir/writable/UserDefault.json: File too large\"" "$summary" ||
+                fail "$name: the settings were not written again, or the summary does not say it failed"
+            cmp -s "$dir/earlier_settings" "$dir/writable/UserDefault.json" || fail "$name: the earlier settings were changed"
+        fi
+        ;;
+    esac
+done
+echo "a stop ends the play whatever the terminal does and leaves nothing behind; a reader gone, a size limit, a full disk and a refusal are said and leave nothing"

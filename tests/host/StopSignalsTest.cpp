@@ -3,12 +3,15 @@
 // test waits on a clock.
 #include <gtest/gtest.h>
 #include <pthread.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -102,6 +105,86 @@ TEST_F(StopSignalsTest, ASignalMetOnAnotherThreadEndsACallTheRunIsBlockedIn) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFEXITED(status)) << "the blocked call never returned (status " << status << ")";
     EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 0);
+}
+
+// Runs `body` in a child process of its own, whose handlers and limits it may set; its exit code,
+// or -1 when a signal ended it. The child's alarm ends it should the body never return.
+template <class Body>
+int inChild(Body body) {
+    const pid_t child = fork();
+    if (child < 0) return -2;
+    if (child == 0) {
+        alarm(60);
+        _exit(body());
+    }
+    int status = 0;
+    if (waitpid(child, &status, 0) != child) return -2;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Every stop signal asks the run to end and is named as itself; none ends the program at once.
+TEST_F(StopSignalsTest, EveryStopSignalAsksTheRunToEndAndIsNamed) {
+    struct Named {
+        int signal;
+        const char* name;
+    };
+    const std::vector<Named> names = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
+    for (int signal : host::stopsignals::kStopSignals) {
+        SCOPED_TRACE(signal);
+        const Named* named = nullptr;
+        for (const Named& n : names)
+            if (n.signal == signal) named = &n;
+        ASSERT_NE(named, nullptr) << "a stop signal without its name in this table";
+        EXPECT_STREQ(host::stopsignals::nameOf(signal), named->name);
+        EXPECT_EQ(inChild([signal] {
+                      host::stopsignals::catchStopSignals();
+                      raise(signal);
+                      return host::stopsignals::requested() == signal ? 0 : 4;
+                  }),
+                  0);
+    }
+}
+
+// A write to a pipe whose reader has gone, and one past the file size limit, fail as writes
+// (EPIPE, EFBIG) and the program goes on.
+TEST_F(StopSignalsTest, AWriteToAClosedPipeOrPastTheSizeLimitFailsAsAWrite) {
+    struct Case {
+        const char* name;
+        int (*write)();  // errno of the failed write, 0 when it did not fail
+        int want;
+    };
+    const std::vector<Case> cases = {
+        {"a pipe nobody reads",
+         [] {
+             int ends[2];
+             if (pipe(ends) != 0) return -1;
+             close(ends[0]);
+             const ssize_t put = ::write(ends[1], "x", 1);
+             return put < 0 ? errno : 0;
+         },
+         EPIPE},
+        {"past the file size limit",
+         [] {
+             std::FILE* file = std::tmpfile();
+             if (!file) return -1;
+             const rlimit limit{16, 16};
+             if (setrlimit(RLIMIT_FSIZE, &limit) != 0) return -1;
+             const char bytes[32] = {};
+             const ssize_t first = ::write(fileno(file), bytes, sizeof bytes);
+             const ssize_t past = ::write(fileno(file), bytes, sizeof bytes);
+             return first == 16 && past < 0 ? errno : 0;
+         },
+         EFBIG},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(inChild([&c] {
+                      host::stopsignals::failWritesInsteadOfEnding();
+                      return c.write() == c.want ? 0 : 4;
+                  }),
+                  0)
+            << "-1: a signal ended the program";
+    }
 }
 
 }  // namespace

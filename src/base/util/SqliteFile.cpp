@@ -101,10 +101,16 @@ bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
     // Only a whole copy replaces the file, so the copy keeps no journal of its own.
     ok = ok && sqlite3_exec(file, "PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK;
     ok = ok && sqliteCopyDatabase(file, memory);
+    // What SQLite says of the copy that failed (a full disk, a file past the size limit).
+    const std::string why = file ? sqlite3_errmsg(file) : "the database cannot be opened";
     if (file && sqlite3_close(file) != SQLITE_OK) ok = false;
     // The rename is atomic on one file system.
+    const bool copied = ok;
     ok = ok && fu->renameFile(temp, path);
-    if (!ok) fu->removeFile(temp);
+    if (!ok) {
+        fu->removeFile(temp);
+        fu->noteFailedWrite(path, copied ? "the copy cannot be renamed over it" : why);
+    }
     return ok;
 }
 

@@ -5,6 +5,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -33,7 +34,7 @@ std::string drain(int fd) {
 // pipe or terminal: a write it has no room for returns at once, while whoever shares the old open
 // (a shell on the same terminal) keeps it blocking. A regular file, which never waits, stays the
 // very same open.
-TEST(WriteWithoutWaitingTest, APipeOrTerminalDropsWhatItDoesNotTakeAndItsSharersKeepTheirOpen) {
+TEST(WriteWithoutWaitingTest, APipeDropsWhatItDoesNotTakeAndItsSharersKeepTheirOpen) {
     // A pipe filled to the brim, as one nobody reads: the write that would wait drops its bytes.
     int ends[2];
     ASSERT_EQ(pipe(ends), 0);
@@ -54,14 +55,23 @@ TEST(WriteWithoutWaitingTest, APipeOrTerminalDropsWhatItDoesNotTakeAndItsSharers
     EXPECT_EQ(write(ends[1], "y", 1), 1) << "a pipe with room takes the write";
     EXPECT_EQ(drain(ends[0]), "y") << "the same pipe";
     for (int fd : {ends[0], ends[1], shared}) close(fd);
+}
 
-    // A terminal (a pseudo-terminal's end): a new open of the same terminal.
+TEST(WriteWithoutWaitingTest, ATerminalBecomesANewOpenAndItsSharersKeepTheirOpen) {
+    // A terminal (a pseudo-terminal's end): a new open of the same terminal. A system without
+    // pseudo-terminals (a chroot whose /dev has no pts) has no terminal to try.
     const int master = posix_openpt(O_RDWR | O_NOCTTY);
-    ASSERT_GE(master, 0);
+    if (master < 0) GTEST_SKIP() << "no pseudo-terminal can be opened here: " << std::strerror(errno);
     ASSERT_EQ(grantpt(master), 0);
     ASSERT_EQ(unlockpt(master), 0);
-    const int terminal = open(ptsname(master), O_RDWR | O_NOCTTY);
-    ASSERT_GE(terminal, 0);
+    const char* name = ptsname(master);
+    const int terminal = name ? open(name, O_RDWR | O_NOCTTY) : -1;
+    if (terminal < 0) {
+        const int error = errno;
+        close(master);
+        GTEST_SKIP() << "the pseudo-terminal " << (name ? name : "(no name)")
+                     << " cannot be opened here: " << std::strerror(error);
+    }
     const int sharer = dup(terminal);
     engine::FileUtils::writeWithoutWaiting(terminal);
     EXPECT_TRUE(nonBlocking(terminal));
@@ -69,8 +79,9 @@ TEST(WriteWithoutWaitingTest, APipeOrTerminalDropsWhatItDoesNotTakeAndItsSharers
     EXPECT_EQ(write(terminal, "z", 1), 1);
     EXPECT_EQ(drain(master), "z") << "the same terminal";
     for (int fd : {terminal, sharer, master}) close(fd);
+}
 
-    // A regular file: the same open, at the same place.
+TEST(WriteWithoutWaitingTest, ARegularFileStaysTheSameOpen) {
     const std::filesystem::path path =
         std::filesystem::temp_directory_path() / ("stop_signals_file_" + std::to_string(getpid()));
     const int file = open(path.c_str(), O_RDWR | O_CREAT | O_TRUNC, 0600);

@@ -28,6 +28,7 @@
 #include "src/game/manager/ManagerTestSupport.h"
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
+#include "support/FileSizeLimit.h"
 #include "support/HostileEntries.h"
 
 namespace {
@@ -329,3 +330,28 @@ TEST_F(SqliteFileTest, AReadOnlyOpenTakesANameWithUriCharacters) {
 }
 
 }  // namespace
+
+// A write-back past the file size limit (as on a full disk): it fails, the file stays as it was, no
+// temporary copy is left, and the writable folder's record holds it with SQLite's reason.
+TEST_F(SqliteFileTest, AWriteBackThatFailsKeepsTheFileAndIsRecorded) {
+    auto* fu = engine::FileUtils::getInstance();
+    const std::string path = w + "written_back.db";
+    makeDatabase(path, "CREATE TABLE t(x); INSERT INTO t VALUES('earlier');", false);
+    const std::string before = hostile::readWhole(path);
+    sqlite3* memory = nullptr;
+    ASSERT_EQ(sqlite3_open(":memory:", &memory), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(memory, "CREATE TABLE t(x); INSERT INTO t VALUES(randomblob(65536));", nullptr,
+                           nullptr, nullptr),
+              SQLITE_OK);
+    const size_t failed = fu->failedWriteCount();
+    {
+        FileSizeLimit limit(before.size() + 1024);
+        EXPECT_FALSE(sqliteWriteBack(memory, path));
+    }
+    sqlite3_close(memory);
+    EXPECT_EQ(hostile::readWhole(path), before);
+    EXPECT_FALSE(fs::exists(path + ".tmp"));
+    ASSERT_EQ(fu->failedWriteCount(), failed + 1);
+    EXPECT_EQ(fu->failedWrites().back().path, path);
+    EXPECT_FALSE(fu->failedWrites().back().why.empty());
+}
