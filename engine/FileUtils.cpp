@@ -803,7 +803,7 @@ int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
     for (size_t i = same; i < count; ++i) {
         const int dir = _open.back();
         const char* part = parts[i].c_str();
-        if (part[0] == '\0' || !strcmp(part, ".") || !strcmp(part, "..")) {
+        if (!strcmp(part, "..")) {
             errno = EINVAL;
             return -1;
         }
@@ -817,14 +817,16 @@ int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
 }
 
 namespace {
-// The parts of a relative name split at "/", the empty ones (a trailing "/") left out.
+// The parts of a relative name split at "/", the empty ones (a trailing "/") and "." left out, as
+// partsOf leaves them out.
 std::vector<std::string> relativeParts(const std::string& name) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (start <= name.size()) {
         size_t slash = name.find('/', start);
         if (slash == std::string::npos) slash = name.size();
-        if (slash > start) parts.push_back(name.substr(start, slash - start));
+        if (slash > start && name.compare(start, slash - start, ".") != 0)
+            parts.push_back(name.substr(start, slash - start));
         start = slash + 1;
     }
     return parts;
