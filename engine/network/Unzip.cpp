@@ -292,7 +292,8 @@ std::string inflateEntry(unzFile file, const unz_file_info64& info, std::FILE* o
     std::vector<unsigned char>& inflated = buffers.inflated;
     uint64_t made = 0;
     uLong crc = crc32(0L, Z_NULL, 0);
-    bool ended = method == 0;
+    // Some writers give an empty file a deflated entry with no bytes at all.
+    bool ended = method == 0 || (info.compressed_size == 0 && info.uncompressed_size == 0);
     std::string why;
     // Takes n bytes of the entry's content: past the stated size they are refused unwritten.
     const auto take = [&](const unsigned char* bytes, size_t n) {

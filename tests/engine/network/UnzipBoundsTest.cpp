@@ -3,6 +3,7 @@
 // entry held to its stated size as it inflates. Past any of them the package is refused and the
 // folder is left as it was.
 #include <gtest/gtest.h>
+#include <minizip/zip.h>
 #include <zlib.h>
 
 #include <cstdint>
@@ -218,4 +219,32 @@ TEST_F(UnzipBoundsTest, EntriesInManyFoldersAllArrive) {
     }
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + foldersDeep(kMaxEntryDepth)), "deep");
     EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + "f1/1"), "again");
+}
+
+// Empty files arrive empty, stored, deflated, or deflated with no bytes at all as some writers make
+// them.
+TEST_F(UnzipBoundsTest, EmptyEntriesOfEveryKindArriveEmpty) {
+    const std::string zip = dir + "empty.zip";
+    zipFile zf = zipOpen64(zip.c_str(), APPEND_STATUS_CREATE);
+    ASSERT_NE(zf, nullptr);
+    zip_fileinfo info{};
+    for (int level : {0, Z_DEFAULT_COMPRESSION}) {
+        const std::string name = level ? "deflated.txt" : "stored.txt";
+        ASSERT_EQ(zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                        level ? Z_DEFLATED : 0, level, 0),
+                  ZIP_OK);
+        zipCloseFileInZip(zf);
+    }
+    ASSERT_EQ(zipOpenNewFileInZip2(zf, "bare.txt", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
+                                   Z_DEFAULT_COMPRESSION, 1),
+              ZIP_OK);
+    ASSERT_EQ(zipCloseFileInZipRaw64(zf, 0, 0), ZIP_OK);
+    ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
+    std::string bytes, error;
+    ASSERT_TRUE(FileUtils::getInstance()->readFile(zip, FileUtils::kMaxReadBytes, bytes));
+    ASSERT_TRUE(unpack(bytes, error)) << error;
+    for (const char* name : {"stored.txt", "deflated.txt", "bare.txt"}) {
+        EXPECT_EQ(FileUtils::getInstance()->entryAt(out + name), FileUtils::Entry::File) << name;
+        EXPECT_EQ(FileUtils::getInstance()->getFileSize(out + name), 0) << name;
+    }
 }
