@@ -838,8 +838,9 @@ TEST(OutsideData, Replies) {
 
 // ---------------------------------------------------------------------------------------------
 // Packages: the data-file download screen on the version check's reply, fetching the version list
-// through the real downloader and unpacking it under the writable folder with the bound the game
-// sets from the stated size ("data_size").
+// (and the data file it lists) through the real downloader, the download bounded by the stated size
+// ("data_size"), and unpacking it under the writable folder within what the package says it holds;
+// for a row that asks, the game then loads the data file.
 
 // The version list package: the list itself and the given entries, stored (level 0) or deflated;
 // made in the scratch folder of the work folder. `listed` is the list's rows (none: no data file to
