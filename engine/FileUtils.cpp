@@ -802,4 +802,118 @@ void FileUtils::writeWithoutWaiting(int fd) {
     if (flags != -1) ::fcntl(fd, F_SETFL, flags | O_NONBLOCK);
 }
 
+FolderMaker::FolderMaker(const std::string& folder) {
+    FileUtils* files = FileUtils::getInstance();
+    if (!files->createDirectory(folder)) return;
+    std::string leaf, why;
+    // The folder opened as the one holding a name in it, walked as every write walks it.
+    const int parent = files->openParent(withSlash(folder) + "-", false, &leaf, &why);
+    if (parent < 0) {
+        log("FileUtils: cannot open the folder %s (%s)", folder.c_str(), why.c_str());
+        return;
+    }
+    _open.push_back(parent);
+}
+
+FolderMaker::~FolderMaker() {
+    for (int fd : _open) close(fd);
+}
+
+void FolderMaker::closeFrom(size_t depth) {
+    while (_open.size() > depth + 1) {
+        close(_open.back());
+        _open.pop_back();
+        _names.pop_back();
+    }
+}
+
+int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
+    if (_open.empty()) {
+        errno = ENOENT;
+        return -1;
+    }
+    size_t same = 0;
+    while (same < _names.size() && same < count && _names[same] == parts[same]) ++same;
+    closeFrom(same);
+    for (size_t i = same; i < count; ++i) {
+        const int dir = _open.back();
+        const char* part = parts[i].c_str();
+        if (!strcmp(part, "..")) {
+            errno = EINVAL;
+            return -1;
+        }
+        if (mkdirat(dir, part, 0755) != 0 && errno != EEXIST) return -1;
+        const int next = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0) return -1;
+        _open.push_back(next);
+        _names.push_back(parts[i]);
+    }
+    return _open.back();
+}
+
+namespace {
+// The parts of a relative name split at "/", the empty ones (a trailing "/") and "." left out, as
+// partsOf leaves them out.
+std::vector<std::string> relativeParts(const std::string& name) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        if (slash > start && name.compare(start, slash - start, ".") != 0)
+            parts.push_back(name.substr(start, slash - start));
+        start = slash + 1;
+    }
+    return parts;
+}
+}  // namespace
+
+bool FolderMaker::makeFolders(const std::string& relative) {
+    const std::vector<std::string> parts = relativeParts(relative);
+    const size_t count = !relative.empty() && relative.back() == '/'
+                             ? parts.size()
+                             : parts.size() - std::min<size_t>(1, parts.size());
+    return folderOf(parts, count) >= 0;
+}
+
+std::FILE* FolderMaker::createFile(const std::string& relative) {
+    const std::vector<std::string> parts = relativeParts(relative);
+    if (parts.empty() || relative.back() == '/') {
+        errno = EINVAL;
+        return nullptr;
+    }
+    const int dir = folderOf(parts, parts.size() - 1);
+    if (dir < 0) return nullptr;
+    return makeExclusive(dir, parts.back(), false, relative);
+}
+
+FileReader::FileReader(const std::string& filename) {
+    FileUtils* files = FileUtils::getInstance();
+    const std::string path =
+        files->isAbsolutePath(filename) ? filename : files->fullPathForFilename(filename);
+    _fd = path.empty() ? -1 : openRegularForReading(path);
+    struct stat st;
+    if (_fd < 0) {
+        _why = path.empty() ? "not found" : reasonOf(errno);
+    } else if (fstat(_fd, &st) == 0 && st.st_size > 0) {
+        _size = static_cast<uint64_t>(st.st_size);
+    }
+}
+
+FileReader::~FileReader() {
+    if (_fd >= 0) close(_fd);
+}
+
+size_t FileReader::read(void* into, size_t most) {
+    if (_fd < 0 || _failed) return 0;
+    for (;;) {
+        const ssize_t n = ::read(_fd, into, most);
+        if (n >= 0) return static_cast<size_t>(n);
+        if (errno == EINTR) continue;
+        _failed = true;
+        _why = strerror(errno);
+        return 0;
+    }
+}
+
 }  // namespace engine

@@ -12,6 +12,7 @@
 // holds the program up.
 #pragma once
 
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -86,6 +87,9 @@ public:
     // engine's readers of the resource tree and of the downloaded copies of its files (property
     // lists, font and map descriptions, armatures), the largest of which, a font, holds 4.7 MB.
     static constexpr size_t kMaxReadBytes = 64u * 1024u * 1024u;
+    // The largest data file the game installs, copies and loads (a database of its data): the
+    // data set is a few MB, so 64 MiB holds it many times over.
+    static constexpr size_t kMaxDataFileBytes = 64u * 1024u * 1024u;
 
     // How a bounded read ended. A file that is there but cannot be read is not damaged: its reader
     // leaves it where it is. One past its bound is, for a reader that knows what the file holds.
@@ -175,6 +179,7 @@ public:
 private:
     FileUtils();
     friend class NewFile;
+    friend class FolderMaker;
     // The folder holding the path's last part, open and walked as above, and that last part; -1
     // with the reason when the path lies outside every writable folder, climbs out with "..", or
     // meets a link or a file on the way (folders made on the way when `makeFolders`).
@@ -207,6 +212,61 @@ private:
     std::string _path, _leaf, _tempLeaf;
     int _folder = -1;
     std::FILE* _stream = nullptr;
+};
+
+// Folders and new files made below a folder of a writable folder by names relative to it, as an
+// unpacking makes a package's entries: each folder of a name is opened from the one before it, made
+// when missing, never through a link, and the folders of the last name made stay open for the next,
+// so a run of names that share their folders costs what the names are, not their depth again and
+// again. The folder itself is made as createDirectory makes it.
+class FolderMaker {
+public:
+    explicit FolderMaker(const std::string& folder);
+    ~FolderMaker();
+    FolderMaker(const FolderMaker&) = delete;
+    FolderMaker& operator=(const FolderMaker&) = delete;
+
+    // False when the folder could not be made or opened (the log says why).
+    bool ok() const { return !_open.empty(); }
+    // Makes the folders of the relative name ("a/b/" or "a/b/file": a and b) that are missing.
+    bool makeFolders(const std::string& relative);
+    // A new file at the relative name, its folders made first, made exclusively once what stood at
+    // the name (not a folder) is removed as itself: the stream open for writing, or null with errno.
+    std::FILE* createFile(const std::string& relative);
+
+private:
+    // The folder holding the parts [0, count) of the name, open; -1 with errno.
+    int folderOf(const std::vector<std::string>& parts, size_t count);
+    void closeFrom(size_t depth);
+
+    std::vector<std::string> _names;  // the open folders' names below the folder
+    std::vector<int> _open;           // the folder, then each of _names
+};
+
+// A regular file read in parts, opened as the bounded reads open it (without blocking: a pipe or
+// a device is refused), so that its reader holds no more than its own buffer, whatever the file's
+// length. A relative name is looked up as fullPathForFilename does.
+class FileReader {
+public:
+    explicit FileReader(const std::string& filename);
+    ~FileReader();
+    FileReader(const FileReader&) = delete;
+    FileReader& operator=(const FileReader&) = delete;
+
+    // False with the reason (as ReadResult gives it) when the file cannot be opened.
+    bool isOpen() const { return _fd >= 0; }
+    const std::string& why() const { return _why; }
+    // The file's length when it was opened.
+    uint64_t size() const { return _size; }
+    // Up to `most` bytes of what follows; 0 at the end, or on an error (failed() then).
+    size_t read(void* into, size_t most);
+    bool failed() const { return _failed; }
+
+private:
+    int _fd = -1;
+    uint64_t _size = 0;
+    bool _failed = false;
+    std::string _why;
 };
 
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include "engine/device/Device.h"
 #include "engine/network/AssetDownloader.h"
 #include "engine/network/HttpClient.h"
+#include "engine/network/Unzip.h"
 #include "engine/text/BMFont.h"
 #include "engine/ui/EditBox.h"
 
@@ -48,6 +49,7 @@ std::string TestDriver::reset() {
     AssetDownloader::cancelAll();
     AssetDownloader::setTestMode(false);
     AssetDownloader::clearLocalPackages();
+    setUnzipFreeSpaceQuery(nullptr);
     AudioEngine::getInstance()->reset();
     ArmatureDataManager::getInstance()->reset();
     Device::reset();

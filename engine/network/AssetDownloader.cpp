@@ -8,8 +8,10 @@
 #include <condition_variable>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <mutex>
 #include <set>
+#include <vector>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
@@ -204,8 +206,9 @@ void AssetDownloader::start() {
 namespace {
 bool unpack(const std::shared_ptr<AssetDownloader::Shared>& s) {
     std::string error;
-    // Without a limit of its own, a package unpacks to at most its bound.
-    const uint64_t limit = s->maxUnpackedBytes ? s->maxUnpackedBytes : s->maxDownloadBytes;
+    // What a package unpacks to is bounded by what it says it holds and the unpacker's ceiling,
+    // never by its download size: a zip shrinks a database many times.
+    const uint64_t limit = s->maxUnpackedBytes ? s->maxUnpackedBytes : kMaxUnpackedBytes;
     bool ok = unzipIntoFolder(s->zipPath, s->storage, error, limit);
     FileUtils::getInstance()->removeFile(s->zipPath);
     if (!ok) log("AssetDownloader: %s", error.c_str());
@@ -249,43 +252,45 @@ void failOverBound(const std::shared_ptr<AssetDownloader::Shared>& s) {
 }  // namespace
 
 namespace {
-// A local package being copied into the download file, a share a frame.
+// A local package being copied into the download file, a share a frame, through a buffer of a
+// fixed size whatever the file's length.
 struct LocalCopy {
+    static constexpr size_t kBuffer = 64 * 1024;
     std::shared_ptr<AssetDownloader::Shared> s;
-    FILE* in = nullptr;
-    long size = 0;
-    long done = 0;
-    long share = 1;
+    std::unique_ptr<FileReader> in;
+    uint64_t size = 0;
+    uint64_t done = 0;
+    uint64_t share = 1;
     bool ok = true;
+    bool readFailed = false;
     std::string why;  // why a write failed
-    ~LocalCopy() {
-        if (in) std::fclose(in);
-    }
+    std::vector<char> buffer = std::vector<char>(kBuffer);
 };
 
-// Copies one share; true when the whole file is in.
+// Copies one share; true when the whole file is in (or the bound or a read stopped it).
 bool copyShare(LocalCopy& c) {
-    std::vector<char> buf(static_cast<size_t>(std::max(1L, c.size / 100)));
-    long left = c.share;
+    // A read a percent of the file, as a transfer reports it, within the buffer.
+    const uint64_t step = std::min<uint64_t>(c.buffer.size(), std::max<uint64_t>(1, c.size / 100));
+    uint64_t left = c.share;
     size_t n = 0;
-    while (left > 0 && (n = std::fread(buf.data(), 1, std::min<size_t>(buf.size(), static_cast<size_t>(left)),
-                                       c.in)) > 0) {
+    while (left > 0 && (n = c.in->read(c.buffer.data(), std::min(step, left))) > 0) {
         if (!admitBytes(*c.s, n)) return true;
-        if (std::fwrite(buf.data(), 1, n, c.s->out) != n && c.ok) {
+        if (std::fwrite(c.buffer.data(), 1, n, c.s->out) != n && c.ok) {
             c.ok = false;
             c.why = std::strerror(errno);
         }
-        c.done += static_cast<long>(n);
-        left -= static_cast<long>(n);
-        if (c.size > 0) postProgress(c.s, static_cast<int>(c.done * 100 / c.size));
+        c.done += n;
+        left -= n;
+        if (c.size > 0)
+            postProgress(c.s, static_cast<int>(std::min<uint64_t>(c.done, c.size) * 100 / c.size));
     }
+    if (c.in->failed()) c.readFailed = true;
     return n == 0 || c.done >= c.size;
 }
 
 void finishLocal(LocalCopy& c) {
     const auto& s = c.s;
-    std::fclose(c.in);
-    c.in = nullptr;
+    c.in.reset();
     if (std::fclose(s->out) != 0 && c.ok) {
         c.ok = false;
         c.why = std::strerror(errno);
@@ -293,6 +298,10 @@ void finishLocal(LocalCopy& c) {
     s->out = nullptr;
     if (s->overBound) {
         failOverBound(s);
+        return;
+    }
+    if (c.readFailed) {
+        failNetwork(s, "the local package cannot be read");
         return;
     }
     if (!c.ok) {
@@ -322,22 +331,26 @@ void paceLocal(std::shared_ptr<LocalCopy> c) {
 void AssetDownloader::runLocal(const std::string& source) {
     auto c = std::make_shared<LocalCopy>();
     c->s = _shared;
-    c->in = source.empty() ? nullptr : std::fopen(source.c_str(), "rb");
-    if (!c->in) {
+    if (source.empty()) {
         failNetwork(c->s, "no local package for this URL");
         return;
     }
-    std::fseek(c->in, 0, SEEK_END);
-    c->size = std::ftell(c->in);
-    std::fseek(c->in, 0, SEEK_SET);
+    c->in = std::make_unique<FileReader>(source);
+    if (!c->in->isOpen()) {
+        failNetwork(c->s, "the local package " + source + " cannot be read: " + c->in->why());
+        return;
+    }
+    c->size = c->in->size();
     postProgress(c->s, 0);
     if (g_localFrames <= 0) {
-        c->share = std::max(1L, c->size);
+        // At once, up to a byte past the bound, which is enough to show that a package passes it.
+        c->share = std::min<uint64_t>(std::max<uint64_t>(1, c->size), c->s->maxDownloadBytes) + 1;
         copyShare(*c);
         finishLocal(*c);
         return;
     }
-    c->share = std::max(1L, (c->size + g_localFrames - 1) / g_localFrames);
+    const uint64_t frames = static_cast<uint64_t>(g_localFrames);
+    c->share = std::max<uint64_t>(1, (c->size + frames - 1) / frames);
     paceLocal(c);
 }
 

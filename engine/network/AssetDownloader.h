@@ -9,7 +9,8 @@
 //
 // The package is fetched to a file beside the storage folder and unpacked through a staging folder
 // beside it too, so no entry name meets the downloader's own files; a damaged archive or one that
-// unpacks to more than the limit leaves the folder unchanged. A package longer than the download
+// unpacks to more than the limit, the free space or the bounds of its entries (see unzipIntoFolder)
+// leaves the folder unchanged. A package longer than the download
 // bound fails (NETWORK) as soon as it passes it, or before anything is written when its stated length
 // does, and its file is removed. A transfer has a whole-transfer deadline, and releasing the downloader
 // cancels its transfer at once.
@@ -24,6 +25,7 @@
 #include <thread>
 
 #include "engine/Node.h"
+#include "engine/network/Unzip.h"
 
 namespace engine {
 
@@ -62,9 +64,10 @@ public:
     // Largest package fetched, in bytes; 0 (the default) means kDefaultMaxDownloadBytes.
     void setMaxDownloadBytes(uint64_t bytes) { _maxDownloadBytes = bytes; }
     uint64_t getMaxDownloadBytes() const { return _maxDownloadBytes; }
-    static constexpr uint64_t kDefaultMaxDownloadBytes = 256ull << 20;
-    // Largest total unpacked size; 0 (the default) means the download bound: a package unpacks to at
-    // most what it may weigh, kDefaultMaxDownloadBytes when no bound is set.
+    // A package weighs at most what it may unpack to (a stored one about that).
+    static constexpr uint64_t kDefaultMaxDownloadBytes = kMaxUnpackedBytes;
+    // Largest total unpacked size; 0 (the default) means the unpacker's ceiling, kMaxUnpackedBytes,
+    // whatever the download bound: what a package unpacks to is bounded by what it says it holds.
     void setMaxUnpackedBytes(uint64_t bytes) { _maxUnpackedBytes = bytes; }
     uint64_t getMaxUnpackedBytes() const { return _maxUnpackedBytes; }
     // The file the package is fetched to, beside the storage folder.

@@ -1,7 +1,10 @@
 #include "engine/network/Unzip.h"
 
+#include <sys/statvfs.h>
 #include <unzip.h>
+#include <zlib.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
@@ -38,14 +41,66 @@ bool isFolderEntry(const std::string& name) {
     return name.back() == '/' || name.back() == '\\';
 }
 
+// The current entry's name and what it states; false when they cannot be read. A name past
+// kMaxEntryNameBytes is given cut there, with info.size_filename its whole length.
 bool entryName(unzFile file, std::string& name, unz_file_info64& info) {
-    char buf[1024];
+    char buf[kMaxEntryNameBytes + 1];
     if (unzGetCurrentFileInfo64(file, &info, buf, sizeof buf, nullptr, 0, nullptr, 0) != UNZ_OK) return false;
-    if (info.size_filename >= sizeof buf) return false;
-    name.assign(buf, info.size_filename);
+    name.assign(buf, std::min<size_t>(info.size_filename, sizeof buf));
     return true;
 }
+
+// The folders an entry's name goes down through ("a/b/c" and "a/b/c/" both: two below the folder,
+// the last part being the entry itself).
+size_t depthOf(const std::string& name) {
+    size_t depth = 0;
+    for (size_t i = 0; i + 1 < name.size(); ++i)
+        if (name[i] == '/' || name[i] == '\\') ++depth;
+    return depth;
+}
+
+// What the name or the stated size of an entry breaks of the bounds, "" when nothing.
+std::string pastTheBounds(const std::string& name, const unz_file_info64& info) {
+    const std::string shown = name.substr(0, 64) + (name.size() > 64 ? "..." : "");
+    if (depthOf(name) > kMaxEntryDepth)
+        return "the entry '" + shown + "' lies more than " + std::to_string(kMaxEntryDepth) + " folders deep";
+    if (info.size_filename > kMaxEntryNameBytes)
+        return "the entry name '" + shown + "' is " + std::to_string(info.size_filename) +
+               " bytes long, longer than " + std::to_string(kMaxEntryNameBytes);
+    if (info.uncompressed_size > FileUtils::kMaxDataFileBytes)
+        return "the entry " + shown + " states " + std::to_string(info.uncompressed_size) +
+               " bytes, more than the largest data file of " + std::to_string(FileUtils::kMaxDataFileBytes) +
+               " bytes";
+    return std::string();
+}
+
+// The bytes free on the disk that holds the folder, from the folder or the nearest folder above it
+// that is there; false when the system cannot say.
+bool freeSpaceOf(const std::string& folder, uint64_t& bytes) {
+    std::string at = folder;
+    while (!at.empty()) {
+        struct statvfs fs {};
+        if (statvfs(at.c_str(), &fs) == 0) {
+            bytes = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+            return true;
+        }
+        if (errno != ENOENT && errno != ENOTDIR) return false;
+        while (at.size() > 1 && at.back() == '/') at.pop_back();
+        const size_t slash = at.find_last_of('/');
+        if (slash == std::string::npos || at == "/") return false;
+        at.resize(slash + 1);
+    }
+    return false;
+}
 }  // namespace
+
+namespace {
+UnzipFreeSpace g_freeSpace;
+}
+
+void setUnzipFreeSpaceQuery(UnzipFreeSpace query) {
+    g_freeSpace = std::move(query);
+}
 
 std::string unzipStagingFolder(const std::string& folder) {
     std::string base = folder;
@@ -65,7 +120,7 @@ namespace fs = std::filesystem;
 // One step of the move, undone in reverse order when a later one fails.
 struct MoveStep {
     enum Kind { SetAside, Placed, MadeFolder } kind;
-    fs::path target, aside;
+    std::string target, aside;
 };
 
 // Undoes the steps, the last first. False when an entry set aside could not be put back.
@@ -76,13 +131,13 @@ bool undo(const std::vector<MoveStep>& steps, const UnzipRename& moveEntry) {
         std::error_code ec;
         switch (it->kind) {
             case MoveStep::Placed:
-                fu->removeFile(it->target.string());
+                fu->removeFile(it->target);
                 break;
             case MoveStep::MadeFolder:  // empty again once what it took in is undone
-                fu->removeDirectory(it->target.string());
+                fu->removeDirectory(it->target);
                 break;
             case MoveStep::SetAside:
-                moveEntry(it->aside, it->target, ec);
+                moveEntry(fs::path(it->aside), fs::path(it->target), ec);
                 if (ec) restored = false;
                 break;
         }
@@ -106,52 +161,62 @@ bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, 
                          const UnzipRename& moveEntry) {
     auto* fu = FileUtils::getInstance();
     std::error_code ec;
-    std::vector<fs::path> found;
-    for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec))
-        found.push_back(it->path());
+    // Each entry's name below staging with whether it is a folder, as the listing found it (nothing
+    // else writes there).
+    std::vector<std::pair<std::string, bool>> found;
+    for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code typeError;
+        const bool isFolder = it->symlink_status(typeError).type() == fs::file_type::directory;
+        found.emplace_back(it->path().lexically_relative(staging).string(), isFolder);
+    }
     if (ec) {
         error = "cannot list the unpacked files in " + staging + ": " + ec.message();
         return false;
     }
     using Entry = FileUtils::Entry;
     // A file that would replace a folder, or a folder a file, is refused before anything moves.
-    for (const fs::path& from : found) {
-        const fs::path target = fs::path(folder) / from.lexically_relative(staging);
-        const Entry existing = fu->entryAt(target.string());
-        if (existing == Entry::Missing || existing == Entry::Link) continue;
-        if ((fu->entryAt(from.string()) == Entry::Folder) != (existing == Entry::Folder)) {
-            error = "cannot put " + target.string() + " into place: a " +
-                    (existing == Entry::Folder ? "folder" : "file") + " of that name is there";
+    // What stands at each target, looked at once.
+    std::vector<Entry> standing;
+    standing.reserve(found.size());
+    for (const auto& [rel, isFolder] : found) {
+        const std::string target = folder + rel;
+        standing.push_back(fu->entryAt(target));
+        const Entry there = standing.back();
+        if (there == Entry::Missing || there == Entry::Link) continue;
+        if (isFolder != (there == Entry::Folder)) {
+            error = "cannot put " + target + " into place: a " +
+                    (there == Entry::Folder ? "folder" : "file") + " of that name is there";
             return false;
         }
     }
     const std::string setAside = unzipSetAsideFolder(folder);
     fu->removeDirectory(setAside);  // left over from an interrupted run
     std::vector<MoveStep> steps;
-    for (const fs::path& from : found) {  // a folder is listed before what it holds
-        const fs::path rel = from.lexically_relative(staging);
-        const fs::path target = fs::path(folder) / rel;
-        const bool isFolder = fu->entryAt(from.string()) == Entry::Folder;
-        const Entry existing = fu->entryAt(target.string());
+    for (size_t i = 0; i < found.size(); ++i) {  // a folder is listed before what it holds
+        const std::string& rel = found[i].first;
+        const bool isFolder = found[i].second;
+        const std::string target = folder + rel;
+        // As looked at above: a step changes only what stands at its own target.
+        const Entry existing = standing[i];
         ec.clear();
         if (!(isFolder && existing == Entry::Folder) && existing != Entry::Missing) {
-            const fs::path aside = fs::path(setAside) / rel;
-            if (!fu->createDirectory(aside.parent_path().string()))
+            const std::string aside = setAside + rel;
+            if (!fu->createDirectory(fs::path(aside).parent_path().string()))
                 ec = std::make_error_code(std::errc::io_error);
             if (!ec) moveEntry(target, aside, ec);
             if (!ec) steps.push_back({MoveStep::SetAside, target, aside});
         }
         if (!ec && isFolder && existing != Entry::Folder) {
-            if (fu->createDirectory(target.string()))
+            if (fu->createDirectory(target))
                 steps.push_back({MoveStep::MadeFolder, target, {}});
             else
                 ec = std::make_error_code(std::errc::io_error);
         } else if (!ec && !isFolder) {
-            moveEntry(from, target, ec);
+            moveEntry(fs::path(staging + rel), fs::path(target), ec);
             if (!ec) steps.push_back({MoveStep::Placed, target, {}});
         }
         if (ec) {
-            error = "cannot move " + target.string() + " into place: " + ec.message();
+            error = "cannot move " + target + " into place: " + ec.message();
             if (undo(steps, moveEntry))
                 fu->removeDirectory(setAside);
             else
@@ -182,6 +247,7 @@ public:
         _left -= bytes;
         return true;
     }
+    uint64_t left() const { return _left; }
     // The folders of an entry's path not charged before, and the entry itself when it is a folder
     // (one ending in '/' is the last of its path's folders).
     bool folders(const std::string& name) {
@@ -201,74 +267,124 @@ std::string tooLargeError(const std::string& zipPath, uint64_t maxUnpackedBytes)
     return zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
 }
 
-bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& staging,
-                   uint64_t maxUnpackedBytes, std::string& error) {
-    auto* fu = FileUtils::getInstance();
-    std::vector<char> buffer(64 * 1024);
+// Inflates the current entry into out, its bytes read raw and inflated here so that it stops at
+// its stated size: more, fewer, a stream that does not end or bytes whose CRC differs are damage
+// ("" when the entry is whole, else why).
+struct Buffers {
+    static constexpr size_t kChunk = 64 * 1024;
+    std::vector<unsigned char> in = std::vector<unsigned char>(kChunk),
+                               inflated = std::vector<unsigned char>(kChunk);
+};
+
+std::string inflateEntry(unzFile file, const unz_file_info64& info, std::FILE* out, Buffers& buffers,
+                         int& writeError) {
+    if (info.flag & 1) return "it is encrypted";
+    int method = 0, level = 0;
+    if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK) return "it cannot be opened";
+    if (method != 0 && method != Z_DEFLATED) {
+        unzCloseCurrentFile(file);
+        return "its compression (" + std::to_string(method) + ") is not known";
+    }
+    z_stream z{};
+    if (method == Z_DEFLATED && inflateInit2(&z, -MAX_WBITS) != Z_OK) {
+        unzCloseCurrentFile(file);
+        return "no memory to inflate it";
+    }
+    std::vector<unsigned char>& in = buffers.in;
+    std::vector<unsigned char>& inflated = buffers.inflated;
+    uint64_t made = 0;
+    uLong crc = crc32(0L, Z_NULL, 0);
+    // Some writers give an empty file a deflated entry with no bytes at all.
+    bool ended = method == 0 || (info.compressed_size == 0 && info.uncompressed_size == 0);
+    std::string why;
+    // Takes n bytes of the entry's content: past the stated size they are refused unwritten.
+    const auto take = [&](const unsigned char* bytes, size_t n) {
+        if (n > info.uncompressed_size - made) {
+            why = "it inflates past its stated " + std::to_string(info.uncompressed_size) + " bytes";
+            return false;
+        }
+        made += n;
+        crc = crc32(crc, bytes, static_cast<uInt>(n));
+        if (n && std::fwrite(bytes, 1, n, out) != n) {
+            writeError = errno;
+            why = std::string("it cannot be written: ") + std::strerror(writeError);
+        }
+        return why.empty();
+    };
+    int n = 0;
+    while (why.empty() && (n = unzReadCurrentFile(file, in.data(), static_cast<unsigned>(in.size()))) > 0) {
+        if (method == 0) {
+            take(in.data(), static_cast<size_t>(n));
+            continue;
+        }
+        if (ended) {
+            why = "bytes follow the end of its stream";
+            break;
+        }
+        z.next_in = in.data();
+        z.avail_in = static_cast<uInt>(n);
+        do {
+            z.next_out = inflated.data();
+            z.avail_out = static_cast<uInt>(inflated.size());
+            const int rc = inflate(&z, Z_NO_FLUSH);
+            if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) {
+                why = "its stream is damaged";
+                break;
+            }
+            if (!take(inflated.data(), inflated.size() - z.avail_out)) break;
+            if (rc == Z_STREAM_END) ended = true;
+            if (rc == Z_BUF_ERROR && z.avail_out != 0) break;  // all of the input taken
+        } while (!ended && (z.avail_in > 0 || z.avail_out == 0));
+        if (why.empty() && ended && z.avail_in > 0) why = "bytes follow the end of its stream";
+    }
+    if (method == Z_DEFLATED) inflateEnd(&z);
+    unzCloseCurrentFile(file);
+    if (!why.empty()) return why;
+    if (n < 0) return "it cannot be read";
+    if (!ended) return "its stream ends early";
+    if (made != info.uncompressed_size)
+        return "it holds " + std::to_string(made) + " bytes, not the " +
+               std::to_string(info.uncompressed_size) + " it states";
+    if (crc != info.crc) return "its CRC does not match";
+    return std::string();
+}
+
+bool unpackEntries(unzFile file, const std::string& staging, std::string& error) {
+    FolderMaker folders(staging);
+    if (!folders.ok()) {
+        error = "cannot open the folder " + staging;
+        return false;
+    }
+    Buffers buffers;
     unz_file_info64 info;
     std::string name;
-    DiskCharge disk(maxUnpackedBytes);
     int rc = unzGoToFirstFile(file);
     while (rc == UNZ_OK) {
         entryName(file, name, info);
-        std::string path = staging + name;
-        if (!disk.folders(name)) {
-            error = tooLargeError(zipPath, maxUnpackedBytes);
-            return false;
-        }
         if (isFolderEntry(name)) {
-            if (!fu->createDirectory(path)) {
-                error = "cannot create the folder " + path;
+            if (!folders.makeFolders(name)) {
+                error = "cannot create the folder " + staging + name;
                 return false;
             }
         } else {
-            size_t slash = path.find_last_of('/');
-            if (slash != std::string::npos && !fu->createDirectory(path.substr(0, slash + 1))) {
-                error = "cannot create the folder for " + path;
+            if (!folders.makeFolders(name)) {
+                error = "cannot create the folder for " + staging + name;
                 return false;
             }
-            if (unzOpenCurrentFile(file) != UNZ_OK) {
-                error = "cannot open the entry " + name;
-                return false;
-            }
-            FILE* out = fu->createNewFile(path);
+            std::FILE* out = folders.createFile(name);
             if (!out) {
-                unzCloseCurrentFile(file);
-                error = "cannot write " + path;
+                error = "cannot write " + staging + name;
                 return false;
             }
-            int n = 0;
-            uint64_t written = 0, charged = DiskCharge::blocks(0);
-            bool ok = true, tooLarge = !disk.take(charged);
             int writeError = 0;
-            while (!tooLarge &&
-                   (n = unzReadCurrentFile(file, buffer.data(), static_cast<unsigned>(buffer.size()))) > 0) {
-                written += static_cast<uint64_t>(n);
-                const uint64_t needed = DiskCharge::blocks(written);
-                if (needed > charged && !disk.take(needed - charged)) {
-                    tooLarge = true;
-                    break;
-                }
-                charged = needed;
-                if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), out) != static_cast<size_t>(n) &&
-                    ok) {
-                    ok = false;
-                    writeError = errno;
-                }
-            }
-            if (std::fclose(out) != 0 && ok) {
-                ok = false;
-                writeError = errno;
-            }
-            if (writeError) fu->noteFailedWrite(path, std::strerror(writeError));
-            // A bad CRC shows up when the entry is closed.
-            int closed = unzCloseCurrentFile(file);
-            if (tooLarge) {
-                error = tooLargeError(zipPath, maxUnpackedBytes);
-                return false;
-            }
-            if (closed != UNZ_OK || n < 0 || !ok) {
-                error = "cannot unpack the entry " + name;
+            const std::string why = inflateEntry(file, info, out, buffers, writeError);
+            if (std::fclose(out) != 0 && !writeError) writeError = errno;
+            if (writeError)
+                FileUtils::getInstance()->noteFailedWrite(staging + name, std::strerror(writeError));
+            if (!why.empty() || writeError) {
+                error =
+                    "cannot unpack the entry " + name + ": " +
+                    (why.empty() ? std::string("it cannot be written: ") + std::strerror(writeError) : why);
                 return false;
             }
         }
@@ -286,8 +402,9 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
         error = "cannot open the archive " + zipPath;
         return false;
     }
-    // First pass: every name must be safe, and the stated sizes within the limit, before anything
-    // is written. The stated sizes are not trusted: the bytes written are counted too.
+    // First pass: every name must be safe and within the bounds, and the stated sizes within the
+    // limits and the free space, before anything is written. Each entry is then held to its stated
+    // size as it inflates.
     unz_file_info64 info;
     std::string name;
     DiskCharge stated(maxUnpackedBytes);
@@ -295,6 +412,11 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
     while (rc == UNZ_OK) {
         if (!entryName(archive.file, name, info)) {
             error = "cannot read an entry of " + zipPath;
+            return false;
+        }
+        const std::string past = pastTheBounds(name, info);
+        if (!past.empty()) {
+            error = zipPath + ": " + past;
             return false;
         }
         if (!isSafeZipEntryName(name)) {
@@ -312,6 +434,13 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
         error = "damaged archive " + zipPath;
         return false;
     }
+    const uint64_t needed = maxUnpackedBytes - stated.left();
+    uint64_t free = 0;
+    if ((g_freeSpace ? g_freeSpace(folder, free) : freeSpaceOf(folder, free)) && needed > free) {
+        error = zipPath + " unpacks to " + std::to_string(needed) + " bytes, more than the " +
+                std::to_string(free) + " bytes free on its disk";
+        return false;
+    }
 
     auto* fu = FileUtils::getInstance();
     std::string staging = unzipStagingFolder(folder);
@@ -320,7 +449,7 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
         error = "cannot create the folder " + staging;
         return false;
     }
-    bool ok = unpackEntries(archive.file, zipPath, staging, maxUnpackedBytes, error);
+    bool ok = unpackEntries(archive.file, staging, error);
     if (ok && !fu->createDirectory(folder)) {
         error = "cannot create the folder " + folder;
         ok = false;

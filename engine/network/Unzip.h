@@ -16,12 +16,31 @@ namespace engine {
 // True when an entry name stays inside the folder it is unpacked into.
 bool isSafeZipEntryName(const std::string& name);
 
-// Unpacks every entry of the archive under folder (which ends with "/"). False with the reason in
-// error when the archive cannot be read, holds an unsafe entry name, would take more than
-// maxUnpackedBytes of disk in all (in whole 4 KiB blocks: a file its bytes rounded up, an empty one
-// a block, each folder a block), or a file cannot be written; the folder is then left unchanged.
+// The most one package unpacks to in all. A package is a part of the data set, which is a few MB,
+// its files each at most the largest data file (FileUtils::kMaxDataFileBytes); 256 MiB holds a
+// real package many times over.
+constexpr uint64_t kMaxUnpackedBytes = 256ull << 20;
+// The deepest and the longest entry name a package may hold: the game's packages name their files
+// at most three folders down, in a few dozen characters.
+constexpr size_t kMaxEntryDepth = 16;
+constexpr size_t kMaxEntryNameBytes = 255;
+
+// Unpacks every entry of the archive under folder (which ends with "/"). What the archive says it
+// holds is checked before a byte is written: false with the reason in error when it cannot be read,
+// holds an unsafe name or one deeper or longer than the bounds above, an entry stating more than
+// the largest data file, or entries that would take more than maxUnpackedBytes of disk in all (in
+// whole 4 KiB blocks: a file its bytes rounded up, an empty one a block, each folder a block), or
+// more than the disk holding the folder has free. Each entry is then stopped at its stated size as
+// it inflates: one holding more or fewer bytes, or bytes that do not match its CRC, is damaged. A
+// file that cannot be written fails too; on any failure the folder is left unchanged.
 bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std::string& error,
-                     uint64_t maxUnpackedBytes = UINT64_MAX);
+                     uint64_t maxUnpackedBytes = kMaxUnpackedBytes);
+
+// The bytes free to the program on the disk that holds the folder; false when the system cannot say.
+using UnzipFreeSpace = std::function<bool(const std::string& folder, uint64_t& bytes)>;
+// The free space the unpacking goes by: tests state it here; none (the default, and after a test
+// driver reset) asks the system (statvfs).
+void setUnzipFreeSpaceQuery(UnzipFreeSpace query);
 
 // The staging folder used for folder (which ends with "/"): beside it, never inside.
 std::string unzipStagingFolder(const std::string& folder);

@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "base/util/Edition.h"
+#include "db/DataDB.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/Director.h"
@@ -48,6 +49,7 @@
 #include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
+#include "engine/network/Unzip.h"
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
@@ -175,8 +177,21 @@ int readJsonReply(const std::string& kind, const std::string& url) {
     return 0;
 }
 
-// The data-file download screen as the login opens it, on the version check's reply.
-int readPackage(const std::string& listUrl, const std::string& dataSize) {
+// The data-file download screen as the login opens it, on the version check's reply. Options:
+// "free=N" states N bytes free on the disk, "load" loads the game's data file once installed.
+int readPackage(const std::string& listUrl, const std::string& dataSize,
+                const std::vector<std::string>& options) {
+    bool load = false;
+    for (const std::string& option : options) {
+        if (option == "load") load = true;
+        if (option.rfind("free=", 0) == 0) {
+            const uint64_t free = std::stoull(option.substr(5));
+            engine::setUnzipFreeSpaceQuery([free](const std::string&, uint64_t& bytes) {
+                bytes = free;
+                return true;
+            });
+        }
+    }
     host::ScriptedHost::reset();
     host::ScriptedHost::availableMemory(static_cast<long long>(64 * kGiB));
     host::ScriptedHost::deviceInt("getNetworkState", 1);
@@ -212,6 +227,16 @@ int readPackage(const std::string& listUrl, const std::string& dataSize) {
     std::printf("package: %s\n", outcome);
     screen->release();
     engine::Director::getInstance()->reset();
+    if (load) {
+        // The row's data file holds a table of its own beside the game's: found, the downloaded file
+        // is what the game loaded.
+        const std::vector<int> rows = DataDB::getInstance()->getDataNoList("SELECT count(*) FROM filler");
+        if (rows.empty())
+            std::printf("data: the downloaded data file not loaded\n");
+        else
+            std::printf("data: the downloaded data file loaded, %d filler rows\n", rows.front());
+        DataDB::destroyInstance();
+    }
     return 0;
 }
 
@@ -246,7 +271,8 @@ int readerMain(int argc, char** argv) {
     if (kind == "picture-file" && !args.empty())
         rc = readPictureFile(args[0], args.size() > 1 ? args[1] : "");
     if (kind == "replies") rc = readReplies(args);
-    if (kind == "package" && args.size() == 2) rc = readPackage(args[0], args[1]);
+    if (kind == "package" && args.size() >= 2)
+        rc = readPackage(args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
     if ((kind == "game-server" || kind == "framework") && args.size() == 1) rc = readJsonReply(kind, args[0]);
     if (kind == "settings") rc = readSettings();
     if (kind == "accounts") rc = readAccounts();
@@ -979,19 +1005,22 @@ TEST(OutsideData, JsonReplies) {
 
 // ---------------------------------------------------------------------------------------------
 // Packages: the data-file download screen on the version check's reply, fetching the version list
-// through the real downloader and unpacking it under the writable folder with the bound the game
-// sets from the stated size ("data_size").
+// (and the data file it lists) through the real downloader, the download bounded by the stated size
+// ("data_size"), and unpacking it under the writable folder within what the package says it holds;
+// for a row that asks, the game then loads the data file.
 
-// The version list package: the list itself (no data file to fetch after it) and the given
-// entries, stored (level 0) or deflated; made in the scratch folder of the work folder.
+// The version list package: the list itself and the given entries, stored (level 0) or deflated;
+// made in the scratch folder of the work folder. `listed` is the list's rows (none: no data file to
+// fetch after it).
 std::string listPackage(const std::vector<std::pair<std::string, std::string>>& more,
-                        int level = Z_DEFAULT_COMPRESSION) {
+                        int level = Z_DEFAULT_COMPRESSION, const std::string& listed = "") {
     const fs::path scratch = fs::path(g_work) / "scratch";
     const fs::path list = scratch / "DataVersionDb";
     writeDb(
         list,
         "CREATE TABLE dataVersionDb (no INTEGER, title TEXT, memorySize INTEGER, version INTEGER, url TEXT, "
-        "versionKey TEXT, folder TEXT);");
+        "versionKey TEXT, folder TEXT);" +
+            listed);
     std::vector<std::pair<std::string, std::string>> entries = {{"DataVersionDb", readWhole(list)}};
     entries.insert(entries.end(), more.begin(), more.end());
     const fs::path zip = scratch / "package.zip";
@@ -1018,55 +1047,208 @@ std::string lyingAbout(std::string zip, const std::string& name, uint32_t stated
     return zip;
 }
 
+// The game's data file with a table of its own ("filler") grown to about `bytes` (never past it),
+// each row a block of `random` noisy bytes and zeros after them: the share of noise sets how far the
+// file zips.
+std::string dataFile(uint64_t bytes, size_t random, unsigned seed) {
+    const fs::path scratch = fs::path(g_work) / "scratch";
+    const fs::path file = scratch / "data_db.sqlite";
+    fs::create_directories(scratch);
+    fs::copy_file(testpaths::resDir() + "/download/files/gm/code_fix/data_db/data_db.sqlite", file,
+                  fs::copy_options::overwrite_existing);
+    sqlite3* db = nullptr;
+    EXPECT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "PRAGMA journal_mode=OFF; CREATE TABLE filler(b BLOB); BEGIN;", nullptr, nullptr,
+                 nullptr);
+    sqlite3_stmt* insert = nullptr;
+    sqlite3_prepare_v2(db, "INSERT INTO filler VALUES(?)", -1, &insert, nullptr);
+    std::mt19937 noise(seed);
+    std::string block(4000, '\0');
+    const auto pages = [db] {
+        sqlite3_stmt* st = nullptr;
+        sqlite3_prepare_v2(db, "PRAGMA page_count", -1, &st, nullptr);
+        const uint64_t n = sqlite3_step(st) == SQLITE_ROW ? uint64_t(sqlite3_column_int64(st, 0)) : 0;
+        sqlite3_finalize(st);
+        return n;
+    };
+    // A row takes a page; the b-tree above the rows a few more.
+    while ((pages() + 4) * 4096 <= bytes) {
+        for (size_t i = 0; i < random; ++i) block[i] = static_cast<char>(noise());
+        sqlite3_bind_blob(insert, 1, block.data(), static_cast<int>(block.size()), SQLITE_STATIC);
+        sqlite3_step(insert);
+        sqlite3_reset(insert);
+    }
+    sqlite3_finalize(insert);
+    EXPECT_EQ(sqlite3_exec(db, "COMMIT;", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_close(db);
+    const std::string out = readWhole(file);
+    fs::remove_all(scratch);
+    EXPECT_LE(out.size(), bytes);
+    return out;
+}
+
+// A version list naming one data file, both published on the server: the list's reply, and the
+// data size as the demo server states it, the packages' bytes together.
+struct DataSet {
+    LoopbackServer::Reply list;
+    std::string dataSize;
+    uint64_t packageBytes = 0;  // the data file's package
+};
+
+template <class Server>
+DataSet dataSet(Server& server, const std::string& tag,
+                const std::vector<std::pair<std::string, std::string>>& entries,
+                int level = Z_DEFAULT_COMPRESSION) {
+    const fs::path scratch = fs::path(g_work) / "scratch";
+    fs::create_directories(scratch);
+    const fs::path zip = scratch / "data.zip";
+    EXPECT_TRUE(testsupport::writeZip(zip.string(), entries, level));
+    const std::string data = readWhole(zip);
+    fs::remove_all(scratch);
+    const std::string url = server.publish("/" + tag + "/data_db.zip", withLength(data));
+    const std::string list = listPackage({}, Z_DEFAULT_COMPRESSION,
+                                         "INSERT INTO dataVersionDb VALUES (1, 'data', 2048, 1, '" + url +
+                                             "', 'data_db_version', 'gm/code_fix/data_db/');");
+    return {withLength(list), std::to_string(list.size() + data.size()), data.size()};
+}
+
+// What a run leaves of an unpack: the package files and the staging and set-aside folders.
+std::vector<std::string> unpackLeftovers(const fs::path& writable) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    for (fs::recursive_directory_iterator it(writable, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string name = it->path().filename().string();
+        for (const char* tail : {".unpacking", ".replaced", ".package.zip.part"})
+            if (name.size() > std::strlen(tail) &&
+                name.compare(name.size() - std::strlen(tail), std::string::npos, tail) == 0)
+                out.push_back(it->path().lexically_relative(writable).string());
+    }
+    return out;
+}
+
 struct PackageRow {
-    const char* shape;
-    const char* dataSize;  // as the version check states it
+    std::string shape;
+    std::string dataSize;  // as the version check states it
     LoopbackServer::Reply reply;
     const char* outcome;
-    const char* reason;
+    std::string reason;
     Ceiling ceiling;
+    std::vector<std::string> options;  // the reader's ("free=N", "load")
 };
 
 TEST(OutsideData, Packages) {
+    Replies server;
     const std::string zeros(30 * kMiB, '\0');
     const char* const mib = "1048576";
+    const char* const any = "200000000";  // a stated size that lets any package through its download
     const char* const pastBound = "larger than its bound";
+    const char* const installed = "package: installed";
+    const char* const failed = "package: failed";
+    const std::string loaded = "data: the downloaded data file loaded";
+    const uint64_t largest = engine::FileUtils::kMaxDataFileBytes;
+    // A data file of 4.4 MB (the game's own with a table beside it) that zips `times` times: its
+    // package installs, with data_size stated as the demo server states it, and the game loads it.
+    // The noise a block holds for each ratio, found by trial (the test checks the ratio).
+    const auto zipping = [&](int times, size_t noisy) {
+        const std::string db = dataFile(4400 * 1000, noisy, static_cast<unsigned>(times));
+        const DataSet set = dataSet(server, "x" + std::to_string(times), {{"data_db.sqlite", db}});
+        const double ratio = double(db.size()) / double(set.packageBytes);
+        EXPECT_GT(ratio, times * 0.8) << "the data file zips " << ratio << " times";
+        EXPECT_LT(ratio, times * 1.25) << "the data file zips " << ratio << " times";
+        // What a data file costs: its package, the file unpacked and its working copy written, the
+        // file and its copy left, and the copy and the database in memory while it loads.
+        const double dbMb = double(db.size()) / kMiB;
+        return PackageRow{"a 4.4 MB data file zipping " + std::to_string(times) + " times installs and loads",
+                          set.dataSize,
+                          set.list,
+                          installed,
+                          loaded,
+                          kAlike.written(3 * dbMb + 2).left(2 * dbMb + 1).memory(64 + 3 * dbMb).cpu(3),
+                          {"load"}};
+    };
+    const DataSet notFitting = dataSet(server, "nofit", {{"data_db.sqlite", dataFile(4400 * 1000, 400, 7)}});
+    const DataSet justUnder = dataSet(server, "under", {{"data_db.sqlite", dataFile(largest, 0, 8)}});
+    const DataSet justOver = dataSet(server, "over", {{"data_db.sqlite", std::string(largest + 1, '\0')}});
+    const double largestMb = double(largest) / kMiB;
+    // Five entries of 60 MiB: each a data file within the largest, together past what a package
+    // unpacks to.
+    std::vector<std::pair<std::string, std::string>> pastCeiling;
+    {
+        const std::string sixty(60 * kMiB, '\0');
+        for (int i = 1; i <= 5; ++i) pastCeiling.push_back({"part" + std::to_string(i) + ".bin", sixty});
+    }
+    // Ten entries of 2 KB, each 500 folders deep; and 60,000 one-byte entries in 100 folders.
+    std::vector<std::pair<std::string, std::string>> deep, tiny;
+    for (int i = 0; i < 10; ++i) {
+        std::string name = "d" + std::to_string(i) + "/";
+        for (int depth = 1; depth < 500; ++depth) name += "d/";
+        deep.push_back({name + "f.bin", randomBytes(2000, 20 + i)});
+    }
+    for (int i = 0; i < 60000; ++i)
+        tiny.push_back({"t" + std::to_string(i % 100) + "/" + std::to_string(i), "x"});
     const std::vector<PackageRow> rows = {
         {"the list with 256 KiB (reference)", mib,
-         withLength(listPackage({{"notes.bin", randomBytes(256 * kKiB, 1)}}, 0)), "package: installed", "",
-         kAlike},
-        {"an entry inflating far past the package (30 MiB of zeros)", mib,
-         withLength(listPackage({{"zeros.bin", zeros}})), "package: failed",
-         "unpacks to more than|larger than|bound", kAlike.written(3)},
+         withLength(listPackage({{"notes.bin", randomBytes(256 * kKiB, 1)}}, 0)), installed, "", kAlike},
+        {"an entry inflating far past the package (30 MiB of zeros in 30 KB): what it says it holds", mib,
+         withLength(listPackage({{"zeros.bin", zeros}})), installed, "", kAlike.written(32).left(31)},
         {"an entry whose header lies (states 64 KiB, holds 30 MiB)", mib,
-         withLength(lyingAbout(listPackage({{"zeros.bin", zeros}}), "zeros.bin", 64 * 1024)),
-         "package: failed", "cannot unpack|damaged|crc", kAlike.written(3)},
+         withLength(lyingAbout(listPackage({{"zeros.bin", zeros}}), "zeros.bin", 64 * 1024)), failed,
+         "zeros\\.bin.*(inflates past|damaged|crc)", kAlike},
         {"past data_size (8 MiB for 1 MiB, with a length)", mib,
-         withLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 2)}}, 0)), "package: failed", pastBound,
-         kAlike},
+         withLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 2)}}, 0)), failed, pastBound, kAlike},
         {"past data_size (8 MiB for 1 MiB, chunked)", mib,
-         withoutLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 3)}}, 0), kChunked, false),
-         "package: failed", pastBound, kAlike.written(3)},
+         withoutLength(listPackage({{"noise.bin", randomBytes(8 * kMiB, 3)}}, 0), kChunked, false), failed,
+         pastBound, kAlike.written(3)},
         {"Content-Length past the ceiling, data_size 2147483647", "2147483647",
-         stating(300 * kMiB, randomBytes(4 * kMiB, 4)), "package: failed",
-         "larger than its bound of 268435456", kAlike},
+         stating(300 * kMiB, randomBytes(4 * kMiB, 4)), failed, "larger than its bound of 268435456", kAlike},
         {"1.5 MiB, data_size 4295032832 (past an int)", "4295032832",
-         withLength(listPackage({{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0)), "package: installed", "",
+         withLength(listPackage({{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0)), installed, "",
          kAlike.written(4).left(2)},
         {"shorter Content-Length than the package (endless)", mib,
-         stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true),
-         "package: failed", "cannot open|damaged|cannot read", kAlike},
-        {"endless trailer fields after the package", mib,
-         withEndlessTrailers(listPackage({{"notes.bin", randomBytes(256 * kKiB, 9)}}, 0)), "package: failed",
-         kPastHeaderBound, kAlike},
+         stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true), failed,
+         "cannot open|damaged|cannot read", kAlike},
+        zipping(3, 1330),
+        zipping(10, 330),
+        zipping(50, 8),
+        {"five 60 MiB entries: past what a package unpacks to (256 MiB)", mib,
+         withLength(listPackage(pastCeiling)), failed, "unpacks to more than 268435456", kAlike},
+        {"a 4.4 MB data file on a disk with 2 MB free",
+         notFitting.dataSize,
+         notFitting.list,
+         failed,
+         "free on its disk",
+         kAlike.written(2),
+         {"free=2000000"}},
+        {"a data file of the largest size (64 MiB) installs and loads",
+         justUnder.dataSize,
+         justUnder.list,
+         installed,
+         loaded,
+         kAlike.written(2 * largestMb + 2).left(2 * largestMb + 1).memory(3 * largestMb + 64).cpu(20),
+         {"load"}},
+        {"a data file a byte past the largest size", justOver.dataSize, justOver.list, failed,
+         "data_db\\.sqlite.*67108865.*largest data file of 67108864", kAlike},
+        {"ten 2 KB entries 500 folders deep", any, withLength(listPackage(deep)), failed, "folders deep",
+         kAlike},
+        // Each entry a file of its own made and moved into place: a few system calls a name.
+        {"60,000 one-byte entries in 100 folders", any, withLength(listPackage(tiny)), installed, "",
+         kAlike.written(16).left(240).cpu(40)},
     };
-    Replies server;
     runTable<PackageRow>(
         "package", rows, [&](const PackageRow& row, const std::string& name, const fs::path& folder) {
             const std::string url = server.publish("/" + slug(row.shape) + "/list.zip", row.reply);
+            std::vector<std::string> args = {url, row.dataSize};
+            args.insert(args.end(), row.options.begin(), row.options.end());
             std::string output;
-            const Spent spent = runReader(name, "package", {url, row.dataSize}, folder, &output);
+            const Spent spent = runReader(name, "package", args, folder, &output);
             expectOutcome(name, output, row.outcome, row.reason);
+            // Installed or not, nothing of the unpack is left beside the folders; a failure leaves
+            // no file of the package in them.
+            EXPECT_EQ(unpackLeftovers(folder / "writable"), std::vector<std::string>()) << name;
+            if (std::string(row.outcome) == failed) {
+                EXPECT_FALSE(fs::exists(folder / "writable/files/gm/code_fix/data_db/data_db.sqlite"))
+                    << name;
+            }
             return RowRun{true, spent};
         });
 }

@@ -74,9 +74,10 @@ void dropOwner(int no) {
         if (owner.no == no) owner.drop();
 }
 
-// Every package is a part of the data whose size the reply states: one that weighs or unpacks to
-// more than that, with a quarter and 1 MiB to spare, is refused, and no bound passes the
-// downloader's ceiling. A size that is absent, not above 0 or past an int leaves the ceiling.
+// Every package is a part of the download whose size the reply states: one that weighs more than
+// that, with a quarter and 1 MiB to spare, is refused, and no bound passes the downloader's ceiling.
+// A size that is absent, not above 0 or past an int leaves the ceiling. What a package unpacks to is
+// the unpacker's to bound, by what the package says it holds: a zip shrinks a database many times.
 uint64_t packageBound(const std::string& stated) {
     const uint64_t ceiling = engine::AssetDownloader::kDefaultMaxDownloadBytes;
     errno = 0;

@@ -96,6 +96,16 @@ TEST_F(FileUtilsHostileTest, NoCallReachesOutsideOrBlocks) {
              fu->writeStringToFile("ours", damaged);
              return !fu->moveAsideDamaged(damaged).empty();
          }},
+        {"FolderMaker::createFile",
+         [&](const std::string& p) {
+             FolderMaker folders(_w);
+             std::FILE* made = folders.createFile(p.substr(_w.size()));
+             const bool written = made && std::fputs("ours", made) >= 0;
+             return made && std::fclose(made) == 0 && written;
+         },
+         true},
+        {"FolderMaker::makeFolders",
+         [&](const std::string& p) { return FolderMaker(_w).makeFolders(p.substr(_w.size()) + "/"); }},
         {"createDirectory", [&](const std::string& p) { return fu->createDirectory(p); }},
         {"removeFile", [&](const std::string& p) { return fu->removeFile(p); }},
         {"removeDirectory", [&](const std::string& p) { return fu->removeDirectory(p); }},
@@ -201,4 +211,28 @@ TEST_F(FileUtilsHostileTest, LinkCountCountsTheNamesOfWhatStandsAtThePath) {
                  {"link", 1}, {"missing", 0}, {"folder-link/a.txt", 0}};
     for (const auto& c : cases) EXPECT_EQ(fu->linkCount(_w + c.path), c.names) << c.path;
     EXPECT_EQ(fu->linkCount((_outside / "folder" / "a.txt").string()), 1u) << "outside, looked at as given";
+}
+
+// Names that climb out of the folder or name no file are refused, and a file name that is a folder
+// is not replaced; names sharing their folders land where they say ("." names the folder it is in).
+TEST_F(FileUtilsHostileTest, FolderMakerMakesOnlyBelowItsFolder) {
+    const std::string folder = _w + "made/";
+    FolderMaker folders(folder);
+    ASSERT_TRUE(folders.ok());
+    for (const char* name : {"../up.txt", "a/../../up.txt", "a/..", "", "."}) {
+        SCOPED_TRACE(name);
+        EXPECT_EQ(folders.createFile(name), nullptr);
+    }
+    EXPECT_FALSE(fs::exists(_w + "up.txt"));
+    for (const char* name : {"a/b/one.txt", "a/b/two.txt", "a/c/three.txt", "./four.txt", "a/b/one.txt"}) {
+        std::FILE* made = folders.createFile(name);
+        ASSERT_NE(made, nullptr) << name;
+        std::fputs(name, made);
+        std::fclose(made);
+    }
+    for (const char* name : {"a/b/one.txt", "a/b/two.txt", "a/c/three.txt", "./four.txt"})
+        EXPECT_EQ(readWhole(folder + name), name);
+    EXPECT_EQ(folders.createFile("a/b"), nullptr);  // a folder stands there
+    EXPECT_TRUE(fs::is_directory(folder + "a/b"));
+    EXPECT_EQ(treeOf(_outside), _before);
 }

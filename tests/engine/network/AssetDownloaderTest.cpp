@@ -360,8 +360,8 @@ TEST_F(AssetDownloaderTest, ADamagedEntryLeavesTheFolderAsItWas) {
     EXPECT_EQ(readFile(storage + "other.txt"), "kept");
 }
 
-// A package unpacks to at most its limit, or, without one, to at most its download bound or the
-// ceiling: past it, an unpack failure that leaves the folder as it was.
+// A package unpacks to at most its limit, or, without one, to at most the unpacker's ceiling,
+// whatever its download bound: past it, an unpack failure that leaves the folder as it was.
 TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
     auto* fu = FileUtils::getInstance();
     const std::string zeros(2 << 20, '\0');  // deflates to a few KB
@@ -375,9 +375,8 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
         {"one entry over the set limit", 1 << 20, 0, {{"big.bin", zeros}}, false},
         {"entries adding up over it", 3 << 20, 0, {{"a.bin", zeros}, {"b.bin", zeros}}, false},
         {"exactly the limit", 4 << 20, 0, {{"a.bin", zeros}, {"b.bin", zeros}}, true},
-        {"no limit: past the download bound", 0, 1 << 20, {{"big.bin", zeros}}, false},
-        {"no limit: entries adding up past it", 0, 3 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, false},
-        {"no limit: exactly the download bound", 0, 4 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, true},
+        {"no limit: past the download bound", 0, 1 << 20, {{"big.bin", zeros}}, true},
+        {"no limit: entries adding up past it", 0, 3 << 20, {{"a.bin", zeros}, {"b.bin", zeros}}, true},
     };
     for (auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -397,7 +396,7 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeIsCapped) {
         if (!c.unpacked) {
             EXPECT_EQ(recorder.errors, std::vector<AssetDownloaderDelegate::ErrorCode>{
                                            AssetDownloader::ErrorCode::UNCOMPRESS});
-            const std::string why = "unpacks to more than " + std::to_string(c.limit ? c.limit : c.bound);
+            const std::string why = "unpacks to more than " + std::to_string(c.limit);
             EXPECT_TRUE(Journal::instance().contains("log", why)) << why;
             EXPECT_EQ(downloader->getStoredVersion(), "");
         }
@@ -420,7 +419,7 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeCountsWholeBlocks) {
     Entries empties, deep, tenFolders;
     for (int i = 0; i < 300; ++i) empties.push_back({"e" + std::to_string(i) + ".txt", ""});
     std::string path;
-    for (int i = 0; i < 300; ++i) path += "d" + std::to_string(i % 10) + "/";
+    for (size_t i = 0; i < kMaxEntryDepth; ++i) path += "d" + std::to_string(i % 10) + "/";
     deep.push_back({path + "f.txt", "x"});
     for (int i = 0; i < 10; ++i)
         tenFolders.push_back({"f" + std::to_string(i) + "/a.txt", std::string(100, 'a')});
@@ -432,8 +431,8 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeCountsWholeBlocks) {
     } cases[] = {
         {"300 empty files past 299 blocks", empties, 299 * block, false},
         {"300 empty files in 300 blocks", empties, 300 * block, true},
-        {"one file 300 folders deep past 300 blocks", deep, 300 * block, false},
-        {"one file 300 folders deep in 301 blocks", deep, 301 * block, true},
+        {"one file at the deepest past its folders' blocks", deep, kMaxEntryDepth * block, false},
+        {"one file at the deepest in a block more", deep, (kMaxEntryDepth + 1) * block, true},
         {"ten small files in ten folders past 19 blocks", tenFolders, 19 * block, false},
         {"ten small files in ten folders in 20 blocks", tenFolders, 20 * block, true},
     };
@@ -452,33 +451,38 @@ TEST_F(AssetDownloaderTest, TheUnpackedSizeCountsWholeBlocks) {
     }
 }
 
-// Without a limit or a bound, a package unpacks to at most the download ceiling: a package well
-// inside it (some 15 MB, a twentieth of what it holds) that would unpack past it is refused before
-// anything is written.
+// Without a limit or a bound, a package unpacks to at most the unpacker's ceiling: a package well
+// inside the download ceiling (some 15 MB, a twentieth of what it holds), its entries each within
+// the largest data file, that would unpack past it is refused before anything is written.
 TEST_F(AssetDownloaderTest, WithoutABoundAPackageUnpacksToAtMostTheCeiling) {
-    const uint64_t ceiling = AssetDownloader::kDefaultMaxDownloadBytes;
+    const uint64_t ceiling = kMaxUnpackedBytes;
+    const uint64_t entry = FileUtils::kMaxDataFileBytes;
     const std::string zip = tmp + "ceiling.zip";
     uint64_t content = 0;
     {
         zipFile zf = zipOpen64(zip.c_str(), APPEND_STATUS_CREATE);
         ASSERT_NE(zf, nullptr);
-        zip_fileinfo info{};
-        ASSERT_EQ(zipOpenNewFileInZip64(zf, "big.bin", &info, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED,
-                                        Z_BEST_SPEED, 1),
-                  ZIP_OK);
         // Each 4 KiB: a few hundred bytes of noise, then zeros.
         std::mt19937 noise(3);
         std::string piece(1 << 20, '\0');
-        for (; content <= ceiling; content += piece.size()) {
-            for (size_t at = 0; at < piece.size(); at += 4096)
-                for (size_t i = 0; i < 220; ++i) piece[at + i] = static_cast<char>(noise());
-            ASSERT_EQ(zipWriteInFileInZip(zf, piece.data(), static_cast<unsigned>(piece.size())), ZIP_OK);
+        for (int n = 0; content <= ceiling; ++n) {
+            zip_fileinfo info{};
+            const std::string name = "big" + std::to_string(n) + ".bin";
+            ASSERT_EQ(zipOpenNewFileInZip64(zf, name.c_str(), &info, nullptr, 0, nullptr, 0, nullptr,
+                                            Z_DEFLATED, Z_BEST_SPEED, 1),
+                      ZIP_OK);
+            for (uint64_t in = 0; in < entry && content <= ceiling;
+                 in += piece.size(), content += piece.size()) {
+                for (size_t at = 0; at < piece.size(); at += 4096)
+                    for (size_t i = 0; i < 220; ++i) piece[at + i] = static_cast<char>(noise());
+                ASSERT_EQ(zipWriteInFileInZip(zf, piece.data(), static_cast<unsigned>(piece.size())), ZIP_OK);
+            }
+            zipCloseFileInZip(zf);
         }
-        zipCloseFileInZip(zf);
         ASSERT_EQ(zipClose(zf, nullptr), ZIP_OK);
     }
     const uint64_t size = std::filesystem::file_size(zip);
-    ASSERT_LT(size, ceiling);
+    ASSERT_LT(size, AssetDownloader::kDefaultMaxDownloadBytes);
     ASSERT_GE(size * 20, content);
     TestDriver::setLocalPackage(kUrl, zip);
     run(kUrl, "5");
@@ -486,7 +490,7 @@ TEST_F(AssetDownloaderTest, WithoutABoundAPackageUnpacksToAtMostTheCeiling) {
     EXPECT_EQ(recorder.errors,
               std::vector<AssetDownloaderDelegate::ErrorCode>{AssetDownloader::ErrorCode::UNCOMPRESS});
     EXPECT_TRUE(Journal::instance().contains("log", "unpacks to more than " + std::to_string(ceiling)));
-    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "big.bin"));
+    EXPECT_FALSE(FileUtils::getInstance()->isFileExist(storage + "big0.bin"));
     EXPECT_FALSE(FileUtils::getInstance()->isDirectoryExist(unzipStagingFolder(storage)));
     EXPECT_FALSE(FileUtils::getInstance()->isFileExist(AssetDownloader::packageFilePath(storage)));
 }

@@ -534,9 +534,10 @@ TEST_F(DownloadScreenTest, APackageLongerThanTheStatedDataSizeFails) {
     }
 }
 
-// What a package unpacks to is bounded as what it weighs: a package of a few KB that unpacks past the
-// stated size's bound fails as the download's failure, nothing of it installed; within it, it installs.
-TEST_F(DownloadScreenTest, APackageUnpackingPastTheStatedDataSizeFails) {
+// The stated size bounds what is downloaded, not what a package unpacks to: a zip shrinks a data
+// file many times, so a small package unpacking to far more than the stated size installs whole,
+// whatever the size says.
+TEST_F(DownloadScreenTest, APackageUnpackingPastTheStatedDataSizeInstalls) {
     ScriptedHost::availableMemory(1LL << 30);
     publish({{30, "other", 9, "/other.zip", "gm/other/"}});
     const std::string zeros(2 << 20, '\0');
@@ -545,27 +546,19 @@ TEST_F(DownloadScreenTest, APackageUnpackingPastTheStatedDataSizeFails) {
         packages["/other.zip"] = zipBytes(w + "scratch.zip", {{"package_30.txt", zeros}});
         ASSERT_LT(packages["/other.zip"].size(), 64u << 10);
     }
-    const struct {
-        const char* stated;
-        bool installs;
-    } cases[] = {{"10", false}, {"838860", false}, {"838861", true}, {"2097152", true}};  // 838861: the bound
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string("data_size ") + c.stated);
+    for (const char* stated : {"10", "838860", "838861", "2097152"}) {
+        SCOPED_TRACE(std::string("data_size ") + stated);
         engine::Journal::instance().clear("log");
         engine::FileUtils::getInstance()->removeDirectory(w + "files/gm/other/");
         store()->setIntegerForKey("downLoadKey", 0);
         store()->setIntegerForKey("ver_30", 0);
-        open(reply("3", c.stated));
+        open(reply("3", stated));
         run();
-        EXPECT_EQ(popupSays(15), !c.installs);
-        EXPECT_EQ(store()->getIntegerForKey("ver_30"), c.installs ? 9 : 0);
-        EXPECT_EQ(readFile(w + "files/gm/other/package_30.txt") == zeros, c.installs);
+        EXPECT_FALSE(popupSays(15));
+        EXPECT_EQ(store()->getIntegerForKey("ver_30"), 9);
+        EXPECT_EQ(readFile(w + "files/gm/other/package_30.txt"), zeros);
         EXPECT_FALSE(engine::FileUtils::getInstance()->isDirectoryExist(w + "files/gm/other.unpacking/"));
-        if (!c.installs) {
-            const long long size = std::atoll(c.stated);
-            const std::string why = "unpacks to more than " + std::to_string(size + size / 4 + (1 << 20));
-            EXPECT_TRUE(engine::Journal::instance().contains("log", why)) << why;
-        }
+        EXPECT_FALSE(engine::Journal::instance().contains("log", "unpacks to more than"));
         screen->removeFromParent();
     }
 }
@@ -601,7 +594,7 @@ TEST_F(DownloadScreenTest, TheStatedSizeGivesABoundWithinTheCeiling) {
                 if (d->getDelegate() == screen) downloader = d;
         ASSERT_NE(downloader, nullptr) << "no download started";
         EXPECT_EQ(downloader->getMaxDownloadBytes(), c.bound);
-        EXPECT_EQ(downloader->getMaxUnpackedBytes(), 0u);  // the same bound
+        EXPECT_EQ(downloader->getMaxUnpackedBytes(), 0u);  // the unpacker's own ceiling
         screen->removeFromParent();
     }
 }

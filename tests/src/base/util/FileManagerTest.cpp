@@ -91,10 +91,11 @@ TEST_F(FileManagerTest, SourceIsFoundThroughTheSearchPaths) {
 // place after the failed copy; one that cannot be read (a folder) stays where it is.
 TEST_F(FileManagerTest, ASourcePastTheBoundIsMovedAsideAndOneThatCannotBeReadStays) {
     auto* fu = engine::FileUtils::getInstance();
-    ASSERT_TRUE(unreadable::makeSparse(dir + "huge", engine::FileUtils::kMaxReadBytes + 1, "ab"));
+    ASSERT_TRUE(unreadable::makeSparse(dir + "huge", engine::FileUtils::kMaxDataFileBytes + 1, "ab"));
     EXPECT_FALSE(FileManager::getInstance()->copyFile(dir + "huge", dir + "out"));
     EXPECT_FALSE(fu->isFileExist(dir + "huge"));
-    EXPECT_EQ(fu->getFileSize(dir + "huge.corrupt"), static_cast<long>(engine::FileUtils::kMaxReadBytes + 1));
+    EXPECT_EQ(fu->getFileSize(dir + "huge.corrupt"),
+              static_cast<long>(engine::FileUtils::kMaxDataFileBytes + 1));
     EXPECT_FALSE(fu->isFileExist(dir + "out"));
     ASSERT_TRUE(fu->createDirectory(dir + "folder"));
     EXPECT_FALSE(FileManager::getInstance()->copyFile(dir + "folder", dir + "out"));
@@ -131,8 +132,8 @@ INSTANTIATE_TEST_SUITE_P(
         // A source past the engine's bound of a read is refused unread.
         FailedCopy{"source past the bound",
                    [](const std::string& d) {
-                       EXPECT_TRUE(
-                           unreadable::makeSparse(d + "huge", engine::FileUtils::kMaxReadBytes + 1, "ab"));
+                       EXPECT_TRUE(unreadable::makeSparse(d + "huge",
+                                                          engine::FileUtils::kMaxDataFileBytes + 1, "ab"));
                        return d + "huge";
                    }},
         // The destination's folder is reached through a link: nothing is written through it.
