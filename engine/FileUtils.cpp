@@ -537,14 +537,35 @@ void NewFile::abandon() {
     unlinkat(_folder, _tempLeaf.c_str(), 0);
 }
 
+namespace {
+// True when the name in the folder stands for the file `made` (not followed when a link).
+bool namesFile(int folder, const std::string& leaf, const struct stat& made) {
+    struct stat at;
+    return fstatat(folder, leaf.c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0 && at.st_dev == made.st_dev &&
+           at.st_ino == made.st_ino;
+}
+}  // namespace
+
 bool NewFile::commit() {
     if (!_stream) return false;
     bool ok = std::ferror(_stream) == 0;
     ok = std::fflush(_stream) == 0 && ok;
+    struct stat made;
+    ok = fstat(fileno(_stream), &made) == 0 && ok;
     ok = std::fclose(_stream) == 0 && ok;
     _stream = nullptr;
-    if (ok && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) return true;
-    log("FileUtils: writing %s failed", _path.c_str());
+    // Another file put at the temporary name (renamed over it) is never renamed into place; one put
+    // there between the check and the rename is taken away again, and the write fails.
+    const bool ours = ok && namesFile(_folder, _tempLeaf, made);
+    if (ours && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) {
+        if (namesFile(_folder, _leaf, made)) return true;
+        unlinkat(_folder, _leaf.c_str(), 0);
+        log("FileUtils: writing %s failed: another file took its temporary name", _path.c_str());
+        return false;
+    }
+    log(ok && !ours ? "FileUtils: writing %s failed: another file took its temporary name"
+                    : "FileUtils: writing %s failed",
+        _path.c_str());
     unlinkat(_folder, _tempLeaf.c_str(), 0);
     return false;
 }

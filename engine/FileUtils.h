@@ -86,6 +86,9 @@ public:
     // engine's readers of the resource tree and of the downloaded copies of its files (property
     // lists, font and map descriptions, armatures), the largest of which, a font, holds 4.7 MB.
     static constexpr size_t kMaxReadBytes = 64u * 1024u * 1024u;
+    // The largest data file the game installs, copies and loads (a database of its data): the
+    // data set is a few MB, so 64 MiB holds it many times over.
+    static constexpr size_t kMaxDataFileBytes = 64u * 1024u * 1024u;
 
     // How a bounded read ended. A file that is there but cannot be read is not damaged: its reader
     // leaves it where it is. One past its bound is, for a reader that knows what the file holds.
