@@ -1068,35 +1068,33 @@ TEST(OutsideData, WritableFilesInAPlay) {
         rows.push_back(
             {f.path, "unreadable (mode 000)", unreadable, kShopReached, f.unreadable, FileEnd::Left, kAlike});
     }
-    // Each database of the folder stretched by a sparse hole with a stale page count: refused from
-    // its size, unread, and moved aside.
-    const char* const databases[] = {"files/downLoadDb/DataVersionDb", "files/gc/db/GCDownDb",
-                                     "files/gm/code_fix/data_db/data_db.sqlite",
-                                     "files/gm/code_fix/fran_db/fran_db.sqlite", "PictureDbNoFile"};
-    for (const char* db : databases)
+    // Each database the road reads stretched by a sparse hole with a stale page count: refused from
+    // its size, unread, and moved aside; each downloaded one with a view over an endless query, a
+    // trigger or a virtual table where a table is read: refused at once as damaged, the packaged
+    // data taken instead.
+    const std::string notATable = "where only tables are read";
+    for (const char* db :
+         {"files/gc/db/GCDownDb", "files/gm/code_fix/data_db/data_db.sqlite", "PictureDbNoFile"}) {
         rows.push_back({db, "stretched by a sparse hole to 1 GiB, its page count stale", stretchedGiB,
                         kShopReached, pastItsBound(fs::path(db).filename().string()), FileEnd::MovedAside,
                         kAlike});
-    // Each downloaded database with a view over an endless query, a trigger or a virtual table where
-    // a table is read: refused at once as damaged, the packaged data taken instead.
-    const std::string notATable = "where only tables are read";
-    for (const char* db : {"files/gc/db/GCDownDb", "files/gm/code_fix/data_db/data_db.sqlite",
-                           "files/gm/code_fix/fran_db/fran_db.sqlite"}) {
+        if (std::string(db) == "PictureDbNoFile") continue;
         rows.push_back({db, "each table a view over an endless recursive query",
                         hostileSchema<hostile::Schema::EndlessView>, kShopReached, notATable, FileEnd::None,
                         kAlike});
         rows.push_back({db, "a trigger on each table", hostileSchema<hostile::Schema::Trigger>, kShopReached,
                         notATable, FileEnd::None, kAlike});
+        // A full-text table's file is larger, and its download is copied once.
         rows.push_back({db, "each table a virtual table", hostileSchema<hostile::Schema::VirtualTable>,
-                        kShopReached, notATable, FileEnd::None, kAlike});
+                        kShopReached, notATable, FileEnd::None, kAlike.written(4).left(4)});
     }
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
-    // it holds its bytes twice for a moment (the read and SQLite's copy), writing it back its kept
-    // bytes twice (the database and its bytes out).
-    const double cacheMib = 150, keptMib = 128;
+    // it holds its bytes twice for a moment (the read and SQLite's copy); the file written back keeps
+    // the pages the pictures that went leave free.
+    const double cacheMib = 150;
     rows.push_back({"PictureDbNoFile", "five pictures of 30 MiB, past the cache's ceiling",
                     cachePastItsCeiling, kShopReached, "", FileEnd::CacheTrimmed,
-                    kAlike.cpu(5).memory(2 * cacheMib + 32).written(keptMib + 8).left(keptMib + 8)});
+                    kAlike.cpu(5).memory(2 * cacheMib + 32).written(cacheMib + 8).left(cacheMib + 8)});
     runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {
         copySignedUp(folder);
         // The picture cache a known road leaves, so that it is one of the files the road reads.

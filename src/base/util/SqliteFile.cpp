@@ -69,7 +69,7 @@ std::string notTables(sqlite3* db) {
     if (rc == SQLITE_ROW)
         found = "it holds the " + columnText(st, 0) + " " + columnText(st, 1) + " where only tables are read";
     else if (rc != SQLITE_DONE)
-        found = std::string("its schema cannot be read: ") + sqlite3_errmsg(db);
+        found = sqlite3_errmsg(db);
     sqlite3_finalize(st);
     return found;
 }
@@ -167,12 +167,15 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
 
 bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
     sqlite3_int64 size = 0;
-    unsigned char* bytes = sqlite3_serialize(memory, "main", &size, 0);
+    // A database read from its bytes gives them as they are; another (a fresh one) a copy.
+    unsigned char* bytes = sqlite3_serialize(memory, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    unsigned char* copy = bytes ? nullptr : sqlite3_serialize(memory, "main", &size, 0);
     // An empty database has no page to give.
-    bool ok = bytes || size == 0;
+    bool ok = bytes || copy || size == 0;
     if (!ok) engine::log("database file %s not written: %s", path.c_str(), sqlite3_errmsg(memory));
-    ok = ok && engine::FileUtils::getInstance()->writeBytesToFile(bytes, static_cast<size_t>(size), path);
-    sqlite3_free(bytes);
+    ok = ok && engine::FileUtils::getInstance()->writeBytesToFile(bytes ? bytes : copy,
+                                                                  static_cast<size_t>(size), path);
+    sqlite3_free(copy);
     return ok;
 }
 
@@ -255,8 +258,9 @@ bool SqliteMemoryFile::open(const std::string& path, size_t maxBytes, const char
         fileRead = startAfresh();
     } else if (read.status == SqliteRead::CannotRead) {
         // A file that cannot be read at all (no permission, a pipe in its way) is left alone.
+        // The database stays without its tables, so nothing is kept that could not be written back.
         engine::log("database file %s cannot be read (%s): left where it is", path.c_str(), read.why.c_str());
-        startAfresh();
+        _memory = sqliteOpenMemory(SqliteOrigin::Own);
     }
     bool prepared = prepareAll();
     // A sound file whose table does not take the statements (another layout of it) could never be

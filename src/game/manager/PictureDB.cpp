@@ -91,14 +91,7 @@ void PictureDB::keepWithinCeiling() {
     if (!resetStatement(st) || sqlite3_bind_int64(st, 1, kMaxCacheBytes) != SQLITE_OK ||
         sqlite3_step(st) != SQLITE_DONE) {
         log("Error in PictureDB.keepWithinCeiling()");
-        return;
     }
-    if (sqlite3_changes(_file.db()) == 0) return;
-    // The pages of the pictures that went are given back, so the file holds what is kept; a
-    // statement left on a row would hold the vacuum up.
-    for (int i = 0; i < kStatementCount; ++i) resetStatement(_file.statement(i));
-    if (sqlite3_exec(_file.db(), "VACUUM;", nullptr, nullptr, nullptr) != SQLITE_OK)
-        log("Error in PictureDB.keepWithinCeiling()");
 }
 
 PictureDB::~PictureDB() {

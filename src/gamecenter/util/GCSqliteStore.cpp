@@ -100,7 +100,7 @@ bool GCSqliteStore::readIntoMemory(const std::string& path) {
         engine::log("DB OPEN COMPLETE");
         _db = memory;
     } else {
-        engine::log("DB ERROR : %s is damaged: %s", path.c_str(), read.why.c_str());
+        engine::log("DB ERROR : %s", read.why.c_str());
     }
     return true;
 }

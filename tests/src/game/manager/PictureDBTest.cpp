@@ -125,7 +125,7 @@ TEST_F(PictureDBTest, OpeningPrunesTheOldestFifthOnlyFromAThousandRowsOn) {
 }
 
 // The pictures' bytes stay within the cache's ceiling: at open and at each picture kept the oldest
-// go, as the rows' pruning takes them, the newest stay, and the file gives their pages back.
+// go, as the rows' pruning takes them, and the newest stay.
 TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFirst) {
     constexpr long long kPicture = PictureDB::kMaxCacheBytes / 8;
     // Nine pictures of an eighth of the ceiling, k0 the oldest: one past it.
@@ -148,8 +148,6 @@ TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFi
     EXPECT_EQ(queryFile(cachePath(), "SELECT SUM(length(image)) <= " +
                                          std::to_string(PictureDB::kMaxCacheBytes) + " FROM data;"),
               std::vector<std::string>{"1"});
-    EXPECT_LT(static_cast<long long>(std::filesystem::file_size(cachePath())), 7 * kPicture + (1 << 20))
-        << "the pages of the pictures that went are not kept in the file";
 }
 
 TEST_F(PictureDBTest, RemoveItemsTakesTheIntegerShareOfTheOldest) {
