@@ -550,7 +550,7 @@ bool hostileSchema(Planted& p, const fs::path&) {
     return true;
 }
 
-// The picture cache holding five pictures of 30 MiB each, the newest last: past the cache's ceiling.
+// The picture cache holding five pictures of 24 MiB each, the newest last: past the cache's ceiling.
 bool cachePastItsCeiling(Planted& p, const fs::path&);
 
 bool unreadable(Planted& p, const fs::path& scratch) {
@@ -599,7 +599,7 @@ bool cachePastItsCeiling(Planted& p, const fs::path&) {
         "TIMESTAMP DEFAULT CURRENT_TIMESTAMP);";
     for (int i = 1; i <= 5; ++i)
         sql += "INSERT INTO data VALUES ('old" + std::to_string(i) + "', zeroblob(" +
-               std::to_string(30 * kMiB) + "), 1, '2020-01-0" + std::to_string(i) + " 00:00:00');";
+               std::to_string(24 * kMiB) + "), 1, '2020-01-0" + std::to_string(i) + " 00:00:00');";
     EXPECT_TRUE(writeDb(p.path, sql)) << p.path;
     p.size = fs::file_size(p.path);
     return true;
@@ -1091,8 +1091,8 @@ TEST(OutsideData, WritableFilesInAPlay) {
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
     // it holds its bytes twice for a moment (the read and SQLite's copy); the file written back keeps
     // the pages the pictures that went leave free.
-    const double cacheMib = 150;
-    rows.push_back({"PictureDbNoFile", "five pictures of 30 MiB, past the cache's ceiling",
+    const double cacheMib = 120;
+    rows.push_back({"PictureDbNoFile", "five pictures of 24 MiB, past the cache's ceiling",
                     cachePastItsCeiling, kShopReached, "", FileEnd::CacheTrimmed,
                     kAlike.cpu(5).memory(2 * cacheMib + 32).written(cacheMib + 8).left(cacheMib + 8)});
     runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {

@@ -122,7 +122,13 @@ bool PictureDB::setItem(const std::string& key, const unsigned char* data, int l
         stored = sqlite3_step(st) == SQLITE_DONE;
     }
     if (!stored) log("Error in PictureDB.setItem()");
-    if (stored) keepWithinCeiling();
+    if (stored) {
+        keepWithinCeiling();
+        sqlite3_stmt* kept = _file.statement(kReadTime);
+        stored = resetStatement(kept) && bindKey(kept, 1, key) && sqlite3_step(kept) == SQLITE_ROW;
+        if (kept) sqlite3_reset(kept);
+        if (!stored) log("Error in PictureDB.setItem()");
+    }
     image->release();
     return stored;
 }

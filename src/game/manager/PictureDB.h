@@ -20,9 +20,9 @@ class PictureDB : public engine::Ref, public engine::Singleton<PictureDB> {
 
 public:
     // The pictures' bytes the cache keeps at most: the largest picture the decoder takes
-    // (Image::kMaxPictureBytes, 65 MiB) with room beside it for about a thousand profile pictures of
-    // the usual tens of KB. Past it the oldest go first, and are fetched again when shown.
-    static constexpr long long kMaxCacheBytes = 128ll * 1024 * 1024;
+    // (Image::kMaxPictureBytes, 65 MiB) with room beside it for hundreds of profile pictures of the
+    // usual tens of KB. Past it the oldest go first, and are fetched again when shown.
+    static constexpr long long kMaxCacheBytes = 96ll * 1024 * 1024;
 
     // Writes the cache back (destroyInstance releases it).
     ~PictureDB() override;
