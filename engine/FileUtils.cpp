@@ -571,17 +571,40 @@ void NewFile::abandon() {
     unlinkat(_folder, _tempLeaf.c_str(), 0);
 }
 
+namespace {
+// True when the name in the folder stands for the file `made` (not followed when a link).
+bool namesFile(int folder, const std::string& leaf, const struct stat& made) {
+    struct stat at;
+    return fstatat(folder, leaf.c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0 && at.st_dev == made.st_dev &&
+           at.st_ino == made.st_ino;
+}
+}  // namespace
+
 bool NewFile::commit() {
     if (!_stream) return false;
     // The first failure's reason: the flush (which meets again what failed an earlier write), an
     // earlier write, the close or the rename.
     int error = std::fflush(_stream) != 0 ? errno : 0;
     if (!error && std::ferror(_stream)) error = EIO;
+    struct stat made;
+    if (fstat(fileno(_stream), &made) != 0 && !error) error = errno;
     if (std::fclose(_stream) != 0 && !error) error = errno;
     _stream = nullptr;
-    if (!error && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) return true;
-    if (!error) error = errno;
-    FileUtils::getInstance()->noteFailedWrite(_path, strerror(error));
+    // Another file put at the temporary name (renamed over it) is never renamed into place; one put
+    // there between the check and the rename is taken away again, and the write fails.
+    const bool ours = !error && namesFile(_folder, _tempLeaf, made);
+    if (ours && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) {
+        if (namesFile(_folder, _leaf, made)) return true;
+        unlinkat(_folder, _leaf.c_str(), 0);
+        FileUtils::getInstance()->noteFailedWrite(_path, "another file took its temporary name");
+        return false;
+    }
+    if (!error && !ours) {
+        FileUtils::getInstance()->noteFailedWrite(_path, "another file took its temporary name");
+    } else {
+        if (!error) error = errno;
+        FileUtils::getInstance()->noteFailedWrite(_path, strerror(error));
+    }
     unlinkat(_folder, _tempLeaf.c_str(), 0);
     return false;
 }

@@ -52,15 +52,24 @@ bool DB::copyFile(const std::string& source, const std::string& destination) {
 
 void DB::reopenEmpty() {
     close();
-    sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    _connection = sqliteOpenMemory(SqliteOrigin::Outside);
+}
+
+bool DB::stepEnded(int result, const char* sql) {
+    if (result == SQLITE_DONE) return true;
+    if (sqlitePassedWorkBound(_connection)) {
+        log("DB: %s passed its bound of work: the data file is taken as damaged, every table after it empty",
+            sql);
+        reopenEmpty();
+    }
+    return false;
 }
 
 bool DB::init(const std::string& path, bool replace, const std::string& fallback,
               const std::function<bool(std::string& why)>& accept) {
     (void)replace;  // the copy always replaces the old one, and only once it is whole
-    close();
-    if (sqlite3_open_v2(":memory:", &_connection, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) !=
-        SQLITE_OK) {
+    reopenEmpty();
+    if (!_connection) {
         assertLog(false, "", kPath, "init", __LINE__);
         return false;
     }
@@ -105,31 +114,19 @@ bool DB::load(const std::string& path, std::string& why) {
         return false;
     }
 
-    // The file is opened read-only: nothing but the backup reads it.
-    sqlite3* file = nullptr;
-    bool ok = sqliteOpenFile(readPath, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, &file) == SQLITE_OK;
-    if (!ok) why = file ? sqlite3_errmsg(file) : "not a regular file";
-    if (ok) {
-        sqlite3_backup* backup = sqlite3_backup_init(_connection, "main", file, "main");
-        int stepResult = SQLITE_ERROR;
-        if (backup) {
-            stepResult = sqlite3_backup_step(backup, -1);
-            sqlite3_backup_finish(backup);
-        }
-        if (stepResult != SQLITE_DONE || sqlite3_errcode(_connection) != SQLITE_OK) {
-            why = sqlite3_errcode(_connection) != SQLITE_OK ? sqlite3_errmsg(_connection)
-                                                            : sqlite3_errstr(stepResult);
-            ok = false;
-        }
-    }
-    sqlite3_close(file);
-    // A truncated file copies without error (missing pages read as zeros): check the structure.
-    if (ok) ok = sqliteQuickCheck(_connection, &why);
-    if (!ok) {
+    // The file's bytes come in through the bounded read and are checked in memory.
+    sqlite3* memory = nullptr;
+    const SqliteReadResult read = sqliteReadFile(readPath, FileUtils::kMaxDataFileBytes,
+                                                 SqliteOrigin::Outside, SqliteCheck::Quick, &memory);
+    if (!read) {
+        why = read.why;
         // Whatever a broken transfer left behind is not served: start from an empty database.
         reopenEmpty();
+        return false;
     }
-    return ok;
+    close();
+    _connection = memory;
+    return true;
 }
 
 bool DB::prepareStatement(const std::string& sql, const char* path, const char* function, int line) {
@@ -147,8 +144,10 @@ std::vector<int> DB::getDataNoList(const std::string& sql) {
     std::vector<int> list;
     if (!prepareStatement(sql, kPath, "getDataNoList", __LINE__)) return list;
     int columns = sqlite3_column_count(_statement);
-    while (sqlite3_step(_statement) == SQLITE_ROW)
+    int result;
+    while ((result = sqlite3_step(_statement)) == SQLITE_ROW)
         list.push_back(columns > 0 ? sqlite3_column_int(_statement, 0) : 0);
+    stepEnded(result, sql.c_str());
     return list;
 }
 
@@ -156,9 +155,11 @@ std::vector<int> DB::getDataNoList2(const std::string& sql) {
     std::vector<int> list;
     if (!prepareStatement(sql, kPath, "getDataNoList2", __LINE__)) return list;
     int columns = sqlite3_column_count(_statement);
-    while (sqlite3_step(_statement) == SQLITE_ROW) {
+    int result;
+    while ((result = sqlite3_step(_statement)) == SQLITE_ROW) {
         list.push_back(columns > 0 ? sqlite3_column_int(_statement, 0) : 0);
         list.push_back(columns > 1 ? sqlite3_column_int(_statement, 1) : 0);
     }
+    stepEnded(result, sql.c_str());
     return list;
 }

@@ -16,8 +16,9 @@ public:
     ~DB() override;
 
     // Copies the file at `path` into the writable folder (through a temporary file, so a failed
-    // copy leaves the old one whole), then moves the copy's whole content into ":memory:" and
-    // checks its structure. When the copy cannot be written (a read-only or full folder) the file
+    // copy leaves the old one whole), then reads the copy's bytes (at most
+    // FileUtils::kMaxDataFileBytes) into an in-memory database of outside origin and checks its
+    // structure. When the copy cannot be written (a read-only or full folder) the file
     // is read where it is, with one log line saying so. A file that is missing or empty, or cannot
     // be opened or transferred, or that is corrupt, is refused with a log naming it and why;
     // `fallback` (when given) is then loaded the same way. False when nothing could be loaded; the
@@ -47,6 +48,9 @@ protected:
     void close();
     // Replaces the in-memory database with a new empty one.
     void reopenEmpty();
+    // After a query's last step: true when it ran to its end. One stopped past its bound of work
+    // takes the data file as damaged (logged): the database becomes the empty one.
+    bool stepEnded(int result, const char* sql);
     // One source into the in-memory database; false with the reason in `why`.
     bool load(const std::string& path, std::string& why);
 

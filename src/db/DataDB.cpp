@@ -111,6 +111,7 @@ void DataDB::checkStepEnd(int result, const Loader& loader) {
     if (result == SQLITE_DONE) return;
     std::string message = std::string(loader.sql) + ": " + sqlite3_errmsg(_connection);
     assertLog(false, message.c_str(), kPath, loader.name, __LINE__);
+    stepEnded(result, loader.sql);
 }
 
 // Fills `map` from the loader's SELECT: each row becomes a record built from the column list Cols

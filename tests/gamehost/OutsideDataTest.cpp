@@ -17,7 +17,9 @@
 // The same program, given "--read KIND ...", is the child that runs one reader (see readerMain).
 #include <gtest/gtest.h>
 #include <malloc.h>
+#include <poll.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -32,6 +34,7 @@
 #include <regex>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "base/util/Edition.h"
@@ -63,6 +66,7 @@
 #include "network/HttpClientHelper.h"
 #include "src/support/SceneQuery.h"
 #include "support/ChildCost.h"
+#include "support/HostileDatabases.h"
 #include "support/HostilePng.h"
 #include "support/LoopbackServer.h"
 #include "support/TestPaths.h"
@@ -555,9 +559,10 @@ std::vector<fs::path> movedAside(const fs::path& path) {
 
 // What the row wants of the file it planted.
 enum class FileEnd {
-    None,        // nothing asked of a file
-    MovedAside,  // damaged: the planted file moved aside whole, under a ".corrupt" name
-    Left,        // unreadable: the planted file where it was, as it was, nothing written over it
+    None,          // nothing asked of a file
+    MovedAside,    // damaged: the planted file moved aside whole, under a ".corrupt" name
+    Left,          // unreadable: the planted file where it was, as it was, nothing written over it
+    CacheTrimmed,  // the picture cache: its pictures within the cache's ceiling, the newest kept
 };
 
 struct Planted {
@@ -566,8 +571,16 @@ struct Planted {
     std::string bytes;  // the unreadable file's content
 };
 
+std::vector<long long> keptPictures(const fs::path& file);
+
 void expectFileEnd(const std::string& row, FileEnd end, const Planted& planted) {
-    if (end == FileEnd::MovedAside) {
+    if (end == FileEnd::CacheTrimmed) {
+        const std::vector<long long> kept = keptPictures(planted.path);
+        long long total = 0;
+        for (long long bytes : kept) total += bytes;
+        EXPECT_LE(total, PictureDB::kMaxCacheBytes) << row << ": the cache holds past its ceiling";
+        EXPECT_FALSE(kept.empty()) << row << ": the newest pictures are not kept";
+    } else if (end == FileEnd::MovedAside) {
         const std::vector<fs::path> aside = movedAside(planted.path);
         ASSERT_EQ(aside.size(), 1u) << row << ": the damaged file is not moved aside once";
         std::error_code ec;
@@ -589,6 +602,23 @@ bool sparseGiB(Planted& p, const fs::path&) {
     p.size = kGiB;
     return true;
 }
+
+// The database at the planted name stretched to 1 GiB by a sparse hole, its page count stale.
+bool stretchedGiB(Planted& p, const fs::path&) {
+    EXPECT_TRUE(hostile::stretchBySparseHole(p.path, kGiB)) << p.path;
+    p.size = kGiB;
+    return true;
+}
+
+// The database at the planted name with each table in the shape.
+template <hostile::Schema schema>
+bool hostileSchema(Planted& p, const fs::path&) {
+    EXPECT_TRUE(hostile::replaceTables(p.path, schema)) << p.path;
+    return true;
+}
+
+// The picture cache holding five pictures of 24 MiB each, the newest last: past the cache's ceiling.
+bool cachePastItsCeiling(Planted& p, const fs::path&);
 
 bool unreadable(Planted& p, const fs::path& scratch) {
     p.bytes = readWhole(p.path);
@@ -627,6 +657,19 @@ bool writeDb(const fs::path& path, const std::string& sql) {
               sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+bool cachePastItsCeiling(Planted& p, const fs::path&) {
+    std::string sql =
+        "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT "
+        "0,time_stamp "
+        "TIMESTAMP DEFAULT CURRENT_TIMESTAMP);";
+    for (int i = 1; i <= 5; ++i)
+        sql += "INSERT INTO data VALUES ('old" + std::to_string(i) + "', zeroblob(" +
+               std::to_string(24 * kMiB) + "), 1, '2020-01-0" + std::to_string(i) + " 00:00:00');";
+    EXPECT_TRUE(writeDb(p.path, sql)) << p.path;
+    p.size = fs::file_size(p.path);
+    return true;
 }
 
 // What a row's run gives back: what its child spent, or that its shape cannot be made here.
@@ -1377,6 +1420,33 @@ TEST(OutsideData, WritableFilesInAPlay) {
         rows.push_back(
             {f.path, "unreadable (mode 000)", unreadable, kShopReached, f.unreadable, FileEnd::Left, kAlike});
     }
+    // Each database the road reads stretched by a sparse hole with a stale page count: refused from
+    // its size, unread, and moved aside; each downloaded one with a view over an endless query, a
+    // trigger or a virtual table where a table is read: refused at once as damaged, the packaged
+    // data taken instead.
+    const std::string notATable = "where only tables are read";
+    for (const char* db :
+         {"files/gc/db/GCDownDb", "files/gm/code_fix/data_db/data_db.sqlite", "PictureDbNoFile"}) {
+        rows.push_back({db, "stretched by a sparse hole to 1 GiB, its page count stale", stretchedGiB,
+                        kShopReached, pastItsBound(fs::path(db).filename().string()), FileEnd::MovedAside,
+                        kAlike});
+        if (std::string(db) == "PictureDbNoFile") continue;
+        rows.push_back({db, "each table a view over an endless recursive query",
+                        hostileSchema<hostile::Schema::EndlessView>, kShopReached, notATable, FileEnd::None,
+                        kAlike});
+        rows.push_back({db, "a trigger on each table", hostileSchema<hostile::Schema::Trigger>, kShopReached,
+                        notATable, FileEnd::None, kAlike});
+        // A full-text table's file is larger, and its download is copied once.
+        rows.push_back({db, "each table a virtual table", hostileSchema<hostile::Schema::VirtualTable>,
+                        kShopReached, notATable, FileEnd::None, kAlike.written(4).left(4)});
+    }
+    // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
+    // it holds its bytes twice for a moment (the read and SQLite's copy); the file written back keeps
+    // the pages the pictures that went leave free.
+    const double cacheMib = 120;
+    rows.push_back({"PictureDbNoFile", "five pictures of 24 MiB, past the cache's ceiling",
+                    cachePastItsCeiling, kShopReached, "", FileEnd::CacheTrimmed,
+                    kAlike.cpu(5).memory(2 * cacheMib + 32).written(cacheMib + 8).left(cacheMib + 8)});
     runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {
         copySignedUp(folder);
         // The picture cache a known road leaves, so that it is one of the files the road reads.
@@ -1411,7 +1481,60 @@ struct LinkRow {
     std::vector<std::string> files;  // under the writable folder, each linked to an outside file of its own
     Outside outside;
     Ceiling ceiling;
+    // When set, the picture cache's write-back is raced instead: a hard link to an outside copy of
+    // the cache renamed over its temporary name when a watcher of the folder first sees this there.
+    uint32_t raceAt = 0;
 };
+
+// Watches a folder and, the first time it sees `moment` happen to the entry `name`, renames a hard
+// link to `outside` over that name, as a hostile watcher of the folder may.
+class TemporaryNameRacer {
+public:
+    TemporaryNameRacer(const fs::path& folder, const std::string& name, uint32_t moment,
+                       const fs::path& outside)
+        : _fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(_fd, 0);
+        EXPECT_GE(inotify_add_watch(_fd, folder.c_str(), moment), 0);
+        _thread = std::thread([this, folder, name, outside] {
+            alignas(inotify_event) char buffer[4096];
+            while (!_stop && !_fired) {
+                pollfd p{_fd, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0) continue;
+                const ssize_t n = read(_fd, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < n && !_fired;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                    if (event->len == 0 || name != event->name) continue;
+                    const fs::path link = folder / "racer.link";
+                    _fired = ::link(outside.c_str(), link.c_str()) == 0 &&
+                             ::rename(link.c_str(), (folder / name).c_str()) == 0;
+                }
+            }
+        });
+    }
+    ~TemporaryNameRacer() {
+        _stop = true;
+        _thread.join();
+        if (_fd >= 0) close(_fd);
+    }
+    bool fired() const { return _fired; }
+
+private:
+    int _fd;
+    std::atomic<bool> _stop{false}, _fired{false};
+    std::thread _thread;
+};
+
+// True when the file is a database holding the picture cache's table, with no second name.
+bool aSoundCache(const fs::path& file) {
+    struct stat st {};
+    if (lstat(file.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_nlink != 1) return false;
+    sqlite3* db = nullptr;
+    bool sound = sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+                 sqlite3_exec(db, "SELECT key, image FROM data;", nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return sound;
+}
 
 TEST(OutsideData, DatabasesHardLinkedOutside) {
     const std::vector<LinkRow> rows = {
@@ -1430,10 +1553,46 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
           "files/gm/code_fix/fran_db/fran_db.sqlite"},
          Outside::Copy,
          kAlike},
+        {"PictureDbNoFile: its temporary name raced when it is made",
+         {},
+         Outside::OtherDatabase,
+         kAlike,
+         IN_CREATE},
+        {"PictureDbNoFile: its temporary name raced when it is written",
+         {},
+         Outside::OtherDatabase,
+         kAlike,
+         IN_MODIFY},
+        {"PictureDbNoFile: its temporary name raced when it is closed",
+         {},
+         Outside::OtherDatabase,
+         kAlike,
+         IN_CLOSE_WRITE},
     };
     runTable<LinkRow>(
         "databases", rows, [](const LinkRow& row, const std::string& name, const fs::path& folder) {
             copySignedUp(folder);
+            if (row.raceAt) {
+                const fs::path writable = folder / "writable";
+                const fs::path outside = folder / "outside" / "database";
+                writeFile(outside, readWhole(signedUp() / "GameCenterDb"));
+                const std::string before = readWhole(outside);
+                std::string output;
+                Spent spent;
+                bool fired = false;
+                {
+                    TemporaryNameRacer racer(writable, "PictureDbNoFile.tmp", row.raceAt, outside);
+                    spent = playKnownRoad(name, folder, &output);
+                    fired = racer.fired();
+                }
+                expectOutcome(name, output, kShopReached, "");
+                EXPECT_TRUE(fired) << name << ": the watcher never saw the moment";
+                EXPECT_TRUE(readWhole(outside) == before) << name << ": the outside database was written";
+                EXPECT_TRUE(aSoundCache(writable / "PictureDbNoFile") ||
+                            anyLineMatches(output, "cannot write .*PictureDbNoFile"))
+                    << name << ": the cache is neither kept nor its failure said";
+                return RowRun{true, spent};
+            }
             const fs::path& source = signedUp();
             std::map<fs::path, std::string> outsideBefore;
             for (const std::string& file : row.files) {

@@ -1,116 +1,181 @@
 #include "base/util/SqliteFile.h"
 
-#include <cstdio>
+#include <cstring>
 
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 
 namespace {
 
-// The path as a URI path: every byte but the unreserved ones and "/" as %XX, so "?", "#" and "%"
-// in a name stay part of it.
-std::string uriPath(const std::string& path) {
-    static const char* const kHex = "0123456789ABCDEF";
-    std::string out;
-    for (const char c : path) {
-        const unsigned char b = static_cast<unsigned char>(c);
-        if ((b >= 'a' && b <= 'z') || (b >= 'A' && b <= 'Z') || (b >= '0' && b <= '9') || b == '/' ||
-            b == '-' || b == '.' || b == '_' || b == '~') {
-            out += c;
-        } else {
-            out += '%';
-            out += kHex[b >> 4];
-            out += kHex[b & 15];
-        }
-    }
-    return out;
+// The ceiling of SQLite's heap, for the whole program: every database it holds at once, each within
+// its read bound (the data file and the framework's four text and version databases at most
+// FileUtils::kMaxDataFileBytes each, the picture cache within its ceiling), with room for their
+// queries' work. The real ones hold a few MB together.
+constexpr long long kSqliteHeapBytes = 512ll * 1024 * 1024;
+
+// SQLite's limits for a database of outside origin, each well above what the game's data needs: its
+// longest value holds 232 bytes, its widest table 46 columns (a join of two, 92), its longest query
+// a few hundred bytes with one parameter; no query attaches a file or calls for a trigger.
+struct Limit {
+    int id, value;
+};
+constexpr Limit kOutsideLimits[] = {
+    {SQLITE_LIMIT_LENGTH, 1000000},
+    {SQLITE_LIMIT_SQL_LENGTH, 100000},
+    {SQLITE_LIMIT_COLUMN, 128},
+    {SQLITE_LIMIT_EXPR_DEPTH, 100},
+    {SQLITE_LIMIT_COMPOUND_SELECT, 10},
+    {SQLITE_LIMIT_VDBE_OP, 250000},
+    {SQLITE_LIMIT_FUNCTION_ARG, 8},
+    {SQLITE_LIMIT_ATTACHED, 0},
+    {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 100},
+    {SQLITE_LIMIT_VARIABLE_NUMBER, 100},
+    {SQLITE_LIMIT_TRIGGER_DEPTH, 1},
+    {SQLITE_LIMIT_WORKER_THREADS, 0},
+};
+
+// The steps of the statement that started last on this thread, in ticks of the progress handler:
+// SQLite adds a statement's own count of steps only when its step returns.
+constexpr int kStepsPerTick = 1000;
+thread_local long long t_ticks = 0;
+
+// Each run of a statement starts with its count at zero.
+int startRun(unsigned, void*, void*, void*) {
+    t_ticks = 0;
+    return 0;
 }
 
-// SQLite looks for its journal and write-ahead log beside a file it opens to write and opens them
-// when they are there, as any other reader of the file would: what is not a regular file at those
-// names is none of them. In a writable folder it is removed as itself; elsewhere the file is not
-// opened (false, with the log line).
-bool clearBeside(const std::string& path) {
-    engine::FileUtils* fu = engine::FileUtils::getInstance();
-    using Entry = engine::FileUtils::Entry;
-    for (const char* suffix : {"-journal", "-wal", "-shm"}) {
-        const std::string beside = path + suffix;
-        const Entry found = fu->entryAt(beside);
-        if (found == Entry::Missing || found == Entry::File) continue;
-        const bool removed = found == Entry::Folder ? fu->removeDirectory(beside) : fu->removeFile(beside);
-        if (!removed) {
-            engine::log("database file %s not opened: %s is not a regular file", path.c_str(),
-                        beside.c_str());
-            return false;
-        }
-    }
-    return true;
+// Called every kStepsPerTick steps: past the bound, the query stops.
+int pastWorkBound(void*) {
+    return ++t_ticks > kMaxSqliteQuerySteps / kStepsPerTick ? 1 : 0;
+}
+
+std::string columnText(sqlite3_stmt* st, int column) {
+    const unsigned char* text = sqlite3_column_text(st, column);
+    return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+// Empty when the database holds only tables (no virtual ones) and their indexes; otherwise what
+// else it holds. Views and triggers are off on every connection, but what the game reads must be
+// a table all the same.
+std::string notTables(sqlite3* db) {
+    const char* const kOthers =
+        "SELECT type, name FROM main.sqlite_schema WHERE type NOT IN ('table','index') UNION ALL "
+        "SELECT type, name FROM pragma_table_list WHERE schema = 'main' AND type <> 'table' LIMIT 1;";
+    std::string found;
+    sqlite3_stmt* st = nullptr;
+    const int rc =
+        sqlite3_prepare_v2(db, kOthers, -1, &st, nullptr) == SQLITE_OK ? sqlite3_step(st) : SQLITE_ERROR;
+    if (rc == SQLITE_ROW)
+        found = "it holds the " + columnText(st, 0) + " " + columnText(st, 1) + " where only tables are read";
+    else if (rc != SQLITE_DONE)
+        found = sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    return found;
+}
+
+bool inWritableFolder(const std::string& path) {
+    const std::string writable = engine::FileUtils::getInstance()->getWritablePath();
+    return !writable.empty() && path.compare(0, writable.size(), writable) == 0;
+}
+
+// The bytes as the main database of `db`, in a buffer SQLite owns and frees.
+int deserialize(sqlite3* db, const engine::Data& bytes) {
+    if (bytes.empty()) return SQLITE_OK;
+    const sqlite3_int64 size = static_cast<sqlite3_int64>(bytes.size());
+    unsigned char* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+    if (!buffer) return SQLITE_NOMEM;
+    std::memcpy(buffer, bytes.data(), bytes.size());
+    // The file is read alone: a header asking for a write-ahead log beside it (read and write
+    // versions 2) is taken as a file without one, as SQLite itself takes such a file read alone.
+    if (bytes.size() >= 20 && buffer[18] == 2 && buffer[19] == 2) buffer[18] = buffer[19] = 1;
+    return sqlite3_deserialize(db, "main", buffer, size, size,
+                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
 }
 
 }  // namespace
 
-int sqliteOpenFile(const std::string& path, int flags, sqlite3** db) {
-    *db = nullptr;
-    engine::FileUtils* fu = engine::FileUtils::getInstance();
-    using Entry = engine::FileUtils::Entry;
-    const bool writes = (flags & SQLITE_OPEN_READWRITE) != 0;
-    if (!clearBeside(path)) return SQLITE_CANTOPEN;
-    const Entry entry = fu->entryAt(path);
-    const bool fits = entry == Entry::File || (entry == Entry::Missing && (flags & SQLITE_OPEN_CREATE));
-    const std::string direct = fits ? fu->linkFreePath(path) : std::string();
-    if (direct.empty()) {
-        engine::log(
-            "database file %s not opened: %s", path.c_str(),
-            entry == engine::FileUtils::Entry::Missing ? "it is not there" : "it is not a regular file");
-        return SQLITE_CANTOPEN;
+sqlite3* sqliteOpenMemory(SqliteOrigin origin) {
+    sqlite3_hard_heap_limit64(kSqliteHeapBytes);
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(":memory:", &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
+        sqlite3_close(db);
+        return nullptr;
     }
-    // A file written on disk has no other name: through a hard link the pages would reach a file
-    // elsewhere, which a link in a writable folder may be.
-    if (writes && fu->linkCount(path) > 1) {
-        engine::log("database file %s not opened for writing: it has more than one name (a hard link)",
-                    path.c_str());
-        return SQLITE_CANTOPEN;
+    // Nothing of a schema runs: a view or a trigger is SQL that the file brings.
+    sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_VIEW, 0, nullptr);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_ENABLE_TRIGGER, 0, nullptr);
+    if (origin == SqliteOrigin::Outside) {
+        for (const Limit& limit : kOutsideLimits) sqlite3_limit(db, limit.id, limit.value);
     }
-    // Read-only, the file is read alone (immutable): SQLite neither reads nor makes a journal, a
-    // log or the log's shared memory beside it, which it writes even for a reader of a logged file.
-    const std::string name = writes ? direct : "file:" + uriPath(direct) + "?immutable=1";
-    const int uri = writes ? 0 : SQLITE_OPEN_URI;
-    const int rc = sqlite3_open_v2(name.c_str(), db, flags | uri | SQLITE_OPEN_NOFOLLOW, nullptr);
-    if (rc != SQLITE_OK) engine::log("database file %s not opened: %s", path.c_str(), sqlite3_errmsg(*db));
-    return rc;
+    // The bytes are in memory, so nothing is mapped; nor is a temporary file made outside the folders.
+    sqlite3_exec(db, "PRAGMA temp_store=MEMORY;", nullptr, nullptr, nullptr);
+    sqlite3_trace_v2(db, SQLITE_TRACE_STMT, startRun, nullptr);
+    sqlite3_progress_handler(db, kStepsPerTick, pastWorkBound, nullptr);
+    return db;
 }
 
-bool sqliteCopyDatabase(sqlite3* to, sqlite3* from) {
-    sqlite3_backup* backup = sqlite3_backup_init(to, "main", from, "main");
-    if (!backup) return false;
-    const int stepped = sqlite3_backup_step(backup, -1);
-    const int finished = sqlite3_backup_finish(backup);
-    return stepped == SQLITE_DONE && finished == SQLITE_OK;
+bool sqlitePassedWorkBound(sqlite3* db) {
+    return db && sqlite3_errcode(db) == SQLITE_INTERRUPT;
+}
+
+SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
+                                SqliteCheck check, sqlite3** memory) {
+    using engine::FileUtils;
+    *memory = nullptr;
+    FileUtils* fu = FileUtils::getInstance();
+    engine::Data bytes;
+    const FileUtils::ReadResult read = inWritableFolder(path)
+                                           ? fu->readStoredFile(path, maxBytes, bytes, "database")
+                                           : fu->readFile(path, maxBytes, bytes);
+    SqliteReadResult result;
+    result.why = read.why;
+    switch (read.status) {
+        case FileUtils::Read::Done:
+            break;
+        case FileUtils::Read::Missing:
+            result.status = SqliteRead::Missing;
+            return result;
+        case FileUtils::Read::CannotRead:
+            result.status = SqliteRead::CannotRead;
+            return result;
+        case FileUtils::Read::TooLarge:
+            result.status = SqliteRead::TooLarge;
+            return result;
+    }
+    sqlite3* db = sqliteOpenMemory(origin);
+    const int rc = db ? deserialize(db, bytes) : SQLITE_NOMEM;
+    bytes = engine::Data();
+    if (rc != SQLITE_OK) {
+        result.status = SqliteRead::CannotRead;
+        result.why = std::string("no room in memory: ") + sqlite3_errstr(rc);
+    } else {
+        result.why = notTables(db);
+        const bool checked =
+            result.why.empty() && (check == SqliteCheck::Whole ? sqliteIntegrityCheck(db, &result.why)
+                                                               : sqliteQuickCheck(db, &result.why));
+        result.status = checked ? SqliteRead::Done : SqliteRead::Damaged;
+    }
+    if (result.status == SqliteRead::Done)
+        *memory = db;
+    else
+        sqlite3_close(db);
+    return result;
 }
 
 bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
-    engine::FileUtils* fu = engine::FileUtils::getInstance();
-    const std::string temp = path + ".tmp";
-    // Whatever an interrupted write left at the temporary names goes as itself.
-    fu->removeFile(temp + "-journal");
-    std::FILE* made = fu->createNewFile(temp, true);
-    if (!made) return false;
-    std::fclose(made);
-    sqlite3* file = nullptr;
-    bool ok = sqliteOpenFile(temp, SQLITE_OPEN_READWRITE, &file) == SQLITE_OK;
-    // Only a whole copy replaces the file, so the copy keeps no journal of its own.
-    ok = ok && sqlite3_exec(file, "PRAGMA journal_mode=OFF;", nullptr, nullptr, nullptr) == SQLITE_OK;
-    ok = ok && sqliteCopyDatabase(file, memory);
-    // What SQLite says of the copy that failed (a full disk, a file past the size limit).
-    const std::string why = file ? sqlite3_errmsg(file) : "the database cannot be opened";
-    if (file && sqlite3_close(file) != SQLITE_OK) ok = false;
-    // The rename is atomic on one file system.
-    const bool copied = ok;
-    ok = ok && fu->renameFile(temp, path);
-    if (!ok) {
-        fu->removeFile(temp);
-        fu->noteFailedWrite(path, copied ? "the copy cannot be renamed over it" : why);
-    }
+    sqlite3_int64 size = 0;
+    // A database read from its bytes gives them as they are; another (a fresh one) a copy.
+    unsigned char* bytes = sqlite3_serialize(memory, "main", &size, SQLITE_SERIALIZE_NOCOPY);
+    unsigned char* copy = bytes ? nullptr : sqlite3_serialize(memory, "main", &size, 0);
+    // An empty database has no page to give.
+    bool ok = bytes || copy || size == 0;
+    if (!ok) engine::FileUtils::getInstance()->noteFailedWrite(path, sqlite3_errmsg(memory));
+    ok = ok && engine::FileUtils::getInstance()->writeBytesToFile(bytes ? bytes : copy,
+                                                                  static_cast<size_t>(size), path);
+    sqlite3_free(copy);
     return ok;
 }
 
@@ -145,37 +210,11 @@ bool sqliteIntegrityCheck(sqlite3* db, std::string* why) {
 
 namespace {
 
-enum class FileRead { Read, CannotOpen, Unreadable };
-
 // Runs createSql on the in-memory database; false (with the log line) when it fails.
 bool makeTables(sqlite3* memory, const char* createSql) {
     const bool created = sqlite3_exec(memory, createSql, nullptr, nullptr, nullptr) == SQLITE_OK;
     if (!created) engine::log("Error in CREATE TABLE");
     return created;
-}
-
-// Copies the file, opened read-only, into a new in-memory database in *memory and runs createSql
-// there: the file is never written. Nothing at the path gives the empty database with its tables
-// (Read); a file that cannot be copied or checked gives whatever was copied (Unreadable).
-FileRead openIntoMemory(const std::string& path, const char* createSql, sqlite3** memory) {
-    engine::FileUtils* fu = engine::FileUtils::getInstance();
-    FileRead result = FileRead::CannotOpen;
-    const bool absent =
-        fu->entryAt(path) == engine::FileUtils::Entry::Missing && !fu->linkFreePath(path).empty();
-    sqlite3* file = nullptr;
-    if (sqlite3_open(":memory:", memory) != SQLITE_OK) {
-        engine::log("Error in CREATE TABLE");
-    } else if (absent) {
-        result = makeTables(*memory, createSql) ? FileRead::Read : FileRead::Unreadable;
-    } else if (sqliteOpenFile(path, SQLITE_OPEN_READONLY, &file) == SQLITE_OK) {
-        const bool read = sqliteCopyDatabase(*memory, file) && sqliteIntegrityCheck(*memory);
-        result = read && makeTables(*memory, createSql) ? FileRead::Read : FileRead::Unreadable;
-    } else {
-        engine::log("Error in CREATE TABLE");
-    }
-    if (file) sqlite3_close(file);
-    if (!*memory) sqlite3_open(":memory:", memory);
-    return result;
 }
 
 }  // namespace
@@ -191,29 +230,52 @@ bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statem
     return prepared;
 }
 
-bool SqliteMemoryFile::open(const std::string& path, const char* createSql, const char* const* sql,
-                            int count) {
+bool SqliteMemoryFile::open(const std::string& path, size_t maxBytes, const char* createSql,
+                            const char* const* sql, int count) {
     close();
     _path = path;
     engine::FileUtils* fu = engine::FileUtils::getInstance();
-    // A file that cannot be opened at all (no room, a folder in its way) is left alone.
-    const FileRead first = openIntoMemory(path, createSql, &_memory);
-    bool fileRead = first == FileRead::Read;
-    _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
-    bool prepared = sqlitePrepareAll(_memory, sql, _statements.data(), count);
+    // The empty database with its tables, as for a file that is not there yet.
+    const auto startAfresh = [&] {
+        _memory = sqliteOpenMemory(SqliteOrigin::Own);
+        return _memory && makeTables(_memory, createSql);
+    };
+    const auto prepareAll = [&] {
+        _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
+        return sqlitePrepareAll(_memory, sql, _statements.data(), count);
+    };
+    const SqliteReadResult read =
+        sqliteReadFile(path, maxBytes, SqliteOrigin::Own, SqliteCheck::Whole, &_memory);
+    bool fileRead = false;
+    if (read) {
+        fileRead = makeTables(_memory, createSql);
+    } else if (read.status == SqliteRead::Missing && !fu->linkFreePath(path).empty()) {
+        fileRead = startAfresh();
+    } else if (read.status == SqliteRead::TooLarge) {
+        // The read moved it aside (or, every name taken, left it to be replaced at the write-back).
+        engine::logLevel(engine::LogLevel::Error, "database file %s is damaged (%s): started afresh",
+                         path.c_str(), read.why.c_str());
+        fileRead = startAfresh();
+    } else if (read.status == SqliteRead::CannotRead) {
+        // A file that cannot be read at all (no permission, a pipe in its way) is left alone.
+        // The database stays without its tables, so nothing is kept that could not be written back.
+        engine::log("database file %s cannot be read (%s): left where it is", path.c_str(), read.why.c_str());
+        _memory = sqliteOpenMemory(SqliteOrigin::Own);
+    }
+    bool prepared = prepareAll();
     // A sound file whose table does not take the statements (another layout of it) could never be
     // written back: it goes aside like a corrupt one.
-    const bool misfit = fileRead && !prepared;
-    if (first == FileRead::Unreadable || misfit) {
+    const bool misfit = read && !(fileRead && prepared);
+    if (read.status == SqliteRead::Damaged || misfit) {
         close();
         const char* what = misfit ? "does not fit the statements" : "is corrupt";
+        if (!misfit) engine::log("database file %s: %s", path.c_str(), read.why.c_str());
         const std::string aside = fu->moveAsideDamaged(path);
         if (!aside.empty()) {
             engine::logLevel(engine::LogLevel::Error, "database file %s %s, moved to %s and started afresh",
                              path.c_str(), what, aside.c_str());
             if (fu->entryAt(path + "-journal") != engine::FileUtils::Entry::Missing)
                 fu->renameFile(path + "-journal", aside + "-journal");
-            fileRead = openIntoMemory(path, createSql, &_memory) == FileRead::Read;
         } else {
             // Every damaged name taken, or the move failed: a fresh database replaces the file at the
             // write-back, as the settings store replaces its damaged file at its next write.
@@ -221,11 +283,10 @@ bool SqliteMemoryFile::open(const std::string& path, const char* createSql, cons
                              "database file %s %s and cannot be moved aside: started afresh, the file is "
                              "replaced when written back",
                              path.c_str(), what);
-            fileRead = sqlite3_open(":memory:", &_memory) == SQLITE_OK && makeTables(_memory, createSql);
         }
+        fileRead = startAfresh();
         _path = path;
-        _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
-        prepared = sqlitePrepareAll(_memory, sql, _statements.data(), count);
+        prepared = prepareAll();
     }
     if (!prepared) engine::log("Error preparing the statements of %s", path.c_str());
     _loaded = fileRead && prepared;

@@ -1,24 +1,57 @@
-// Whole-database copies between SQLite connections (the online backup), and the write-back of an
-// in-memory database to its file that never leaves a half-written file in place.
+// The databases of the program's folders, only ever held in memory: a file's bytes come in through
+// the engine's one bounded read and reach SQLite as an in-memory database (sqlite3_deserialize); the
+// in-memory database goes back out as bytes (sqlite3_serialize) through the engine's one way of
+// writing. SQLite itself opens no file of a folder.
 #pragma once
 
 #include <sqlite3.h>
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
-// Opens the database file at `path` (sqlite3_open_v2 with `flags`) only when a regular file stands
-// there, or nothing when `flags` create it, and never through a link (SQLITE_OPEN_NOFOLLOW): a
-// pipe or a device never holds the open up, a link never takes a write elsewhere. What stands at
-// the journal's and the log's names beside it and is no regular file is removed as itself first
-// (in a writable folder; elsewhere the file is refused). A read-only open reads the file alone
-// (immutable): nothing beside it is read, made or written. An open for writing, which only the
-// write-back's temporary copy needs, refuses a file with more than one name (a hard link).
-// Otherwise SQLITE_CANTOPEN, *db null and the reason in the log.
-int sqliteOpenFile(const std::string& path, int flags, sqlite3** db);
+// Who made a database file. The program's own (its caches) hold what it wrote; any other (the data
+// file, the framework's text and version databases, anything downloaded or packaged) is read as
+// SQLite advises for a file of unknown origin: defensive, its schema not trusted, no views and no
+// triggers, SQLite's limits lowered to what the game's data needs, SQLite's heap bounded.
+enum class SqliteOrigin { Own, Outside };
 
-// Copies every page of `from` into `to`; true when the copy finished.
-bool sqliteCopyDatabase(sqlite3* to, sqlite3* from);
+// The most virtual-machine steps one run of a statement may take before it fails (SQLITE_INTERRUPT),
+// counted from its start or from the start of a later statement on the same thread:
+// the largest query of the game, the sample data's popularity table read in order, takes 40,000,
+// and 400,000 on a data set ten times the sample's.
+constexpr long long kMaxSqliteQuerySteps = 10'000'000;
+
+// A new in-memory connection, set up as its origin asks (see SqliteOrigin); every query on it is
+// bounded by kMaxSqliteQuerySteps, and it keeps its temporary tables in memory, never in a file of
+// the system's. Null when none can be opened.
+sqlite3* sqliteOpenMemory(SqliteOrigin origin);
+
+// How a read of a database file ended.
+enum class SqliteRead {
+    Done,
+    Missing,     // nothing at the path
+    CannotRead,  // there but not readable (no permission, an I/O error, not a regular file)
+    TooLarge,    // past the bound: damaged (a file of a writable folder already moved aside)
+    Damaged,     // not a database, pages failing the check, or a schema holding more than tables
+};
+struct SqliteReadResult {
+    SqliteRead status = SqliteRead::Missing;
+    std::string why;
+    explicit operator bool() const { return status == SqliteRead::Done; }
+};
+enum class SqliteCheck { Quick, Whole };
+
+// Reads the database file at `path` (as given) whole, at most `maxBytes` of it, through the engine's
+// bounded read (readStoredFile for a file of the writable folder, which moves one past the bound
+// aside), into a new connection of sqliteOpenMemory in *memory: an empty file gives the empty
+// database. SQLite's check (quick or whole) runs on that copy, and it holds nothing but tables (no
+// virtual ones) and their indexes. On any outcome but Done *memory is null and nothing is logged.
+SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
+                                SqliteCheck check, sqlite3** memory);
+
+// True when the last step on `db` failed because its statement passed kMaxSqliteQuerySteps.
+bool sqlitePassedWorkBound(sqlite3* db);
 
 // True when SQLite's quick check of `db` finds nothing wrong; otherwise, when `why` is given, it
 // says what the check found ("corrupt: ...") or why the check could not run.
@@ -31,16 +64,18 @@ bool sqliteIntegrityCheck(sqlite3* db, std::string* why = nullptr);
 // all were prepared.
 bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statements, int count);
 
-// Writes `memory` to path + ".tmp", made anew (never through a link), and renames it over `path`;
-// on any failure the old file stays whole and the temporary file is removed.
+// Writes the bytes of `memory` to `path` through the engine's one way (a temporary file made anew
+// and written through the descriptor that made it, then renamed over the name); on any failure the
+// old file stays whole, the temporary file is removed and the log says so. An empty database gives
+// an empty file.
 bool sqliteWriteBack(sqlite3* memory, const std::string& path);
 
-// A database file worked on in memory: read whole when opened (its tables made in memory), written
-// back when closed, and never written in place. A file that SQLite cannot read, whose pages fail the
-// check, or whose table does not take the statements, is moved aside to the first free ".corrupt"
-// name (the log names it, an earlier copy is never overwritten) and a fresh database is started;
-// when it cannot be moved (every name taken) the fresh one replaces it at the write-back, with a
-// log line. What is not a regular file is left alone.
+// A database file of the program's own worked on in memory: read whole when opened (its tables made
+// in memory), written back when closed, and never written in place. A file past its bound, one that
+// is not a database, whose pages fail the check, or whose table does not take the statements, is
+// moved aside to the first free ".corrupt" name (the log names it, an earlier copy is never
+// overwritten) and a fresh database is started; when it cannot be moved (every name taken) the fresh
+// one replaces it at the write-back, with a log line. What cannot be read is left alone.
 class SqliteMemoryFile {
 public:
     SqliteMemoryFile() = default;
@@ -48,10 +83,12 @@ public:
     SqliteMemoryFile& operator=(const SqliteMemoryFile&) = delete;
     ~SqliteMemoryFile() { close(); }
 
-    // Closes any open file first, then opens `path`, runs `createSql` and prepares the `count`
-    // statements of `sql`. There is always an in-memory database afterwards; true when it came from
-    // the file and every statement was prepared (only then is the file written back).
-    bool open(const std::string& path, const char* createSql, const char* const* sql, int count);
+    // Closes any open file first, then reads `path` (at most `maxBytes` of it), runs `createSql` and
+    // prepares the `count` statements of `sql`. There is always an in-memory database afterwards;
+    // true when it came from the file and every statement was prepared (only then is the file
+    // written back).
+    bool open(const std::string& path, size_t maxBytes, const char* createSql, const char* const* sql,
+              int count);
     // Resets and finalizes the statements, writes the database back when it came from the file, and
     // closes it. False only when the write-back failed (the old file is then kept whole).
     bool close();

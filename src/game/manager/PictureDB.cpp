@@ -20,7 +20,22 @@ const char* const kCreate =
     "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER "
     "DEFAULT 0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);";
 
-enum Statement { kRead, kReadTime, kStore, kTouch, kDeleteOne, kDeleteOldest, kCount, kStatementCount };
+// The cache file holds the pictures within the ceiling, one more stored before the oldest go, and the
+// pages' own room (keys, free pages): a file past this is damaged.
+constexpr size_t kMaxCacheFileBytes =
+    size_t(PictureDB::kMaxCacheBytes) + Image::kMaxPictureBytes + size_t(PictureDB::kMaxCacheBytes) / 4;
+
+enum Statement {
+    kRead,
+    kReadTime,
+    kStore,
+    kTouch,
+    kDeleteOne,
+    kDeleteOldest,
+    kCount,
+    kDeletePastCeiling,
+    kStatementCount
+};
 
 const char* const kSql[kStatementCount] = {
     "SELECT image FROM data WHERE key=?;",
@@ -30,6 +45,9 @@ const char* const kSql[kStatementCount] = {
     "DELETE FROM data WHERE key=?;",
     "DELETE FROM data WHERE key IN (SELECT key FROM data ORDER BY time_stamp LIMIT ?);",
     "SELECT COUNT(*) FROM data;",
+    // The newest first, as many as fit the ceiling; the rest go.
+    "DELETE FROM data WHERE key IN (SELECT key FROM (SELECT key, SUM(length(image)) OVER (ORDER BY "
+    "time_stamp DESC, rowid DESC) AS kept FROM data) WHERE kept > ?);",
 };
 
 // Reset before each use; false when there is no statement or the reset fails.
@@ -61,10 +79,19 @@ bool PictureDB::init() {
 
     const std::string path = writable + "PictureDbNoFile";
 
-    _file.open(path, kCreate, kSql, kStatementCount);
+    _file.open(path, kMaxCacheFileBytes, kCreate, kSql, kStatementCount);
 
     if (getItemCount() > 999) removeItems(20);
+    keepWithinCeiling();
     return true;
+}
+
+void PictureDB::keepWithinCeiling() {
+    sqlite3_stmt* st = _file.statement(kDeletePastCeiling);
+    if (!resetStatement(st) || sqlite3_bind_int64(st, 1, kMaxCacheBytes) != SQLITE_OK ||
+        sqlite3_step(st) != SQLITE_DONE) {
+        log("Error in PictureDB.keepWithinCeiling()");
+    }
 }
 
 PictureDB::~PictureDB() {
@@ -95,6 +122,13 @@ bool PictureDB::setItem(const std::string& key, const unsigned char* data, int l
         stored = sqlite3_step(st) == SQLITE_DONE;
     }
     if (!stored) log("Error in PictureDB.setItem()");
+    if (stored) {
+        keepWithinCeiling();
+        sqlite3_stmt* kept = _file.statement(kReadTime);
+        stored = resetStatement(kept) && bindKey(kept, 1, key) && sqlite3_step(kept) == SQLITE_ROW;
+        if (kept) sqlite3_reset(kept);
+        if (!stored) log("Error in PictureDB.setItem()");
+    }
     image->release();
     return stored;
 }

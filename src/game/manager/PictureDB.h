@@ -1,7 +1,8 @@
 // The picture cache: downloaded profile pictures by texture key, with their update times, in the
 // SQLite file "PictureDbNoFile" of the writable folder. The file is read whole into an in-memory
 // database when the cache opens and written back (through a temporary file renamed into place) when
-// the cache is destroyed; at open the oldest fifth is dropped once 1000 rows are reached.
+// the cache is destroyed; at open the oldest fifth is dropped once 1000 rows are reached, and at
+// open and at each picture kept the oldest go while the pictures' bytes pass the cache's ceiling.
 #pragma once
 
 #include <string>
@@ -18,6 +19,11 @@ class PictureDB : public engine::Ref, public engine::Singleton<PictureDB> {
     friend class engine::Singleton<PictureDB>;
 
 public:
+    // The pictures' bytes the cache keeps at most: the largest picture the decoder takes
+    // (Image::kMaxPictureBytes, 65 MiB) with room beside it for hundreds of profile pictures of the
+    // usual tens of KB. Past it the oldest go first, and are fetched again when shown.
+    static constexpr long long kMaxCacheBytes = 96ll * 1024 * 1024;
+
     // Writes the cache back (destroyInstance releases it).
     ~PictureDB() override;
 
@@ -37,6 +43,8 @@ public:
 
 private:
     PictureDB() = default;
+    // Drops the oldest pictures, as removeItems takes them, until the rest fit the cache's ceiling.
+    void keepWithinCeiling();
     // The cache file, read into memory at open and written back at destruction.
     SqliteMemoryFile _file;
 };

@@ -28,6 +28,9 @@ const char* const kSql[kStatementCount] = {
     "DELETE FROM data WHERE key=?;",
 };
 
+// The index holds at most 700 rows of a key (a texture key of a few tens of bytes) and two numbers.
+constexpr size_t kMaxIndexFileBytes = 4u * 1024u * 1024u;
+
 std::string s_folder;
 
 bool resetStatement(sqlite3_stmt* st) {
@@ -66,7 +69,7 @@ bool PictureDBFile::init() {
     s_folder = writable + "pictures/";
     fu->createDirectory(s_folder);
 
-    _file.open(path, kCreate, kSql, kStatementCount);
+    _file.open(path, kMaxIndexFileBytes, kCreate, kSql, kStatementCount);
 
     if (getItemCount() > 699) removeItems(20);
 

@@ -26,7 +26,15 @@ std::string GCSqliteStore::installWorkingCopy(const std::string& source, const s
     engine::FileUtils* files = engine::FileUtils::getInstance();
     files->removeFile(workingCopy);
     const std::string found = files->fullPathForFilename(source);
-    if (found.empty() || GCCommonUtil::copyFile(source.c_str(), workingCopy.c_str())) return workingCopy;
+    if (found.empty()) {
+        // No source: the working copy is made empty, and opens as an empty database.
+        sqlite3* empty = sqliteOpenMemory(SqliteOrigin::Outside);
+        if (!empty || !sqliteWriteBack(empty, workingCopy))
+            engine::log("GCSqliteStore : the empty working copy %s cannot be written", workingCopy.c_str());
+        sqlite3_close(empty);
+        return workingCopy;
+    }
+    if (GCCommonUtil::copyFile(source.c_str(), workingCopy.c_str())) return workingCopy;
     // A writable folder that cannot take the copy (a plain file, read-only, full): the source is
     // read where it lies.
     engine::log("GCSqliteStore : the working copy %s cannot be written, %s is read in place",
@@ -43,19 +51,18 @@ bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string
 bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy) {
     const std::string path = installWorkingCopy(source, workingCopy);
     sqlite3* memory = nullptr;
-    sqlite3* file = nullptr;
-    bool whole = sqlite3_open(":memory:", &memory) == SQLITE_OK &&
-                 sqliteOpenFile(path, SQLITE_OPEN_READONLY, &file) == SQLITE_OK;
+    const SqliteReadResult read =
+        sqliteReadFile(path, kMaxStoreBytes, SqliteOrigin::Outside, SqliteCheck::Quick, &memory);
+    bool whole = static_cast<bool>(read);
+    if (read.status == SqliteRead::Damaged)
+        engine::log("GCSqliteStore : %s is damaged (%s): not taken", path.c_str(), read.why.c_str());
     if (whole) {
-        // An empty file opens as an empty database (and copies as one page): a copy cut before its
-        // first page is not whole.
+        // An empty file is an empty database: a copy cut before its first page is not whole.
         sqlite3_stmt* pages = nullptr;
-        whole = sqlite3_prepare_v2(file, "PRAGMA page_count;", -1, &pages, nullptr) == SQLITE_OK &&
+        whole = sqlite3_prepare_v2(memory, "PRAGMA page_count;", -1, &pages, nullptr) == SQLITE_OK &&
                 sqlite3_step(pages) == SQLITE_ROW && sqlite3_column_int(pages, 0) > 0;
         sqlite3_finalize(pages);
     }
-    whole = whole && sqliteCopyDatabase(memory, file) && sqliteQuickCheck(memory);
-    sqlite3_close(file);
     if (!whole) {
         sqlite3_close(memory);
         return false;
@@ -71,35 +78,38 @@ bool GCSqliteStore::openInMemory(const std::string& path, bool create) {
 }
 
 bool GCSqliteStore::readIntoMemory(const std::string& path) {
-    sqlite3* memory = nullptr;
-    if (sqlite3_open(":memory:", &memory) != SQLITE_OK) {
-        engine::log("OPEN : FAIL MEM DB");
-        sqlite3_close(memory);
-        return false;
-    }
     if (path.empty()) {
+        sqlite3* memory = sqliteOpenMemory(SqliteOrigin::Outside);
+        if (!memory) {
+            engine::log("OPEN : FAIL MEM DB");
+            return false;
+        }
         engine::log("DB OPEN COMPLETE");
         _db = memory;
         return true;
     }
     // Only read: the file is never written, and nothing is made beside it.
-    sqlite3* file = nullptr;
-    if (sqliteOpenFile(path, SQLITE_OPEN_READONLY, &file) != SQLITE_OK) {
-        engine::log("OPEN : FAIL FILE DB (DATA MANAGER) , %s", file ? sqlite3_errmsg(file) : "refused");
-        sqlite3_close(file);
-        sqlite3_close(memory);
+    sqlite3* memory = nullptr;
+    const SqliteReadResult read =
+        sqliteReadFile(path, kMaxStoreBytes, SqliteOrigin::Outside, SqliteCheck::Quick, &memory);
+    if (read.status == SqliteRead::Missing || read.status == SqliteRead::CannotRead) {
+        engine::log("OPEN : FAIL FILE DB (DATA MANAGER) , %s", read.why.c_str());
         return false;
     }
-    sqliteCopyDatabase(memory, file);
-    if (sqlite3_errcode(memory) == SQLITE_OK) {
+    if (read) {
         engine::log("DB OPEN COMPLETE");
         _db = memory;
     } else {
-        engine::log("DB ERROR : %s", sqlite3_errmsg(memory));
-        sqlite3_close(memory);
+        engine::log("DB ERROR : %s", read.why.c_str());
     }
-    sqlite3_close(file);
     return true;
+}
+
+void GCSqliteStore::dropDamaged(const char* sql) {
+    engine::log("DB ERROR : %s passed its bound of work; the database is taken as damaged", sql);
+    finalizeStmt();
+    sqlite3_close(_db);
+    _db = nullptr;
 }
 
 std::string GCSqliteStore::textOf(const std::map<unsigned, GCTextData*>& rows, int no) {

@@ -9,7 +9,9 @@
 #include <tuple>
 #include <vector>
 
+#include "base/util/SqliteFile.h"
 #include "db/DataColumns.h"
+#include "engine/FileUtils.h"
 
 class GCTextData;
 
@@ -33,7 +35,7 @@ protected:
     bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
     // The same (read in place too) for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when
     // the file opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
-    // otherwise nothing is kept and nothing is logged.
+    // otherwise nothing is kept, and only a damaged file is logged.
     bool openWholeCopy(const std::string& source, const std::string& workingCopy);
     // Reads the file into memory, with the same log lines and results; the file is only read. A
     // missing file gives an empty database (no file is made) only when `create` is set.
@@ -93,11 +95,15 @@ protected:
     static std::string textOf(const std::map<unsigned, GCTextData*>& rows, int no);
 
 private:
-    // Removes `workingCopy` and copies `source` there: the path to read, `workingCopy`, or the
-    // source found by the search paths when it is there but the copy cannot be written.
+    // Each store is a database of the game's data.
+    static constexpr size_t kMaxStoreBytes = engine::FileUtils::kMaxDataFileBytes;
+
+    // Removes `workingCopy` and copies `source` there (an empty file when there is no source): the
+    // path to read, `workingCopy`, or the source found by the search paths when it is there but the
+    // copy cannot be written.
     static std::string installWorkingCopy(const std::string& source, const std::string& workingCopy);
-    // Copies the file, opened read-only, into a new in-memory database (openInMemory); an empty
-    // path gives the empty database.
+    // Reads the file into a new in-memory database, as a file of outside origin (sqliteReadFile); an
+    // empty path gives the empty database. A damaged file gives no connection ("DB ERROR").
     bool readIntoMemory(const std::string& path);
 
     template <class F>
@@ -109,10 +115,17 @@ private:
         }
         const dbcol::Row row{_stmt, sqlite3_column_count(_stmt)};
         while (sqlite3_step(_stmt) == SQLITE_ROW) onRow(row);
+        if (sqlitePassedWorkBound(_db)) {
+            dropDamaged(sql);
+            return false;
+        }
         finalizeStmt();
         return true;
     }
     void finalizeStmt();
+    // A query past its bound of work: the database is dropped as a damaged one is, and the loads
+    // after it find nothing.
+    void dropDamaged(const char* sql);
 
     sqlite3* _db = nullptr;
     sqlite3_stmt* _stmt = nullptr;

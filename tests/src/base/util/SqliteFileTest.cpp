@@ -5,6 +5,7 @@
 #include <sqlite3.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -29,6 +30,7 @@
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/HostileDatabases.h"
 #include "support/HostileEntries.h"
 
 namespace {
@@ -285,43 +287,132 @@ TEST_F(SqliteFileTest, ACutTransactionsJournalRollsBackIntoTheFileWhenOpenedToWr
     EXPECT_NE(hostile::readWhole(db), before);
 }
 
-// The one open that writes a file, the write-back's temporary copy, takes no file with a second
-// name; a read-only open reads one as any file.
-TEST_F(SqliteFileTest, AnOpenForWritingRefusesAFileWithASecondName) {
-    makeOutside();
-    const std::string at = w + "linked.db";
-    ASSERT_TRUE(hostile::plantHardLink(at, outside / "outside.db"));
-    const std::map<std::string, std::string> before = hostile::treeOf(outside);
-    sqlite3* db = nullptr;
-    EXPECT_EQ(sqliteOpenFile(at, SQLITE_OPEN_READWRITE, &db), SQLITE_CANTOPEN);
-    EXPECT_EQ(db, nullptr);
-    if (db) {
-        sqlite3_exec(db, "CREATE TABLE written(x);", nullptr, nullptr, nullptr);
-        sqlite3_close(db);
+// Each database of the writable folder stretched to 1 GiB holding no disk: refused from its size,
+// unread, and moved aside as damaged; the program goes on (a cache afresh).
+TEST_F(SqliteFileTest, EveryDatabaseStretchedBySparseHoleIsDamagedAndMovedAside) {
+    for (const Database& db : databases()) {
+        SCOPED_TRACE(db.name);
+        emptyWritableFolder();
+        const fs::path source = w + db.source;
+        makeDatabase(source, db.sql, false);
+        ASSERT_TRUE(hostile::stretchBySparseHole(source, uint64_t(1) << 30));
+        engine::Journal::instance().clear("log");
+        const bool found = db.use();
+        EXPECT_TRUE(fs::exists(source.string() + ".corrupt")) << "moved aside";
+        EXPECT_TRUE(engine::Journal::instance().contains("log", "larger than")) << "the reason said";
+        // A cache starts afresh and keeps what it is given; nothing of another stretched file is read.
+        EXPECT_EQ(found, !db.needsItsContent);
     }
-    EXPECT_TRUE(engine::Journal::instance().contains(
-        "log", "database file " + at + " not opened for writing: it has more than one name (a hard link)"));
-    EXPECT_TRUE(hostile::treeOf(outside) == before) << "outside now: " << sizesIn(outside);
-
-    ASSERT_EQ(sqliteOpenFile(at, SQLITE_OPEN_READONLY, &db), SQLITE_OK);
-    sqlite3* memory = nullptr;
-    ASSERT_EQ(sqlite3_open(":memory:", &memory), SQLITE_OK);
-    EXPECT_TRUE(sqliteCopyDatabase(memory, db));
-    sqlite3_close(db);
-    sqlite3_stmt* st = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(memory, "SELECT x FROM outside;", -1, &st, nullptr), SQLITE_OK);
-    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
-    EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "outside");
-    sqlite3_finalize(st);
-    sqlite3_close(memory);
 }
 
-// A read-only open of a path whose name holds what a URI would take apart.
-TEST_F(SqliteFileTest, AReadOnlyOpenTakesANameWithUriCharacters) {
+// Each database of outside origin holding a view, a trigger or a virtual table where a table is
+// read: refused at once as damaged, with its reason, and none of it read.
+TEST_F(SqliteFileTest, EveryOutsideDatabaseHoldingMoreThanTablesIsDamaged) {
+    for (const Database& db : databases()) {
+        if (!db.needsItsContent) continue;
+        for (const hostile::SchemaCase& h : hostile::kSchemas) {
+            SCOPED_TRACE(std::string(db.name) + " with " + h.what);
+            emptyWritableFolder();
+            const fs::path source = w + db.source;
+            makeDatabase(source, db.sql, false);
+            ASSERT_TRUE(hostile::replaceTables(source, h.schema));
+            engine::Journal::instance().clear("log");
+            EXPECT_FALSE(db.use()) << "nothing of it is read";
+            const std::vector<std::string> log = engine::Journal::instance().lines("log");
+            const bool said = std::any_of(log.begin(), log.end(), [](const std::string& line) {
+                return line.find("where only tables are read") != std::string::npos;
+            });
+            EXPECT_TRUE(said) << "the reason said";
+        }
+    }
+}
+
+// Every query on an in-memory connection has a bound of work: an endless one stops with
+// SQLITE_INTERRUPT, which the connection tells, and the next query runs with a bound of its own.
+TEST_F(SqliteFileTest, AnEndlessQueryStopsAtItsBoundOfWork) {
+    for (const SqliteOrigin origin : {SqliteOrigin::Own, SqliteOrigin::Outside}) {
+        sqlite3* db = sqliteOpenMemory(origin);
+        ASSERT_NE(db, nullptr);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(
+                      db,
+                      "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT count(*) "
+                      "FROM r;",
+                      -1, &st, nullptr),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_step(st), SQLITE_INTERRUPT);
+        EXPECT_TRUE(sqlitePassedWorkBound(db));
+        sqlite3_finalize(st);
+        EXPECT_EQ(sqlite3_exec(db, "SELECT 1;", nullptr, nullptr, nullptr), SQLITE_OK);
+        EXPECT_FALSE(sqlitePassedWorkBound(db));
+        sqlite3_close(db);
+    }
+}
+
+// A file put at the write-back's temporary name while it is written (a hard link to an outside
+// database renamed over it, as a watcher of the folder may) is never renamed into place: the
+// outside file stays as it was, the write fails and says so, and nothing of it is left at the names.
+TEST_F(SqliteFileTest, AFileRenamedOverTheTemporaryNameIsNeverPutInPlace) {
+    makeOutside();
+    const std::string at = w + "cache.db";
+    const std::string temp = engine::FileUtils::temporaryPathFor(at);
+    makeDatabase(at, "CREATE TABLE kept(x); INSERT INTO kept VALUES ('before');", false);
+    const std::string old = hostile::readWhole(at);
+    const std::map<std::string, std::string> before = hostile::treeOf(outside);
+    {
+        engine::NewFile file(at);
+        ASSERT_NE(file.stream(), nullptr);
+        ASSERT_GE(std::fputs("the new bytes", file.stream()), 0);
+        ASSERT_TRUE(hostile::plantHardLink(w + "linked", outside / "outside.db"));
+        ASSERT_EQ(::rename((w + "linked").c_str(), temp.c_str()), 0);
+        EXPECT_FALSE(file.commit());
+    }
+    EXPECT_TRUE(engine::Journal::instance().contains(
+        "log", "FileUtils: cannot write " + at + " (another file took its temporary name)"));
+    EXPECT_TRUE(hostile::treeOf(outside) == before) << "outside now: " << sizesIn(outside);
+    EXPECT_EQ(hostile::readWhole(at), old) << "the old file stays";
+    EXPECT_FALSE(fs::exists(temp));
+}
+
+// The database's bytes go out through the one way and come back whole; an empty database gives an
+// empty file, which reads as the empty database.
+TEST_F(SqliteFileTest, AWrittenDatabaseReadsBackAndAnEmptyOneIsAnEmptyFile) {
+    for (const bool empty : {false, true}) {
+        SCOPED_TRACE(empty ? "empty" : "a table");
+        const std::string at = w + "written.db";
+        sqlite3* memory = sqliteOpenMemory(SqliteOrigin::Own);
+        ASSERT_NE(memory, nullptr);
+        if (!empty) {
+            ASSERT_EQ(sqlite3_exec(memory, "CREATE TABLE t(x); INSERT INTO t VALUES ('kept');", nullptr,
+                                   nullptr, nullptr),
+                      SQLITE_OK);
+        }
+        ASSERT_TRUE(sqliteWriteBack(memory, at));
+        sqlite3_close(memory);
+        EXPECT_EQ(fs::file_size(at) == 0, empty);
+        EXPECT_FALSE(fs::exists(engine::FileUtils::temporaryPathFor(at)));
+        sqlite3* read = nullptr;
+        ASSERT_TRUE(sqliteReadFile(at, 1 << 20, SqliteOrigin::Own, SqliteCheck::Whole, &read));
+        sqlite3_stmt* st = nullptr;
+        const int rc = sqlite3_prepare_v2(read, "SELECT x FROM t;", -1, &st, nullptr);
+        if (empty) {
+            EXPECT_NE(rc, SQLITE_OK);
+        } else {
+            ASSERT_EQ(rc, SQLITE_OK);
+            ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+            EXPECT_STREQ(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), "kept");
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(read);
+    }
+}
+
+// A name holding what a URI would take apart is read as the name it is.
+TEST_F(SqliteFileTest, AReadTakesANameWithUriCharacters) {
     const std::string at = w + "odd ?#%41 name";
     makeDatabase(at, "CREATE TABLE t(x); INSERT INTO t VALUES (1);", false);
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqliteOpenFile(at, SQLITE_OPEN_READONLY, &db), SQLITE_OK);
+    ASSERT_TRUE(sqliteReadFile(at, 1 << 20, SqliteOrigin::Outside, SqliteCheck::Quick, &db));
     EXPECT_EQ(sqlite3_exec(db, "SELECT x FROM t;", nullptr, nullptr, nullptr), SQLITE_OK)
         << sqlite3_errmsg(db);
     sqlite3_close(db);

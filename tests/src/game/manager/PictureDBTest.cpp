@@ -124,6 +124,32 @@ TEST_F(PictureDBTest, OpeningPrunesTheOldestFifthOnlyFromAThousandRowsOn) {
     }
 }
 
+// The pictures' bytes stay within the cache's ceiling: at open and at each picture kept the oldest
+// go, as the rows' pruning takes them, and the newest stay.
+TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFirst) {
+    constexpr long long kPicture = PictureDB::kMaxCacheBytes / 8;
+    // Nine pictures of an eighth of the ceiling, k0 the oldest: one past it.
+    std::string sql = std::string(kCreate) + "BEGIN;";
+    for (int i = 0; i < 9; ++i)
+        sql += "INSERT INTO data (key, image, update_time, time_stamp) VALUES ('k" + std::to_string(i) +
+               "', zeroblob(" + std::to_string(kPicture) + "), " + std::to_string(i + 1) +
+               ", datetime('2020-01-01 00:00:00', '+" + std::to_string(i) + " seconds'));";
+    ASSERT_TRUE(execFile(cachePath(), sql + "COMMIT;"));
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemCount(), 8) << "the oldest went at open; eight fill the ceiling exactly";
+    EXPECT_EQ(db->getItemUpdateTime("k0"), 0);
+    EXPECT_EQ(db->getItemUpdateTime("k1"), 2);
+    ASSERT_TRUE(store("new", pngBytes(4, 4, 1), 77));
+    EXPECT_EQ(db->getItemCount(), 8) << "one more picture takes the oldest one's place";
+    EXPECT_EQ(db->getItemUpdateTime("k1"), 0);
+    EXPECT_EQ(db->getItemUpdateTime("k2"), 3);
+    EXPECT_EQ(db->getItemUpdateTime("new"), 77);
+    endRun();
+    EXPECT_EQ(queryFile(cachePath(), "SELECT SUM(length(image)) <= " +
+                                         std::to_string(PictureDB::kMaxCacheBytes) + " FROM data;"),
+              std::vector<std::string>{"1"});
+}
+
 TEST_F(PictureDBTest, RemoveItemsTakesTheIntegerShareOfTheOldest) {
     writeRows(cachePath(), 4);
     PictureDB* db = PictureDB::getInstance();
@@ -325,11 +351,13 @@ TEST_F(PictureDBTest, NothingAtTheTemporaryOrJournalNamesLeadsOutsideOrBlocks) {
             ASSERT_TRUE(hostile::plant(kind, at, outside));
             EXPECT_TRUE(store("new", pngBytes(2, 2, 2), 6));
             endRun();
-            EXPECT_EQ(queryFile(cachePath(), "SELECT key FROM data ORDER BY key;"),
-                      (std::vector<std::string>{"new", "old"}));
             EXPECT_EQ(hostile::treeOf(outside), hostile::untouchedOutside());
+            // The program opens no file with SQLite, so what stands at a journal's name stays; this
+            // test's own look at the file, through SQLite, would take it for a journal.
             std::error_code ec;
             fs::remove(at, ec);
+            EXPECT_EQ(queryFile(cachePath(), "SELECT key FROM data ORDER BY key;"),
+                      (std::vector<std::string>{"new", "old"}));
         }
     }
     fs::remove_all(outside);
