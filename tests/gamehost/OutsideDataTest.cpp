@@ -709,13 +709,16 @@ void runTable(
     }
 }
 
-// Runs the row's child, its terminal in the row's folder, and checks that it ended well; its output
-// (the terminal, and a play's game log) into *output.
+// Runs the row's child, its terminal in the row's folder, and checks that it ended well (or gives its
+// exit code in *exit, unchecked); its output (the terminal, and a play's game log) into *output.
 Spent runRowChild(const std::string& name, const std::vector<std::string>& command, const fs::path& folder,
-                  std::string* output) {
+                  std::string* output, int* exit = nullptr) {
     int code = 0;
     const Spent spent = runChild(command, folder / "terminal.txt", folder / "writable", &code);
-    EXPECT_EQ(code, 0) << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
+    if (exit)
+        *exit = code;
+    else
+        EXPECT_EQ(code, 0) << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
     *output = readWhole(folder / "terminal.txt") + readWhole(folder / "shots" / "game.log");
     return spent;
 }
@@ -1389,11 +1392,12 @@ void copySignedUp(const fs::path& folder) {
 }
 
 // The known road on the row's folder.
-Spent playKnownRoad(const std::string& name, const fs::path& folder, std::string* output) {
+Spent playKnownRoad(const std::string& name, const fs::path& folder, std::string* output,
+                    int* exit = nullptr) {
     return runRowChild(name,
                        {g_gamehost, "--play", testpaths::resDir() + "/play/login_known.txt", "--writable",
                         (folder / "writable").string(), "--shots", (folder / "shots").string()},
-                       folder, output);
+                       folder, output, exit);
 }
 
 TEST(OutsideData, WritableFilesInAPlay) {
@@ -1580,17 +1584,28 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                 std::string output;
                 Spent spent;
                 bool fired = false;
+                int code = 0;
                 {
                     TemporaryNameRacer racer(writable, "PictureDbNoFile.tmp", row.raceAt, outside);
-                    spent = playKnownRoad(name, folder, &output);
+                    spent = playKnownRoad(name, folder, &output, &code);
                     fired = racer.fired();
                 }
-                expectOutcome(name, output, kShopReached, "");
                 EXPECT_TRUE(fired) << name << ": the watcher never saw the moment";
                 EXPECT_TRUE(readWhole(outside) == before) << name << ": the outside database was written";
-                EXPECT_TRUE(aSoundCache(writable / "PictureDbNoFile") ||
-                            anyLineMatches(output, "cannot write .*PictureDbNoFile"))
-                    << name << ": the cache is neither kept nor its failure said";
+                // The cache is kept, or its write fails and the play says so on its result line.
+                if (code == 0) {
+                    expectOutcome(name, output, kShopReached, "");
+                    EXPECT_TRUE(aSoundCache(writable / "PictureDbNoFile"))
+                        << name << ": the cache is not kept";
+                } else {
+                    EXPECT_EQ(code, 1)
+                        << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
+                    expectOutcome(
+                        name, output,
+                        "^gamehost: play done at line \\d+ of \\d+; 1 write of the game failed, the "
+                        "first .*PictureDbNoFile: another file took its temporary name; the shop ready",
+                        "");
+                }
                 return RowRun{true, spent};
             }
             const fs::path& source = signedUp();
