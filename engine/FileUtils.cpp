@@ -855,8 +855,12 @@ int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
             errno = EINVAL;
             return -1;
         }
-        if (mkdirat(dir, part, 0755) != 0 && errno != EEXIST) return -1;
-        const int next = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        // One there already (the common case when names alternate between folders) costs the open.
+        int next = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT) {
+            if (mkdirat(dir, part, 0755) != 0 && errno != EEXIST) return -1;
+            next = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
         if (next < 0) return -1;
         _open.push_back(next);
         _names.push_back(parts[i]);
