@@ -136,9 +136,14 @@ bool clearName(int dir, const std::string& name, bool folderToo, const std::stri
 
 // Makes `name` in the folder open at `dir` anew, exclusively and never through a link, once what
 // stood there is cleared as clearName clears it: the stream open for writing, or null with errno.
+// A free name (a fresh folder's) costs the one exclusive open.
 std::FILE* makeExclusive(int dir, const std::string& name, bool folderToo, const std::string& shownPath) {
-    if (!clearName(dir, name, folderToo, shownPath)) return nullptr;
-    const int fd = openat(dir, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = openat(dir, name.c_str(), kFlags, 0666);
+    if (fd < 0 && errno == EEXIST) {
+        if (!clearName(dir, name, folderToo, shownPath)) return nullptr;
+        fd = openat(dir, name.c_str(), kFlags, 0666);
+    }
     if (fd < 0) return nullptr;
     std::FILE* stream = fdopen(fd, "wb");
     if (!stream) {
@@ -324,6 +329,23 @@ size_t rootPartsOf(const std::vector<std::string>& parts, const std::string& wri
     return best;
 }
 
+// Opens the folder `name` in the folder open at `dir`, never through a link: the descriptor, or -1
+// with errno. When `make`, a missing one is made, a link or a special file there removed as itself
+// first (the log names it by `shown()`).
+template <class Shown>
+int openFolderIn(int dir, const std::string& name, bool make, const Shown& shown) {
+    const char* part = name.c_str();
+    int fd = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0 && make) {
+        if (isStandIn(entryIn(dir, part)) && unlinkat(dir, part, 0) == 0)
+            logLevel(LogLevel::Warn, "FileUtils: %s was a link or a special file; a folder takes its place",
+                     shown().c_str());
+        if (mkdirat(dir, part, 0755) == 0 || errno == EEXIST)
+            fd = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    }
+    return fd;
+}
+
 // mkdir -p of a folder the program was given, links in its path followed.
 bool makeGivenFolder(const std::string& path) {
     const std::vector<std::string> parts = partsOf(path);
@@ -365,16 +387,7 @@ int FileUtils::openParent(const std::string& path, bool makeFolders, std::string
         return -1;
     }
     for (size_t i = root; i + 1 < parts.size(); ++i) {
-        const char* part = parts[i].c_str();
-        int next = openat(fd, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0 && makeFolders) {
-            if (isStandIn(entryIn(fd, part)) && unlinkat(fd, part, 0) == 0)
-                logLevel(LogLevel::Warn,
-                         "FileUtils: %s was a link or a special file; a folder takes its place",
-                         joined(parts, i + 1).c_str());
-            if (mkdirat(fd, part, 0755) == 0 || errno == EEXIST)
-                next = openat(fd, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        }
+        const int next = openFolderIn(fd, parts[i], makeFolders, [&] { return joined(parts, i + 1); });
         if (next < 0) {
             const int error = errno;
             close(fd);
@@ -865,8 +878,12 @@ int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
             errno = EINVAL;
             return -1;
         }
-        if (mkdirat(dir, part, 0755) != 0 && errno != EEXIST) return -1;
-        const int next = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        // One there already (the common case when names alternate between folders) costs the open.
+        int next = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (next < 0 && errno == ENOENT) {
+            if (mkdirat(dir, part, 0755) != 0 && errno != EEXIST) return -1;
+            next = openat(dir, part, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        }
         if (next < 0) return -1;
         _open.push_back(next);
         _names.push_back(parts[i]);
@@ -908,6 +925,86 @@ std::FILE* FolderMaker::createFile(const std::string& relative) {
     const int dir = folderOf(parts, parts.size() - 1);
     if (dir < 0) return nullptr;
     return makeExclusive(dir, parts.back(), false, relative);
+}
+
+OpenFolder::OpenFolder(const std::string& path) {
+    std::string leaf, why;
+    // Opened as the folder holding a name in it, walked as every write walks it.
+    _fd = FileUtils::getInstance()->openParent(withSlash(path) + "-", false, &leaf, &why);
+}
+
+OpenFolder::~OpenFolder() {
+    if (_fd >= 0) close(_fd);
+}
+
+OpenFolder::OpenFolder(OpenFolder&& other) noexcept : _fd(other._fd) {
+    other._fd = -1;
+}
+
+OpenFolder& OpenFolder::operator=(OpenFolder&& other) noexcept {
+    if (this != &other) {
+        if (_fd >= 0) close(_fd);
+        _fd = other._fd;
+        other._fd = -1;
+    }
+    return *this;
+}
+
+FileUtils::Entry OpenFolder::entry(const std::string& name) const {
+    return entryIn(_fd, name);
+}
+
+OpenFolder OpenFolder::child(const std::string& name, bool make) const {
+    if (_fd < 0) {
+        errno = EBADF;
+        return OpenFolder();
+    }
+    return OpenFolder(openFolderIn(_fd, name, make, [&] { return name; }));
+}
+
+bool OpenFolder::list(std::vector<std::pair<std::string, bool>>& out) const {
+    out.clear();
+    // An open of its own, so the listing has its own place in the folder.
+    const int fd = _fd < 0 ? -1 : openat(_fd, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    DIR* d = fd < 0 ? nullptr : fdopendir(fd);
+    if (!d) {
+        if (fd >= 0) close(fd);
+        return false;
+    }
+    bool ok = true;
+    for (;;) {
+        errno = 0;
+        const struct dirent* e = readdir(d);
+        if (!e) {
+            ok = errno == 0;
+            break;
+        }
+        if (!strcmp(e->d_name, ".") || !strcmp(e->d_name, "..")) continue;
+        const bool folder = e->d_type == DT_UNKNOWN ? entryIn(_fd, e->d_name) == FileUtils::Entry::Folder
+                                                    : e->d_type == DT_DIR;
+        out.emplace_back(e->d_name, folder);
+    }
+    closedir(d);
+    return ok;
+}
+
+bool OpenFolder::moveTo(const std::string& name, const OpenFolder& to, const std::string& toName) const {
+    if (_fd < 0 || to._fd < 0) {
+        errno = EBADF;
+        return false;
+    }
+    return renameat(_fd, name.c_str(), to._fd, toName.c_str()) == 0;
+}
+
+bool OpenFolder::remove(const std::string& name) const {
+    switch (entryIn(_fd, name)) {
+        case FileUtils::Entry::Missing:
+            return false;
+        case FileUtils::Entry::Folder:
+            return removeFolderIn(_fd, name);
+        default:
+            return unlinkat(_fd, name.c_str(), 0) == 0;
+    }
 }
 
 FileReader::FileReader(const std::string& filename) {

@@ -180,6 +180,7 @@ private:
     FileUtils();
     friend class NewFile;
     friend class FolderMaker;
+    friend class OpenFolder;
     // The folder holding the path's last part, open and walked as above, and that last part; -1
     // with the reason when the path lies outside every writable folder, climbs out with "..", or
     // meets a link or a file on the way (folders made on the way when `makeFolders`).
@@ -241,6 +242,42 @@ private:
 
     std::vector<std::string> _names;  // the open folders' names below the folder
     std::vector<int> _open;           // the folder, then each of _names
+};
+
+// A folder below a writable folder held open, its entries taken by their names in it and never
+// through a link, so that a move of many entries between such folders costs a call or two an entry,
+// whatever its depth.
+class OpenFolder {
+public:
+    OpenFolder() = default;
+    // The folder at the path, walked as writes walk it; not open when a link or a file stands at it
+    // or on the way, or it lies outside the writable folders.
+    explicit OpenFolder(const std::string& path);
+    ~OpenFolder();
+    OpenFolder(OpenFolder&& other) noexcept;
+    OpenFolder& operator=(OpenFolder&& other) noexcept;
+    OpenFolder(const OpenFolder&) = delete;
+    OpenFolder& operator=(const OpenFolder&) = delete;
+
+    bool isOpen() const { return _fd >= 0; }
+    // What stands at the name, a link not followed.
+    FileUtils::Entry entry(const std::string& name) const;
+    // The folder of that name in this one, opened never through a link; not open (errno says why)
+    // when it is missing or not a folder. When `make`, a missing one is made first, a link or a
+    // special file there removed as itself, as createDirectory does.
+    OpenFolder child(const std::string& name, bool make = false) const;
+    // The names in it but "." and "..", each with whether it is a folder; false when it cannot be read.
+    bool list(std::vector<std::pair<std::string, bool>>& out) const;
+    // Renames what stands at `name`, as itself, to `toName` in `to`, over what stands there (a file,
+    // a link, nothing; a folder only over an empty one). False with errno.
+    bool moveTo(const std::string& name, const OpenFolder& to, const std::string& toName) const;
+    // Removes what stands at the name as itself, a folder with all it holds (links inside removed as
+    // links); false when nothing is there or something stays.
+    bool remove(const std::string& name) const;
+
+private:
+    explicit OpenFolder(int fd) : _fd(fd) {}
+    int _fd = -1;
 };
 
 // A regular file read in parts, opened as the bounded reads open it (without blocking: a pipe or

@@ -8,7 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <set>
 #include <vector>
 
@@ -115,117 +114,163 @@ std::string unzipSetAsideFolder(const std::string& folder) {
 }
 
 namespace {
-namespace fs = std::filesystem;
+using Entry = FileUtils::Entry;
 
-// One step of the move, undone in reverse order when a later one fails.
+// One step of the move, by the entry's name below the folder, undone in reverse order when a later
+// one fails.
 struct MoveStep {
-    enum Kind { SetAside, Placed, MadeFolder } kind;
-    std::string target, aside;
+    enum Kind { SetAside, Placed } kind;
+    std::string name;
+};
+
+// The open folder holding the relative name below `root`, each part opened from the one before it,
+// and the name's last part.
+OpenFolder holderOf(const OpenFolder& root, const std::string& name, std::string& leaf) {
+    OpenFolder at = root.child(".");
+    size_t start = 0;
+    for (size_t slash; (slash = name.find('/', start)) != std::string::npos; start = slash + 1)
+        at = at.child(name.substr(start, slash - start));
+    leaf = name.substr(start);
+    return at;
+}
+
+// The set-aside folder of one folder of the move, made and opened when an entry first needs it: the
+// top one by its path, each below it by its name in the one above.
+struct Aside {
+    const Aside* up;
+    std::string name;
+    mutable OpenFolder open;
+
+    const OpenFolder& get() const {
+        if (!open.isOpen()) {
+            if (up)
+                open = up->get().child(name, true);
+            else if (FileUtils::getInstance()->createDirectory(name))
+                open = OpenFolder(name);
+        }
+        return open;
+    }
 };
 
 // Undoes the steps, the last first. False when an entry set aside could not be put back.
-bool undo(const std::vector<MoveStep>& steps, const UnzipRename& moveEntry) {
-    auto* fu = FileUtils::getInstance();
+bool undo(const std::vector<MoveStep>& steps, const OpenFolder& folder, const OpenFolder& aside,
+          const UnzipRename& moveEntry) {
     bool restored = true;
     for (auto it = steps.rbegin(); it != steps.rend(); ++it) {
-        std::error_code ec;
-        switch (it->kind) {
-            case MoveStep::Placed:
-                fu->removeFile(it->target);
-                break;
-            case MoveStep::MadeFolder:  // empty again once what it took in is undone
-                fu->removeDirectory(it->target);
-                break;
-            case MoveStep::SetAside:
-                moveEntry(fs::path(it->aside), fs::path(it->target), ec);
-                if (ec) restored = false;
-                break;
+        std::string leaf;
+        const OpenFolder there = holderOf(folder, it->name, leaf);
+        if (it->kind == MoveStep::Placed) {
+            there.remove(leaf);
+            continue;
         }
+        std::error_code ec;
+        moveEntry(holderOf(aside, it->name, leaf), leaf, there, leaf, ec);
+        if (ec) restored = false;
     }
     return restored;
 }
-}  // namespace
 
-void renameEntry(const fs::path& from, const fs::path& to, std::error_code& ec) {
-    errno = 0;
-    if (FileUtils::getInstance()->renameFile(from.string(), to.string()))
-        ec.clear();
-    else
-        ec = std::error_code(errno ? errno : EIO, std::generic_category());
+std::error_code lastError() {
+    return std::error_code(errno ? errno : EIO, std::generic_category());
 }
 
-// Moves every file under staging to the same place under folder, making folders as needed. What an
-// entry replaces (a file, or a link of either kind, which is never followed) is first set aside
-// beside the folder; when a step fails, every step made is undone and what was set aside put back.
+// A file of staging that would replace a folder of `to`, or a folder a file, looked for down every
+// folder the two share: "" when there is none, else why.
+std::string clashIn(const OpenFolder& from, const OpenFolder& to, const std::string& path) {
+    std::vector<std::pair<std::string, bool>> names;
+    if (!from.list(names)) return "cannot list the unpacked files for " + path + ": " + lastError().message();
+    for (const auto& [name, isFolder] : names) {
+        const Entry there = to.entry(name);
+        if (there == Entry::Missing || there == Entry::Link) continue;
+        if (isFolder != (there == Entry::Folder))
+            return "cannot put " + path + name + " into place: a " +
+                   (there == Entry::Folder ? "folder" : "file") + " of that name is there";
+        if (!isFolder) continue;
+        const OpenFolder fromBelow = from.child(name), toBelow = to.child(name);
+        if (!fromBelow.isOpen() || !toBelow.isOpen())
+            return "cannot put " + path + name + " into place: " + lastError().message();
+        std::string clash = clashIn(fromBelow, toBelow, path + name + "/");
+        if (!clash.empty()) return clash;
+    }
+    return std::string();
+}
+
+// Moves what `from` holds into `to` (the folder's `below`, "" or ending in "/"): an entry `to` has
+// not, or has as a file or a link, goes in one rename, what stood there set aside first; a folder
+// both have is moved into the same way. False with the reason when a step fails.
+bool moveIn(const OpenFolder& from, const OpenFolder& to, const std::string& folder, const std::string& below,
+            const Aside& aside, std::vector<MoveStep>& steps, const UnzipRename& moveEntry,
+            std::string& error) {
+    std::vector<std::pair<std::string, bool>> names;
+    if (!from.list(names)) {
+        error = "cannot list the unpacked files for " + folder + below + ": " + lastError().message();
+        return false;
+    }
+    for (const auto& [name, isFolder] : names) {
+        const std::string entry = below + name;
+        const Entry there = to.entry(name);
+        std::error_code ec;
+        if (isFolder && there == Entry::Folder) {
+            const OpenFolder fromBelow = from.child(name), toBelow = to.child(name);
+            if (fromBelow.isOpen() && toBelow.isOpen()) {
+                if (!moveIn(fromBelow, toBelow, folder, entry + "/", Aside{&aside, name, {}}, steps,
+                            moveEntry, error))
+                    return false;
+                continue;
+            }
+            ec = lastError();
+        } else {
+            if (there != Entry::Missing) {
+                const OpenFolder& asideFolder = aside.get();
+                if (asideFolder.isOpen())
+                    moveEntry(to, name, asideFolder, name, ec);
+                else
+                    ec = lastError();
+                if (!ec) steps.push_back({MoveStep::SetAside, entry});
+            }
+            if (!ec) moveEntry(from, name, to, name, ec);
+            if (!ec) steps.push_back({MoveStep::Placed, entry});
+        }
+        if (ec) {
+            error = "cannot move " + folder + entry + " into place: " + ec.message();
+            return false;
+        }
+    }
+    return true;
+}
+}  // namespace
+
+void renameEntry(const OpenFolder& from, const std::string& name, const OpenFolder& to,
+                 const std::string& toName, std::error_code& ec) {
+    errno = 0;
+    if (from.moveTo(name, to, toName))
+        ec.clear();
+    else
+        ec = lastError();
+}
+
 bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, std::string& error,
                          const UnzipRename& moveEntry) {
     auto* fu = FileUtils::getInstance();
-    std::error_code ec;
-    // Each entry's name below staging with whether it is a folder, as the listing found it (nothing
-    // else writes there).
-    std::vector<std::pair<std::string, bool>> found;
-    for (fs::recursive_directory_iterator it(staging, ec), end; !ec && it != end; it.increment(ec)) {
-        std::error_code typeError;
-        const bool isFolder = it->symlink_status(typeError).type() == fs::file_type::directory;
-        found.emplace_back(it->path().lexically_relative(staging).string(), isFolder);
-    }
-    if (ec) {
-        error = "cannot list the unpacked files in " + staging + ": " + ec.message();
+    const OpenFolder from(staging), to(folder);
+    if (!from.isOpen() || !to.isOpen()) {
+        error = "cannot put the unpacked files into place: cannot open " + (from.isOpen() ? folder : staging);
         return false;
     }
-    using Entry = FileUtils::Entry;
     // A file that would replace a folder, or a folder a file, is refused before anything moves.
-    // What stands at each target, looked at once.
-    std::vector<Entry> standing;
-    standing.reserve(found.size());
-    for (const auto& [rel, isFolder] : found) {
-        const std::string target = folder + rel;
-        standing.push_back(fu->entryAt(target));
-        const Entry there = standing.back();
-        if (there == Entry::Missing || there == Entry::Link) continue;
-        if (isFolder != (there == Entry::Folder)) {
-            error = "cannot put " + target + " into place: a " +
-                    (there == Entry::Folder ? "folder" : "file") + " of that name is there";
-            return false;
-        }
-    }
+    error = clashIn(from, to, folder);
+    if (!error.empty()) return false;
     const std::string setAside = unzipSetAsideFolder(folder);
     fu->removeDirectory(setAside);  // left over from an interrupted run
+    const Aside aside{nullptr, setAside, {}};
     std::vector<MoveStep> steps;
-    for (size_t i = 0; i < found.size(); ++i) {  // a folder is listed before what it holds
-        const std::string& rel = found[i].first;
-        const bool isFolder = found[i].second;
-        const std::string target = folder + rel;
-        // As looked at above: a step changes only what stands at its own target.
-        const Entry existing = standing[i];
-        ec.clear();
-        if (!(isFolder && existing == Entry::Folder) && existing != Entry::Missing) {
-            const std::string aside = setAside + rel;
-            if (!fu->createDirectory(fs::path(aside).parent_path().string()))
-                ec = std::make_error_code(std::errc::io_error);
-            if (!ec) moveEntry(target, aside, ec);
-            if (!ec) steps.push_back({MoveStep::SetAside, target, aside});
-        }
-        if (!ec && isFolder && existing != Entry::Folder) {
-            if (fu->createDirectory(target))
-                steps.push_back({MoveStep::MadeFolder, target, {}});
-            else
-                ec = std::make_error_code(std::errc::io_error);
-        } else if (!ec && !isFolder) {
-            moveEntry(fs::path(staging + rel), fs::path(target), ec);
-            if (!ec) steps.push_back({MoveStep::Placed, target, {}});
-        }
-        if (ec) {
-            error = "cannot move " + target + " into place: " + ec.message();
-            if (undo(steps, moveEntry))
-                fu->removeDirectory(setAside);
-            else
-                error += "; what it replaced is kept in " + setAside;
-            return false;
-        }
+    const bool moved = moveIn(from, to, folder, "", aside, steps, moveEntry, error);
+    if (!moved && !undo(steps, to, aside.open, moveEntry)) {
+        error += "; what it replaced is kept in " + setAside;
+        return false;
     }
     fu->removeDirectory(setAside);
-    return true;
+    return moved;
 }
 
 namespace {

@@ -6,7 +6,6 @@
 #pragma once
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <string>
 #include <system_error>
@@ -48,15 +47,21 @@ std::string unzipStagingFolder(const std::string& folder);
 // The folder beside folder where the entries an update replaces wait until every entry is in place.
 std::string unzipSetAsideFolder(const std::string& folder);
 
-// Renames one entry (as std::filesystem::rename); tests give one that fails on a chosen call.
-using UnzipRename =
-    std::function<void(const std::filesystem::path&, const std::filesystem::path&, std::error_code&)>;
-// The rename the unpacking uses: FileUtils::renameFile, what stands at either name taken as itself.
-void renameEntry(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& ec);
+class OpenFolder;
 
-// Moves every entry under staging to the same place under folder (both end with "/"). False with
-// the reason in error when an entry cannot be put into place; every entry moved is then taken back
-// and what it replaced put back. A link in folder is replaced like a file, never followed.
+// Renames the entry `name` of one open folder, as itself, to `toName` in another (as
+// OpenFolder::moveTo); tests give one that fails on a chosen call.
+using UnzipRename = std::function<void(const OpenFolder& from, const std::string& name, const OpenFolder& to,
+                                       const std::string& toName, std::error_code& ec)>;
+// The rename the unpacking uses: OpenFolder::moveTo, the error its errno.
+void renameEntry(const OpenFolder& from, const std::string& name, const OpenFolder& to,
+                 const std::string& toName, std::error_code& ec);
+
+// Moves every entry under staging to the same place under folder (both end with "/"), each from its
+// open folder: a folder that folder lacks goes whole, in one rename. False with the reason in error
+// when a file would replace a folder or a folder a file (found before anything moves), or an entry
+// cannot be put into place; every entry moved is then taken back and what it replaced put back. A
+// link in folder is replaced like a file, never followed.
 bool moveStagedIntoPlace(const std::string& staging, const std::string& folder, std::string& error,
                          const UnzipRename& moveEntry);
 

@@ -1276,9 +1276,10 @@ TEST(OutsideData, Packages) {
          "data_db\\.sqlite.*67108865.*largest data file of 67108864", kAlike},
         {"ten 2 KB entries 500 folders deep", any, withLength(listPackage(deep)), failed, "folders deep",
          kAlike},
-        // Each entry a file of its own made and moved into place: a few system calls a name.
+        // Each entry a file of its own, made in its open folder, and each folder moved into place
+        // whole: a few system calls a name.
         {"60,000 one-byte entries in 100 folders", any, withLength(listPackage(tiny)), installed, "",
-         kAlike.written(16).left(240).cpu(40)},
+         kAlike.written(16).left(240).cpu(8)},
     };
     runTable<PackageRow>(
         "package", rows, [&](const PackageRow& row, const std::string& name, const fs::path& folder) {

@@ -41,6 +41,14 @@ struct Call {
     bool writesFile = false;
 };
 
+// The folder holding the path's last name, with its "/", and that name.
+std::string folderOf(const std::string& path) {
+    return path.substr(0, path.rfind('/') + 1);
+}
+std::string leafOf(const std::string& path) {
+    return path.substr(path.rfind('/') + 1);
+}
+
 class FileUtilsHostileTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -106,6 +114,21 @@ TEST_F(FileUtilsHostileTest, NoCallReachesOutsideOrBlocks) {
          true},
         {"FolderMaker::makeFolders",
          [&](const std::string& p) { return FolderMaker(_w).makeFolders(p.substr(_w.size()) + "/"); }},
+        {"OpenFolder::moveTo",
+         [&](const std::string& p) {
+             fu->writeStringToFile("ours", _w + "source.txt");
+             return OpenFolder(_w).moveTo("source.txt", OpenFolder(folderOf(p)), leafOf(p));
+         },
+         true},
+        {"OpenFolder::child",
+         [&](const std::string& p) { return OpenFolder(folderOf(p)).child(leafOf(p), true).isOpen(); }},
+        {"OpenFolder::remove",
+         [&](const std::string& p) { return OpenFolder(folderOf(p)).remove(leafOf(p)); }},
+        {"OpenFolder::list",
+         [&](const std::string& p) {
+             std::vector<std::pair<std::string, bool>> names;
+             return OpenFolder(folderOf(p)).child(leafOf(p)).list(names);
+         }},
         {"createDirectory", [&](const std::string& p) { return fu->createDirectory(p); }},
         {"removeFile", [&](const std::string& p) { return fu->removeFile(p); }},
         {"removeDirectory", [&](const std::string& p) { return fu->removeDirectory(p); }},

@@ -89,11 +89,12 @@ TEST_F(UnzipMoveTest, AMoveThatFailsPartWayPutsBackWhatWasThere) {
         writeFiles(staged, fresh);
         const auto before = tree(out);
         int calls = 0;
-        const UnzipRename rename = [&](const fs::path& from, const fs::path& to, std::error_code& code) {
+        const UnzipRename rename = [&](const OpenFolder& from, const std::string& name, const OpenFolder& to,
+                                       const std::string& toName, std::error_code& code) {
             if (calls++ == failAt)
                 code = std::make_error_code(std::errc::io_error);
             else
-                fs::rename(from, to, code);
+                renameEntry(from, name, to, toName, code);
         };
         std::string error;
         succeeded = moveStagedIntoPlace(staged, out, error, rename);
