@@ -35,6 +35,20 @@ std::string defaultWritablePath() {
     return withSlash(base) + "shopgame/";
 }
 
+// The parts of a name split at "/", the empty ones (a doubled or trailing "/") and "." left out.
+std::vector<std::string> splitParts(const std::string& name) {
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t slash = name.find('/', start);
+        if (slash == std::string::npos) slash = name.size();
+        std::string part = name.substr(start, slash - start);
+        if (!part.empty() && part != ".") parts.push_back(std::move(part));
+        start = slash + 1;
+    }
+    return parts;
+}
+
 // The parts of the path from the root of the file system: a relative path is taken from the
 // working folder; empty parts and "." are left out.
 std::vector<std::string> partsOf(const std::string& path) {
@@ -43,16 +57,7 @@ std::vector<std::string> partsOf(const std::string& path) {
         char cwd[PATH_MAX];
         if (getcwd(cwd, sizeof cwd)) whole = std::string(cwd) + "/" + whole;
     }
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= whole.size()) {
-        size_t slash = whole.find('/', start);
-        if (slash == std::string::npos) slash = whole.size();
-        std::string part = whole.substr(start, slash - start);
-        if (!part.empty() && part != ".") parts.push_back(std::move(part));
-        start = slash + 1;
-    }
-    return parts;
+    return splitParts(whole);
 }
 
 std::string joined(const std::vector<std::string>& parts, size_t count) {
@@ -891,25 +896,8 @@ int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
     return _open.back();
 }
 
-namespace {
-// The parts of a relative name split at "/", the empty ones (a trailing "/") and "." left out, as
-// partsOf leaves them out.
-std::vector<std::string> relativeParts(const std::string& name) {
-    std::vector<std::string> parts;
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t slash = name.find('/', start);
-        if (slash == std::string::npos) slash = name.size();
-        if (slash > start && name.compare(start, slash - start, ".") != 0)
-            parts.push_back(name.substr(start, slash - start));
-        start = slash + 1;
-    }
-    return parts;
-}
-}  // namespace
-
 bool FolderMaker::makeFolders(const std::string& relative) {
-    const std::vector<std::string> parts = relativeParts(relative);
+    const std::vector<std::string> parts = splitParts(relative);
     const size_t count = !relative.empty() && relative.back() == '/'
                              ? parts.size()
                              : parts.size() - std::min<size_t>(1, parts.size());
@@ -917,7 +905,7 @@ bool FolderMaker::makeFolders(const std::string& relative) {
 }
 
 std::FILE* FolderMaker::createFile(const std::string& relative) {
-    const std::vector<std::string> parts = relativeParts(relative);
+    const std::vector<std::string> parts = splitParts(relative);
     if (parts.empty() || relative.back() == '/') {
         errno = EINVAL;
         return nullptr;
