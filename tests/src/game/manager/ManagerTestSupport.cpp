@@ -1,6 +1,7 @@
 #include "ManagerTestSupport.h"
 
-#include "engine/2d/Image.h"
+#include <cairo.h>
+
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
 #include "host/ScriptedHost.h"
@@ -23,21 +24,24 @@ void resetManagers(int64_t clockNow, const std::string& extraSql) {
 }
 
 std::vector<unsigned char> pngBytes(int w, int h, unsigned char red) {
-    std::vector<unsigned char> rgba(static_cast<size_t>(w * h * 4));
-    for (size_t i = 0; i < rgba.size(); i += 4) {
-        rgba[i] = red;
-        rgba[i + 1] = 10;
-        rgba[i + 2] = 20;
-        rgba[i + 3] = 255;
-    }
-    engine::Image* image = new engine::Image();
-    image->initWithRawData(rgba.data(), w, h);
-    const std::string path = writableDir() + "test_picture.png";
-    image->saveToFile(path);
-    image->release();
-    engine::Data data = engine::FileUtils::getInstance()->getDataFromFile(path);
-    engine::FileUtils::getInstance()->removeFile(path);
-    return std::vector<unsigned char>(data.begin(), data.end());
+    // Made in memory, with no file: the loopback servers' threads call it while a test's reset
+    // changes the file roots.
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgba(cr, red / 255.0, 10 / 255.0, 20 / 255.0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    std::vector<unsigned char> bytes;
+    cairo_surface_write_to_png_stream(
+        surface,
+        [](void* out, const unsigned char* data, unsigned int length) {
+            auto* to = static_cast<std::vector<unsigned char>*>(out);
+            to->insert(to->end(), data, data + length);
+            return CAIRO_STATUS_SUCCESS;
+        },
+        &bytes);
+    cairo_surface_destroy(surface);
+    return bytes;
 }
 
 }  // namespace gametest
