@@ -1019,6 +1019,7 @@ void runJsonReplies(const std::string& kind, size_t textCap, size_t bodyCap) {
     const std::string parsed = "^" + kind + " reply: parsed";
     const std::string refusedLine = "^" + kind + " reply: refused";
     const char* const tooMany = "RECV REFUSED.*more than \\d+ values";
+    const char* const commented = "RECV REFUSED.*'/' at byte 0";
     const std::vector<JsonReplyRow> rows = {
         {"5,000 records of a shop (reference)", recordsReply(5000), parsed.c_str(), "", kAlike},
         {"empty arrays filling the cap", listReply("[]", 0, textCap), refusedLine.c_str(), tooMany, refused},
@@ -1031,6 +1032,12 @@ void runJsonReplies(const std::string& kind, size_t textCap, size_t bodyCap) {
          "", within},
         {"nested past the depth", std::string(bound.maxDepth + 1, '[') + std::string(bound.maxDepth + 1, ']'),
          refusedLine.c_str(), "RECV REFUSED.*nested deeper than", kAlike},
+        // "//" then a carriage return: the reader ends the comment there, and what follows is the reply.
+        {"CR-ended comment, then empty arrays to the cap", "//\r" + listReply("[]", 0, textCap - 3),
+         refusedLine.c_str(), commented, refused},
+        {"CR-ended comment, then 999 levels",
+         "//\r{\"a\":" + std::string(998, '[') + std::string(998, ']') + "}", refusedLine.c_str(), commented,
+         kAlike},
     };
     Replies server;
     runTable<JsonReplyRow>(
