@@ -95,16 +95,20 @@ inline bool replaceTables(const std::filesystem::path& path, Schema schema) {
     return ok;
 }
 
-// A call that costs SQLite about 0.16 s each time it runs (a search of a 200,000-byte text for a
-// longer one it does not hold), and 4.4 s with the figures made 999000 and 499000.
-inline const char* const kCostlyCall =
-    "instr(printf('%.*c', 200000, 'a'), printf('%.*c', 100000, 'a') || 'b')";
+// A call that costs SQLite about 0.15 s each time it runs (a search of a 200,000-byte text for a
+// longer one it does not hold), and seconds with the figures made 999000 and 499000. It depends on
+// the row's `column`, so it runs for each row rather than once for a statement; a default, which
+// may name no column, is the call alone.
+inline std::string costlyCall(const std::string& column) {
+    const std::string more = column.empty() ? "" : " + (length(" + column + ") IS NULL)";
+    return "instr(printf('%.*c', 200000" + more + ", 'a'), printf('%.*c', 100000, 'a') || 'b')";
+}
 
 // A table whose schema computes the costly call on each of its rows, or an index of it that does.
 enum class Costly {
     GeneratedColumn,        // a virtual generated column
     StoredGeneratedColumn,  // a stored generated column
-    Check,                  // a CHECK constraint
+    Check,                  // a CHECK constraint, which holds: a check evaluates it on every row
     ExpressionDefault,      // a column whose default is the call
     ExpressionIndex,        // an index on the call
     PartialIndex,           // an index of the rows where the call holds
@@ -152,7 +156,7 @@ inline bool giveCostlySchema(const std::filesystem::path& path, Costly shape, st
     const std::string column = one("SELECT name FROM pragma_table_info('" + table + "') LIMIT 1;");
     // The stand-in computed as the file is made: an index takes no constant.
     const std::string stand = shape == Costly::ExpressionIndex ? "(" + column + " + 0)" : "(0)";
-    const std::string costly = std::string("(") + kCostlyCall + ")";
+    const std::string costly = "(" + costlyCall(shape == Costly::ExpressionDefault ? "" : column) + ")";
     std::string name = table;  // the schema entry whose text is changed
     bool ok = !table.empty() && !column.empty();
     switch (shape) {
@@ -189,7 +193,8 @@ inline bool giveCostlySchema(const std::filesystem::path& path, Costly shape, st
     if (shape == Costly::Check || shape == Costly::ExpressionDefault) {
         ok = ok && close != std::string::npos;
         if (ok)
-            sql.insert(close, shape == Costly::Check ? ", CHECK " + costly : ", hostile_d DEFAULT " + costly);
+            sql.insert(close, shape == Costly::Check ? ", CHECK (" + costly + " = 0)"
+                                                     : ", hostile_d DEFAULT " + costly);
     } else {
         ok = ok && at != std::string::npos;
         if (ok) sql.replace(at, stand.size(), costly);
