@@ -3,9 +3,11 @@
 // to the file it shares.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -514,6 +516,128 @@ TEST_F(SqliteFileTest, AFrameworkDownloadPastItsBoundGivesWayToThePackagedCopy) 
     EXPECT_TRUE(logSays("SELECT \\* FROM t_quest passed its bound of work"));
     EXPECT_FALSE(fs::exists(downloaded));
     EXPECT_EQ(fs::file_size(downloaded + ".corrupt"), size) << "moved aside";
+}
+
+// Each setting of the connections holds by itself, whatever the read's checks would have refused
+// first: a file's bytes put straight into a connection as sqliteOpenMemory sets it up, then what the
+// setting keeps from happening. (The schema that would be trusted is not: the game defines no
+// function, and every function SQLite has is innocuous, so trusting it or not shows in nothing. The
+// limits of statements bound only the game's own statements, and the authorizer, shown above, keeps
+// a file's connection from attaching.)
+TEST_F(SqliteFileTest, EachSettingOfTheConnectionsHoldsByItself) {
+    // The file of `sql` in a new connection of the program's own origin.
+    const auto connection = [this](const std::string& sql) {
+        const std::string at = w + "settings.db";
+        fs::remove(at);
+        makeDatabase(at, sql, false);
+        const std::string bytes = hostile::readWhole(at);
+        sqlite3* db = sqliteOpenMemory(SqliteOrigin::Own);
+        auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        EXPECT_EQ(sqlite3_deserialize(db, "main", buffer, static_cast<sqlite3_int64>(bytes.size()),
+                                      static_cast<sqlite3_int64>(bytes.size()),
+                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE),
+                  SQLITE_OK);
+        return db;
+    };
+    const auto exec = [](sqlite3* db, const std::string& sql) {
+        return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    };
+    const auto first = [](sqlite3* db, const std::string& sql, int* status) {
+        std::string value;
+        sqlite3_stmt* st = nullptr;
+        *status = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        if (*status == SQLITE_OK) *status = sqlite3_step(st);
+        if (*status == SQLITE_ROW && sqlite3_column_text(st, 0))
+            value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return value;
+    };
+    int status = 0;
+    {
+        SCOPED_TRACE("views off: a view the file holds is not read");
+        sqlite3* db =
+            connection("CREATE TABLE t(x); INSERT INTO t VALUES (1); CREATE VIEW v AS SELECT x FROM t;");
+        first(db, "SELECT x FROM v", &status);
+        EXPECT_EQ(status, SQLITE_ERROR) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    {
+        SCOPED_TRACE("triggers off: a trigger the file holds does not fire");
+        sqlite3* db = connection(
+            "CREATE TABLE t(x); CREATE TABLE fired(x); CREATE TRIGGER t_fires AFTER INSERT ON t BEGIN INSERT "
+            "INTO "
+            "fired VALUES (1); END;");
+        EXPECT_EQ(exec(db, "INSERT INTO t VALUES (1)"), SQLITE_OK);
+        EXPECT_EQ(first(db, "SELECT x FROM fired", &status), "");
+        EXPECT_EQ(status, SQLITE_DONE);
+        sqlite3_close(db);
+    }
+    {
+        SCOPED_TRACE("defensive: no statement writes the schema");
+        sqlite3* db = connection("CREATE TABLE t(x);");
+        exec(db, "PRAGMA writable_schema = ON");
+        EXPECT_NE(exec(db, "UPDATE sqlite_schema SET sql = 'CREATE TABLE t(y)' WHERE name = 't'"), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        SCOPED_TRACE("temporary storage in memory: a sort past the cache makes no file");
+        const fs::path temp = w + "sqlite-temp";
+        fs::create_directories(temp);
+        char* before = sqlite3_temp_directory;
+        sqlite3_temp_directory = sqlite3_mprintf("%s", temp.c_str());
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(watch, temp.c_str(), IN_CREATE), 0);
+        sqlite3* db = connection(
+            "CREATE TABLE t(x); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < "
+            "200000) "
+            "INSERT INTO t SELECT randomblob(100) FROM r;");
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT x FROM t ORDER BY x", -1, &st, nullptr), SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        alignas(inotify_event) char events[4096];
+        EXPECT_LE(read(watch, events, sizeof events), 0) << "a temporary file was made";
+        close(watch);
+        sqlite3_free(sqlite3_temp_directory);
+        sqlite3_temp_directory = before;
+    }
+    {
+        SCOPED_TRACE("the heap's ceiling: a value past it is not made");
+        sqlite3* db = connection("CREATE TABLE t(x);");
+        const sqlite3_int64 ceiling = sqlite3_hard_heap_limit64(-1);
+        ASSERT_GT(ceiling, 0);
+        first(db,
+              "SELECT length(zeroblob(1)) + length(randomblob(" + std::to_string(ceiling + (1 << 20)) + "))",
+              &status);
+        EXPECT_EQ(status, SQLITE_NOMEM);
+        sqlite3_close(db);
+    }
+    const std::pair<const char*, std::string> outside[] = {
+        {"a file's longest value: a longer one is not read",
+         "CREATE TABLE t(x); INSERT INTO t VALUES (printf('%.*c', 2000000, 'a'));"},
+        {"a file's widest table: a wider one is damage",
+         [] {
+             std::string sql = "CREATE TABLE t(c0";
+             for (int i = 1; i < 200; ++i) sql += ", c" + std::to_string(i);
+             return sql + "); INSERT INTO t(c0) VALUES (1);";
+         }()},
+    };
+    for (const auto& [what, sql] : outside) {
+        SCOPED_TRACE(what);
+        const std::string at = w + "limits.db";
+        fs::remove(at);
+        makeDatabase(at, sql, false);
+        for (const SqliteOrigin origin : {SqliteOrigin::Outside, SqliteOrigin::Own}) {
+            sqlite3* db = nullptr;
+            const SqliteReadResult read = sqliteReadFile(at, 64 << 20, origin, SqliteCheck::Quick, &db);
+            const bool held = !read || (first(db, "SELECT * FROM t", &status), status != SQLITE_ROW);
+            EXPECT_EQ(held, origin == SqliteOrigin::Outside) << read.why;
+            sqlite3_close(db);
+        }
+    }
 }
 
 // A stop signal taken ends a running statement on every connection: not as a bound passed, and a
