@@ -114,7 +114,7 @@ bool DB::init(const std::string& path, bool replace, const std::string& fallback
     }
     assertLog(false, ("data file " + path + " refused (" + why + "); using " + fallback).c_str(), kPath,
               "init", __LINE__);
-    if (loaded == Loaded::Damaged) setAside(path);
+    if (loaded == Loaded::PastWorkBound) setAside(path);
     if (load(fallback, why) == Loaded::Yes) {
         _source = fallback;
         return true;
@@ -156,7 +156,7 @@ DB::Loaded DB::load(const std::string& path, std::string& why) {
         // Whatever a broken transfer left behind is not served: start from an empty database.
         reopenEmpty();
         if (read.status == SqliteRead::Stopped) return Loaded::Stopped;
-        return read.status == SqliteRead::Damaged ? Loaded::Damaged : Loaded::Refused;
+        return read.pastWorkBound ? Loaded::PastWorkBound : Loaded::Refused;
     }
     close();
     _connection = memory;

@@ -21,9 +21,9 @@ public:
     // structure. When the copy cannot be written (a read-only or full folder) the file
     // is read where it is, with one log line saying so. A file that is missing or empty, or cannot
     // be opened or transferred, or that is corrupt, is refused with a log naming it and why;
-    // `fallback` (when given) is then loaded the same way. A damaged file (corrupt, holding more
-    // than data, or past its bound of work) that has a fallback is also moved aside, so that the
-    // next launch reads the fallback at once. A read a stop signal ended is refused without a
+    // `fallback` (when given) is then loaded the same way. A file whose check passes its bound of
+    // work, when it has a fallback, is also moved aside, so that the next launch reads the fallback
+    // at once. A read a stop signal ended is refused without a
     // fallback: the run is ending. False when nothing could be loaded; the database is then empty.
     // `replace` is kept for the callers: the copy always replaces the old one once it is whole.
     // `accept` (when given) is asked, once `path` is loaded, whether the content is the file it
@@ -64,7 +64,7 @@ protected:
     sqlite3_stmt* _statement = nullptr;  // the most recent query's statement (one slot)
 
 private:
-    enum class Loaded { Yes, Refused, Damaged, Stopped };
+    enum class Loaded { Yes, Refused, PastWorkBound, Stopped };
     // One source into the in-memory database; the reason in `why` when it is not loaded.
     Loaded load(const std::string& path, std::string& why);
     // A damaged `path` with a fallback moved aside, with a log line.

@@ -235,12 +235,13 @@ int readPackage(const std::string& listUrl, const std::string& dataSize,
     engine::Director::getInstance()->reset();
     if (load) {
         // The row's data file holds a table of its own beside the game's: found, the downloaded file
-        // is what the game loaded.
-        const std::vector<int> rows = DataDB::getInstance()->getDataNoList("SELECT count(*) FROM filler");
+        // is what the game loaded. (A data file's connection calls no function: the rows are counted
+        // here.)
+        const std::vector<int> rows = DataDB::getInstance()->getDataNoList("SELECT rowid FROM filler");
         if (rows.empty())
             std::printf("data: the downloaded data file not loaded\n");
         else
-            std::printf("data: the downloaded data file loaded, %d filler rows\n", rows.front());
+            std::printf("data: the downloaded data file loaded, %zu filler rows\n", rows.size());
         DataDB::destroyInstance();
     }
     return 0;
@@ -1448,8 +1449,8 @@ TEST(OutsideData, WritableFilesInAPlay) {
                         kShopReached, notATable, FileEnd::None, kAlike.written(4).left(4)});
     }
     // Each database the road reads with a table whose schema computes a costly call on every row (a
-    // second a few rows, without end at 4.4 s a call): refused at once as damaged, none of it run,
-    // and moved aside; the packaged data, or a fresh cache, serves.
+    // second a few rows, without end at 4.4 s a call): refused at once as damaged, none of it run;
+    // the packaged data, or a fresh cache (the cache's file moved aside), serves.
     const std::pair<const char*, const char*> computed[] = {
         {"files/gc/db/GCDownDb", "gameCenterText"},
         {"files/gm/code_fix/data_db/data_db.sqlite", "t_level"},
@@ -1463,7 +1464,8 @@ TEST(OutsideData, WritableFilesInAPlay) {
                                 p.size = fs::file_size(p.path);
                                 return true;
                             },
-                            kShopReached, h.reason, FileEnd::MovedAside, kAlike});
+                            kShopReached, h.reason,
+                            std::string(db) == "PictureDbNoFile" ? FileEnd::MovedAside : FileEnd::None, kAlike});
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
     // it holds its bytes twice for a moment (the read and SQLite's copy); the file written back keeps
     // the pages the pictures that went leave free.

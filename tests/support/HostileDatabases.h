@@ -215,8 +215,10 @@ constexpr int kWidestTable = 128;
 // Replaces the table of the database at `path` with one of kWidestTable columns (the first named
 // "no") holding `rows` rows that store none of them past the first, a NULL: each row takes a few
 // bytes of the file, and a read of every column of it some 130 steps of SQLite's machine, twice in a
-// sorted read. False when the file cannot be changed so.
-inline bool wideEmptyRows(const std::filesystem::path& path, const std::string& table, int rows) {
+// sorted read. With `checked`, the columns are NOT NULL with a default, which the check of the pages
+// looks at in each row as well. False when the file cannot be changed so.
+inline bool wideEmptyRows(const std::filesystem::path& path, const std::string& table, int rows,
+                          bool checked = false) {
     sqlite3* db = nullptr;
     if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
         sqlite3_close(db);
@@ -227,7 +229,8 @@ inline bool wideEmptyRows(const std::filesystem::path& path, const std::string& 
                       std::to_string(rows) + ") INSERT INTO " + table + " SELECT NULL FROM r;";
     // Columns added later are not in the rows written before them.
     for (int column = 1; column < kWidestTable; ++column)
-        sql += "ALTER TABLE " + table + " ADD COLUMN c" + std::to_string(column) + ";";
+        sql += "ALTER TABLE " + table + " ADD COLUMN c" + std::to_string(column) +
+               (checked ? " NOT NULL DEFAULT 0;" : ";");
     const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;

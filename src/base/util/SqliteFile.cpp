@@ -289,10 +289,6 @@ bool sqlitePassedWorkBound(sqlite3* db) {
     return db && sqlite3_errcode(db) == SQLITE_INTERRUPT && !host::stopsignals::requested();
 }
 
-bool sqliteStopped(sqlite3* db) {
-    return db && sqlite3_errcode(db) == SQLITE_INTERRUPT && host::stopsignals::requested();
-}
-
 SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
                                 SqliteCheck check, sqlite3** memory) {
     using engine::FileUtils;
@@ -343,7 +339,8 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
                 std::string("stopped by ") + host::stopsignals::nameOf(host::stopsignals::requested());
         } else {
             result.status = SqliteRead::Damaged;
-            if (sqlitePassedWorkBound(db))
+            result.pastWorkBound = sqlitePassedWorkBound(db);
+            if (result.pastWorkBound)
                 result.why = "its check passed its bound of work of " +
                              std::to_string(sqliteWorkBound(size)) + " steps";
         }

@@ -52,6 +52,7 @@ enum class SqliteRead {
 struct SqliteReadResult {
     SqliteRead status = SqliteRead::Missing;
     std::string why;
+    bool pastWorkBound = false;  // damaged because its check passed its bound of work
     explicit operator bool() const { return status == SqliteRead::Done; }
 };
 enum class SqliteCheck { Quick, Whole };
@@ -67,10 +68,9 @@ enum class SqliteCheck { Quick, Whole };
 SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
                                 SqliteCheck check, sqlite3** memory);
 
-// True when the last step on `db` failed because its statement passed its bound of work.
+// True when the last step on `db` failed because its statement passed its bound of work (not
+// because a stop signal asked the run to end).
 bool sqlitePassedWorkBound(sqlite3* db);
-// True when the last step on `db` failed because a stop signal asked the run to end.
-bool sqliteStopped(sqlite3* db);
 
 // True when SQLite's quick check of `db` finds nothing wrong; otherwise, when `why` is given, it
 // says what the check found ("corrupt: ...") or why the check could not run.

@@ -48,13 +48,14 @@ bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string
     return readIntoMemory(path);
 }
 
-bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy, bool* damaged) {
+bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy,
+                                  bool* pastWorkBound) {
     const std::string path = installWorkingCopy(source, workingCopy);
     sqlite3* memory = nullptr;
     const SqliteReadResult read =
         sqliteReadFile(path, kMaxStoreBytes, SqliteOrigin::Outside, SqliteCheck::Quick, &memory);
     bool whole = static_cast<bool>(read);
-    if (damaged) *damaged = read.status == SqliteRead::Damaged;
+    if (pastWorkBound) *pastWorkBound = read.pastWorkBound;
     if (read.status == SqliteRead::Damaged)
         engine::log("GCSqliteStore : %s is damaged (%s): not taken", path.c_str(), read.why.c_str());
     if (whole) {
@@ -108,8 +109,8 @@ bool GCSqliteStore::readIntoMemory(const std::string& path) {
 
 bool GCSqliteStore::openDownloaded(const std::string& downloaded, const std::string& packaged,
                                    const std::string& workingCopy, const char* store) {
-    bool damaged = false;
-    if (openWholeCopy(downloaded, workingCopy, &damaged)) {
+    bool pastWorkBound = false;
+    if (openWholeCopy(downloaded, workingCopy, &pastWorkBound)) {
         _store = store;
         _downloaded = downloaded;
         _packaged = packaged;
@@ -117,7 +118,7 @@ bool GCSqliteStore::openDownloaded(const std::string& downloaded, const std::str
         return true;
     }
     engine::log("%s : downloaded file unreadable, packaged copy used , %s", store, downloaded.c_str());
-    if (damaged) setAside(downloaded, store);
+    if (pastWorkBound) setAside(downloaded, store);
     return openWorkingCopy(packaged, workingCopy);
 }
 

@@ -35,14 +35,17 @@ protected:
     bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
     // The same (read in place too) for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when
     // the file opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
-    // otherwise nothing is kept, and only a damaged file is logged (and told in *damaged when given).
-    bool openWholeCopy(const std::string& source, const std::string& workingCopy, bool* damaged = nullptr);
+    // otherwise nothing is kept, and only a damaged file is logged (*pastWorkBound, when given, tells
+    // whether its check passed its bound of work).
+    bool openWholeCopy(const std::string& source, const std::string& workingCopy,
+                       bool* pastWorkBound = nullptr);
     // Reads the file into memory, with the same log lines and results; the file is only read. A
     // missing file gives an empty database (no file is made) only when `create` is set.
     bool openInMemory(const std::string& path, bool create);
     // A downloaded copy with the packaged one to fall back on: `downloaded` is taken whole
     // (openWholeCopy), or `packaged` is read (openWorkingCopy) when it is not whole, with a log line;
-    // a damaged download is also moved aside, so that the next launch reads the packaged copy at once.
+    // a download whose check passes its bound of work is also moved aside, so that the next launch
+    // reads the packaged copy at once.
     // Once open, a query of the downloaded copy past its bound of work takes it as damaged as a
     // whole: it is moved aside (the next launch reads the packaged copy at once), the packaged copy
     // is read in its place and the query runs again there.

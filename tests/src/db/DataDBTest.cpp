@@ -84,11 +84,11 @@ TEST_F(DataDBTest, BrokenDownloadedDataFileFallsBackToThePackagedCopy) {
     }
 }
 
-// A downloaded data file of which a read passes its bound of work is damaged as a whole: the one a
-// loader finds at the load, the one a lazy table's loader finds at its first lookup, and the one a
-// screen's query finds later. Each time the packaged copy serves (every table read again from it at
-// the load; the table or query from it afterwards), the download is moved aside, and the next
-// launch reads the packaged copy at once.
+// A downloaded data file of which a read passes its bound of work is damaged as a whole: the one
+// the check of its pages finds, the one a loader finds at the load, the one a lazy table's loader finds at
+// its first lookup, and the one a screen's query finds later. Each time the packaged copy serves (every table
+// read again from it at the load; the table or query from it afterwards), the download is moved aside, and
+// the next launch reads the packaged copy at once.
 TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy) {
     installData(
         "INSERT INTO t_character VALUES (1, 'Ann', 2, ''); INSERT INTO t_level_quest_story (no) VALUES (4);");
@@ -97,18 +97,25 @@ TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy)
         DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
     // Read past the bound by a loader of the load, by the lazy story table's loader, and by a query
     // whose work grows as the cube of its table (each row against each pair).
-    const auto wide = [&](const char* table) {
-        return [&downloaded, table] { return hostile::wideEmptyRows(downloaded, table, 150000); };
+    const auto wide = [&](const char* table, bool checked = false) {
+        return [&downloaded, table, checked] {
+            return hostile::wideEmptyRows(downloaded, table, 150000, checked);
+        };
     };
+    const std::string pastAtTheLoad = "passed its bound of work; using " + packaged;
     struct Case {
         const char* what;
         std::function<bool()> damage;
         std::function<void(DataDB*)> use;
         bool atTheLoad;
+        std::string said;
     } cases[] = {
-        {"a loader of the load", wide("t_level"), [](DataDB*) {}, true},
+        {"the check of its pages", wide("t_note", true), [](DataDB*) {}, true,
+         "refused (its check passed its bound of work of "},
+        {"a loader of the load", wide("t_level"), [](DataDB*) {}, true, pastAtTheLoad},
         {"the lazy table's loader", wide("t_level_quest_story"),
-         [](DataDB* db) { EXPECT_NE(db->getQuestStoryData(4), nullptr) << "the packaged row"; }, false},
+         [](DataDB* db) { EXPECT_NE(db->getQuestStoryData(4), nullptr) << "the packaged row"; }, false,
+         pastAtTheLoad},
         {"a screen's query",
          [&downloaded] {
              sqlite3* f = nullptr;
@@ -126,7 +133,7 @@ TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy)
                        std::vector<int>{})
                  << "the packaged table is empty";
          },
-         false},
+         false, pastAtTheLoad},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -140,7 +147,7 @@ TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy)
         clearLog();
         DataDB* db = DataDB::getInstance();
         c.use(db);
-        EXPECT_EQ(countAsserts("passed its bound of work; using " + packaged), 1);
+        EXPECT_EQ(countAsserts(c.said), 1);
         EXPECT_EQ(countAsserts("the data file could not be loaded"), 0);
         ASSERT_NE(db->getCharacterData(1), nullptr);
         // Read at the load from the download, before the lazy table or the query found it damaged.

@@ -665,7 +665,7 @@ TEST_F(SqliteFileTest, AStopEndsARunningStatementAndAReadIsNotDamage) {
             }
             EXPECT_EQ(result, SQLITE_INTERRUPT);
             EXPECT_LT(sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0), 2000) << "ended at once";
-            EXPECT_TRUE(sqliteStopped(db));
+            EXPECT_EQ(sqlite3_errcode(db), SQLITE_INTERRUPT);
             EXPECT_FALSE(sqlitePassedWorkBound(db));
         }
         sqlite3_finalize(st);
