@@ -1465,7 +1465,8 @@ TEST(OutsideData, WritableFilesInAPlay) {
                                 return true;
                             },
                             kShopReached, h.reason,
-                            std::string(db) == "PictureDbNoFile" ? FileEnd::MovedAside : FileEnd::None, kAlike});
+                            std::string(db) == "PictureDbNoFile" ? FileEnd::MovedAside : FileEnd::None,
+                            kAlike});
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
     // it holds its bytes twice for a moment (the read and SQLite's copy); the file written back keeps
     // the pages the pictures that went leave free.
