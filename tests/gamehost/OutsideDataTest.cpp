@@ -23,7 +23,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -233,12 +235,13 @@ int readPackage(const std::string& listUrl, const std::string& dataSize,
     engine::Director::getInstance()->reset();
     if (load) {
         // The row's data file holds a table of its own beside the game's: found, the downloaded file
-        // is what the game loaded.
-        const std::vector<int> rows = DataDB::getInstance()->getDataNoList("SELECT count(*) FROM filler");
+        // is what the game loaded. (A data file's connection calls no function: the rows are counted
+        // here.)
+        const std::vector<int> rows = DataDB::getInstance()->getDataNoList("SELECT rowid FROM filler");
         if (rows.empty())
             std::printf("data: the downloaded data file not loaded\n");
         else
-            std::printf("data: the downloaded data file loaded, %d filler rows\n", rows.front());
+            std::printf("data: the downloaded data file loaded, %zu filler rows\n", rows.size());
         DataDB::destroyInstance();
     }
     return 0;
@@ -806,7 +809,7 @@ TEST(OutsideData, PictureReplies) {
 // the picture it is given in one.
 
 // Plants the row's file; false when it cannot be made on this machine.
-using Plant = bool (*)(Planted& planted, const fs::path& scratch);
+using Plant = std::function<bool(Planted& planted, const fs::path& scratch)>;
 
 bool plantPicture(Planted& p, const fs::path&) {
     writeFile(p.path, goodPicture());
@@ -1452,6 +1455,25 @@ TEST(OutsideData, WritableFilesInAPlay) {
         rows.push_back({db, "each table a virtual table", hostileSchema<hostile::Schema::VirtualTable>,
                         kShopReached, notATable, FileEnd::None, kAlike.written(4).left(4)});
     }
+    // Each database the road reads with a table whose schema computes a costly call on every row (a
+    // second a few rows, without end at 4.4 s a call): refused at once as damaged, none of it run;
+    // the packaged data, or a fresh cache (the cache's file moved aside), serves.
+    const std::pair<const char*, const char*> computed[] = {
+        {"files/gc/db/GCDownDb", "gameCenterText"},
+        {"files/gm/code_fix/data_db/data_db.sqlite", "t_level"},
+        {"PictureDbNoFile", "data"},
+    };
+    for (const auto& [db, table] : computed)
+        for (const hostile::CostlyCase& h : hostile::kCostly)
+            rows.push_back({db, h.what,
+                            [shape = h.shape, table = std::string(table)](Planted& p, const fs::path&) {
+                                EXPECT_TRUE(hostile::giveCostlySchema(p.path, shape, table)) << p.path;
+                                p.size = fs::file_size(p.path);
+                                return true;
+                            },
+                            kShopReached, h.reason,
+                            std::string(db) == "PictureDbNoFile" ? FileEnd::MovedAside : FileEnd::None,
+                            kAlike});
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
     // it holds its bytes twice for a moment (the read and SQLite's copy); the file written back keeps
     // the pages the pictures that went leave free.
@@ -1638,6 +1660,181 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
             for (const auto& [outside, bytes] : outsideBefore)
                 EXPECT_TRUE(readWhole(outside) == bytes)
                     << name << ": " << outside.filename() << " was written";
+            return RowRun{true, spent};
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The data file's bound of work in a play: the known road on a copy of the signed-up folder whose
+// downloaded data file is replaced. A file whose reads cost what its size does is read whole; one
+// whose reads cost more is damaged as a whole, the packaged data serves and the next launch reads it
+// at once; a stop during a long read ends the play as a stop does.
+
+const char* const kDataFile = "files/gm/code_fix/data_db/data_db.sqlite";
+
+// Runs `sql` on the database at `path`.
+bool execOn(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The signed-up folder's data file with a table of small rows the game never reads, as many as
+// bring the file to just under the largest data file: made once for the program.
+const fs::path& dataFileAtItsBound() {
+    static const fs::path file = [] {
+        const fs::path at = fs::path(g_work) / "data_at_its_bound.sqlite";
+        fs::copy_file(signedUp() / kDataFile, at, fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(execOn(at,
+                           "CREATE TABLE t_note(no INTEGER); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM r WHERE i < 5600000) INSERT INTO t_note SELECT i FROM r;"));
+        const uint64_t size = fs::file_size(at);
+        EXPECT_LE(size, engine::FileUtils::kMaxDataFileBytes);
+        EXPECT_GE(size, engine::FileUtils::kMaxDataFileBytes - 4 * kMiB) << "near its bound";
+        return at;
+    }();
+    return file;
+}
+
+// Watches the writable folder and, when the data file's working copy is first read whole (closed
+// after reading), sends SIGTERM to the play on that folder: the file's check runs from then on.
+class StopAtTheRead {
+public:
+    explicit StopAtTheRead(const fs::path& writable) : _fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(_fd, 0);
+        EXPECT_GE(inotify_add_watch(_fd, writable.c_str(), IN_CLOSE_NOWRITE), 0);
+        _thread = std::thread([this, writable] {
+            alignas(inotify_event) char buffer[4096];
+            while (!_stop && !_sent) {
+                pollfd p{_fd, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0) continue;
+                const ssize_t n = read(_fd, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < n && !_sent;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                    if (event->len == 0 || std::string(event->name) != "data_db.sqlite") continue;
+                    const pid_t pid = playOn(writable);
+                    _sent = pid > 0 && kill(pid, SIGTERM) == 0;
+                }
+            }
+        });
+    }
+    ~StopAtTheRead() {
+        _stop = true;
+        _thread.join();
+        if (_fd >= 0) close(_fd);
+    }
+    bool sent() const { return _sent; }
+
+private:
+    // The gamehost whose command line names the folder.
+    static pid_t playOn(const fs::path& writable) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::string line = readWhole(entry.path() / "cmdline");
+            std::replace(line.begin(), line.end(), '\0', ' ');
+            if (line.find(g_gamehost + " ") == 0 && line.find(" " + writable.string()) != std::string::npos)
+                return static_cast<pid_t>(std::stol(name));
+        }
+        return 0;
+    }
+
+    int _fd;
+    std::atomic<bool> _stop{false}, _sent{false};
+    std::thread _thread;
+};
+
+struct WorkRow {
+    const char* shape;
+    Plant plant;          // on the downloaded data file; none for the reference
+    std::string outcome;  // the play's result line
+    std::string reason;   // a line of the log
+    std::string unsaid;   // what no line says
+    FileEnd end;
+    Ceiling ceiling;
+    bool stopAtTheRead = false;
+    bool nextLaunchReadsThePackagedData = false;
+};
+
+TEST(OutsideData, DataFileBoundOfWorkInAPlay) {
+    const auto fileAtItsBound = [](Planted& p, const fs::path&) {
+        fs::copy_file(dataFileAtItsBound(), p.path, fs::copy_options::overwrite_existing);
+        p.size = fs::file_size(p.path);
+        return true;
+    };
+    const std::string notRefused = "data_db\\.sqlite refused|bound of work";
+    const double bound = static_cast<double>(engine::FileUtils::kMaxDataFileBytes) / kMiB;
+    const std::vector<WorkRow> rows = {
+        {"the signed-up folder (reference)", nullptr, kShopReached, "", notRefused, FileEnd::None, kAlike},
+        // Its working copy stays beside it; the bytes are held by the read and by SQLite.
+        {"a data file at the size bound, of 5.6 M small rows", fileAtItsBound, kShopReached, "", notRefused,
+         FileEnd::None, kAlike.cpu(5).memory(3 * bound + 32).written(bound + 8).left(2 * bound + 8)},
+        // Its loader sorts the rows, 11 M steps past the base.
+        {"a loaded table of 200,000 rows more, read in an order its key does not give",
+         [](Planted& p, const fs::path&) {
+             return execOn(p.path,
+                           "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 200000) "
+                           "INSERT INTO t_product_package (no) SELECT 1000000 + i FROM r;");
+         },
+         kShopReached, "", notRefused, FileEnd::None, kAlike.cpu(5).memory(256).written(24).left(48)},
+        {"a loaded table of rows that each cost 262 steps for 8 bytes",
+         [](Planted& p, const fs::path&) {
+             const bool made = hostile::wideEmptyRows(p.path, "t_level", 150000);
+             p.size = fs::file_size(p.path);
+             return made;
+         },
+         kShopReached, "load.*passed its bound of work; using", "", FileEnd::MovedAside,
+         kAlike.written(4).left(4), false, true},
+        {"a stop during the check of a data file at the size bound", fileAtItsBound,
+         "^gamehost: .*stopped by SIGTERM|^gamehost: the play was stopped by SIGTERM",
+         "data_db\\.sqlite refused: stopped by SIGTERM", "data_db\\.sqlite refused \\(|using .*data_db",
+         FileEnd::None, kAlike.memory(3 * bound + 32).written(bound + 8).left(2 * bound + 8), true},
+    };
+    runTable<WorkRow>(
+        "data file", rows, [](const WorkRow& row, const std::string& name, const fs::path& folder) {
+            copySignedUp(folder);
+            Planted planted{folder / "writable" / kDataFile};
+            if (row.plant) {
+                EXPECT_TRUE(row.plant(planted, folder)) << name << ": its data file";
+            }
+            const uint64_t plantedSize = fs::file_size(planted.path);
+            std::string output;
+            int code = 0;
+            Spent spent;
+            if (row.stopAtTheRead) {
+                StopAtTheRead stop(folder / "writable");
+                spent = playKnownRoad(name, folder, &output, &code);
+                EXPECT_TRUE(stop.sent()) << name << ": the read was never seen";
+                EXPECT_EQ(code, 128 + SIGTERM)
+                    << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
+                EXPECT_NE(
+                    readWhole(folder / "shots" / "summary.json").find("\"interrupted_by\" : \"SIGTERM\""),
+                    std::string::npos)
+                    << name << ": the summary names the stop";
+                EXPECT_EQ(fs::file_size(planted.path), plantedSize)
+                    << name << ": the data file is left as it was";
+                EXPECT_TRUE(movedAside(planted.path).empty()) << name << ": a stop taken for damage";
+            } else {
+                spent = playKnownRoad(name, folder, &output);
+            }
+            expectOutcome(name, output, row.outcome, row.reason);
+            if (!row.unsaid.empty()) {
+                EXPECT_FALSE(anyLineMatches(output, row.unsaid))
+                    << name << ": a line says /" << row.unsaid << "/";
+            }
+            expectFileEnd(name, row.end, planted);
+            if (row.nextLaunchReadsThePackagedData) {
+                std::string next;
+                playKnownRoad(name + " (the next launch)", folder, &next);
+                // The packaged data is the one data file there is: nothing is refused.
+                expectOutcome(name + " (the next launch)", next, kShopReached, "");
+                EXPECT_FALSE(anyLineMatches(next, "bound of work|data_db\\.sqlite refused"))
+                    << name << ": the next launch reads it again";
+            }
             return RowRun{true, spent};
         });
 }
