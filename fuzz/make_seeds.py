@@ -75,6 +75,8 @@ put("image", "rgba_v3.pvr", pvr3)
 pvr2 = struct.pack("<IIIIIIIIIIII", 52, h, w, 0, 0x12, 32, len(pixels), 32, 0xff, 0xff00, 0xff0000,
                    0xff000000) + b"PVR!" + struct.pack("<I", 1) + pixels
 put("image", "rgba_v2.pvr", pvr2)
+# An old header whose pixels would start inside it: its length field says 1.
+put("image", "old_pvr_pixels_inside_its_header.pvr", struct.pack("<I", 1) + pvr2[4:])
 put("image", "rgba.pvr.ccz", b"CCZ!" + struct.pack(">HHII", 0, 2, 0, len(pvr3)) + zlib.compress(pvr3))
 with open(glob.glob(RES + "/**/icon_ui_gold.png", recursive=True)[0], "rb") as f:
     png = f.read()
