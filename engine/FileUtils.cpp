@@ -265,13 +265,22 @@ std::string FileUtils::createTemporaryFolder(const std::string& prefix) {
     return mkdtemp(buf.data()) ? std::string(buf.data()) + "/" : std::string();
 }
 
-bool FileUtils::removeTemporaryFolder(const std::string& folder) {
+namespace {
+// The name of a folder directly in the system's temporary folder, "" for any other path.
+std::string temporaryNameOf(const std::string& folder) {
     std::string path = folder;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     const std::string base = temporaryBase();
-    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return false;
+    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return "";
     const std::string name = path.substr(base.size());
-    if (name.find('/') != std::string::npos || name == "." || name == "..") return false;
+    return name.find('/') != std::string::npos || name == "." || name == ".." ? "" : name;
+}
+}  // namespace
+
+bool FileUtils::removeTemporaryFolder(const std::string& folder) {
+    const std::string name = temporaryNameOf(folder);
+    if (name.empty()) return false;
+    const std::string path = temporaryBase() + name;
     return entryIn(AT_FDCWD, path) == Entry::Folder && removeFolderIn(AT_FDCWD, path);
 }
 
@@ -309,15 +318,9 @@ bool emptyFolderNow(int fd, int depth) {
 }  // namespace
 
 bool FileUtils::prepareFolderRemoval(const std::string& folder) {
-    std::string path = folder;
-    while (path.size() > 1 && path.back() == '/') path.pop_back();
-    const std::string base = temporaryBase();
-    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return false;
-    const std::string name = path.substr(base.size());
-    if (name.empty() || name.size() > NAME_MAX || name.find('/') != std::string::npos || name == "." ||
-        name == "..")
-        return false;
-    const int parent = open(base.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const std::string name = temporaryNameOf(folder);
+    if (name.empty() || name.size() > NAME_MAX) return false;
+    const int parent = open(temporaryBase().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (parent < 0) return false;
     // No handler meets a half-copied name: none is prepared meanwhile.
     g_preparedParent.store(-1);
