@@ -23,8 +23,8 @@ cases=(
 for entry in "${cases[@]}"; do
     IFS='|' read -r name driver why <<<"$entry"
     dir=$out/${name// /_}
-    mkdir -p "$dir"
-    env=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER)
+    mkdir -p "$dir/tmp"
+    env=(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER TMPDIR="$dir/tmp")
     [ "$driver" = - ] || env+=("SDL_VIDEODRIVER=$driver")
     env+=(timeout --signal=KILL "$guard")
     "${env[@]}" "$host" --play "$data/tap_label.txt" --window --shots "$dir/shots" >"$dir/terminal" 2>&1
@@ -37,6 +37,8 @@ for entry in "${cases[@]}"; do
     [ -s "$dir/shots/02-placed.png" ] || fail "$name: the road's last shot is missing"
     tail -n 1 "$dir/terminal" | grep -q '^gamehost: play window refused at line 30 of 30; ' ||
         fail "$name: the terminal does not end with the result: $(tail -n 1 "$dir/terminal")"
+    left=$(ls -A "$dir/tmp")
+    [ -z "$left" ] || fail "$name: left in the temporary folder: $left"
     # By hand on the test server, nothing is played: the window is refused before the first frame.
     "${env[@]}" "$host" --window --test-server --writable "$dir/writable" >"$dir/by_hand" 2>&1
     rc=$?
