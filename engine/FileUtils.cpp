@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -196,6 +197,13 @@ FileUtils::FileUtils() {
 }
 
 namespace {
+// The prepared folder: the temporary folder holding it, open for good (a handler may be using it
+// while it is prepared again, so it is never closed under one), and its name there.
+std::atomic<int> g_preparedParent{-1};
+char g_preparedName[NAME_MAX + 1];
+}  // namespace
+
+namespace {
 // The failed writes into the writable folder; a downloader's thread notes its own.
 std::mutex g_failedMutex;
 size_t g_failedCount = 0;
@@ -257,14 +265,85 @@ std::string FileUtils::createTemporaryFolder(const std::string& prefix) {
     return mkdtemp(buf.data()) ? std::string(buf.data()) + "/" : std::string();
 }
 
-bool FileUtils::removeTemporaryFolder(const std::string& folder) {
+namespace {
+// The name of a folder directly in the system's temporary folder, "" for any other path.
+std::string temporaryNameOf(const std::string& folder) {
     std::string path = folder;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     const std::string base = temporaryBase();
-    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return false;
+    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return "";
     const std::string name = path.substr(base.size());
-    if (name.find('/') != std::string::npos || name == "." || name == "..") return false;
+    return name.find('/') != std::string::npos || name == "." || name == ".." ? "" : name;
+}
+}  // namespace
+
+bool FileUtils::removeTemporaryFolder(const std::string& folder) {
+    const std::string name = temporaryNameOf(folder);
+    if (name.empty()) return false;
+    const std::string path = temporaryBase() + name;
     return entryIn(AT_FDCWD, path) == Entry::Folder && removeFolderIn(AT_FDCWD, path);
+}
+
+namespace {
+// Folders are entered this deep at most: a writable folder's deepest files lie a few folders down.
+constexpr int kPreparedDepth = 16;
+// Passes over the folder while a writer keeps adding to it.
+constexpr int kPreparedPasses = 8;
+
+// emptyFolder with the calls a signal handler may make: the entries read into a buffer on the stack,
+// each removed as itself (a folder's entries first). Closes fd.
+bool emptyFolderNow(int fd, int depth) {
+    alignas(struct dirent64) char entries[1024];
+    bool ok = true;
+    long got = 0;
+    while ((got = getdents64(fd, entries, sizeof entries)) > 0) {
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (!strcmp(name, ".") || !strcmp(name, "..") || unlinkat(fd, name, 0) == 0 || errno == ENOENT)
+                continue;
+            if (errno != EISDIR || depth >= kPreparedDepth) {
+                ok = false;
+                continue;
+            }
+            const int child = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ok = child >= 0 && emptyFolderNow(child, depth + 1) && ok;
+            ok = (unlinkat(fd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
+        }
+    }
+    close(fd);
+    return ok && got == 0;
+}
+}  // namespace
+
+bool FileUtils::prepareFolderRemoval(const std::string& folder) {
+    const std::string name = temporaryNameOf(folder);
+    if (name.empty() || name.size() > NAME_MAX) return false;
+    const int parent = open(temporaryBase().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0) return false;
+    // No handler meets a half-copied name: none is prepared meanwhile.
+    g_preparedParent.store(-1);
+    std::memcpy(g_preparedName, name.c_str(), name.size() + 1);
+    g_preparedParent.store(parent);
+    return true;
+}
+
+void FileUtils::forgetPreparedFolder() {
+    const int parent = g_preparedParent.exchange(-1);
+    if (parent >= 0) close(parent);
+}
+
+bool FileUtils::removePreparedFolder() {
+    const int parent = g_preparedParent.load();
+    if (parent < 0) return false;
+    for (int pass = 0; pass < kPreparedPasses; ++pass) {
+        const int fd = openat(parent, g_preparedName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return errno == ENOENT;
+        emptyFolderNow(fd, 0);
+        if (unlinkat(parent, g_preparedName, AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
+    }
+    return false;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {

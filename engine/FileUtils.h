@@ -41,6 +41,18 @@ public:
     // that is no folder directly in the temporary folder. It reads no state of the instance, so any
     // thread may call it.
     static bool removeTemporaryFolder(const std::string& folder);
+    // Such a folder made ready for its removal from a signal handler: the temporary folder that holds
+    // it kept open and its name copied, so that removePreparedFolder makes only calls a handler may
+    // make (no allocation, no lock). One at a time, the one before forgotten; false for a path
+    // removeTemporaryFolder refuses, or when the temporary folder cannot be opened.
+    static bool prepareFolderRemoval(const std::string& folder);
+    // Removes the prepared folder with everything in it (a link inside removed as a link), again while
+    // a thread that writes in it meanwhile keeps it. Safe in a signal handler and beside another call
+    // of its own. False when none is prepared or something stays.
+    static bool removePreparedFolder();
+    // None prepared any more, the folder left where it is (the test driver's reset: no handler may
+    // be removing it meanwhile).
+    static void forgetPreparedFolder();
 
     // Search paths are tried in order for relative names; each ends with "/".
     void setSearchPaths(const std::vector<std::string>& paths);

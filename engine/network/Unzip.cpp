@@ -484,6 +484,8 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
     if ((g_freeSpace ? g_freeSpace(folder, free) : freeSpaceOf(folder, free)) && needed > free) {
         error = zipPath + " unpacks to " + std::to_string(needed) + " bytes, more than the " +
                 std::to_string(free) + " bytes free on its disk";
+        // A write the game could not make, said as one, though nothing was written.
+        FileUtils::getInstance()->noteFailedWrite(folder, error);
         return false;
     }
 

@@ -1632,7 +1632,7 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                         << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
                     expectOutcome(
                         name, output,
-                        "^gamehost: play done at line \\d+ of \\d+; 1 write of the game failed, the "
+                        "^gamehost: play writes failed at line \\d+ of \\d+; 1 write of the game failed, the "
                         "first .*PictureDbNoFile: another file took its temporary name; the shop ready",
                         "");
                 }
