@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
@@ -519,6 +520,13 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
         case play::StepKind::TapObject:
         case play::StepKind::TapProduct:
         case play::StepKind::TapDesign: {
+            // A tap that sets a stored flag already set would clear it: the game keeps that step.
+            if (_touchState == 0 && !step.unless.empty() &&
+                UserDefault::getInstance()->getBoolForKey(step.unless.c_str(), false)) {
+                log("gamehost: play %s passed over: \"%s\" is already set", lineOf(step).c_str(),
+                    step.unless.c_str());
+                return true;
+            }
             // The director dispatches a queued touch in the frame after it is queued, so the step
             // ends a frame after its touch ends: the next step sees what the tap did.
             if (_touchState == 2) {
