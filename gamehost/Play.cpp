@@ -669,6 +669,11 @@ bool windowShown(const play::Step& window) {
 }  // namespace
 
 bool PlayRunner::chooseSection(std::string* why) {
+    // The window the game shows next may hang on a reply (a quest's story comes with its start's).
+    if (requestInFlight()) {
+        *why = "a request is still in flight";
+        return false;
+    }
     const size_t road = _road;
     // The first window step from `from` to `to` on screen (of another road: one this road has none for).
     const auto firstShown = [&](size_t from, size_t to, bool another) {
