@@ -5,7 +5,8 @@
 # types, of another player only, unreadable) is a row on two folders: the one the login road alone
 # leaves, and the one a whole first launch leaves (the login road and the main road: the first quest
 # seen, so a sign-up there opens none). Each first launch cut at three frames, and one cut between
-# the terms' two ticks (the first stored alone), is a row of its own. Every row ends done in the shop,
+# the terms' two ticks (the first stored alone), is a row of its own, as is a launch on the folder a
+# known player's launch leaves (the coming-back chain seen once). Every row ends done in the shop,
 # at the end of the main road or of the known player's road, and each of its shots shows what it is
 # named for. Rows run JOBS at a time.
 # Usage: play_follows_windows.sh GAMEHOST RES_DIR WORK_DIR EDITION [JOBS]
@@ -30,6 +31,7 @@ beginner_offer 구매가능:
 daily_bonus 출석보너스
 daily_note 출석했습니다.
 mission_complete 미션완료
+today_buddy 오늘의추천친구
 shop L88'
 
 # Whether the settings of the folder hold the flag set.
@@ -84,6 +86,13 @@ damage() {  # row folder
         ;;
     first_cut_*)
         cut_at "${row#first_cut_}" "$dir"
+        return
+        ;;
+    known_again)
+        # The folder a known player's launch leaves: the coming-back chain seen once.
+        cp -a "$out/played" "$dir"
+        "$host" --play --edition "$edition" --writable "$dir" --shots "$dir.before" >"$dir.before.terminal" 2>&1 ||
+            echo "the known player's launch before it did not end done (see $dir.before.terminal)"
         return
         ;;
     esac
@@ -149,6 +158,9 @@ row() {  # row
         case ${shot:3:-4} in login_nickname | login_welcome) ;; *)
             ! grep -qE '"닉네임만들기"|새사장님' <<<"$view" || echo "$name: $shot shows the sign-up or a story" ;;
         esac
+        # Nor today's recommended buddy but its own.
+        [ "${shot:3:-4}" = today_buddy ] || ! grep -qF '"오늘의추천친구"' <<<"$view" ||
+            echo "$name: $shot shows today's recommended buddy"
     done
     case ${1#*:} in
     settings_unreadable | accounts_unreadable)
@@ -173,7 +185,7 @@ damages='settings_missing settings_cut_early settings_cut_half settings_cut_late
 settings_unreadable accounts_missing accounts_cut accounts_empty accounts_braces accounts_garbage
 accounts_wrong_types accounts_unknown accounts_unreadable'
 rows=$(for f in signed_up played; do for d in $damages; do echo "$f:$d"; done; done
-    echo first_cut_150 first_cut_300 first_cut_550 first_cut_terms)
+    echo first_cut_150 first_cut_300 first_cut_550 first_cut_terms known_again)
 # The two fixtures side by side, the search of the terms' cut after the shorter one.
 faults=$( (
     fixture signed_up
