@@ -115,6 +115,8 @@ damage() {  # row folder
     accounts_wrong_types)
         sed -E 's/"user_id":"[^"]*"/"user_id":0/g; s/"nickname":"[^"]*"/"nickname":[]/g' \
             "$from/testserver/accounts.json" >"$accounts"
+        ! grep -qE '"(user_id|nickname)":"' "$accounts" && grep -qF '"user_id":0' "$accounts" ||
+            echo "the accounts file's records were not retyped: $(cat "$accounts")"
         ;;
     # Another player, whom none of the editions' sign-ins names.
     accounts_unknown)
