@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
@@ -541,6 +542,13 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
         case play::StepKind::TapObject:
         case play::StepKind::TapProduct:
         case play::StepKind::TapDesign: {
+            // A tap that sets a stored flag already set would clear it: the game keeps that step.
+            if (_touchState == 0 && !step.unless.empty() &&
+                UserDefault::getInstance()->getBoolForKey(step.unless.c_str(), false)) {
+                log("gamehost: play %s passed over: \"%s\" is already set", lineOf(step).c_str(),
+                    step.unless.c_str());
+                return true;
+            }
             // The director dispatches a queued touch in the frame after it is queued, so the step
             // ends a frame after its touch ends: the next step sees what the tap did.
             if (_touchState == 2) {
@@ -683,6 +691,11 @@ bool windowShown(const play::Step& window) {
 }  // namespace
 
 bool PlayRunner::chooseSection(std::string* why) {
+    // The window the game shows next may hang on a reply (a quest's story comes with its start's).
+    if (requestInFlight()) {
+        *why = "a request is still in flight";
+        return false;
+    }
     const size_t road = _road;
     // The first window step from `from` to `to` on screen (of another road: one this road has none for).
     const auto firstShown = [&](size_t from, size_t to, bool another) {

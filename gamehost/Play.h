@@ -53,7 +53,8 @@ public:
 private:
     bool runStep(const play::Step& step, std::string* why);
     // At a window step: the section of the window on screen, the first of the road from here on,
-    // else of another road that the road has none for; false while none is on screen.
+    // else of another road that the road has none for; false while none is on screen or a request
+    // is in flight.
     bool chooseSection(std::string* why);
     size_t roadOf(size_t index) const;
     size_t roadBegin(size_t road) const { return road ? _roadEnds[road - 1] : 0; }
