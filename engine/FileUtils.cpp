@@ -34,9 +34,9 @@ std::string defaultWritablePath() {
     }
     return withSlash(base) + "shopgame/";
 }
+}  // namespace
 
-// The parts of a name split at "/", the empty ones (a doubled or trailing "/") and "." left out.
-std::vector<std::string> splitParts(const std::string& name) {
+std::vector<std::string> FileUtils::partsOfName(const std::string& name) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (start <= name.size()) {
@@ -49,6 +49,7 @@ std::vector<std::string> splitParts(const std::string& name) {
     return parts;
 }
 
+namespace {
 // The parts of the path from the root of the file system: a relative path is taken from the
 // working folder; empty parts and "." are left out.
 std::vector<std::string> partsOf(const std::string& path) {
@@ -57,7 +58,7 @@ std::vector<std::string> partsOf(const std::string& path) {
         char cwd[PATH_MAX];
         if (getcwd(cwd, sizeof cwd)) whole = std::string(cwd) + "/" + whole;
     }
-    return splitParts(whole);
+    return FileUtils::partsOfName(whole);
 }
 
 std::string joined(const std::vector<std::string>& parts, size_t count) {
@@ -160,11 +161,15 @@ std::FILE* makeExclusive(int dir, const std::string& name, bool folderToo, const
     return stream;
 }
 
-// Opens a file only when it is a regular file, without blocking on a pipe or a device: the
-// descriptor, or -1 with errno (EINVAL for what is not a regular file).
-int openRegularForReading(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+// Opens `name` in the folder open at `dir` (or a path, with AT_FDCWD) only when it is a regular
+// file, without blocking on a pipe or a device; with O_NOFOLLOW in `flags` a link at the last name
+// is refused. The descriptor, or -1 with errno (EINVAL for what is not a regular file).
+int openRegularForReading(int dir, const std::string& name, int flags = 0) {
+    const int fd = openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    if (fd < 0) {
+        if (errno == ELOOP && (flags & O_NOFOLLOW)) errno = EINVAL;
+        return -1;
+    }
     struct stat st;
     const bool looked = fstat(fd, &st) == 0;
     if (!looked || !S_ISREG(st.st_mode)) {
@@ -645,7 +650,7 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
     using Read = FileUtils::Read;
     out.clear();
     maxBytes = std::min(maxBytes, SIZE_MAX - 1);
-    const int fd = openRegularForReading(path);
+    const int fd = openRegularForReading(AT_FDCWD, path);
     if (fd < 0) {
         const int error = errno;
         const bool missing = error == ENOENT || error == ENOTDIR;
@@ -897,7 +902,7 @@ int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
 }
 
 bool FolderMaker::makeFolders(const std::string& relative) {
-    const std::vector<std::string> parts = splitParts(relative);
+    const std::vector<std::string> parts = FileUtils::partsOfName(relative);
     const size_t count = !relative.empty() && relative.back() == '/'
                              ? parts.size()
                              : parts.size() - std::min<size_t>(1, parts.size());
@@ -905,7 +910,7 @@ bool FolderMaker::makeFolders(const std::string& relative) {
 }
 
 std::FILE* FolderMaker::createFile(const std::string& relative) {
-    const std::vector<std::string> parts = splitParts(relative);
+    const std::vector<std::string> parts = FileUtils::partsOfName(relative);
     if (parts.empty() || relative.back() == '/') {
         errno = EINVAL;
         return nullptr;
@@ -999,10 +1004,23 @@ FileReader::FileReader(const std::string& filename) {
     FileUtils* files = FileUtils::getInstance();
     const std::string path =
         files->isAbsolutePath(filename) ? filename : files->fullPathForFilename(filename);
-    _fd = path.empty() ? -1 : openRegularForReading(path);
+    if (path.empty()) {
+        _why = "not found";
+        return;
+    }
+    // Below a writable folder, from the folder holding its last name as writes walk it.
+    bool atRoot = false;
+    int dir = AT_FDCWD;
+    std::string name = path;
+    if (rootPartsOf(partsOf(path), files->_writablePath, files->_writableFolders, &atRoot) != 0 &&
+        (dir = files->openParent(path, false, &name, &_why)) < 0)
+        return;
+    _fd = openRegularForReading(dir, name, O_NOFOLLOW);
+    const int error = errno;
+    if (dir != AT_FDCWD) close(dir);
     struct stat st;
     if (_fd < 0) {
-        _why = path.empty() ? "not found" : reasonOf(errno);
+        _why = reasonOf(error);
     } else if (fstat(_fd, &st) == 0 && st.st_size > 0) {
         _size = static_cast<uint64_t>(st.st_size);
     }
@@ -1016,12 +1034,26 @@ size_t FileReader::read(void* into, size_t most) {
     if (_fd < 0 || _failed) return 0;
     for (;;) {
         const ssize_t n = ::read(_fd, into, most);
-        if (n >= 0) return static_cast<size_t>(n);
+        if (n >= 0) {
+            _position += static_cast<uint64_t>(n);
+            return static_cast<size_t>(n);
+        }
         if (errno == EINTR) continue;
         _failed = true;
         _why = strerror(errno);
         return 0;
     }
+}
+
+bool FileReader::seek(uint64_t offset) {
+    if (_fd < 0 || _failed) return false;
+    if (offset > static_cast<uint64_t>(INT64_MAX) || lseek(_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        _failed = true;
+        _why = strerror(offset > static_cast<uint64_t>(INT64_MAX) ? EINVAL : errno);
+        return false;
+    }
+    _position = offset;
+    return true;
 }
 
 }  // namespace engine

@@ -51,6 +51,10 @@ public:
     // paths, then relative to the working folder. Empty when nothing is found.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+    // The parts of a name split at "/", the empty ones (a doubled or trailing "/") and "." left out:
+    // the one split of a name into its parts, which a path's walk, the folders made below a folder
+    // and the checks of a package's entry names all take.
+    static std::vector<std::string> partsOfName(const std::string& name);
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& dirPath) const;
     long getFileSize(const std::string& filepath) const;
@@ -181,6 +185,7 @@ private:
     friend class NewFile;
     friend class FolderMaker;
     friend class OpenFolder;
+    friend class FileReader;
     // The folder holding the path's last part, open and walked as above, and that last part; -1
     // with the reason when the path lies outside every writable folder, climbs out with "..", or
     // meets a link or a file on the way (folders made on the way when `makeFolders`).
@@ -280,9 +285,11 @@ private:
     int _fd = -1;
 };
 
-// A regular file read in parts, opened as the bounded reads open it (without blocking: a pipe or
-// a device is refused), so that its reader holds no more than its own buffer, whatever the file's
-// length. A relative name is looked up as fullPathForFilename does.
+// A regular file read in parts, opened without blocking (a pipe or a device is refused) and never
+// through a link: below a writable folder the path is walked as writes walk it, elsewhere a link at
+// its last name is refused. Its reader holds no more than its own buffer, whatever the file's
+// length. A relative name is looked up as fullPathForFilename does. The one way a library reads a
+// file the program opened (minizip a package, through its file functions).
 class FileReader {
 public:
     explicit FileReader(const std::string& filename);
@@ -298,10 +305,15 @@ public:
     // Up to `most` bytes of what follows; 0 at the end, or on an error (failed() then).
     size_t read(void* into, size_t most);
     bool failed() const { return _failed; }
+    // Where the next read starts, and a move there from the start of the file; false (failed() then)
+    // when the system refuses it.
+    uint64_t position() const { return _position; }
+    bool seek(uint64_t offset);
 
 private:
     int _fd = -1;
     uint64_t _size = 0;
+    uint64_t _position = 0;
     bool _failed = false;
     std::string _why;
 };

@@ -259,3 +259,41 @@ TEST_F(FileUtilsHostileTest, FolderMakerMakesOnlyBelowItsFolder) {
     EXPECT_TRUE(fs::is_directory(folder + "a/b"));
     EXPECT_EQ(treeOf(_outside), _before);
 }
+
+// The reader by descriptor opens a regular file of its own name only: a link or a pipe at the name,
+// or a link on its way below the writable folder, is refused with its reason, as a link at the last
+// name of a path outside it is. What it opens it reads in parts, from where it is moved to.
+TEST_F(FileUtilsHostileTest, TheReaderByDescriptorOpensOnlyARegularFileOfItsOwnName) {
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->writeStringToFile("abcdef", _w + "own.bin"));
+    FileReader own(_w + "own.bin");
+    ASSERT_TRUE(own.isOpen()) << own.why();
+    EXPECT_EQ(own.size(), 6u);
+    char bytes[8] = {};
+    EXPECT_EQ(own.read(bytes, 3), 3u);
+    EXPECT_EQ(std::string(bytes, 3), "abc");
+    EXPECT_EQ(own.position(), 3u);
+    ASSERT_TRUE(own.seek(1));
+    EXPECT_EQ(own.read(bytes, sizeof bytes), 5u);
+    EXPECT_EQ(std::string(bytes, 5), "bcdef");
+    EXPECT_EQ(own.read(bytes, sizeof bytes), 0u);
+    EXPECT_FALSE(own.failed());
+    for (Kind kind : kKinds) {
+        SCOPED_TRACE(nameOf(kind));
+        TestDriver::reset();
+        plant(kind, _w + "target");
+        plant(kind, _w + "way");
+        plant(kind, _outside / "outside-link");
+        for (const fs::path& path :
+             {fs::path(_w + "target"), fs::path(_w + "way/a.txt"), _outside / "outside-link"}) {
+            FileReader reader(path.string());
+            EXPECT_FALSE(reader.isOpen()) << path;
+            EXPECT_FALSE(reader.why().empty()) << path;
+        }
+        fs::remove(_outside / "outside-link");
+    }
+    FileReader outside((_outside / "file.txt").string());
+    ASSERT_TRUE(outside.isOpen()) << outside.why();
+    EXPECT_EQ(outside.read(bytes, sizeof bytes), 8u);
+    EXPECT_EQ(treeOf(_outside), _before);
+}
