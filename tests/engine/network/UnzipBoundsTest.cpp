@@ -199,8 +199,7 @@ TEST_F(UnzipBoundsTest, APackageThatDoesNotFitTheFreeSpaceIsRefused) {
     EXPECT_TRUE(unpack(zip, error)) << error;
 }
 
-// Entries sharing their folders, deep and in many folders, all arrive; a duplicate name takes the
-// last entry's bytes.
+// Entries sharing their folders, deep and in many folders, all arrive.
 TEST_F(UnzipBoundsTest, EntriesInManyFoldersAllArrive) {
     Entries entries;
     for (int i = 0; i < 300; ++i) {
@@ -209,16 +208,69 @@ TEST_F(UnzipBoundsTest, EntriesInManyFoldersAllArrive) {
         entries.push_back({name + std::to_string(i), std::to_string(i)});
     }
     entries.push_back({foldersDeep(kMaxEntryDepth), "deep"});
-    entries.push_back({"f1/1", "again"});
     std::string error;
     ASSERT_TRUE(unpack(zipOf(entries), error)) << error;
-    for (size_t i = 0; i + 2 < entries.size(); ++i) {
-        if (entries[i].first == "f1/1") continue;
-        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + entries[i].first), entries[i].second)
-            << entries[i].first;
+    for (const auto& [name, content] : entries)
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + name), content) << name;
+}
+
+// Every entry of a package unpacked arrives: one the unpacker would drop or let another overwrite
+// (a name with a backslash, a folder entry carrying bytes, a name two entries take, a file that
+// another entry goes down through) is damage, refused with its reason; all but a folder entry's
+// hidden bytes before a byte is written (the free space is asked only once the names and sizes
+// have passed).
+TEST_F(UnzipBoundsTest, AnEntryThePackageWouldDropIsRefusedWithItsReason) {
+    const struct {
+        const char* what;
+        std::string zip;
+        std::string reason;  // "" for a package that unpacks whole
+        bool beforeAByte = true;
+    } cases[] = {
+        {"folder entries, with and without their files",
+         zipOf({{"d/", ""}, {"d/f.txt", "x"}, {"e/", ""}, {"g/h/", ""}, {"g/h/i.txt", "y"}}), ""},
+        {"a name ending in a backslash", zipOf({{"a.txt", "x"}, {"dir\\", ""}}),
+         "'dir\\' is refused: its name holds a backslash"},
+        {"a backslash inside a name", zipOf({{"dir\\f.txt", "x"}}),
+         "'dir\\f.txt' is refused: its name holds a backslash"},
+        {"a folder entry carrying bytes", zipOf({{"a.txt", "x"}, {"dir/", "bytes"}}),
+         "the folder entry 'dir/' carries 5 bytes"},
+        {"a folder entry stating none, carrying bytes", stating(zipOf({{"dir/", "bytes"}}, 0), "dir/", 0, 0),
+         "cannot unpack the entry dir/: it inflates past its stated 0 bytes", false},
+        {"two files of one name", zipOf({{"f/1", "first"}, {"f/1", "again"}}),
+         "'f/1' is refused: another entry has its name"},
+        {"one name spelled two ways", zipOf({{"f/1", "first"}, {"./f//1", "again"}}),
+         "'./f//1' is refused: another entry has its name"},
+        {"two folder entries of one name", zipOf({{"d/", ""}, {"d/", ""}}),
+         "'d/' is refused: another entry has its name"},
+        {"a file, then a folder of its name", zipOf({{"a", "file"}, {"a/", ""}}),
+         "'a/' is refused: it goes down through 'a', a file of the package"},
+        {"a folder, then a file of its name", zipOf({{"a/", ""}, {"a", "file"}}),
+         "'a' is refused: it is a file where another entry has a folder"},
+        {"a file, then an entry below it", zipOf({{"a", "file"}, {"a/b.txt", "under"}}),
+         "'a/b.txt' is refused: it goes down through 'a', a file of the package"},
+        {"an entry below a file, then the file", zipOf({{"a/b.txt", "under"}, {"a", "file"}}),
+         "'a' is refused: it is a file where another entry has a folder"},
+        {"a file entry naming no file", zipOf({{"x.txt", "x"}, {"./.", "dot"}}),
+         "'./.' is refused: its name names no file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool asked = false;
+        setUnzipFreeSpaceQuery([&asked](const std::string&, uint64_t&) { return asked = true, false; });
+        for (const char* made : {"d/", "e/", "g/", "a/", "f/", "dir/"})
+            FileUtils::getInstance()->removeDirectory(out + made);
+        for (const char* made : {"a", "a.txt", "x.txt"}) FileUtils::getInstance()->removeFile(out + made);
+        std::string error;
+        const bool whole = c.reason.empty();
+        EXPECT_EQ(unpack(c.zip, error), whole) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(asked, whole || !c.beforeAByte);
+        if (!whole) continue;
+        for (const char* name : {"d/f.txt", "g/h/i.txt"})
+            EXPECT_EQ(FileUtils::getInstance()->entryAt(out + name), FileUtils::Entry::File) << name;
+        for (const char* name : {"d/", "e/", "g/h/"})
+            EXPECT_EQ(FileUtils::getInstance()->entryAt(out + name), FileUtils::Entry::Folder) << name;
     }
-    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + foldersDeep(kMaxEntryDepth)), "deep");
-    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + "f1/1"), "again");
 }
 
 // Empty files arrive empty, stored, deflated, or deflated with no bytes at all as some writers make
