@@ -4,9 +4,15 @@
 // folder is left as it was.
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -197,6 +203,47 @@ TEST_F(UnzipBoundsTest, APackageThatDoesNotFitTheFreeSpaceIsRefused) {
     FileUtils::getInstance()->removeDirectory(out + "a/");
     std::string error;
     EXPECT_TRUE(unpack(zip, error)) << error;
+}
+
+// The free space a real disk states, on a small disk of its own (a tmpfs of 1 MiB, where the system
+// lets the test mount one): a package stating more than it has free is refused from the figure the
+// disk gives, before a byte is written on it (no entry is made there, which its watch would see).
+TEST_F(UnzipBoundsTest, APackagePastTheFreeSpaceOfASmallRealDiskIsRefusedUnwritten) {
+    auto* fu = FileUtils::getInstance();
+    const std::string disk = dir + "small/", target = disk + "out/", zip = dir + "package.zip";
+    ASSERT_TRUE(fu->createDirectory(disk));
+    if (mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0) {
+        const int error = errno;
+        GTEST_SKIP() << "no small disk can be made here: mounting a tmpfs of 1 MiB at " << disk << " fails ("
+                     << std::strerror(error) << "; mounting takes a privileged process)";
+    }
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    ASSERT_TRUE(fu->createDirectory(target));
+    ASSERT_TRUE(fu->writeStringToFile("kept", target + "old.txt"));
+    struct statvfs fs {};
+    ASSERT_EQ(statvfs(target.c_str(), &fs), 0);
+    const uint64_t free = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+    ASSERT_LT(free, 2u << 20);
+    ASSERT_TRUE(fu->writeStringToFile(zipOf({{"big.bin", std::string(2u << 20, '\0')}}), zip));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, disk.c_str(), IN_CREATE | IN_MODIFY), 0);
+    ASSERT_GE(inotify_add_watch(watch, target.c_str(), IN_CREATE | IN_MODIFY), 0);
+    setUnzipFreeSpaceQuery(nullptr);
+    std::string error;
+    EXPECT_FALSE(unzipIntoFolder(zip, target, error));
+    EXPECT_NE(error.find(" bytes, more than the " + std::to_string(free) + " bytes free on its disk"),
+              std::string::npos)
+        << error;
+    // What the unpack made on the disk was queued on the watch as it was made.
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "the unpack made or wrote an entry on the disk";
+    close(watch);
+    EXPECT_EQ(fu->listFiles(target), std::vector<std::string>{target + "old.txt"});
+    EXPECT_EQ(fu->getStringFromFile(target + "old.txt"), "kept");
 }
 
 // Entries sharing their folders, deep and in many folders, all arrive.
