@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -230,6 +232,7 @@ void FileUtils::reset() {
     _writablePath = defaultWritablePath();
     _writableFolders.clear();
     _searchPaths.clear();
+    NewFile::setBeforePlacing(nullptr);
     std::lock_guard<std::mutex> lock(g_failedMutex);
     g_failedCount = 0;
     g_failedFirst.clear();
@@ -601,34 +604,117 @@ bool namesFile(int folder, const std::string& leaf, const struct stat& made) {
     return fstatat(folder, leaf.c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0 && at.st_dev == made.st_dev &&
            at.st_ino == made.st_ino;
 }
+
+std::function<void(const std::string&)> g_beforePlacing;
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+#ifndef RENAME_EXCHANGE
+#define RENAME_EXCHANGE (1 << 1)
+#endif
+
+// Renames `from` to `to` in the folder open at `dir` with renameat2's flags; -1 with EINVAL where
+// the system has no renameat2.
+int renameWith(int dir, const std::string& from, const std::string& to, unsigned flags) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 28))
+    return renameat2(dir, from.c_str(), dir, to.c_str(), flags);
+#elif defined(SYS_renameat2)
+    return static_cast<int>(syscall(SYS_renameat2, dir, from.c_str(), dir, to.c_str(), flags));
+#else
+    errno = EINVAL;
+    return -1;
+#endif
+}
+
+// How a new file came to its name.
+enum class Placing {
+    Placed,
+    NotOurs,  // another file had been renamed over its temporary name: the name kept what it held
+    Failed,   // errno says why; the name kept what it held
+};
+
+// Where the file system cannot swap two names: the temporary name is checked, then renamed over the
+// name. Another file renamed over the temporary name between the two takes the name's place and is
+// taken away again, and the name's old content goes with it.
+Placing placePlainly(int dir, const std::string& temp, const std::string& name, const struct stat& made,
+                     const std::string& shownPath) {
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (!said.test_and_set())
+        logLevel(LogLevel::Warn,
+                 "FileUtils: %s: its file system cannot swap two names (renameat2), so new files are "
+                 "renamed into place there: one whose temporary name another file takes leaves its name "
+                 "empty",
+                 shownPath.c_str());
+    if (!namesFile(dir, temp, made)) return Placing::NotOurs;
+    if (renameat(dir, temp.c_str(), dir, name.c_str()) != 0) return Placing::Failed;
+    if (namesFile(dir, name, made)) return Placing::Placed;
+    unlinkat(dir, name.c_str(), 0);
+    logLevel(LogLevel::Warn,
+             "FileUtils: %s: its file system cannot swap two names, so what it held could not be kept "
+             "when another file took its temporary name",
+             shownPath.c_str());
+    return Placing::NotOurs;
+}
+
+// Puts the file `made`, written under `temp` in the folder open at `dir`, at `name`: the two names
+// swapped in one step (or, when nothing stands at the name, the file renamed there without
+// replacing what may come meanwhile), then what came checked to be the file made. Another file
+// (renamed over the temporary name meanwhile) is swapped back out, and so is a folder that stood at
+// the name, so the name holds the file made or what it held before. The temporary name is left to
+// the caller to clear.
+Placing placeAt(int dir, const std::string& temp, const std::string& name, const struct stat& made,
+                const std::string& shownPath) {
+    bool swapped = renameWith(dir, temp, name, RENAME_EXCHANGE) == 0;
+    bool placed = swapped;
+    if (!placed && errno == ENOENT) placed = renameWith(dir, temp, name, RENAME_NOREPLACE) == 0;
+    if (!placed && errno == EEXIST) placed = swapped = renameWith(dir, temp, name, RENAME_EXCHANGE) == 0;
+    if (!placed && (errno == EINVAL || errno == ENOSYS))
+        return placePlainly(dir, temp, name, made, shownPath);
+    if (!placed) return Placing::Failed;
+    const bool ours = namesFile(dir, name, made);
+    const bool overFolder = swapped && entryIn(dir, temp) == FileUtils::Entry::Folder;
+    if (ours && !overFolder) return Placing::Placed;
+    // Back as it was: the old entry at the name, what came at the temporary name.
+    if (swapped) {
+        if (renameWith(dir, temp, name, RENAME_EXCHANGE) != 0) renameat(dir, temp.c_str(), dir, name.c_str());
+    } else if (renameWith(dir, name, temp, RENAME_NOREPLACE) != 0) {
+        unlinkat(dir, name.c_str(), 0);
+    }
+    if (ours) {
+        errno = EISDIR;
+        return Placing::Failed;
+    }
+    return Placing::NotOurs;
+}
 }  // namespace
+
+void NewFile::setBeforePlacing(std::function<void(const std::string& temporaryPath)> hook) {
+    g_beforePlacing = std::move(hook);
+}
 
 bool NewFile::commit() {
     if (!_stream) return false;
     // The first failure's reason: the flush (which meets again what failed an earlier write), an
-    // earlier write, the close or the rename.
+    // earlier write, the close or the placing.
     int error = std::fflush(_stream) != 0 ? errno : 0;
     if (!error && std::ferror(_stream)) error = EIO;
     struct stat made;
     if (fstat(fileno(_stream), &made) != 0 && !error) error = errno;
     if (std::fclose(_stream) != 0 && !error) error = errno;
     _stream = nullptr;
-    // Another file put at the temporary name (renamed over it) is never renamed into place; one put
-    // there between the check and the rename is taken away again, and the write fails.
-    const bool ours = !error && namesFile(_folder, _tempLeaf, made);
-    if (ours && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) {
-        if (namesFile(_folder, _leaf, made)) return true;
-        unlinkat(_folder, _leaf.c_str(), 0);
-        FileUtils::getInstance()->noteFailedWrite(_path, "another file took its temporary name");
-        return false;
+    const std::string temporaryPath = FileUtils::temporaryPathFor(_path);
+    Placing placing = Placing::Failed;
+    if (!error) {
+        if (g_beforePlacing) g_beforePlacing(temporaryPath);
+        placing = placeAt(_folder, _tempLeaf, _leaf, made, temporaryPath);
+        if (placing == Placing::Failed) error = errno ? errno : EIO;
     }
-    if (!error && !ours) {
-        FileUtils::getInstance()->noteFailedWrite(_path, "another file took its temporary name");
-    } else {
-        if (!error) error = errno;
-        FileUtils::getInstance()->noteFailedWrite(_path, strerror(error));
-    }
-    unlinkat(_folder, _tempLeaf.c_str(), 0);
+    // The temporary name holds the old file, another's, or the file that was not placed.
+    clearName(_folder, _tempLeaf, true, temporaryPath);
+    if (placing == Placing::Placed) return true;
+    FileUtils::getInstance()->noteFailedWrite(
+        _path, placing == Placing::NotOurs ? "another file took its temporary name" : strerror(error));
     return false;
 }
 

@@ -7,13 +7,15 @@
 // given, but nothing below it is: a path is walked from the folder a part at a time, each part
 // opened as a folder of its own, so a link or a file in the way ends the walk. What stands at the
 // last name is removed or replaced as itself, never followed. A new file is made exclusively under
-// a temporary name and renamed over its name, so a failed write leaves the old file whole. Files
+// a temporary name and swapped with its name, so a failed write, or another file put at the
+// temporary name, leaves the old file whole (see NewFile::commit). Files
 // are read only when they are regular files, opened without blocking, so a pipe or a device never
 // holds the program up.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -198,8 +200,8 @@ private:
     std::vector<std::string> _searchPaths;
 };
 
-// A file written whole or not at all: made as the temporary file of writeBytesToFile, renamed
-// over its name by commit(); destroyed without a commit, the temporary file is removed.
+// A file written whole or not at all: made as the temporary file of writeBytesToFile and put at its
+// name by commit(); destroyed without a commit, the temporary file is removed.
 class NewFile {
 public:
     explicit NewFile(const std::string& path);
@@ -209,9 +211,17 @@ public:
 
     // Null when the temporary file could not be made (the log says why).
     std::FILE* stream() const { return _stream; }
-    // Closes the file and renames it over the name; false (the old file kept) when a write, the
-    // close or the rename failed.
+    // Closes the file and puts it at its name; false, the name holding what it held before, when a
+    // write, the close or the placing failed. The temporary name and the name are swapped in one
+    // step (renameat2's exchange; the plain rename where the file system cannot swap, the log
+    // saying so), and what came from the temporary name is checked to be this file: another one
+    // renamed over the temporary name meanwhile is swapped back out, so the name keeps its old
+    // content. The temporary name, holding the old file or the other one, is then removed.
     bool commit();
+
+    // Tests: called with the temporary file's path as commit() is about to put it at its name, where
+    // a process racing for the temporary name acts; none after FileUtils::reset().
+    static void setBeforePlacing(std::function<void(const std::string& temporaryPath)> hook);
 
 private:
     void abandon();
