@@ -1250,6 +1250,11 @@ TEST(OutsideData, Packages) {
         {"1.5 MiB, data_size 4295032832 (past an int)", "4295032832",
          withLength(listPackage({{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0)), installed, "",
          kAlike.written(4).left(2)},
+        // The downloader's header bound: trailer fields without end after the package fail the
+        // download once past it, at once, whatever the transfer's deadline.
+        {"trailer fields without end after the package", mib,
+         withEndlessTrailers(listPackage({{"notes.bin", randomBytes(256 * kKiB, 9)}}, 0)), failed,
+         kPastHeaderBound, kAlike},
         {"shorter Content-Length than the package (endless)", mib,
          stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true), failed,
          "cannot open|damaged|cannot read", kAlike},
