@@ -1260,6 +1260,11 @@ TEST(OutsideData, Packages) {
         {"1.5 MiB, data_size 4295032832 (past an int)", "4295032832",
          withLength(listPackage({{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0)), installed, "",
          kAlike.written(4).left(2)},
+        // The downloader's header bound: trailer fields without end after the package fail the
+        // download once past it, at once, whatever the transfer's deadline.
+        {"trailer fields without end after the package", mib,
+         withEndlessTrailers(listPackage({{"notes.bin", randomBytes(256 * kKiB, 9)}}, 0)), failed,
+         kPastHeaderBound, kAlike},
         {"shorter Content-Length than the package (endless)", mib,
          stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true), failed,
          "cannot open|damaged|cannot read", kAlike},
@@ -1402,6 +1407,15 @@ void copySignedUp(const fs::path& folder) {
     fs::copy(source, folder / "writable", fs::copy_options::recursive);
 }
 
+// The picture cache a known road leaves, put in a copy of the signed-up folder when the first
+// launch left none, so that it is one of the files the road reads and writes back.
+void withPictureCache(const fs::path& writable) {
+    if (!fs::exists(writable / "PictureDbNoFile"))
+        writeDb(writable / "PictureDbNoFile",
+                "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT "
+                "0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);");
+}
+
 // The known road on the row's folder.
 Spent playKnownRoad(const std::string& name, const fs::path& folder, std::string* output,
                     int* exit = nullptr) {
@@ -1483,12 +1497,7 @@ TEST(OutsideData, WritableFilesInAPlay) {
                     kAlike.cpu(5).memory(2 * cacheMib + 32).written(cacheMib + 8).left(cacheMib + 8)});
     runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {
         copySignedUp(folder);
-        // The picture cache a known road leaves, so that it is one of the files the road reads.
-        if (!fs::exists(folder / "writable" / "PictureDbNoFile"))
-            writeDb(
-                folder / "writable" / "PictureDbNoFile",
-                "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT "
-                "0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);");
+        withPictureCache(folder / "writable");
         Planted planted{folder / "writable" / row.file};
         if (row.plant && !row.plant(planted, folder)) return RowRun{false, {}};
         std::string output;
@@ -1611,6 +1620,8 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                 const fs::path outside = folder / "outside" / "database";
                 writeFile(outside, readWhole(signedUp() / "GameCenterDb"));
                 const std::string before = readWhole(outside);
+                withPictureCache(writable);
+                const std::string cacheBefore = readWhole(writable / "PictureDbNoFile");
                 std::string output;
                 Spent spent;
                 bool fired = false;
@@ -1622,7 +1633,8 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                 }
                 EXPECT_TRUE(fired) << name << ": the watcher never saw the moment";
                 EXPECT_TRUE(readWhole(outside) == before) << name << ": the outside database was written";
-                // The cache is kept, or its write fails and the play says so on its result line.
+                // The cache is kept, or its write fails, the play says so on its result line and the
+                // cache keeps what it held before.
                 if (code == 0) {
                     expectOutcome(name, output, kShopReached, "");
                     EXPECT_TRUE(aSoundCache(writable / "PictureDbNoFile"))
@@ -1635,6 +1647,8 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                         "^gamehost: play writes failed at line \\d+ of \\d+; 1 write of the game failed, the "
                         "first .*PictureDbNoFile: another file took its temporary name; the shop ready",
                         "");
+                    EXPECT_TRUE(readWhole(writable / "PictureDbNoFile") == cacheBefore)
+                        << name << ": the cache lost what it held";
                 }
                 return RowRun{true, spent};
             }
