@@ -84,6 +84,23 @@ void writeRows(const std::string& path, int n, const char* create = kCreate, boo
     ASSERT_TRUE(execFile(path, sql));
 }
 
+// The picture blob of the key's row in the cache file; none without the row.
+std::vector<unsigned char> blobOf(const std::string& path, const std::string& key) {
+    std::vector<unsigned char> out;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT image FROM data WHERE key=?;", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(st, 0));
+        out.assign(blob, blob + sqlite3_column_bytes(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
 engine::Texture2D* cached(const std::string& key) {
     return engine::TextureCache::getInstance()->getTextureForKey(key);
 }
@@ -148,6 +165,31 @@ TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFi
     EXPECT_EQ(queryFile(cachePath(), "SELECT SUM(length(image)) <= " +
                                          std::to_string(PictureDB::kMaxCacheBytes) + " FROM data;"),
               std::vector<std::string>{"1"});
+    // The file holds what the cache holds: the pages of the pictures that went are given back.
+    EXPECT_EQ(queryFile(cachePath(), "PRAGMA freelist_count;"), std::vector<std::string>{"0"});
+    EXPECT_LE(std::filesystem::file_size(cachePath()), size_t(PictureDB::kMaxCacheBytes) / 64 * 65);
+}
+
+// A cache at its ceiling takes the largest picture the decoder takes: its file's bound holds the
+// moment between the picture stored and the oldest gone, and the file written is within the ceiling.
+TEST_F(PictureDBTest, ACacheAtItsCeilingKeepsTheLargestPicture) {
+    constexpr long long kPicture = PictureDB::kMaxCacheBytes / 4;
+    std::string sql = std::string(kCreate) + "BEGIN;";
+    for (int i = 0; i < 4; ++i)
+        sql += "INSERT INTO data (key, image, update_time, time_stamp) VALUES ('k" + std::to_string(i) +
+               "', zeroblob(" + std::to_string(kPicture) + "), " + std::to_string(i + 1) +
+               ", datetime('2020-01-01 00:00:00', '+" + std::to_string(i) + " seconds'));";
+    ASSERT_TRUE(execFile(cachePath(), sql + "COMMIT;"));
+    const std::vector<unsigned char> largest =
+        testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
+    ASSERT_TRUE(store("largest", largest, 9));
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemUpdateTime("largest"), 9);
+    EXPECT_EQ(db->getItemCount(), 2) << "the largest and the newest that fit beside it";
+    EXPECT_EQ(db->getItemUpdateTime("k3"), 4);
+    endRun();
+    EXPECT_EQ(blobOf(cachePath(), "largest").size(), largest.size());
+    EXPECT_LE(std::filesystem::file_size(cachePath()), size_t(PictureDB::kMaxCacheBytes) / 64 * 65);
 }
 
 TEST_F(PictureDBTest, RemoveItemsTakesTheIntegerShareOfTheOldest) {
@@ -435,23 +477,6 @@ TEST_F(PictureDBTest, BytesThatAreNotAPictureAreRefused) {
 }
 
 namespace {
-
-// The picture blob of the key's row in the cache file; none without the row.
-std::vector<unsigned char> blobOf(const std::string& path, const std::string& key) {
-    std::vector<unsigned char> out;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT image FROM data WHERE key=?;", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW) {
-        const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(st, 0));
-        out.assign(blob, blob + sqlite3_column_bytes(st, 0));
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
 
 // `png` with an own ancillary chunk of `size` zero bytes after its header.
 std::vector<unsigned char> withOwnChunk(const std::vector<unsigned char>& png, size_t size) {
