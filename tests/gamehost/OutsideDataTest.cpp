@@ -58,10 +58,14 @@
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
+#include "gamecenter/dataDownLoad/GCDataVersion.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
+#include "gamecenter/franchise/GCFranChiseDb.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
+#include "gamecenter/util/GCClientTextDb.h"
+#include "gamecenter/util/GCTextDb.h"
 #include "host/ScriptedHost.h"
 #include "network/Base64P.h"
 #include "network/GameWire.h"
@@ -270,6 +274,39 @@ int readAccounts() {
     return 0;
 }
 
+// The rows of a table of the database at `db`, or -1 when it has none.
+long long rowsOf(sqlite3* db, const char* table) {
+    sqlite3_stmt* st = nullptr;
+    const long long n = db &&
+                                sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + std::string(table)).c_str(),
+                                                   -1, &st, nullptr) == SQLITE_OK &&
+                                sqlite3_step(st) == SQLITE_ROW
+                            ? sqlite3_column_int64(st, 0)
+                            : -1;
+    sqlite3_finalize(st);
+    return n;
+}
+
+// Every database of the program open at once, each read from the writable folder (the framework's
+// client texts from `sources`, before the packaged ones); then the largest picture the decoder takes
+// kept in the picture cache, which is written back. Says how many read the table of their own
+// ("filler") the row grew them by.
+int readStores(const std::string& sources) {
+    engine::FileUtils::getInstance()->addSearchPath(sources, true);
+    const std::vector<int> data = DataDB::getInstance()->getDataNoList("SELECT count(*) FROM filler");
+    int filled = !data.empty() && data.front() > 0;
+    for (sqlite3* db : {GCTextDb::getInstance()->database(), GCClientTextDb::getInstance()->database(),
+                        GCFranChiseDb::getInstance()->database(), GCDataVersionDb::getInstance()->database()})
+        filled += rowsOf(db, "filler") > 0;
+    const std::vector<unsigned char> largest =
+        testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
+    const bool kept =
+        PictureDB::getInstance()->setItem("largest", largest.data(), static_cast<int>(largest.size()), 1);
+    std::printf("databases: %d grown ones read; picture: %s\n", filled, kept ? "kept" : "not kept");
+    PictureDB::destroyInstance();
+    return 0;
+}
+
 // argv: KIND WRITABLE ARGS... Ends with the largest block of the reader's run.
 int readerMain(int argc, char** argv) {
     if (argc < 2) return 2;
@@ -292,6 +329,7 @@ int readerMain(int argc, char** argv) {
     if ((kind == "game-server" || kind == "framework") && args.size() == 1) rc = readJsonReply(kind, args[0]);
     if (kind == "settings") rc = readSettings();
     if (kind == "accounts") rc = readAccounts();
+    if (kind == "stores" && args.size() == 1) rc = readStores(args[0]);
     std::printf("heap: largest block %lld\n", g_largest.load());
     std::fflush(stdout);
     engine::HttpClient::destroyInstance();
@@ -1634,6 +1672,55 @@ TEST(OutsideData, WritableFilesInAPlay) {
         expectFileEnd(name, row.end, planted);
         return RowRun{true, spent};
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every database of the program open at once, each at its bound: SQLite's heap ceiling holds them
+// all, each read once, with the largest picture stored into the picture cache beside them and the
+// cache written back.
+
+struct StoresRow {
+    const char* shape;
+    bool atTheirBounds;
+    const char* outcome;
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, EveryDatabaseAtItsBoundAtOnce) {
+    const double storesMib = 5 * double(engine::FileUtils::kMaxDataFileBytes) / kMiB;
+    const double boundMib = double(PictureDB::kMaxFileBytes) / kMiB;
+    const double pictureMib = double(engine::Image::kMaxPictureBytes) / kMiB;
+    const double ceilingMib = double(PictureDB::kMaxCacheBytes) / kMiB;
+    const std::vector<StoresRow> rows = {
+        {"the signed-up folder's databases (reference)", false,
+         "^databases: 0 grown ones read; picture: kept",
+         kAlike.memory(4 * pictureMib).written(pictureMib + 1).left(pictureMib + 1)},
+        // Each database once in memory, the picture as the test holds it, its pixels and its pages
+        // in flight, and the cache's copy of what it keeps as it is rebuilt at its write.
+        {"the five read ones at 64 MiB, the picture cache at its file's bound", true,
+         "^databases: 5 grown ones read; picture: kept",
+         kAlike.cpu(20)
+             .memory(storesMib + boundMib + ceilingMib + 64)
+             .written(storesMib + ceilingMib + 8)
+             .left(2 * storesMib + ceilingMib + 8)},
+    };
+    runTable<StoresRow>(
+        "databases at once", rows, [](const StoresRow& row, const std::string& name, const fs::path& folder) {
+            copySignedUp(folder);
+            const fs::path sources = folder / "sources";
+            fs::create_directories(sources);
+            fs::copy_file(testpaths::resDir() + "/GameCenterDb", sources / "GameCenterDb");
+            Planted planted{folder / "writable" / "PictureDbNoFile"};
+            if (row.atTheirBounds &&
+                !(everyStoreAtItsBound(planted, folder) &&
+                  grownTo(sources / "GameCenterDb", engine::FileUtils::kMaxDataFileBytes)))
+                return RowRun{false, {}};
+            std::string output;
+            const Spent spent = runReader(name, "stores", {sources.string() + "/"}, folder, &output);
+            expectOutcome(name, output, row.outcome, "");
+            if (row.atTheirBounds) expectFileEnd(name, FileEnd::CacheTrimmed, planted);
+            return RowRun{true, spent};
+        });
 }
 
 // ---------------------------------------------------------------------------------------------

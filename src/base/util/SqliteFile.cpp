@@ -218,10 +218,13 @@ bool giveBackFreePages(sqlite3* db) {
     constexpr long long kStepBytes = 1 << 20;
     if (pragmaNumber(db, "PRAGMA freelist_count;") <= 0) return true;
     if (pragmaNumber(db, "PRAGMA auto_vacuum;") != 2) {
+        // The defensive setting keeps the journal on; it is set back before anything else runs.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
         const bool rebuilt = sqlite3_exec(db, "PRAGMA auto_vacuum=INCREMENTAL; PRAGMA journal_mode=OFF;",
                                           nullptr, nullptr, nullptr) == SQLITE_OK &&
                              sqlite3_exec(db, "VACUUM;", nullptr, nullptr, nullptr) == SQLITE_OK;
         sqlite3_exec(db, "PRAGMA journal_mode=MEMORY;", nullptr, nullptr, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         if (rebuilt) return true;
         engine::log("database: its free pages cannot be given back (%s)", sqlite3_errmsg(db));
         return sqliteQuickCheck(db);
@@ -374,6 +377,9 @@ bool SqliteMemoryFile::open(const std::string& path, size_t maxBytes, const char
         prepared = prepareAll();
     }
     if (!prepared) engine::log("Error preparing the statements of %s", path.c_str());
+    // A row deleted is not zeroed first: that would hold its pages again, in the journal, for the
+    // moment; and nothing of it reaches the file, whose free pages are given back before it is written.
+    if (_memory) sqlite3_exec(_memory, "PRAGMA secure_delete=OFF;", nullptr, nullptr, nullptr);
     _loaded = fileRead && prepared;
     return _loaded;
 }

@@ -73,6 +73,9 @@ const Owner kOwners[] = {
     {22, &GCTextDb::destroyInstance, 0},
 };
 
+static_assert(DownDic::kMaxFileBytes <= engine::FileUtils::kMaxDataFileBytes,
+              "the dictionary's bound is the tighter one");
+
 void dropOwner(int no) {
     for (const Owner& owner : kOwners)
         if (owner.no == no) owner.drop();

@@ -485,9 +485,12 @@ TEST_F(SqliteFileTest, AnOwnDatabaseNeverGrowsPastItsReadBound) {
 }
 
 // The pages an own database no longer uses go before it is written back, however it came to be: the
-// file holds what the database holds, and keeps its free pages apart from then on.
+// file holds what the database holds, and keeps its free pages apart from then on. Giving them back
+// holds at most the kept pages again beside the database (a file made without auto-vacuum is rebuilt,
+// with no journal of the rebuild), never the database twice.
 TEST_F(SqliteFileTest, TheWriteBackGivesAnOwnDatabasesFreePagesBack) {
     const std::string at = w + "own.db";
+    constexpr long long kRow = 100000, kRows = 40, kKept = 20;
     for (const StartCase& c : kStarts) {
         SCOPED_TRACE(c.what);
         plantOwn(at, c.start);
@@ -495,16 +498,20 @@ TEST_F(SqliteFileTest, TheWriteBackGivesAnOwnDatabasesFreePagesBack) {
             SqliteMemoryFile file;
             ASSERT_TRUE(file.open(at, 8 << 20, kOwnTable, nullptr, 0));
             ASSERT_EQ(execOn(file.db(),
-                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 40) "
-                             "INSERT INTO t SELECT randomblob(100000) FROM n;"),
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                 std::to_string(kRows) + ") INSERT INTO t SELECT randomblob(" +
+                                 std::to_string(kRow) + ") FROM n;"),
                       SQLITE_OK);
-            ASSERT_EQ(execOn(file.db(), "DELETE FROM t WHERE rowid % 10 <> 0;"), SQLITE_OK);
+            ASSERT_EQ(execOn(file.db(), "DELETE FROM t WHERE rowid % 2 = 1;"), SQLITE_OK);
+            const sqlite3_int64 before = sqlite3_memory_used();
+            sqlite3_memory_highwater(1);
             EXPECT_TRUE(file.close());
+            EXPECT_LE(sqlite3_memory_highwater(0) - before, kKept * kRow * 3 / 2);
         }
         EXPECT_EQ(numberOfFile(at, "PRAGMA freelist_count;"), 0);
         EXPECT_EQ(numberOfFile(at, "PRAGMA auto_vacuum;"), 2) << "incremental";
-        // The four pictures' rows of 100 KB kept, with their pages' own room.
-        EXPECT_LE(fs::file_size(at), 4 * 100000 * 65 / 64 + 16 * 4096);
+        // The rows kept, with their pages' own room.
+        EXPECT_LE(fs::file_size(at), kKept * kRow * 65 / 64 + 16 * 4096);
     }
 }
 

@@ -101,6 +101,16 @@ std::vector<unsigned char> blobOf(const std::string& path, const std::string& ke
     return out;
 }
 
+// n pictures "k<i>" of `bytes` zeros, with update time i + 1, stamped one second apart (k0 the oldest).
+void writePictures(const std::string& path, int n, long long bytes) {
+    std::string sql = std::string(kCreate) + "BEGIN;";
+    for (int i = 0; i < n; ++i)
+        sql += "INSERT INTO data (key, image, update_time, time_stamp) VALUES ('k" + std::to_string(i) +
+               "', zeroblob(" + std::to_string(bytes) + "), " + std::to_string(i + 1) +
+               ", datetime('2020-01-01 00:00:00', '+" + std::to_string(i) + " seconds'));";
+    ASSERT_TRUE(execFile(path, sql + "COMMIT;"));
+}
+
 engine::Texture2D* cached(const std::string& key) {
     return engine::TextureCache::getInstance()->getTextureForKey(key);
 }
@@ -146,12 +156,7 @@ TEST_F(PictureDBTest, OpeningPrunesTheOldestFifthOnlyFromAThousandRowsOn) {
 TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFirst) {
     constexpr long long kPicture = PictureDB::kMaxCacheBytes / 8;
     // Nine pictures of an eighth of the ceiling, k0 the oldest: one past it.
-    std::string sql = std::string(kCreate) + "BEGIN;";
-    for (int i = 0; i < 9; ++i)
-        sql += "INSERT INTO data (key, image, update_time, time_stamp) VALUES ('k" + std::to_string(i) +
-               "', zeroblob(" + std::to_string(kPicture) + "), " + std::to_string(i + 1) +
-               ", datetime('2020-01-01 00:00:00', '+" + std::to_string(i) + " seconds'));";
-    ASSERT_TRUE(execFile(cachePath(), sql + "COMMIT;"));
+    writePictures(cachePath(), 9, kPicture);
     PictureDB* db = PictureDB::getInstance();
     EXPECT_EQ(db->getItemCount(), 8) << "the oldest went at open; eight fill the ceiling exactly";
     EXPECT_EQ(db->getItemUpdateTime("k0"), 0);
@@ -174,12 +179,7 @@ TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFi
 // moment between the picture stored and the oldest gone, and the file written is within the ceiling.
 TEST_F(PictureDBTest, ACacheAtItsCeilingKeepsTheLargestPicture) {
     constexpr long long kPicture = PictureDB::kMaxCacheBytes / 4;
-    std::string sql = std::string(kCreate) + "BEGIN;";
-    for (int i = 0; i < 4; ++i)
-        sql += "INSERT INTO data (key, image, update_time, time_stamp) VALUES ('k" + std::to_string(i) +
-               "', zeroblob(" + std::to_string(kPicture) + "), " + std::to_string(i + 1) +
-               ", datetime('2020-01-01 00:00:00', '+" + std::to_string(i) + " seconds'));";
-    ASSERT_TRUE(execFile(cachePath(), sql + "COMMIT;"));
+    writePictures(cachePath(), 4, kPicture);
     const std::vector<unsigned char> largest =
         testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
     ASSERT_TRUE(store("largest", largest, 9));
