@@ -1368,10 +1368,11 @@ TEST(OutsideData, Packages) {
         std::string text = readWhole(testpaths::resDir() + "/download/files/gm/code_fix/text/text.plist");
         const size_t end = text.rfind("</dict>");
         std::string own;
-        for (int n = 1; text.size() + own.size() < bytes - 64; ++n)
+        // Texts of about 250 bytes while one more fits, then a comment of what is left.
+        for (int n = 1; text.size() + own.size() + 600 < bytes; ++n)
             own += "\t<key>filler_" + std::to_string(n) + "</key>\n\t<string>" + std::string(200, 'f') +
                    "</string>\n";
-        own += "\t<!-- " + std::string(bytes - text.size() - own.size() - 10, 'p') + " -->\n";
+        own += "\t<!-- " + std::string(bytes - text.size() - own.size() - 11, 'p') + " -->\n";
         text.insert(end, own);
         EXPECT_EQ(text.size(), bytes);
         return text;
@@ -1448,7 +1449,7 @@ TEST(OutsideData, Packages) {
          dictionaryAtItsBound.list,
          installed,
          "dictionary: the downloaded one",
-         kAlike.written(3 * 4 + 1).left(4 + 1).memory(64),
+         kAlike.written(4 + 1).left(4 + 1).memory(64),
          {"dictionary"}},
         {"a dictionary a byte past the largest size: refused at its install, the packaged one serves",
          dictionaryPastItsBound.dataSize,

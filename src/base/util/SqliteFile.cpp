@@ -14,14 +14,16 @@ namespace {
 // once in memory and never past its read bound (a write that would pass it fails, so SQLite's
 // doubling of a growing buffer stops there). The data file and the framework's four text and version
 // databases, only ever read, at most FileUtils::kMaxDataFileBytes each; the picture cache at most its
-// file's bound, and beside it the pages of one picture in flight (a picture stored, until its
-// transaction ends, or the journal of one the trim drops); and room for the queries' work: each
-// connection's page cache of 2 MB and a sort or two. The real databases hold a few MB together.
+// file's bound, and beside it at most what it keeps once more: the pages of a picture stored, until
+// its transaction ends, or, once for a file made before it kept its free pages apart, its copy
+// rebuilt at the write-back; and room for the queries' work (each connection's page cache of 2 MB, a
+// sort or two). The real databases hold a few MB together.
 constexpr long long kOpenOutsideDatabases = 5;
 constexpr long long kQueryWorkBytes = 32ll * 1024 * 1024;
-constexpr long long kSqliteHeapBytes = kOpenOutsideDatabases * engine::FileUtils::kMaxDataFileBytes +
-                                       PictureDB::kMaxFileBytes + engine::Image::kMaxPictureBytes +
-                                       kQueryWorkBytes;
+constexpr long long kSqliteHeapBytes =
+    kOpenOutsideDatabases * engine::FileUtils::kMaxDataFileBytes + PictureDB::kMaxFileBytes +
+    std::max<long long>(engine::Image::kMaxPictureBytes, PictureDB::kMaxCacheBytes / 64 * 65) +
+    kQueryWorkBytes;
 
 // SQLite's limits for a database of outside origin, each well above what the game's data needs: its
 // longest value holds 232 bytes, its widest table 46 columns (a join of two, 92), its longest query
@@ -223,10 +225,11 @@ bool giveBackFreePages(sqlite3* db) {
         const bool rebuilt = sqlite3_exec(db, "PRAGMA auto_vacuum=INCREMENTAL; PRAGMA journal_mode=OFF;",
                                           nullptr, nullptr, nullptr) == SQLITE_OK &&
                              sqlite3_exec(db, "VACUUM;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const std::string why = rebuilt ? std::string() : sqlite3_errmsg(db);
         sqlite3_exec(db, "PRAGMA journal_mode=MEMORY;", nullptr, nullptr, nullptr);
         sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
         if (rebuilt) return true;
-        engine::log("database: its free pages cannot be given back (%s)", sqlite3_errmsg(db));
+        engine::log("database: its free pages cannot be given back (%s)", why.c_str());
         return sqliteQuickCheck(db);
     }
     const std::string step =

@@ -536,7 +536,9 @@ TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
     const Bytes tooLong = testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes + 1);
     ASSERT_EQ(longest.size(), engine::Image::kMaxPictureBytes);
     // Padded inside: a small picture with a large own chunk is kept up to twice its rows and 1 MiB.
-    const size_t mib = size_t(1) << 20, rows = 2 * (1 + 2 * 4);
+    // Its rows: two, each a filter byte and two pixels of the header's colour type (RGB or RGBA).
+    const size_t channels = png[25] == 6 ? 4 : 3;
+    const size_t mib = size_t(1) << 20, rows = 2 * (1 + 2 * channels);
     const Bytes roomy = withOwnChunk(png, mib - png.size() - 12 + 2 * rows);
     const Bytes paddedInside = withOwnChunk(png, mib - png.size() - 11 + 2 * rows);
     for (const auto& k : keepers) {
