@@ -1654,7 +1654,7 @@ TEST(OutsideData, WritableFilesInAPlay) {
     rows.push_back({"PictureDbNoFile", "and every other database the road reads at its bound",
                     everyStoreAtItsBound, kShopReached, "", FileEnd::CacheTrimmed,
                     kAlike.cpu(20)
-                        .memory(2 * storesMib + boundMib + ceilingMib + 64)
+                        .memory(storesMib + boundMib + ceilingMib + 64)
                         .written(2 * storesMib + ceilingMib + 8)
                         .left(2 * storesMib + ceilingMib + 8)});
     runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {

@@ -161,7 +161,10 @@ TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFi
     EXPECT_EQ(db->getItemCount(), 8) << "the oldest went at open; eight fill the ceiling exactly";
     EXPECT_EQ(db->getItemUpdateTime("k0"), 0);
     EXPECT_EQ(db->getItemUpdateTime("k1"), 2);
+    const sqlite3_int64 before = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
     ASSERT_TRUE(store("new", pngBytes(4, 4, 1), 77));
+    EXPECT_LE(sqlite3_memory_highwater(0) - before, kPicture / 8) << "the picture that went was held again";
     EXPECT_EQ(db->getItemCount(), 8) << "one more picture takes the oldest one's place";
     EXPECT_EQ(db->getItemUpdateTime("k1"), 0);
     EXPECT_EQ(db->getItemUpdateTime("k2"), 3);
