@@ -3,9 +3,11 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -34,9 +36,9 @@ std::string defaultWritablePath() {
     }
     return withSlash(base) + "shopgame/";
 }
+}  // namespace
 
-// The parts of a name split at "/", the empty ones (a doubled or trailing "/") and "." left out.
-std::vector<std::string> splitParts(const std::string& name) {
+std::vector<std::string> FileUtils::partsOfName(const std::string& name) {
     std::vector<std::string> parts;
     size_t start = 0;
     while (start <= name.size()) {
@@ -49,6 +51,7 @@ std::vector<std::string> splitParts(const std::string& name) {
     return parts;
 }
 
+namespace {
 // The parts of the path from the root of the file system: a relative path is taken from the
 // working folder; empty parts and "." are left out.
 std::vector<std::string> partsOf(const std::string& path) {
@@ -57,7 +60,7 @@ std::vector<std::string> partsOf(const std::string& path) {
         char cwd[PATH_MAX];
         if (getcwd(cwd, sizeof cwd)) whole = std::string(cwd) + "/" + whole;
     }
-    return splitParts(whole);
+    return FileUtils::partsOfName(whole);
 }
 
 std::string joined(const std::vector<std::string>& parts, size_t count) {
@@ -160,11 +163,15 @@ std::FILE* makeExclusive(int dir, const std::string& name, bool folderToo, const
     return stream;
 }
 
-// Opens a file only when it is a regular file, without blocking on a pipe or a device: the
-// descriptor, or -1 with errno (EINVAL for what is not a regular file).
-int openRegularForReading(const std::string& path) {
-    const int fd = open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
+// Opens `name` in the folder open at `dir` (or a path, with AT_FDCWD) only when it is a regular
+// file, without blocking on a pipe or a device; with O_NOFOLLOW in `flags` a link at the last name
+// is refused. The descriptor, or -1 with errno (EINVAL for what is not a regular file).
+int openRegularForReading(int dir, const std::string& name, int flags = 0) {
+    const int fd = openat(dir, name.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | flags);
+    if (fd < 0) {
+        if (errno == ELOOP && (flags & O_NOFOLLOW)) errno = EINVAL;
+        return -1;
+    }
     struct stat st;
     const bool looked = fstat(fd, &st) == 0;
     if (!looked || !S_ISREG(st.st_mode)) {
@@ -196,6 +203,13 @@ FileUtils::FileUtils() {
 }
 
 namespace {
+// The prepared folder: the temporary folder holding it, open for good (a handler may be using it
+// while it is prepared again, so it is never closed under one), and its name there.
+std::atomic<int> g_preparedParent{-1};
+char g_preparedName[NAME_MAX + 1];
+}  // namespace
+
+namespace {
 // The failed writes into the writable folder; a downloader's thread notes its own.
 std::mutex g_failedMutex;
 size_t g_failedCount = 0;
@@ -225,6 +239,7 @@ void FileUtils::reset() {
     _writablePath = defaultWritablePath();
     _writableFolders.clear();
     _searchPaths.clear();
+    NewFile::setBeforePlacing(nullptr);
     std::lock_guard<std::mutex> lock(g_failedMutex);
     g_failedCount = 0;
     g_failedFirst.clear();
@@ -257,14 +272,85 @@ std::string FileUtils::createTemporaryFolder(const std::string& prefix) {
     return mkdtemp(buf.data()) ? std::string(buf.data()) + "/" : std::string();
 }
 
-bool FileUtils::removeTemporaryFolder(const std::string& folder) {
+namespace {
+// The name of a folder directly in the system's temporary folder, "" for any other path.
+std::string temporaryNameOf(const std::string& folder) {
     std::string path = folder;
     while (path.size() > 1 && path.back() == '/') path.pop_back();
     const std::string base = temporaryBase();
-    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return false;
+    if (path.size() <= base.size() || path.compare(0, base.size(), base) != 0) return "";
     const std::string name = path.substr(base.size());
-    if (name.find('/') != std::string::npos || name == "." || name == "..") return false;
+    return name.find('/') != std::string::npos || name == "." || name == ".." ? "" : name;
+}
+}  // namespace
+
+bool FileUtils::removeTemporaryFolder(const std::string& folder) {
+    const std::string name = temporaryNameOf(folder);
+    if (name.empty()) return false;
+    const std::string path = temporaryBase() + name;
     return entryIn(AT_FDCWD, path) == Entry::Folder && removeFolderIn(AT_FDCWD, path);
+}
+
+namespace {
+// Folders are entered this deep at most: a writable folder's deepest files lie a few folders down.
+constexpr int kPreparedDepth = 16;
+// Passes over the folder while a writer keeps adding to it.
+constexpr int kPreparedPasses = 8;
+
+// emptyFolder with the calls a signal handler may make: the entries read into a buffer on the stack,
+// each removed as itself (a folder's entries first). Closes fd.
+bool emptyFolderNow(int fd, int depth) {
+    alignas(struct dirent64) char entries[1024];
+    bool ok = true;
+    long got = 0;
+    while ((got = getdents64(fd, entries, sizeof entries)) > 0) {
+        for (long at = 0; at < got;) {
+            const auto* entry = reinterpret_cast<const struct dirent64*>(entries + at);
+            at += entry->d_reclen;
+            const char* name = entry->d_name;
+            if (!strcmp(name, ".") || !strcmp(name, "..") || unlinkat(fd, name, 0) == 0 || errno == ENOENT)
+                continue;
+            if (errno != EISDIR || depth >= kPreparedDepth) {
+                ok = false;
+                continue;
+            }
+            const int child = openat(fd, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            ok = child >= 0 && emptyFolderNow(child, depth + 1) && ok;
+            ok = (unlinkat(fd, name, AT_REMOVEDIR) == 0 || errno == ENOENT) && ok;
+        }
+    }
+    close(fd);
+    return ok && got == 0;
+}
+}  // namespace
+
+bool FileUtils::prepareFolderRemoval(const std::string& folder) {
+    const std::string name = temporaryNameOf(folder);
+    if (name.empty() || name.size() > NAME_MAX) return false;
+    const int parent = open(temporaryBase().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (parent < 0) return false;
+    // No handler meets a half-copied name: none is prepared meanwhile.
+    g_preparedParent.store(-1);
+    std::memcpy(g_preparedName, name.c_str(), name.size() + 1);
+    g_preparedParent.store(parent);
+    return true;
+}
+
+void FileUtils::forgetPreparedFolder() {
+    const int parent = g_preparedParent.exchange(-1);
+    if (parent >= 0) close(parent);
+}
+
+bool FileUtils::removePreparedFolder() {
+    const int parent = g_preparedParent.load();
+    if (parent < 0) return false;
+    for (int pass = 0; pass < kPreparedPasses; ++pass) {
+        const int fd = openat(parent, g_preparedName, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd < 0) return errno == ENOENT;
+        emptyFolderNow(fd, 0);
+        if (unlinkat(parent, g_preparedName, AT_REMOVEDIR) == 0 || errno == ENOENT) return true;
+    }
+    return false;
 }
 
 void FileUtils::setSearchPaths(const std::vector<std::string>& paths) {
@@ -596,34 +682,117 @@ bool namesFile(int folder, const std::string& leaf, const struct stat& made) {
     return fstatat(folder, leaf.c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0 && at.st_dev == made.st_dev &&
            at.st_ino == made.st_ino;
 }
+
+std::function<void(const std::string&)> g_beforePlacing;
+
+#ifndef RENAME_NOREPLACE
+#define RENAME_NOREPLACE (1 << 0)
+#endif
+#ifndef RENAME_EXCHANGE
+#define RENAME_EXCHANGE (1 << 1)
+#endif
+
+// Renames `from` to `to` in the folder open at `dir` with renameat2's flags; -1 with EINVAL where
+// the system has no renameat2.
+int renameWith(int dir, const std::string& from, const std::string& to, unsigned flags) {
+#if defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 28))
+    return renameat2(dir, from.c_str(), dir, to.c_str(), flags);
+#elif defined(SYS_renameat2)
+    return static_cast<int>(syscall(SYS_renameat2, dir, from.c_str(), dir, to.c_str(), flags));
+#else
+    errno = EINVAL;
+    return -1;
+#endif
+}
+
+// How a new file came to its name.
+enum class Placing {
+    Placed,
+    NotOurs,  // another file had been renamed over its temporary name: the name kept what it held
+    Failed,   // errno says why; the name kept what it held
+};
+
+// Where the file system cannot swap two names: the temporary name is checked, then renamed over the
+// name. Another file renamed over the temporary name between the two takes the name's place and is
+// taken away again, and the name's old content goes with it.
+Placing placePlainly(int dir, const std::string& temp, const std::string& name, const struct stat& made,
+                     const std::string& shownPath) {
+    static std::atomic_flag said = ATOMIC_FLAG_INIT;
+    if (!said.test_and_set())
+        logLevel(LogLevel::Warn,
+                 "FileUtils: %s: its file system cannot swap two names (renameat2), so new files are "
+                 "renamed into place there: one whose temporary name another file takes leaves its name "
+                 "empty",
+                 shownPath.c_str());
+    if (!namesFile(dir, temp, made)) return Placing::NotOurs;
+    if (renameat(dir, temp.c_str(), dir, name.c_str()) != 0) return Placing::Failed;
+    if (namesFile(dir, name, made)) return Placing::Placed;
+    unlinkat(dir, name.c_str(), 0);
+    logLevel(LogLevel::Warn,
+             "FileUtils: %s: its file system cannot swap two names, so what it held could not be kept "
+             "when another file took its temporary name",
+             shownPath.c_str());
+    return Placing::NotOurs;
+}
+
+// Puts the file `made`, written under `temp` in the folder open at `dir`, at `name`: the two names
+// swapped in one step (or, when nothing stands at the name, the file renamed there without
+// replacing what may come meanwhile), then what came checked to be the file made. Another file
+// (renamed over the temporary name meanwhile) is swapped back out, and so is a folder that stood at
+// the name, so the name holds the file made or what it held before. The temporary name is left to
+// the caller to clear.
+Placing placeAt(int dir, const std::string& temp, const std::string& name, const struct stat& made,
+                const std::string& shownPath) {
+    bool swapped = renameWith(dir, temp, name, RENAME_EXCHANGE) == 0;
+    bool placed = swapped;
+    if (!placed && errno == ENOENT) placed = renameWith(dir, temp, name, RENAME_NOREPLACE) == 0;
+    if (!placed && errno == EEXIST) placed = swapped = renameWith(dir, temp, name, RENAME_EXCHANGE) == 0;
+    if (!placed && (errno == EINVAL || errno == ENOSYS))
+        return placePlainly(dir, temp, name, made, shownPath);
+    if (!placed) return Placing::Failed;
+    const bool ours = namesFile(dir, name, made);
+    const bool overFolder = swapped && entryIn(dir, temp) == FileUtils::Entry::Folder;
+    if (ours && !overFolder) return Placing::Placed;
+    // Back as it was: the old entry at the name, what came at the temporary name.
+    if (swapped) {
+        if (renameWith(dir, temp, name, RENAME_EXCHANGE) != 0) renameat(dir, temp.c_str(), dir, name.c_str());
+    } else if (renameWith(dir, name, temp, RENAME_NOREPLACE) != 0) {
+        unlinkat(dir, name.c_str(), 0);
+    }
+    if (ours) {
+        errno = EISDIR;
+        return Placing::Failed;
+    }
+    return Placing::NotOurs;
+}
 }  // namespace
+
+void NewFile::setBeforePlacing(std::function<void(const std::string& temporaryPath)> hook) {
+    g_beforePlacing = std::move(hook);
+}
 
 bool NewFile::commit() {
     if (!_stream) return false;
     // The first failure's reason: the flush (which meets again what failed an earlier write), an
-    // earlier write, the close or the rename.
+    // earlier write, the close or the placing.
     int error = std::fflush(_stream) != 0 ? errno : 0;
     if (!error && std::ferror(_stream)) error = EIO;
     struct stat made;
     if (fstat(fileno(_stream), &made) != 0 && !error) error = errno;
     if (std::fclose(_stream) != 0 && !error) error = errno;
     _stream = nullptr;
-    // Another file put at the temporary name (renamed over it) is never renamed into place; one put
-    // there between the check and the rename is taken away again, and the write fails.
-    const bool ours = !error && namesFile(_folder, _tempLeaf, made);
-    if (ours && renameat(_folder, _tempLeaf.c_str(), _folder, _leaf.c_str()) == 0) {
-        if (namesFile(_folder, _leaf, made)) return true;
-        unlinkat(_folder, _leaf.c_str(), 0);
-        FileUtils::getInstance()->noteFailedWrite(_path, "another file took its temporary name");
-        return false;
+    const std::string temporaryPath = FileUtils::temporaryPathFor(_path);
+    Placing placing = Placing::Failed;
+    if (!error) {
+        if (g_beforePlacing) g_beforePlacing(temporaryPath);
+        placing = placeAt(_folder, _tempLeaf, _leaf, made, temporaryPath);
+        if (placing == Placing::Failed) error = errno ? errno : EIO;
     }
-    if (!error && !ours) {
-        FileUtils::getInstance()->noteFailedWrite(_path, "another file took its temporary name");
-    } else {
-        if (!error) error = errno;
-        FileUtils::getInstance()->noteFailedWrite(_path, strerror(error));
-    }
-    unlinkat(_folder, _tempLeaf.c_str(), 0);
+    // The temporary name holds the old file, another's, or the file that was not placed.
+    clearName(_folder, _tempLeaf, true, temporaryPath);
+    if (placing == Placing::Placed) return true;
+    FileUtils::getInstance()->noteFailedWrite(
+        _path, placing == Placing::NotOurs ? "another file took its temporary name" : strerror(error));
     return false;
 }
 
@@ -704,7 +873,7 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
     using Read = FileUtils::Read;
     releaseAll(out);
     maxBytes = std::min(maxBytes, SIZE_MAX - 1);
-    const int fd = openRegularForReading(path);
+    const int fd = openRegularForReading(AT_FDCWD, path);
     if (fd < 0) {
         const int error = errno;
         const bool missing = error == ENOENT || error == ENOTDIR;
@@ -975,7 +1144,7 @@ int FolderMaker::folderOf(const std::vector<std::string>& parts, size_t count) {
 }
 
 bool FolderMaker::makeFolders(const std::string& relative) {
-    const std::vector<std::string> parts = splitParts(relative);
+    const std::vector<std::string> parts = FileUtils::partsOfName(relative);
     const size_t count = !relative.empty() && relative.back() == '/'
                              ? parts.size()
                              : parts.size() - std::min<size_t>(1, parts.size());
@@ -983,7 +1152,7 @@ bool FolderMaker::makeFolders(const std::string& relative) {
 }
 
 std::FILE* FolderMaker::createFile(const std::string& relative) {
-    const std::vector<std::string> parts = splitParts(relative);
+    const std::vector<std::string> parts = FileUtils::partsOfName(relative);
     if (parts.empty() || relative.back() == '/') {
         errno = EINVAL;
         return nullptr;
@@ -1077,10 +1246,23 @@ FileReader::FileReader(const std::string& filename) {
     FileUtils* files = FileUtils::getInstance();
     const std::string path =
         files->isAbsolutePath(filename) ? filename : files->fullPathForFilename(filename);
-    _fd = path.empty() ? -1 : openRegularForReading(path);
+    if (path.empty()) {
+        _why = "not found";
+        return;
+    }
+    // Below a writable folder, from the folder holding its last name as writes walk it.
+    bool atRoot = false;
+    int dir = AT_FDCWD;
+    std::string name = path;
+    if (rootPartsOf(partsOf(path), files->_writablePath, files->_writableFolders, &atRoot) != 0 &&
+        (dir = files->openParent(path, false, &name, &_why)) < 0)
+        return;
+    _fd = openRegularForReading(dir, name, O_NOFOLLOW);
+    const int error = errno;
+    if (dir != AT_FDCWD) close(dir);
     struct stat st;
     if (_fd < 0) {
-        _why = path.empty() ? "not found" : reasonOf(errno);
+        _why = reasonOf(error);
     } else if (fstat(_fd, &st) == 0 && st.st_size > 0) {
         _size = static_cast<uint64_t>(st.st_size);
     }
@@ -1094,12 +1276,26 @@ size_t FileReader::read(void* into, size_t most) {
     if (_fd < 0 || _failed) return 0;
     for (;;) {
         const ssize_t n = ::read(_fd, into, most);
-        if (n >= 0) return static_cast<size_t>(n);
+        if (n >= 0) {
+            _position += static_cast<uint64_t>(n);
+            return static_cast<size_t>(n);
+        }
         if (errno == EINTR) continue;
         _failed = true;
         _why = strerror(errno);
         return 0;
     }
+}
+
+bool FileReader::seek(uint64_t offset) {
+    if (_fd < 0 || _failed) return false;
+    if (offset > static_cast<uint64_t>(INT64_MAX) || lseek(_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
+        _failed = true;
+        _why = strerror(offset > static_cast<uint64_t>(INT64_MAX) ? EINVAL : errno);
+        return false;
+    }
+    _position = offset;
+    return true;
 }
 
 }  // namespace engine

@@ -7,13 +7,15 @@
 // given, but nothing below it is: a path is walked from the folder a part at a time, each part
 // opened as a folder of its own, so a link or a file in the way ends the walk. What stands at the
 // last name is removed or replaced as itself, never followed. A new file is made exclusively under
-// a temporary name and renamed over its name, so a failed write leaves the old file whole. Files
+// a temporary name and swapped with its name, so a failed write, or another file put at the
+// temporary name, leaves the old file whole (see NewFile::commit). Files
 // are read only when they are regular files, opened without blocking, so a pipe or a device never
 // holds the program up.
 #pragma once
 
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +43,18 @@ public:
     // that is no folder directly in the temporary folder. It reads no state of the instance, so any
     // thread may call it.
     static bool removeTemporaryFolder(const std::string& folder);
+    // Such a folder made ready for its removal from a signal handler: the temporary folder that holds
+    // it kept open and its name copied, so that removePreparedFolder makes only calls a handler may
+    // make (no allocation, no lock). One at a time, the one before forgotten; false for a path
+    // removeTemporaryFolder refuses, or when the temporary folder cannot be opened.
+    static bool prepareFolderRemoval(const std::string& folder);
+    // Removes the prepared folder with everything in it (a link inside removed as a link), again while
+    // a thread that writes in it meanwhile keeps it. Safe in a signal handler and beside another call
+    // of its own. False when none is prepared or something stays.
+    static bool removePreparedFolder();
+    // None prepared any more, the folder left where it is (the test driver's reset: no handler may
+    // be removing it meanwhile).
+    static void forgetPreparedFolder();
 
     // Search paths are tried in order for relative names; each ends with "/".
     void setSearchPaths(const std::vector<std::string>& paths);
@@ -51,6 +65,10 @@ public:
     // paths, then relative to the working folder. Empty when nothing is found.
     std::string fullPathForFilename(const std::string& filename) const;
     bool isAbsolutePath(const std::string& path) const { return !path.empty() && path[0] == '/'; }
+    // The parts of a name split at "/", the empty ones (a doubled or trailing "/") and "." left out:
+    // the one split of a name into its parts, which a path's walk, the folders made below a folder
+    // and the checks of a package's entry names all take.
+    static std::vector<std::string> partsOfName(const std::string& name);
     bool isFileExist(const std::string& filename) const;
     bool isDirectoryExist(const std::string& dirPath) const;
     long getFileSize(const std::string& filepath) const;
@@ -204,6 +222,7 @@ private:
     friend class NewFile;
     friend class FolderMaker;
     friend class OpenFolder;
+    friend class FileReader;
     // The folder holding the path's last part, open and walked as above, and that last part; -1
     // with the reason when the path lies outside every writable folder, climbs out with "..", or
     // meets a link or a file on the way (folders made on the way when `makeFolders`).
@@ -216,8 +235,8 @@ private:
     std::vector<std::string> _searchPaths;
 };
 
-// A file written whole or not at all: made as the temporary file of writeBytesToFile, renamed
-// over its name by commit(); destroyed without a commit, the temporary file is removed.
+// A file written whole or not at all: made as the temporary file of writeBytesToFile and put at its
+// name by commit(); destroyed without a commit, the temporary file is removed.
 class NewFile {
 public:
     explicit NewFile(const std::string& path);
@@ -227,9 +246,17 @@ public:
 
     // Null when the temporary file could not be made (the log says why).
     std::FILE* stream() const { return _stream; }
-    // Closes the file and renames it over the name; false (the old file kept) when a write, the
-    // close or the rename failed.
+    // Closes the file and puts it at its name; false, the name holding what it held before, when a
+    // write, the close or the placing failed. The temporary name and the name are swapped in one
+    // step (renameat2's exchange; the plain rename where the file system cannot swap, the log
+    // saying so), and what came from the temporary name is checked to be this file: another one
+    // renamed over the temporary name meanwhile is swapped back out, so the name keeps its old
+    // content. The temporary name, holding the old file or the other one, is then removed.
     bool commit();
+
+    // Tests: called with the temporary file's path as commit() is about to put it at its name, where
+    // a process racing for the temporary name acts; none after FileUtils::reset().
+    static void setBeforePlacing(std::function<void(const std::string& temporaryPath)> hook);
 
 private:
     void abandon();
@@ -303,9 +330,11 @@ private:
     int _fd = -1;
 };
 
-// A regular file read in parts, opened as the bounded reads open it (without blocking: a pipe or
-// a device is refused), so that its reader holds no more than its own buffer, whatever the file's
-// length. A relative name is looked up as fullPathForFilename does.
+// A regular file read in parts, opened without blocking (a pipe or a device is refused) and never
+// through a link: below a writable folder the path is walked as writes walk it, elsewhere a link at
+// its last name is refused. Its reader holds no more than its own buffer, whatever the file's
+// length. A relative name is looked up as fullPathForFilename does. The one way a library reads a
+// file the program opened (minizip a package, through its file functions).
 class FileReader {
 public:
     explicit FileReader(const std::string& filename);
@@ -321,10 +350,15 @@ public:
     // Up to `most` bytes of what follows; 0 at the end, or on an error (failed() then).
     size_t read(void* into, size_t most);
     bool failed() const { return _failed; }
+    // Where the next read starts, and a move there from the start of the file; false (failed() then)
+    // when the system refuses it.
+    uint64_t position() const { return _position; }
+    bool seek(uint64_t offset);
 
 private:
     int _fd = -1;
     uint64_t _size = 0;
+    uint64_t _position = 0;
     bool _failed = false;
     std::string _why;
 };

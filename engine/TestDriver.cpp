@@ -50,6 +50,7 @@ std::string TestDriver::reset() {
     AssetDownloader::setTestMode(false);
     AssetDownloader::clearLocalPackages();
     setUnzipFreeSpaceQuery(nullptr);
+    FileUtils::forgetPreparedFolder();
     AudioEngine::getInstance()->reset();
     ArmatureDataManager::getInstance()->reset();
     Device::reset();

@@ -75,6 +75,8 @@ put("image", "rgba_v3.pvr", pvr3)
 pvr2 = struct.pack("<IIIIIIIIIIII", 52, h, w, 0, 0x12, 32, len(pixels), 32, 0xff, 0xff00, 0xff0000,
                    0xff000000) + b"PVR!" + struct.pack("<I", 1) + pixels
 put("image", "rgba_v2.pvr", pvr2)
+# An old header whose pixels would start inside it: its length field says 1.
+put("image", "old_pvr_pixels_inside_its_header.pvr", struct.pack("<I", 1) + pvr2[4:])
 put("image", "rgba.pvr.ccz", b"CCZ!" + struct.pack(">HHII", 0, 2, 0, len(pvr3)) + zlib.compress(pvr3))
 with open(glob.glob(RES + "/**/icon_ui_gold.png", recursive=True)[0], "rb") as f:
     png = f.read()
@@ -102,6 +104,34 @@ copy("json", DATA + "/**/*.json")
 copy("json", DATA + "/**/*.ExportJson")
 put("json", "reply.json", '{"result":"1","list":[{"no":12,"name":"a\\u00e9"},null,true,-1.5e300],'
     '"big":"99999999999999999999","neg":-2147483649}')
+
+# Reply texts for the count before a reply's parse: the shapes the count and the reader could read
+# apart (comments, a line comment ended by a carriage return among them, single quotes, numeric keys,
+# dropped and trailing elements, byte-order marks, NULs, text after the value, the depth's edge).
+put("json_reply", "records", '{"result":"1","list":[{"store_no":"2","x_no":"3","obj_no":"740010100"},'
+    '{"store_no":"2","x_no":"4","obj_no":"740010100","items":[1,2.5,-3e2,true,false,null]}]}')
+put("json_reply", "cr_comment", '//\r{"a":[[],[],[],[],[],[],[],[],[],[]]}')
+put("json_reply", "cr_comment_deep", "//\r{\"a\":" + "[" * 80 + "]" * 80 + "}")
+put("json_reply", "lf_comment", '//\n[1,2,3]')
+put("json_reply", "block_comment", '[1,/* ,,, */2] // ,,,')
+put("json_reply", "object_comments", '{//\r"a":[1,2] /* x */ ,"b":{}}')
+put("json_reply", "single_quotes", "['\"',[1,2],'\"']")
+put("json_reply", "numeric_key", '{1:[2],"b":3}')
+put("json_reply", "dropped", '[1,,2,,]')
+put("json_reply", "trailing", '{"a":[1,2,],}')
+put("json_reply", "bom", b'\xef\xbb\xbf{"a":[1]}')
+put("json_reply", "two_boms", b'\xef\xbb\xbf\xef\xbb\xbf{"a":[1]}')
+put("json_reply", "nul_after", b'{"a":1}\x00[[[[1,2,3]]]]')
+put("json_reply", "nul_in_string", b'["a\x00b",{"c":"\\\\"}]')
+put("json_reply", "after_value", '{"a":1} [1,2,3] {"b":[]}')
+put("json_reply", "special_floats", '[NaN,Infinity,-Infinity,+1]')
+put("json_reply", "duplicate_keys", '{"a":[1,2,3],"a":{"b":[]},"a":4}')
+put("json_reply", "left_open", '{"a":[[')
+put("json_reply", "crossed", '[}{]')
+put("json_reply", "depth_64", "[" * 64 + "]" * 64)
+put("json_reply", "depth_65", "[" * 63 + "1" + "]" * 62 + "," + "[" * 64 + "]" * 65)
+put("json_reply", "escapes", '["\\"\\\\,[{", "\\u005b\\u007b", "//\\r"]')
+put("json_reply", "root_past_a_tiny_bound", "[]")  # a cap under 8 bytes allows no value
 
 # App-login style replies carrying the configuration records.
 put("config_records", "login.json", """{

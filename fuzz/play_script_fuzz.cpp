@@ -25,10 +25,20 @@ bool isFileName(const std::string& s) {
     return true;
 }
 
-// The step as a script line.
+bool isTap(StepKind kind) {
+    return kind == StepKind::Tap || kind == StepKind::TapLabel || kind == StepKind::TapObject ||
+           kind == StepKind::TapProduct || kind == StepKind::TapDesign;
+}
+
+// The step as a script line, a tap's "unless KEY" at its end.
 std::string written(const Step& s) {
     std::string line = s.optional ? "?" : "";
     char number[40];
+    if (isTap(s.kind) && !s.unless.empty()) {
+        Step bare = s;
+        bare.unless.clear();
+        return written(bare) + " unless " + s.unless;
+    }
     switch (s.kind) {
         case StepKind::Wait:
             std::snprintf(number, sizeof number, "%.17g", s.seconds);
@@ -68,6 +78,8 @@ std::string written(const Step& s) {
 void checkBounds(const Step& s) {
     if (s.text.empty() || s.text.find('#') != std::string::npos || s.text.find('\n') != std::string::npos)
         __builtin_trap();
+    // Only a tap sets a flag, named by a key of one word.
+    if (!s.unless.empty() && (!isTap(s.kind) || !isFileName(s.unless))) __builtin_trap();
     switch (s.kind) {
         case StepKind::Wait:
         case StepKind::Away:
@@ -108,7 +120,7 @@ void checkBounds(const Step& s) {
 
 bool same(const Step& a, const Step& b) {
     return a.kind == b.kind && a.optional == b.optional && a.seconds == b.seconds && a.name == b.name &&
-           a.number == b.number && a.x == b.x && a.y == b.y && a.shown == b.shown;
+           a.number == b.number && a.x == b.x && a.y == b.y && a.shown == b.shown && a.unless == b.unless;
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "engine/Log.h"
 #include "engine/Node.h"
 #include "engine/Random.h"
+#include "engine/UserDefault.h"
 #include "engine/network/HttpClient.h"
 #include "engine/text/Label.h"
 #include "engine/text/Utf8.h"
@@ -37,6 +38,7 @@
 #include "game/ui/shop/ProductSelectItem.h"
 #include "game/ui/shop/ShopItem.h"
 #include "game/user/PlayerUser.h"
+#include "host/StopSignals.h"
 #include "network/HttpClientHelper.h"
 #include "scene/UserGame.h"
 #include "test/DemoServer.h"
@@ -285,6 +287,16 @@ Json::Value shotView() {
     return view;
 }
 
+// The summary as its file holds it. Labels, captions, failures and journal lines may hold bytes that
+// are not UTF-8 (a script's text, a reply); the summary is always well-formed, those bytes written
+// as U+FFFD.
+std::string summaryText(const Json::Value& summary) {
+    Json::StreamWriterBuilder builder;
+    builder["indentation"] = "  ";
+    builder["emitUTF8"] = true;
+    return engine::StringUtils::validUTF8(Json::writeString(builder, summary));
+}
+
 Json::Value lines(const std::vector<std::string>& list) {
     Json::Value out(Json::arrayValue);
     for (const auto& l : list) out.append(l);
@@ -403,10 +415,21 @@ std::vector<std::string> PlayRunner::filesInShots() const {
 }
 
 std::string PlayRunner::result() const {
+    if (_stopSignal) return "interrupted";
     if (_failed) return "failed";
-    if (!_interruptedBy.empty()) return "interrupted";
     if (!_cutBy.empty()) return "cut by " + _cutBy;
+    if (writesFailed()) return "writes failed";
+    if (!_windowEnded.empty()) return _windowEnded;
     return "done";
+}
+
+bool PlayRunner::writesFailed() const {
+    return _failedWrites > 0 || _summaryLost || !_lastFrameNotWritten.empty();
+}
+
+int PlayRunner::exitCode() const {
+    if (_stopSignal) return 128 + _stopSignal;
+    return result() == "done" ? 0 : 1;
 }
 
 bool PlayRunner::screenshot(const play::Step& step, const std::string& name, std::string* why) {
@@ -519,6 +542,13 @@ bool PlayRunner::runStep(const play::Step& step, std::string* why) {
         case play::StepKind::TapObject:
         case play::StepKind::TapProduct:
         case play::StepKind::TapDesign: {
+            // A tap that sets a stored flag already set would clear it: the game keeps that step.
+            if (_touchState == 0 && !step.unless.empty() &&
+                UserDefault::getInstance()->getBoolForKey(step.unless.c_str(), false)) {
+                log("gamehost: play %s passed over: \"%s\" is already set", lineOf(step).c_str(),
+                    step.unless.c_str());
+                return true;
+            }
             // The director dispatches a queued touch in the frame after it is queued, so the step
             // ends a frame after its touch ends: the next step sees what the tap did.
             if (_touchState == 2) {
@@ -661,6 +691,11 @@ bool windowShown(const play::Step& window) {
 }  // namespace
 
 bool PlayRunner::chooseSection(std::string* why) {
+    // The window the game shows next may hang on a reply (a quest's story comes with its start's).
+    if (requestInFlight()) {
+        *why = "a request is still in flight";
+        return false;
+    }
     const size_t road = _road;
     // The first window step from `from` to `to` on screen (of another road: one this road has none for).
     const auto firstShown = [&](size_t from, size_t to, bool another) {
@@ -736,10 +771,19 @@ void PlayRunner::frame(long frame, double dt) {
 }
 
 void PlayRunner::finish(long frames) {
+    // The writes that failed first: they decide the result.
+    auto* fu = engine::FileUtils::getInstance();
+    _failedWrites = fu->failedWriteCount();
+    Json::Value failedWrites(Json::objectValue);
+    failedWrites["count"] = static_cast<Json::UInt64>(_failedWrites);
+    failedWrites["first"] = Json::Value(Json::arrayValue);
+    for (const auto& failed : fu->failedWrites())
+        failedWrites["first"].append(failed.path + ": " + failed.why);
+    if (_failedWrites > 0) _firstFailedWrite = failedWrites["first"][0].asString();
     Json::Value s(Json::objectValue);
     s["result"] = result();
     if (_failed) s["failure"] = _failure;
-    if (!_interruptedBy.empty()) s["interrupted_by"] = _interruptedBy;
+    if (_stopSignal) s["interrupted_by"] = host::stopsignals::nameOf(_stopSignal);
     // The steps of the road the play is on, and the line of the step reached.
     s["steps"] = static_cast<Json::UInt64>(_roadEnds[_road] - roadBegin(_road));
     s["step_reached"] = reached() ? reached()->line : 0;
@@ -779,38 +823,33 @@ void PlayRunner::finish(long frames) {
     s["touch_blocks"] = touchBlocks(Director::getInstance()->getRunningScene());
     s["screenshots"] = lines(_shots);
     s["shot_views"] = _shotViews;
-    auto* fu = engine::FileUtils::getInstance();
-    _failedWrites = fu->failedWriteCount();
-    Json::Value failedWrites(Json::objectValue);
-    failedWrites["count"] = static_cast<Json::UInt64>(_failedWrites);
-    failedWrites["first"] = Json::Value(Json::arrayValue);
-    for (const auto& failed : fu->failedWrites())
-        failedWrites["first"].append(failed.path + ": " + failed.why);
-    if (_failedWrites > 0) _firstFailedWrite = failedWrites["first"][0].asString();
     s["failed_writes"] = failedWrites;
-    // A reader of the terminal that went away (a pipe closed), or a stop that dropped what a full one
-    // did not take: the play went on without those lines.
-    s["output_lost"] = std::ferror(stdout) != 0 || std::ferror(stderr) != 0;
-    Json::StreamWriterBuilder builder;
-    builder["indentation"] = "  ";
-    builder["emitUTF8"] = true;
-    // Labels, captions, failures and journal lines may hold bytes that are not UTF-8 (a script's
-    // text, a reply); the summary is always well-formed, those bytes written as U+FFFD.
-    const std::string text = engine::StringUtils::validUTF8(Json::writeString(builder, s));
-    if (_shotsDir.empty()) {
-        std::printf("%s\n", text.c_str());
-        std::fflush(stdout);
+    if (!_lastFrameNotWritten.empty()) s["screenshot_not_written"] = _lastFrameNotWritten;
+    // The play went on without the lines the terminal did not take; the result line, which comes
+    // after, is said by writing the summary again (printResult).
+    s["output_lost"] = outputLost();
+    _summary = s;
+    if (!_shotsDir.empty()) {
+        _summaryLost = !writeSummary();
         return;
     }
-    const std::string path = _shotsDir + "/summary.json";
-    std::string why;
-    if (!playfiles::writeText(path, text + "\n", &why)) {
-        std::fprintf(stderr, "gamehost: cannot write %s: %s\n", path.c_str(), why.c_str());
-        _summaryLost = true;
-    }
+    std::printf("%s\n", summaryText(s).c_str());
+    std::fflush(stdout);
 }
 
-void PlayRunner::printResult() const {
+bool PlayRunner::outputLost() {
+    return std::ferror(stdout) != 0 || std::ferror(stderr) != 0;
+}
+
+bool PlayRunner::writeSummary() {
+    const std::string path = _shotsDir + "/summary.json";
+    std::string why;
+    if (playfiles::writeText(path, summaryText(_summary) + "\n", &why)) return true;
+    std::fprintf(stderr, "gamehost: cannot write %s: %s\n", path.c_str(), why.c_str());
+    return false;
+}
+
+void PlayRunner::printResult() {
     // The step reached and its script's last line.
     const play::Step* step = reached();
     std::string at = "no step";
@@ -833,10 +872,17 @@ void PlayRunner::printResult() const {
     if (_failedWrites > 0)
         failedWrites = std::to_string(_failedWrites) + (_failedWrites == 1 ? " write" : " writes") +
                        " of the game failed, the first " + _firstFailedWrite + "; ";
+    if (!_lastFrameNotWritten.empty())
+        failedWrites += "the last frame not written to " + _lastFrameNotWritten + "; ";
     std::fflush(stderr);
     std::printf("gamehost: play %s at %s; %s%s; %s\n", result().c_str(),
                 engine::StringUtils::escapeControls(at).c_str(),
                 engine::StringUtils::escapeControls(failedWrites).c_str(), ready,
                 engine::StringUtils::escapeControls(where).c_str());
     std::fflush(stdout);
+    // A terminal that closed before the line: the summary written before it says so now.
+    if (!_shotsDir.empty() && !_summaryLost && outputLost() && !_summary["output_lost"].asBool()) {
+        _summary["output_lost"] = true;
+        writeSummary();
+    }
 }

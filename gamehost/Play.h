@@ -25,14 +25,19 @@ public:
     // section. Each road keeps its place, so none plays a section twice; the play ends at the end
     // of the road it is on.
     void addRoad(const std::vector<play::Step>& road);
-    // 0 when every step ran, 1 when one failed, a write of the game failed or the summary could not
-    // be written.
-    int exitCode() const { return _failed || _summaryLost || _failedWrites > 0 ? 1 : 0; }
-    // The play was cut short by the signal of that name (the summary says so).
-    void interrupt(const std::string& signal) { _interruptedBy = signal; }
+    // The play was ended by the stop signal (its number): the result is "interrupted".
+    void interrupt(int signal) { _stopSignal = signal; }
     // The run ended before the play's last step, by what is named ("--frames", "the game's exit"):
     // the result is "cut by" it.
     void cut(const std::string& by) { _cutBy = by; }
+    // The last frame could not be written to the file --screenshot named: a write of the play that
+    // failed.
+    void lastFrameNotWritten(const std::string& path) { _lastFrameNotWritten = path; }
+    // The window the play was to open on could not be shown ("window refused"), or its display went
+    // away ("display lost"): the result says it.
+    void windowEnded(const std::string& how) { _windowEnded = how; }
+    // As the result says it: 0 when it is done, 128 + the signal's number when interrupted, else 1.
+    int exitCode() const;
     // The names of the files the play may write into its shots folder: each screenshot of its
     // steps (and of the known player's road it may follow), the failure's screenshot wherever it
     // comes, summary.json; none without a shots folder.
@@ -40,14 +45,16 @@ public:
     // Writes summary.json into the shots folder, or without one prints the summary; once the game has
     // written what it keeps, so the writes that failed (FileUtils' record) are in it.
     void finish(long frames);
-    // The play's last line on the terminal: the result, the step reached, the shop-ready time and
-    // where the shots, the summary and the log are.
-    void printResult() const;
+    // The play's last line on the terminal: the result, the step reached, the writes that failed, the
+    // shop-ready time and where the shots, the summary and the log are. A terminal that does not take
+    // it (one closed) is said in the summary, written again for it.
+    void printResult();
 
 private:
     bool runStep(const play::Step& step, std::string* why);
     // At a window step: the section of the window on screen, the first of the road from here on,
-    // else of another road that the road has none for; false while none is on screen.
+    // else of another road that the road has none for; false while none is on screen or a request
+    // is in flight.
     bool chooseSection(std::string* why);
     size_t roadOf(size_t index) const;
     size_t roadBegin(size_t road) const { return road ? _roadEnds[road - 1] : 0; }
@@ -61,8 +68,16 @@ private:
     bool screenshot(const play::Step& step, const std::string& name, std::string* why);
     // "line N" of the step, with its script's name when the play joins several.
     std::string lineOf(const play::Step& step) const;
-    // "done", "failed", "interrupted" or "cut by ...", as the summary and the result line say it.
+    // How the play ended, the first that holds: interrupted, failed, cut by ..., writes failed (of
+    // the game, the summary's or the last frame's), the window's end, else done; as the summary and
+    // the result line say it, in their first words.
     std::string result() const;
+    bool writesFailed() const;
+    // The summary into the shots folder; false with the line saying why when it cannot be written.
+    bool writeSummary();
+    // What the terminal did not take: a reader that went away, a terminal closed, a stop that
+    // dropped what a full one did not take.
+    static bool outputLost();
     Json::Value player() const;
     Json::Value areas() const;
 
@@ -82,11 +97,14 @@ private:
     bool _failed = false;
     bool _shopRequired = false;
     bool _summaryLost = false;
+    Json::Value _summary;
     size_t _failedWrites = 0;       // writes of the game into its writable folder that failed
     std::string _firstFailedWrite;  // "PATH: WHY" of the first
     std::string _failure;
-    std::string _interruptedBy;
+    int _stopSignal = 0;
     std::string _cutBy;
+    std::string _lastFrameNotWritten;
+    std::string _windowEnded;
     long _readyFrame = -1;
     double _readyWall = -1;
     Json::Value _readyPlayer;

@@ -240,6 +240,34 @@ bool takeShotsFolder(const std::string& shotsDir) {
     setLogToStdout(true);
     return true;
 }
+
+// Every end of a play, once the game has written back what it keeps: a stop that came at any moment
+// until now (at the start, in the launch, in a frame, in a window handed to the player, in the
+// write-back) ends it as a stop does; else a play short of its last step is cut by --frames or the
+// game's exit. The ending's lines, then the last frame (--screenshot), then the summary, then the
+// result line; the exit code is the result's. `window` is how the window ended when it failed ("").
+int endPlay(PlayRunner& play, long frames, bool gameEnded, const std::string& screenshot,
+            const char* window) {
+    auto* director = Director::getInstance();
+    if (const int stop = host::stopsignals::requested()) {
+        play.interrupt(stop);
+        std::fprintf(stderr, "gamehost: the play was stopped by %s\n", host::stopsignals::nameOf(stop));
+    } else if (!play.isDone()) {
+        play.cut(gameEnded ? "the game's exit" : "--frames");
+        if (gameEnded)
+            std::fprintf(stderr, "gamehost: the game ended before the play's last step\n");
+        else
+            std::fprintf(stderr, "gamehost: --frames %ld ended the play before its last step\n", frames);
+    }
+    if (*window) play.windowEnded(window);
+    if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
+        std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
+        play.lastFrameNotWritten(screenshot);
+    }
+    play.finish(static_cast<long>(director->getTotalFrames()));
+    play.printResult();
+    return play.exitCode();
+}
 #endif
 
 bool parseKey(const char* text, ScriptedInput& in) {
@@ -371,8 +399,9 @@ int main(int argc, char** argv) {
         // is made, so no stop meets the program between the two.
         host::stopsignals::catchStopSignals();
         if (writable.empty()) {
-            // Every play without --writable is a first launch in a folder of its own.
-            tempWritable = FileUtils::createTemporaryFolder("gamehost-play-");
+            // Every play without --writable is a first launch in a folder of its own, which a stop
+            // that ends the program at once removes too.
+            tempWritable = host::stopsignals::makeTemporaryFolder("gamehost-play-");
             if (tempWritable.empty()) {
                 std::fprintf(stderr, "gamehost: cannot make a temporary writable folder\n");
                 return 1;
@@ -387,7 +416,7 @@ int main(int argc, char** argv) {
     struct TempFolder {
         std::string path;
         ~TempFolder() {
-            if (!path.empty()) FileUtils::getInstance()->removeDirectory(path);
+            if (!path.empty()) host::stopsignals::removeTemporaryFolder();
         }
     } tempFolder{tempWritable};
     // The shots folder a refused play made is removed again: a refused play writes nothing.
@@ -525,7 +554,8 @@ int main(int argc, char** argv) {
     // The game's application object: design resolution, random seed, first scene. Destroying it
     // at exit writes the picture cache back.
     std::unique_ptr<Application> app(createGameApplication());
-    if (!app->launch()) {
+    // A stop may cut the launch short: the play then ends as a stop ends it.
+    if (!app->launch() && !host::stopsignals::requested()) {
         std::fprintf(stderr, "gamehost: the application did not launch\n");
         return 1;
     }
@@ -563,19 +593,11 @@ int main(int argc, char** argv) {
     // recounting its objects and finding its door, a list laying out its rows) must still happen
     // every frame, as on a device: the scene is visited onto a one-pixel image.
     Renderer unseen(1, 1, AffineTransform::IDENTITY);
-#ifndef GAME_NO_TEST_SERVER
-    int stopSignal = 0;  // the signal that ended the play before its last step
-#endif
     for (long i = 0; (frames <= 0 || i < frames) && !director->isEnded(); ++i) {
 #ifndef GAME_NO_TEST_SERVER
-        if (play && host::stopsignals::requested()) {
-            // After the last step (a window handed to the player) the play is over already.
-            if (!play->isDone()) {
-                stopSignal = host::stopsignals::requested();
-                play->interrupt(host::stopsignals::nameOf(stopSignal));
-            }
-            break;
-        }
+        // A stop ends the run at the next frame, also in a window handed to the player; the play's
+        // end says it.
+        if (play && host::stopsignals::requested()) break;
         if (play) {
             play->frame(i, director->getAnimationInterval());
             if (play->isDone() && !windowed) break;
@@ -609,33 +631,13 @@ int main(int argc, char** argv) {
     if (displayLost) std::fprintf(stderr, "gamehost: the window's display was lost\n");
 #ifndef GAME_NO_TEST_SERVER
     if (play) {
-        // Short of its last step without a failure or a stop: --frames ran out, or the game ended.
-        const bool cut = !play->isDone() && !stopSignal;
-        if (cut) play->cut(director->isEnded() ? "the game's exit" : "--frames");
+        const bool gameEnded = director->isEnded();
         // The game writes back what it keeps first, so the summary says what it could not.
         app.reset();
-        play->finish(static_cast<long>(director->getTotalFrames()));
-        int code = play->exitCode();
-        // Ended by a signal: the shell's code for it, 128 + its number.
-        if (stopSignal) {
-            std::fprintf(stderr, "gamehost: the play was stopped by %s\n",
-                         host::stopsignals::nameOf(stopSignal));
-            code = 128 + stopSignal;
-        } else if (cut) {
-            if (director->isEnded())
-                std::fprintf(stderr, "gamehost: the game ended before the play's last step\n");
-            else
-                std::fprintf(stderr, "gamehost: --frames %ld ended the play before its last step\n", frames);
-            code = 1;
-        } else if (code == 0 && (windowRefused || displayLost)) {
-            code = 1;
-        }
-        if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
-            std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
-            if (code == 0) code = 1;
-        }
-        play->printResult();
-        return code;
+        return endPlay(*play, frames, gameEnded, screenshot,
+                       windowRefused ? "window refused"
+                       : displayLost ? "display lost"
+                                     : "");
     }
 #endif
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {

@@ -7,8 +7,10 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdint>
+#include <cstring>
 #include <ctime>
 #include <initializer_list>
+#include <string>
 
 #include "engine/FileUtils.h"
 #include "engine/SignalEnd.h"
@@ -36,10 +38,40 @@ int64_t steadyNs() {
 pthread_t g_runThread;
 std::atomic<bool> g_runThreadKnown{false};
 
+// Set by the handler that ends the program at once: any other that comes meanwhile holds still.
+std::atomic<bool> g_endingAtOnce{false};
+// The run's temporary folder (makeTemporaryFolder), for its own end.
+std::string g_folder;
+
+// "gamehost: SIGTERM after SIGINT ended the run at once", on the standard error, with the calls a
+// handler may make.
+void sayEndAtOnce(int signal) {
+    const char* const parts[] = {
+        program_invocation_short_name, ": ", nameOf(signal), " after ", nameOf(requested()),
+        " ended the run at once\n"};
+    char line[160] = "";
+    for (const char* part : parts) std::strncat(line, part, sizeof line - std::strlen(line) - 1);
+    const ssize_t put = write(STDERR_FILENO, line, std::strlen(line));
+    (void)put;  // a terminal that takes nothing more changes nothing here
+}
+
+// Ends the program at once, from the handler: the run's thread held where it is, so it writes
+// nothing more, the temporary folder removed, the end said, then the signal's default action.
+void endAtOnce(int signal) {
+    if (g_endingAtOnce.exchange(true)) {
+        for (;;) pause();
+    }
+    if (g_runThreadKnown.load() && !pthread_equal(pthread_self(), g_runThread))
+        pthread_kill(g_runThread, signal);
+    engine::FileUtils::removePreparedFolder();
+    sayEndAtOnce(signal);
+    engine::endBySignal(signal);
+}
+
 void onStopSignal(int signal) {
     const int savedErrno = errno;
     const Action action = take(signal, steadyNs());
-    if (action == Action::EndAtOnce) engine::endBySignal(signal);
+    if (action == Action::EndAtOnce) endAtOnce(signal);
     // Asked to end: a terminal or a pipe that takes nothing more no longer holds the run up.
     if (action == Action::Begin) {
         engine::FileUtils::writeWithoutWaiting(STDOUT_FILENO);
@@ -90,6 +122,24 @@ void catchStopSignals() {
         if (sigaction(signal, nullptr, &before) == 0 && before.sa_handler == SIG_IGN) continue;
         sigaction(signal, &action, nullptr);
     }
+}
+
+std::string makeTemporaryFolder(const std::string& prefix) {
+    // No stop meets the run's thread between the folder made and its removal prepared.
+    sigset_t stops, before;
+    sigemptyset(&stops);
+    for (int signal : kStopSignals) sigaddset(&stops, signal);
+    pthread_sigmask(SIG_BLOCK, &stops, &before);
+    g_folder = engine::FileUtils::createTemporaryFolder(prefix);
+    if (!g_folder.empty()) engine::FileUtils::prepareFolderRemoval(g_folder);
+    pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    return g_folder;
+}
+
+void removeTemporaryFolder() {
+    if (g_folder.empty()) return;
+    if (!engine::FileUtils::removePreparedFolder()) engine::FileUtils::removeTemporaryFolder(g_folder);
+    g_folder.clear();
 }
 
 const char* nameOf(int signal) {

@@ -1,11 +1,13 @@
 // Stop signals of a desktop run (SIGTERM, SIGINT, SIGHUP: a terminal closed). The first asks the run to end
 // at its next frame, so it can write what it owes and clean up. The same signal again within the grace period
 // is absorbed: `timeout` sends it to the program and then to its group, so a run meets it twice at once. The
-// same signal after the grace period, or a different one, ends the program at once.
+// same signal after the grace period, or a different one, ends the program at once, once the run's
+// temporary folder is removed.
 #pragma once
 
 #include <csignal>
 #include <cstdint>
+#include <string>
 
 namespace host {
 namespace stopsignals {
@@ -19,7 +21,8 @@ constexpr int64_t kGraceNs = 2'000'000'000;
 enum class Action {
     Begin,      // the first: the run ends at its next frame
     Absorb,     // the same signal again within the grace period: nothing more happens
-    EndAtOnce,  // the handler ends the program by the signal's default action
+    EndAtOnce,  // the program ends by the signal's default action, its temporary folder removed first and
+                // the run's thread held still meanwhile
 };
 
 // Takes `signal` arriving at `nowNs` (the steady clock, in nanoseconds) as the handler does and
@@ -37,6 +40,12 @@ void reset();
 // (FileUtils::writeWithoutWaiting), so no terminal that takes nothing more (a stalled one, a pipe
 // nobody reads) holds the end of the run up.
 void catchStopSignals();
+// A new temporary folder of the run (FileUtils::createTemporaryFolder), "" when none can be made. A
+// stop that ends the program at once removes it first, from its handler: the removal is prepared
+// (FileUtils::prepareFolderRemoval) before any stop can meet the run's thread.
+std::string makeTemporaryFolder(const std::string& prefix);
+// Removes that folder, at the run's own end.
+void removeTemporaryFolder();
 // "SIGINT", "SIGHUP" or "SIGTERM".
 const char* nameOf(int signal);
 

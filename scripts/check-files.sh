@@ -2,7 +2,8 @@
 # Checks that the program reads, writes and removes files only through engine/FileUtils, its one way
 # that never follows a link, never blocks on a special file and bounds what it reads: no C or C++
 # file of engine/, host/, src/ or gamehost/ but engine/FileUtils.cpp may call what reads, writes,
-# makes, renames or removes a file or a folder by its path, nor open a database by its name. A
+# makes, renames or removes a file or a folder by its path, nor open a database or have a library
+# open a file by its name (those the check allows, each with why, aside). A
 # listing of a folder and a look at a file's kind or size read no file and are not this check's
 # business. A call found is printed as FILE:LINE:TEXT (the line it starts on); exits 1 on any, 0
 # when clean. Files named as arguments are checked instead.
@@ -31,6 +32,12 @@ fi
 #   own is that one);
 # - an open given flags, whatever they are;
 # - cairo's PNG writer by name;
+# - a library's open of a file by its path: minizip's (unzOpen, unzOpen64, zipOpen, zipOpen64, and
+#   unzOpen2, unzOpen2_64, zipOpen2, zipOpen2_64, zipOpen3 given none of the program's file
+#   functions; the default functions fill_fopen_filefunc, fill_fopen64_filefunc), zlib's gzopen,
+#   fontconfig's loads of fonts, folders and configurations, FreeType's face and attachment loads,
+#   cairo's PNG reader, libpng's file reader and writer, tinyxml2's LoadFile and SaveFile, SDL's
+#   file loads and saves;
 # - SQLite: an open of anything but ":memory:", a backup (its source is a connection, and no
 #   connection the program may make is a file's), and SQL text that attaches a database or
 #   vacuums into one, which name a file.
@@ -45,6 +52,18 @@ my $fsCalls = "remove|remove_all|rename|copy|copy_file|copy_symlink|create_direc
 my $posixCalls = "unlink|unlinkat|rmdir|rename|renameat2?|mkdir|mkdirat|mkfifo|mknod|creat|symlink|symlinkat|"
     . "link|linkat|truncate|mkstemp|mkstemps|mkdtemp|tmpfile|readlink|readlinkat";
 my %callWord = map { $_ => 1 } qw(return else do case throw co_return co_yield);
+my $libraryCalls = "unzOpen|unzOpen64|zipOpen|zipOpen64|fill_fopen_filefunc|fill_fopen64_filefunc|gzopen|gzopen64|"
+    . "gzopen_w|FcConfigAppFontAddFile|FcConfigAppFontAddDir|FcConfigParseAndLoad|FcFreeTypeQuery|"
+    . "FcFreeTypeQueryAll|FcFileScan|FcDirScan|FcDirCacheLoad|FcDirCacheLoadFile|FcDirCacheRead|FT_New_Face|"
+    . "FT_Attach_File|cairo_image_surface_create_from_png|png_image_begin_read_from_file|png_image_write_to_file|"
+    . "SDL_RWFromFile|SDL_LoadFile|SDL_LoadBMP|SDL_SaveBMP|SDL_LoadWAV";
+# The opens of minizip given file functions, and the argument that holds them: none, or a null
+# one, is an open by the path.
+my %withFunctions = (unzOpen2 => 1, unzOpen2_64 => 1, zipOpen2 => 3, zipOpen2_64 => 3, zipOpen3 => 3);
+# The library calls a file may make, each with why. The fonts: fontconfig reads a font only by its
+# path, and FontManager gives it only fonts of the packaged, read-only resource tree (a name found
+# through the search paths) or of the system, never a file of a writable folder.
+my %allowed = ("engine/text/FontManager.cpp" => {FcConfigAppFontAddFile => 1, FcFreeTypeQuery => 1});
 
 # The text with comments blanked (newlines kept) and a mask marking the literals ("s").
 sub blank {
@@ -168,6 +187,16 @@ for my $file (@ARGV) {
         $at->($pos) if grep { /\bO_[A-Z]+\b/ } @a;
     }
     while ($code =~ /\bcairo_surface_write_to_png\s*\(/g) { $at->($-[0]); }
+    (my $relative = $file) =~ s{^(?:\./)+}{};
+    my $mayCall = $allowed{$relative} || {};
+    while ($code =~ /(?<![\w.>:])(?:::)?($libraryCalls)\s*\(/g) { $at->($-[0]) unless $mayCall->{$1}; }
+    while ($code =~ /(?<![\w.>:])(?:::)?(unzOpen2(?:_64)?|zipOpen2(?:_64)?|zipOpen3)\s*\(/g) {
+        my ($name, $pos) = ($1, $-[0]);
+        my @a = args($code, $mask, $+[0]);
+        my $functions = $a[$withFunctions{$name}];
+        $at->($pos) if !defined $functions || $functions =~ /^\s*(?:nullptr|NULL|0)\s*\z/;
+    }
+    while ($code =~ /(?:\.|->)\s*(?:LoadFile|SaveFile)\s*\(/g) { $at->($-[0]); }
     while ($code =~ /\bsqlite3_open(?:16|_v2)?\s*\(/g) {
         my $pos = $-[0];
         my @a = args($code, $mask, $+[0]);
@@ -186,7 +215,7 @@ exit($found > 0 ? 1 : 0);
 ' "${files[@]}") || status=$?
 if [ "$status" -ne 0 ]; then
     [ -n "$hits" ] && printf '%s\n' "$hits"
-    echo "check-files: $(printf '%s\n' "$hits" | grep -c .) call(s) read, write or remove a file or open a database by its name outside $OWN; use FileUtils instead"
+    echo "check-files: $(printf '%s\n' "$hits" | grep -c .) call(s) read, write or remove a file, or open a file or a database by its name, outside $OWN; use FileUtils instead"
     exit 1
 fi
 echo "check-files: every read, write and removal goes through $OWN"

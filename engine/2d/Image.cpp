@@ -258,7 +258,11 @@ bool readPvrHeader(const unsigned char* d, size_t n, uint32_t& w, uint32_t& h, s
         }
         h = le32(d + 4);
         w = le32(d + 8);
-        offset = le32(d);
+        offset = le32(d);  // the header's own length
+        if (offset < 52) {
+            why = "a PVR whose pixels start inside its header";
+            return false;
+        }
     } else {
         why = "no picture format";
         return false;

@@ -15,17 +15,28 @@
 
 namespace engine {
 
+namespace {
+bool isFolderEntry(const std::string& name) {
+    return !name.empty() && name.back() == '/';
+}
+}  // namespace
+
+std::string entryNameFault(const std::string& name) {
+    if (name.empty()) return "it has no name";
+    if (name.find('\0') != std::string::npos) return "its name holds a NUL";
+    if (name[0] == '/') return "its name is absolute";
+    if (name.size() >= 2 && name[1] == ':') return "its name starts with a drive letter";
+    if (name.find('\\') != std::string::npos)
+        return "its name holds a backslash, which zip names never hold (their folders are split at '/')";
+    const std::vector<std::string> parts = FileUtils::partsOfName(name);
+    if (std::find(parts.begin(), parts.end(), "..") != parts.end())
+        return "its name climbs out of the folder";
+    if (parts.empty() && !isFolderEntry(name)) return "its name names no file";
+    return std::string();
+}
+
 bool isSafeZipEntryName(const std::string& name) {
-    if (name.empty() || name[0] == '/' || name[0] == '\\') return false;
-    if (name.size() >= 2 && name[1] == ':') return false;  // drive letter
-    size_t start = 0;
-    while (start <= name.size()) {
-        size_t end = name.find_first_of("/\\", start);
-        if (end == std::string::npos) end = name.size();
-        if (name.compare(start, end - start, "..") == 0 && end - start == 2) return false;
-        start = end + 1;
-    }
-    return name.find('\0') == std::string::npos;
+    return entryNameFault(name).empty();
 }
 
 namespace {
@@ -36,9 +47,66 @@ struct Archive {
     }
 };
 
-bool isFolderEntry(const std::string& name) {
-    return name.back() == '/' || name.back() == '\\';
-}
+// The package as minizip reads it: the file engine/FileUtils opened, through a buffer of its own
+// (minizip reads its headers a byte at a time, as from a stdio stream). The open hands minizip the
+// stream, never opening a path, and the close leaves it to its owner.
+class PackageStream {
+public:
+    explicit PackageStream(FileReader& reader) : _reader(reader) {}
+
+    size_t read(void* into, size_t size) {
+        size_t done = 0;
+        while (done < size && (_at - _start < _held || fill())) {
+            const size_t from = static_cast<size_t>(_at - _start);
+            const size_t n = std::min(size - done, _held - from);
+            std::memcpy(static_cast<unsigned char*>(into) + done, _buffer.data() + from, n);
+            done += n;
+            _at += n;
+        }
+        return done;
+    }
+    uint64_t tell() const { return _at; }
+    bool seek(uint64_t offset, int origin) {
+        const uint64_t base = origin == ZLIB_FILEFUNC_SEEK_SET   ? 0
+                              : origin == ZLIB_FILEFUNC_SEEK_CUR ? _at
+                                                                 : _reader.size();
+        if (offset > UINT64_MAX - base) return false;
+        _at = base + offset;
+        return true;
+    }
+    bool failed() const { return _reader.failed(); }
+
+    static voidpf open(voidpf stream, const void*, int mode) {
+        return (mode & ZLIB_FILEFUNC_MODE_WRITE) ? nullptr : stream;
+    }
+    static uLong read(voidpf, voidpf stream, void* into, uLong size) {
+        return static_cast<uLong>(static_cast<PackageStream*>(stream)->read(into, size));
+    }
+    static uLong write(voidpf, voidpf, const void*, uLong) { return 0; }
+    static ZPOS64_T tell(voidpf, voidpf stream) { return static_cast<PackageStream*>(stream)->tell(); }
+    static long seek(voidpf, voidpf stream, ZPOS64_T offset, int origin) {
+        return static_cast<PackageStream*>(stream)->seek(offset, origin) ? 0 : -1;
+    }
+    static int close(voidpf, voidpf) { return 0; }
+    static int error(voidpf, voidpf stream) { return static_cast<PackageStream*>(stream)->failed() ? 1 : 0; }
+
+private:
+    // The buffer refilled from the read position; false at the end of the file or on a failure.
+    bool fill() {
+        _start = _at;
+        _held = 0;
+        if (_reader.position() != _at && !_reader.seek(_at)) return false;
+        for (size_t n; _held < _buffer.size() &&
+                       (n = _reader.read(_buffer.data() + _held, _buffer.size() - _held)) > 0;)
+            _held += n;
+        return _held > 0;
+    }
+
+    FileReader& _reader;
+    std::vector<unsigned char> _buffer = std::vector<unsigned char>(64 * 1024);
+    uint64_t _start = 0, _at = 0;  // the file's offset of the buffer's first byte, and of the next read
+    size_t _held = 0;
+};
 
 // The current entry's name and what it states; false when they cannot be read. A name past
 // kMaxEntryNameBytes is given cut there, with info.size_filename its whole length.
@@ -49,19 +117,18 @@ bool entryName(unzFile file, std::string& name, unz_file_info64& info) {
     return true;
 }
 
-// The folders an entry's name goes down through ("a/b/c" and "a/b/c/" both: two below the folder,
-// the last part being the entry itself).
-size_t depthOf(const std::string& name) {
-    size_t depth = 0;
-    for (size_t i = 0; i + 1 < name.size(); ++i)
-        if (name[i] == '/' || name[i] == '\\') ++depth;
-    return depth;
+// The name as the unpacker shows it: its first 64 bytes.
+std::string shownName(const std::string& name) {
+    return name.substr(0, 64) + (name.size() > 64 ? "..." : "");
 }
 
-// What the name or the stated size of an entry breaks of the bounds, "" when nothing.
-std::string pastTheBounds(const std::string& name, const unz_file_info64& info) {
-    const std::string shown = name.substr(0, 64) + (name.size() > 64 ? "..." : "");
-    if (depthOf(name) > kMaxEntryDepth)
+// What the name or the stated size of an entry breaks of the bounds, "" when nothing. The depth is
+// that of the folders the name goes down through ("a/b/c" and "a/b/c/" both: two below the
+// folder, the last part being the entry itself).
+std::string pastTheBounds(const std::string& name, const std::vector<std::string>& parts,
+                          const unz_file_info64& info) {
+    const std::string shown = shownName(name);
+    if (parts.size() > kMaxEntryDepth + 1)
         return "the entry '" + shown + "' lies more than " + std::to_string(kMaxEntryDepth) + " folders deep";
     if (info.size_filename > kMaxEntryNameBytes)
         return "the entry name '" + shown + "' is " + std::to_string(info.size_filename) +
@@ -70,6 +137,9 @@ std::string pastTheBounds(const std::string& name, const unz_file_info64& info) 
         return "the entry " + shown + " states " + std::to_string(info.uncompressed_size) +
                " bytes, more than the largest data file of " + std::to_string(FileUtils::kMaxDataFileBytes) +
                " bytes";
+    if (isFolderEntry(name) && info.uncompressed_size != 0)
+        return "the folder entry '" + shown + "' carries " + std::to_string(info.uncompressed_size) +
+               " bytes, which a folder cannot hold";
     return std::string();
 }
 
@@ -126,11 +196,10 @@ struct MoveStep {
 // The open folder holding the relative name below `root`, each part opened from the one before it,
 // and the name's last part.
 OpenFolder holderOf(const OpenFolder& root, const std::string& name, std::string& leaf) {
+    const std::vector<std::string> parts = FileUtils::partsOfName(name);
     OpenFolder at = root.child(".");
-    size_t start = 0;
-    for (size_t slash; (slash = name.find('/', start)) != std::string::npos; start = slash + 1)
-        at = at.child(name.substr(start, slash - start));
-    leaf = name.substr(start);
+    for (size_t i = 0; i + 1 < parts.size(); ++i) at = at.child(parts[i]);
+    leaf = parts.empty() ? std::string() : parts.back();
     return at;
 }
 
@@ -277,44 +346,71 @@ namespace {
 
 // What unpacking takes on disk, counted in whole blocks: a file its bytes rounded up to a block (an
 // empty one a block) and each folder one block, so that a package of many tiny entries or of deep
-// names cannot take far more disk than its limit.
-class DiskCharge {
+// names cannot take far more disk than its limit. And the names the entries take, split into their
+// parts as the folder maker splits them: a name taken twice, or a file's name that another entry
+// goes down through as a folder, is damage, which one entry of the two would drop.
+class PackageCharge {
 public:
     static constexpr uint64_t kBlock = 4096;
-    explicit DiskCharge(uint64_t limit) : _left(limit) {}
+    explicit PackageCharge(uint64_t limit) : _left(limit) {}
 
     static uint64_t blocks(uint64_t bytes) {
         if (bytes > UINT64_MAX - kBlock) return UINT64_MAX;
         return bytes == 0 ? kBlock : (bytes + kBlock - 1) / kBlock * kBlock;
     }
-    bool take(uint64_t bytes) {
+    uint64_t left() const { return _left; }
+
+    enum class Took { Yes, PastTheLimit, Clash };
+    // Takes the entry of the parts (a folder entry's parts all folders, a file's all but its last):
+    // the folders not charged before and a file's bytes. On Clash, why is said in `clash`.
+    Took take(const std::vector<std::string>& parts, bool folder, uint64_t bytes, std::string& clash) {
+        std::string path;
+        const size_t folders = folder ? parts.size() : parts.size() - 1;
+        for (size_t i = 0; i < folders; ++i) {
+            path += (i ? "/" : "") + parts[i];
+            if (_files.count(path)) {
+                clash = "it goes down through '" + shownName(path) + "', a file of the package";
+                return Took::Clash;
+            }
+            if (_folders.insert(path).second && !charge(kBlock)) return Took::PastTheLimit;
+        }
+        if (folder) {
+            if (!path.empty() && !_folderEntries.insert(path).second) {
+                clash = "another entry has its name";
+                return Took::Clash;
+            }
+            return Took::Yes;
+        }
+        path += (path.empty() ? "" : "/") + parts.back();
+        if (_folders.count(path)) {
+            clash = "it is a file where another entry has a folder";
+            return Took::Clash;
+        }
+        if (!_files.insert(path).second) {
+            clash = "another entry has its name";
+            return Took::Clash;
+        }
+        return charge(blocks(bytes)) ? Took::Yes : Took::PastTheLimit;
+    }
+
+private:
+    bool charge(uint64_t bytes) {
         if (bytes > _left) return false;
         _left -= bytes;
         return true;
     }
-    uint64_t left() const { return _left; }
-    // The folders of an entry's path not charged before, and the entry itself when it is a folder
-    // (one ending in '/' is the last of its path's folders).
-    bool folders(const std::string& name) {
-        for (size_t slash = name.find('/'); slash != std::string::npos; slash = name.find('/', slash + 1))
-            if (!folder(name.substr(0, slash))) return false;
-        return name.back() != '\\' || folder(name);
-    }
-
-private:
-    bool folder(const std::string& path) { return !_made.insert(path).second || take(kBlock); }
 
     uint64_t _left;
-    std::set<std::string> _made;
+    std::set<std::string> _folders, _folderEntries, _files;
 };
 
 std::string tooLargeError(const std::string& zipPath, uint64_t maxUnpackedBytes) {
     return zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
 }
 
-// Inflates the current entry into out, its bytes read raw and inflated here so that it stops at
-// its stated size: more, fewer, a stream that does not end or bytes whose CRC differs are damage
-// ("" when the entry is whole, else why).
+// Inflates the current entry into out (none for an entry stating no bytes: a folder's), its bytes
+// read raw and inflated here so that it stops at its stated size: more, fewer, a stream that does
+// not end or bytes whose CRC differs are damage ("" when the entry is whole, else why).
 struct Buffers {
     static constexpr size_t kChunk = 64 * 1024;
     std::vector<unsigned char> in = std::vector<unsigned char>(kChunk),
@@ -406,32 +502,26 @@ bool unpackEntries(unzFile file, const std::string& staging, std::string& error)
     int rc = unzGoToFirstFile(file);
     while (rc == UNZ_OK) {
         entryName(file, name, info);
-        if (isFolderEntry(name)) {
-            if (!folders.makeFolders(name)) {
-                error = "cannot create the folder " + staging + name;
-                return false;
-            }
-        } else {
-            if (!folders.makeFolders(name)) {
-                error = "cannot create the folder for " + staging + name;
-                return false;
-            }
-            std::FILE* out = folders.createFile(name);
-            if (!out) {
-                error = "cannot write " + staging + name;
-                return false;
-            }
-            int writeError = 0;
-            const std::string why = inflateEntry(file, info, out, buffers, writeError);
-            if (std::fclose(out) != 0 && !writeError) writeError = errno;
-            if (writeError)
-                FileUtils::getInstance()->noteFailedWrite(staging + name, std::strerror(writeError));
-            if (!why.empty() || writeError) {
-                error =
-                    "cannot unpack the entry " + name + ": " +
+        const bool folder = isFolderEntry(name);
+        if (!folders.makeFolders(name)) {
+            error = std::string("cannot create the folder ") + (folder ? "" : "for ") + staging + name;
+            return false;
+        }
+        // A folder entry is inflated too, to nothing: it states no bytes (the first pass saw to
+        // that), so one its stream gives any of is damage, refused before a byte would be written.
+        std::FILE* out = folder ? nullptr : folders.createFile(name);
+        if (!folder && !out) {
+            error = "cannot write " + staging + name;
+            return false;
+        }
+        int writeError = 0;
+        const std::string why = inflateEntry(file, info, out, buffers, writeError);
+        if (out && std::fclose(out) != 0 && !writeError) writeError = errno;
+        if (writeError) FileUtils::getInstance()->noteFailedWrite(staging + name, std::strerror(writeError));
+        if (!why.empty() || writeError) {
+            error = "cannot unpack the entry " + name + ": " +
                     (why.empty() ? std::string("it cannot be written: ") + std::strerror(writeError) : why);
-                return false;
-            }
+            return false;
         }
         rc = unzGoToNextFile(file);
     }
@@ -441,36 +531,50 @@ bool unpackEntries(unzFile file, const std::string& staging, std::string& error)
 
 bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std::string& error,
                      uint64_t maxUnpackedBytes) {
-    Archive archive;
-    archive.file = unzOpen64(zipPath.c_str());
-    if (!archive.file) {
-        error = "cannot open the archive " + zipPath;
+    // The package is opened through engine/FileUtils and minizip reads the open file.
+    FileReader reader(zipPath);
+    if (!reader.isOpen()) {
+        error = "cannot open the archive " + zipPath + ": " + reader.why();
         return false;
     }
-    // First pass: every name must be safe and within the bounds, and the stated sizes within the
-    // limits and the free space, before anything is written. Each entry is then held to its stated
-    // size as it inflates.
+    PackageStream stream(reader);
+    zlib_filefunc64_def functions{
+        PackageStream::open, PackageStream::read,  PackageStream::write, PackageStream::tell,
+        PackageStream::seek, PackageStream::close, PackageStream::error, &stream};
+    Archive archive;
+    archive.file = unzOpen2_64(zipPath.c_str(), &functions);
+    if (!archive.file) {
+        error = "cannot open the archive " + zipPath + (reader.failed() ? ": " + reader.why() : "");
+        return false;
+    }
+    // First pass: every name must be sound, safe and within the bounds, each taken by one entry, and
+    // the stated sizes within the limits and the free space, before anything is written. Each entry
+    // is then held to its stated size as it inflates.
     unz_file_info64 info;
     std::string name;
-    DiskCharge stated(maxUnpackedBytes);
+    PackageCharge stated(maxUnpackedBytes);
     int rc = unzGoToFirstFile(archive.file);
     while (rc == UNZ_OK) {
         if (!entryName(archive.file, name, info)) {
             error = "cannot read an entry of " + zipPath;
             return false;
         }
-        const std::string past = pastTheBounds(name, info);
+        const std::vector<std::string> parts = FileUtils::partsOfName(name);
+        const std::string past = pastTheBounds(name, parts, info);
         if (!past.empty()) {
             error = zipPath + ": " + past;
             return false;
         }
-        if (!isSafeZipEntryName(name)) {
-            error = "unsafe entry name '" + name + "' in " + zipPath;
+        std::string fault = entryNameFault(name);
+        const PackageCharge::Took took =
+            fault.empty() ? stated.take(parts, isFolderEntry(name), info.uncompressed_size, fault)
+                          : PackageCharge::Took::Clash;
+        if (took == PackageCharge::Took::PastTheLimit) {
+            error = tooLargeError(zipPath, maxUnpackedBytes);
             return false;
         }
-        if (!stated.folders(name) ||
-            (!isFolderEntry(name) && !stated.take(DiskCharge::blocks(info.uncompressed_size)))) {
-            error = tooLargeError(zipPath, maxUnpackedBytes);
+        if (took == PackageCharge::Took::Clash) {
+            error = zipPath + ": the entry '" + shownName(name) + "' is refused: " + fault;
             return false;
         }
         rc = unzGoToNextFile(archive.file);
@@ -484,6 +588,8 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
     if ((g_freeSpace ? g_freeSpace(folder, free) : freeSpaceOf(folder, free)) && needed > free) {
         error = zipPath + " unpacks to " + std::to_string(needed) + " bytes, more than the " +
                 std::to_string(free) + " bytes free on its disk";
+        // A write the game could not make, said as one, though nothing was written.
+        FileUtils::getInstance()->noteFailedWrite(folder, error);
         return false;
     }
 

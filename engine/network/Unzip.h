@@ -1,5 +1,7 @@
-// Unpacking a zip archive into a folder with minizip. Entries whose path is absolute or climbs out
-// of the folder ("..") make the whole archive refused before anything is written. The entries are
+// Unpacking a zip archive into a folder with minizip, which reads the archive through the file
+// engine/FileUtils opened. Entries whose name is unsafe or unsound (see entryNameFault), a folder
+// entry carrying bytes, and two entries taking one name make the whole archive refused before
+// anything is written: every entry of an archive unpacked arrives. The entries are
 // unpacked into a staging folder beside the target and moved into place only once every entry has
 // been read and checked: a damaged archive leaves the target as it was, and so does a move that
 // fails part way (what an entry replaces is set aside first and put back).
@@ -12,7 +14,14 @@
 
 namespace engine {
 
-// True when an entry name stays inside the folder it is unpacked into.
+// Why an entry's name cannot be unpacked as it stands, "" when it can: it is empty or holds a NUL,
+// is absolute or starts with a drive letter, climbs out of the folder (".."), names no file (a file
+// entry of "." alone), or holds a backslash (a zip name's folders are split at "/" only: a
+// backslash would be a folder to one reader and a character of the name to another). The name is
+// split into its parts as FileUtils::partsOfName splits it, by the checks and the folder maker alike.
+std::string entryNameFault(const std::string& name);
+// True when an entry name has none of those faults, so it stays inside the folder it is unpacked
+// into.
 bool isSafeZipEntryName(const std::string& name);
 
 // The most one package unpacks to in all. A package is a part of the data set, which is a few MB,
@@ -26,12 +35,14 @@ constexpr size_t kMaxEntryNameBytes = 255;
 
 // Unpacks every entry of the archive under folder (which ends with "/"). What the archive says it
 // holds is checked before a byte is written: false with the reason in error when it cannot be read,
-// holds an unsafe name or one deeper or longer than the bounds above, an entry stating more than
-// the largest data file, or entries that would take more than maxUnpackedBytes of disk in all (in
-// whole 4 KiB blocks: a file its bytes rounded up, an empty one a block, each folder a block), or
-// more than the disk holding the folder has free. Each entry is then stopped at its stated size as
-// it inflates: one holding more or fewer bytes, or bytes that do not match its CRC, is damaged. A
-// file that cannot be written fails too; on any failure the folder is left unchanged.
+// holds a name with a fault (entryNameFault) or one deeper or longer than the bounds above, a name
+// two entries take (or a file's name another entry goes down through as a folder), a folder entry
+// stating bytes, an entry stating more than the largest data file, or entries that would take more
+// than maxUnpackedBytes of disk in all (in whole 4 KiB blocks: a file its bytes rounded up, an empty
+// one a block, each folder a block), or more than the disk holding the folder has free. Each entry
+// is then stopped at its stated size as it inflates: one holding more or fewer bytes (a folder
+// entry any), or bytes that do not match its CRC, is damaged. A file that cannot be written fails
+// too; on any failure the folder is left unchanged.
 bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std::string& error,
                      uint64_t maxUnpackedBytes = kMaxUnpackedBytes);
 

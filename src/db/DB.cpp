@@ -55,13 +55,33 @@ void DB::reopenEmpty() {
     _connection = sqliteOpenMemory(SqliteOrigin::Outside);
 }
 
+void DB::setAside(const std::string& path) {
+    const std::string aside = FileUtils::getInstance()->moveAsideDamaged(path);
+    if (!aside.empty()) log("DB: the damaged data file %s is moved to %s", path.c_str(), aside.c_str());
+}
+
 bool DB::stepEnded(int result, const char* sql) {
     if (result == SQLITE_DONE) return true;
-    if (sqlitePassedWorkBound(_connection)) {
-        log("DB: %s passed its bound of work: the data file is taken as damaged, every table after it empty",
-            sql);
-        reopenEmpty();
+    if (!sqlitePassedWorkBound(_connection)) return false;
+    const bool canFallBack = !_fallback.empty() && _source != _fallback;
+    assertLog(false,
+              ("data file " + _source + " damaged: " + sql + " passed its bound of work" +
+               (canFallBack ? "; using " + _fallback : "; every table after it is empty"))
+                  .c_str(),
+              kPath, "stepEnded", __LINE__);
+    std::string why;
+    if (canFallBack) {
+        setAside(_source);
+        if (load(_fallback, why) == Loaded::Yes) {
+            _source = _fallback;
+            ++_fallbacks;
+            return false;
+        }
+        assertLog(false, ("data file " + _fallback + " refused: " + why).c_str(), kPath, "stepEnded",
+                  __LINE__);
     }
+    reopenEmpty();
+    _source.clear();
     return false;
 }
 
@@ -69,28 +89,41 @@ bool DB::init(const std::string& path, bool replace, const std::string& fallback
               const std::function<bool(std::string& why)>& accept) {
     (void)replace;  // the copy always replaces the old one, and only once it is whole
     reopenEmpty();
+    _source.clear();
+    _fallback.clear();
+    _fallbacks = 0;
     if (!_connection) {
         assertLog(false, "", kPath, "init", __LINE__);
         return false;
     }
     std::string why;
     const bool canFallBack = !fallback.empty() && fallback != path;
-    if (load(path, why)) {
-        if (!canFallBack || !accept || accept(why)) return true;
+    Loaded loaded = load(path, why);
+    if (loaded == Loaded::Yes) {
+        if (!canFallBack || !accept || accept(why)) {
+            _source = path;
+            if (canFallBack) _fallback = fallback;
+            return true;
+        }
         reopenEmpty();
+        loaded = Loaded::Refused;
     }
-    if (!canFallBack) {
+    if (!canFallBack || loaded == Loaded::Stopped) {
         assertLog(false, ("data file " + path + " refused: " + why).c_str(), kPath, "init", __LINE__);
         return false;
     }
     assertLog(false, ("data file " + path + " refused (" + why + "); using " + fallback).c_str(), kPath,
               "init", __LINE__);
-    if (load(fallback, why)) return true;
+    if (loaded == Loaded::PastWorkBound) setAside(path);
+    if (load(fallback, why) == Loaded::Yes) {
+        _source = fallback;
+        return true;
+    }
     assertLog(false, ("data file " + fallback + " refused: " + why).c_str(), kPath, "init", __LINE__);
     return false;
 }
 
-bool DB::load(const std::string& path, std::string& why) {
+DB::Loaded DB::load(const std::string& path, std::string& why) {
     size_t slash = path.rfind('/');
     std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
     std::string copyPath = FileManager::getInstance()->getWritablePath() + name;
@@ -101,7 +134,7 @@ bool DB::load(const std::string& path, std::string& why) {
     if (files->fullPathForFilename(path) != copyPath) {
         if (files->getFileSize(path) <= 0) {
             why = "missing or empty";
-            return false;
+            return Loaded::Refused;
         }
         if (!FileManager::getInstance()->copyFile(path, copyPath)) {
             // A read-only or full writable folder: the content goes to memory all the same.
@@ -111,7 +144,7 @@ bool DB::load(const std::string& path, std::string& why) {
         }
     } else if (files->getFileSize(copyPath) <= 0) {
         why = "empty";
-        return false;
+        return Loaded::Refused;
     }
 
     // The file's bytes come in through the bounded read and are checked in memory.
@@ -122,11 +155,12 @@ bool DB::load(const std::string& path, std::string& why) {
         why = read.why;
         // Whatever a broken transfer left behind is not served: start from an empty database.
         reopenEmpty();
-        return false;
+        if (read.status == SqliteRead::Stopped) return Loaded::Stopped;
+        return read.pastWorkBound ? Loaded::PastWorkBound : Loaded::Refused;
     }
     close();
     _connection = memory;
-    return true;
+    return Loaded::Yes;
 }
 
 bool DB::prepareStatement(const std::string& sql, const char* path, const char* function, int line) {
@@ -140,26 +174,28 @@ bool DB::prepareStatement(const std::string& sql, const char* path, const char* 
     return true;
 }
 
-std::vector<int> DB::getDataNoList(const std::string& sql) {
+std::vector<int> DB::numbersOf(const std::string& sql, int perRow, const char* function, int line) {
     std::vector<int> list;
-    if (!prepareStatement(sql, kPath, "getDataNoList", __LINE__)) return list;
-    int columns = sqlite3_column_count(_statement);
-    int result;
-    while ((result = sqlite3_step(_statement)) == SQLITE_ROW)
-        list.push_back(columns > 0 ? sqlite3_column_int(_statement, 0) : 0);
-    stepEnded(result, sql.c_str());
+    // Once more on the fallback when the file read first passes its bound of work.
+    for (int pass = 0; pass < 2; ++pass) {
+        const unsigned before = _fallbacks;
+        list.clear();
+        if (!prepareStatement(sql, kPath, function, line)) return list;
+        const int columns = sqlite3_column_count(_statement);
+        int result;
+        while ((result = sqlite3_step(_statement)) == SQLITE_ROW)
+            for (int column = 0; column < perRow; ++column)
+                list.push_back(columns > column ? sqlite3_column_int(_statement, column) : 0);
+        stepEnded(result, sql.c_str());
+        if (_fallbacks == before) break;
+    }
     return list;
 }
 
+std::vector<int> DB::getDataNoList(const std::string& sql) {
+    return numbersOf(sql, 1, "getDataNoList", __LINE__);
+}
+
 std::vector<int> DB::getDataNoList2(const std::string& sql) {
-    std::vector<int> list;
-    if (!prepareStatement(sql, kPath, "getDataNoList2", __LINE__)) return list;
-    int columns = sqlite3_column_count(_statement);
-    int result;
-    while ((result = sqlite3_step(_statement)) == SQLITE_ROW) {
-        list.push_back(columns > 0 ? sqlite3_column_int(_statement, 0) : 0);
-        list.push_back(columns > 1 ? sqlite3_column_int(_statement, 1) : 0);
-    }
-    stepEnded(result, sql.c_str());
-    return list;
+    return numbersOf(sql, 2, "getDataNoList2", __LINE__);
 }

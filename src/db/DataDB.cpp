@@ -76,8 +76,17 @@ bool DataDB::initForLocale(int localeType) {
     std::string packaged = DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
     if (!DB::init(path, true, packaged, [this](std::string& why) { return holdsATable(why); })) return false;
     unsigned edition = localeType >= 1 && localeType <= 4 ? 1u << localeType : 0u;
-    for (const Loader& loader : loaders())
-        if ((loader.editions & edition) != 0 || loader.editions == kAll) loader.run(*this, loader);
+    // A file found damaged by a loader gives way as a whole: every table is read again from the
+    // fallback.
+    for (int pass = 0; pass < 2; ++pass) {
+        const unsigned before = fallbacks();
+        for (const Loader& loader : loaders()) loader.clear(*this);
+        for (const Loader& loader : loaders()) {
+            if ((loader.editions & edition) != 0 || loader.editions == kAll) loader.run(*this, loader);
+            if (fallbacks() != before) break;
+        }
+        if (fallbacks() == before) break;
+    }
     return true;
 }
 
@@ -159,23 +168,36 @@ static_assert(ProductData::BaseColumns::width == 24, "product tables share 24 co
 
 const std::vector<DataDB::Loader>& DataDB::loaders() {
     static const std::vector<Loader> list = {
-#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql)           \
-    {"load" #Name, Table::Name, editions, width, sql, [](DataDB& db, const Loader& loader) { \
-         db.readTable<Record::Columns>(db.member, loader, key);                              \
-     }},
-#define DATADB_TABLE_ORDERED(Name, Record, Key, member, key, editions, lookup, width, sql)   \
-    {"load" #Name, Table::Name, editions, width, sql, [](DataDB& db, const Loader& loader) { \
-         db.readTable<Record::Columns>(db.member, loader, key, &db.member##Nos);             \
+#define DATADB_TABLE(Name, Record, Key, member, key, editions, lookup, width, sql)                    \
+    {"load" #Name,                                                                                    \
+     Table::Name,                                                                                     \
+     editions,                                                                                        \
+     width,                                                                                           \
+     sql,                                                                                             \
+     [](DataDB& db, const Loader& loader) { db.readTable<Record::Columns>(db.member, loader, key); }, \
+     [](DataDB& db) { db.member.clear(); }},
+#define DATADB_TABLE_ORDERED(Name, Record, Key, member, key, editions, lookup, width, sql) \
+    {"load" #Name,                                                                         \
+     Table::Name,                                                                          \
+     editions,                                                                             \
+     width,                                                                                \
+     sql,                                                                                  \
+     [](DataDB& db, const Loader& loader) {                                                \
+         db.readTable<Record::Columns>(db.member, loader, key, &db.member##Nos);           \
+     },                                                                                    \
+     [](DataDB& db) {                                                                      \
+         db.member.clear();                                                                \
+         db.member##Nos.clear();                                                           \
      }},
 // clang-format off
 #define DATADB_MORE(Name, Cols, member, key, editions, width, sql)                            \
     {"load" #Name, Table::None, editions, width, sql, [](DataDB& db, const Loader& loader) { \
          db.readTable<Cols>(db.member, loader, key);                                         \
-     }},
+     }, [](DataDB& db) { db.member.clear(); }},
 #define DATADB_TEXT(Name, member, editions, sql)                                         \
     {"load" #Name, Table::None, editions, 2, sql, [](DataDB& db, const Loader& loader) { \
          db.readTextPairs(db.member, loader);                                            \
-     }},
+     }, [](DataDB& db) { db.member = TextPairs(); }},
 // clang-format on
 #include "db/DataTables.def"
     };
@@ -183,8 +205,16 @@ const std::vector<DataDB::Loader>& DataDB::loaders() {
 }
 
 void DataDB::runLoader(Table table) {
-    for (const Loader& loader : loaders())
-        if (loader.table == table) loader.run(*this, loader);
+    for (const Loader& loader : loaders()) {
+        if (loader.table != table) continue;
+        const unsigned before = fallbacks();
+        loader.run(*this, loader);
+        // The tables read before stay; this one is read from the fallback.
+        if (fallbacks() != before) {
+            loader.clear(*this);
+            loader.run(*this, loader);
+        }
+    }
 }
 
 // ---- Lookups ---------------------------------------------------------------------------------

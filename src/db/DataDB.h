@@ -158,6 +158,7 @@ public:
         int width;  // columns read by position: the column count of the SELECT
         const char* sql;
         void (*run)(DataDB& db, const Loader& loader);
+        void (*clear)(DataDB& db);  // empties what run fills
     };
     static const std::vector<Loader>& loaders();
     // The records of a table (a lazy one is read first); 0 for Table::None.

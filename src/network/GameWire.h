@@ -48,8 +48,9 @@ std::string maskedText(const Json::Value& value);
 bool isSecretKey(const std::string& key);
 
 // The JSON of a reply's text into *out, within engine::JsonBound::ofReply(capBytes) (both transports
-// read theirs here). False when it is not JSON, or, with a log line giving the bound it passes
-// ("HTTP - RECV REFUSED"), when it is past that bound.
+// read theirs here, through engine::parseReplyJson). False when it is not JSON as a server writes it,
+// or, with a log line giving what it passes ("HTTP - RECV REFUSED"), when it is past that bound or
+// holds a byte JSON has not outside its strings (a comment's slash).
 bool parseReplyText(const std::string& text, size_t capBytes, const char* url, Json::Value* out);
 
 // The reply body of response into *out (an object); *ret gets the number after "ret=". False, with

@@ -70,6 +70,21 @@ bool parseStep(const std::string& body, Step* step, std::string* why) {
             return false;
         }
     } else if (verb == "tap") {
+        // A tap that sets a stored flag (a tick, a consent) ends in "unless KEY": it is passed over
+        // when the flag is already set, as the tap would clear it.
+        const size_t last = rest.find_last_of(" \t");
+        if (last != std::string::npos) {
+            const std::string before = trim(rest.substr(0, last));
+            const size_t word = before.find_last_of(" \t");
+            if (before.substr(word == std::string::npos ? 0 : word + 1) == "unless") {
+                step->unless = rest.substr(last + 1);
+                if (!isFileName(step->unless)) {
+                    *why = "unless wants a settings key of letters, digits, - and _";
+                    return false;
+                }
+                rest = word == std::string::npos ? std::string() : trim(before.substr(0, word));
+            }
+        }
         // A tap of a numbered target: a placed object, a shop cell or a selection window's cell.
         static const struct {
             const char* word;

@@ -38,6 +38,7 @@ struct Step {
     double seconds = 0;         // wait, away
     std::string name;           // tap NAME, tap label TEXT, screenshot NAME, type TEXT, serve NAME,
                                 // window NAME, window label TEXT
+    std::string unless;         // a tap's "unless KEY": the stored flag it sets, passed over when set
     int number = 0;             // tap object N, tap product P, tap design N, buy P, area N
     int x = 0, y = 0;           // move X,Y
     Shown shown = Shown::Node;  // window

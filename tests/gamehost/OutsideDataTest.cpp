@@ -23,7 +23,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -241,12 +243,13 @@ int readPackage(const std::string& listUrl, const std::string& dataSize,
     engine::Director::getInstance()->reset();
     if (load) {
         // The row's data file holds a table of its own beside the game's: found, the downloaded file
-        // is what the game loaded.
-        const std::vector<int> rows = DataDB::getInstance()->getDataNoList("SELECT count(*) FROM filler");
+        // is what the game loaded. (A data file's connection calls no function: the rows are counted
+        // here.)
+        const std::vector<int> rows = DataDB::getInstance()->getDataNoList("SELECT rowid FROM filler");
         if (rows.empty())
             std::printf("data: the downloaded data file not loaded\n");
         else
-            std::printf("data: the downloaded data file loaded, %d filler rows\n", rows.front());
+            std::printf("data: the downloaded data file loaded, %zu filler rows\n", rows.size());
         DataDB::destroyInstance();
     }
     if (dictionary) {
@@ -944,7 +947,7 @@ TEST(OutsideData, PictureReplies) {
 // the picture it is given in one.
 
 // Plants the row's file; false when it cannot be made on this machine.
-using Plant = bool (*)(Planted& planted, const fs::path& scratch);
+using Plant = std::function<bool(Planted& planted, const fs::path& scratch)>;
 
 bool plantPicture(Planted& p, const fs::path&) {
     writeFile(p.path, goodPicture());
@@ -1157,6 +1160,7 @@ void runJsonReplies(const std::string& kind, size_t textCap, size_t bodyCap) {
     const std::string parsed = "^" + kind + " reply: parsed";
     const std::string refusedLine = "^" + kind + " reply: refused";
     const char* const tooMany = "RECV REFUSED.*more than \\d+ values";
+    const char* const commented = "RECV REFUSED.*'/' at byte 0";
     const std::vector<JsonReplyRow> rows = {
         {"5,000 records of a shop (reference)", recordsReply(5000), parsed.c_str(), "", kAlike},
         {"empty arrays filling the cap", listReply("[]", 0, textCap), refusedLine.c_str(), tooMany, refused},
@@ -1169,6 +1173,12 @@ void runJsonReplies(const std::string& kind, size_t textCap, size_t bodyCap) {
          "", within},
         {"nested past the depth", std::string(bound.maxDepth + 1, '[') + std::string(bound.maxDepth + 1, ']'),
          refusedLine.c_str(), "RECV REFUSED.*nested deeper than", kAlike},
+        // "//" then a carriage return: the reader ends the comment there, and what follows is the reply.
+        {"CR-ended comment, then empty arrays to the cap", "//\r" + listReply("[]", 0, textCap - 3),
+         refusedLine.c_str(), commented, refused},
+        {"CR-ended comment, then 999 levels",
+         "//\r{\"a\":" + std::string(998, '[') + std::string(998, ']') + "}", refusedLine.c_str(), commented,
+         kAlike},
     };
     Replies server;
     runTable<JsonReplyRow>(
@@ -1418,6 +1428,11 @@ TEST(OutsideData, Packages) {
         {"1.5 MiB, data_size 4295032832 (past an int)", "4295032832",
          withLength(listPackage({{"notes.bin", randomBytes(1536 * kKiB, 5)}}, 0)), installed, "",
          kAlike.written(4).left(2)},
+        // The downloader's header bound: trailer fields without end after the package fail the
+        // download once past it, at once, whatever the transfer's deadline.
+        {"trailer fields without end after the package", mib,
+         withEndlessTrailers(listPackage({{"notes.bin", randomBytes(256 * kKiB, 9)}}, 0)), failed,
+         kPastHeaderBound, kAlike},
         {"shorter Content-Length than the package (endless)", mib,
          stating(100 * kKiB, listPackage({{"notes.bin", randomBytes(256 * kKiB, 6)}}, 0), true), failed,
          "cannot open|damaged|cannot read", kAlike},
@@ -1576,6 +1591,15 @@ void copySignedUp(const fs::path& folder) {
     fs::copy(source, folder / "writable", fs::copy_options::recursive);
 }
 
+// The picture cache a known road leaves, put in a copy of the signed-up folder when the first
+// launch left none, so that it is one of the files the road reads and writes back.
+void withPictureCache(const fs::path& writable) {
+    if (!fs::exists(writable / "PictureDbNoFile"))
+        writeDb(writable / "PictureDbNoFile",
+                "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT "
+                "0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);");
+}
+
 // The known road on the row's folder.
 Spent playKnownRoad(const std::string& name, const fs::path& folder, std::string* output,
                     int* exit = nullptr) {
@@ -1629,6 +1653,25 @@ TEST(OutsideData, WritableFilesInAPlay) {
         rows.push_back({db, "each table a virtual table", hostileSchema<hostile::Schema::VirtualTable>,
                         kShopReached, notATable, FileEnd::None, kAlike.written(4).left(4)});
     }
+    // Each database the road reads with a table whose schema computes a costly call on every row (a
+    // second a few rows, without end at 4.4 s a call): refused at once as damaged, none of it run;
+    // the packaged data, or a fresh cache (the cache's file moved aside), serves.
+    const std::pair<const char*, const char*> computed[] = {
+        {"files/gc/db/GCDownDb", "gameCenterText"},
+        {"files/gm/code_fix/data_db/data_db.sqlite", "t_level"},
+        {"PictureDbNoFile", "data"},
+    };
+    for (const auto& [db, table] : computed)
+        for (const hostile::CostlyCase& h : hostile::kCostly)
+            rows.push_back({db, h.what,
+                            [shape = h.shape, table = std::string(table)](Planted& p, const fs::path&) {
+                                EXPECT_TRUE(hostile::giveCostlySchema(p.path, shape, table)) << p.path;
+                                p.size = fs::file_size(p.path);
+                                return true;
+                            },
+                            kShopReached, h.reason,
+                            std::string(db) == "PictureDbNoFile" ? FileEnd::MovedAside : FileEnd::None,
+                            kAlike});
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
     // it holds its bytes once; the file written back holds what the cache keeps, the pages of the
     // pictures that went given back. A file made before the free pages were given back is rebuilt
@@ -1659,12 +1702,7 @@ TEST(OutsideData, WritableFilesInAPlay) {
                         .left(2 * storesMib + ceilingMib + 8)});
     runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {
         copySignedUp(folder);
-        // The picture cache a known road leaves, so that it is one of the files the road reads.
-        if (!fs::exists(folder / "writable" / "PictureDbNoFile"))
-            writeDb(
-                folder / "writable" / "PictureDbNoFile",
-                "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT "
-                "0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);");
+        withPictureCache(folder / "writable");
         Planted planted{folder / "writable" / row.file};
         if (row.plant && !row.plant(planted, folder)) return RowRun{false, {}};
         std::string output;
@@ -1836,6 +1874,8 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                 const fs::path outside = folder / "outside" / "database";
                 writeFile(outside, readWhole(signedUp() / "GameCenterDb"));
                 const std::string before = readWhole(outside);
+                withPictureCache(writable);
+                const std::string cacheBefore = readWhole(writable / "PictureDbNoFile");
                 std::string output;
                 Spent spent;
                 bool fired = false;
@@ -1847,7 +1887,8 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                 }
                 EXPECT_TRUE(fired) << name << ": the watcher never saw the moment";
                 EXPECT_TRUE(readWhole(outside) == before) << name << ": the outside database was written";
-                // The cache is kept, or its write fails and the play says so on its result line.
+                // The cache is kept, or its write fails, the play says so on its result line and the
+                // cache keeps what it held before.
                 if (code == 0) {
                     expectOutcome(name, output, kShopReached, "");
                     EXPECT_TRUE(aSoundCache(writable / "PictureDbNoFile"))
@@ -1857,9 +1898,11 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                         << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
                     expectOutcome(
                         name, output,
-                        "^gamehost: play done at line \\d+ of \\d+; 1 write of the game failed, the "
+                        "^gamehost: play writes failed at line \\d+ of \\d+; 1 write of the game failed, the "
                         "first .*PictureDbNoFile: another file took its temporary name; the shop ready",
                         "");
+                    EXPECT_TRUE(readWhole(writable / "PictureDbNoFile") == cacheBefore)
+                        << name << ": the cache lost what it held";
                 }
                 return RowRun{true, spent};
             }
@@ -1885,6 +1928,181 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
             for (const auto& [outside, bytes] : outsideBefore)
                 EXPECT_TRUE(readWhole(outside) == bytes)
                     << name << ": " << outside.filename() << " was written";
+            return RowRun{true, spent};
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// The data file's bound of work in a play: the known road on a copy of the signed-up folder whose
+// downloaded data file is replaced. A file whose reads cost what its size does is read whole; one
+// whose reads cost more is damaged as a whole, the packaged data serves and the next launch reads it
+// at once; a stop during a long read ends the play as a stop does.
+
+const char* const kDataFile = "files/gm/code_fix/data_db/data_db.sqlite";
+
+// Runs `sql` on the database at `path`.
+bool execOn(const fs::path& path, const std::string& sql) {
+    sqlite3* db = nullptr;
+    const bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    return ok;
+}
+
+// The signed-up folder's data file with a table of small rows the game never reads, as many as
+// bring the file to just under the largest data file: made once for the program.
+const fs::path& dataFileAtItsBound() {
+    static const fs::path file = [] {
+        const fs::path at = fs::path(g_work) / "data_at_its_bound.sqlite";
+        fs::copy_file(signedUp() / kDataFile, at, fs::copy_options::overwrite_existing);
+        EXPECT_TRUE(execOn(at,
+                           "CREATE TABLE t_note(no INTEGER); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL "
+                           "SELECT i + 1 FROM r WHERE i < 5600000) INSERT INTO t_note SELECT i FROM r;"));
+        const uint64_t size = fs::file_size(at);
+        EXPECT_LE(size, engine::FileUtils::kMaxDataFileBytes);
+        EXPECT_GE(size, engine::FileUtils::kMaxDataFileBytes - 4 * kMiB) << "near its bound";
+        return at;
+    }();
+    return file;
+}
+
+// Watches the writable folder and, when the data file's working copy is first read whole (closed
+// after reading), sends SIGTERM to the play on that folder: the file's check runs from then on.
+class StopAtTheRead {
+public:
+    explicit StopAtTheRead(const fs::path& writable) : _fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
+        EXPECT_GE(_fd, 0);
+        EXPECT_GE(inotify_add_watch(_fd, writable.c_str(), IN_CLOSE_NOWRITE), 0);
+        _thread = std::thread([this, writable] {
+            alignas(inotify_event) char buffer[4096];
+            while (!_stop && !_sent) {
+                pollfd p{_fd, POLLIN, 0};
+                if (poll(&p, 1, 100) <= 0) continue;
+                const ssize_t n = read(_fd, buffer, sizeof buffer);
+                for (ssize_t at = 0; at < n && !_sent;) {
+                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+                    if (event->len == 0 || std::string(event->name) != "data_db.sqlite") continue;
+                    const pid_t pid = playOn(writable);
+                    _sent = pid > 0 && kill(pid, SIGTERM) == 0;
+                }
+            }
+        });
+    }
+    ~StopAtTheRead() {
+        _stop = true;
+        _thread.join();
+        if (_fd >= 0) close(_fd);
+    }
+    bool sent() const { return _sent; }
+
+private:
+    // The gamehost whose command line names the folder.
+    static pid_t playOn(const fs::path& writable) {
+        std::error_code ec;
+        for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+            const std::string name = entry.path().filename().string();
+            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+            std::string line = readWhole(entry.path() / "cmdline");
+            std::replace(line.begin(), line.end(), '\0', ' ');
+            if (line.find(g_gamehost + " ") == 0 && line.find(" " + writable.string()) != std::string::npos)
+                return static_cast<pid_t>(std::stol(name));
+        }
+        return 0;
+    }
+
+    int _fd;
+    std::atomic<bool> _stop{false}, _sent{false};
+    std::thread _thread;
+};
+
+struct WorkRow {
+    const char* shape;
+    Plant plant;          // on the downloaded data file; none for the reference
+    std::string outcome;  // the play's result line
+    std::string reason;   // a line of the log
+    std::string unsaid;   // what no line says
+    FileEnd end;
+    Ceiling ceiling;
+    bool stopAtTheRead = false;
+    bool nextLaunchReadsThePackagedData = false;
+};
+
+TEST(OutsideData, DataFileBoundOfWorkInAPlay) {
+    const auto fileAtItsBound = [](Planted& p, const fs::path&) {
+        fs::copy_file(dataFileAtItsBound(), p.path, fs::copy_options::overwrite_existing);
+        p.size = fs::file_size(p.path);
+        return true;
+    };
+    const std::string notRefused = "data_db\\.sqlite refused|bound of work";
+    const double bound = static_cast<double>(engine::FileUtils::kMaxDataFileBytes) / kMiB;
+    const std::vector<WorkRow> rows = {
+        {"the signed-up folder (reference)", nullptr, kShopReached, "", notRefused, FileEnd::None, kAlike},
+        // Its working copy stays beside it; the bytes are held by the read and by SQLite.
+        {"a data file at the size bound, of 5.6 M small rows", fileAtItsBound, kShopReached, "", notRefused,
+         FileEnd::None, kAlike.cpu(5).memory(3 * bound + 32).written(bound + 8).left(2 * bound + 8)},
+        // Its loader sorts the rows, 11 M steps past the base.
+        {"a loaded table of 200,000 rows more, read in an order its key does not give",
+         [](Planted& p, const fs::path&) {
+             return execOn(p.path,
+                           "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 200000) "
+                           "INSERT INTO t_product_package (no) SELECT 1000000 + i FROM r;");
+         },
+         kShopReached, "", notRefused, FileEnd::None, kAlike.cpu(5).memory(256).written(24).left(48)},
+        {"a loaded table of rows that each cost 262 steps for 8 bytes",
+         [](Planted& p, const fs::path&) {
+             const bool made = hostile::wideEmptyRows(p.path, "t_level", 150000);
+             p.size = fs::file_size(p.path);
+             return made;
+         },
+         kShopReached, "load.*passed its bound of work; using", "", FileEnd::MovedAside,
+         kAlike.written(4).left(4), false, true},
+        {"a stop during the check of a data file at the size bound", fileAtItsBound,
+         "^gamehost: .*stopped by SIGTERM|^gamehost: the play was stopped by SIGTERM",
+         "data_db\\.sqlite refused: stopped by SIGTERM", "data_db\\.sqlite refused \\(|using .*data_db",
+         FileEnd::None, kAlike.memory(3 * bound + 32).written(bound + 8).left(2 * bound + 8), true},
+    };
+    runTable<WorkRow>(
+        "data file", rows, [](const WorkRow& row, const std::string& name, const fs::path& folder) {
+            copySignedUp(folder);
+            Planted planted{folder / "writable" / kDataFile};
+            if (row.plant) {
+                EXPECT_TRUE(row.plant(planted, folder)) << name << ": its data file";
+            }
+            const uint64_t plantedSize = fs::file_size(planted.path);
+            std::string output;
+            int code = 0;
+            Spent spent;
+            if (row.stopAtTheRead) {
+                StopAtTheRead stop(folder / "writable");
+                spent = playKnownRoad(name, folder, &output, &code);
+                EXPECT_TRUE(stop.sent()) << name << ": the read was never seen";
+                EXPECT_EQ(code, 128 + SIGTERM)
+                    << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
+                EXPECT_NE(
+                    readWhole(folder / "shots" / "summary.json").find("\"interrupted_by\" : \"SIGTERM\""),
+                    std::string::npos)
+                    << name << ": the summary names the stop";
+                EXPECT_EQ(fs::file_size(planted.path), plantedSize)
+                    << name << ": the data file is left as it was";
+                EXPECT_TRUE(movedAside(planted.path).empty()) << name << ": a stop taken for damage";
+            } else {
+                spent = playKnownRoad(name, folder, &output);
+            }
+            expectOutcome(name, output, row.outcome, row.reason);
+            if (!row.unsaid.empty()) {
+                EXPECT_FALSE(anyLineMatches(output, row.unsaid))
+                    << name << ": a line says /" << row.unsaid << "/";
+            }
+            expectFileEnd(name, row.end, planted);
+            if (row.nextLaunchReadsThePackagedData) {
+                std::string next;
+                playKnownRoad(name + " (the next launch)", folder, &next);
+                // The packaged data is the one data file there is: nothing is refused.
+                expectOutcome(name + " (the next launch)", next, kShopReached, "");
+                EXPECT_FALSE(anyLineMatches(next, "bound of work|data_db\\.sqlite refused"))
+                    << name << ": the next launch reads it again";
+            }
             return RowRun{true, spent};
         });
 }

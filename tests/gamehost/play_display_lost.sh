@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # A play in a window on an X display (an Xvfb of its own) whose display goes away once the window is
 # open: the run ends as when the window closes, saying so. The server ended alone: "the window's
-# display was lost", exit 1; ended with the program by a terminal's Ctrl-C (SIGINT to both, as
-# xvfb-run's group gets it): the stop's end, exit 0, the play having run its last step. Either way
-# the summary is written (done), the result line ends the terminal, Xlib's own words never come,
-# and the temporary writable folder is removed.
+# display was lost", exit 1, the result "display lost" (the play ran its last step before the
+# window); ended with the program by a terminal's Ctrl-C (SIGINT to both, as xvfb-run's group gets
+# it): the stop's end, as every stop ends a play, exit 130, "interrupted" by SIGINT, said first on
+# the result line. Either way the summary is written, the result line ends the terminal, Xlib's own
+# words never come, and the temporary writable folder is removed.
 # Usage: play_display_lost.sh GAMEHOST PLAY_DATA_DIR WORK_DIR
 set -um  # job control: a background job of a script would otherwise start ignoring SIGINT
 host=$1 data=$2 out=$3
@@ -14,13 +15,13 @@ command -v Xvfb >/dev/null || fail "no Xvfb (scripts/setup.sh installs it)"
 # A run that does not end by itself is killed past this (a guard, not a measure).
 guard=${GUARD_SECONDS:-300}
 
-# name | what ends the display once the window is open | exit | the display's line
+# name | what ends the display once the window is open | exit | the display's line | the result
 cases=(
-    "the server ends|TERM server|1|yes"
-    "Ctrl-C|INT both|0|no"
+    "the server ends|TERM server|1|yes|display lost"
+    "Ctrl-C|INT both|130|no|interrupted"
 )
 for entry in "${cases[@]}"; do
-    IFS='|' read -r name how want said <<<"$entry"
+    IFS='|' read -r name how want said result <<<"$entry"
     dir=$out/${name// /_}
     mkdir -p "$dir/tmp"
     # The server picks a free display and writes its number once it takes clients.
@@ -61,8 +62,12 @@ for entry in "${cases[@]}"; do
         ! grep -q "display was lost" "$dir/terminal" || fail "$name: a stop taken for a lost display"
     fi
     ! grep -q 'X connection\|XIO:\|X Error' "$dir/terminal" || fail "$name: Xlib ended the program: $(grep -m1 'X' "$dir/terminal")"
-    grep -q '"result" : "done"' "$dir/shots/summary.json" 2>/dev/null || fail "$name: no summary of the play"
-    tail -n 1 "$dir/terminal" | grep -q '^gamehost: play done at line 30 of 30; ' ||
+    grep -q "\"result\" : \"$result\"" "$dir/shots/summary.json" 2>/dev/null || fail "$name: no summary of the play"
+    if [ "$result" = interrupted ]; then
+        grep -q '"interrupted_by" : "SIGINT"' "$dir/shots/summary.json" || fail "$name: the stop is not named"
+        grep -qx "gamehost: the play was stopped by SIGINT" "$dir/terminal" || fail "$name: the stop is not said"
+    fi
+    tail -n 1 "$dir/terminal" | grep -q "^gamehost: play $result at line 30 of 30; " ||
         fail "$name: the terminal does not end with the result: $(tail -n 1 "$dir/terminal")"
     left=$(ls -A "$dir/tmp")
     [ -z "$left" ] || fail "$name: left in the temporary folder: $left"

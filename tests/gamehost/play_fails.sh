@@ -2,10 +2,12 @@
 # A script line that does not parse exits 2 before the game starts, naming its line; a tap on a
 # button that never shows exits 1 naming its line, with a screenshot and the summary; a drag that
 # cannot reach its tile exits 1 naming where the object stayed; a play that --frames or the game's
-# exit cuts before its last step exits 1 with a result of its own, never "done".
+# exit cuts before its last step exits 1 with a result of its own, never "done", said first on the
+# result line. No play leaves its temporary writable folder.
 set -u
 host=$1 data=$2 out=$3
-rm -rf "$out" && mkdir -p "$out"
+rm -rf "$out" && mkdir -p "$out/tmp"
+export TMPDIR=$out/tmp
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 err=$("$host" --play "$data/bad_line.txt" --shots "$out/bad" 2>&1 >/dev/null); rc=$?
@@ -18,6 +20,8 @@ grep -q 'line 3: unknown step "jump"' <<<"$err" || fail "bad line: message $err"
 grep -q 'play failed at line 23 (tap no_such_button): no visible node "no_such_button" after 30 s' \
     "$out/missing.log" || fail "missing button: no failure line"
 grep -q '"step_reached" : 23' "$out/missing/summary.json" || fail "missing button: step reached"
+tail -n 1 "$out/missing.log" | grep -q '^gamehost: play failed at line 23 of ' ||
+    fail "missing button: the result line says $(tail -n 1 "$out/missing.log")"
 grep -q '"result" : "failed"' "$out/missing/summary.json" || fail "missing button: result"
 [ -s "$out/missing/01-failed.png" ] || fail "missing button: no screenshot of the failure"
 grep -q '"4_game_login.php"' "$out/missing/summary.json" || fail "missing button: shop never logged in"
@@ -52,4 +56,6 @@ for entry in "${cuts[@]}"; do
 done
 [ -s "$out/cut_the_game_s_exit/01-asked.png" ] && [ ! -e "$out/cut_the_game_s_exit/02-never.png" ] ||
     fail "cut by the game's exit: the play did not reach the exit popup, or went past it"
+left=$(ls -A "$TMPDIR")
+[ -z "$left" ] || fail "left in the temporary folder: $left"
 echo "play failures end as they should"

@@ -4,9 +4,9 @@
 # reads (its lines, or its log and summary too, go there) ends it, the lines the pipe does not take
 # dropped; SIGTERM at the start, while an earlier play's many shots are being cleared, ends it at
 # its first frame; SIGTERM sent the moment a play starts leaves nothing either way.
-# Usage: play_stop_leaves_nothing.sh GAMEHOST PLAY_DATA_DIR WORK_DIR
+# Usage: play_stop_leaves_nothing.sh GAMEHOST PLAY_DATA_DIR AT_OPEN WORK_DIR
 set -um  # job control: a background job of a script would otherwise start ignoring SIGINT
-host=$1 data=$2 out=$3
+host=$1 data=$2 at_open=$3 out=$4
 rm -rf "$out" && mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 # A run that does not end by itself is killed past this (a guard, not a measure).
@@ -96,31 +96,39 @@ for try in 1 2 3; do
     [ -z "$left" ] || fail "a stop at once (try $try): left in the temporary folder: $left"
 done
 
-# Endings that are no stop, each said and leaving nothing in the temporary folder.
+# Endings that are no stop, each said first on the result line and in the summary's result, and
+# leaving nothing in the temporary folder.
 #   a reader that went away: the play plays on, its files written, the lines it could not put out
 #     said in the summary (no SIGPIPE ends it);
 #   a file size limit: a write past it fails as a write (no SIGXFSZ ends the play), its temporary
 #     file removed, the failure on the result line and in the summary, exit 1;
 #   a full disk over an earlier play's folder (every write of the game past a few bytes fails):
 #     the same, the earlier play's settings as they were;
+#   the summary or the last frame (--screenshot) that cannot be written (a folder made at its name
+#     while the play plays, by at_open at its first screenshot): writes failed too, exit 1;
 #   a refused play: exit 2, nothing written in its shots folder, one it would have made not made.
-# name | the play's exit
+# name | the play's exit | the result, as the summary and the result line say it first
 endings=(
-    "a reader that went away|0"
-    "a file size limit|1"
-    "a full disk over an earlier play's folder|1"
-    "a refused play|2"
+    "a reader that went away|0|done"
+    "a file size limit|1|writes failed"
+    "a full disk over an earlier play's folder|1|writes failed"
+    "a summary that cannot be written|1|writes failed"
+    "a last frame that cannot be written|1|writes failed"
+    "a refused play|2|-"
 )
 # The limit of `ulimit -f` (KiB): past the game's first databases, short of a small play's shots and
 # summary.
 limit_kib=10
 small=(--frame-size 64x36)
 for entry in "${endings[@]}"; do
-    IFS='|' read -r name want <<<"$entry"
+    IFS='|' read -r name want result <<<"$entry"
     dir=$out/${name// /_}
     dir=${dir//\'/}
     mkdir -p "$dir/tmp"
     run=(env TMPDIR="$dir/tmp" "$host" --play "$data/first_files.txt" "${small[@]}" --shots "$dir/shots")
+    # A folder at a name the play writes at its end, made once the play has looked at its files.
+    made=(env ASAN_OPTIONS=${ASAN_OPTIONS:+$ASAN_OPTIONS:}verify_asan_link_order=0 LD_PRELOAD="$at_open"
+        AT_OPEN=01-started.png)
     case $name in
     "a reader that went away")
         # The only reader of the pipe is gone before the play starts.
@@ -146,6 +154,14 @@ for entry in "${endings[@]}"; do
         (ulimit -f "$limit_kib" && exec "${run[@]}" --writable "$dir/writable" >"$dir/terminal" 2>&1)
         rc=$?
         ;;
+    "a summary that cannot be written")
+        "${made[@]}" AT_OPEN_MKDIR="$dir/shots/summary.json" "${run[@]}" >"$dir/terminal" 2>&1
+        rc=$?
+        ;;
+    "a last frame that cannot be written")
+        "${made[@]}" AT_OPEN_MKDIR="$dir/last.png" "${run[@]}" --screenshot "$dir/last.png" >"$dir/terminal" 2>&1
+        rc=$?
+        ;;
     "a refused play")
         # An earlier play's shots, then a host script that is not there: refused once the shots
         # folder is checked; a shots folder that is not there is not made.
@@ -167,16 +183,34 @@ earlier" ] && [ "$(ls -A "$dir/shots" | wc -l)" = 2 ] || fail "$name: the shots 
     [ -z "$left" ] || fail "$name: left in the temporary folder: $left"
     [ "$want" = 2 ] && continue
     summary=$dir/shots/summary.json
-    grep -q '"result" : "done"' "$summary" || fail "$name: the play did not play to its end"
-    case $want in
-    0)
+    if [ -e "$dir/terminal" ]; then
+        tail -n 1 "$dir/terminal" | grep -q "^gamehost: play $result at line 4 of 4; " ||
+            fail "$name: the result line does not say it first: $(tail -n 1 "$dir/terminal")"
+    fi
+    case $name in
+    "a reader that went away")
+        grep -q '"result" : "done"' "$summary" || fail "$name: the play did not play to its end"
         grep -q '"output_lost" : true' "$summary" || fail "$name: the summary does not say the lines were lost"
         [ -s "$dir/writable/UserDefault.json" ] || fail "$name: the game's files were not written"
         ;;
-    1)
+    "a summary that cannot be written")
+        [ -d "$summary" ] || fail "$name: the summary was written over the folder"
+        grep -qx "gamehost: cannot write $summary: Is a directory" "$dir/terminal" || fail "$name: the summary's failure is not said"
+        tail -n 1 "$dir/terminal" | grep -q "; shots and game.log in $dir/shots, summary.json not written\$" ||
+            fail "$name: the result line does not say where the summary is not: $(tail -n 1 "$dir/terminal")"
+        ;;
+    "a last frame that cannot be written")
+        grep -q "\"result\" : \"$result\"" "$summary" || fail "$name: the summary says $(grep '"result"' "$summary")"
+        grep -qF "\"screenshot_not_written\" : \"$dir/last.png\"" "$summary" || fail "$name: the summary does not name the last frame"
+        grep -qx "gamehost: cannot write $dir/last.png" "$dir/terminal" || fail "$name: the last frame's failure is not said"
+        tail -n 1 "$dir/terminal" | grep -qF "; the last frame not written to $dir/last.png; " ||
+            fail "$name: the result line does not name the last frame: $(tail -n 1 "$dir/terminal")"
+        ;;
+    *)
+        grep -q "\"result\" : \"$result\"" "$summary" || fail "$name: the summary says $(grep '"result"' "$summary")"
         tr -d ' \n' <"$summary" | grep -qE '"failed_writes":\{"count":[1-9][0-9]*,"first":\["[^"]+:' ||
             fail "$name: the summary does not name the failed writes"
-        tail -n 1 "$dir/terminal" | grep -qE '^gamehost: play done at line 4 of 4; [0-9]+ writes? of the game failed, the first .+; the shop never ready; ' ||
+        tail -n 1 "$dir/terminal" | grep -qE '^gamehost: play writes failed at line 4 of 4; [0-9]+ writes? of the game failed, the first .+; the shop never ready; ' ||
             fail "$name: the result line does not say the failed writes: $(tail -n 1 "$dir/terminal")"
         if [ -d "$dir/writable" ]; then
             temporaries=$(find "$dir/writable" -name '*.tmp*')
@@ -190,4 +224,4 @@ earlier" ] && [ "$(ls -A "$dir/shots" | wc -l)" = 2 ] || fail "$name: the shots 
         ;;
     esac
 done
-echo "a stop ends the play whatever the terminal does and leaves nothing behind; a reader gone, a size limit, a full disk and a refusal are said and leave nothing"
+echo "a stop ends the play whatever the terminal does and leaves nothing behind; a reader gone, a size limit, a full disk, a summary or a last frame unwritten and a refusal are said first and leave nothing"

@@ -11,7 +11,9 @@
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <string>
 #include <thread>
@@ -122,27 +124,79 @@ int inChild(Body body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
-// Every stop signal asks the run to end and is named as itself; none ends the program at once.
+// Each of SIGTERM, SIGINT and SIGHUP asks the run to end and is named as itself; none ends the
+// program at once.
 TEST_F(StopSignalsTest, EveryStopSignalAsksTheRunToEndAndIsNamed) {
     struct Named {
         int signal;
         const char* name;
     };
-    const std::vector<Named> names = {{SIGTERM, "SIGTERM"}, {SIGINT, "SIGINT"}, {SIGHUP, "SIGHUP"}};
-    for (int signal : host::stopsignals::kStopSignals) {
-        SCOPED_TRACE(signal);
-        const Named* named = nullptr;
-        for (const Named& n : names)
-            if (n.signal == signal) named = &n;
-        ASSERT_NE(named, nullptr) << "a stop signal without its name in this table";
-        EXPECT_STREQ(host::stopsignals::nameOf(signal), named->name);
-        EXPECT_EQ(inChild([signal] {
+    for (const Named& named : {Named{SIGTERM, "SIGTERM"}, Named{SIGINT, "SIGINT"}, Named{SIGHUP, "SIGHUP"}}) {
+        SCOPED_TRACE(named.name);
+        EXPECT_STREQ(host::stopsignals::nameOf(named.signal), named.name);
+        EXPECT_EQ(inChild([&named] {
                       host::stopsignals::catchStopSignals();
-                      raise(signal);
-                      return host::stopsignals::requested() == signal ? 0 : 4;
+                      raise(named.signal);
+                      return host::stopsignals::requested() == named.signal ? 0 : 4;
                   }),
-                  0);
+                  0)
+            << "-1: the signal ended the program";
     }
+}
+
+// A second, different signal ends the program by its default action at once, whichever thread it
+// meets, and the run's temporary folder goes first, with what it holds; the end is said.
+TEST_F(StopSignalsTest, ASecondSignalEndsTheProgramAtOnceAndTheTemporaryFolderGoesFirst) {
+    struct Case {
+        int first, second;
+        bool onAnotherThread;  // the second meets another thread than the run's
+    };
+    // The children's temporary folder, the test's own.
+    const char* base = getenv("TMPDIR");
+    std::string where = std::string(base && *base ? base : "/tmp") + "/stop-signals-XXXXXX";
+    ASSERT_NE(mkdtemp(where.data()), nullptr);
+    for (const Case& c : {Case{SIGINT, SIGTERM, false}, Case{SIGTERM, SIGHUP, false},
+                          Case{SIGHUP, SIGINT, true}, Case{SIGINT, SIGTERM, true}}) {
+        SCOPED_TRACE(std::string(host::stopsignals::nameOf(c.first)) + " then " +
+                     host::stopsignals::nameOf(c.second) + (c.onAnotherThread ? " on another thread" : ""));
+        int said[2];
+        ASSERT_EQ(pipe(said), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            dup2(said[1], STDERR_FILENO);
+            setenv("TMPDIR", where.c_str(), 1);
+            host::stopsignals::catchStopSignals();
+            const std::string folder = host::stopsignals::makeTemporaryFolder("run-");
+            if (folder.empty()) _exit(3);
+            std::filesystem::create_directories(folder + "files/gm");
+            std::ofstream(folder + "files/gm/data.sqlite") << "data";
+            std::ofstream(folder + "settings.json") << "{}";
+            raise(c.first);
+            if (c.onAnotherThread) {
+                std::thread([&c] { raise(c.second); }).join();
+            } else {
+                raise(c.second);
+            }
+            _exit(4);  // the second did not end the program
+        }
+        close(said[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        std::string line;
+        char buffer[256];
+        for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) line.append(buffer, got);
+        close(said[0]);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
+        EXPECT_EQ(WTERMSIG(status), c.second);
+        EXPECT_TRUE(std::filesystem::is_empty(where)) << "the temporary folder was left";
+        EXPECT_NE(line.find(std::string(host::stopsignals::nameOf(c.second)) + " after " +
+                            host::stopsignals::nameOf(c.first) + " ended the run at once\n"),
+                  std::string::npos)
+            << line;
+    }
+    std::filesystem::remove_all(where);
 }
 
 // A write to a pipe whose reader has gone, and one past the file size limit, fail as writes

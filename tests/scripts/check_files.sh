@@ -3,7 +3,9 @@
 # file by its path outside engine/FileUtils.cpp, and each open of a database by its name, is named
 # with its file:line, also wrapped over lines, with its mode or flags in a variable, or after a string
 # holding "//"; the calls of FileUtils, string streams, the algorithm std::remove, a remove or an open
-# of the file's own, in-memory databases, comments and strings that name no database pass.
+# of the file's own, in-memory databases, comments and strings that name no database pass. The
+# libraries' opens by path (minizip's, fontconfig's, cairo's ...) are named too, and those given the
+# program's open file or bytes pass; the fonts' reads the check allows pass in their file only.
 # Then C and C++ files of every suffix in a tree of their own, then the tree itself.
 # Usage: check_files.sh SOURCE_DIR WORK_DIR
 set -uo pipefail
@@ -73,6 +75,23 @@ flagged=(
     $'2:using namespace std;\nfilesystem::rename(from, to);'
     'log("fetching http://host/a.png"); std::remove(path.c_str());'
     'const char* url = "http://host//"; ::unlink(path.c_str());'
+    'archive.file = unzOpen64(zipPath.c_str());'
+    'unzFile file = unzOpen(path.c_str());'
+    'unzFile file = unzOpen2_64(path.c_str(), nullptr);'
+    $'unzFile file = unzOpen2(path.c_str(),\n                        NULL);'
+    'zipFile zf = zipOpen64(path.c_str(), APPEND_STATUS_CREATE);'
+    'zipFile zf = zipOpen2_64(path.c_str(), APPEND_STATUS_CREATE, nullptr, nullptr);'
+    'fill_fopen64_filefunc(&functions);'
+    'gzFile in = gzopen(path.c_str(), "rb");'
+    'FcConfigAppFontAddFile(config, reinterpret_cast<const FcChar8*>(file.c_str()));'
+    'FcPattern* pat = FcFreeTypeQuery(reinterpret_cast<const FcChar8*>(path.c_str()), 0, nullptr, &count);'
+    'FcConfigAppFontAddDir(config, folder);'
+    'FT_New_Face(library, path.c_str(), 0, &face);'
+    'cairo_surface_t* image = cairo_image_surface_create_from_png(path.c_str());'
+    'png_image_begin_read_from_file(&image, path.c_str());'
+    'doc.LoadFile(path.c_str());'
+    'doc->SaveFile(path.c_str());'
+    'SDL_RWops* in = SDL_RWFromFile(path.c_str(), "rb");'
 )
 passing=(
     'std::istringstream in(text);'
@@ -99,6 +118,12 @@ passing=(
     'log("std::remove(path.c_str()) failed: %s", why);'
     'const std::string note = "// std::ofstream out(path);";'
     '/* fs::remove(path, ec); */ fu->removeFile(path);'
+    'archive.file = unzOpen2_64(zipPath.c_str(), &functions);'
+    'if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK) return false;'
+    'cairo_surface_t* image = cairo_image_surface_create_from_png_stream(readBytes, &closure);'
+    'FT_New_Memory_Face(library, bytes.data(), size, 0, &face);'
+    'doc.Parse(xml.data(), xml.size());'
+    'log("unzOpen64(path) would open it by name");'
 )
 n=0
 # A row is planted after a first line; "N:" in front says on which line of the row the call stands
@@ -136,6 +161,11 @@ for suffix in "${suffixes[@]}"; do
 done
 printf 'std::remove(path.c_str());\n' >"$tree/engine/FileUtils.cpp"
 printf 'std::remove(path.c_str());\n' >"$tree/engine/notes.txt"
+# The fonts' reads the check allows by a line of its own, in their file and nowhere else.
+fonts='FcConfigAppFontAddFile(config, font); FcFreeTypeQuery(font, 0, nullptr, &count);'
+mkdir -p "$tree/engine/text"
+printf '%s\n' "$fonts" >"$tree/engine/text/FontManager.cpp"
+printf '// a file of the program\n%s\n' "$fonts" >"$tree/engine/text/Label.cpp"
 if git -C "$tree" init -q; then
     out=$("$tree/scripts/check-files.sh" 2>&1)
     rc=$?
@@ -143,7 +173,9 @@ if git -C "$tree" init -q; then
     for suffix in "${suffixes[@]}"; do
         grep -qF "  src/db/planted.$suffix:2:" <<<"$out" || fail "the planted tree: src/db/planted.$suffix not named (said: $out)"
     done
-    [ "$(grep -c '^  ' <<<"$out")" = "${#suffixes[@]}" ] || fail "the planted tree: named more than the planted files (said: $out)"
+    grep -qF "  engine/text/Label.cpp:2:" <<<"$out" || fail "the planted tree: the fonts' reads outside FontManager not named (said: $out)"
+    grep -qF "FontManager.cpp" <<<"$out" && fail "the planted tree: the fonts' reads the check allows named (said: $out)"
+    [ "$(grep -c '^  ' <<<"$out")" = "$((${#suffixes[@]} + 1))" ] || fail "the planted tree: named more than the planted files (said: $out)"
 else
     fail "cannot make a repository in $tree"
 fi

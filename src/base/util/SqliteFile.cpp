@@ -1,12 +1,18 @@
 #include "base/util/SqliteFile.h"
 
+#include <strings.h>
+
 #include <algorithm>
+#include <cctype>
+#include <cstdint>
+#include <cstring>
 #include <string>
 
 #include "engine/2d/Image.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
 #include "game/manager/PictureDB.h"
+#include "host/StopSignals.h"
 
 namespace {
 
@@ -57,9 +63,16 @@ int startRun(unsigned, void*, void*, void*) {
     return 0;
 }
 
-// Called every kStepsPerTick steps: past the bound, the query stops.
-int pastWorkBound(void*) {
-    return ++t_ticks > kMaxSqliteQuerySteps / kStepsPerTick ? 1 : 0;
+// Called every kStepsPerTick steps, with the connection's bound in ticks as its argument: past the
+// bound, or once a stop signal has asked the run to end, the statement stops (SQLITE_INTERRUPT).
+int pastWorkBound(void* boundTicks) {
+    if (host::stopsignals::requested()) return 1;
+    return ++t_ticks > static_cast<long long>(reinterpret_cast<uintptr_t>(boundTicks)) ? 1 : 0;
+}
+
+void setWorkBound(sqlite3* db, long long steps) {
+    const uintptr_t ticks = static_cast<uintptr_t>(steps / kStepsPerTick);
+    sqlite3_progress_handler(db, kStepsPerTick, pastWorkBound, reinterpret_cast<void*>(ticks));
 }
 
 std::string columnText(sqlite3_stmt* st, int column) {
@@ -67,23 +80,174 @@ std::string columnText(sqlite3_stmt* st, int column) {
     return text ? reinterpret_cast<const char*>(text) : "";
 }
 
-// Empty when the database holds only tables (no virtual ones) and their indexes; otherwise what
-// else it holds. Views and triggers are off on every connection, but what the game reads must be
-// a table all the same.
-std::string notTables(sqlite3* db) {
-    const char* const kOthers =
-        "SELECT type, name FROM main.sqlite_schema WHERE type NOT IN ('table','index') UNION ALL "
-        "SELECT type, name FROM pragma_table_list WHERE schema = 'main' AND type <> 'table' LIMIT 1;";
+// Whether the SQL text holds the keyword `word` outside its strings, quoted names and comments, as
+// SQLite's tokenizer takes the text apart; like SQLite's, the text ends at its first NUL.
+bool holdsKeyword(const char* sql, const char* word) {
+    const size_t length = std::strlen(word);
+    const auto wordChar = [](unsigned char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_' ||
+               c == '$' || c >= 0x80;
+    };
+    for (const char* at = sql; *at;) {
+        const char c = *at;
+        if (c == '-' && at[1] == '-') {
+            while (*at && *at != '\n') ++at;
+        } else if (c == '/' && at[1] == '*') {
+            const char* end = std::strstr(at + 2, "*/");
+            at = end ? end + 2 : at + std::strlen(at);
+        } else if (c == '\'' || c == '"' || c == '`') {
+            // A quote doubled inside stands for itself.
+            for (++at; *at; ++at) {
+                if (*at != c) continue;
+                if (at[1] != c) break;
+                ++at;
+            }
+            if (*at) ++at;
+        } else if (c == '[') {
+            const char* end = std::strchr(at, ']');
+            at = end ? end + 1 : at + std::strlen(at);
+        } else if (wordChar(static_cast<unsigned char>(c))) {
+            const char* start = at;
+            while (*at && wordChar(static_cast<unsigned char>(*at))) ++at;
+            if (static_cast<size_t>(at - start) == length && strncasecmp(start, word, length) == 0)
+                return true;
+        } else {
+            ++at;
+        }
+    }
+    return false;
+}
+
+// Whether a column's default, as SQLite gives its text, is a value written out (a number, a string,
+// a blob, NULL, TRUE, FALSE or the current time) rather than an expression to compute.
+bool literalDefault(const char* text) {
+    for (const char* word : {"NULL", "TRUE", "FALSE", "CURRENT_TIME", "CURRENT_DATE", "CURRENT_TIMESTAMP"})
+        if (strcasecmp(text, word) == 0) return true;
+    const auto hex = [](char c) { return std::isxdigit(static_cast<unsigned char>(c)) != 0; };
+    const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    const char* at = text;
+    if ((*at == 'x' || *at == 'X') && at[1] == '\'') {
+        for (at += 2; hex(*at); ++at) {
+        }
+        return *at == '\'' && at[1] == 0 && (at - text) % 2 == 0;
+    }
+    if (*at == '\'') {
+        for (++at; *at; ++at) {
+            if (*at != '\'') continue;
+            if (at[1] != '\'') return at[1] == 0;
+            ++at;
+        }
+        return false;
+    }
+    if (*at == '+' || *at == '-') ++at;
+    if (at[0] == '0' && (at[1] == 'x' || at[1] == 'X') && hex(at[2])) {
+        for (at += 2; hex(*at); ++at) {
+        }
+        return *at == 0;
+    }
+    const char* digits = at;
+    while (digit(*at)) ++at;
+    if (*at == '.')
+        for (++at; digit(*at); ++at) {
+        }
+    if (at == digits || (at == digits + 1 && *digits == '.')) return false;
+    if (*at == 'e' || *at == 'E') {
+        ++at;
+        if (*at == '+' || *at == '-') ++at;
+        if (!digit(*at)) return false;
+        while (digit(*at)) ++at;
+    }
+    return *at == 0;
+}
+
+// Runs `sql` and hands each row to `row` until it gives a fault; the fault, SQLite's message when
+// the query fails, or empty.
+template <class Row>
+std::string firstFault(sqlite3* db, const char* sql, Row row) {
     std::string found;
     sqlite3_stmt* st = nullptr;
-    const int rc =
-        sqlite3_prepare_v2(db, kOthers, -1, &st, nullptr) == SQLITE_OK ? sqlite3_step(st) : SQLITE_ERROR;
-    if (rc == SQLITE_ROW)
-        found = "it holds the " + columnText(st, 0) + " " + columnText(st, 1) + " where only tables are read";
-    else if (rc != SQLITE_DONE)
-        found = sqlite3_errmsg(db);
+    int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+    while (rc == SQLITE_OK && found.empty()) {
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            found = row(st);
+            rc = SQLITE_OK;
+        }
+    }
+    if (found.empty() && rc != SQLITE_DONE) found = sqlite3_errmsg(db);
     sqlite3_finalize(st);
     return found;
+}
+
+// Empty when the database is data alone: tables (no virtual ones) and their indexes, whose every
+// part is a stored value. Otherwise what else it holds: a view, a trigger or a virtual table; a
+// generated column, a CHECK constraint or a default that is an expression; an index on an
+// expression or a partial one. Each of those is SQL the file brings, which a read would run on its
+// rows (the checks evaluate CHECK constraints and generated columns, a SELECT the generated columns);
+// views and triggers are off on every connection, and nothing of the rest runs if it is not there.
+std::string schemaFault(sqlite3* db) {
+    std::string found =
+        firstFault(db,
+                   "SELECT type, name FROM main.sqlite_schema WHERE type NOT IN ('table','index') UNION ALL "
+                   "SELECT type, name FROM pragma_table_list WHERE schema = 'main' AND type <> 'table';",
+                   [](sqlite3_stmt* st) {
+                       return "it holds the " + columnText(st, 0) + " " + columnText(st, 1) +
+                              " where only tables are read";
+                   });
+    if (!found.empty()) return found;
+    const auto computed = [](const std::string& what) {
+        return "it holds " + what + " where only stored values are read";
+    };
+    found =
+        firstFault(db,
+                   "SELECT t.name, c.name, c.hidden, c.dflt_value FROM pragma_table_list AS t, "
+                   "pragma_table_xinfo(t.name, 'main') AS c WHERE t.schema = 'main' AND t.type = 'table';",
+                   [&](sqlite3_stmt* st) {
+                       const std::string column = columnText(st, 0) + "." + columnText(st, 1);
+                       const int hidden = sqlite3_column_int(st, 2);
+                       if (hidden == 2 || hidden == 3) return computed("the generated column " + column);
+                       const unsigned char* value = sqlite3_column_text(st, 3);
+                       if (value && !literalDefault(reinterpret_cast<const char*>(value)))
+                           return computed("the default of " + column + ", an expression");
+                       return std::string();
+                   });
+    if (!found.empty()) return found;
+    found = firstFault(db, "SELECT name, sql FROM main.sqlite_schema WHERE type = 'table';",
+                       [&](sqlite3_stmt* st) {
+                           const unsigned char* sql = sqlite3_column_text(st, 1);
+                           return sql && holdsKeyword(reinterpret_cast<const char*>(sql), "CHECK")
+                                      ? computed("a CHECK constraint on " + columnText(st, 0))
+                                      : std::string();
+                       });
+    if (!found.empty()) return found;
+    return firstFault(db,
+                      "SELECT i.name, i.partial, (SELECT count(*) FROM pragma_index_xinfo(i.name, 'main') "
+                      "WHERE cid = -2) FROM pragma_table_list AS t, pragma_index_list(t.name, 'main') AS i "
+                      "WHERE t.schema = 'main' AND t.type = 'table';",
+                      [&](sqlite3_stmt* st) {
+                          if (sqlite3_column_int(st, 1) != 0)
+                              return computed("the partial index " + columnText(st, 0));
+                          if (sqlite3_column_int(st, 2) != 0)
+                              return computed("the index " + columnText(st, 0) + " on an expression");
+                          return std::string();
+                      });
+}
+
+// What the game's queries of a file of outside origin do, and all they may: select, read its
+// tables, and run the checks of its pages. None of them calls a function, so none may be called;
+// nor may anything be written, attached or recursed.
+int outsideAuthorizer(void*, int action, const char* name, const char*, const char*, const char*) {
+    switch (action) {
+        case SQLITE_SELECT:
+        case SQLITE_READ:
+            return SQLITE_OK;
+        case SQLITE_PRAGMA:
+            for (const char* pragma : {"quick_check", "integrity_check", "page_count"})
+                if (name && strcasecmp(name, pragma) == 0) return SQLITE_OK;
+            return SQLITE_DENY;
+        default:
+            return SQLITE_DENY;
+    }
 }
 
 bool inWritableFolder(const std::string& path) {
@@ -139,12 +303,17 @@ sqlite3* sqliteOpenMemory(SqliteOrigin origin) {
     // The bytes are in memory, so nothing is mapped; nor is a temporary file made outside the folders.
     sqlite3_exec(db, "PRAGMA temp_store=MEMORY;", nullptr, nullptr, nullptr);
     sqlite3_trace_v2(db, SQLITE_TRACE_STMT, startRun, nullptr);
-    sqlite3_progress_handler(db, kStepsPerTick, pastWorkBound, nullptr);
+    setWorkBound(db, sqliteWorkBound(0));
+    if (origin == SqliteOrigin::Outside) sqlite3_set_authorizer(db, outsideAuthorizer, nullptr);
     return db;
 }
 
+long long sqliteWorkBound(size_t bytes) {
+    return kBaseSqliteQuerySteps + kSqliteStepsPerByte * static_cast<long long>(bytes);
+}
+
 bool sqlitePassedWorkBound(sqlite3* db) {
-    return db && sqlite3_errcode(db) == SQLITE_INTERRUPT;
+    return db && sqlite3_errcode(db) == SQLITE_INTERRUPT && !host::stopsignals::requested();
 }
 
 SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
@@ -179,16 +348,35 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
         sqlite3_close(db);
         return result;
     }
+    const size_t size = bytes.size;
+    // The bytes go in, and the schema is looked at, by the program's own statements, before the
+    // authorizer holds.
+    sqlite3_set_authorizer(db, nullptr, nullptr);
     const int rc = deserialize(db, bytes, maxBytes);
     if (rc != SQLITE_OK) {
         result.status = SqliteRead::CannotRead;
         result.why = std::string("no room in memory: ") + sqlite3_errstr(rc);
     } else {
-        result.why = notTables(db);
+        setWorkBound(db, sqliteWorkBound(size));
+        result.why = schemaFault(db);
+        if (origin == SqliteOrigin::Outside) sqlite3_set_authorizer(db, outsideAuthorizer, nullptr);
         const bool checked =
             result.why.empty() && (check == SqliteCheck::Whole ? sqliteIntegrityCheck(db, &result.why)
                                                                : sqliteQuickCheck(db, &result.why));
-        result.status = checked ? SqliteRead::Done : SqliteRead::Damaged;
+        if (checked) {
+            result.status = SqliteRead::Done;
+        } else if (host::stopsignals::requested()) {
+            // Ended by the stop, not by what the file holds: it is not damage.
+            result.status = SqliteRead::Stopped;
+            result.why =
+                std::string("stopped by ") + host::stopsignals::nameOf(host::stopsignals::requested());
+        } else {
+            result.status = SqliteRead::Damaged;
+            result.pastWorkBound = sqlitePassedWorkBound(db);
+            if (result.pastWorkBound)
+                result.why = "its check passed its bound of work of " +
+                             std::to_string(sqliteWorkBound(size)) + " steps";
+        }
     }
     if (result.status == SqliteRead::Done)
         *memory = db;
@@ -347,8 +535,9 @@ bool SqliteMemoryFile::open(const std::string& path, size_t maxBytes, const char
         engine::logLevel(engine::LogLevel::Error, "database file %s is damaged (%s): started afresh",
                          path.c_str(), read.why.c_str());
         fileRead = startAfresh();
-    } else if (read.status == SqliteRead::CannotRead) {
-        // A file that cannot be read at all (no permission, a pipe in its way) is left alone.
+    } else if (read.status == SqliteRead::CannotRead || read.status == SqliteRead::Stopped) {
+        // A file that cannot be read at all (no permission, a pipe in its way), or whose read a stop
+        // ended, is left alone.
         // The database stays without its tables, so nothing is kept that could not be written back.
         engine::log("database file %s cannot be read (%s): left where it is", path.c_str(), read.why.c_str());
         _memory = sqliteOpenMemory(SqliteOrigin::Own);

@@ -13,18 +13,30 @@
 // Who made a database file. The program's own (its caches) hold what it wrote; any other (the data
 // file, the framework's text and version databases, anything downloaded or packaged) is read as
 // SQLite advises for a file of unknown origin: defensive, its schema not trusted, no views and no
-// triggers, SQLite's limits lowered to what the game's data needs, SQLite's heap bounded.
+// triggers, SQLite's limits lowered to what the game's data needs, SQLite's heap bounded, and an
+// authorizer that lets a statement do only what the game's queries of such a file do (select, read
+// tables, check pages: no function, no write). Of either, what the program reads is data alone: a
+// file whose schema holds SQL to run on its rows is damaged (see sqliteReadFile).
 enum class SqliteOrigin { Own, Outside };
 
-// The most virtual-machine steps one run of a statement may take before it fails (SQLITE_INTERRUPT),
-// counted from its start or from the start of a later statement on the same thread:
-// the largest query of the game, the sample data's popularity table read in order, takes 40,000,
-// and 400,000 on a data set ten times the sample's.
-constexpr long long kMaxSqliteQuerySteps = 10'000'000;
+// The bound of work of one run of a statement, in steps of SQLite's machine, grows with the
+// database: kBaseSqliteQuerySteps and kSqliteStepsPerByte for each byte of the file it was read
+// from. The base is ample for the queries of a fresh or small database (the largest of the sample
+// data takes 40,000 steps). The ratio is what a read of each row costs at most, with room: a data
+// file of the sample's tables, one of them filled with as many rows as its bytes hold (each column
+// its smallest value), takes at most 1.42 steps a byte in the largest loader's query (a product
+// table of 25 columns read in an order its key does not give, so sorted) and 0.86 in the check of
+// its pages; at the size bound (FileUtils::kMaxDataFileBytes) that is 95 M of the 278 M steps
+// allowed. Work that grows faster than the file (a join of hostile rows, rows that cost more steps
+// than their bytes: columns the rows do not hold, read all the same) stops at the bound with
+// SQLITE_INTERRUPT. A statement also stops once a stop signal has asked the run to end.
+constexpr long long kBaseSqliteQuerySteps = 10'000'000;
+constexpr long long kSqliteStepsPerByte = 4;
+long long sqliteWorkBound(size_t bytes);
 
 // A new in-memory connection, set up as its origin asks (see SqliteOrigin); every query on it is
-// bounded by kMaxSqliteQuerySteps, and it keeps its temporary tables in memory, never in a file of
-// the system's. Null when none can be opened.
+// bounded by sqliteWorkBound(0) until a file's bytes are read into it, and it keeps its temporary
+// tables in memory, never in a file of the system's. Null when none can be opened.
 sqlite3* sqliteOpenMemory(SqliteOrigin origin);
 
 // How a read of a database file ended.
@@ -33,11 +45,14 @@ enum class SqliteRead {
     Missing,     // nothing at the path
     CannotRead,  // there but not readable (no permission, an I/O error, not a regular file)
     TooLarge,    // past the bound: damaged (a file of a writable folder already moved aside)
-    Damaged,     // not a database, pages failing the check, or a schema holding more than tables
+    Damaged,     // not a database, pages failing the check (or its check past its bound of work), or
+                 // a schema holding more than data
+    Stopped,     // a stop signal ended the check: not damage, the file is left as it is
 };
 struct SqliteReadResult {
     SqliteRead status = SqliteRead::Missing;
     std::string why;
+    bool pastWorkBound = false;  // damaged because its check passed its bound of work
     explicit operator bool() const { return status == SqliteRead::Done; }
 };
 enum class SqliteCheck { Quick, Whole };
@@ -46,13 +61,16 @@ enum class SqliteCheck { Quick, Whole };
 // bounded read (readStoredFile for a file of the writable folder, which moves one past the bound
 // aside), into a new connection of sqliteOpenMemory in *memory: the bytes are read once, straight
 // into the buffer the database keeps, and an empty file gives the empty database. The database never
-// grows past `maxBytes`: a write that would pass it fails with SQLITE_FULL. SQLite's check (quick or
-// whole) runs on it, and it holds nothing but tables (no virtual ones) and their indexes. On any
-// outcome but Done *memory is null and nothing is logged.
+// grows past `maxBytes`: a write that would pass it fails with SQLITE_FULL. Its statements are then
+// bounded by sqliteWorkBound(the file's size). The schema must be data alone: nothing but tables (no
+// virtual ones) and their indexes, no generated column, CHECK constraint or default that is an
+// expression, no index on an expression and no partial one; then SQLite's check (quick or whole) runs
+// on it. On any outcome but Done *memory is null and nothing is logged.
 SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
                                 SqliteCheck check, sqlite3** memory);
 
-// True when the last step on `db` failed because its statement passed kMaxSqliteQuerySteps.
+// True when the last step on `db` failed because its statement passed its bound of work (not
+// because a stop signal asked the run to end).
 bool sqlitePassedWorkBound(sqlite3* db);
 
 // True when SQLite's quick check of `db` finds nothing wrong; otherwise, when `why` is given, it

@@ -20,19 +20,16 @@ GCFranChiseDb::GCFranChiseDb() {
     const std::string packaged = files->getPackagedPath(std::string("code_fix/fran_db/") + kFileName);
     const std::string workingCopy = FileManager::getInstance()->getWritablePath() + "gc_fran_db.sqlite";
     // A downloaded copy is used whole or not at all: an interrupted unpack can leave it cut.
-    bool opened = false;
-    if (source != packaged) {
-        opened = openWholeCopy(source, workingCopy);
-        if (!opened)
-            engine::log("GCFranChiseDb : downloaded file unreadable, packaged copy used , %s",
-                        source.c_str());
-    }
-    if (!opened && !openWorkingCopy(packaged, workingCopy)) return;
-    loadFranChiseTopMark();
-    loadFranChiseMidMark();
-    loadFranChiseBottomMark();
-    loadFranChiseQuest();
-    loadFranChiseSubQuest();
+    const bool opened = source != packaged ? openDownloaded(source, packaged, workingCopy, "GCFranChiseDb")
+                                           : openWorkingCopy(packaged, workingCopy);
+    if (!opened) return;
+    loadAll([this] {
+        loadFranChiseTopMark();
+        loadFranChiseMidMark();
+        loadFranChiseBottomMark();
+        loadFranChiseQuest();
+        loadFranChiseSubQuest();
+    });
     engine::log("----------------END GCFranChiseDb----------------");
 }
 

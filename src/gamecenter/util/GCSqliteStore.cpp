@@ -48,12 +48,14 @@ bool GCSqliteStore::openWorkingCopy(const std::string& source, const std::string
     return readIntoMemory(path);
 }
 
-bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy) {
+bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& workingCopy,
+                                  bool* pastWorkBound) {
     const std::string path = installWorkingCopy(source, workingCopy);
     sqlite3* memory = nullptr;
     const SqliteReadResult read =
         sqliteReadFile(path, kMaxStoreBytes, SqliteOrigin::Outside, SqliteCheck::Quick, &memory);
     bool whole = static_cast<bool>(read);
+    if (pastWorkBound) *pastWorkBound = read.pastWorkBound;
     if (read.status == SqliteRead::Damaged)
         engine::log("GCSqliteStore : %s is damaged (%s): not taken", path.c_str(), read.why.c_str());
     if (whole) {
@@ -105,11 +107,38 @@ bool GCSqliteStore::readIntoMemory(const std::string& path) {
     return true;
 }
 
-void GCSqliteStore::dropDamaged(const char* sql) {
+bool GCSqliteStore::openDownloaded(const std::string& downloaded, const std::string& packaged,
+                                   const std::string& workingCopy, const char* store) {
+    bool pastWorkBound = false;
+    if (openWholeCopy(downloaded, workingCopy, &pastWorkBound)) {
+        _store = store;
+        _downloaded = downloaded;
+        _packaged = packaged;
+        _workingCopy = workingCopy;
+        return true;
+    }
+    engine::log("%s : downloaded file unreadable, packaged copy used , %s", store, downloaded.c_str());
+    if (pastWorkBound) setAside(downloaded, store);
+    return openWorkingCopy(packaged, workingCopy);
+}
+
+void GCSqliteStore::setAside(const std::string& downloaded, const char* store) {
+    const std::string aside = engine::FileUtils::getInstance()->moveAsideDamaged(downloaded);
+    if (!aside.empty())
+        engine::log("%s : the damaged download %s is moved to %s", store, downloaded.c_str(), aside.c_str());
+}
+
+bool GCSqliteStore::takeAsDamaged(const char* sql) {
     engine::log("DB ERROR : %s passed its bound of work; the database is taken as damaged", sql);
-    finalizeStmt();
     sqlite3_close(_db);
     _db = nullptr;
+    if (_downloaded.empty()) return false;
+    engine::log("%s : packaged copy used , %s", _store, _packaged.c_str());
+    setAside(_downloaded, _store);
+    _downloaded.clear();
+    if (!openWorkingCopy(_packaged, _workingCopy) || !_db) return false;
+    ++_fallbacks;
+    return true;
 }
 
 std::string GCSqliteStore::textOf(const std::map<unsigned, GCTextData*>& rows, int no) {

@@ -35,11 +35,29 @@ protected:
     bool openWorkingCopy(const std::string& source, const std::string& workingCopy);
     // The same (read in place too) for a copy that is taken only whole: true (with "DB OPEN COMPLETE") when
     // the file opens, its pages all reach memory, it holds at least one page and SQLite's quick check passes;
-    // otherwise nothing is kept, and only a damaged file is logged.
-    bool openWholeCopy(const std::string& source, const std::string& workingCopy);
+    // otherwise nothing is kept, and only a damaged file is logged (*pastWorkBound, when given, tells
+    // whether its check passed its bound of work).
+    bool openWholeCopy(const std::string& source, const std::string& workingCopy,
+                       bool* pastWorkBound = nullptr);
     // Reads the file into memory, with the same log lines and results; the file is only read. A
     // missing file gives an empty database (no file is made) only when `create` is set.
     bool openInMemory(const std::string& path, bool create);
+    // A downloaded copy with the packaged one to fall back on: `downloaded` is taken whole
+    // (openWholeCopy), or `packaged` is read (openWorkingCopy) when it is not whole, with a log line;
+    // a download whose check passes its bound of work is also moved aside, so that the next launch
+    // reads the packaged copy at once.
+    // Once open, a query of the downloaded copy past its bound of work takes it as damaged as a
+    // whole: it is moved aside (the next launch reads the packaged copy at once), the packaged copy
+    // is read in its place and the query runs again there.
+    bool openDownloaded(const std::string& downloaded, const std::string& packaged,
+                        const std::string& workingCopy, const char* store);
+    // Runs the loads, and all of them again when one gave way to the packaged copy.
+    template <class F>
+    void loadAll(F&& loads) {
+        const unsigned before = _fallbacks;
+        loads();
+        if (_fallbacks != before) loads();
+    }
 
     // Runs a query and builds one R per row into a map keyed by the first column (a repeated
     // number replaces the earlier row). False when the query does not prepare.
@@ -106,27 +124,41 @@ private:
     // empty path gives the empty database. A damaged file gives no connection ("DB ERROR").
     bool readIntoMemory(const std::string& path);
 
+    // Each row of the query to onRow; false when it does not prepare or does not run to its end. A
+    // query past its bound of work runs again when its copy gave way to the packaged one.
     template <class F>
     bool eachRow(const char* sql, F&& onRow, const int* no = nullptr) {
-        if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK ||
-            (no && sqlite3_bind_int(_stmt, 1, *no) != SQLITE_OK)) {
+        for (int pass = 0; pass < 2; ++pass) {
+            if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK ||
+                (no && sqlite3_bind_int(_stmt, 1, *no) != SQLITE_OK)) {
+                finalizeStmt();
+                return false;
+            }
+            const dbcol::Row row{_stmt, sqlite3_column_count(_stmt)};
+            int result;
+            while ((result = sqlite3_step(_stmt)) == SQLITE_ROW) onRow(row);
+            if (result == SQLITE_DONE) {
+                finalizeStmt();
+                return true;
+            }
+            const bool damaged = sqlitePassedWorkBound(_db);
             finalizeStmt();
-            return false;
+            if (!damaged || !takeAsDamaged(sql)) return false;
         }
-        const dbcol::Row row{_stmt, sqlite3_column_count(_stmt)};
-        while (sqlite3_step(_stmt) == SQLITE_ROW) onRow(row);
-        if (sqlitePassedWorkBound(_db)) {
-            dropDamaged(sql);
-            return false;
-        }
-        finalizeStmt();
-        return true;
+        return false;
     }
     void finalizeStmt();
-    // A query past its bound of work: the database is dropped as a damaged one is, and the loads
-    // after it find nothing.
-    void dropDamaged(const char* sql);
+    // A query past its bound of work: the database is damaged as a whole. It gives way to the
+    // packaged copy when it has one (true: the query runs again); otherwise it is dropped, and the
+    // loads after it find nothing.
+    bool takeAsDamaged(const char* sql);
+    // The damaged download moved aside, with a log line.
+    static void setAside(const std::string& downloaded, const char* store);
 
     sqlite3* _db = nullptr;
     sqlite3_stmt* _stmt = nullptr;
+    // Of openDownloaded: the downloaded file read, the packaged one and the working copy.
+    std::string _downloaded, _packaged, _workingCopy;
+    const char* _store = "";
+    unsigned _fallbacks = 0;
 };

@@ -25,23 +25,21 @@ GCTextDb::GCTextDb() {
     const std::string workingCopy = writable + "GCDownDb";
     // A downloaded copy is used whole or not at all: an interrupted unpack can leave it cut. Before
     // any download there is nothing to check and the loads find an empty database.
-    bool opened = false;
-    if (engine::FileUtils::getInstance()->isFileExist(downloaded)) {
-        opened = openWholeCopy(downloaded, workingCopy);
-        if (!opened) {
-            engine::log("GCTextDb : downloaded file unreadable, packaged copy used , %s", downloaded.c_str());
-            opened = openWorkingCopy(kPackaged, workingCopy);
-        }
-    } else {
-        opened = openWorkingCopy(downloaded, workingCopy);
-    }
+    const bool opened = engine::FileUtils::getInstance()->isFileExist(downloaded)
+                            ? openDownloaded(downloaded, kPackaged, workingCopy, "GCTextDb")
+                            : openWorkingCopy(downloaded, workingCopy);
     if (!opened) return;
-    loadGCTextData();
-    loadRidivInviteData();
-    if (edition::is(edition::Global)) loadSocialInviteData();
-    loadGift1List();
-    loadGift2List();
-    loadGift3List();
+    loadAll([this] {
+        releaseGCTextData();
+        releaseRidivInviteData();
+        releaseSocialInviteData();
+        loadGCTextData();
+        loadRidivInviteData();
+        if (edition::is(edition::Global)) loadSocialInviteData();
+        loadGift1List();
+        loadGift2List();
+        loadGift3List();
+    });
     engine::log("----------------END TEXTDB----------------");
 }
 

@@ -99,6 +99,14 @@ TEST_F(ImageMalformedInputTest, BytesThatAreNoPictureAreRefusedWithALogLine) {
     put32le(legacy, 8, 2);
     put32le(legacy, 16, 0x13);  // not RGBA8888
     put32le(legacy, 20, 32);
+    // An old header whose pixels would start inside it, at its second byte.
+    Bytes inside(52 + 16, 0);
+    std::memcpy(&inside[44], "PVR!", 4);
+    put32le(inside, 0, 1);
+    put32le(inside, 4, 2);
+    put32le(inside, 8, 2);
+    put32le(inside, 16, 0x12);
+    put32le(inside, 20, 32);
     Bytes wrongFormat = pvr3(2, 2, 0, 16);
     put32le(wrongFormat, 8, 0x00626772);
     const struct {
@@ -132,6 +140,7 @@ TEST_F(ImageMalformedInputTest, BytesThatAreNoPictureAreRefusedWithALogLine) {
         {"PVR width times height wraps", pvr3(65536, 65536, 0, 16)},
         {"PVR not RGBA", wrongFormat},
         {"old PVR not RGBA", legacy},
+        {"old PVR whose pixels start inside its header", inside},
         {"PVR inside CCZ with pixels missing", ccz(pvr3(8, 8, 0, 100), 152)},
     };
     for (auto& c : cases) {

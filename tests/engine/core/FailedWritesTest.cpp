@@ -169,3 +169,38 @@ TEST_F(FailedWritesTest, TheFirstFailuresAreKeptEveryOneCountedAndResetForgetsTh
     EXPECT_EQ(fu->failedWriteCount(), 0u);
     EXPECT_TRUE(fu->failedWrites().empty());
 }
+
+// A package the disk has no room for is refused before a byte is written: a write the game could
+// not make, recorded for the folder it was to fill with the free space as its reason. One refused
+// as damaged (an unsafe name) is no failed write.
+TEST_F(FailedWritesTest, APackageRefusedForTheFreeSpaceIsRecordedAsAFailedWrite) {
+    auto* fu = FileUtils::getInstance();
+    setUnzipFreeSpaceQuery([](const std::string&, uint64_t& bytes) {
+        bytes = 4096;
+        return true;
+    });
+    struct Case {
+        const char* name;
+        std::string entry;
+        bool recorded;
+    };
+    for (const Case& c : {Case{"more than the disk has free", "big.bin", true},
+                          Case{"an unsafe name", "../outside.bin", false}}) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = _w + "unpacked/";
+        const std::string zip = _w + "package.zip";
+        ASSERT_TRUE(testsupport::writeZip(zip, {{c.entry, kLarge}}, 0));
+        const size_t before = fu->failedWriteCount();
+        std::string error;
+        EXPECT_FALSE(unzipIntoFolder(zip, folder, error));
+        EXPECT_FALSE(fs::exists(folder)) << "the refused package wrote its folder";
+        if (!c.recorded) {
+            EXPECT_EQ(fu->failedWriteCount(), before) << error;
+            continue;
+        }
+        ASSERT_EQ(fu->failedWriteCount(), before + 1) << error;
+        const FileUtils::FailedWrite failed = fu->failedWrites().back();
+        EXPECT_EQ(failed.path, folder);
+        EXPECT_NE(failed.why.find("bytes free on its disk"), std::string::npos) << failed.why;
+    }
+}

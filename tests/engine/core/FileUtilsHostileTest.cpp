@@ -259,3 +259,111 @@ TEST_F(FileUtilsHostileTest, FolderMakerMakesOnlyBelowItsFolder) {
     EXPECT_TRUE(fs::is_directory(folder + "a/b"));
     EXPECT_EQ(treeOf(_outside), _before);
 }
+
+// What another process may put at the temporary name as the file is put at its name, renamed over
+// it: a hard link to an outside file, a link or a pipe. The write fails saying so, the name keeps
+// what it held (an earlier file, or nothing), nothing outside changes and the temporary name is
+// gone; left alone, the file written takes the name. A folder made at the name meanwhile is not
+// replaced.
+TEST_F(FileUtilsHostileTest, AFileRacedAtTheTemporaryNameNeverTakesTheNameNorItsOldContent) {
+    auto* fu = FileUtils::getInstance();
+    struct Racer {
+        std::string what;
+        std::function<bool(const fs::path& at)> plant;  // none: the write is left alone
+    };
+    std::vector<Racer> racers = {
+        {"nothing", nullptr},
+        {"a hard link to an outside file",
+         [&](const fs::path& at) { return hostile::plantHardLink(at, _outside / "file.txt"); }},
+    };
+    for (Kind kind : kKinds)
+        racers.push_back(
+            {nameOf(kind), [&, kind](const fs::path& at) { return hostile::plant(kind, at, _outside); }});
+    const std::string path = _w + "db/GCDownDb", temporary = FileUtils::temporaryPathFor(path);
+    for (const Racer& racer : racers) {
+        for (const bool earlier : {true, false}) {
+            SCOPED_TRACE(racer.what + (earlier ? ", over an earlier file" : ", the name free"));
+            TestDriver::reset();
+            ASSERT_TRUE(fu->createDirectory(_w + "db/"));
+            if (earlier) {
+                ASSERT_TRUE(fu->writeStringToFile("earlier", path));
+            }
+            bool raced = false;
+            NewFile::setBeforePlacing([&](const std::string& at) {
+                const fs::path planted = _w + "racer";
+                raced = racer.plant && racer.plant(planted) && (fs::rename(planted, at), true);
+            });
+            NewFile file(path);
+            ASSERT_NE(file.stream(), nullptr);
+            std::fputs("ours", file.stream());
+            const bool written = file.commit();
+            NewFile::setBeforePlacing(nullptr);
+            EXPECT_EQ(raced, racer.plant != nullptr);
+            EXPECT_EQ(written, !raced);
+            if (!raced) {
+                EXPECT_EQ(readWhole(path), "ours");
+            } else if (earlier) {
+                EXPECT_EQ(fu->entryAt(path), FileUtils::Entry::File);
+                EXPECT_EQ(readWhole(path), "earlier");
+                EXPECT_EQ(fu->linkCount(path), 1u);
+            } else {
+                EXPECT_EQ(fu->entryAt(path), FileUtils::Entry::Missing);
+            }
+            if (raced) {
+                ASSERT_GT(fu->failedWriteCount(), 0u);
+                EXPECT_EQ(fu->failedWrites().back().why, "another file took its temporary name");
+            }
+            EXPECT_EQ(fu->entryAt(temporary), FileUtils::Entry::Missing);
+            EXPECT_EQ(treeOf(_outside), _before);
+            EXPECT_EQ(fs::hard_link_count(_outside / "file.txt"), 1u);
+        }
+    }
+    TestDriver::reset();
+    ASSERT_TRUE(fu->createDirectory(_w + "db/"));
+    NewFile::setBeforePlacing([&](const std::string&) { fs::create_directories(path + "/inside"); });
+    NewFile file(path);
+    ASSERT_NE(file.stream(), nullptr);
+    std::fputs("ours", file.stream());
+    EXPECT_FALSE(file.commit());
+    NewFile::setBeforePlacing(nullptr);
+    EXPECT_TRUE(fs::is_directory(path + "/inside"));
+    EXPECT_EQ(fu->entryAt(temporary), FileUtils::Entry::Missing);
+}
+
+// The reader by descriptor opens a regular file of its own name only: a link or a pipe at the name,
+// or a link on its way below the writable folder, is refused with its reason, as a link at the last
+// name of a path outside it is. What it opens it reads in parts, from where it is moved to.
+TEST_F(FileUtilsHostileTest, TheReaderByDescriptorOpensOnlyARegularFileOfItsOwnName) {
+    auto* fu = FileUtils::getInstance();
+    ASSERT_TRUE(fu->writeStringToFile("abcdef", _w + "own.bin"));
+    FileReader own(_w + "own.bin");
+    ASSERT_TRUE(own.isOpen()) << own.why();
+    EXPECT_EQ(own.size(), 6u);
+    char bytes[8] = {};
+    EXPECT_EQ(own.read(bytes, 3), 3u);
+    EXPECT_EQ(std::string(bytes, 3), "abc");
+    EXPECT_EQ(own.position(), 3u);
+    ASSERT_TRUE(own.seek(1));
+    EXPECT_EQ(own.read(bytes, sizeof bytes), 5u);
+    EXPECT_EQ(std::string(bytes, 5), "bcdef");
+    EXPECT_EQ(own.read(bytes, sizeof bytes), 0u);
+    EXPECT_FALSE(own.failed());
+    for (Kind kind : kKinds) {
+        SCOPED_TRACE(nameOf(kind));
+        TestDriver::reset();
+        plant(kind, _w + "target");
+        plant(kind, _w + "way");
+        plant(kind, _outside / "outside-link");
+        for (const fs::path& path :
+             {fs::path(_w + "target"), fs::path(_w + "way/a.txt"), _outside / "outside-link"}) {
+            FileReader reader(path.string());
+            EXPECT_FALSE(reader.isOpen()) << path;
+            EXPECT_FALSE(reader.why().empty()) << path;
+        }
+        fs::remove(_outside / "outside-link");
+    }
+    FileReader outside((_outside / "file.txt").string());
+    ASSERT_TRUE(outside.isOpen()) << outside.why();
+    EXPECT_EQ(outside.read(bytes, sizeof bytes), 8u);
+    EXPECT_EQ(treeOf(_outside), _before);
+}

@@ -4,9 +4,15 @@
 // folder is left as it was.
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
+#include <sys/inotify.h>
+#include <sys/mount.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
@@ -199,8 +205,48 @@ TEST_F(UnzipBoundsTest, APackageThatDoesNotFitTheFreeSpaceIsRefused) {
     EXPECT_TRUE(unpack(zip, error)) << error;
 }
 
-// Entries sharing their folders, deep and in many folders, all arrive; a duplicate name takes the
-// last entry's bytes.
+// The free space a real disk states, on a small disk of its own (a tmpfs of 1 MiB, where the system
+// lets the test mount one): a package stating more than it has free is refused from the figure the
+// disk gives, before a byte is written on it (no entry is made there, which its watch would see).
+TEST_F(UnzipBoundsTest, APackagePastTheFreeSpaceOfASmallRealDiskIsRefusedUnwritten) {
+    auto* fu = FileUtils::getInstance();
+    const std::string disk = dir + "small/", target = disk + "out/", zip = dir + "package.zip";
+    ASSERT_TRUE(fu->createDirectory(disk));
+    if (mount("tmpfs", disk.c_str(), "tmpfs", MS_NOSUID | MS_NODEV, "size=1m") != 0) {
+        const int error = errno;
+        GTEST_SKIP() << "no small disk can be made here: mounting a tmpfs of 1 MiB at " << disk << " fails ("
+                     << std::strerror(error) << "; mounting takes a privileged process)";
+    }
+    struct Unmount {
+        std::string at;
+        ~Unmount() { umount2(at.c_str(), MNT_DETACH); }
+    } unmount{disk};
+    ASSERT_TRUE(fu->createDirectory(target));
+    ASSERT_TRUE(fu->writeStringToFile("kept", target + "old.txt"));
+    struct statvfs fs {};
+    ASSERT_EQ(statvfs(target.c_str(), &fs), 0);
+    const uint64_t free = static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize;
+    ASSERT_LT(free, 2u << 20);
+    ASSERT_TRUE(fu->writeStringToFile(zipOf({{"big.bin", std::string(2u << 20, '\0')}}), zip));
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(inotify_add_watch(watch, disk.c_str(), IN_CREATE | IN_MODIFY), 0);
+    ASSERT_GE(inotify_add_watch(watch, target.c_str(), IN_CREATE | IN_MODIFY), 0);
+    setUnzipFreeSpaceQuery(nullptr);
+    std::string error;
+    EXPECT_FALSE(unzipIntoFolder(zip, target, error));
+    EXPECT_NE(error.find(" bytes, more than the " + std::to_string(free) + " bytes free on its disk"),
+              std::string::npos)
+        << error;
+    // What the unpack made on the disk was queued on the watch as it was made.
+    char events[4096];
+    EXPECT_LT(read(watch, events, sizeof events), 0) << "the unpack made or wrote an entry on the disk";
+    close(watch);
+    EXPECT_EQ(fu->listFiles(target), std::vector<std::string>{target + "old.txt"});
+    EXPECT_EQ(fu->getStringFromFile(target + "old.txt"), "kept");
+}
+
+// Entries sharing their folders, deep and in many folders, all arrive.
 TEST_F(UnzipBoundsTest, EntriesInManyFoldersAllArrive) {
     Entries entries;
     for (int i = 0; i < 300; ++i) {
@@ -209,16 +255,69 @@ TEST_F(UnzipBoundsTest, EntriesInManyFoldersAllArrive) {
         entries.push_back({name + std::to_string(i), std::to_string(i)});
     }
     entries.push_back({foldersDeep(kMaxEntryDepth), "deep"});
-    entries.push_back({"f1/1", "again"});
     std::string error;
     ASSERT_TRUE(unpack(zipOf(entries), error)) << error;
-    for (size_t i = 0; i + 2 < entries.size(); ++i) {
-        if (entries[i].first == "f1/1") continue;
-        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + entries[i].first), entries[i].second)
-            << entries[i].first;
+    for (const auto& [name, content] : entries)
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + name), content) << name;
+}
+
+// Every entry of a package unpacked arrives: one the unpacker would drop or let another overwrite
+// (a name with a backslash, a folder entry carrying bytes, a name two entries take, a file that
+// another entry goes down through) is damage, refused with its reason; all but a folder entry's
+// hidden bytes before a byte is written (the free space is asked only once the names and sizes
+// have passed).
+TEST_F(UnzipBoundsTest, AnEntryThePackageWouldDropIsRefusedWithItsReason) {
+    const struct {
+        const char* what;
+        std::string zip;
+        std::string reason;  // "" for a package that unpacks whole
+        bool beforeAByte = true;
+    } cases[] = {
+        {"folder entries, with and without their files",
+         zipOf({{"d/", ""}, {"d/f.txt", "x"}, {"e/", ""}, {"g/h/", ""}, {"g/h/i.txt", "y"}}), ""},
+        {"a name ending in a backslash", zipOf({{"a.txt", "x"}, {"dir\\", ""}}),
+         "'dir\\' is refused: its name holds a backslash"},
+        {"a backslash inside a name", zipOf({{"dir\\f.txt", "x"}}),
+         "'dir\\f.txt' is refused: its name holds a backslash"},
+        {"a folder entry carrying bytes", zipOf({{"a.txt", "x"}, {"dir/", "bytes"}}),
+         "the folder entry 'dir/' carries 5 bytes"},
+        {"a folder entry stating none, carrying bytes", stating(zipOf({{"dir/", "bytes"}}, 0), "dir/", 0, 0),
+         "cannot unpack the entry dir/: it inflates past its stated 0 bytes", false},
+        {"two files of one name", zipOf({{"f/1", "first"}, {"f/1", "again"}}),
+         "'f/1' is refused: another entry has its name"},
+        {"one name spelled two ways", zipOf({{"f/1", "first"}, {"./f//1", "again"}}),
+         "'./f//1' is refused: another entry has its name"},
+        {"two folder entries of one name", zipOf({{"d/", ""}, {"d/", ""}}),
+         "'d/' is refused: another entry has its name"},
+        {"a file, then a folder of its name", zipOf({{"a", "file"}, {"a/", ""}}),
+         "'a/' is refused: it goes down through 'a', a file of the package"},
+        {"a folder, then a file of its name", zipOf({{"a/", ""}, {"a", "file"}}),
+         "'a' is refused: it is a file where another entry has a folder"},
+        {"a file, then an entry below it", zipOf({{"a", "file"}, {"a/b.txt", "under"}}),
+         "'a/b.txt' is refused: it goes down through 'a', a file of the package"},
+        {"an entry below a file, then the file", zipOf({{"a/b.txt", "under"}, {"a", "file"}}),
+         "'a' is refused: it is a file where another entry has a folder"},
+        {"a file entry naming no file", zipOf({{"x.txt", "x"}, {"./.", "dot"}}),
+         "'./.' is refused: its name names no file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        bool asked = false;
+        setUnzipFreeSpaceQuery([&asked](const std::string&, uint64_t&) { return asked = true, false; });
+        for (const char* made : {"d/", "e/", "g/", "a/", "f/", "dir/"})
+            FileUtils::getInstance()->removeDirectory(out + made);
+        for (const char* made : {"a", "a.txt", "x.txt"}) FileUtils::getInstance()->removeFile(out + made);
+        std::string error;
+        const bool whole = c.reason.empty();
+        EXPECT_EQ(unpack(c.zip, error), whole) << error;
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+        EXPECT_EQ(asked, whole || !c.beforeAByte);
+        if (!whole) continue;
+        for (const char* name : {"d/f.txt", "g/h/i.txt"})
+            EXPECT_EQ(FileUtils::getInstance()->entryAt(out + name), FileUtils::Entry::File) << name;
+        for (const char* name : {"d/", "e/", "g/h/"})
+            EXPECT_EQ(FileUtils::getInstance()->entryAt(out + name), FileUtils::Entry::Folder) << name;
     }
-    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + foldersDeep(kMaxEntryDepth)), "deep");
-    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + "f1/1"), "again");
 }
 
 // Empty files arrive empty, stored, deflated, or deflated with no bytes at all as some writers make

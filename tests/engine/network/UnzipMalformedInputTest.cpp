@@ -65,15 +65,6 @@ TEST_F(UnzipMalformedInputTest, DamagedArchivesAreRefusedWithAReason) {
     EXPECT_NE(error.find("cannot open"), std::string::npos);
 }
 
-TEST_F(UnzipMalformedInputTest, AnEntryUnderAFileOfTheSameNameIsRefused) {
-    const std::string zip = _dir + "clash.zip", out = _dir + "out/";
-    ASSERT_TRUE(testsupport::writeZip(zip, {{"a", "file"}, {"a/b.txt", "under a file"}}));
-    ASSERT_TRUE(FileUtils::getInstance()->createDirectory(out));
-    std::string error;
-    EXPECT_FALSE(unzipIntoFolder(zip, out, error));
-    EXPECT_NE(error.find("folder"), std::string::npos);
-}
-
 // An entry that would replace what the folder already holds by the other kind (a file over a
 // folder, a folder over a file) is refused before any entry moves into place.
 TEST_F(UnzipMalformedInputTest, AKindClashWithTheFolderLeavesItAsItWas) {

@@ -13,9 +13,8 @@ using dbtest::DataFile;
 class TestDB : public DB {
 public:
     bool hasTable(const std::string& name) {
-        return !getDataNoList("SELECT count(*) FROM sqlite_master WHERE name = '" + name +
-                              "' HAVING count(*) > 0")
-                    .empty();
+        // Calls no function: a data file's connection takes none.
+        return !getDataNoList("SELECT rootpage FROM sqlite_master WHERE name = '" + name + "'").empty();
     }
 };
 
@@ -60,7 +59,7 @@ TEST_F(DBTest, PathWithoutSlashIsResolvedBySearchPathAndCopiedUnderItsText) {
     TestDB* db = new TestDB();
     ASSERT_TRUE(db->init("plain.sqlite", false));
     EXPECT_TRUE(engine::FileUtils::getInstance()->isFileExist(copyPath("plain.sqlite")));
-    EXPECT_EQ(db->getDataNoList("SELECT count(*) FROM t"), (std::vector<int>{3}));
+    EXPECT_EQ(db->getDataNoList("SELECT no FROM t").size(), 3u);
     db->release();
 }
 

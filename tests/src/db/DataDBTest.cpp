@@ -1,6 +1,7 @@
 // The registry's life, its loading per edition and the rule every table follows.
 #include <sqlite3.h>
 
+#include <filesystem>
 #include <functional>
 #include <set>
 
@@ -8,6 +9,8 @@
 #include "base/util/DownFileUtils.h"
 #include "base/util/FileManager.h"
 #include "db/DataDB.h"
+#include "host/StopSignals.h"
+#include "support/HostileDatabases.h"
 
 namespace {
 
@@ -79,6 +82,125 @@ TEST_F(DataDBTest, BrokenDownloadedDataFileFallsBackToThePackagedCopy) {
         ASSERT_NE(db->getCharacterData(1), nullptr) << c.first;
         EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
     }
+}
+
+// A downloaded data file of which a read passes its bound of work is damaged as a whole: the one
+// the check of its pages finds, the one a loader finds at the load, the one a lazy table's loader finds at
+// its first lookup, and the one a screen's query finds later. Each time the packaged copy serves (every table
+// read again from it at the load; the table or query from it afterwards), the download is moved aside, and
+// the next launch reads the packaged copy at once.
+TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy) {
+    installData(
+        "INSERT INTO t_character VALUES (1, 'Ann', 2, ''); INSERT INTO t_level_quest_story (no) VALUES (4);");
+    const std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
+    const std::string packaged =
+        DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
+    // Read past the bound by a loader of the load, by the lazy story table's loader, and by a query
+    // whose work grows as the cube of its table (each row against each pair).
+    const auto wide = [&](const char* table, bool checked = false) {
+        return [&downloaded, table, checked] {
+            return hostile::wideEmptyRows(downloaded, table, 150000, checked);
+        };
+    };
+    const std::string pastAtTheLoad = "passed its bound of work; using " + packaged;
+    struct Case {
+        const char* what;
+        std::function<bool()> damage;
+        std::function<void(DataDB*)> use;
+        bool atTheLoad;
+        std::string said;
+    } cases[] = {
+        {"the check of its pages", wide("t_note", true), [](DataDB*) {}, true,
+         "refused (its check passed its bound of work of "},
+        {"a loader of the load", wide("t_level"), [](DataDB*) {}, true, pastAtTheLoad},
+        {"the lazy table's loader", wide("t_level_quest_story"),
+         [](DataDB* db) { EXPECT_NE(db->getQuestStoryData(4), nullptr) << "the packaged row"; }, false,
+         pastAtTheLoad},
+        {"a screen's query",
+         [&downloaded] {
+             sqlite3* f = nullptr;
+             const bool ok =
+                 sqlite3_open(downloaded.c_str(), &f) == SQLITE_OK &&
+                 sqlite3_exec(f,
+                              "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i "
+                              "< 1000) INSERT INTO t_goods SELECT i, 'g' FROM r",
+                              nullptr, nullptr, nullptr) == SQLITE_OK;
+             sqlite3_close(f);
+             return ok;
+         },
+         [](DataDB* db) {
+             EXPECT_EQ(db->getDataNoList("SELECT a.no FROM t_goods AS a, t_goods AS b, t_goods AS c"),
+                       std::vector<int>{})
+                 << "the packaged table is empty";
+         },
+         false, pastAtTheLoad},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataDB::destroyInstance();
+        {
+            dbtest::DataFile f(downloaded);
+            f.exec("INSERT INTO t_character VALUES (1, 'Dan', 2, '')");
+        }
+        ASSERT_TRUE(c.damage());
+        const uint64_t size = std::filesystem::file_size(downloaded);
+        clearLog();
+        DataDB* db = DataDB::getInstance();
+        c.use(db);
+        EXPECT_EQ(countAsserts(c.said), 1);
+        EXPECT_EQ(countAsserts("the data file could not be loaded"), 0);
+        ASSERT_NE(db->getCharacterData(1), nullptr);
+        // Read at the load from the download, before the lazy table or the query found it damaged.
+        EXPECT_EQ(db->getCharacterData(1)->getName(), c.atTheLoad ? "Ann" : "Dan");
+        EXPECT_FALSE(std::filesystem::exists(downloaded)) << "moved aside";
+        std::error_code ec;
+        EXPECT_EQ(std::filesystem::file_size(downloaded + ".corrupt", ec), size);
+        std::filesystem::remove(downloaded + ".corrupt", ec);
+
+        DataDB::destroyInstance();
+        clearLog();
+        db = DataDB::getInstance();
+        c.use(db);
+        EXPECT_EQ(countAsserts("passed its bound of work"), 0) << "the next launch";
+        ASSERT_NE(db->getCharacterData(1), nullptr);
+        EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
+    }
+}
+
+// A data file whose reads are long only as the file is (a table many times the sample's, read in an
+// order its key does not give) is read whole, past the bound that a small file has.
+TEST_F(DataDBTest, ALargeDataFileIsReadWhole) {
+    installData(
+        "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 1500000) INSERT INTO "
+        "t_goods "
+        "SELECT i % 7, 'g' FROM r");
+    clearLog();
+    DataDB* db = DataDB::getInstance();
+    EXPECT_EQ(countAsserts("bound of work"), 0);
+    EXPECT_EQ(countAsserts("refused"), 0);
+    EXPECT_EQ(db->getRowCount(DataDB::Table::GoodsData), 7u);
+}
+
+// A stop signal taken during the load ends it: the file is not taken for damage, the packaged copy
+// is not read instead, and the registry is left empty for the run that is ending.
+TEST_F(DataDBTest, AStopDuringTheLoadIsNotDamage) {
+    installData(
+        "INSERT INTO t_character VALUES (1, 'Ann', 2, '');"
+        "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 20000) INSERT INTO t_goods "
+        "SELECT i, 'g' FROM r");
+    const std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
+    engine::FileUtils::getInstance()->createDirectory(_writable + "files/gm/code_fix/data_db");
+    ASSERT_TRUE(engine::FileUtils::getInstance()->writeStringToFile(
+        engine::FileUtils::getInstance()->getStringFromFile(_dataPath), downloaded));
+    ASSERT_EQ(host::stopsignals::take(SIGINT, 0), host::stopsignals::Action::Begin);
+    clearLog();
+    DataDB* db = DataDB::getInstance();
+    host::stopsignals::reset();
+    EXPECT_EQ(countAsserts("data file " + downloaded + " refused: stopped by SIGINT"), 1);
+    EXPECT_EQ(countAsserts("using"), 0) << "no fallback";
+    EXPECT_EQ(db->getCharacterData(1), nullptr);
+    EXPECT_TRUE(std::filesystem::exists(downloaded)) << "left where it is";
+    EXPECT_FALSE(std::filesystem::exists(downloaded + ".corrupt"));
 }
 
 // A sound database that is not a data file: every table renamed, or none at all. A file holding

@@ -1,9 +1,13 @@
 // The play script reader: each line form to its step, and each fault to its line number.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
+#include "support/TestPaths.h"
 #include "test/PlayScript.h"
 
 namespace {
@@ -20,6 +24,7 @@ struct LineCase {
     int number;
     int x, y;
     play::Shown shown = play::Shown::Node;
+    const char* unless = "";
 };
 
 const LineCase kLines[] = {
@@ -59,6 +64,17 @@ const LineCase kLines[] = {
     {"window new shop", StepKind::Window, false, 0, "new shop", 0, 0, 0, play::Shown::NewShop},
     {"window known \tshop # coming back", StepKind::Window, false, 0, "known shop", 0, 0, 0,
      play::Shown::KnownShop},
+    {"tap label 이용약관에 동의합니다 unless terms_left", StepKind::TapLabel, false, 0,
+     "이용약관에 동의합니다", 0, 0, 0, play::Shown::Node, "terms_left"},
+    {"?tap label  two  words \t unless\tgm_first-2 # a tick", StepKind::TapLabel, true, 0, "two  words", 0, 0,
+     0, play::Shown::Node, "gm_first-2"},
+    {"tap check_box unless terms_right", StepKind::Tap, false, 0, "check_box", 0, 0, 0, play::Shown::Node,
+     "terms_right"},
+    {"tap object 520010100 unless cooked", StepKind::TapObject, false, 0, "", 520010100, 0, 0,
+     play::Shown::Node, "cooked"},
+    {"tap label keep unless", StepKind::TapLabel, false, 0, "keep unless"},
+    {"tap label unless it rains", StepKind::TapLabel, false, 0, "unless it rains"},
+    {"tap unless", StepKind::Tap, false, 0, "unless"},
 };
 
 TEST(PlayScript, EachLineFormGivesItsStep) {
@@ -78,6 +94,7 @@ TEST(PlayScript, EachLineFormGivesItsStep) {
         EXPECT_EQ(s.x, c.x);
         EXPECT_EQ(s.y, c.y);
         EXPECT_EQ(s.shown, c.shown);
+        EXPECT_EQ(s.unless, c.unless);
     }
 }
 
@@ -139,6 +156,11 @@ const BadCase kBad[] = {
     {"window label # none", "line 1: window label wants a text"},
     {"wait 1\n?window share_btn_skip",
      "line 2: a window is not optional: it heads the steps played when it shows"},
+    {"tap label 확인 unless ../terms", "line 1: unless wants a settings key of letters, digits, - and _"},
+    {"tap label unless terms_left", "line 1: tap label wants a caption"},
+    {"tap unless terms_left", "line 1: tap wants one node name"},
+    {"tap two words unless terms_left", "line 1: tap wants one node name"},
+    {"tap object unless terms_left", "line 1: tap object wants an object number"},
 };
 
 TEST(PlayScript, ABadLineIsNamedByItsNumber) {
@@ -150,6 +172,41 @@ TEST(PlayScript, ABadLineIsNamedByItsNumber) {
         EXPECT_EQ(error, c.error);
         EXPECT_TRUE(steps.empty());
     }
+}
+
+// The buttons whose tap turns a stored flag of the game on or off, by caption: the terms' ticks.
+struct Toggle {
+    const char* caption;
+    const char* key;
+};
+
+const Toggle kToggles[] = {{"이용약관에 동의합니다", "terms_left"},
+                           {"개인정보 수집에 동의합니다", "terms_right"}};
+
+// A launch cut between two ticks leaves one stored, and a tap of it then would clear it.
+TEST(PlayScript, EveryScriptTapsAToggleOnlyWhileItsFlagIsUnset) {
+    size_t scripts = 0;
+    for (const std::string& dir : {GAME_RES_DIR + "/play", TEST_DATA_DIR + "/play"}) {
+        for (const auto& entry : std::filesystem::directory_iterator(dir)) {
+            if (entry.path().extension() != ".txt") continue;
+            std::ifstream in(entry.path());
+            std::stringstream text;
+            text << in.rdbuf();
+            std::vector<Step> steps;
+            std::string error;
+            // A script that does not read plays no step.
+            if (!play::parseScript(text.str(), &steps, &error)) continue;
+            ++scripts;
+            for (const Step& s : steps) {
+                for (const Toggle& t : kToggles) {
+                    if (s.kind == StepKind::TapLabel && s.name == t.caption) {
+                        EXPECT_EQ(s.unless, t.key) << entry.path().string() << ", line " << s.line;
+                    }
+                }
+            }
+        }
+    }
+    EXPECT_GT(scripts, 0u) << "no play script found";
 }
 
 }  // namespace

@@ -3,13 +3,16 @@
 // to the file it shares.
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/inotify.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
 #include <map>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -26,6 +29,7 @@
 #include "gamecenter/franchise/GCFranChiseDb.h"
 #include "gamecenter/util/GCClientTextDb.h"
 #include "gamecenter/util/GCTextDb.h"
+#include "host/StopSignals.h"
 #include "src/game/manager/ManagerTestSupport.h"
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
@@ -228,6 +232,14 @@ protected:
         writeText(outside / "shm", "outside file, not shared memory");
     }
 
+    // True when a line of the log since its last clear matches the pattern.
+    static bool logSays(const std::string& pattern) {
+        const std::regex re(pattern);
+        const std::vector<std::string> log = engine::Journal::instance().lines("log");
+        return std::any_of(log.begin(), log.end(),
+                           [&](const std::string& line) { return std::regex_search(line, re); });
+    }
+
     std::string w;
     fs::path outside;
 };
@@ -327,11 +339,357 @@ TEST_F(SqliteFileTest, EveryOutsideDatabaseHoldingMoreThanTablesIsDamaged) {
     }
 }
 
-// Every query on an in-memory connection has a bound of work: an endless one stops with
-// SQLITE_INTERRUPT, which the connection tells, and the next query runs with a bound of its own.
-TEST_F(SqliteFileTest, AnEndlessQueryStopsAtItsBoundOfWork) {
+// Each database of outside origin whose table computes a costly call on its rows (a generated
+// column, a CHECK constraint, a default, an index on it or a partial index): refused at once as
+// damaged, with its reason, none of it read and nothing of it run.
+TEST_F(SqliteFileTest, EveryOutsideDatabaseWhoseSchemaComputesIsDamaged) {
+    for (const Database& db : databases()) {
+        if (!db.needsItsContent) continue;
+        for (const hostile::CostlyCase& h : hostile::kCostly) {
+            SCOPED_TRACE(std::string(db.name) + " with " + h.what);
+            emptyWritableFolder();
+            const fs::path source = w + db.source;
+            makeDatabase(source, db.sql, false);
+            ASSERT_TRUE(hostile::giveCostlySchema(source, h.shape));
+            engine::Journal::instance().clear("log");
+            EXPECT_FALSE(db.use()) << "nothing of it is read";
+            EXPECT_TRUE(logSays(h.reason)) << "the reason said: " << h.reason;
+        }
+    }
+}
+
+// The caches' own files too: a cache whose table computes is moved aside and starts afresh.
+TEST_F(SqliteFileTest, ACacheWhoseSchemaComputesStartsAfresh) {
+    const std::pair<const char*, const char*> caches[] = {
+        {"PictureDbNoFile",
+         "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT 0,"
+         "time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP); INSERT INTO data(key, update_time) VALUES ('old', "
+         "1);"},
+        {"PictureDb",
+         "CREATE TABLE data(key TEXT PRIMARY KEY,update_time INTEGER DEFAULT 0,time_stamp TIMESTAMP DEFAULT "
+         "CURRENT_TIMESTAMP); INSERT INTO data(key, update_time) VALUES ('old', 1);"},
+    };
+    for (const auto& [name, sql] : caches) {
+        const std::vector<Database> all = databases();
+        const Database* db = nullptr;
+        for (const Database& each : all)
+            if (std::string(each.name) == name) db = &each;
+        ASSERT_NE(db, nullptr);
+        for (const hostile::CostlyCase& h : hostile::kCostly) {
+            SCOPED_TRACE(std::string(name) + " with " + h.what);
+            emptyWritableFolder();
+            makeDatabase(w + name, sql, false);
+            ASSERT_TRUE(hostile::giveCostlySchema(w + name, h.shape, "data"));
+            const uint64_t size = fs::file_size(w + name);
+            engine::Journal::instance().clear("log");
+            EXPECT_TRUE(db->use()) << "the cache keeps what it is given";
+            EXPECT_TRUE(logSays(h.reason)) << "the reason said: " << h.reason;
+            EXPECT_EQ(fs::file_size(w + name + ".corrupt"), size) << "moved aside";
+        }
+    }
+}
+
+// What a schema may hold: a default that is a value is data; one that is an expression, a CHECK
+// constraint (however it is written) is not. A name or text that only says CHECK is data.
+TEST_F(SqliteFileTest, ASchemaIsDataWhenItsDefaultsAreValuesAndItHoldsNoCheck) {
+    const std::pair<const char*, bool> tables[] = {
+        {"CREATE TABLE t(a INTEGER DEFAULT 0, b DEFAULT -1, c DEFAULT +1.5e3, d DEFAULT .5, e DEFAULT 0x1F)",
+         true},
+        {"CREATE TABLE t(a DEFAULT 'it''s', b DEFAULT x'00ff', c DEFAULT NULL, d DEFAULT TRUE, e DEFAULT "
+         "false)",
+         true},
+        {"CREATE TABLE t(a DEFAULT CURRENT_TIMESTAMP, b DEFAULT current_date, c DEFAULT (7), d DEFAULT '')",
+         true},
+        {"CREATE TABLE t(\"check\" INTEGER, a TEXT DEFAULT 'no CHECK (1) here')", true},
+        {"CREATE TABLE t([CHECK] INTEGER, a TEXT DEFAULT 'it''s CHECK (1)')", true},
+        {"CREATE TABLE t(`Check` INTEGER, a)", true},
+        {"CREATE TABLE t(a INTEGER /* CHECK (a > 0) */, b INTEGER -- CHECK (b > 0)\n)", true},
+        {"CREATE TABLE t(a DEFAULT (1 + 1))", false},
+        {"CREATE TABLE t(a DEFAULT (abs(-1)))", false},
+        {"CREATE TABLE t(a DEFAULT ('a' || 'b'))", false},
+        {"CREATE TABLE t(a DEFAULT (random()))", false},
+        {"CREATE TABLE t(a INTEGER, cHeCk (a > 0))", false},
+        {"CREATE TABLE t(a INTEGER CONSTRAINT positive CHECK(a > 0))", false},
+        {"CREATE TABLE t(a TEXT DEFAULT 'x' /* */ CHECK (length(a) < 9))", false},
+        {"CREATE TABLE t(a INTEGER, b AS (a * 2))", false},
+    };
+    for (const auto& [sql, data] : tables) {
+        SCOPED_TRACE(sql);
+        const std::string at = w + "schema.db";
+        fs::remove(at);
+        makeDatabase(at, std::string(sql) + "; INSERT INTO t(a) VALUES (1);", false);
+        sqlite3* db = nullptr;
+        const SqliteReadResult read =
+            sqliteReadFile(at, 1 << 20, SqliteOrigin::Outside, SqliteCheck::Quick, &db);
+        EXPECT_EQ(read.status, data ? SqliteRead::Done : SqliteRead::Damaged) << read.why;
+        sqlite3_close(db);
+    }
+}
+
+// A connection to a file of outside origin lets a statement do only what the game's queries of such
+// a file do: select and read its tables, check its pages. It calls no function, writes nothing,
+// sets no other pragma and recurses nowhere; a connection to the program's own file takes them all.
+TEST_F(SqliteFileTest, AnOutsideConnectionTakesOnlyWhatTheGamesQueriesDo) {
+    const std::string at = w + "outside.db";
+    makeDatabase(at, "CREATE TABLE t(no INTEGER, name TEXT); INSERT INTO t VALUES (1, 'one');", false);
+    const std::pair<const char*, bool> statements[] = {
+        {"SELECT * FROM t ORDER BY name", true},
+        {"SELECT no FROM t WHERE no = 1 AND name != 'x'", true},
+        {"SELECT a.no FROM t AS a INNER JOIN t AS b ON a.no = b.no", true},
+        {"PRAGMA quick_check", true},
+        {"PRAGMA page_count", true},
+        {"SELECT length(name) FROM t", false},
+        {"SELECT count(*) FROM t", false},
+        {"SELECT printf('%d', no) FROM t", false},
+        {"INSERT INTO t VALUES (2, 'two')", false},
+        {"UPDATE t SET name = 'x'", false},
+        {"DELETE FROM t", false},
+        {"CREATE TABLE u(x)", false},
+        {"PRAGMA writable_schema = ON", false},
+        {"WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT i FROM r", false},
+        {"ATTACH ':memory:' AS other", false},
+    };
+    for (const SqliteOrigin origin : {SqliteOrigin::Outside, SqliteOrigin::Own}) {
+        sqlite3* db = nullptr;
+        ASSERT_TRUE(sqliteReadFile(at, 1 << 20, origin, SqliteCheck::Quick, &db));
+        for (const auto& [sql, allowed] : statements) {
+            SCOPED_TRACE(std::string(origin == SqliteOrigin::Own ? "own: " : "outside: ") + sql);
+            sqlite3_stmt* st = nullptr;
+            const int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+            sqlite3_finalize(st);
+            const bool want = origin == SqliteOrigin::Own || allowed;
+            EXPECT_EQ(rc == SQLITE_OK, want) << sqlite3_errmsg(db);
+        }
+        sqlite3_close(db);
+    }
+}
+
+// The bound of work grows with the file: a read of every row of a file larger than the base allows
+// runs to its end, while work that grows faster than the file (a join of the table with itself)
+// stops at the bound.
+TEST_F(SqliteFileTest, TheBoundOfWorkGrowsWithTheFile) {
+    const std::string at = w + "rows.db";
+    makeDatabase(
+        at,
+        "CREATE TABLE n(i INTEGER, j INTEGER); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 "
+        "FROM r WHERE i < 2000000) INSERT INTO n SELECT i, -i FROM r;",
+        false);
+    const uint64_t bytes = fs::file_size(at);
+    sqlite3* db = nullptr;
+    ASSERT_TRUE(sqliteReadFile(at, 64 << 20, SqliteOrigin::Outside, SqliteCheck::Quick, &db));
+    const auto run = [db](const char* sql, int* status) {
+        sqlite3_stmt* st = nullptr;
+        EXPECT_EQ(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+        long long rows = 0;
+        while ((*status = sqlite3_step(st)) == SQLITE_ROW) ++rows;
+        const long long steps = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0);
+        sqlite3_finalize(st);
+        return std::make_pair(rows, steps);
+    };
+    int status = 0;
+    const auto [rows, steps] = run("SELECT * FROM n ORDER BY j", &status);
+    EXPECT_EQ(status, SQLITE_DONE);
+    EXPECT_EQ(rows, 2000000);
+    EXPECT_GT(steps, kBaseSqliteQuerySteps) << "past the base alone";
+    EXPECT_LE(steps, sqliteWorkBound(bytes));
+    run("SELECT a.i FROM n AS a, n AS b WHERE a.i + b.i = 0", &status);
+    EXPECT_EQ(status, SQLITE_INTERRUPT);
+    EXPECT_TRUE(sqlitePassedWorkBound(db));
+    sqlite3_close(db);
+}
+
+// A downloaded franchise file of which a load passes its bound of work is damaged as a whole: the
+// packaged copy serves every load, and the download is moved aside.
+TEST_F(SqliteFileTest, AFrameworkDownloadPastItsBoundGivesWayToThePackagedCopy) {
+    emptyWritableFolder();
+    const std::string downloaded = w + "files/gm/code_fix/fran_db/fran_db.sqlite";
+    makeDatabase(downloaded, kFranchiseSql, false);
+    ASSERT_TRUE(hostile::wideEmptyRows(downloaded, "t_quest", 150000));
+    std::string packaged = kFranchiseSql;
+    packaged.replace(packaged.find("(7, "), 4, "(8, ");
+    makeDatabase(w + "pkg/download/files/gm/code_fix/fran_db/fran_db.sqlite", packaged, false);
+    const uint64_t size = fs::file_size(downloaded);
+    engine::Journal::instance().clear("log");
+    const std::vector<FranChiseQuest>& quests = GCFranChiseDb::getInstance()->getFranChiseQuestList();
+    ASSERT_EQ(quests.size(), 1u);
+    EXPECT_EQ(quests[0].no, 8) << "the packaged copy's";
+    EXPECT_TRUE(logSays("SELECT \\* FROM t_quest passed its bound of work"));
+    EXPECT_FALSE(fs::exists(downloaded));
+    EXPECT_EQ(fs::file_size(downloaded + ".corrupt"), size) << "moved aside";
+}
+
+// Each setting of the connections holds by itself, whatever the read's checks would have refused
+// first: a file's bytes put straight into a connection as sqliteOpenMemory sets it up, then what the
+// setting keeps from happening. (The schema that would be trusted is not: the game defines no
+// function, and every function SQLite has is innocuous, so trusting it or not shows in nothing. The
+// limits of statements bound only the game's own statements, and the authorizer, shown above, keeps
+// a file's connection from attaching.)
+TEST_F(SqliteFileTest, EachSettingOfTheConnectionsHoldsByItself) {
+    // The file of `sql` in a new connection of the program's own origin.
+    const auto connection = [this](const std::string& sql) {
+        const std::string at = w + "settings.db";
+        fs::remove(at);
+        makeDatabase(at, sql, false);
+        const std::string bytes = hostile::readWhole(at);
+        sqlite3* db = sqliteOpenMemory(SqliteOrigin::Own);
+        auto* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
+        std::memcpy(buffer, bytes.data(), bytes.size());
+        EXPECT_EQ(sqlite3_deserialize(db, "main", buffer, static_cast<sqlite3_int64>(bytes.size()),
+                                      static_cast<sqlite3_int64>(bytes.size()),
+                                      SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE),
+                  SQLITE_OK);
+        return db;
+    };
+    const auto exec = [](sqlite3* db, const std::string& sql) {
+        return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+    };
+    const auto first = [](sqlite3* db, const std::string& sql, int* status) {
+        std::string value;
+        sqlite3_stmt* st = nullptr;
+        *status = sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr);
+        if (*status == SQLITE_OK) *status = sqlite3_step(st);
+        if (*status == SQLITE_ROW && sqlite3_column_text(st, 0))
+            value = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sqlite3_finalize(st);
+        return value;
+    };
+    int status = 0;
+    {
+        SCOPED_TRACE("views off: a view the file holds is not read");
+        sqlite3* db =
+            connection("CREATE TABLE t(x); INSERT INTO t VALUES (1); CREATE VIEW v AS SELECT x FROM t;");
+        first(db, "SELECT x FROM v", &status);
+        EXPECT_EQ(status, SQLITE_ERROR) << sqlite3_errmsg(db);
+        sqlite3_close(db);
+    }
+    {
+        SCOPED_TRACE("triggers off: a trigger the file holds does not fire");
+        sqlite3* db = connection(
+            "CREATE TABLE t(x); CREATE TABLE fired(x); CREATE TRIGGER t_fires AFTER INSERT ON t BEGIN INSERT "
+            "INTO "
+            "fired VALUES (1); END;");
+        EXPECT_EQ(exec(db, "INSERT INTO t VALUES (1)"), SQLITE_OK);
+        EXPECT_EQ(first(db, "SELECT x FROM fired", &status), "");
+        EXPECT_EQ(status, SQLITE_DONE);
+        sqlite3_close(db);
+    }
+    {
+        SCOPED_TRACE("defensive: no statement writes the schema");
+        sqlite3* db = connection("CREATE TABLE t(x);");
+        exec(db, "PRAGMA writable_schema = ON");
+        EXPECT_NE(exec(db, "UPDATE sqlite_schema SET sql = 'CREATE TABLE t(y)' WHERE name = 't'"), SQLITE_OK);
+        sqlite3_close(db);
+    }
+    {
+        SCOPED_TRACE("temporary storage in memory: a sort past the cache makes no file");
+        const fs::path temp = w + "sqlite-temp";
+        fs::create_directories(temp);
+        char* before = sqlite3_temp_directory;
+        sqlite3_temp_directory = sqlite3_mprintf("%s", temp.c_str());
+        const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+        ASSERT_GE(inotify_add_watch(watch, temp.c_str(), IN_CREATE), 0);
+        sqlite3* db = connection(
+            "CREATE TABLE t(x); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < "
+            "200000) "
+            "INSERT INTO t SELECT randomblob(100) FROM r;");
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(db, "SELECT x FROM t ORDER BY x", -1, &st, nullptr), SQLITE_OK);
+        while (sqlite3_step(st) == SQLITE_ROW) {
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        alignas(inotify_event) char events[4096];
+        EXPECT_LE(read(watch, events, sizeof events), 0) << "a temporary file was made";
+        close(watch);
+        sqlite3_free(sqlite3_temp_directory);
+        sqlite3_temp_directory = before;
+    }
+    {
+        SCOPED_TRACE("the heap's ceiling: a value past it is not made");
+        sqlite3* db = connection("CREATE TABLE t(x);");
+        const sqlite3_int64 ceiling = sqlite3_hard_heap_limit64(-1);
+        ASSERT_GT(ceiling, 0);
+        first(db,
+              "SELECT length(zeroblob(1)) + length(randomblob(" + std::to_string(ceiling + (1 << 20)) + "))",
+              &status);
+        EXPECT_EQ(status, SQLITE_NOMEM);
+        sqlite3_close(db);
+    }
+    const std::pair<const char*, std::string> outside[] = {
+        {"a file's longest value: a longer one is not read",
+         "CREATE TABLE t(x); INSERT INTO t VALUES (printf('%.*c', 2000000, 'a'));"},
+        {"a file's widest table: a wider one is damage",
+         [] {
+             std::string sql = "CREATE TABLE t(c0";
+             for (int i = 1; i < 200; ++i) sql += ", c" + std::to_string(i);
+             return sql + "); INSERT INTO t(c0) VALUES (1);";
+         }()},
+    };
+    for (const auto& [what, sql] : outside) {
+        SCOPED_TRACE(what);
+        const std::string at = w + "limits.db";
+        fs::remove(at);
+        makeDatabase(at, sql, false);
+        for (const SqliteOrigin origin : {SqliteOrigin::Outside, SqliteOrigin::Own}) {
+            sqlite3* db = nullptr;
+            const SqliteReadResult read = sqliteReadFile(at, 64 << 20, origin, SqliteCheck::Quick, &db);
+            const bool held = !read || (first(db, "SELECT * FROM t", &status), status != SQLITE_ROW);
+            EXPECT_EQ(held, origin == SqliteOrigin::Outside) << read.why;
+            sqlite3_close(db);
+        }
+    }
+}
+
+// A stop signal taken ends a running statement on every connection: not as a bound passed, and a
+// read it ends is not damage (the file is left where it is, nothing written over it).
+TEST_F(SqliteFileTest, AStopEndsARunningStatementAndAReadIsNotDamage) {
+    const std::string at = w + "PictureDbNoFile";
+    makeDatabase(
+        at,
+        "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER DEFAULT 0,"
+        "time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL "
+        "SELECT i + 1 FROM r WHERE i < 20000) INSERT INTO data(key, update_time) SELECT 'k' || i, i FROM r;",
+        false);
+    const std::string before = hostile::readWhole(at);
+    ASSERT_EQ(host::stopsignals::take(SIGTERM, 0), host::stopsignals::Action::Begin);
     for (const SqliteOrigin origin : {SqliteOrigin::Own, SqliteOrigin::Outside}) {
         sqlite3* db = sqliteOpenMemory(origin);
+        sqlite3_stmt* st = nullptr;
+        ASSERT_EQ(sqlite3_prepare_v2(
+                      db, "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r) SELECT i FROM r;",
+                      -1, &st, nullptr) == SQLITE_OK,
+                  origin == SqliteOrigin::Own);
+        if (st) {
+            int result;
+            while ((result = sqlite3_step(st)) == SQLITE_ROW) {
+            }
+            EXPECT_EQ(result, SQLITE_INTERRUPT);
+            EXPECT_LT(sqlite3_stmt_status(st, SQLITE_STMTSTATUS_VM_STEP, 0), 2000) << "ended at once";
+            EXPECT_EQ(sqlite3_errcode(db), SQLITE_INTERRUPT);
+            EXPECT_FALSE(sqlitePassedWorkBound(db));
+        }
+        sqlite3_finalize(st);
+        sqlite3_close(db);
+        sqlite3* read = nullptr;
+        const SqliteReadResult result = sqliteReadFile(at, 64 << 20, origin, SqliteCheck::Whole, &read);
+        EXPECT_EQ(result.status, SqliteRead::Stopped) << result.why;
+        EXPECT_EQ(result.why, "stopped by SIGTERM");
+        EXPECT_EQ(read, nullptr);
+    }
+    engine::Journal::instance().clear("log");
+    EXPECT_EQ(PictureDB::getInstance()->getItemUpdateTime("k1"), 0) << "nothing read";
+    PictureDB::destroyInstance();
+    host::stopsignals::reset();
+    EXPECT_EQ(hostile::readWhole(at), before) << "left as it was";
+    EXPECT_FALSE(fs::exists(at + ".corrupt")) << "not taken for damage";
+}
+
+// Every query on an in-memory connection has a bound of work: an endless one stops with
+// SQLITE_INTERRUPT, which the connection tells, and the next query runs with a bound of its own. (A
+// connection to a file of outside origin takes no recursive query: its bound is shown above.)
+TEST_F(SqliteFileTest, AnEndlessQueryStopsAtItsBoundOfWork) {
+    {
+        sqlite3* db = sqliteOpenMemory(SqliteOrigin::Own);
         ASSERT_NE(db, nullptr);
         sqlite3_stmt* st = nullptr;
         ASSERT_EQ(sqlite3_prepare_v2(

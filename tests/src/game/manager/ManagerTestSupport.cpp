@@ -1,10 +1,9 @@
 #include "ManagerTestSupport.h"
 
-#include <cairo.h>
-
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
 #include "host/ScriptedHost.h"
+#include "support/HostilePng.h"
 
 namespace gametest {
 
@@ -25,23 +24,17 @@ void resetManagers(int64_t clockNow, const std::string& extraSql) {
 
 std::vector<unsigned char> pngBytes(int w, int h, unsigned char red) {
     // Made in memory, with no file: the loopback servers' threads call it while a test's reset
-    // changes the file roots.
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgba(cr, red / 255.0, 10 / 255.0, 20 / 255.0, 1);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    std::vector<unsigned char> bytes;
-    cairo_surface_write_to_png_stream(
-        surface,
-        [](void* out, const unsigned char* data, unsigned int length) {
-            auto* to = static_cast<std::vector<unsigned char>*>(out);
-            to->insert(to->end(), data, data + length);
-            return CAIRO_STATUS_SUCCESS;
-        },
-        &bytes);
-    cairo_surface_destroy(surface);
-    return bytes;
+    // changes the file roots. RGBA, 8 bits a channel, as the game writes its pictures.
+    std::string raw;
+    for (int y = 0; y < h; ++y) {
+        raw += '\0';
+        for (int x = 0; x < w; ++x)
+            raw += std::string{static_cast<char>(red), 10, 20, static_cast<char>(255)};
+    }
+    const std::string png = hostilepng::signature() +
+                            hostilepng::ihdr(static_cast<uint32_t>(w), static_cast<uint32_t>(h)) +
+                            hostilepng::idat(hostilepng::zlibOf(raw)) + hostilepng::iend();
+    return std::vector<unsigned char>(png.begin(), png.end());
 }
 
 }  // namespace gametest
