@@ -807,12 +807,71 @@ std::string FileUtils::moveAsideDamaged(const std::string& path) {
 }
 
 namespace {
+// The bytes of a read in a block of the caller's memory (FileUtils::ReadMemory), shaped as the
+// containers the reads fill.
+class CallerBlock {
+public:
+    explicit CallerBlock(const FileUtils::ReadMemory& memory) : _memory(memory) {}
+    CallerBlock(const CallerBlock&) = delete;
+    CallerBlock& operator=(const CallerBlock&) = delete;
+    ~CallerBlock() { release(); }
+
+    // False when the memory has no block of that size; what the block held stays.
+    bool resize(size_t bytes) {
+        if (bytes > _capacity) {
+            void* grown = _memory.grow(_block, bytes);
+            if (!grown) return false;
+            _block = grown;
+            _capacity = bytes;
+        }
+        _size = bytes;
+        return true;
+    }
+    size_t size() const { return _size; }
+    unsigned char& operator[](size_t at) { return static_cast<unsigned char*>(_block)[at]; }
+    void release() {
+        if (_block) _memory.release(_block);
+        _block = nullptr;
+        _size = _capacity = 0;
+    }
+    // The block, the caller's from now on.
+    FileUtils::ReadBlock take() {
+        FileUtils::ReadBlock block{_block, _size, _capacity};
+        _block = nullptr;
+        _size = _capacity = 0;
+        return block;
+    }
+
+private:
+    FileUtils::ReadMemory _memory;
+    void* _block = nullptr;
+    size_t _size = 0, _capacity = 0;
+};
+
+// Resizes a container of the reads (which throws when it cannot) or a caller's block (false when it
+// cannot), and gives what either holds back.
+template <class Buffer>
+bool resizeTo(Buffer& out, size_t bytes) {
+    out.resize(bytes);
+    return true;
+}
+bool resizeTo(CallerBlock& out, size_t bytes) {
+    return out.resize(bytes);
+}
+template <class Buffer>
+void releaseAll(Buffer& out) {
+    Buffer().swap(out);
+}
+void releaseAll(CallerBlock& out) {
+    out.release();
+}
+
 // At most `maxBytes` of the regular file at `path` into `out`, in one buffer of the size the file
 // states, one byte more showing a file that grew since.
 template <class Buffer>
 FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buffer& out) {
     using Read = FileUtils::Read;
-    out.clear();
+    releaseAll(out);
     maxBytes = std::min(maxBytes, SIZE_MAX - 1);
     const int fd = openRegularForReading(AT_FDCWD, path);
     if (fd < 0) {
@@ -823,6 +882,7 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
     const auto tooLarge = [maxBytes] {
         return FileUtils::ReadResult{Read::TooLarge, "larger than " + std::to_string(maxBytes) + " bytes"};
     };
+    const FileUtils::ReadResult noRoom{Read::CannotRead, "no room in memory"};
     struct stat st;
     if (fstat(fd, &st) != 0 || st.st_size < 0) {
         const int error = errno;
@@ -835,8 +895,8 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
     }
     FileUtils::ReadResult result{Read::Done, std::string()};
     size_t filled = 0;
-    out.resize(static_cast<size_t>(st.st_size) + 1);
-    for (;;) {
+    if (!resizeTo(out, static_cast<size_t>(st.st_size) + 1)) result = noRoom;
+    while (result) {
         const ssize_t n = read(fd, &out[filled], out.size() - filled);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -849,14 +909,15 @@ FileUtils::ReadResult readBounded(const std::string& path, size_t maxBytes, Buff
             result = tooLarge();
             break;
         }
-        if (filled == out.size())
-            out.resize(filled + std::min(std::max<size_t>(filled, 64 * 1024), maxBytes + 1 - filled));
+        if (filled == out.size() &&
+            !resizeTo(out, filled + std::min(std::max<size_t>(filled, 64 * 1024), maxBytes + 1 - filled)))
+            result = noRoom;
     }
     close(fd);
     if (result)
-        out.resize(filled);
+        resizeTo(out, filled);
     else
-        Buffer().swap(out);
+        releaseAll(out);
     return result;
 }
 
@@ -866,7 +927,7 @@ FileUtils::ReadResult readFound(const FileUtils& files, const std::string& filen
     if (files.isAbsolutePath(filename)) return readBounded(filename, maxBytes, out);
     const std::string path = files.fullPathForFilename(filename);
     if (path.empty()) {
-        out.clear();
+        releaseAll(out);
         return {FileUtils::Read::Missing, "not found"};
     }
     return readBounded(path, maxBytes, out);
@@ -887,11 +948,19 @@ FileUtils::ReadResult FileUtils::readFile(const std::string& filename, size_t ma
     return readFound(*this, filename, maxBytes, out);
 }
 
+FileUtils::ReadResult FileUtils::readFile(const std::string& filename, size_t maxBytes,
+                                          const ReadMemory& memory, ReadBlock& out) const {
+    CallerBlock block(memory);
+    const ReadResult result = readFound(*this, filename, maxBytes, block);
+    out = block.take();
+    return result;
+}
+
 namespace {
 template <class Buffer>
 FileUtils::ReadResult readStored(FileUtils& files, const std::string& path, size_t maxBytes, Buffer& out,
                                  const char* reader) {
-    const FileUtils::ReadResult result = files.readFile(path, maxBytes, out);
+    const FileUtils::ReadResult result = readFound(files, path, maxBytes, out);
     if (result.status == FileUtils::Read::TooLarge) {
         const std::string aside = files.moveAsideDamaged(path);
         logLevel(LogLevel::Error, "%s: %s is damaged (%s), %s%s", reader, path.c_str(), result.why.c_str(),
@@ -912,6 +981,15 @@ FileUtils::ReadResult FileUtils::readStoredFile(const std::string& path, size_t 
 FileUtils::ReadResult FileUtils::readStoredFile(const std::string& path, size_t maxBytes, Data& out,
                                                 const char* reader) {
     return readStored(*this, path, maxBytes, out, reader);
+}
+
+FileUtils::ReadResult FileUtils::readStoredFile(const std::string& path, size_t maxBytes,
+                                                const ReadMemory& memory, ReadBlock& out,
+                                                const char* reader) {
+    CallerBlock block(memory);
+    const ReadResult result = readStored(*this, path, maxBytes, block, reader);
+    out = block.take();
+    return result;
 }
 
 Data FileUtils::getDataFromFile(const std::string& filename, size_t maxBytes) const {

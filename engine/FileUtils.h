@@ -136,6 +136,29 @@ public:
     ReadResult readStoredFile(const std::string& path, size_t maxBytes, std::string& out, const char* reader);
     ReadResult readStoredFile(const std::string& path, size_t maxBytes, Data& out, const char* reader);
 
+    // Memory of the caller's for a read whose bytes go straight where they are used (a library's
+    // heap), so that the file is held once: `grow` gives a block of at least `bytes` keeping what
+    // `block` held (null makes a new one), as realloc does, or null when there is no room;
+    // `release` gives a block back.
+    struct ReadMemory {
+        void* (*grow)(void* block, size_t bytes);
+        void (*release)(void* block);
+    };
+    // A block of ReadMemory holding a file: `size` bytes of the file in a block of `capacity` (the
+    // file's size and a byte more, to see a file grow while read). The caller releases `bytes`.
+    struct ReadBlock {
+        void* bytes = nullptr;
+        size_t size = 0;
+        size_t capacity = 0;
+    };
+    // readFile and readStoredFile into a block of `memory`, read as they read; a block that cannot be
+    // had fails the read as one that cannot be read ("no room in memory"), the file not damaged. On
+    // any outcome but Done nothing is held and `out` is empty.
+    ReadResult readFile(const std::string& filename, size_t maxBytes, const ReadMemory& memory,
+                        ReadBlock& out) const;
+    ReadResult readStoredFile(const std::string& path, size_t maxBytes, const ReadMemory& memory,
+                              ReadBlock& out, const char* reader);
+
     // readFile within `maxBytes`; on a failure other than Missing the log names the file and the
     // reason, and the result is empty.
     std::string getStringFromFile(const std::string& filename, size_t maxBytes = kMaxReadBytes) const;

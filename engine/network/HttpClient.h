@@ -26,6 +26,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/2d/Image.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 
@@ -92,11 +93,13 @@ public:
     // the senders are gone).
     void discardUnanswered();
 
-    // Largest body accepted (64 MiB), or the request's own smaller cap. A longer answer fails: refused from
-    // its stated length before its body is read, or, without one, as soon as it passes the cap, its bytes
-    // given back at once. What a reply holds never passes the cap: its body never moves while it grows.
-    // Header and trailer fields past HeaderBound::kMaxBytes fail the transfer as well.
-    static constexpr size_t kMaxBodyBytes = 64u * 1024u * 1024u;
+    // Largest body accepted, or the request's own smaller cap: the largest any request asks for, a
+    // picture at the decoder's bound (Image::kMaxPictureBytes); every other kind names a smaller cap
+    // of its own. A longer answer fails: refused from its stated length before its body is read, or,
+    // without one, as soon as it passes the cap, its bytes given back at once. What a reply holds never
+    // passes the cap: its body never moves while it grows. Header and trailer fields past
+    // HeaderBound::kMaxBytes fail the transfer as well.
+    static constexpr size_t kMaxBodyBytes = Image::kMaxPictureBytes;
 
     ~HttpClient();
 

@@ -7,16 +7,12 @@
 namespace {
 const char* const kFile = "code_fix/text/text.plist";
 
-// The dictionary is read whole and parsed on the game thread before the first screen: 4 MiB is about
-// two hundred times the packaged one (21 KB).
-constexpr size_t kMaxDictionaryBytes = 4 * 1024 * 1024;
-
 // The dictionary at `path`; `parsed` false when it does not read or parse. A downloaded copy past the
 // bound is moved aside as damaged.
 engine::ValueMap readDictionary(const std::string& path, bool& parsed) {
     std::string text;
     parsed = false;
-    if (!engine::FileUtils::getInstance()->readStoredFile(path, kMaxDictionaryBytes, text, "DownDic"))
+    if (!engine::FileUtils::getInstance()->readStoredFile(path, DownDic::kMaxFileBytes, text, "DownDic"))
         return engine::ValueMap();
     return engine::parsePlistDict(text, &parsed);
 }

@@ -20,6 +20,10 @@ void HttpClientHelper::clear() {
     _clearStamp = takeStamp();
 }
 
+// The cap is one the client gives: past the client's, a reply would fail at the client's.
+static_assert(gamewire::kMaxReplyBytes <= engine::HttpClient::kMaxBodyBytes,
+              "a game-server reply larger than the client takes");
+
 void HttpClientHelper::send(const std::string& url, const Json::Value& body,
                             const engine::HttpResponseCallback& onReply) {
     const std::string text = gamewire::compactText(body);

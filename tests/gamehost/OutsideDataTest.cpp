@@ -40,7 +40,9 @@
 #include <vector>
 
 #include "base/util/Edition.h"
+#include "common/DownDic.h"
 #include "db/DataDB.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/Director.h"
@@ -58,10 +60,14 @@
 #include "game/manager/PictureDB.h"
 #include "game/manager/PictureDBFile.h"
 #include "game/manager/PictureManager.h"
+#include "gamecenter/dataDownLoad/GCDataVersion.h"
 #include "gamecenter/dataDownLoad/GCDataVersionManager.h"
+#include "gamecenter/franchise/GCFranChiseDb.h"
 #include "gamecenter/http/GCBase64P.h"
 #include "gamecenter/http/GCHttpClientHelper.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
+#include "gamecenter/util/GCClientTextDb.h"
+#include "gamecenter/util/GCTextDb.h"
 #include "host/ScriptedHost.h"
 #include "network/Base64P.h"
 #include "network/GameWire.h"
@@ -71,6 +77,7 @@
 #include "support/HostileDatabases.h"
 #include "support/HostilePng.h"
 #include "support/LoopbackServer.h"
+#include "support/PngChunks.h"
 #include "support/TestPaths.h"
 #include "support/ZipWriter.h"
 #include "test/DemoServerLogin.h"
@@ -187,9 +194,10 @@ int readJsonReply(const std::string& kind, const std::string& url) {
 // "free=N" states N bytes free on the disk, "load" loads the game's data file once installed.
 int readPackage(const std::string& listUrl, const std::string& dataSize,
                 const std::vector<std::string>& options) {
-    bool load = false;
+    bool load = false, dictionary = false;
     for (const std::string& option : options) {
         if (option == "load") load = true;
+        if (option == "dictionary") dictionary = true;
         if (option.rfind("free=", 0) == 0) {
             const uint64_t free = std::stoull(option.substr(5));
             engine::setUnzipFreeSpaceQuery([free](const std::string&, uint64_t& bytes) {
@@ -244,6 +252,14 @@ int readPackage(const std::string& listUrl, const std::string& dataSize,
             std::printf("data: the downloaded data file loaded, %zu filler rows\n", rows.size());
         DataDB::destroyInstance();
     }
+    if (dictionary) {
+        // The row's dictionary holds a text of its own beside the packaged ones.
+        DownDic* texts = DownDic::getInstance();
+        std::printf("dictionary: %s\n", *texts->get("filler_1")         ? "the downloaded one"
+                                        : *texts->get("accept_waiting") ? "the packaged one"
+                                                                        : "none");
+        DownDic::destroyInstance();
+    }
     return 0;
 }
 
@@ -258,6 +274,39 @@ int readSettings() {
 
 int readAccounts() {
     std::printf("accounts: %u\n", demoserver::login::accounts().size());
+    return 0;
+}
+
+// The rows of a table of the database at `db`, or -1 when it has none.
+long long rowsOf(sqlite3* db, const char* table) {
+    sqlite3_stmt* st = nullptr;
+    const long long n = db &&
+                                sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + std::string(table)).c_str(),
+                                                   -1, &st, nullptr) == SQLITE_OK &&
+                                sqlite3_step(st) == SQLITE_ROW
+                            ? sqlite3_column_int64(st, 0)
+                            : -1;
+    sqlite3_finalize(st);
+    return n;
+}
+
+// Every database of the program open at once, each read from the writable folder (the framework's
+// client texts from `sources`, before the packaged ones); then the largest picture the decoder takes
+// kept in the picture cache, which is written back. Says how many read the table of their own
+// ("filler") the row grew them by.
+int readStores(const std::string& sources) {
+    engine::FileUtils::getInstance()->addSearchPath(sources, true);
+    const std::vector<int> data = DataDB::getInstance()->getDataNoList("SELECT count(*) FROM filler");
+    int filled = !data.empty() && data.front() > 0;
+    for (sqlite3* db : {GCTextDb::getInstance()->database(), GCClientTextDb::getInstance()->database(),
+                        GCFranChiseDb::getInstance()->database(), GCDataVersionDb::getInstance()->database()})
+        filled += rowsOf(db, "filler") > 0;
+    const std::vector<unsigned char> largest =
+        testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
+    const bool kept =
+        PictureDB::getInstance()->setItem("largest", largest.data(), static_cast<int>(largest.size()), 1);
+    std::printf("databases: %d grown ones read; picture: %s\n", filled, kept ? "kept" : "not kept");
+    PictureDB::destroyInstance();
     return 0;
 }
 
@@ -283,6 +332,7 @@ int readerMain(int argc, char** argv) {
     if ((kind == "game-server" || kind == "framework") && args.size() == 1) rc = readJsonReply(kind, args[0]);
     if (kind == "settings") rc = readSettings();
     if (kind == "accounts") rc = readAccounts();
+    if (kind == "stores" && args.size() == 1) rc = readStores(args[0]);
     std::printf("heap: largest block %lld\n", g_largest.load());
     std::fflush(stdout);
     engine::HttpClient::destroyInstance();
@@ -575,6 +625,7 @@ struct Planted {
 };
 
 std::vector<long long> keptPictures(const fs::path& file);
+long long freePages(const fs::path& file);
 
 void expectFileEnd(const std::string& row, FileEnd end, const Planted& planted) {
     if (end == FileEnd::CacheTrimmed) {
@@ -583,6 +634,11 @@ void expectFileEnd(const std::string& row, FileEnd end, const Planted& planted) 
         for (long long bytes : kept) total += bytes;
         EXPECT_LE(total, PictureDB::kMaxCacheBytes) << row << ": the cache holds past its ceiling";
         EXPECT_FALSE(kept.empty()) << row << ": the newest pictures are not kept";
+        // The file holds what the cache holds: the pictures' pages with their own room, none free.
+        std::error_code ec;
+        EXPECT_LE(fs::file_size(planted.path, ec), uint64_t(total) / 64 * 65 + 64 * kKiB)
+            << row << ": the file is more than what the cache holds";
+        EXPECT_EQ(freePages(planted.path), 0) << row << ": the file keeps free pages";
     } else if (end == FileEnd::MovedAside) {
         const std::vector<fs::path> aside = movedAside(planted.path);
         ASSERT_EQ(aside.size(), 1u) << row << ": the damaged file is not moved aside once";
@@ -652,6 +708,19 @@ std::vector<long long> keptPictures(const fs::path& file) {
     return out;
 }
 
+long long freePages(const fs::path& file) {
+    long long n = -1;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "PRAGMA freelist_count;", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
 bool writeDb(const fs::path& path, const std::string& sql) {
     fs::create_directories(path.parent_path());
     fs::remove(path);
@@ -673,6 +742,65 @@ bool cachePastItsCeiling(Planted& p, const fs::path&) {
     EXPECT_TRUE(writeDb(p.path, sql)) << p.path;
     p.size = fs::file_size(p.path);
     return true;
+}
+
+// The picture cache holding `pictures` pictures of `mib` MiB, the newest last, and `freeMib` MiB of
+// free pages the pictures dropped before them left; kept apart (auto-vacuum incremental) as the
+// program makes its file now, or not, as it made it before.
+template <int pictures, int mib, int freeMib, bool keptApart>
+bool pictureCache(Planted& p, const fs::path&) {
+    std::string sql = std::string(keptApart ? "PRAGMA auto_vacuum=INCREMENTAL;" : "") +
+                      "CREATE TABLE data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER "
+                      "DEFAULT 0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);"
+                      "INSERT INTO data VALUES ('dropped', zeroblob(" +
+                      std::to_string(uint64_t(freeMib) * kMiB) + "), 1, '2019-01-01 00:00:00');";
+    for (int i = 1; i <= pictures; ++i)
+        sql += "INSERT INTO data VALUES ('old" + std::to_string(i) + "', zeroblob(" +
+               std::to_string(uint64_t(mib) * kMiB) + "), 1, '2020-01-0" + std::to_string(i) + " 00:00:00');";
+    sql += "DELETE FROM data WHERE key = 'dropped';";
+    EXPECT_TRUE(writeDb(p.path, sql)) << p.path;
+    p.size = fs::file_size(p.path);
+    return true;
+}
+
+// The database at `path` (the one the signed-up folder holds) grown by a table of its own to about
+// `bytes`, never past it.
+bool grownTo(const fs::path& path, uint64_t bytes) {
+    sqlite3* db = nullptr;
+    bool ok = sqlite3_open(path.c_str(), &db) == SQLITE_OK &&
+              sqlite3_exec(db, "PRAGMA journal_mode=OFF; CREATE TABLE filler(b BLOB);", nullptr, nullptr,
+                           nullptr) == SQLITE_OK;
+    sqlite3_stmt* st = nullptr;
+    const auto pages = [&] {
+        sqlite3_prepare_v2(db, "SELECT page_count * page_size FROM pragma_page_count, pragma_page_size;", -1,
+                           &st, nullptr);
+        const uint64_t n = sqlite3_step(st) == SQLITE_ROW ? uint64_t(sqlite3_column_int64(st, 0)) : bytes;
+        sqlite3_finalize(st);
+        return n;
+    };
+    // A row of a megabyte at a time, then of a page, up to a few pages short of the bound.
+    for (const uint64_t row : {uint64_t(kMiB), uint64_t(4000)})
+        while (ok && pages() + row + 16 * 4096 <= bytes)
+            ok = sqlite3_exec(db,
+                              ("INSERT INTO filler VALUES (zeroblob(" + std::to_string(row) + "));").c_str(),
+                              nullptr, nullptr, nullptr) == SQLITE_OK;
+    sqlite3_close(db);
+    ok = ok && fs::file_size(path) <= bytes && fs::file_size(path) + 32 * 4096 > bytes;
+    EXPECT_TRUE(ok) << path << ": " << fs::file_size(path) << " bytes";
+    return ok;
+}
+
+// Every database the known road reads from the writable folder at its bound: the downloaded data
+// file and the framework's text and version databases (the fourth, "GameCenterDb", is copied from the
+// packaged one at every launch), and the picture cache at its file's bound, made before its free
+// pages were given back, so that the road's end writes it rebuilt.
+bool everyStoreAtItsBound(Planted& p, const fs::path& scratch) {
+    const fs::path writable = p.path.parent_path();
+    for (const char* store : {"files/gm/code_fix/data_db/data_db.sqlite", "files/gc/db/GCDownDb",
+                              "files/gm/code_fix/fran_db/fran_db.sqlite", "files/downLoadDb/DataVersionDb"})
+        if (!grownTo(writable / store, engine::FileUtils::kMaxDataFileBytes)) return false;
+    constexpr int kFreeMib = int((PictureDB::kMaxFileBytes - PictureDB::kMaxCacheBytes) / kMiB) - 2;
+    return pictureCache<4, 24, kFreeMib, false>(p, scratch);
 }
 
 // What a row's run gives back: what its child spent, or that its shape cannot be made here.
@@ -767,6 +895,10 @@ struct PictureReplyRow {
 
 TEST(OutsideData, PictureReplies) {
     const std::string& png = goodPicture();
+    const std::vector<unsigned char> largest =
+        testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
+    const std::string largestPng(largest.begin(), largest.end());
+    const double largestMib = double(largestPng.size()) / kMiB;
     const long long size = static_cast<long long>(png.size());
     const std::vector<PictureReplyRow> rows = {
         {"the picture (reference)", withLength(png), "picture: stored, shown", "", size, kAlike},
@@ -784,6 +916,12 @@ TEST(OutsideData, PictureReplies) {
          kNothingKept, kAlike.memory(2 * 64 * 1.05).largest(64 + 1)},
         {"a .ccz of 25 bytes stating 64 MiB", withLength(shortCcz()), "picture: not stored, not shown",
          kShortCczReason, kNothingKept, kAlike.memory(16).largest(1)},
+        // The request's bound is the client's: a picture at the decoder's bound arrives and is kept.
+        // It is held as the reply's body, the picture taken from it, its pixels, and its pages in
+        // the cache with the cache's buffer around them.
+        {"the largest picture the decoder takes", withLength(largestPng), "picture: stored, shown", "",
+         static_cast<long long>(largestPng.size()),
+         kAlike.memory(6 * largestMib).written(largestMib + 1).left(largestMib + 1).largest(largestMib + 1)},
     };
     Replies server;
     runTable<PictureReplyRow>(
@@ -893,7 +1031,7 @@ TEST(OutsideData, PictureFiles) {
 
 // ---------------------------------------------------------------------------------------------
 // Replies: four at once through the HTTP client, one worker each. What a reply holds stays within
-// the client's cap of 64 MiB at every moment.
+// the client's cap at every moment.
 
 struct ReplyRow {
     const char* shape;
@@ -1151,10 +1289,18 @@ struct DataSet {
     uint64_t packageBytes = 0;  // the data file's package
 };
 
+// Where a data set goes: its data type number and its folder below "files/".
+struct Listed {
+    int no;
+    const char* folder;
+};
+constexpr Listed kDataFileListed{1, "gm/code_fix/data_db/"};
+constexpr Listed kDictionaryListed{8, "gm/code_fix/text/"};
+
 template <class Server>
 DataSet dataSet(Server& server, const std::string& tag,
                 const std::vector<std::pair<std::string, std::string>>& entries,
-                int level = Z_DEFAULT_COMPRESSION) {
+                int level = Z_DEFAULT_COMPRESSION, Listed listed = kDataFileListed) {
     const fs::path scratch = fs::path(g_work) / "scratch";
     fs::create_directories(scratch);
     const fs::path zip = scratch / "data.zip";
@@ -1162,9 +1308,10 @@ DataSet dataSet(Server& server, const std::string& tag,
     const std::string data = readWhole(zip);
     fs::remove_all(scratch);
     const std::string url = server.publish("/" + tag + "/data_db.zip", withLength(data));
-    const std::string list = listPackage({}, Z_DEFAULT_COMPRESSION,
-                                         "INSERT INTO dataVersionDb VALUES (1, 'data', 2048, 1, '" + url +
-                                             "', 'data_db_version', 'gm/code_fix/data_db/');");
+    const std::string list =
+        listPackage({}, Z_DEFAULT_COMPRESSION,
+                    "INSERT INTO dataVersionDb VALUES (" + std::to_string(listed.no) +
+                        ", 'data', 2048, 1, '" + url + "', 'data_db_version', '" + listed.folder + "');");
     return {withLength(list), std::to_string(list.size() + data.size()), data.size()};
 }
 
@@ -1226,6 +1373,27 @@ TEST(OutsideData, Packages) {
     const DataSet justUnder = dataSet(server, "under", {{"data_db.sqlite", dataFile(largest, 0, 8)}});
     const DataSet justOver = dataSet(server, "over", {{"data_db.sqlite", std::string(largest + 1, '\0')}});
     const double largestMb = double(largest) / kMiB;
+    // The packaged dictionary with texts of its own ("filler_N") grown to `bytes` exactly.
+    const auto dictionaryOf = [](size_t bytes) {
+        std::string text = readWhole(testpaths::resDir() + "/download/files/gm/code_fix/text/text.plist");
+        const size_t end = text.rfind("</dict>");
+        std::string own;
+        // Texts of about 250 bytes while one more fits, then a comment of what is left.
+        for (int n = 1; text.size() + own.size() + 600 < bytes; ++n)
+            own += "\t<key>filler_" + std::to_string(n) + "</key>\n\t<string>" + std::string(200, 'f') +
+                   "</string>\n";
+        own += "\t<!-- " + std::string(bytes - text.size() - own.size() - 11, 'p') + " -->\n";
+        text.insert(end, own);
+        EXPECT_EQ(text.size(), bytes);
+        return text;
+    };
+    const size_t dictionaryMost = DownDic::kMaxFileBytes;
+    const DataSet dictionaryAtItsBound =
+        dataSet(server, "dic", {{"text.plist", dictionaryOf(dictionaryMost)}}, Z_DEFAULT_COMPRESSION,
+                kDictionaryListed);
+    const DataSet dictionaryPastItsBound =
+        dataSet(server, "dicpast", {{"text.plist", dictionaryOf(dictionaryMost + 1)}}, Z_DEFAULT_COMPRESSION,
+                kDictionaryListed);
     // Five entries of 60 MiB: each a data file within the largest, together past what a package
     // unpacks to.
     std::vector<std::pair<std::string, std::string>> pastCeiling;
@@ -1289,6 +1457,22 @@ TEST(OutsideData, Packages) {
          {"load"}},
         {"a data file a byte past the largest size", justOver.dataSize, justOver.list, failed,
          "data_db\\.sqlite.*67108865.*largest data file of 67108864", kAlike},
+        // A dictionary is read whole before the first screen: its package installs what its read
+        // takes, and no more.
+        {"a dictionary of the largest size (4 MiB) installs and loads",
+         dictionaryAtItsBound.dataSize,
+         dictionaryAtItsBound.list,
+         installed,
+         "dictionary: the downloaded one",
+         kAlike.written(4 + 1).left(4 + 1).memory(64),
+         {"dictionary"}},
+        {"a dictionary a byte past the largest size: refused at its install, the packaged one serves",
+         dictionaryPastItsBound.dataSize,
+         dictionaryPastItsBound.list,
+         failed,
+         "unpacks to more than " + std::to_string(dictionaryMost),
+         kAlike.written(1),
+         {"dictionary"}},
         {"ten 2 KB entries 500 folders deep", any, withLength(listPackage(deep)), failed, "folders deep",
          kAlike},
         // Each entry a file of its own, made in its open folder, and each folder moved into place
@@ -1489,12 +1673,33 @@ TEST(OutsideData, WritableFilesInAPlay) {
                             std::string(db) == "PictureDbNoFile" ? FileEnd::MovedAside : FileEnd::None,
                             kAlike});
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
-    // it holds its bytes twice for a moment (the read and SQLite's copy); the file written back keeps
-    // the pages the pictures that went leave free.
-    const double cacheMib = 120;
-    rows.push_back({"PictureDbNoFile", "five pictures of 24 MiB, past the cache's ceiling",
-                    cachePastItsCeiling, kShopReached, "", FileEnd::CacheTrimmed,
-                    kAlike.cpu(5).memory(2 * cacheMib + 32).written(cacheMib + 8).left(cacheMib + 8)});
+    // it holds its bytes once; the file written back holds what the cache keeps, the pages of the
+    // pictures that went given back. A file made before the free pages were given back is rebuilt
+    // once as it is written, the copy of what it keeps held beside it for that moment.
+    const double cacheMib = 120, ceilingMib = double(PictureDB::kMaxCacheBytes) / kMiB;
+    rows.push_back(
+        {"PictureDbNoFile", "five pictures of 24 MiB, past the cache's ceiling", cachePastItsCeiling,
+         kShopReached, "", FileEnd::CacheTrimmed,
+         kAlike.cpu(5).memory(cacheMib + ceilingMib + 32).written(ceilingMib + 8).left(ceilingMib + 8)});
+    rows.push_back({"PictureDbNoFile", "four pictures of 24 MiB: the cache at its ceiling",
+                    pictureCache<4, 24, 0, true>, kShopReached, "", FileEnd::CacheTrimmed,
+                    kAlike.cpu(5).memory(ceilingMib + 32).written(ceilingMib + 8).left(ceilingMib + 8)});
+    const double boundMib = double(PictureDB::kMaxFileBytes) / kMiB;
+    constexpr int kBoundFreeMib = int((PictureDB::kMaxFileBytes - PictureDB::kMaxCacheBytes) / kMiB) - 2;
+    rows.push_back(
+        {"PictureDbNoFile",
+         "at its ceiling with free pages up to its file's bound, made before they were given back",
+         pictureCache<4, 24, kBoundFreeMib, false>, kShopReached, "", FileEnd::CacheTrimmed,
+         kAlike.cpu(5).memory(boundMib + ceilingMib + 32).written(ceilingMib + 8).left(ceilingMib + 8)});
+    // Every database at its bound at once, SQLite's heap ceiling reckoned for them: each read once,
+    // and the picture cache trimmed and rebuilt at its write.
+    const double storesMib = 4 * double(engine::FileUtils::kMaxDataFileBytes) / kMiB;
+    rows.push_back({"PictureDbNoFile", "and every other database the road reads at its bound",
+                    everyStoreAtItsBound, kShopReached, "", FileEnd::CacheTrimmed,
+                    kAlike.cpu(20)
+                        .memory(storesMib + boundMib + ceilingMib + 64)
+                        .written(2 * storesMib + ceilingMib + 8)
+                        .left(2 * storesMib + ceilingMib + 8)});
     runTable<FileRow>("play", rows, [](const FileRow& row, const std::string& name, const fs::path& folder) {
         copySignedUp(folder);
         withPictureCache(folder / "writable");
@@ -1506,6 +1711,55 @@ TEST(OutsideData, WritableFilesInAPlay) {
         expectFileEnd(name, row.end, planted);
         return RowRun{true, spent};
     });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Every database of the program open at once, each at its bound: SQLite's heap ceiling holds them
+// all, each read once, with the largest picture stored into the picture cache beside them and the
+// cache written back.
+
+struct StoresRow {
+    const char* shape;
+    bool atTheirBounds;
+    const char* outcome;
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, EveryDatabaseAtItsBoundAtOnce) {
+    const double storesMib = 5 * double(engine::FileUtils::kMaxDataFileBytes) / kMiB;
+    const double boundMib = double(PictureDB::kMaxFileBytes) / kMiB;
+    const double pictureMib = double(engine::Image::kMaxPictureBytes) / kMiB;
+    const double ceilingMib = double(PictureDB::kMaxCacheBytes) / kMiB;
+    const std::vector<StoresRow> rows = {
+        {"the signed-up folder's databases (reference)", false,
+         "^databases: 0 grown ones read; picture: kept",
+         kAlike.memory(4 * pictureMib).written(pictureMib + 1).left(pictureMib + 1)},
+        // Each database once in memory, the picture as the test holds it, its pixels and its pages
+        // in flight, and the cache's copy of what it keeps as it is rebuilt at its write.
+        {"the five read ones at 64 MiB, the picture cache at its file's bound", true,
+         "^databases: 5 grown ones read; picture: kept",
+         kAlike.cpu(20)
+             .memory(storesMib + boundMib + ceilingMib + 64)
+             .written(storesMib + ceilingMib + 8)
+             .left(2 * storesMib + ceilingMib + 8)},
+    };
+    runTable<StoresRow>(
+        "databases at once", rows, [](const StoresRow& row, const std::string& name, const fs::path& folder) {
+            copySignedUp(folder);
+            const fs::path sources = folder / "sources";
+            fs::create_directories(sources);
+            fs::copy_file(testpaths::resDir() + "/GameCenterDb", sources / "GameCenterDb");
+            Planted planted{folder / "writable" / "PictureDbNoFile"};
+            if (row.atTheirBounds &&
+                !(everyStoreAtItsBound(planted, folder) &&
+                  grownTo(sources / "GameCenterDb", engine::FileUtils::kMaxDataFileBytes)))
+                return RowRun{false, {}};
+            std::string output;
+            const Spent spent = runReader(name, "stores", {sources.string() + "/"}, folder, &output);
+            expectOutcome(name, output, row.outcome, "");
+            if (row.atTheirBounds) expectFileEnd(name, FileEnd::CacheTrimmed, planted);
+            return RowRun{true, spent};
+        });
 }
 
 // ---------------------------------------------------------------------------------------------

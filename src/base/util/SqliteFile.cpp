@@ -2,21 +2,34 @@
 
 #include <strings.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cstdint>
 #include <cstring>
+#include <string>
 
+#include "engine/2d/Image.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "game/manager/PictureDB.h"
 #include "host/StopSignals.h"
 
 namespace {
 
-// The ceiling of SQLite's heap, for the whole program: every database it holds at once, each within
-// its read bound (the data file and the framework's four text and version databases at most
-// FileUtils::kMaxDataFileBytes each, the picture cache within its ceiling), with room for their
-// queries' work. The real ones hold a few MB together.
-constexpr long long kSqliteHeapBytes = 512ll * 1024 * 1024;
+// The ceiling of SQLite's heap, for the whole program: what may be open at once, each database held
+// once in memory and never past its read bound (a write that would pass it fails, so SQLite's
+// doubling of a growing buffer stops there). The data file and the framework's four text and version
+// databases, only ever read, at most FileUtils::kMaxDataFileBytes each; the picture cache at most its
+// file's bound, and beside it at most what it keeps once more: the pages of a picture stored, until
+// its transaction ends, or, once for a file made before it kept its free pages apart, its copy
+// rebuilt at the write-back; and room for the queries' work (each connection's page cache of 2 MB, a
+// sort or two). The real databases hold a few MB together.
+constexpr long long kOpenOutsideDatabases = 5;
+constexpr long long kQueryWorkBytes = 32ll * 1024 * 1024;
+constexpr long long kSqliteHeapBytes =
+    kOpenOutsideDatabases * engine::FileUtils::kMaxDataFileBytes + PictureDB::kMaxFileBytes +
+    std::max<long long>(engine::Image::kMaxPictureBytes, PictureDB::kMaxCacheBytes / 64 * 65) +
+    kQueryWorkBytes;
 
 // SQLite's limits for a database of outside origin, each well above what the game's data needs: its
 // longest value holds 232 bytes, its widest table 46 columns (a join of two, 92), its longest query
@@ -242,18 +255,32 @@ bool inWritableFolder(const std::string& path) {
     return !writable.empty() && path.compare(0, writable.size(), writable) == 0;
 }
 
-// The bytes as the main database of `db`, in a buffer SQLite owns and frees.
-int deserialize(sqlite3* db, const engine::Data& bytes) {
-    if (bytes.empty()) return SQLITE_OK;
-    const sqlite3_int64 size = static_cast<sqlite3_int64>(bytes.size());
-    unsigned char* buffer = static_cast<unsigned char*>(sqlite3_malloc64(bytes.size()));
-    if (!buffer) return SQLITE_NOMEM;
-    std::memcpy(buffer, bytes.data(), bytes.size());
+// SQLite's heap as the memory of a read, so that a file's bytes are read once, into the buffer
+// the database then keeps.
+void* growInSqliteHeap(void* block, size_t bytes) {
+    return sqlite3_realloc64(block, bytes);
+}
+void releaseToSqliteHeap(void* block) {
+    sqlite3_free(block);
+}
+constexpr engine::FileUtils::ReadMemory kSqliteHeap{growInSqliteHeap, releaseToSqliteHeap};
+
+// The block as the main database of `db`, which takes it (freed when the database closes, or at
+// once when it is refused); nothing (an empty file) gives the empty database. The database never
+// grows past `maxBytes`, the most its file may hold when read again: a write that would pass it
+// fails as on a full disk, and SQLite's doubling of the buffer stops there.
+int deserialize(sqlite3* db, const engine::FileUtils::ReadBlock& block, size_t maxBytes) {
+    unsigned char* bytes = static_cast<unsigned char*>(block.bytes);
+    if (!bytes) bytes = static_cast<unsigned char*>(sqlite3_malloc64(1));
+    if (!bytes) return SQLITE_NOMEM;
     // The file is read alone: a header asking for a write-ahead log beside it (read and write
     // versions 2) is taken as a file without one, as SQLite itself takes such a file read alone.
-    if (bytes.size() >= 20 && buffer[18] == 2 && buffer[19] == 2) buffer[18] = buffer[19] = 1;
-    return sqlite3_deserialize(db, "main", buffer, size, size,
-                               SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    if (block.size >= 20 && bytes[18] == 2 && bytes[19] == 2) bytes[18] = bytes[19] = 1;
+    const int rc = sqlite3_deserialize(db, "main", bytes, static_cast<sqlite3_int64>(block.size),
+                                       static_cast<sqlite3_int64>(std::max<size_t>(block.capacity, 1)),
+                                       SQLITE_DESERIALIZE_FREEONCLOSE | SQLITE_DESERIALIZE_RESIZEABLE);
+    sqlite3_int64 limit = static_cast<sqlite3_int64>(std::max(maxBytes, block.size));
+    return rc == SQLITE_OK ? sqlite3_file_control(db, "main", SQLITE_FCNTL_SIZE_LIMIT, &limit) : rc;
 }
 
 }  // namespace
@@ -294,10 +321,14 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
     using engine::FileUtils;
     *memory = nullptr;
     FileUtils* fu = FileUtils::getInstance();
-    engine::Data bytes;
-    const FileUtils::ReadResult read = inWritableFolder(path)
-                                           ? fu->readStoredFile(path, maxBytes, bytes, "database")
-                                           : fu->readFile(path, maxBytes, bytes);
+    // The connection first: it sets SQLite's heap ceiling, which the read's buffer counts against.
+    sqlite3* db = sqliteOpenMemory(origin);
+    FileUtils::ReadBlock bytes;
+    FileUtils::ReadResult read{FileUtils::Read::CannotRead,
+                               "no room in memory: " + std::string(sqlite3_errstr(SQLITE_NOMEM))};
+    if (db)
+        read = inWritableFolder(path) ? fu->readStoredFile(path, maxBytes, kSqliteHeap, bytes, "database")
+                                      : fu->readFile(path, maxBytes, kSqliteHeap, bytes);
     SqliteReadResult result;
     result.why = read.why;
     switch (read.status) {
@@ -305,21 +336,23 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
             break;
         case FileUtils::Read::Missing:
             result.status = SqliteRead::Missing;
-            return result;
+            break;
         case FileUtils::Read::CannotRead:
             result.status = SqliteRead::CannotRead;
-            return result;
+            break;
         case FileUtils::Read::TooLarge:
             result.status = SqliteRead::TooLarge;
-            return result;
+            break;
     }
-    sqlite3* db = sqliteOpenMemory(origin);
-    const size_t size = bytes.size();
+    if (read.status != FileUtils::Read::Done) {
+        sqlite3_close(db);
+        return result;
+    }
+    const size_t size = bytes.size;
     // The bytes go in, and the schema is looked at, by the program's own statements, before the
     // authorizer holds.
-    if (db) sqlite3_set_authorizer(db, nullptr, nullptr);
-    const int rc = db ? deserialize(db, bytes) : SQLITE_NOMEM;
-    bytes = engine::Data();
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    const int rc = deserialize(db, bytes, maxBytes);
     if (rc != SQLITE_OK) {
         result.status = SqliteRead::CannotRead;
         result.why = std::string("no room in memory: ") + sqlite3_errstr(rc);
@@ -352,7 +385,58 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
     return result;
 }
 
+namespace {
+
+long long pragmaNumber(sqlite3* db, const char* pragma) {
+    sqlite3_stmt* st = nullptr;
+    const long long n =
+        sqlite3_prepare_v2(db, pragma, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW
+            ? sqlite3_column_int64(st, 0)
+            : -1;
+    sqlite3_finalize(st);
+    return n;
+}
+
+// The pages a database no longer uses go before it is written, so that its file holds what the
+// database holds. One that keeps them for that (auto_vacuum incremental, as every own database is
+// made) gives them back a megabyte of pages a transaction, so that no more than that is held beside
+// the database while they move. One made without it is rebuilt with it once, by a VACUUM without a
+// rollback journal, which holds the rebuilt copy beside the database and no journal of it; should
+// the VACUUM fail, the database is written only when SQLite's check finds it sound (false
+// otherwise).
+bool giveBackFreePages(sqlite3* db) {
+    constexpr long long kStepBytes = 1 << 20;
+    if (pragmaNumber(db, "PRAGMA freelist_count;") <= 0) return true;
+    if (pragmaNumber(db, "PRAGMA auto_vacuum;") != 2) {
+        // The defensive setting keeps the journal on; it is set back before anything else runs.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 0, nullptr);
+        const bool rebuilt = sqlite3_exec(db, "PRAGMA auto_vacuum=INCREMENTAL; PRAGMA journal_mode=OFF;",
+                                          nullptr, nullptr, nullptr) == SQLITE_OK &&
+                             sqlite3_exec(db, "VACUUM;", nullptr, nullptr, nullptr) == SQLITE_OK;
+        const std::string why = rebuilt ? std::string() : sqlite3_errmsg(db);
+        sqlite3_exec(db, "PRAGMA journal_mode=MEMORY;", nullptr, nullptr, nullptr);
+        sqlite3_db_config(db, SQLITE_DBCONFIG_DEFENSIVE, 1, nullptr);
+        if (rebuilt) return true;
+        engine::log("database: its free pages cannot be given back (%s)", why.c_str());
+        return sqliteQuickCheck(db);
+    }
+    const std::string step =
+        "PRAGMA incremental_vacuum(" +
+        std::to_string(std::max(1ll, kStepBytes / pragmaNumber(db, "PRAGMA page_size;"))) + ");";
+    for (long long left = pragmaNumber(db, "PRAGMA freelist_count;"), before = left + 1;
+         left > 0 && left < before; before = left, left = pragmaNumber(db, "PRAGMA freelist_count;")) {
+        if (sqlite3_exec(db, step.c_str(), nullptr, nullptr, nullptr) != SQLITE_OK) break;
+    }
+    return true;
+}
+
+}  // namespace
+
 bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
+    if (!giveBackFreePages(memory)) {
+        engine::FileUtils::getInstance()->noteFailedWrite(path, "the database failed its check");
+        return false;
+    }
     sqlite3_int64 size = 0;
     // A database read from its bytes gives them as they are; another (a fresh one) a copy.
     unsigned char* bytes = sqlite3_serialize(memory, "main", &size, SQLITE_SERIALIZE_NOCOPY);
@@ -422,10 +506,18 @@ bool SqliteMemoryFile::open(const std::string& path, size_t maxBytes, const char
     close();
     _path = path;
     engine::FileUtils* fu = engine::FileUtils::getInstance();
-    // The empty database with its tables, as for a file that is not there yet.
+    // The empty database with its tables, as for a file that is not there yet: within the bound as a
+    // database read from its file, and keeping its free pages apart to give them back.
     const auto startAfresh = [&] {
         _memory = sqliteOpenMemory(SqliteOrigin::Own);
-        return _memory && makeTables(_memory, createSql);
+        if (_memory && deserialize(_memory, engine::FileUtils::ReadBlock(), maxBytes) != SQLITE_OK) {
+            sqlite3_close(_memory);
+            _memory = nullptr;
+        }
+        return _memory &&
+               sqlite3_exec(_memory, "PRAGMA auto_vacuum=INCREMENTAL;", nullptr, nullptr, nullptr) ==
+                   SQLITE_OK &&
+               makeTables(_memory, createSql);
     };
     const auto prepareAll = [&] {
         _statements.assign(static_cast<size_t>(count > 0 ? count : 0), nullptr);
@@ -477,6 +569,9 @@ bool SqliteMemoryFile::open(const std::string& path, size_t maxBytes, const char
         prepared = prepareAll();
     }
     if (!prepared) engine::log("Error preparing the statements of %s", path.c_str());
+    // A row deleted is not zeroed first: that would hold its pages again, in the journal, for the
+    // moment; and nothing of it reaches the file, whose free pages are given back before it is written.
+    if (_memory) sqlite3_exec(_memory, "PRAGMA secure_delete=OFF;", nullptr, nullptr, nullptr);
     _loaded = fileRead && prepared;
     return _loaded;
 }

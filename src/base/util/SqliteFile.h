@@ -59,12 +59,13 @@ enum class SqliteCheck { Quick, Whole };
 
 // Reads the database file at `path` (as given) whole, at most `maxBytes` of it, through the engine's
 // bounded read (readStoredFile for a file of the writable folder, which moves one past the bound
-// aside), into a new connection of sqliteOpenMemory in *memory: an empty file gives the empty
-// database. Its statements are then bounded by sqliteWorkBound(the file's size). The schema must be
-// data alone: nothing but tables (no virtual ones) and their indexes, no generated column, CHECK
-// constraint or default that is an expression, no index on an expression and no partial one; then
-// SQLite's check (quick or whole) runs on that copy. On any outcome but Done *memory is null and
-// nothing is logged.
+// aside), into a new connection of sqliteOpenMemory in *memory: the bytes are read once, straight
+// into the buffer the database keeps, and an empty file gives the empty database. The database never
+// grows past `maxBytes`: a write that would pass it fails with SQLITE_FULL. Its statements are then
+// bounded by sqliteWorkBound(the file's size). The schema must be data alone: nothing but tables (no
+// virtual ones) and their indexes, no generated column, CHECK constraint or default that is an
+// expression, no index on an expression and no partial one; then SQLite's check (quick or whole) runs
+// on it. On any outcome but Done *memory is null and nothing is logged.
 SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
                                 SqliteCheck check, sqlite3** memory);
 
@@ -85,12 +86,15 @@ bool sqlitePrepareAll(sqlite3* db, const char* const* sql, sqlite3_stmt** statem
 
 // Writes the bytes of `memory` to `path` through the engine's one way (a temporary file made anew
 // and written through the descriptor that made it, then renamed over the name); on any failure the
-// old file stays whole, the temporary file is removed and the log says so. An empty database gives
-// an empty file.
+// old file stays whole, the temporary file is removed and the log says so. The pages the database no
+// longer uses are given back first, so the file holds what the database holds. An empty database
+// gives an empty file.
 bool sqliteWriteBack(sqlite3* memory, const std::string& path);
 
 // A database file of the program's own worked on in memory: read whole when opened (its tables made
-// in memory), written back when closed, and never written in place. A file past its bound, one that
+// in memory), written back when closed, and never written in place. In memory it stays within the
+// bound it is read with, as a fresh one does; it keeps its free pages apart (auto-vacuum incremental)
+// and gives them back at the write-back. A file past its bound, one that
 // is not a database, whose pages fail the check, or whose table does not take the statements, is
 // moved aside to the first free ".corrupt" name (the log names it, an earlier copy is never
 // overwritten) and a fresh database is started; when it cannot be moved (every name taken) the fresh

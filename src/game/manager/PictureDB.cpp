@@ -20,11 +20,6 @@ const char* const kCreate =
     "CREATE TABLE IF NOT EXISTS data(key TEXT PRIMARY KEY,image BLOB DEFAULT NULL,update_time INTEGER "
     "DEFAULT 0,time_stamp TIMESTAMP DEFAULT CURRENT_TIMESTAMP);";
 
-// The cache file holds the pictures within the ceiling, one more stored before the oldest go, and the
-// pages' own room (keys, free pages): a file past this is damaged.
-constexpr size_t kMaxCacheFileBytes =
-    size_t(PictureDB::kMaxCacheBytes) + Image::kMaxPictureBytes + size_t(PictureDB::kMaxCacheBytes) / 4;
-
 enum Statement {
     kRead,
     kReadTime,
@@ -79,7 +74,7 @@ bool PictureDB::init() {
 
     const std::string path = writable + "PictureDbNoFile";
 
-    _file.open(path, kMaxCacheFileBytes, kCreate, kSql, kStatementCount);
+    _file.open(path, kMaxFileBytes, kCreate, kSql, kStatementCount);
 
     if (getItemCount() > 999) removeItems(20);
     keepWithinCeiling();
@@ -117,10 +112,12 @@ bool PictureDB::setItem(const std::string& key, const unsigned char* data, int l
     bool stored = false;
     sqlite3_stmt* st = _file.statement(kStore);
     if (resetStatement(st) && bindKey(st, 1, key) &&
-        sqlite3_bind_blob(st, 2, data, static_cast<int>(picture), SQLITE_TRANSIENT) == SQLITE_OK &&
+        // Not copied: the bytes outlive the step, and the bindings go with it.
+        sqlite3_bind_blob(st, 2, data, static_cast<int>(picture), SQLITE_STATIC) == SQLITE_OK &&
         sqlite3_bind_int(st, 3, static_cast<int>(updateTime)) == SQLITE_OK) {
         stored = sqlite3_step(st) == SQLITE_DONE;
     }
+    if (st) sqlite3_clear_bindings(st);
     if (!stored) log("Error in PictureDB.setItem()");
     if (stored) {
         keepWithinCeiling();

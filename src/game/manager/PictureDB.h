@@ -8,6 +8,7 @@
 #include <string>
 
 #include "base/util/SqliteFile.h"
+#include "engine/2d/Image.h"
 #include "engine/Ref.h"
 #include "engine/Singleton.h"
 
@@ -20,9 +21,16 @@ class PictureDB : public engine::Ref, public engine::Singleton<PictureDB> {
 
 public:
     // The pictures' bytes the cache keeps at most: the largest picture the decoder takes
-    // (Image::kMaxPictureBytes, 65 MiB) with room beside it for hundreds of profile pictures of the
-    // usual tens of KB. Past it the oldest go first, and are fetched again when shown.
+    // (Image::kMaxPictureBytes) with room beside it for hundreds of profile pictures of the usual
+    // tens of KB. Past it the oldest go first, and are fetched again when shown.
     static constexpr long long kMaxCacheBytes = 96ll * 1024 * 1024;
+    // The most its file holds, and its database in memory: the pictures within the ceiling and one
+    // more stored before the oldest go, with a sixty-fourth for the pages' own room (the keys, the
+    // b-tree and pointer-map pages: under 1% at SQLite's 4 KiB pages). The free pages the oldest
+    // leave are given back before the file is written, so a file of a cache at its ceiling is about
+    // the ceiling. A file past this is damaged.
+    static constexpr size_t kMaxFileBytes =
+        (size_t(kMaxCacheBytes) + engine::Image::kMaxPictureBytes) / 64 * 65;
 
     // Writes the cache back (destroyInstance releases it).
     ~PictureDB() override;

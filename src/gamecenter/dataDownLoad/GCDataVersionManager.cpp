@@ -57,21 +57,34 @@ engine::Sprite* picture(const std::string& file) {
     return sprite ? sprite : engine::Sprite::create();
 }
 
-// The singleton whose data each data type number replaces; other numbers drop nothing.
+// The singleton whose data each data type number replaces (other numbers drop nothing), and the most
+// its package may unpack to: what its reader reads, so that nothing is installed that the reader
+// would then refuse; 0 where the unpacker's own bounds are the reader's (each entry within the
+// largest data file, which the databases read).
 struct Owner {
     int no;
     void (*drop)();
+    uint64_t mostUnpacked;
 };
 const Owner kOwners[] = {
-    {1, &DataDB::destroyInstance},
-    {3, &GCFranChiseDb::destroyInstance},
-    {8, &DownDic::destroyInstance},
-    {22, &GCTextDb::destroyInstance},
+    {1, &DataDB::destroyInstance, 0},
+    {3, &GCFranChiseDb::destroyInstance, 0},
+    {8, &DownDic::destroyInstance, DownDic::kMaxFileBytes},
+    {22, &GCTextDb::destroyInstance, 0},
 };
+
+static_assert(DownDic::kMaxFileBytes <= engine::FileUtils::kMaxDataFileBytes,
+              "the dictionary's bound is the tighter one");
 
 void dropOwner(int no) {
     for (const Owner& owner : kOwners)
         if (owner.no == no) owner.drop();
+}
+
+uint64_t mostUnpackedFor(int no) {
+    for (const Owner& owner : kOwners)
+        if (owner.no == no) return owner.mostUnpacked;
+    return 0;
 }
 
 // Every package is a part of the download whose size the reply states: one that weighs more than
@@ -227,6 +240,7 @@ void GCDataVersionManager::updateAssetsManager(const std::string& title, const s
     engine::log("data path %s", path.c_str());
 
     downloader->setStoragePath(path);
+    downloader->setMaxUnpackedBytes(mostUnpackedFor(currentNo));
     downloader->deleteVersion();
     downloader->start();
 }

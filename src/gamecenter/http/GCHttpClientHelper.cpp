@@ -7,6 +7,7 @@
 #include "base/util/SecretMask.h"
 #include "engine/2d/Image.h"
 #include "engine/Log.h"
+#include "engine/network/HttpClient.h"
 #include "engine/network/HttpRequest.h"
 #include "gamecenter/http/GCBase64P.h"
 
@@ -31,6 +32,11 @@ void post(engine::HttpRequest* request, const GCHttpClientHelper::Callback& call
     client->send(request);
     request->release();  // the client holds it until the callback has run
 }
+
+// Each kind's cap is one the client gives: past the client's, a reply would fail at the client's.
+static_assert(GCHttpClientHelper::kMaxReplyBytes <= engine::HttpClient::kMaxBodyBytes &&
+                  engine::Image::kMaxPictureBytes <= engine::HttpClient::kMaxBodyBytes,
+              "a framework reply or a picture larger than the client takes");
 
 engine::HttpRequest* newRequest(const std::string& url, engine::HttpRequest::Type type,
                                 size_t maxReplyBytes) {

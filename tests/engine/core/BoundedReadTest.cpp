@@ -4,6 +4,8 @@
 // nothing over it until a reset.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <vector>
@@ -28,6 +30,31 @@ protected:
 };
 
 constexpr uint64_t kThreeGiB = 3ull << 30;
+
+// The caller's memory of a read: it gives at most g_room bytes a block and counts the blocks it
+// holds. Each test that sets the room sets it back.
+size_t g_room = SIZE_MAX;
+int g_blocks = 0;
+void* growCounted(void* block, size_t bytes) {
+    if (bytes > g_room) return nullptr;
+    void* grown = std::realloc(block, bytes);
+    if (grown && !block) ++g_blocks;
+    return grown;
+}
+void releaseCounted(void* block) {
+    --g_blocks;
+    std::free(block);
+}
+constexpr FileUtils::ReadMemory kCounted{growCounted, releaseCounted};
+
+// The bytes a read into the caller's memory gave, that memory given back.
+std::string taken(FileUtils::ReadBlock& block) {
+    const std::string bytes =
+        block.bytes ? std::string(static_cast<const char*>(block.bytes), block.size) : "";
+    if (block.bytes) releaseCounted(block.bytes);
+    block = FileUtils::ReadBlock();
+    return bytes;
+}
 
 }  // namespace
 
@@ -69,6 +96,11 @@ TEST_F(BoundedReadTest, AReadSaysHowItEndedAndHoldsNothingPastItsBound) {
         EXPECT_EQ(fu->readFile(path, c.bound, data).status, c.status);
         EXPECT_EQ(std::string(data.begin(), data.end()), c.content);
         EXPECT_LE(data.capacity(), c.content.size() + 1) << "the buffer is never larger than the file";
+        FileUtils::ReadBlock block;
+        EXPECT_EQ(fu->readFile(path, c.bound, kCounted, block).status, c.status);
+        EXPECT_LE(block.capacity, c.content.size() + 1) << "the block is never larger than the file";
+        EXPECT_EQ(g_blocks, c.status == FileUtils::Read::Done ? 1 : 0) << "a read that fails holds nothing";
+        EXPECT_EQ(taken(block), c.content);
         std::string atMost, why;
         EXPECT_EQ(FileUtils::readFileAtMost(path, c.bound, atMost, why), c.status == FileUtils::Read::Done);
         EXPECT_EQ(why, c.why);
@@ -85,11 +117,38 @@ TEST_F(BoundedReadTest, AReadSaysHowItEndedAndHoldsNothingPastItsBound) {
             EXPECT_EQ(read.status, FileUtils::Read::CannotRead);
             EXPECT_EQ(read.why, unreadable::reasonOf(kind));
             EXPECT_EQ(text, "");
+            FileUtils::ReadBlock block;
+            EXPECT_EQ(fu->readFile(path, 1024, kCounted, block).status, FileUtils::Read::CannotRead);
+            EXPECT_EQ(g_blocks, 0);
+            EXPECT_EQ(block.bytes, nullptr);
         }
         unreadable::restore(path);
         fu->removeDirectory(path);
         fu->removeFile(path);
     }
+}
+
+// A read into the caller's memory that cannot have its block fails as a file that cannot be read,
+// holding nothing: a stored file is not taken for damaged and stays where it is.
+TEST_F(BoundedReadTest, AReadWithoutRoomInTheCallersMemoryIsNoDamage) {
+    auto* fu = FileUtils::getInstance();
+    const std::string path = _w + "file";
+    ASSERT_TRUE(fu->writeStringToFile("0123456789", path));
+    g_room = 10;  // the file, without the byte past it that shows a file grown while read
+    FileUtils::ReadBlock block;
+    const FileUtils::ReadResult read = fu->readStoredFile(path, 1024, kCounted, block, "reader");
+    g_room = SIZE_MAX;
+    EXPECT_EQ(read.status, FileUtils::Read::CannotRead);
+    EXPECT_EQ(read.why, "no room in memory");
+    EXPECT_EQ(block.bytes, nullptr);
+    EXPECT_EQ(g_blocks, 0);
+    EXPECT_EQ(fu->getStringFromFile(path), "0123456789");
+    EXPECT_FALSE(fu->isFileExist(path + ".corrupt"));
+    EXPECT_TRUE(
+        TestDriver::journalContains("log", "reader: " + path + " cannot be read (no room in memory)"));
+    // With room, the same read takes the file.
+    EXPECT_TRUE(fu->readStoredFile(path, 1024, kCounted, block, "reader"));
+    EXPECT_EQ(taken(block), "0123456789");
 }
 
 // The reads that name no bound of their own stop at the engine's: a file past it is refused with a

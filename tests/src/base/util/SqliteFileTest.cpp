@@ -778,7 +778,100 @@ TEST_F(SqliteFileTest, AReadTakesANameWithUriCharacters) {
     EXPECT_FALSE(engine::FileUtils::getInstance()->isFileExist(w + "odd ?#A name"));
 }
 
+// A number of the database file at `path`, as this test reads it ("PRAGMA freelist_count;").
+long long numberOfFile(const fs::path& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    long long n = -1;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        n = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return n;
+}
+
+int execOn(sqlite3* db, const std::string& sql) {
+    return sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr);
+}
+
+// How an own database comes to be in memory: read from its file, made without auto-vacuum (as the
+// caches' files were before they kept their free pages apart) or with it, or started afresh.
+enum class Start { Afresh, ReadKeepingFreePages, ReadWithoutAutoVacuum };
+struct StartCase {
+    Start start;
+    const char* what;
+};
+const StartCase kStarts[] = {
+    {Start::Afresh, "started afresh"},
+    {Start::ReadKeepingFreePages, "read from a file keeping its free pages apart"},
+    {Start::ReadWithoutAutoVacuum, "read from a file made without auto-vacuum"},
+};
+const char* const kOwnTable = "CREATE TABLE IF NOT EXISTS t(x);";
+
+void plantOwn(const std::string& at, Start start) {
+    std::error_code ec;
+    fs::remove(at, ec);
+    if (start == Start::Afresh) return;
+    gctest::writeDb(
+        at, std::string(start == Start::ReadKeepingFreePages ? "PRAGMA auto_vacuum=INCREMENTAL;" : "") +
+                kOwnTable + "INSERT INTO t VALUES ('first');");
+}
+
 }  // namespace
+
+// An own database never grows past its read bound, however it came to be: a write that would pass
+// it fails as on a full disk, and what is written back is read again.
+TEST_F(SqliteFileTest, AnOwnDatabaseNeverGrowsPastItsReadBound) {
+    constexpr size_t kBound = 1 << 20;
+    const std::string at = w + "own.db";
+    for (const StartCase& c : kStarts) {
+        SCOPED_TRACE(c.what);
+        plantOwn(at, c.start);
+        {
+            SqliteMemoryFile file;
+            ASSERT_TRUE(file.open(at, kBound, kOwnTable, nullptr, 0));
+            EXPECT_EQ(execOn(file.db(), "INSERT INTO t VALUES (randomblob(600000));"), SQLITE_OK);
+            EXPECT_EQ(execOn(file.db(), "INSERT INTO t VALUES (randomblob(600000));"), SQLITE_FULL)
+                << sqlite3_errmsg(file.db());
+            EXPECT_TRUE(file.close());
+        }
+        EXPECT_LE(fs::file_size(at), kBound);
+        SqliteMemoryFile again;
+        EXPECT_TRUE(again.open(at, kBound, kOwnTable, nullptr, 0)) << "what was written is read again";
+    }
+}
+
+// The pages an own database no longer uses go before it is written back, however it came to be: the
+// file holds what the database holds, and keeps its free pages apart from then on. Giving them back
+// holds at most the kept pages again beside the database (a file made without auto-vacuum is rebuilt,
+// with no journal of the rebuild), never the database twice.
+TEST_F(SqliteFileTest, TheWriteBackGivesAnOwnDatabasesFreePagesBack) {
+    const std::string at = w + "own.db";
+    constexpr long long kRow = 100000, kRows = 40, kKept = 20;
+    for (const StartCase& c : kStarts) {
+        SCOPED_TRACE(c.what);
+        plantOwn(at, c.start);
+        {
+            SqliteMemoryFile file;
+            ASSERT_TRUE(file.open(at, 8 << 20, kOwnTable, nullptr, 0));
+            ASSERT_EQ(execOn(file.db(),
+                             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " +
+                                 std::to_string(kRows) + ") INSERT INTO t SELECT randomblob(" +
+                                 std::to_string(kRow) + ") FROM n;"),
+                      SQLITE_OK);
+            ASSERT_EQ(execOn(file.db(), "DELETE FROM t WHERE rowid % 2 = 1;"), SQLITE_OK);
+            const sqlite3_int64 before = sqlite3_memory_used();
+            sqlite3_memory_highwater(1);
+            EXPECT_TRUE(file.close());
+            EXPECT_LE(sqlite3_memory_highwater(0) - before, kKept * kRow * 3 / 2);
+        }
+        EXPECT_EQ(numberOfFile(at, "PRAGMA freelist_count;"), 0);
+        EXPECT_EQ(numberOfFile(at, "PRAGMA auto_vacuum;"), 2) << "incremental";
+        // The rows kept, with their pages' own room.
+        EXPECT_LE(fs::file_size(at), kKept * kRow * 65 / 64 + 16 * 4096);
+    }
+}
 
 // A write-back past the file size limit (as on a full disk): it fails, the file stays as it was, no
 // temporary copy is left, and the writable folder's record holds it with SQLite's reason.

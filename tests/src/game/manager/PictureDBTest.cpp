@@ -84,6 +84,33 @@ void writeRows(const std::string& path, int n, const char* create = kCreate, boo
     ASSERT_TRUE(execFile(path, sql));
 }
 
+// The picture blob of the key's row in the cache file; none without the row.
+std::vector<unsigned char> blobOf(const std::string& path, const std::string& key) {
+    std::vector<unsigned char> out;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
+        sqlite3_prepare_v2(db, "SELECT image FROM data WHERE key=?;", -1, &st, nullptr) == SQLITE_OK &&
+        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
+        sqlite3_step(st) == SQLITE_ROW) {
+        const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(st, 0));
+        out.assign(blob, blob + sqlite3_column_bytes(st, 0));
+    }
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return out;
+}
+
+// n pictures "k<i>" of `bytes` zeros, with update time i + 1, stamped one second apart (k0 the oldest).
+void writePictures(const std::string& path, int n, long long bytes) {
+    std::string sql = std::string(kCreate) + "BEGIN;";
+    for (int i = 0; i < n; ++i)
+        sql += "INSERT INTO data (key, image, update_time, time_stamp) VALUES ('k" + std::to_string(i) +
+               "', zeroblob(" + std::to_string(bytes) + "), " + std::to_string(i + 1) +
+               ", datetime('2020-01-01 00:00:00', '+" + std::to_string(i) + " seconds'));";
+    ASSERT_TRUE(execFile(path, sql + "COMMIT;"));
+}
+
 engine::Texture2D* cached(const std::string& key) {
     return engine::TextureCache::getInstance()->getTextureForKey(key);
 }
@@ -129,17 +156,15 @@ TEST_F(PictureDBTest, OpeningPrunesTheOldestFifthOnlyFromAThousandRowsOn) {
 TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFirst) {
     constexpr long long kPicture = PictureDB::kMaxCacheBytes / 8;
     // Nine pictures of an eighth of the ceiling, k0 the oldest: one past it.
-    std::string sql = std::string(kCreate) + "BEGIN;";
-    for (int i = 0; i < 9; ++i)
-        sql += "INSERT INTO data (key, image, update_time, time_stamp) VALUES ('k" + std::to_string(i) +
-               "', zeroblob(" + std::to_string(kPicture) + "), " + std::to_string(i + 1) +
-               ", datetime('2020-01-01 00:00:00', '+" + std::to_string(i) + " seconds'));";
-    ASSERT_TRUE(execFile(cachePath(), sql + "COMMIT;"));
+    writePictures(cachePath(), 9, kPicture);
     PictureDB* db = PictureDB::getInstance();
     EXPECT_EQ(db->getItemCount(), 8) << "the oldest went at open; eight fill the ceiling exactly";
     EXPECT_EQ(db->getItemUpdateTime("k0"), 0);
     EXPECT_EQ(db->getItemUpdateTime("k1"), 2);
+    const sqlite3_int64 before = sqlite3_memory_used();
+    sqlite3_memory_highwater(1);
     ASSERT_TRUE(store("new", pngBytes(4, 4, 1), 77));
+    EXPECT_LE(sqlite3_memory_highwater(0) - before, kPicture / 8) << "the picture that went was held again";
     EXPECT_EQ(db->getItemCount(), 8) << "one more picture takes the oldest one's place";
     EXPECT_EQ(db->getItemUpdateTime("k1"), 0);
     EXPECT_EQ(db->getItemUpdateTime("k2"), 3);
@@ -148,6 +173,26 @@ TEST_F(PictureDBTest, ThePicturesBytesStayWithinTheCachesCeilingTheOldestGoingFi
     EXPECT_EQ(queryFile(cachePath(), "SELECT SUM(length(image)) <= " +
                                          std::to_string(PictureDB::kMaxCacheBytes) + " FROM data;"),
               std::vector<std::string>{"1"});
+    // The file holds what the cache holds: the pages of the pictures that went are given back.
+    EXPECT_EQ(queryFile(cachePath(), "PRAGMA freelist_count;"), std::vector<std::string>{"0"});
+    EXPECT_LE(std::filesystem::file_size(cachePath()), size_t(PictureDB::kMaxCacheBytes) / 64 * 65);
+}
+
+// A cache at its ceiling takes the largest picture the decoder takes: its file's bound holds the
+// moment between the picture stored and the oldest gone, and the file written is within the ceiling.
+TEST_F(PictureDBTest, ACacheAtItsCeilingKeepsTheLargestPicture) {
+    constexpr long long kPicture = PictureDB::kMaxCacheBytes / 4;
+    writePictures(cachePath(), 4, kPicture);
+    const std::vector<unsigned char> largest =
+        testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
+    ASSERT_TRUE(store("largest", largest, 9));
+    PictureDB* db = PictureDB::getInstance();
+    EXPECT_EQ(db->getItemUpdateTime("largest"), 9);
+    EXPECT_EQ(db->getItemCount(), 2) << "the largest and the newest that fit beside it";
+    EXPECT_EQ(db->getItemUpdateTime("k3"), 4);
+    endRun();
+    EXPECT_EQ(blobOf(cachePath(), "largest").size(), largest.size());
+    EXPECT_LE(std::filesystem::file_size(cachePath()), size_t(PictureDB::kMaxCacheBytes) / 64 * 65);
 }
 
 TEST_F(PictureDBTest, RemoveItemsTakesTheIntegerShareOfTheOldest) {
@@ -436,23 +481,6 @@ TEST_F(PictureDBTest, BytesThatAreNotAPictureAreRefused) {
 
 namespace {
 
-// The picture blob of the key's row in the cache file; none without the row.
-std::vector<unsigned char> blobOf(const std::string& path, const std::string& key) {
-    std::vector<unsigned char> out;
-    sqlite3* db = nullptr;
-    sqlite3_stmt* st = nullptr;
-    if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK &&
-        sqlite3_prepare_v2(db, "SELECT image FROM data WHERE key=?;", -1, &st, nullptr) == SQLITE_OK &&
-        sqlite3_bind_text(st, 1, key.c_str(), -1, SQLITE_TRANSIENT) == SQLITE_OK &&
-        sqlite3_step(st) == SQLITE_ROW) {
-        const auto* blob = static_cast<const unsigned char*>(sqlite3_column_blob(st, 0));
-        out.assign(blob, blob + sqlite3_column_bytes(st, 0));
-    }
-    sqlite3_finalize(st);
-    sqlite3_close(db);
-    return out;
-}
-
 // `png` with an own ancillary chunk of `size` zero bytes after its header.
 std::vector<unsigned char> withOwnChunk(const std::vector<unsigned char>& png, size_t size) {
     std::vector<unsigned char> out(png.begin(), png.begin() + 33);  // signature and IHDR
@@ -511,7 +539,9 @@ TEST_F(PictureDBTest, EachKeeperKeepsOnlyThePictureAndNothingPastItsBound) {
     const Bytes tooLong = testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes + 1);
     ASSERT_EQ(longest.size(), engine::Image::kMaxPictureBytes);
     // Padded inside: a small picture with a large own chunk is kept up to twice its rows and 1 MiB.
-    const size_t mib = size_t(1) << 20, rows = 2 * (1 + 2 * 4);
+    // Its rows: two, each a filter byte and two pixels of the header's colour type (RGB or RGBA).
+    const size_t channels = png[25] == 6 ? 4 : 3;
+    const size_t mib = size_t(1) << 20, rows = 2 * (1 + 2 * channels);
     const Bytes roomy = withOwnChunk(png, mib - png.size() - 12 + 2 * rows);
     const Bytes paddedInside = withOwnChunk(png, mib - png.size() - 11 + 2 * rows);
     for (const auto& k : keepers) {
