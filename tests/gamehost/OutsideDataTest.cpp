@@ -277,17 +277,16 @@ int readAccounts() {
     return 0;
 }
 
-// The rows of a table of the database at `db`, or -1 when it has none.
-long long rowsOf(sqlite3* db, const char* table) {
+// Whether the table of the database at `db` holds a row. (A connection to a file of outside origin
+// calls no function: no count of them.)
+bool holdsARow(sqlite3* db, const char* table) {
     sqlite3_stmt* st = nullptr;
-    const long long n = db &&
-                                sqlite3_prepare_v2(db, ("SELECT count(*) FROM " + std::string(table)).c_str(),
-                                                   -1, &st, nullptr) == SQLITE_OK &&
-                                sqlite3_step(st) == SQLITE_ROW
-                            ? sqlite3_column_int64(st, 0)
-                            : -1;
+    const bool held = db &&
+                      sqlite3_prepare_v2(db, ("SELECT rowid FROM " + std::string(table) + " LIMIT 1").c_str(),
+                                         -1, &st, nullptr) == SQLITE_OK &&
+                      sqlite3_step(st) == SQLITE_ROW;
     sqlite3_finalize(st);
-    return n;
+    return held;
 }
 
 // Every database of the program open at once, each read from the writable folder (the framework's
@@ -296,11 +295,10 @@ long long rowsOf(sqlite3* db, const char* table) {
 // ("filler") the row grew them by.
 int readStores(const std::string& sources) {
     engine::FileUtils::getInstance()->addSearchPath(sources, true);
-    const std::vector<int> data = DataDB::getInstance()->getDataNoList("SELECT count(*) FROM filler");
-    int filled = !data.empty() && data.front() > 0;
+    int filled = !DataDB::getInstance()->getDataNoList("SELECT rowid FROM filler LIMIT 1").empty();
     for (sqlite3* db : {GCTextDb::getInstance()->database(), GCClientTextDb::getInstance()->database(),
                         GCFranChiseDb::getInstance()->database(), GCDataVersionDb::getInstance()->database()})
-        filled += rowsOf(db, "filler") > 0;
+        filled += holdsARow(db, "filler");
     const std::vector<unsigned char> largest =
         testsupport::pngchunks::largestPicture(engine::Image::kMaxPictureBytes);
     const bool kept =
@@ -1783,44 +1781,50 @@ struct LinkRow {
     uint32_t raceAt = 0;
 };
 
-// Watches a folder and, the first time it sees `moment` happen to the entry `name`, renames a hard
-// link to `outside` over that name, as a hostile watcher of the folder may.
-class TemporaryNameRacer {
+// Watches a folder and, the first time it sees `moment` happen to the entry `name`, runs `act` on a
+// thread of its own: what a hostile watcher of the folder, or a stop from outside, does then.
+class AtTheMoment {
 public:
-    TemporaryNameRacer(const fs::path& folder, const std::string& name, uint32_t moment,
-                       const fs::path& outside)
+    AtTheMoment(const fs::path& folder, const std::string& name, uint32_t moment, std::function<bool()> act)
         : _fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
         EXPECT_GE(_fd, 0);
         EXPECT_GE(inotify_add_watch(_fd, folder.c_str(), moment), 0);
-        _thread = std::thread([this, folder, name, outside] {
+        _thread = std::thread([this, name, act] {
             alignas(inotify_event) char buffer[4096];
-            while (!_stop && !_fired) {
+            while (!_stop && !_done) {
                 pollfd p{_fd, POLLIN, 0};
                 if (poll(&p, 1, 100) <= 0) continue;
                 const ssize_t n = read(_fd, buffer, sizeof buffer);
-                for (ssize_t at = 0; at < n && !_fired;) {
+                for (ssize_t at = 0; at < n && !_done;) {
                     const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
                     at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                    if (event->len == 0 || name != event->name) continue;
-                    const fs::path link = folder / "racer.link";
-                    _fired = ::link(outside.c_str(), link.c_str()) == 0 &&
-                             ::rename(link.c_str(), (folder / name).c_str()) == 0;
+                    if (event->len > 0 && name == event->name) _done = act();
                 }
             }
         });
     }
-    ~TemporaryNameRacer() {
+    ~AtTheMoment() {
         _stop = true;
         _thread.join();
         if (_fd >= 0) close(_fd);
     }
-    bool fired() const { return _fired; }
+    // Whether it acted.
+    bool done() const { return _done; }
 
 private:
     int _fd;
-    std::atomic<bool> _stop{false}, _fired{false};
+    std::atomic<bool> _stop{false}, _done{false};
     std::thread _thread;
 };
+
+// A hard link to `outside` renamed over `name` in the folder, as a hostile watcher of it may.
+std::function<bool()> renameOver(const fs::path& folder, const std::string& name, const fs::path& outside) {
+    return [=] {
+        const fs::path link = folder / "racer.link";
+        return ::link(outside.c_str(), link.c_str()) == 0 &&
+               ::rename(link.c_str(), (folder / name).c_str()) == 0;
+    };
+}
 
 // True when the file is a database holding the picture cache's table, with no second name.
 bool aSoundCache(const fs::path& file) {
@@ -1881,9 +1885,10 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                 bool fired = false;
                 int code = 0;
                 {
-                    TemporaryNameRacer racer(writable, "PictureDbNoFile.tmp", row.raceAt, outside);
+                    AtTheMoment racer(writable, "PictureDbNoFile.tmp", row.raceAt,
+                                      renameOver(writable, "PictureDbNoFile.tmp", outside));
                     spent = playKnownRoad(name, folder, &output, &code);
-                    fired = racer.fired();
+                    fired = racer.done();
                 }
                 EXPECT_TRUE(fired) << name << ": the watcher never saw the moment";
                 EXPECT_TRUE(readWhole(outside) == before) << name << ": the outside database was written";
@@ -1966,55 +1971,19 @@ const fs::path& dataFileAtItsBound() {
     return file;
 }
 
-// Watches the writable folder and, when the data file's working copy is first read whole (closed
-// after reading), sends SIGTERM to the play on that folder: the file's check runs from then on.
-class StopAtTheRead {
-public:
-    explicit StopAtTheRead(const fs::path& writable) : _fd(inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {
-        EXPECT_GE(_fd, 0);
-        EXPECT_GE(inotify_add_watch(_fd, writable.c_str(), IN_CLOSE_NOWRITE), 0);
-        _thread = std::thread([this, writable] {
-            alignas(inotify_event) char buffer[4096];
-            while (!_stop && !_sent) {
-                pollfd p{_fd, POLLIN, 0};
-                if (poll(&p, 1, 100) <= 0) continue;
-                const ssize_t n = read(_fd, buffer, sizeof buffer);
-                for (ssize_t at = 0; at < n && !_sent;) {
-                    const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-                    at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-                    if (event->len == 0 || std::string(event->name) != "data_db.sqlite") continue;
-                    const pid_t pid = playOn(writable);
-                    _sent = pid > 0 && kill(pid, SIGTERM) == 0;
-                }
-            }
-        });
+// SIGTERM to the gamehost whose command line names the folder: false when there is none.
+bool stopThePlayOn(const fs::path& writable) {
+    std::error_code ec;
+    for (const auto& entry : fs::directory_iterator("/proc", ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+        std::string line = readWhole(entry.path() / "cmdline");
+        std::replace(line.begin(), line.end(), '\0', ' ');
+        if (line.find(g_gamehost + " ") == 0 && line.find(" " + writable.string()) != std::string::npos)
+            return kill(static_cast<pid_t>(std::stol(name)), SIGTERM) == 0;
     }
-    ~StopAtTheRead() {
-        _stop = true;
-        _thread.join();
-        if (_fd >= 0) close(_fd);
-    }
-    bool sent() const { return _sent; }
-
-private:
-    // The gamehost whose command line names the folder.
-    static pid_t playOn(const fs::path& writable) {
-        std::error_code ec;
-        for (const auto& entry : fs::directory_iterator("/proc", ec)) {
-            const std::string name = entry.path().filename().string();
-            if (name.find_first_not_of("0123456789") != std::string::npos) continue;
-            std::string line = readWhole(entry.path() / "cmdline");
-            std::replace(line.begin(), line.end(), '\0', ' ');
-            if (line.find(g_gamehost + " ") == 0 && line.find(" " + writable.string()) != std::string::npos)
-                return static_cast<pid_t>(std::stol(name));
-        }
-        return 0;
-    }
-
-    int _fd;
-    std::atomic<bool> _stop{false}, _sent{false};
-    std::thread _thread;
-};
+    return false;
+}
 
 struct WorkRow {
     const char* shape;
@@ -2074,9 +2043,13 @@ TEST(OutsideData, DataFileBoundOfWorkInAPlay) {
             int code = 0;
             Spent spent;
             if (row.stopAtTheRead) {
-                StopAtTheRead stop(folder / "writable");
+                // When the data file's working copy is first read whole (closed after reading): its
+                // check runs from then on.
+                const fs::path writable = folder / "writable";
+                AtTheMoment stop(writable, "data_db.sqlite", IN_CLOSE_NOWRITE,
+                                 [writable] { return stopThePlayOn(writable); });
                 spent = playKnownRoad(name, folder, &output, &code);
-                EXPECT_TRUE(stop.sent()) << name << ": the read was never seen";
+                EXPECT_TRUE(stop.done()) << name << ": the read was never seen";
                 EXPECT_EQ(code, 128 + SIGTERM)
                     << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
                 EXPECT_NE(
