@@ -176,19 +176,16 @@ bool DB::prepareStatement(const std::string& sql, const char* path, const char* 
 
 std::vector<int> DB::numbersOf(const std::string& sql, int perRow, const char* function, int line) {
     std::vector<int> list;
-    // Once more on the fallback when the file read first passes its bound of work.
-    for (int pass = 0; pass < 2; ++pass) {
-        const unsigned before = _fallbacks;
+    sqliteReadAgainOnFallback(_fallbacks, [&] {
         list.clear();
-        if (!prepareStatement(sql, kPath, function, line)) return list;
+        if (!prepareStatement(sql, kPath, function, line)) return;
         const int columns = sqlite3_column_count(_statement);
         int result;
         while ((result = sqlite3_step(_statement)) == SQLITE_ROW)
             for (int column = 0; column < perRow; ++column)
                 list.push_back(columns > column ? sqlite3_column_int(_statement, column) : 0);
         stepEnded(result, sql.c_str());
-        if (_fallbacks == before) break;
-    }
+    });
     return list;
 }
 

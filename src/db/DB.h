@@ -57,8 +57,8 @@ protected:
     // signal ended is only false.
     bool stepEnded(int result, const char* sql);
     // How many times a damaged file gave way to the fallback since init: a reader that sees it change
-    // across its reads reads again.
-    unsigned fallbacks() const { return _fallbacks; }
+    // across its reads reads again (sqliteReadAgainOnFallback).
+    const unsigned& fallbacks() const { return _fallbacks; }
 
     sqlite3* _connection = nullptr;      // the in-memory database; null until init
     sqlite3_stmt* _statement = nullptr;  // the most recent query's statement (one slot)

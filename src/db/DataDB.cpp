@@ -11,6 +11,7 @@
 #include "base/util/DownFileUtils.h"
 #include "base/util/Edition.h"
 #include "base/util/MyUtil.h"
+#include "base/util/SqliteFile.h"
 #include "engine/Log.h"
 
 using namespace engine;
@@ -78,15 +79,14 @@ bool DataDB::initForLocale(int localeType) {
     unsigned edition = localeType >= 1 && localeType <= 4 ? 1u << localeType : 0u;
     // A file found damaged by a loader gives way as a whole: every table is read again from the
     // fallback.
-    for (int pass = 0; pass < 2; ++pass) {
+    sqliteReadAgainOnFallback(fallbacks(), [&] {
         const unsigned before = fallbacks();
         for (const Loader& loader : loaders()) loader.clear(*this);
         for (const Loader& loader : loaders()) {
             if ((loader.editions & edition) != 0 || loader.editions == kAll) loader.run(*this, loader);
             if (fallbacks() != before) break;
         }
-        if (fallbacks() == before) break;
-    }
+    });
     return true;
 }
 
@@ -205,15 +205,13 @@ const std::vector<DataDB::Loader>& DataDB::loaders() {
 }
 
 void DataDB::runLoader(Table table) {
+    // On a fallback the tables read before stay; this one is read from the fallback.
     for (const Loader& loader : loaders()) {
         if (loader.table != table) continue;
-        const unsigned before = fallbacks();
-        loader.run(*this, loader);
-        // The tables read before stay; this one is read from the fallback.
-        if (fallbacks() != before) {
+        sqliteReadAgainOnFallback(fallbacks(), [&] {
             loader.clear(*this);
             loader.run(*this, loader);
-        }
+        });
     }
 }
 

@@ -73,6 +73,15 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
 // because a stop signal asked the run to end).
 bool sqlitePassedWorkBound(sqlite3* db);
 
+// Runs `read` over a store's database; when a file it read was found damaged meanwhile and gave way
+// to the store's fallback (`fallbacks` counts those), runs it once more, on the fallback.
+template <class Read>
+void sqliteReadAgainOnFallback(const unsigned& fallbacks, Read&& read) {
+    const unsigned before = fallbacks;
+    read();
+    if (fallbacks != before) read();
+}
+
 // True when SQLite's quick check of `db` finds nothing wrong; otherwise, when `why` is given, it
 // says what the check found ("corrupt: ...") or why the check could not run.
 bool sqliteQuickCheck(sqlite3* db, std::string* why = nullptr);

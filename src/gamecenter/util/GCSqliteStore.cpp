@@ -128,17 +128,15 @@ void GCSqliteStore::setAside(const std::string& downloaded, const char* store) {
         engine::log("%s : the damaged download %s is moved to %s", store, downloaded.c_str(), aside.c_str());
 }
 
-bool GCSqliteStore::takeAsDamaged(const char* sql) {
+void GCSqliteStore::takeAsDamaged(const char* sql) {
     engine::log("DB ERROR : %s passed its bound of work; the database is taken as damaged", sql);
     sqlite3_close(_db);
     _db = nullptr;
-    if (_downloaded.empty()) return false;
+    if (_downloaded.empty()) return;
     engine::log("%s : packaged copy used , %s", _store, _packaged.c_str());
     setAside(_downloaded, _store);
     _downloaded.clear();
-    if (!openWorkingCopy(_packaged, _workingCopy) || !_db) return false;
-    ++_fallbacks;
-    return true;
+    if (openWorkingCopy(_packaged, _workingCopy) && _db) ++_fallbacks;
 }
 
 std::string GCSqliteStore::textOf(const std::map<unsigned, GCTextData*>& rows, int no) {

@@ -54,49 +54,60 @@ protected:
     // Runs the loads, and all of them again when one gave way to the packaged copy.
     template <class F>
     void loadAll(F&& loads) {
-        const unsigned before = _fallbacks;
-        loads();
-        if (_fallbacks != before) loads();
+        sqliteReadAgainOnFallback(_fallbacks, loads);
     }
 
     // Runs a query and builds one R per row into a map keyed by the first column (a repeated
-    // number replaces the earlier row). False when the query does not prepare.
+    // number replaces the earlier row). False when the query does not prepare. Read again from the
+    // packaged copy, the map holds only its rows.
     template <class R>
     bool loadRows(const char* sql, std::map<unsigned, R*>& rows) {
-        return eachRow(sql, [&](const dbcol::Row& row) {
-            R* record = dbcol::build<R>(row);
-            auto& slot = rows[static_cast<unsigned>(record->no)];
-            if (slot) slot->release();
-            slot = record;
-        });
+        return eachRow(
+            sql,
+            [&](const dbcol::Row& row) {
+                R* record = dbcol::build<R>(row);
+                auto& slot = rows[static_cast<unsigned>(record->no)];
+                if (slot) slot->release();
+                slot = record;
+            },
+            [&] { releaseRows(rows); });
     }
     // The same into a list of values, in query order.
     template <class R>
     bool loadList(const char* sql, std::vector<R>& list) {
         list.clear();
-        return eachRow(sql, [&](const dbcol::Row& row) {
-            list.push_back(std::make_from_tuple<R>(R::Columns::read(row)));
-        });
+        return eachRow(
+            sql,
+            [&](const dbcol::Row& row) { list.push_back(std::make_from_tuple<R>(R::Columns::read(row))); },
+            [&] { list.clear(); });
     }
     // The same into a map of values keyed by the record's `no` (a repeated number replaces).
     template <class R>
     bool loadValues(const char* sql, std::map<int, R>& rows) {
         rows.clear();
-        return eachRow(sql, [&](const dbcol::Row& row) {
-            R record = std::make_from_tuple<R>(R::Columns::read(row));
-            rows[record.no] = record;
-        });
+        return eachRow(
+            sql,
+            [&](const dbcol::Row& row) {
+                R record = std::make_from_tuple<R>(R::Columns::read(row));
+                rows[record.no] = record;
+            },
+            [&] { rows.clear(); });
     }
     // The first row into `out`; `out` stays as it was without a row. With `no` given, the query's
     // one parameter is bound to it.
     template <class R>
     bool loadFirst(const char* sql, R& out, const int* no = nullptr) {
+        const R before = out;
         bool first = true;
         return eachRow(
             sql,
             [&](const dbcol::Row& row) {
                 if (first) out = std::make_from_tuple<R>(R::Columns::read(row));
                 first = false;
+            },
+            [&] {
+                out = before;
+                first = true;
             },
             no);
     }
@@ -125,33 +136,35 @@ private:
     bool readIntoMemory(const std::string& path);
 
     // Each row of the query to onRow; false when it does not prepare or does not run to its end. A
-    // query past its bound of work runs again when its copy gave way to the packaged one.
-    template <class F>
-    bool eachRow(const char* sql, F&& onRow, const int* no = nullptr) {
-        for (int pass = 0; pass < 2; ++pass) {
+    // query past its bound of work runs again when its copy gave way to the packaged one, after
+    // `restart` has undone what onRow made of the damaged copy's rows.
+    template <class F, class Restart>
+    bool eachRow(const char* sql, F&& onRow, Restart&& restart, const int* no = nullptr) {
+        bool ended = false, again = false;
+        sqliteReadAgainOnFallback(_fallbacks, [&] {
+            if (again) restart();
+            again = true;
+            ended = false;
             if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK ||
                 (no && sqlite3_bind_int(_stmt, 1, *no) != SQLITE_OK)) {
                 finalizeStmt();
-                return false;
+                return;
             }
             const dbcol::Row row{_stmt, sqlite3_column_count(_stmt)};
             int result;
             while ((result = sqlite3_step(_stmt)) == SQLITE_ROW) onRow(row);
-            if (result == SQLITE_DONE) {
-                finalizeStmt();
-                return true;
-            }
-            const bool damaged = sqlitePassedWorkBound(_db);
+            ended = result == SQLITE_DONE;
+            const bool damaged = !ended && sqlitePassedWorkBound(_db);
             finalizeStmt();
-            if (!damaged || !takeAsDamaged(sql)) return false;
-        }
-        return false;
+            if (damaged) takeAsDamaged(sql);
+        });
+        return ended;
     }
     void finalizeStmt();
     // A query past its bound of work: the database is damaged as a whole. It gives way to the
-    // packaged copy when it has one (true: the query runs again); otherwise it is dropped, and the
-    // loads after it find nothing.
-    bool takeAsDamaged(const char* sql);
+    // packaged copy when it has one (_fallbacks counts one more, and the query runs again);
+    // otherwise it is dropped, and the loads after it find nothing.
+    void takeAsDamaged(const char* sql);
     // The damaged download moved aside, with a log line.
     static void setAside(const std::string& downloaded, const char* store);
 

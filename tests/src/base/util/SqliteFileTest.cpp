@@ -518,6 +518,37 @@ TEST_F(SqliteFileTest, AFrameworkDownloadPastItsBoundGivesWayToThePackagedCopy) 
     EXPECT_EQ(fs::file_size(downloaded + ".corrupt"), size) << "moved aside";
 }
 
+// A query of the downloaded franchise file that passes its bound of work later, once the loads are
+// done, runs again on the packaged copy: what it gives holds the packaged copy's rows alone, none of
+// those it had read of the damaged one.
+TEST_F(SqliteFileTest, ALaterFrameworkQueryPastItsBoundHoldsOnlyThePackagedRows) {
+    emptyWritableFolder();
+    const std::string downloaded = w + "files/gm/code_fix/fran_db/fran_db.sqlite";
+    makeDatabase(
+        downloaded,
+        std::string(kFranchiseSql) +
+            "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < 3000) INSERT INTO "
+            "t_quest SELECT 100 + i, 1, 1, 1, 1, 1, 1, 1, 1, 1, 'many', 1 FROM r;",
+        false);
+    std::string packaged = kFranchiseSql;
+    packaged.replace(packaged.find("(7, "), 4, "(8, ");
+    makeDatabase(w + "pkg/download/files/gm/code_fix/fran_db/fran_db.sqlite", packaged, false);
+    GCFranChiseDb* db = GCFranChiseDb::getInstance();
+    ASSERT_EQ(db->getFranChiseQuestList().size(), 3001u) << "the loads read the download";
+    engine::Journal::instance().clear("log");
+    // Each row against each, one given a row of the first: the square of the rows in work.
+    std::vector<FranChiseQuestMainShop> rows;
+    db->setFranChiseQuestMainShop(rows,
+                                  "SELECT a.no, a.license, a.name, a.point, a.bronzeCount, a.silverCount, "
+                                  "a.goldCount, a.bronzeBonus, a.silverBonus, a.goldBonus, a.name, a.extra, "
+                                  "a.openLevel, a.name, a.name FROM t_quest AS a, t_quest AS b WHERE (b.no - "
+                                  "a.no) * (b.no - a.no) = 0");
+    EXPECT_TRUE(logSays("passed its bound of work"));
+    ASSERT_EQ(rows.size(), 1u) << "only the packaged copy's row";
+    EXPECT_EQ(rows[0].no, 8);
+    EXPECT_TRUE(fs::exists(downloaded + ".corrupt")) << "moved aside";
+}
+
 // Each setting of the connections holds by itself, whatever the read's checks would have refused
 // first: a file's bytes put straight into a connection as sqliteOpenMemory sets it up, then what the
 // setting keeps from happening. (The schema that would be trusted is not: the game defines no
