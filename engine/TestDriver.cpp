@@ -85,6 +85,7 @@ std::string TestDriver::reset() {
     Clock::setFixed(1700000000);
     SpriteFrameCache::getInstance()->removeSpriteFrames();
     TextureCache::getInstance()->removeAllTextures();
+    TextureCache::getInstance()->setKeyedTextureBudget(TextureCache::kNoBudget);
     BMFontConfiguration::purgeCache();
     ui::VideoPlayer::setDuration(3.0f);
     return g_tempDir;

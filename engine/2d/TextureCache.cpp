@@ -1,5 +1,7 @@
 #include "engine/2d/TextureCache.h"
 
+#include <cairo.h>
+
 #include "engine/2d/Image.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/FileUtils.h"
@@ -14,6 +16,15 @@ public:
     }
     Map<std::string, Texture2D*> textures;
 };
+
+namespace {
+
+size_t decodedBytes(const Texture2D* texture) {
+    cairo_surface_t* surface = texture->getSurface();
+    return surface ? size_t(cairo_image_surface_get_stride(surface)) * size_t(texture->getPixelsHigh()) : 0;
+}
+
+}  // namespace
 
 TextureCache* TextureCache::getInstance() {
     static TextureCache* cache = new TextureCache();
@@ -30,7 +41,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
     if (path.empty()) return nullptr;
     std::string full = FileUtils::getInstance()->fullPathForFilename(path);
     if (full.empty()) return nullptr;
-    if (Texture2D* t = _textures.at(full)) return t;
+    if (Texture2D* t = _textures.at(full)) {
+        useKeyed(full);
+        return t;
+    }
     if (Texture2D* t = _dropped ? _dropped->textures.at(full) : nullptr) {
         _textures.insert(full, t);
         _files[full] = t;
@@ -57,7 +71,10 @@ Texture2D* TextureCache::addImage(const std::string& path) {
 
 Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     if (!image) return nullptr;
-    if (Texture2D* t = _textures.at(key)) return t;
+    if (Texture2D* t = _textures.at(key)) {
+        useKeyed(key);
+        return t;
+    }
     auto* tex = new Texture2D();
     if (!tex->initWithImage(image)) {
         tex->release();
@@ -67,11 +84,57 @@ Texture2D* TextureCache::addImage(Image* image, const std::string& key) {
     _textures.insert(key, tex);
     _files.erase(key);
     tex->release();
+    Keyed& entry = _keyed[key];
+    entry.bytes = decodedBytes(tex);
+    entry.frame = _frame;
+    entry.use = _keyedUses.insert(_keyedUses.end(), key);
+    _keyedBytes += entry.bytes;
+    keepKeyedWithinBudget(false);
     return tex;
 }
 
-Texture2D* TextureCache::getTextureForKey(const std::string& key) const {
+Texture2D* TextureCache::getTextureForKey(const std::string& key) {
+    const std::string k = keyFor(key);
+    Texture2D* t = _textures.at(k);
+    if (t) useKeyed(k);
+    return t;
+}
+
+Texture2D* TextureCache::findTextureForKey(const std::string& key) const {
     return _textures.at(keyFor(key));
+}
+
+void TextureCache::useKeyed(const std::string& key) {
+    auto it = _keyed.find(key);
+    if (it == _keyed.end()) return;
+    it->second.frame = _frame;
+    _keyedUses.splice(_keyedUses.end(), _keyedUses, it->second.use);
+}
+
+void TextureCache::erase(const std::string& key) {
+    auto it = _keyed.find(key);
+    if (it != _keyed.end()) {
+        _keyedBytes -= it->second.bytes;
+        _keyedUses.erase(it->second.use);
+        _keyed.erase(it);
+    }
+    _files.erase(key);
+    _textures.erase(key);
+}
+
+void TextureCache::setKeyedTextureBudget(size_t bytes) {
+    _keyedBudget = bytes;
+    keepKeyedWithinBudget(false);
+}
+
+void TextureCache::keepKeyedWithinBudget(bool frameEnded) {
+    for (auto it = _keyedUses.begin(); _keyedBytes > _keyedBudget && it != _keyedUses.end();) {
+        const std::string key = *it++;
+        Texture2D* t = _textures.at(key);
+        if (t && t->getReferenceCount() != 1) continue;
+        if (!frameEnded && _keyed[key].frame == _frame) continue;
+        erase(key);
+    }
 }
 
 std::string TextureCache::getTextureFilePath(Texture2D* texture) const {
@@ -83,16 +146,11 @@ std::string TextureCache::getTextureFilePath(Texture2D* texture) const {
 void TextureCache::removeTexture(Texture2D* texture) {
     if (!texture) return;
     for (auto& k : _textures.keys())
-        if (_textures.at(k) == texture) {
-            _textures.erase(k);
-            _files.erase(k);
-        }
+        if (_textures.at(k) == texture) erase(k);
 }
 
 void TextureCache::removeTextureForKey(const std::string& key) {
-    const std::string k = keyFor(key);
-    _textures.erase(k);
-    _files.erase(k);
+    erase(keyFor(key));
 }
 
 void TextureCache::removeUnusedTextures() {
@@ -104,8 +162,7 @@ void TextureCache::removeUnusedTextures() {
             _dropped->autorelease();
         }
         _dropped->textures.insert(k, t);
-        _textures.erase(k);
-        _files.erase(k);
+        erase(k);
     }
 }
 
@@ -118,11 +175,16 @@ void TextureCache::removeUnusedFileTextures() {
         _textures.erase(it->first);
         it = _files.erase(it);
     }
+    keepKeyedWithinBudget(true);
+    ++_frame;
 }
 
 void TextureCache::removeAllTextures() {
     _textures.clear();
     _files.clear();
+    _keyed.clear();
+    _keyedUses.clear();
+    _keyedBytes = 0;
     if (_dropped) _dropped->textures.clear();
 }
 

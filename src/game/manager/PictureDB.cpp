@@ -55,11 +55,13 @@ bool bindKey(sqlite3_stmt* st, int index, const std::string& key) {
            SQLITE_OK;
 }
 
+// The manager first: it sets the textures' budget the picture is added within.
 Texture2D* addTexture(const std::string& key, Image* image) {
+    PictureManager* manager = PictureManager::getInstance();
     TextureCache* cache = TextureCache::getInstance();
     cache->removeTextureForKey(key);
     Texture2D* texture = cache->addImage(image, key);
-    if (texture) PictureManager::getInstance()->addTextureKey(key);
+    if (texture) manager->addTextureKey(key);
     return texture;
 }
 

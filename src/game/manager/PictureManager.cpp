@@ -18,6 +18,9 @@
 using namespace engine;
 
 bool PictureManager::init() {
+    // Past it the pictures nothing shows go; the picture cache decodes them again when asked, and
+    // one that came without it is asked of the server again, as its window does at every opening.
+    TextureCache::getInstance()->setKeyedTextureBudget(kTextureBudgetBytes);
     return true;
 }
 

@@ -3,6 +3,7 @@
 // user the character picture shown while pictures are off.
 #pragma once
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <vector>
@@ -31,6 +32,16 @@ class PictureManager : public engine::Ref, public engine::Singleton<PictureManag
     friend class engine::Singleton<PictureManager>;
 
 public:
+    // The decoded bytes the pictures' textures keep while nothing shows them (the texture cache's
+    // budget of textures added under keys). The screens that show the most pictures at once are the
+    // lists of 20 rows a page (rankings, friends, inbox, board), which keep a page added under the
+    // last with their own row: 41 pictures, beside the buddy grid's 3 rows of up to 9 cards in
+    // sight while it scrolls (27). The layers show a picture at most 247 units wide; 512 x 512
+    // pixels (1 MiB decoded) gives that on a screen of twice the density: 41 MiB, with room 64 MiB,
+    // which also keeps the newest picture at the decoder's largest side until it is shown.
+    static constexpr size_t kTextureBudgetBytes = size_t(64) << 20;
+
+    // Sets the texture cache's budget of textures added under keys to kTextureBudgetBytes.
     virtual bool init();
 
     // Nothing while pictures are switched off; every call sends its own request, tagged

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cstring>
 #include <ctime>
+#include <string>
+#include <vector>
 
 #include "DrawTestUtil.h"
 #include "engine/2d/Image.h"
@@ -34,6 +36,7 @@ protected:
     void TearDown() override {
         SpriteFrameCache::getInstance()->removeSpriteFrames();
         TextureCache::getInstance()->removeAllTextures();
+        TextureCache::getInstance()->setKeyedTextureBudget(TextureCache::kNoBudget);
         AutoreleasePool::instance().clear();
         std::filesystem::remove_all(dir);
     }
@@ -191,6 +194,136 @@ TEST_F(TextureTest, AtTheFrameEndFileTexturesNothingHoldsGoAndKeyedOnesStay) {
     ASSERT_NE(again, nullptr);
     EXPECT_EQ(again->getPixel(0, 0), Color4B(0, 0, 255, 255));
     TestDriver::reset();
+}
+
+// An 8x8 picture (256 bytes decoded) of its own colour under a key; the image is released.
+Texture2D* addKeyed(const std::string& dir, const std::string& key, double red) {
+    drawtest::writeSolidPng(dir + "keyed.png", 8, 8, red, 0, 0);
+    const auto bytes = drawtest::readBytes(dir + "keyed.png");
+    Image* image = new Image();
+    Texture2D* t = image->initWithImageData(bytes.data(), bytes.size())
+                       ? TextureCache::getInstance()->addImage(image, key)
+                       : nullptr;
+    image->release();
+    return t;
+}
+
+// Which of the keys the cache holds, as "a b d"; its keyed bytes must be those of as many pictures.
+std::string cachedKeys(const std::vector<std::string>& keys) {
+    auto* cache = TextureCache::getInstance();
+    std::string out;
+    size_t n = 0;
+    for (const std::string& key : keys)
+        if (cache->findTextureForKey(key)) {
+            out += (out.empty() ? "" : " ") + key;
+            ++n;
+        }
+    EXPECT_EQ(cache->keyedTextureBytes(), n * 256) << out;
+    return out;
+}
+
+// Pictures a, b and c added in a frame of their own within a budget of three; then a frame of
+// uses, and a frame where some are used and held by sprites and d is added past the budget.
+TEST_F(TextureTest, KeyedTexturesPastTheBudgetThatNothingHoldsGoOldestUseFirst) {
+    struct Case {
+        const char* name;
+        std::vector<std::string> usedBefore;  // in a frame between
+        std::vector<std::string> usedNow;     // in d's frame, before d
+        bool useByAdding;                     // a use by adding the key again, not by asking for it
+        std::vector<std::string> held;        // by sprites from d's addition, let go later
+        const char* afterAdd;
+        const char* afterFrame;
+        const char* afterLetGo;
+    } const cases[] = {
+        {"nothing held: the oldest goes at once", {}, {}, false, {}, "b c d", "b c d", "b c d"},
+        {"a use in an earlier frame renews", {"a"}, {}, false, {}, "a c d", "a c d", "a c d"},
+        {"adding under the key again is a use", {"a", "b"}, {}, true, {}, "a b d", "a b d", "a b d"},
+        {"the oldest held stays", {}, {}, false, {"a"}, "a c d", "a c d", "a c d"},
+        // Used in this frame a sprite may still take them: they go at its end, the oldest use first.
+        {"all used in d's frame", {}, {"c", "a", "b"}, false, {}, "a b c d", "a b d", "a b d"},
+        {"held past the budget until let go",
+         {},
+         {},
+         false,
+         {"a", "b", "c", "d"},
+         "a b c d",
+         "a b c d",
+         "b c d"},
+        {"held ones fill the budget: the newest goes at the frame's end",
+         {},
+         {},
+         false,
+         {"a", "b", "c"},
+         "a b c d",
+         "a b c",
+         "a b c"},
+    };
+    const std::vector<std::string> keys = {"a", "b", "c", "d"};
+    auto* cache = TextureCache::getInstance();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        cache->removeAllTextures();
+        cache->setKeyedTextureBudget(3 * 256);
+        for (int i = 0; i < 3; ++i) ASSERT_NE(addKeyed(dir, keys[size_t(i)], 0.25 * i), nullptr);
+        TestDriver::step();
+        ASSERT_EQ(cachedKeys(keys), "a b c");
+        auto use = [&](const std::vector<std::string>& used) {
+            for (const std::string& key : used) {
+                Texture2D* before = cache->findTextureForKey(key);
+                EXPECT_EQ(c.useByAdding ? addKeyed(dir, key, 1) : cache->getTextureForKey(key), before)
+                    << key;
+            }
+        };
+        use(c.usedBefore);
+        TestDriver::step();
+        use(c.usedNow);
+        std::vector<Sprite*> sprites;
+        auto hold = [&](const std::string& key) {
+            sprites.push_back(Sprite::createWithTexture(cache->findTextureForKey(key)));
+            sprites.back()->retain();
+        };
+        for (const std::string& key : c.held)
+            if (key != "d") hold(key);
+        ASSERT_NE(addKeyed(dir, "d", 1), nullptr);
+        if (std::find(c.held.begin(), c.held.end(), "d") != c.held.end()) hold("d");
+        EXPECT_EQ(cachedKeys(keys), c.afterAdd);
+        TestDriver::step();
+        EXPECT_EQ(cachedKeys(keys), c.afterFrame);
+        for (Sprite* s : sprites) {
+            EXPECT_EQ(s->getTexture(), cache->findTextureForKey(s->getTexture()->getPath()))
+                << "a held picture stays the one its sprite shows";
+            s->release();
+        }
+        TestDriver::step();
+        EXPECT_EQ(cachedKeys(keys), c.afterLetGo);
+    }
+}
+
+// Removing by key or all still works with a budget, and files are not counted in it; a budget
+// lowered drops at once what nothing holds and no use of the frame spares.
+TEST_F(TextureTest, KeyedTexturesWithinABudgetAreStillRemovedByKeyAndAll) {
+    const std::vector<std::string> keys = {"a", "b", "c", "d"};
+    auto* cache = TextureCache::getInstance();
+    cache->setKeyedTextureBudget(3 * 256);
+    for (int i = 0; i < 3; ++i) ASSERT_NE(addKeyed(dir, keys[size_t(i)], 0.25 * i), nullptr);
+    drawtest::writeSolidPng(dir + "file.png", 64, 64, 0, 1, 0);
+    Sprite* file = Sprite::create("file.png");
+    ASSERT_NE(file, nullptr);
+    file->retain();
+    cache->removeTextureForKey("b");
+    EXPECT_EQ(cachedKeys(keys), "a c");
+    TestDriver::step();
+    ASSERT_NE(addKeyed(dir, "d", 1), nullptr);
+    EXPECT_EQ(cachedKeys(keys), "a c d") << "a removed picture still counted";
+    TestDriver::step();
+    cache->setKeyedTextureBudget(256);
+    EXPECT_EQ(cachedKeys(keys), "d");
+    cache->removeAllTextures();
+    EXPECT_EQ(cachedKeys(keys), "");
+    EXPECT_EQ(cache->count(), 0u);
+    ASSERT_NE(addKeyed(dir, "a", 0), nullptr);
+    EXPECT_EQ(cachedKeys(keys), "a");
+    file->release();
 }
 
 TEST_F(TextureTest, ASheetTrimmedAndReloadedInOneFrameIsDecodedOnce) {
