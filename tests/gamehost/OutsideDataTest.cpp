@@ -43,6 +43,7 @@
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/Director.h"
@@ -139,6 +140,72 @@ int readPictureFile(const std::string& key, const std::string& given) {
         std::printf("picture file: %s\n", kept ? "kept" : "not kept");
     }
     PictureDBFile::destroyInstance();
+    return 0;
+}
+
+// The first pixel's red of the i-th profile picture of a row: each picture is told from the others.
+unsigned char profilePictureRed(size_t i) {
+    return static_cast<unsigned char>(10 + 20 * i);
+}
+
+// The picture a screen shows of one key: a sprite in the running scene takes its texture when it
+// arrives, as a picture layer does.
+struct ShownPicture : IPictureObserver {
+    std::string key;
+    engine::Scene* scene = nullptr;
+    engine::Sprite* sprite = nullptr;
+    void onPictureUpdateTexture(const std::string& k, engine::Texture2D* texture, long) override {
+        if (k != key || !texture || sprite) return;
+        sprite = engine::Sprite::createWithTexture(texture);
+        scene->addChild(sprite);
+    }
+    void onPictureUpdateVisible(bool) override {}
+};
+
+long residentKib() {
+    std::ifstream statm("/proc/self/statm");
+    long size = 0, resident = 0;
+    statm >> size >> resident;
+    return resident * (sysconf(_SC_PAGESIZE) / 1024);
+}
+
+// Profile pictures "PS0", "PS1" ... stored one after another through the picture manager into the
+// picture cache, the first shown on screen and none of the others; then each one whose texture went
+// asked of the picture cache again, one a frame, as a screen opened again asks.
+int readProfilePictures(const std::vector<std::string>& urls) {
+    engine::Scene* scene = engine::Scene::create();
+    engine::Director::getInstance()->runWithScene(scene);
+    engine::TestDriver::step();
+    PictureManager* pictures = PictureManager::getInstance();
+    ShownPicture shown;
+    shown.key = "PS0";
+    shown.scene = scene;
+    pictures->attach(&shown);
+    for (size_t i = 0; i < urls.size(); ++i) {
+        pictures->requestGetImage("PS" + std::to_string(i), urls[i], 100);
+        drainRequests();
+    }
+    engine::TestDriver::step();
+    const long resident = residentKib();
+    engine::TextureCache* textures = engine::TextureCache::getInstance();
+    const bool kept = shown.sprite && textures->findTextureForKey("PS0") == shown.sprite->getTexture();
+    int textured = 0, went = 0, again = 0;
+    for (size_t i = 0; i < urls.size(); ++i)
+        textured += textures->findTextureForKey("PS" + std::to_string(i)) != nullptr;
+    for (size_t i = 1; i < urls.size(); ++i) {
+        const std::string key = "PS" + std::to_string(i);
+        if (textures->findTextureForKey(key)) continue;
+        ++went;
+        engine::Texture2D* texture = PictureDB::getInstance()->getItemTexture(key);
+        again += texture && texture->getPixel(0, 0) == engine::Color4B(profilePictureRed(i), 0, 0, 255);
+        engine::TestDriver::step();
+    }
+    std::printf("pictures: %d stored, %d of %zu with a texture, the shown one %s\n",
+                PictureDB::getInstance()->getItemCount(), textured, urls.size(), kept ? "kept" : "not kept");
+    std::printf("pictures: %d that went shown again from the cache of %d\n", again, went);
+    std::printf("resident after the pictures: %ld KiB\n", resident);
+    pictures->detach(&shown);
+    PictureDB::destroyInstance();
     return 0;
 }
 
@@ -324,6 +391,7 @@ int readerMain(int argc, char** argv) {
     if (kind == "picture" && args.size() == 1) rc = readPictureReply(args[0]);
     if (kind == "picture-file" && !args.empty())
         rc = readPictureFile(args[0], args.size() > 1 ? args[1] : "");
+    if (kind == "profile-pictures" && !args.empty()) rc = readProfilePictures(args);
     if (kind == "replies") rc = readReplies(args);
     if (kind == "package" && args.size() >= 2)
         rc = readPackage(args[0], args[1], std::vector<std::string>(args.begin() + 2, args.end()));
@@ -936,6 +1004,76 @@ TEST(OutsideData, PictureReplies) {
             } else if (row.kept == kNothingKept) {
                 EXPECT_TRUE(kept.empty()) << name << ": a picture kept in the cache";
             }
+            return RowRun{true, spent};
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
+// Profile pictures past the textures' bound: twelve stored one after another through the picture
+// manager from the loopback server, the first shown on screen, the others by nothing. Their textures
+// stay within the picture manager's budget but for the one shown: memory at the peak and after the
+// twelve against the reference's, the ones that went shown again from the picture cache, the shown
+// one kept.
+
+// A picture of side x side, its first pixel of the i-th red and the rest clear: 4096 a side, 65 KB.
+std::string profilePicture(uint32_t side, size_t i) {
+    namespace png = testsupport::pngchunks;
+    const png::Bytes head = {0, profilePictureRed(i), 0, 0, 255};
+    const png::Bytes bytes =
+        png::rgba(side, side, png::zlibOf(head, size_t(side) * (1 + side * 4) - head.size(), 9));
+    return std::string(bytes.begin(), bytes.end());
+}
+
+struct ProfilePicturesRow {
+    const char* shape;
+    uint32_t side;
+    const char* outcome;  // the line of the pictures with a texture
+    const char* again;    // the line of those shown again
+    double residentPlus;  // resident after the twelve at most the reference's and this, MiB
+    Ceiling ceiling;
+};
+
+TEST(OutsideData, ProfilePicturesPastTheTexturesBound) {
+    const double budgetMib = double(PictureManager::kTextureBudgetBytes) / kMiB;
+    const double pictureMib = 64;  // 4096 x 4096, 4 bytes a pixel
+    const std::vector<ProfilePicturesRow> rows = {
+        {"twelve of 128x128 (reference)", 128,
+         "^pictures: 12 stored, 12 of 12 with a texture, the shown one kept",
+         "^pictures: 0 that went shown again from the cache of 0$", 0, kAlike},
+        // After them the shown one and the budget's, a picture each; at the peak a third arriving
+        // beside them, and what its decoding holds. The cache file keeps the twelve pictures' bytes.
+        {"twelve of 4096x4096, 65 KB each", 4096,
+         "^pictures: 12 stored, 1 of 12 with a texture, the shown one kept",
+         "^pictures: ([1-9]\\d*) that went shown again from the cache of \\1$", pictureMib + budgetMib + 16,
+         kAlike.memory(2 * pictureMib + budgetMib + 32).cpu(20).written(1.5).left(1.5)},
+    };
+    Replies server;
+    double referenceResident = 0;
+    runTable<ProfilePicturesRow>(
+        "profile pictures", rows,
+        [&](const ProfilePicturesRow& row, const std::string& name, const fs::path& folder) {
+            std::vector<std::string> urls;
+            for (size_t i = 0; i < 12; ++i)
+                urls.push_back(server.publish("/" + slug(row.shape) + "/ps" + std::to_string(i) + ".png",
+                                              withLength(profilePicture(row.side, i))));
+            std::string output;
+            const Spent spent = runReader(name, "profile-pictures", urls, folder, &output);
+            expectOutcome(name, output, row.outcome, "");
+            expectOutcome(name, output, row.again, "");
+            EXPECT_EQ(keptPictures(folder / "writable" / "PictureDbNoFile").size(), 12u)
+                << name << ": the pictures kept in the cache";
+            const size_t at = output.rfind("resident after the pictures: ");
+            EXPECT_NE(at, std::string::npos) << name << ": no resident figure";
+            const double resident =
+                at == std::string::npos ? 0 : double(std::atoll(output.c_str() + at + 29)) / 1024;
+            if (&row == &rows.front()) {
+                referenceResident = resident;
+            } else {
+                EXPECT_LE(resident, referenceResident + row.residentPlus)
+                    << name << ": resident after the pictures (MiB)";
+            }
+            std::printf("| %-66s | resident after the pictures %7.1f MiB (reference %7.1f)\n", name.c_str(),
+                        resident, referenceResident);
             return RowRun{true, spent};
         });
 }

@@ -13,10 +13,12 @@
 
 #include "ManagerTestSupport.h"
 #include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
 #include "engine/2d/Texture2D.h"
 #include "engine/2d/TextureCache.h"
 #include "engine/FileUtils.h"
 #include "engine/Log.h"
+#include "engine/TestDriver.h"
 #include "engine/network/HttpRequest.h"
 #include "engine/network/HttpResponse.h"
 #include "game/manager/PictureDB.h"
@@ -600,6 +602,48 @@ TEST_F(PictureDBTest, OnlyDatabaseReadsRenewTheTimeStamp) {
     auto stamps = queryFile(
         cachePath(), "SELECT key || '=' || (substr(time_stamp, 1, 4) > '2000') FROM data ORDER BY key;");
     EXPECT_EQ(stamps, (std::vector<std::string>{"bad=1", "cached=0", "good=1"}));
+}
+
+// A picture `width` wide taking `bytes` decoded, its first pixel (red, 0, 0) and the rest clear: a
+// few KB of PNG.
+std::vector<unsigned char> largePicture(uint32_t width, size_t bytes, unsigned char red) {
+    const uint32_t height = static_cast<uint32_t>(bytes / 4 / width);
+    namespace png = testsupport::pngchunks;
+    return png::rgba(width, height, png::zlibOf({0, red, 0, 0, 255}, size_t(height) * (1 + width * 4) - 5));
+}
+
+// The game's budget of the pictures' textures: past it a picture nothing shows goes, the oldest use
+// first, and is decoded again from the cache when asked; a picture a sprite shows stays.
+TEST_F(PictureDBTest, APictureWhoseTextureWentPastTheBudgetIsDecodedAgainFromTheCache) {
+    auto* textures = engine::TextureCache::getInstance();
+    PictureDB* db = PictureDB::getInstance();
+    // Each half the budget: the third passes it.
+    const size_t half = PictureManager::kTextureBudgetBytes / 2;
+    const char* const keys[] = {"PS1", "PS2", "PS3"};
+    for (int i = 0; i < 3; ++i) {
+        ASSERT_TRUE(store(keys[i], largePicture(2048, half, static_cast<unsigned char>(10 * (i + 1))), 1));
+        ASSERT_EQ(textures->getKeyedTextureBudget(), PictureManager::kTextureBudgetBytes);
+        engine::TestDriver::step();
+    }
+    EXPECT_EQ(textures->findTextureForKey("PS1"), nullptr) << "the oldest nothing shows";
+    EXPECT_NE(textures->findTextureForKey("PS2"), nullptr);
+    EXPECT_NE(textures->findTextureForKey("PS3"), nullptr);
+    EXPECT_LE(textures->keyedTextureBytes(), PictureManager::kTextureBudgetBytes);
+
+    // Shown again: decoded from its row, and PS2, now the oldest use, goes; PS3 is held.
+    engine::Sprite* shown = engine::Sprite::createWithTexture(textures->findTextureForKey("PS3"));
+    shown->retain();
+    engine::Texture2D* again = db->getItemTexture("PS1");
+    ASSERT_NE(again, nullptr);
+    EXPECT_EQ(again->getPixelsWide(), 2048);
+    EXPECT_EQ(again->getPixel(0, 0), engine::Color4B(10, 0, 0, 255));
+    EXPECT_EQ(textures->findTextureForKey("PS1"), again);
+    engine::TestDriver::step();
+    EXPECT_EQ(textures->findTextureForKey("PS2"), nullptr);
+    EXPECT_EQ(textures->findTextureForKey("PS3"), shown->getTexture()) << "the shown picture stays";
+    EXPECT_EQ(textures->findTextureForKey("PS1"), again);
+    EXPECT_EQ(db->getItemCount(), 3) << "every picture kept in the cache";
+    shown->release();
 }
 
 TEST_F(PictureDBTest, OpeningRemovesTheFilePerImageStorage) {
