@@ -4,6 +4,7 @@
 #include "engine/FileUtils.h"
 #include "host/ScriptedHost.h"
 #include "support/HostilePng.h"
+#include "support/PngChunks.h"
 
 namespace gametest {
 
@@ -35,6 +36,13 @@ std::vector<unsigned char> pngBytes(int w, int h, unsigned char red) {
                             hostilepng::ihdr(static_cast<uint32_t>(w), static_cast<uint32_t>(h)) +
                             hostilepng::idat(hostilepng::zlibOf(raw)) + hostilepng::iend();
     return std::vector<unsigned char>(png.begin(), png.end());
+}
+
+std::vector<unsigned char> largePngBytes(uint32_t width, size_t decodedBytes, unsigned char red) {
+    namespace png = testsupport::pngchunks;
+    const uint32_t height = static_cast<uint32_t>(decodedBytes / 4 / width);
+    const png::Bytes head = {0, red, 0, 0, 255};
+    return png::rgba(width, height, png::zlibOf(head, size_t(height) * (1 + width * 4) - head.size()));
 }
 
 }  // namespace gametest

@@ -604,14 +604,6 @@ TEST_F(PictureDBTest, OnlyDatabaseReadsRenewTheTimeStamp) {
     EXPECT_EQ(stamps, (std::vector<std::string>{"bad=1", "cached=0", "good=1"}));
 }
 
-// A picture `width` wide taking `bytes` decoded, its first pixel (red, 0, 0) and the rest clear: a
-// few KB of PNG.
-std::vector<unsigned char> largePicture(uint32_t width, size_t bytes, unsigned char red) {
-    const uint32_t height = static_cast<uint32_t>(bytes / 4 / width);
-    namespace png = testsupport::pngchunks;
-    return png::rgba(width, height, png::zlibOf({0, red, 0, 0, 255}, size_t(height) * (1 + width * 4) - 5));
-}
-
 // The game's budget of the pictures' textures: past it a picture nothing shows goes, the oldest use
 // first, and is decoded again from the cache when asked; a picture a sprite shows stays.
 TEST_F(PictureDBTest, APictureWhoseTextureWentPastTheBudgetIsDecodedAgainFromTheCache) {
@@ -621,7 +613,8 @@ TEST_F(PictureDBTest, APictureWhoseTextureWentPastTheBudgetIsDecodedAgainFromThe
     const size_t half = PictureManager::kTextureBudgetBytes / 2;
     const char* const keys[] = {"PS1", "PS2", "PS3"};
     for (int i = 0; i < 3; ++i) {
-        ASSERT_TRUE(store(keys[i], largePicture(2048, half, static_cast<unsigned char>(10 * (i + 1))), 1));
+        ASSERT_TRUE(
+            store(keys[i], gametest::largePngBytes(2048, half, static_cast<unsigned char>(10 * (i + 1))), 1));
         ASSERT_EQ(textures->getKeyedTextureBudget(), PictureManager::kTextureBudgetBytes);
         engine::TestDriver::step();
     }

@@ -169,6 +169,31 @@ TEST_F(PictureManagerTest, PicturesWithoutTheCacheGoToTheTextureCacheOnly) {
     EXPECT_EQ(mgr()->getTextureKeys(), std::vector<std::string>{"PS9"});
 }
 
+// A picture that came without the picture cache counts in the textures' budget as the others do
+// and goes past it as they do; nothing can make it again, so it is asked of the server again, as
+// its window does at every opening.
+TEST_F(PictureManagerTest, APictureWithoutTheCacheCountsInTheBudgetAndIsAskedAgainOnceItWent) {
+    auto* textures = engine::TextureCache::getInstance();
+    const size_t half = PictureManager::kTextureBudgetBytes / 2;
+    serve(gametest::largePngBytes(2048, half, 70));
+    mgr()->requestGetImageWithoutDB("PB1", kUrl, 1);
+    engine::TestDriver::step();
+    ASSERT_NE(textures->findTextureForKey("PB1"), nullptr);
+    EXPECT_EQ(textures->keyedTextureBytes(), half);
+    for (const char* key : {"PS2", "PS3"}) {
+        mgr()->requestGetImage(key, kUrl, 2);
+        engine::TestDriver::step();
+    }
+    EXPECT_EQ(textures->findTextureForKey("PB1"), nullptr) << "the oldest nothing shows";
+    EXPECT_LE(textures->keyedTextureBytes(), PictureManager::kTextureBudgetBytes);
+    EXPECT_EQ(PictureDB::getInstance()->getItemTexture("PB1"), nullptr) << "not in the picture cache";
+    mgr()->requestGetImageWithoutDB("PB1", kUrl, 3);
+    engine::TestDriver::step();
+    ASSERT_EQ(_recorder.updates.size(), 4u);
+    EXPECT_EQ(_recorder.updates.back().texture, textures->findTextureForKey("PB1"));
+    EXPECT_NE(_recorder.updates.back().texture, nullptr);
+}
+
 TEST_F(PictureManagerTest, TextureKeysAreListedOnceAndDroppedTogether) {
     serve(gametest::pngBytes(2, 2, 50));
     mgr()->requestGetImage("A", kUrl, 1);
