@@ -28,7 +28,8 @@ public:
     Texture2D* addImage(Image* image, const std::string& key);
     // Asking for a texture added under a key is a use of it.
     Texture2D* getTextureForKey(const std::string& key);
-    // The same, not counted as a use.
+    // The same, not counted as a use: a texture added under a key found so may go at the next
+    // addition past the budget.
     Texture2D* findTextureForKey(const std::string& key) const;
     std::string getTextureFilePath(Texture2D* texture) const;
 

@@ -40,7 +40,9 @@ public:
     // False when the bytes are not a picture or the database did not take them (the picture is then
     // in the texture cache only).
     bool setItem(const std::string& key, const unsigned char* data, int length, long updateTime);
-    // The texture cache first; a picture read from the database renews its row's time stamp.
+    // The texture cache first, else decoded from its row (also once its texture went past the
+    // textures' budget, PictureManager::kTextureBudgetBytes); a picture read from the database
+    // renews its row's time stamp.
     engine::Texture2D* getItemTexture(const std::string& key);
     // 0 when the key has no row.
     long getItemUpdateTime(const std::string& key) const;
