@@ -68,7 +68,9 @@ await_stopped() {
 #   done NNN         the play plays to its end, with exit NNN, its terminal lost
 #   at-once NNN      the program is ended at once by the other signal, with exit NNN (either of
 #                    two: NNN/MMM), saying so, before the summary; "or-after" when the other signal,
-#                    sent from outside once the first was taken, may meet the summary written
+#                    sent from outside once the first was taken, may meet the summary written, or
+#                    come once the result line is out and change nothing (then as SIG, the step
+#                    reached given)
 cases=(
     "TERM|long_wait.txt|send:TERM|TERM 143|4"
     "INT|long_wait.txt|send:INT|INT 130|4"
@@ -80,7 +82,7 @@ cases=(
     # Both wait while the program is stopped, so the second meets the play ending.
     "TERM then INT|long_wait.txt|send:STOP stopped TERM INT CONT|at-once 130/143|-"
     # The second a moment after the first was taken.
-    "INT then TERM|long_wait.txt|send:INT taken:INT TERM|at-once 143 or-after|-"
+    "INT then TERM|long_wait.txt|send:INT taken:INT TERM|at-once 143 or-after|4"
     # In the launch, at its first picture, before any frame.
     "TERM in the launch|long_wait.txt|open:logo_ridiv.png:TERM|TERM 143|2"
     # After the last step, while the game writes back its picture cache.
@@ -170,6 +172,11 @@ for entry in "${cases[@]}"; do
     summary=$dir/shots/summary.json
     left=$(ls -A "$dir/tmp")
     [ -z "$left" ] || fail "$name: left in the temporary folder: $left"
+    if [ "$outcome" = at-once ] && [ -n "$after" ] && [ "$rc" = $((128 + $(signum "$first"))) ]; then
+        # The other signal came once the result line was out: the play ended by the first.
+        ! grep -q "ended the run at once" "$dir/log" || fail "$name: ended at once after the result line"
+        outcome=$first code=$rc
+    fi
     if [ "$outcome" = at-once ]; then
         # Whichever of the two the program took first, the other ended it.
         [[ /$code/ == */$rc/* ]] || fail "$name: exit $rc, want $code: $(tail -5 "$dir/log")"
