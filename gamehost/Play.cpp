@@ -305,16 +305,34 @@ Json::Value lines(const std::vector<std::string>& list) {
 
 }  // namespace
 
+namespace {
+// The digits of the shots' numbers: enough for every screenshot step of the roads and a failure's.
+int shotDigitsFor(const std::vector<play::Step>& steps) {
+    size_t shots = 0;
+    for (const play::Step& step : steps) shots += step.kind == play::StepKind::Screenshot;
+    return playfiles::shotDigits(shots + 1);
+}
+}  // namespace
+
 PlayRunner::PlayRunner(std::vector<play::Step> steps, std::string shotsDir)
     : _steps(std::move(steps)), _shotsDir(std::move(shotsDir)) {
     _roadEnds.push_back(_steps.size());
     _roadAt.push_back(0);
+    _shotDigits = shotDigitsFor(_steps);
 }
 
 void PlayRunner::addRoad(const std::vector<play::Step>& road) {
     _roadAt.push_back(_steps.size());
     _steps.insert(_steps.end(), road.begin(), road.end());
     _roadEnds.push_back(_steps.size());
+    _shotDigits = shotDigitsFor(_steps);
+}
+
+void PlayRunner::failBeforeStart(const std::string& why) {
+    _failed = true;
+    _failedBeforeStart = true;
+    _done = true;
+    _failure = why;
 }
 
 size_t PlayRunner::roadOf(size_t index) const {
@@ -332,6 +350,7 @@ bool PlayRunner::roadHasWindow(size_t road, const play::Step& window) const {
 }
 
 const play::Step* PlayRunner::reached() const {
+    if (_failedBeforeStart) return nullptr;
     if (_index < _roadEnds[_road]) return &_steps[_index];
     return _roadEnds[_road] > roadBegin(_road) ? &_steps[_roadEnds[_road] - 1] : nullptr;
 }
@@ -396,7 +415,7 @@ std::vector<std::string> PlayRunner::filesInShots() const {
         size_t i = from;
         for (; i < end && _steps[i].kind != play::StepKind::Window; ++i)
             if (_steps[i].kind == play::StepKind::Screenshot)
-                files.insert(playfiles::shotName(++taken, _steps[i].name));
+                files.insert(playfiles::shotName(++taken, _steps[i].name, _shotDigits));
         most = std::max(most, taken);
         for (size_t j = 0; i < end && j < _steps.size(); ++j)
             if (_steps[j].kind == play::StepKind::Window &&
@@ -410,7 +429,7 @@ std::vector<std::string> PlayRunner::filesInShots() const {
         if (taken <= all && seen.insert({at, taken}).second) playOn(roadOf(at), at + 1, taken);
     }
     // A failure's shot follows the shots taken before it.
-    for (size_t n = 1; n <= most + 1; ++n) files.insert(playfiles::shotName(n, "failed"));
+    for (size_t n = 1; n <= most + 1; ++n) files.insert(playfiles::shotName(n, "failed", _shotDigits));
     return {files.begin(), files.end()};
 }
 
@@ -434,12 +453,13 @@ int PlayRunner::exitCode() const {
 
 bool PlayRunner::screenshot(const play::Step& step, const std::string& name, std::string* why) {
     if (_shotsDir.empty()) return true;
-    const std::string file = playfiles::shotName(_shots.size() + 1, name);
+    const std::string file = playfiles::shotName(_shots.size() + 1, name, _shotDigits);
     const std::string path = _shotsDir + "/" + file;
     // Only over an earlier shot: a link or a pipe of that name is not the play's.
     if (!playfiles::mayWrite(path, why)) return false;
     if (!Director::getInstance()->saveScreenshot(path)) {
-        *why = "the picture cannot be written";
+        *why = playfiles::whyNotWritten(path);
+        if (why->empty()) *why = "the picture cannot be made";
         return false;
     }
     _shots.push_back(path);
@@ -857,8 +877,9 @@ void PlayRunner::printResult() {
         int last = step->line;
         for (const play::Step& other : _steps)
             if (other.script == step->script) last = std::max(last, other.line);
+        const std::string& script = step->script.empty() ? _scriptName : step->script;
         at = "line " + std::to_string(step->line) + " of " + std::to_string(last) +
-             (step->script.empty() ? "" : " in " + step->script);
+             (script.empty() ? "" : " in " + script);
     }
     char ready[96] = "the shop never ready";
     if (_readyFrame >= 0)

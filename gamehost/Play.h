@@ -25,6 +25,11 @@ public:
     // section. Each road keeps its place, so none plays a section twice; the play ends at the end
     // of the road it is on.
     void addRoad(const std::vector<play::Step>& road);
+    // The name of the script a play of one script plays, for its result line.
+    void nameScript(const std::string& name) { _scriptName = name; }
+    // The play failed before its first step, for the reason given (the game never launched): the
+    // result is "failed" at no step.
+    void failBeforeStart(const std::string& why);
     // The play was ended by the stop signal (its number): the result is "interrupted".
     void interrupt(int signal) { _stopSignal = signal; }
     // The run ended before the play's last step, by what is named ("--frames", "the game's exit"):
@@ -60,7 +65,8 @@ private:
     size_t roadBegin(size_t road) const { return road ? _roadEnds[road - 1] : 0; }
     // Whether the road has a section for the window of the step.
     bool roadHasWindow(size_t road, const play::Step& window) const;
-    // The step reached: the failed or unfinished one, else the last of the road; null with none.
+    // The step reached: the failed or unfinished one, else the last of the road; null with none or
+    // before the start.
     const play::Step* reached() const;
     bool drag(const play::Step& step, std::string* why);
     void fail(const play::Step& step, const std::string& why);
@@ -83,6 +89,8 @@ private:
 
     std::vector<play::Step> _steps;
     std::string _shotsDir;
+    std::string _scriptName;
+    int _shotDigits = 2;            // of the shots' numbers, for the most shots the roads may take
     std::vector<size_t> _roadEnds;  // the roads in _steps one after another: where each ends
     std::vector<size_t> _roadAt;    // where each road was left (its start when never played)
     size_t _road = 0;               // the road being played
@@ -95,6 +103,7 @@ private:
     engine::Vec2 _dragEnd;
     bool _done = false;
     bool _failed = false;
+    bool _failedBeforeStart = false;
     bool _shopRequired = false;
     bool _summaryLost = false;
     Json::Value _summary;

@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cctype>
 #include <cerrno>
 #include <cstdio>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "engine/FileUtils.h"
+#include "engine/Log.h"
 
 namespace playfiles {
 
@@ -29,10 +31,25 @@ bool isPlayFile(const std::string& name) {
     return true;
 }
 
-std::string shotName(size_t n, const std::string& name) {
-    char prefix[24];
-    std::snprintf(prefix, sizeof prefix, "%02zu-", n);
+std::string shotName(size_t n, const std::string& name, int digits) {
+    char prefix[32];
+    std::snprintf(prefix, sizeof prefix, "%0*zu-", digits, n);
     return prefix + name + ".png";
+}
+
+int shotDigits(size_t most) {
+    int digits = 1;
+    for (size_t rest = most; rest >= 10; rest /= 10) ++digits;
+    return std::max(digits, 2);
+}
+
+std::string whyNotWritten(const std::string& path) {
+    const std::string head = "FileUtils: cannot write " + path + " (";
+    const std::vector<std::string> lines = engine::Journal::instance().lines("log");
+    for (auto line = lines.rbegin(); line != lines.rend(); ++line)
+        if (line->size() > head.size() && line->compare(0, head.size(), head) == 0 && line->back() == ')')
+            return line->substr(head.size(), line->size() - head.size() - 1);
+    return "";
 }
 
 bool clearEarlierPlay(const std::string& folder, std::string* why) {

@@ -10,8 +10,15 @@ namespace playfiles {
 // A name the play gives its files: two or more digits, '-', a name of letters, digits, '-' and '_',
 // ".png"; or "summary.json" or "game.log".
 bool isPlayFile(const std::string& name);
-// The name of the play's n-th screenshot (from 1) of that name: "NN-NAME.png", NN two digits or more.
-std::string shotName(size_t n, const std::string& name);
+// The name of the play's n-th screenshot (from 1) of that name: "NN-NAME.png", NN `digits` digits
+// (two or more), so the names of a play's shots sort in the order they were taken.
+std::string shotName(size_t n, const std::string& name, int digits = 2);
+// The digits of the shots' numbers for a play that takes at most `most` shots: two, or more when
+// `most` needs them.
+int shotDigits(size_t most);
+// Why a picture written through FileUtils to the path was not written, as its log line says it
+// ("FileUtils: cannot write PATH (WHY)"), the last for the path; "" when none says it.
+std::string whyNotWritten(const std::string& path);
 // Removes an earlier play's files from the folder (a writable folder of FileUtils): the regular
 // files of those names alone (a link, a folder and any other file stay). False with the reason
 // when one cannot be removed.

@@ -75,9 +75,10 @@ const char kUsage[] =
     "                     game shows, the steps of either road for it); headless on a clock\n"
     "                     moved only by the frames, in a new temporary writable folder unless\n"
     "                     --writable is given\n"
-    "  --shots DIR        with --play: the screenshots (NN-NAME.png), summary.json and the game's\n"
-    "                     log (game.log) go into DIR, an earlier play's files there removed first;\n"
-    "                     the terminal shows a line a screenshot and the result\n"
+    "  --shots DIR        with --play: the screenshots (NN-NAME.png, numbered in the order they\n"
+    "                     are taken), summary.json and the game's log (game.log) go into DIR, an\n"
+    "                     earlier play's files there removed first; the terminal shows a line a\n"
+    "                     screenshot and the result\n"
 #endif
     ;
 
@@ -152,6 +153,12 @@ bool canWriteIn(const std::string& folder, std::string* why) {
     return true;
 }
 
+// Why the last frame was not written to the path, as the file's write says it.
+std::string whyNoPicture(const std::string& path) {
+    const std::string why = playfiles::whyNotWritten(path);
+    return why.empty() ? "the picture cannot be made" : why;
+}
+
 bool parseTap(const char* text, ScriptedInput& in) {
     float x = 0, y = 0;
     long f = 0;
@@ -204,14 +211,15 @@ struct DefaultPlay {
     std::vector<play::Step> otherRoad;
 };
 
-bool readDefaultPlay(DefaultPlay* road, std::string* message) {
+// Without a writable folder (`settingsRead` false) no settings are read: the first launch's road.
+bool readDefaultPlay(DefaultPlay* road, std::string* message, bool settingsRead) {
     const std::string dir = std::string(GAME_RES_DIR) + "/play/";
     const std::string login = dir + "login_edition" + std::to_string(edition::current()) + ".txt";
     std::vector<play::Step> firstLaunch, known;
     if (!readPlay({login, dir + "main_road.txt"}, &firstLaunch, message) ||
         !readPlay({dir + "login_known.txt"}, &known, message, true))
         return false;
-    const std::string& userId = GCInfo::getInstance()->getUserId();
+    const std::string userId = settingsRead ? GCInfo::getInstance()->getUserId() : "";
     const bool signedUp = !userId.empty() && userId != "user_is_key";
     road->steps = std::move(signedUp ? known : firstLaunch);
     road->otherRoad = std::move(signedUp ? firstLaunch : known);
@@ -241,11 +249,21 @@ bool takeShotsFolder(const std::string& shotsDir) {
     return true;
 }
 
+// Tests: with GAMEHOST_HOLD_AFTER_RESULT set, the run waits after its result line until its
+// standard input ends, so that a signal can meet it there.
+void holdAfterResult() {
+    if (!std::getenv("GAMEHOST_HOLD_AFTER_RESULT")) return;
+    char bytes[64];
+    for (ssize_t got; (got = read(STDIN_FILENO, bytes, sizeof bytes)) != 0;)
+        if (got < 0 && errno != EINTR) return;
+}
+
 // Every end of a play, once the game has written back what it keeps: a stop that came at any moment
 // until now (at the start, in the launch, in a frame, in a window handed to the player, in the
 // write-back) ends it as a stop does; else a play short of its last step is cut by --frames or the
 // game's exit. The ending's lines, then the last frame (--screenshot), then the summary, then the
-// result line; the exit code is the result's. `window` is how the window ended when it failed ("").
+// result line, after which no signal changes anything; the exit code is the result's. `window` is
+// how the window ended when it failed ("").
 int endPlay(PlayRunner& play, long frames, bool gameEnded, const std::string& screenshot,
             const char* window) {
     auto* director = Director::getInstance();
@@ -261,11 +279,14 @@ int endPlay(PlayRunner& play, long frames, bool gameEnded, const std::string& sc
     }
     if (*window) play.windowEnded(window);
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
-        std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
+        std::fprintf(stderr, "gamehost: cannot write %s: %s\n", screenshot.c_str(),
+                     whyNoPicture(screenshot).c_str());
         play.lastFrameNotWritten(screenshot);
     }
     play.finish(static_cast<long>(director->getTotalFrames()));
+    host::stopsignals::resultOut();
     play.printResult();
+    holdAfterResult();
     return play.exitCode();
 }
 #endif
@@ -390,6 +411,8 @@ int main(int argc, char** argv) {
 #ifndef GAME_NO_TEST_SERVER
     std::unique_ptr<PlayRunner> play;
     std::string tempWritable;
+    // Why the play has no temporary writable folder: it ends failed once it is taken.
+    std::string noFolder;
     // The platforms sign the demo player in unless the run scripts the host itself, in a play as
     // on the test server by hand.
     if (testServer && hostScript.empty()) hostScript = std::string(GAME_RES_DIR) + "/play/host.json";
@@ -403,8 +426,11 @@ int main(int argc, char** argv) {
             // that ends the program at once removes too.
             tempWritable = host::stopsignals::makeTemporaryFolder("gamehost-play-");
             if (tempWritable.empty()) {
-                std::fprintf(stderr, "gamehost: cannot make a temporary writable folder\n");
-                return 1;
+                const int error = errno;
+                const char* base = std::getenv("TMPDIR");
+                noFolder = std::string("cannot make a temporary writable folder in ") +
+                           (base && *base ? base : "/tmp") + ": " + std::strerror(error);
+                std::fprintf(stderr, "gamehost: %s\n", noFolder.c_str());
             }
             writable = tempWritable;
         }
@@ -446,7 +472,10 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    fu->createDirectory(fu->getWritablePath());
+#ifndef GAME_NO_TEST_SERVER
+    if (noFolder.empty())
+#endif
+        fu->createDirectory(fu->getWritablePath());
     // The last frame's picture goes beside the file named, and nowhere else: a folder that takes a
     // new file, and no link, folder or pipe at its name.
     if (!screenshot.empty()) {
@@ -491,7 +520,7 @@ int main(int argc, char** argv) {
         // The default play is chosen by the settings.
         DefaultPlay road;
         if (playFile.empty()) {
-            if (!readDefaultPlay(&road, &message)) {
+            if (!readDefaultPlay(&road, &message, noFolder.empty())) {
                 std::fprintf(stderr, "gamehost: %s\n", message.c_str());
                 return 2;
             }
@@ -499,6 +528,7 @@ int main(int argc, char** argv) {
         }
         Clock::setFixed(static_cast<int64_t>(std::time(nullptr)));
         play = std::make_unique<PlayRunner>(std::move(steps), shotsDir);
+        if (!playFile.empty()) play->nameScript(std::filesystem::path(playFile).filename().string());
         if (playFile.empty()) {
             play->requireShop();
             play->addRoad(road.otherRoad);
@@ -538,6 +568,11 @@ int main(int argc, char** argv) {
     if (play && !shotsDir.empty()) {
         if (!takeShotsFolder(shotsDir)) return 2;
         shotsFolder.made = false;
+    }
+    // A play without a writable folder ends as a failed play, before the game launches.
+    if (play && !noFolder.empty()) {
+        play->failBeforeStart(noFolder);
+        return endPlay(*play, frames, false, "", "");
     }
 #endif
 
@@ -641,7 +676,8 @@ int main(int argc, char** argv) {
     }
 #endif
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
-        std::fprintf(stderr, "gamehost: cannot write %s\n", screenshot.c_str());
+        std::fprintf(stderr, "gamehost: cannot write %s: %s\n", screenshot.c_str(),
+                     whyNoPicture(screenshot).c_str());
         return 1;
     }
     app.reset();

@@ -38,8 +38,10 @@ int64_t steadyNs() {
 pthread_t g_runThread;
 std::atomic<bool> g_runThreadKnown{false};
 
-// Set by the handler that ends the program at once: any other that comes meanwhile holds still.
-std::atomic<bool> g_endingAtOnce{false};
+// How the run ends, taken once: by a handler that ends the program at once (any other that comes
+// meanwhile holds still), or by the run's result (a signal after it changes nothing).
+enum Ending : int { kRunning, kEndingAtOnce, kResultOut };
+std::atomic<int> g_ending{kRunning};
 // The run's temporary folder (makeTemporaryFolder), for its own end.
 std::string g_folder;
 
@@ -56,9 +58,12 @@ void sayEndAtOnce(int signal) {
 }
 
 // Ends the program at once, from the handler: the run's thread held where it is, so it writes
-// nothing more, the temporary folder removed, the end said, then the signal's default action.
+// nothing more, the temporary folder removed, the end said, then the signal's default action. Once
+// the result is out, nothing happens.
 void endAtOnce(int signal) {
-    if (g_endingAtOnce.exchange(true)) {
+    int ending = kRunning;
+    if (!g_ending.compare_exchange_strong(ending, kEndingAtOnce)) {
+        if (ending == kResultOut) return;
         for (;;) pause();
     }
     if (g_runThreadKnown.load() && !pthread_equal(pthread_self(), g_runThread))
@@ -87,6 +92,7 @@ void onStopSignal(int signal) {
 }  // namespace
 
 Action take(int signal, int64_t nowNs) {
+    if (g_ending.load() == kResultOut) return Action::Absorb;
     int first = 0;
     if (g_first.compare_exchange_strong(first, signal)) {
         g_firstNs.store(nowNs);
@@ -106,6 +112,13 @@ int requested() {
 void reset() {
     g_first.store(0);
     g_firstNs.store(kNoTime);
+    g_ending.store(kRunning);
+}
+
+void resultOut() {
+    int ending = kRunning;
+    if (g_ending.compare_exchange_strong(ending, kResultOut) || ending == kResultOut) return;
+    for (;;) pause();
 }
 
 void catchStopSignals() {
@@ -131,8 +144,10 @@ std::string makeTemporaryFolder(const std::string& prefix) {
     for (int signal : kStopSignals) sigaddset(&stops, signal);
     pthread_sigmask(SIG_BLOCK, &stops, &before);
     g_folder = engine::FileUtils::createTemporaryFolder(prefix);
+    const int error = errno;
     if (!g_folder.empty()) engine::FileUtils::prepareFolderRemoval(g_folder);
     pthread_sigmask(SIG_SETMASK, &before, nullptr);
+    errno = error;
     return g_folder;
 }
 

@@ -6,7 +6,8 @@
 # the folder the script is started in. JOBS sets the build's job count (default: all cores),
 # BUILD_DIR the build folder (default build/release). A tree already configured skips the package
 # check and the configure step; cmake --build re-runs configure itself when a CMakeLists changed.
-# Two runs on one build folder do not overlap: the second waits for the first.
+# Two runs on one build folder do not overlap: the second waits for the first. --help answers at
+# once, building nothing: this script's words, then gamehost's options as its source lists them.
 set -euo pipefail
 here=$PWD
 # A path as the caller named it, from the caller's folder.
@@ -17,11 +18,13 @@ from_here() {
     esac
 }
 args=()
+help=
 while [ $# -gt 0 ]; do
     option=$1
     shift
     args+=("$option")
     case $option in
+        --help | -h) help=1 ;;
         --play | --shots | --writable | --host-script | --screenshot)
             # --play's script is optional; a missing value is left for gamehost to refuse.
             if [ $# -gt 0 ] && [ -n "$1" ] && [[ $1 != --* ]]; then
@@ -33,6 +36,19 @@ while [ $# -gt 0 ]; do
 done
 build=${BUILD_DIR:+$(from_here "$BUILD_DIR")}
 cd "$(dirname "$0")/.."
+if [ -n "$help" ]; then
+    cat <<'WORDS'
+usage: scripts/run.sh [gamehost options]
+Builds gamehost (Release; BUILD_DIR the build folder, default build/release; JOBS the build's job
+count, default all cores) and plays on it: gamehost --play --shots build/play, then the options
+given, their paths read from the folder run.sh is started in (a --shots given wins).
+
+WORDS
+    # The text of gamehost's --help, one line of its kUsage string a line, as a build with the test
+    # server prints it.
+    sed -n '/^const char kUsage\[\] =$/,/^ *;$/s/^ *"\(.*\)\\n"$/\1/p' gamehost/main.cpp
+    exit 0
+fi
 . scripts/lib.sh
 BUILD=${build:-$PWD/build/release}
 JOBS=${JOBS:-$(nproc)}

@@ -1702,7 +1702,7 @@ TEST(OutsideData, Accounts) {
 // The files of the writable folder in a play: the known player's road (gamehost) on a copy of the
 // folder a first launch signed up in, with one file planted. The road must reach the shop.
 
-const char* const kShopReached = "^gamehost: play done at line \\d+ of \\d+; the shop ready";
+const char* const kShopReached = "^gamehost: play done at line \\d+ of \\d+ in [^;]+; the shop ready";
 
 // The first launch's folder, made once for the program.
 const fs::path& signedUp() {
@@ -2041,7 +2041,8 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
                         << name << ": the child's exit (see " << (folder / "terminal.txt") << ")";
                     expectOutcome(
                         name, output,
-                        "^gamehost: play writes failed at line \\d+ of \\d+; 1 write of the game failed, the "
+                        "^gamehost: play writes failed at line \\d+ of \\d+ in [^;]+; 1 write of the game "
+                        "failed, the "
                         "first .*PictureDbNoFile: another file took its temporary name; the shop ready",
                         "");
                     EXPECT_TRUE(readWhole(writable / "PictureDbNoFile") == cacheBefore)

@@ -3,12 +3,14 @@
 // a terminal window closed by its user: the system hangs the terminal up, sends the program SIGHUP,
 // and its writes to the terminal fail from then on. What the program wrote until then comes out
 // here; the exit status is the program's as a shell gives it (128 + the number of a signal that
-// ended it), 125 when it could not be run, 124 when it ended before writing the line. With
+// ended it), 125 when it could not be run, 124 when it ended before writing the line, 77 when no
+// pseudo-terminal can be opened here (a system whose /dev has no pts), saying why. With
 // --ignoring-hup the program starts with SIGHUP ignored, as under nohup: it outlives its terminal.
 //     on_a_terminal [--ignoring-hup] TEXT PROGRAM [ARGS...]
 #include <pty.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#include <utmp.h>
 
 #include <cerrno>
 #include <csignal>
@@ -27,18 +29,30 @@ int main(int argc, char** argv) {
         return 125;
     }
     const std::string text = argv[1];
-    int terminal = -1;
-    const pid_t child = forkpty(&terminal, nullptr, nullptr, nullptr);
+    // The terminal first, so that a system without one is told from a fork that failed.
+    int terminal = -1, programs = -1;
+    if (openpty(&terminal, &programs, nullptr, nullptr, nullptr) != 0) {
+        std::printf("on_a_terminal: no pseudo-terminal can be opened here: %s\n", std::strerror(errno));
+        return 77;
+    }
+    const pid_t child = fork();
     if (child < 0) {
-        std::perror("on_a_terminal: forkpty");
+        std::perror("on_a_terminal: fork");
         return 125;
     }
     if (child == 0) {
+        close(terminal);
+        // The leader of a new session, the terminal its own, on its standard input, output and error.
+        if (login_tty(programs) != 0) {
+            std::perror("on_a_terminal: login_tty");
+            _exit(125);
+        }
         if (ignoringHup) std::signal(SIGHUP, SIG_IGN);
         execvp(argv[2], argv + 2);
         std::perror("on_a_terminal: exec");
         _exit(125);
     }
+    close(programs);
     // The terminal's lines, "\r\n" as it ends them, until the one awaited.
     std::string line;
     bool closed = false;

@@ -67,7 +67,7 @@ for entry in "${cases[@]}"; do
         grep -q '"interrupted_by" : "SIGINT"' "$dir/shots/summary.json" || fail "$name: the stop is not named"
         grep -qx "gamehost: the play was stopped by SIGINT" "$dir/terminal" || fail "$name: the stop is not said"
     fi
-    tail -n 1 "$dir/terminal" | grep -q "^gamehost: play $result at line 30 of 30; " ||
+    tail -n 1 "$dir/terminal" | grep -q "^gamehost: play $result at line 30 of 30 in tap_label.txt; " ||
         fail "$name: the terminal does not end with the result: $(tail -n 1 "$dir/terminal")"
     left=$(ls -A "$dir/tmp")
     [ -z "$left" ] || fail "$name: left in the temporary folder: $left"

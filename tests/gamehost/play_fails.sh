@@ -3,7 +3,9 @@
 # button that never shows exits 1 naming its line, with a screenshot and the summary; a drag that
 # cannot reach its tile exits 1 naming where the object stayed; a play that --frames or the game's
 # exit cuts before its last step exits 1 with a result of its own, never "done", said first on the
-# result line. No play leaves its temporary writable folder.
+# result line. A screenshot that cannot be written fails the play, saying why; a temporary writable
+# folder that cannot be made is said with the folder and why, and the play ends failed, its summary
+# written and its result line last. No play leaves its temporary writable folder.
 set -u
 host=$1 data=$2 out=$3
 rm -rf "$out" && mkdir -p "$out/tmp"
@@ -50,12 +52,30 @@ for entry in "${cuts[@]}"; do
     rc=$?
     [ "$rc" = 1 ] || fail "cut by $name: exit $rc, want 1"
     grep -qxF "gamehost: $said" "$dir.log" || fail "cut by $name: no line saying so: $(cat "$dir.log")"
-    grep -qE "^gamehost: play $result at line [0-9]+ of [0-9]+; " "$dir.log" ||
+    grep -qE "^gamehost: play $result at line [0-9]+ of [0-9]+ in $script; " "$dir.log" ||
         fail "cut by $name: the result line says $(grep '^gamehost: play ' "$dir.log")"
     grep -qF "\"result\" : \"$result\"" "$dir/summary.json" || fail "cut by $name: the summary says $(grep '"result"' "$dir/summary.json")"
 done
 [ -s "$out/cut_the_game_s_exit/01-asked.png" ] && [ ! -e "$out/cut_the_game_s_exit/02-never.png" ] ||
     fail "cut by the game's exit: the play did not reach the exit popup, or went past it"
+# A screenshot past the file size limit.
+(ulimit -f 8 && exec "$host" --play "$data/first_files.txt" --shots "$out/shot_limit") >"$out/shot_limit.log" 2>&1
+rc=$?
+[ "$rc" = 1 ] || fail "a shot past the size limit: exit $rc, want 1"
+grep -qx 'gamehost: play failed at line 3 (screenshot started): cannot write the screenshot: File too large' \
+    "$out/shot_limit.log" || fail "a shot past the size limit: $(grep 'play failed' "$out/shot_limit.log")"
+# No temporary writable folder (TMPDIR names a folder that is not there), on the default play: nothing
+# made or read in the user's data folder either.
+TMPDIR=$out/no_such_folder XDG_DATA_HOME=$out/user_data "$host" --play --shots "$out/no_tmp" >"$out/no_tmp.log" 2>&1
+rc=$?
+[ "$rc" = 1 ] || fail "no temporary folder: exit $rc, want 1: $(cat "$out/no_tmp.log")"
+why="cannot make a temporary writable folder in $out/no_such_folder: No such file or directory"
+grep -qxF "gamehost: $why" "$out/no_tmp.log" || fail "no temporary folder: not said: $(cat "$out/no_tmp.log")"
+tail -n 1 "$out/no_tmp.log" | grep -qxF "gamehost: play failed at no step; the shop never ready; shots, summary.json and game.log in $out/no_tmp" ||
+    fail "no temporary folder: the result line says $(tail -n 1 "$out/no_tmp.log")"
+grep -qF "\"failure\" : \"$why\"" "$out/no_tmp/summary.json" && grep -q '"result" : "failed"' "$out/no_tmp/summary.json" ||
+    fail "no temporary folder: the summary says $(grep -E '"(result|failure)"' "$out/no_tmp/summary.json")"
+[ ! -e "$out/no_such_folder" ] && [ ! -e "$out/user_data" ] || fail "no temporary folder: a folder was made"
 left=$(ls -A "$TMPDIR")
 [ -z "$left" ] || fail "left in the temporary folder: $left"
 echo "play failures end as they should"

@@ -40,13 +40,13 @@ gamehost: line 30, 02-placed.png"
 [ "$(head -n 2 "$out/terminal")" = "$want" ] || fail "the terminal does not list the screenshots: $(head -n 2 "$out/terminal")"
 [ "$(wc -l <"$out/terminal")" = 3 ] || fail "the terminal holds more than the play's lines: $(sed -n '3,5p' "$out/terminal")"
 tail -n 1 "$out/terminal" |
-    grep -qE "^gamehost: play done at line 30 of 30; the shop ready after [0-9.]+ s \(frame [0-9]+\); shots, summary.json and game.log in $shots\$" ||
+    grep -qE "^gamehost: play done at line 30 of 30 in tap_label.txt; the shop ready after [0-9.]+ s \(frame [0-9]+\); shots, summary.json and game.log in $shots\$" ||
     fail "the terminal does not end with the result: $(tail -n 1 "$out/terminal")"
 # Without a shots folder: the log and the summary on the standard output, the result last.
 "$host" --play "$data/tap_label.txt" >"$out/bare" 2>&1 || fail "without shots: exit $?"
 grep -q '^gamehost: ran [0-9]* frames$' "$out/bare" || fail "without shots: no log on the terminal"
 grep -q '"result" : "done"' "$out/bare" || fail "without shots: no summary on the terminal"
-tail -n 1 "$out/bare" | grep -qE '^gamehost: play done at line 30 of 30; .*; no shots folder, the summary printed above$' ||
+tail -n 1 "$out/bare" | grep -qE '^gamehost: play done at line 30 of 30 in tap_label.txt; .*; no shots folder, the summary printed above$' ||
     fail "without shots: the terminal does not end with the result: $(tail -n 1 "$out/bare")"
 # What the play would write is looked at before it plays: a link, a folder or a pipe at the name of
 # one of its screenshots (a failure's too), its summary or --screenshot, or --screenshot in a folder
@@ -98,6 +98,6 @@ code=$?
 [ "$code" = 143 ] || fail "a summary that cannot be written: exit $code, want 143"
 grep -q "^gamehost: cannot write $shots/summary.json: Is a directory\$" "$out/no_summary" ||
     fail "a summary that cannot be written: $(grep -m1 'cannot' "$out/no_summary")"
-tail -n 1 "$out/no_summary" | grep -qE "^gamehost: play interrupted at line 4 of 4; .*; shots and game.log in $shots, summary.json not written\$" ||
+tail -n 1 "$out/no_summary" | grep -qE "^gamehost: play interrupted at line 4 of 4 in long_wait.txt; .*; shots and game.log in $shots, summary.json not written\$" ||
     fail "a summary that cannot be written: the result line says $(tail -n 1 "$out/no_summary")"
 echo "a play leaves its own files, the log in its file and its progress on the terminal"

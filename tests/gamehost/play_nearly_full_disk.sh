@@ -43,6 +43,6 @@ grep -q '"result" : "writes failed"' "$summary" || fail "the summary says $(grep
 grep -qE '"[^"]*/files/gm/code_fix/data_db/: [^"]* unpacks to [0-9]+ bytes, more than the [0-9]+ bytes free on its disk"' "$summary" ||
     fail "the summary's failed writes do not name the refusal: $(grep -A3 failed_writes "$summary")"
 tail -n 1 "$out/terminal" |
-    grep -qE '^gamehost: play writes failed at line [0-9]+ of [0-9]+; 1 write of the game failed, the first .*/data_db/: .* bytes free on its disk; ' ||
+    grep -qE '^gamehost: play writes failed at line [0-9]+ of [0-9]+ in to_the_download.txt; 1 write of the game failed, the first .*/data_db/: .* bytes free on its disk; ' ||
     fail "the result line does not say it first: $(tail -n 1 "$out/terminal")"
 echo "a first launch on a nearly full disk says the package it could not unpack as a write that failed"

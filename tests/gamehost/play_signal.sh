@@ -6,12 +6,16 @@
 # ends (`timeout` sends it to the program, then to its group) changes nothing; a different one ends
 # the program at once, saying so, and its temporary folder goes too. A terminal that closes under
 # a play that outlives it (SIGHUP ignored, as under nohup) is said in the summary: the result line
-# was lost.
-# Usage: play_signal.sh GAMEHOST PLAY_DATA_DIR AT_OPEN ON_A_TERMINAL WORK_DIR
+# was lost. Once the result line is printed, no signal changes anything: the exit code is the
+# result's, nothing comes after that line and the temporary folder still goes.
+# ROWS picks the rows: "terminal" the terminal's (skipped, 77, saying why, where no pseudo-terminal
+# can be opened), "signals" the others, all by default.
+# Usage: play_signal.sh GAMEHOST PLAY_DATA_DIR AT_OPEN ON_A_TERMINAL WORK_DIR [ROWS]
 set -um  # job control: a background job of a script would otherwise start ignoring SIGINT
-host=$1 data=$2 at_open=$3 on_a_terminal=$4 out=$5
+host=$1 data=$2 at_open=$3 on_a_terminal=$4 out=$5 rows=${6:-all}
 rm -rf "$out" && mkdir -p "$out"
 fail() { echo "FAIL: $*" >&2; exit 1; }
+skipped=
 
 signum() { kill -l "$1"; }
 # Waits until the process has taken signal $2 (it is no longer pending), or has ended. It looks
@@ -24,6 +28,16 @@ await_taken() {
         [ -z "$mask" ] || (((16#$mask & bit) == 0)) && return
     done
     fail "$2 never taken"
+}
+# Waits until the result line is in the output ($2), or the process has ended.
+await_result() {
+    local n
+    for ((n = 0; n < 3000; n++)); do
+        grep -q "^gamehost: play " "$2" && return
+        kill -0 "$1" 2>/dev/null || fail "the play ended before its result line was awaited: $(tail -n 3 "$2")"
+        sleep 0.1
+    done
+    fail "no result line: $(tail -n 3 "$2")"
 }
 # Waits until every thread of the process is stopped.
 await_stopped() {
@@ -43,7 +57,8 @@ await_stopped() {
 # How:
 #   send:WORDS   sent once the play is in its day-long wait (its first screenshot is there), word by
 #                word: a signal to the program; taken:SIG waits until it has taken SIG; stopped waits
-#                until it is stopped; group:SIG sends SIG to its process group
+#                until it is stopped; group:SIG sends SIG to its process group; result waits until
+#                the result line is printed, the program held there until the words are sent
 #   open:NAME:SIGS  raised in the program when it first opens a file whose name starts with NAME
 #                (at_open): the launch's first picture, the picture cache's write-back
 #   terminal     on a terminal of its own, closed under it once its first screenshot's line is there
@@ -53,7 +68,9 @@ await_stopped() {
 #   done NNN         the play plays to its end, with exit NNN, its terminal lost
 #   at-once NNN      the program is ended at once by the other signal, with exit NNN (either of
 #                    two: NNN/MMM), saying so, before the summary; "or-after" when the other signal,
-#                    sent from outside once the first was taken, may meet the summary written
+#                    sent from outside once the first was taken, may meet the summary written, or
+#                    come once the result line is out and change nothing (then as SIG, the step
+#                    reached given)
 cases=(
     "TERM|long_wait.txt|send:TERM|TERM 143|4"
     "INT|long_wait.txt|send:INT|INT 130|4"
@@ -65,12 +82,14 @@ cases=(
     # Both wait while the program is stopped, so the second meets the play ending.
     "TERM then INT|long_wait.txt|send:STOP stopped TERM INT CONT|at-once 130/143|-"
     # The second a moment after the first was taken.
-    "INT then TERM|long_wait.txt|send:INT taken:INT TERM|at-once 143 or-after|-"
+    "INT then TERM|long_wait.txt|send:INT taken:INT TERM|at-once 143 or-after|4"
     # In the launch, at its first picture, before any frame.
     "TERM in the launch|long_wait.txt|open:logo_ridiv.png:TERM|TERM 143|2"
     # After the last step, while the game writes back its picture cache.
     "TERM in the write-back|tap_label.txt|open:PictureDbNoFile.tmp:TERM|TERM 143|30"
     "INT then TERM in the write-back|tap_label.txt|open:PictureDbNoFile.tmp:INT TERM|at-once 143|-"
+    # Once the result line is out, another signal changes nothing.
+    "INT, then TERM after the result line|long_wait.txt|send:INT result TERM|INT 130|4"
     # The terminal closes: SIGHUP, and what the play writes after is lost.
     "the terminal closes|long_wait.txt|terminal|HUP 129|4"
     "the terminal closes under a play that outlives it|first_files.txt|terminal-nohup|done 0|4"
@@ -78,13 +97,26 @@ cases=(
 for entry in "${cases[@]}"; do
     IFS='|' read -r name script how want step <<<"$entry"
     read -r outcome code after <<<"$want"
+    case $how in
+    terminal*) [ "$rows" != signals ] || continue ;;
+    *) [ "$rows" != terminal ] || continue ;;
+    esac
     dir=$out/${name// /_}
     mkdir -p "$dir/tmp"
     run=(env TMPDIR="$dir/tmp" "$host" --play "$data/$script" --shots "$dir/shots")
     first=$outcome
     case $how in
     send:*)
-        "${run[@]}" >"$dir/log" 2>&1 &
+        held=
+        if [[ " ${how#send:} " == *" result "* ]]; then
+            # Held after its result line until its standard input, a pipe of this script's, ends.
+            rm -f "$dir/in" && mkfifo "$dir/in"
+            GAMEHOST_HOLD_AFTER_RESULT=1 "${run[@]}" <"$dir/in" >"$dir/log" 2>&1 &
+            exec 4>"$dir/in"
+            held=1
+        else
+            "${run[@]}" >"$dir/log" 2>&1 &
+        fi
         pid=$!
         # The play is in its day-long wait (line 4) once its first screenshot is there.
         for ((n = 0; n < 3000; n++)); do
@@ -99,6 +131,7 @@ for entry in "${cases[@]}"; do
         for send in ${how#send:}; do
             case $send in
             taken:*) await_taken "$pid" "${send#taken:}" ;;
+            result) await_result "$pid" "$dir/log" ;;
             stopped) await_stopped "$pid" ;;
             group:*) kill -"${send#group:}" -- -"$pid" ;;
             *)
@@ -107,6 +140,7 @@ for entry in "${cases[@]}"; do
                 ;;
             esac
         done
+        [ -z "$held" ] || exec 4>&-
         wait "$pid"
         rc=$?
         # Job control reports the stop too: wait again for the end.
@@ -128,11 +162,21 @@ for entry in "${cases[@]}"; do
         [ "$how" = terminal ] || options=(--ignoring-hup)
         "$on_a_terminal" "${options[@]}" "gamehost: line 3, 01-started.png" "${run[@]}" >"$dir/log" 2>&1
         rc=$?
+        if [ "$rc" = 77 ]; then
+            echo "SKIP: $name: $(tail -n 1 "$dir/log")"
+            skipped+="${skipped:+, }$name"
+            continue
+        fi
         ;;
     esac
     summary=$dir/shots/summary.json
     left=$(ls -A "$dir/tmp")
     [ -z "$left" ] || fail "$name: left in the temporary folder: $left"
+    if [ "$outcome" = at-once ] && [ -n "$after" ] && [ "$rc" = $((128 + $(signum "$first"))) ]; then
+        # The other signal came once the result line was out: the play ended by the first.
+        ! grep -q "ended the run at once" "$dir/log" || fail "$name: ended at once after the result line"
+        outcome=$first code=$rc
+    fi
     if [ "$outcome" = at-once ]; then
         # Whichever of the two the program took first, the other ended it.
         [[ /$code/ == */$rc/* ]] || fail "$name: exit $rc, want $code: $(tail -5 "$dir/log")"
@@ -166,4 +210,8 @@ for entry in "${cases[@]}"; do
     grep -q '"result" : "interrupted"' "$summary" || fail "$name: result: $(grep '"result"' "$summary")"
     grep -q "\"interrupted_by\" : \"SIG$first\"" "$summary" || fail "$name: the signal is not named"
 done
-echo "a signal ends the play at every moment with its summary; its repeat is absorbed, another signal ends it at once; a closed terminal is said"
+if [ -n "$skipped" ]; then
+    echo "skipped, no pseudo-terminal: $skipped"
+    exit 77
+fi
+echo "a signal ends the play at every moment with its summary; its repeat is absorbed, another signal ends it at once, none after the result line; a closed terminal is said"

@@ -184,7 +184,7 @@ earlier" ] && [ "$(ls -A "$dir/shots" | wc -l)" = 2 ] || fail "$name: the shots 
     [ "$want" = 2 ] && continue
     summary=$dir/shots/summary.json
     if [ -e "$dir/terminal" ]; then
-        tail -n 1 "$dir/terminal" | grep -q "^gamehost: play $result at line 4 of 4; " ||
+        tail -n 1 "$dir/terminal" | grep -q "^gamehost: play $result at line 4 of 4 in first_files.txt; " ||
             fail "$name: the result line does not say it first: $(tail -n 1 "$dir/terminal")"
     fi
     case $name in
@@ -202,7 +202,7 @@ earlier" ] && [ "$(ls -A "$dir/shots" | wc -l)" = 2 ] || fail "$name: the shots 
     "a last frame that cannot be written")
         grep -q "\"result\" : \"$result\"" "$summary" || fail "$name: the summary says $(grep '"result"' "$summary")"
         grep -qF "\"screenshot_not_written\" : \"$dir/last.png\"" "$summary" || fail "$name: the summary does not name the last frame"
-        grep -qx "gamehost: cannot write $dir/last.png" "$dir/terminal" || fail "$name: the last frame's failure is not said"
+        grep -qx "gamehost: cannot write $dir/last.png: Is a directory" "$dir/terminal" || fail "$name: the last frame's failure is not said"
         tail -n 1 "$dir/terminal" | grep -qF "; the last frame not written to $dir/last.png; " ||
             fail "$name: the result line does not name the last frame: $(tail -n 1 "$dir/terminal")"
         ;;
@@ -210,7 +210,7 @@ earlier" ] && [ "$(ls -A "$dir/shots" | wc -l)" = 2 ] || fail "$name: the shots 
         grep -q "\"result\" : \"$result\"" "$summary" || fail "$name: the summary says $(grep '"result"' "$summary")"
         tr -d ' \n' <"$summary" | grep -qE '"failed_writes":\{"count":[1-9][0-9]*,"first":\["[^"]+:' ||
             fail "$name: the summary does not name the failed writes"
-        tail -n 1 "$dir/terminal" | grep -qE '^gamehost: play writes failed at line 4 of 4; [0-9]+ writes? of the game failed, the first .+; the shop never ready; ' ||
+        tail -n 1 "$dir/terminal" | grep -qE '^gamehost: play writes failed at line 4 of 4 in first_files.txt; [0-9]+ writes? of the game failed, the first .+; the shop never ready; ' ||
             fail "$name: the result line does not say the failed writes: $(tail -n 1 "$dir/terminal")"
         if [ -d "$dir/writable" ]; then
             temporaries=$(find "$dir/writable" -name '*.tmp*')

@@ -6,7 +6,8 @@
 # summary) or, for a label starting with "popup:", has that popup up; a label starting with "sent:"
 # names a game-server script the tour sent (the shot is the one that shows its outcome); one
 # starting with "twice:" is a label the shot shows at least twice (a value beside the HUD's); a SHOT
-# "count:SCRIPT" wants the game server asked SCRIPT as many times as the number after it.
+# "count:SCRIPT" wants the game server asked SCRIPT as many times as the number after it. The
+# shots' names sort in the order they were taken.
 # Usage: play_tour.sh HOST TOUR OUT [SHOT LABEL | count:SCRIPT N]...
 set -u
 host=$1 tour=$2 out=$3
@@ -27,6 +28,10 @@ for line in 'no test answer' 'no framework reply' 'no reply for' 'Assert failed'
     fi
 done
 if grep -qF 'GCPopUpnetworkerror' <<<"$flat"; then fail "the network popup came up"; fi
+taken=$(grep -oE '"screenshots":\[[^]]*\]' <<<"$flat" | grep -oE '[^/"]+\.png')
+[ -n "$taken" ] || fail "no shots listed in the summary"
+[ "$(LC_ALL=C ls "$out" | grep -E '\.png$')" = "$taken" ] ||
+    fail "the shots' names do not sort in the order they were taken: $(diff <(LC_ALL=C ls "$out" | grep -E '\.png$') <(echo "$taken") | head -n 6)"
 while [ $# -ge 2 ]; do
     if [ "${1#count:}" != "$1" ]; then
         script=${1#count:}

@@ -35,7 +35,7 @@ for entry in "${cases[@]}"; do
     grep -q '"step_reached" : 30,' "$dir/shots/summary.json" || fail "$name: the road was not played before the window"
     grep -q '"result" : "window refused"' "$dir/shots/summary.json" || fail "$name: the summary does not say the window was refused"
     [ -s "$dir/shots/02-placed.png" ] || fail "$name: the road's last shot is missing"
-    tail -n 1 "$dir/terminal" | grep -q '^gamehost: play window refused at line 30 of 30; ' ||
+    tail -n 1 "$dir/terminal" | grep -q '^gamehost: play window refused at line 30 of 30 in tap_label.txt; ' ||
         fail "$name: the terminal does not end with the result: $(tail -n 1 "$dir/terminal")"
     left=$(ls -A "$dir/tmp")
     [ -z "$left" ] || fail "$name: left in the temporary folder: $left"

@@ -1,6 +1,7 @@
 // Stop signals: the first asks the run to end, its repeat within the grace period is absorbed, and
 // the same one after it or a different one ends the program at once. The times are given, so no
 // test waits on a clock.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <pthread.h>
 #include <sys/resource.h>
@@ -69,6 +70,30 @@ TEST_F(StopSignalsTest, ARepeatWithinTheGracePeriodIsAbsorbedAndAnythingElseEnds
             EXPECT_EQ(host::stopsignals::take(a.signal, kStart + a.atNs), a.want) << a.atNs;
         EXPECT_EQ(host::stopsignals::requested(), c.arrivals.front().signal)
             << "the first signal stays the one that asked the run to end";
+    }
+}
+
+// Once the run's result is out, no signal changes anything: neither a first one nor a second,
+// different one ends the run or the program, and the signal that asked the run to end stays it.
+TEST_F(StopSignalsTest, OnceTheResultIsOutNoSignalChangesAnything) {
+    struct Case {
+        const char* name;
+        int before;  // the signal that asked the run to end before the result, 0 for none
+    };
+    for (const Case& c : {Case{"a play that ended by itself", 0}, Case{"a play a stop ended", SIGINT}}) {
+        SCOPED_TRACE(c.name);
+        host::stopsignals::reset();
+        if (c.before) {
+            ASSERT_EQ(host::stopsignals::take(c.before, 0), Action::Begin);
+        }
+        host::stopsignals::resultOut();
+        for (int signal : host::stopsignals::kStopSignals) {
+            EXPECT_EQ(host::stopsignals::take(signal, 1), Action::Absorb)
+                << host::stopsignals::nameOf(signal);
+            EXPECT_EQ(host::stopsignals::take(signal, 60 * kGraceNs), Action::Absorb)
+                << host::stopsignals::nameOf(signal) << " past the grace period";
+        }
+        EXPECT_EQ(host::stopsignals::requested(), c.before);
     }
 }
 
@@ -197,6 +222,155 @@ TEST_F(StopSignalsTest, ASecondSignalEndsTheProgramAtOnceAndTheTemporaryFolderGo
             << line;
     }
     std::filesystem::remove_all(where);
+}
+
+// A second, different signal that comes once the result is out, on the run's thread or another,
+// leaves the program running: it ends as the result says, saying nothing more, and its temporary
+// folder goes at its own end.
+TEST_F(StopSignalsTest, ASecondSignalAfterTheResultLeavesTheRunToItsEnd) {
+    const char* base = getenv("TMPDIR");
+    std::string where = std::string(base && *base ? base : "/tmp") + "/stop-signals-XXXXXX";
+    ASSERT_NE(mkdtemp(where.data()), nullptr);
+    for (const bool onAnotherThread : {false, true}) {
+        SCOPED_TRACE(onAnotherThread ? "on another thread" : "on the run's thread");
+        int said[2];
+        ASSERT_EQ(pipe(said), 0);
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            alarm(60);
+            dup2(said[1], STDERR_FILENO);
+            setenv("TMPDIR", where.c_str(), 1);
+            host::stopsignals::catchStopSignals();
+            const std::string folder = host::stopsignals::makeTemporaryFolder("run-");
+            if (folder.empty()) _exit(3);
+            std::ofstream(folder + "settings.json") << "{}";
+            raise(SIGINT);
+            host::stopsignals::resultOut();
+            if (onAnotherThread) {
+                std::thread([] { raise(SIGTERM); }).join();
+            } else {
+                raise(SIGTERM);
+            }
+            raise(SIGHUP);
+            host::stopsignals::removeTemporaryFolder();
+            _exit(host::stopsignals::requested() == SIGINT ? 0 : 4);
+        }
+        close(said[1]);
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        std::string output;
+        char buffer[256];
+        for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+        close(said[0]);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
+        EXPECT_EQ(WEXITSTATUS(status), 0);
+        EXPECT_EQ(output, "") << "said after the result";
+        EXPECT_TRUE(std::filesystem::is_empty(where)) << "the temporary folder was left";
+    }
+    std::filesystem::remove_all(where);
+}
+
+// The call a thread of a process is in, as the kernel says: its number, -1 while it runs, and its
+// first argument.
+struct InCall {
+    long number = -2;
+    unsigned long first = 0;
+};
+InCall callOf(pid_t process, pid_t thread) {
+    std::ifstream file("/proc/" + std::to_string(process) + "/task/" + std::to_string(thread) + "/syscall");
+    std::string number;
+    InCall in;
+    if (!(file >> number)) return in;
+    if (number == "running") {
+        in.number = -1;
+        return in;
+    }
+    in.number = std::strtol(number.c_str(), nullptr, 10);
+    std::string first;
+    if (file >> first) in.first = std::strtoul(first.c_str(), nullptr, 16);
+    return in;
+}
+
+// A call that waits for a signal and nothing else, as pause() makes it.
+bool waitsForASignal(long call) {
+#ifdef SYS_pause
+    if (call == SYS_pause) return true;
+#endif
+    return call == SYS_rt_sigsuspend || call == SYS_ppoll;
+}
+
+// While a second signal ends the program at once on another thread, the run's thread, which that
+// signal meets too, holds still: it does not end the program a second time, saying so again. The
+// ending thread is held in its write of the end to a full pipe, so what the run's thread then does
+// is seen: it waits for a signal, and is not writing the end too.
+TEST_F(StopSignalsTest, TheRunsThreadHoldsStillWhileASecondSignalEndsTheProgram) {
+    int said[2], ids[2];
+    ASSERT_EQ(pipe(said), 0);
+    ASSERT_EQ(pipe(ids), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        alarm(60);
+        close(said[0]);
+        close(ids[0]);
+        // The standard error a pipe filled to the brim, so the end's line waits to be written.
+        dup2(said[1], STDERR_FILENO);
+        const int flags = fcntl(STDERR_FILENO, F_GETFL);
+        fcntl(STDERR_FILENO, F_SETFL, flags | O_NONBLOCK);
+        const char fill[4096] = {};
+        while (write(STDERR_FILENO, fill, sizeof fill) > 0) {
+        }
+        while (write(STDERR_FILENO, fill, 1) > 0) {
+        }
+        fcntl(STDERR_FILENO, F_SETFL, flags);
+        host::stopsignals::catchStopSignals();
+        // The first taken as its handler takes it, the standard error left waiting for its reader.
+        if (host::stopsignals::take(SIGINT, 0) != Action::Begin) _exit(3);
+        // The second on another thread, which names itself first.
+        std::thread([&ids] {
+            const pid_t self = static_cast<pid_t>(syscall(SYS_gettid));
+            if (write(ids[1], &self, sizeof self) != sizeof self) _exit(3);
+            raise(SIGTERM);
+        }).detach();
+        // The run's thread waits in a read of a pipe nobody writes to.
+        int idle[2];
+        if (pipe(idle) != 0) _exit(3);
+        char byte;
+        const ssize_t got = read(idle[0], &byte, 1);
+        (void)got;
+        _exit(4);  // the run's thread went on
+    }
+    close(said[1]);
+    close(ids[1]);
+    // The child is the run's thread (the one thread a fork keeps); the ending thread names itself.
+    pid_t ending = 0;
+    const bool named = read(ids[0], &ending, sizeof ending) == sizeof ending;
+    close(ids[0]);
+    bool endingWrites = false, held = false, runWrites = false;
+    for (long n = 0; named && n < 2'000'000 && !(endingWrites && (held || runWrites)); ++n) {
+        const InCall end = callOf(child, ending), run = callOf(child, child);
+        endingWrites = end.number == SYS_write && end.first == STDERR_FILENO;
+        held = waitsForASignal(run.number);
+        runWrites = run.number == SYS_write && run.first == STDERR_FILENO;
+        std::this_thread::yield();
+    }
+    // The pipe read: the end's line goes through and the program ends.
+    std::string output;
+    char buffer[4096];
+    for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
+    close(said[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(named) << "the ending thread never named itself";
+    EXPECT_TRUE(endingWrites) << "the second signal's thread never wrote the end";
+    EXPECT_FALSE(runWrites) << "the run's thread was ending the program too";
+    EXPECT_TRUE(held) << "the run's thread did not hold still";
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM) << "status " << status;
+    const std::string end = "SIGTERM after SIGINT ended the run at once\n";
+    size_t times = 0;
+    for (size_t at = output.find(end); at != std::string::npos; at = output.find(end, at + 1)) ++times;
+    EXPECT_EQ(times, 1u) << "the end said " << times << " times";
 }
 
 // A write to a pipe whose reader has gone, and one past the file size limit, fail as writes

@@ -21,6 +21,6 @@ kill -0 "$second" 2>/dev/null || fail "the second run ended while the first held
 exec 9>&-
 wait "$second" || fail "the second run: exit $? (see $out/terminal)"
 grep -q '"result" : "done"' "$out/shots/summary.json" || fail "the second run did not play after the first ended"
-tail -n 1 "$out/terminal" | grep -q "^gamehost: play done at line 30 of 30;" ||
+tail -n 1 "$out/terminal" | grep -q "^gamehost: play done at line 30 of 30 in tap_label.txt;" ||
     fail "the second run does not end with the result: $(tail -n 1 "$out/terminal")"
 echo "run.sh waits for the run that holds its build folder, saying so"
