@@ -1327,8 +1327,8 @@ const Picture kPictures[] = {
      5,
      16},
     {"gamecenter/system/bg.png", 480, 270, {0.55, 0.78, 0.92}, {0.20, 0.40, 0.60}, 8, 0},
-    {"gamecenter/system/Wi-Fi.png", 64, 64, {0.20, 0.70, 0.30}, {0.05, 0.35, 0.10}, 4, 12},
-    {"gamecenter/system/3G-LTE.png", 64, 64, {0.95, 0.60, 0.15}, {0.55, 0.30, 0.05}, 4, 12},
+    {"gamecenter/system/Wi-Fi.png", 120, 64, {0.20, 0.70, 0.30}, {0.05, 0.35, 0.10}, 4, 12},
+    {"gamecenter/system/3G-LTE.png", 120, 64, {0.95, 0.60, 0.15}, {0.55, 0.30, 0.05}, 4, 12},
     // Pale blue under the terms' reddish agree labels.
     {"gamecenter/terms/btn_rect1_normal.png", 600, 120, {0.86, 0.92, 1.0}, {0.10, 0.25, 0.55}, 6, 24},
     {"gamecenter/terms/bg_btn_check.png", 80, 80, {1.0, 1.0, 1.0}, {0.35, 0.35, 0.35}, 6, 10},

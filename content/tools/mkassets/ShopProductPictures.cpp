@@ -379,13 +379,15 @@ bool writePackageCard(const Output& out, const Captions& captions, const std::st
     });
 }
 
-// The contents picture: the name, the box and what the package holds.
+// The contents picture: the name, the box and what the package holds, above a plain foot: the
+// beginner offer puts its not-today box, that box's caption and the buy button along the lowest
+// 110 points of the picture.
 bool writePackageContents(const Output& out, const Captions& captions, const std::string& path,
                           const std::string& name, const std::string& holds) {
     const Rgb c = mix(typeColour(kPackageType), {1, 1, 1}, 0.3);
     return writePicture(out.path(path), 900, 600, [&](cairo_t* cr, double w, double h) {
-        packageFace(cr, captions, name, c, w, h, w * 0.9, h * 0.17, w * 0.06, h * 0.28, h * 0.6);
-        captions.drawText(cr, holds, w * 0.45, h * 0.3, w * 0.5, h * 0.55, 52);
+        packageFace(cr, captions, name, c, w, h, w * 0.9, h * 0.17, w * 0.06, h * 0.23, h * 0.55);
+        captions.drawText(cr, holds, w * 0.45, h * 0.26, w * 0.5, h * 0.48, 52);
     });
 }
 

@@ -85,13 +85,13 @@ void GCAccountFrame::setFrameImage(int titleText) {
     frame =
         engine::Scale9Sprite::create(GCCommonUtil::gcImageFilePath(kAppUpdateImages, "popup_regular.png"));
     if (!frame) return;
-    frame->setPreferredSize(engine::Size(1315, 1039));
+    frame->setPreferredSize(engine::Size(kFrameWidth, kFrameHeight));
     frame->setPosition(getContentSize().width / 2, getContentSize().height / 2);
     addChild(frame);
     const engine::Size size = frame->getContentSize();
     if (engine::Scale9Sprite* tab = engine::Scale9Sprite::create(
             GCCommonUtil::gcImageFilePath(kAppUpdateImages, "bg_tab_popup_regular.png"))) {
-        tab->setPreferredSize(engine::Size(1315, 125));
+        tab->setPreferredSize(engine::Size(kFrameWidth, 125));
         tab->setPosition(size.width / 2, size.height - 125 / 2.0f);
         frame->addChild(tab);
     }

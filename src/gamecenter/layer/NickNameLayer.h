@@ -24,6 +24,12 @@ public:
     using Step = std::function<void()>;
     using EventType = engine::extension::Control::EventType;
 
+    // The frame's size: tall enough that the title at (657, 1023), 70 points with its outline,
+    // stands inside it, and short enough that the frame, centred, keeps the title and the close
+    // button on a screen 1080 high.
+    static constexpr float kFrameWidth = 1315;
+    static constexpr float kFrameHeight = 1071;
+
     // One made but never shown still leaves the back-key stack when it goes.
     ~GCAccountFrame() override;
     // The transparent full-window layer, on the back-key stack; reports "join_try".

@@ -12,6 +12,7 @@
 #include "gamecenter/LabelSprite.h"
 #include "gamecenter/LabelTypeManager.h"
 #include "gamecenter/http/GCPacketUtil.h"
+#include "gamecenter/layer/NickNameLayer.h"
 #include "gamecenter/layerUtil/GCPopUp.h"
 #include "gamecenter/util/GCCommonUtil.h"
 #include "gamecenter/util/GCTextDb.h"
@@ -46,9 +47,10 @@ bool SocialFriendsInviteJoinLayer::init() {
 
 void SocialFriendsInviteJoinLayer::setImage() {
     LabelTypeManager* styles = LabelTypeManager::getInstance();
-    engine::Node* frame = addFrame(Size(1315, 1039));
+    // The account windows' frame, so the title stands inside it.
+    engine::Node* frame = addFrame(Size(GCAccountFrame::kFrameWidth, GCAccountFrame::kFrameHeight));
     const Size f = frame->getContentSize();
-    addTopStrip(frame, GCCommonUtil::gcImageFilePath(0, "bg_tab_popup_regular.png"), Size(1315, 125));
+    addTopStrip(frame, GCCommonUtil::gcImageFilePath(0, "bg_tab_popup_regular.png"), Size(f.width, 125));
     engine::Label* title = engine::Label::createWithTTF(text(718), "fonts/GodoB.ttf", 48);
     GCCommonUtil::setLabelFontDefinition(title, styles->preset(3));
     title->setPosition(Vec2(657, 1023));

@@ -3,8 +3,10 @@
 // the game.
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
+#include <map>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +19,7 @@
 #include "common/DownDic.h"
 #include "db/DataDB.h"
 #include "db/InterfaceRecords.h"
+#include "engine/2d/Image.h"
 #include "engine/2d/Scale9Sprite.h"
 #include "engine/2d/Sprite.h"
 #include "engine/2d/SpriteFrameCache.h"
@@ -217,6 +220,80 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoginNetworkTest,
                                            NetworkCase{"Other", 4, 7, "3G-LTE.png", true, true},
                                            NetworkCase{"JapanHidden", 2, 1, "Wi-Fi.png", false, true}),
                          [](const ::testing::TestParamInfo<NetworkCase>& info) { return info.param.name; });
+
+// The pixels of a picture, drawn alone, that are not its face (the commonest colour inside its
+// rounded edge): the words or marks it carries.
+int markedPixels(engine::Node* picture, const std::string& path, float edge) {
+    engine::Image image;
+    if (!TestDriver::renderNodeToPNG(picture, path) || !image.initWithImageFile(path)) return -1;
+    const engine::Size s = picture->getContentSize();
+    const engine::Vec2 low = picture->convertToWorldSpace(engine::Vec2(edge, edge));
+    const engine::Vec2 high = picture->convertToWorldSpace(engine::Vec2(s.width - edge, s.height - edge));
+    const int h = image.getHeight();
+    std::map<unsigned, int> counts;
+    std::vector<engine::Color4B> inside;
+    for (int y = static_cast<int>(low.y); y < static_cast<int>(high.y); ++y)
+        for (int x = static_cast<int>(low.x); x < static_cast<int>(high.x); ++x) {
+            const engine::Color4B c = image.getPixel(x, h - 1 - y);
+            inside.push_back(c);
+            ++counts[(unsigned(c.r) << 24) | (unsigned(c.g) << 16) | (unsigned(c.b) << 8) | c.a];
+        }
+    unsigned face = 0;
+    int most = 0;
+    for (const auto& c : counts)
+        if (c.second > most) {
+            face = c.first;
+            most = c.second;
+        }
+    int marked = 0;
+    for (const engine::Color4B& c : inside)
+        marked += std::abs(int(c.r) - int(face >> 24)) + std::abs(int(c.g) - int((face >> 16) & 0xFF)) +
+                      std::abs(int(c.b) - int((face >> 8) & 0xFF)) >
+                  90;
+    return marked;
+}
+
+struct LostAccountCase {
+    const char* name;
+    int locale, state, platformType;
+    const char* icon;
+};
+
+class LoginLostAccountTest : public LoginLayerTest, public ::testing::WithParamInterface<LostAccountCase> {};
+
+// The sign-up of a player whose stored account the server no longer knows: the terms stored, so the
+// network icon stays up beside the nickname window, and says its network.
+TEST_P(LoginLostAccountTest, TheNicknameWindowShowsTheNetworkIconWithItsWord) {
+    const LostAccountCase& c = GetParam();
+    edition::set(c.locale);
+    host::ScriptedHost::deviceInt("getNetworkState", c.state);
+    storeTerms(true, true);
+    Json::Value ridivProfile(Json::objectValue);
+    ridivProfile["accessToken"] = "rtok-5";
+    host::ScriptedHost::ridivLoginSucceeds("r-1", ridivProfile);
+    GCInfo::getInstance()->setUserId("u-9");
+    GCInfo::getInstance()->setPlatformType(c.platformType);
+    start();
+    for (int i = 0; i < 40 && !findNode<NickNameLayer>(login); ++i) {
+        TestDriver::advance(0.1f);
+        settle(1);
+    }
+    ASSERT_NE(findNode<NickNameLayer>(login), nullptr)
+        << "no sign-up for the lost account: " << ::testing::PrintToString(paths());
+    EXPECT_TRUE(iconShows(login, c.icon));
+    ASSERT_TRUE(login->getNetworkIcon()->isVisible());
+    EXPECT_GT(markedPixels(login->getNetworkIcon(), std::string(TEST_BUILD_DIR) + "/network_icon.png", 12),
+              100)
+        << c.icon << " is a plain face without its word";
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, LoginLostAccountTest,
+                         ::testing::Values(LostAccountCase{"KoreaWiFi", 1, 1, 4, "Wi-Fi.png"},
+                                           LostAccountCase{"KoreaMobile", 1, 2, 4, "3G-LTE.png"},
+                                           LostAccountCase{"StandAloneMobile", 4, 2, 6, "3G-LTE.png"}),
+                         [](const ::testing::TestParamInfo<LostAccountCase>& info) {
+                             return info.param.name;
+                         });
 
 TEST_F(LoginLayerTest, TheNetworkPopUpEndsTheApplication) {
     host::ScriptedHost::deviceInt("getNetworkState", 0);

@@ -2,10 +2,15 @@
 // over device dates), its layout, the countdown from the time left now, and the buy on both roads.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ctime>
+#include <map>
+#include <string>
 
 #include "PackageShopFixture.h"
 #include "base/util/DayText.h"
+#include "engine/2d/Image.h"
+#include "engine/2d/Sprite.h"
 #include "engine/UserDefault.h"
 #include "engine/text/Label.h"
 #include "game/ui/popup/BasePopupLayer.h"
@@ -255,6 +260,67 @@ TEST_F(PackageShopLayerBeginnerTest, Screenshot) {
     EXPECT_NE(TestDriver::pixelAt(Vec2(r.getMidX(), r.getMidY())),
               TestDriver::pixelAt(Vec2(r.origin.x - 40, r.getMidY())))
         << "the reward picture over the dimmed scene";
+}
+
+// The reward picture's pixels under the box of a node drawn over it that are not the picture's
+// face (its commonest colour): what of the picture the node covers.
+int coveredOfPicture(Node* picture, Node* over, const std::string& path) {
+    Image image;
+    if (!TestDriver::renderNodeToPNG(picture, path) || !image.initWithImageFile(path)) return -1;
+    const int h = image.getHeight();
+    auto box = [](Node* n) {
+        const Vec2 low = n->convertToWorldSpace(Vec2::ZERO);
+        const Vec2 high = n->convertToWorldSpace(Vec2(n->getContentSize().width, n->getContentSize().height));
+        return Rect(low.x, low.y, high.x - low.x, high.y - low.y);
+    };
+    const Rect p = box(picture);
+    std::map<unsigned, int> colours;
+    for (int y = static_cast<int>(p.getMinY()); y < static_cast<int>(p.getMaxY()); ++y)
+        for (int x = static_cast<int>(p.getMinX()); x < static_cast<int>(p.getMaxX()); ++x) {
+            const Color4B c = image.getPixel(x, h - 1 - y);
+            if (c.a == 255) ++colours[(unsigned(c.r) << 16) | (unsigned(c.g) << 8) | c.b];
+        }
+    unsigned face = 0;
+    int most = 0;
+    for (const auto& c : colours)
+        if (c.second > most) {
+            face = c.first;
+            most = c.second;
+        }
+    auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+    const Rect o = box(over);
+    int covered = 0;
+    for (int y = static_cast<int>(std::max(o.getMinY(), p.getMinY()));
+         y < static_cast<int>(std::min(o.getMaxY(), p.getMaxY())); ++y)
+        for (int x = static_cast<int>(std::max(o.getMinX(), p.getMinX()));
+             x < static_cast<int>(std::min(o.getMaxX(), p.getMaxX())); ++x) {
+            const Color4B c = image.getPixel(x, h - 1 - y);
+            covered += !(near(c.r, int(face >> 16)) && near(c.g, int((face >> 8) & 0xFF)) &&
+                         near(c.b, int(face & 0xFF)));
+        }
+    return covered;
+}
+
+// The packaged offer's picture, the one child of the window's table of its size.
+Node* rewardPicture(Node* node) {
+    for (Node* child : node->getChildren()) {
+        if (dynamic_cast<Sprite*>(child) && child->getContentSize() == Size(900, 600)) return child;
+        if (Node* found = rewardPicture(child)) return found;
+    }
+    return nullptr;
+}
+
+TEST_F(PackageShopLayerBeginnerTest, TheBuyButtonAndTheBoxCaptionStandOnThePicturesPlainFoot) {
+    PackageShopLayerBeginner* window = open(7200, true);
+    ASSERT_NE(window, nullptr);
+    TestDriver::step();
+    Node* picture = rewardPicture(window);
+    ASSERT_NE(picture, nullptr);
+    const std::string dir = std::string(TEST_BUILD_DIR) + "/";
+    EXPECT_EQ(coveredOfPicture(picture, window->getBuyButton(), dir + "beginner_under_buy.png"), 0)
+        << "the buy button covers the package's box or words";
+    EXPECT_EQ(coveredOfPicture(picture, window->getCheckCaption(), dir + "beginner_under_caption.png"), 0)
+        << "the not-today caption covers the package's box or words";
 }
 
 }  // namespace
