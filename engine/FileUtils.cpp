@@ -801,6 +801,18 @@ int writeAnew(int from, off_t size, int dir, const std::string& name, const std:
     return error;
 }
 
+// A descriptor that reads the file `made`, open as `fd` and named `name` in the folder open at `dir`:
+// a new open of the name when it still names the file (never through a link, never waiting on a
+// pipe), else a copy of `fd`; -1 when neither can be had.
+int keepOpen(int dir, const std::string& name, const struct stat& made, int fd) {
+    const int again = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (again >= 0 && fstat(again, &st) == 0 && st.st_dev == made.st_dev && st.st_ino == made.st_ino)
+        return again;
+    if (again >= 0) close(again);
+    return fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
 // placeAt, after the tests' hook.
 Placing place(int dir, const std::string& temp, const std::string& name, const struct stat& made,
               const std::string& shownPath) {
@@ -817,9 +829,10 @@ bool NewFile::commit() {
     if (!error && std::ferror(_stream)) error = EIO;
     struct stat made;
     if (fstat(fileno(_stream), &made) != 0 && !error) error = errno;
-    // The file kept open past the close: when another file takes its temporary name, its bytes are
-    // still there to be written again.
-    const int kept = error ? -1 : fcntl(fileno(_stream), F_DUPFD_CLOEXEC, 0);
+    // The file kept open past the close, so that when another file takes its temporary name its
+    // bytes are still there to be written again: a reading open of its own (the writing one closes
+    // as ever), or the writing one kept when another file stands at the name already.
+    const int kept = error ? -1 : keepOpen(_folder, _tempLeaf, made, fileno(_stream));
     if (std::fclose(_stream) != 0 && !error) error = errno;
     _stream = nullptr;
     const std::string temporaryPath = FileUtils::temporaryPathFor(_path);

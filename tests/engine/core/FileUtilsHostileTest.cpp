@@ -331,10 +331,11 @@ TEST_F(FileUtilsHostileTest, AFileRacedAtTheTemporaryNameNeverTakesTheNameNorIts
 }
 
 // Another file renamed over the temporary name once, as the file is about to be put at its name:
-// the file is written again under a fresh temporary name and takes its name, whether the name held
-// a file or none and whether it was written whole or in parts. The other file is never taken for it
-// (the outside is as it was, no second name of it stays) and no temporary name is left. Raced at the
-// fresh name too, the write fails saying so and the name keeps what it held.
+// the file is written again under a fresh temporary name (what stood there gone as itself) and takes
+// its name, whether the name held a file or none and whether it was written whole or in parts. The
+// other file is never taken for it (the outside is as it was, no second name of it stays) and no
+// temporary name is left. Raced at the fresh name too, the write fails saying so and the name keeps
+// what it held.
 TEST_F(FileUtilsHostileTest, AFileRacedOnceAtTheTemporaryNameIsWrittenAgainUnderAFreshOne) {
     auto* fu = FileUtils::getInstance();
     const struct {
@@ -373,6 +374,10 @@ TEST_F(FileUtilsHostileTest, AFileRacedOnceAtTheTemporaryNameIsWrittenAgainUnder
                     ASSERT_TRUE(fu->createDirectory(folder));
                     if (earlier) {
                         ASSERT_TRUE(fu->writeStringToFile("earlier", path));
+                    }
+                    // What stands at the fresh name beforehand goes as itself, never followed.
+                    if (races == 1) {
+                        ASSERT_TRUE(racer.plant(FileUtils::temporaryPathFor(path) + ".2"));
                     }
                     std::vector<std::string> placings, raced;
                     NewFile::setBeforePlacing([&](const std::string& at) {
