@@ -1,10 +1,12 @@
 // Unpacking packages of many small entries: 60,000 one-byte files (the most whole blocks the
 // unpacker's ceiling holds, less a few), and packages of folder entries naming the package's top,
 // 1,000,000 of them and the 5,591,036 that fill 256 MiB, each entry of the directory pointing at one
-// local header. The counter "reads" is the read calls the process made (/proc/self/io).
+// local header. The counter "reads" is the read calls the process made (/proc/self/io); the label
+// says why a package was refused.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <fstream>
 #include <sstream>
@@ -95,17 +97,20 @@ void unpackEach(benchmark::State& state, const std::string& zip) {
     auto* files = engine::FileUtils::getInstance();
     uint64_t reads = 0;
     bool unpacked = false;
+    std::string error;
     for (auto _ : state) {
         state.PauseTiming();
         files->removeDirectory(g_folder + "out/");
         state.ResumeTiming();
         const uint64_t before = readCalls();
-        std::string error;
+        error.clear();
         unpacked = engine::unzipIntoFolder(zip, g_folder + "out/", error);
         reads = readCalls() - before;
     }
     state.counters["reads"] = static_cast<double>(reads);
     state.counters["unpacked"] = unpacked ? 1 : 0;
+    // Why it was refused, the package's path left out.
+    state.SetLabel(error.substr(std::min(error.size(), zip.size() + 2)));
 }
 
 void BM_TinyFiles(benchmark::State& state) {
