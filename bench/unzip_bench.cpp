@@ -2,7 +2,7 @@
 // unpacker's ceiling holds, less a few), and packages of folder entries naming the package's top,
 // 1,000,000 of them and the 5,591,036 that fill 256 MiB, each entry of the directory pointing at one
 // local header. The counter "reads" is the read calls the process made (/proc/self/io); the label
-// says why a package was refused.
+// says why a package was refused. Each package and what it unpacked are removed after its run.
 #include <benchmark/benchmark.h>
 #include <stdlib.h>
 
@@ -111,6 +111,8 @@ void unpackEach(benchmark::State& state, const std::string& zip) {
     state.counters["unpacked"] = unpacked ? 1 : 0;
     // Why it was refused, the package's path left out.
     state.SetLabel(error.substr(std::min(error.size(), zip.size() + 2)));
+    files->removeDirectory(g_folder + "out/");
+    files->removeFile(zip);
 }
 
 void BM_TinyFiles(benchmark::State& state) {
