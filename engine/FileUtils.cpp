@@ -145,12 +145,14 @@ bool clearName(int dir, const std::string& name, bool folderToo, const std::stri
 // Makes `name` in the folder open at `dir` anew, exclusively and never through a link, once what
 // stood there is cleared as clearName clears it: the stream open for writing, or null with errno.
 // A free name (a fresh folder's) costs the one exclusive open.
-std::FILE* makeExclusive(int dir, const std::string& name, bool folderToo, const std::string& shownPath) {
-    constexpr int kFlags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-    int fd = openat(dir, name.c_str(), kFlags, 0666);
+// `readable` opens it for reading too.
+std::FILE* makeExclusive(int dir, const std::string& name, bool folderToo, const std::string& shownPath,
+                         bool readable = false) {
+    const int flags = (readable ? O_RDWR : O_WRONLY) | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+    int fd = openat(dir, name.c_str(), flags, 0666);
     if (fd < 0 && errno == EEXIST) {
         if (!clearName(dir, name, folderToo, shownPath)) return nullptr;
-        fd = openat(dir, name.c_str(), kFlags, 0666);
+        fd = openat(dir, name.c_str(), flags, 0666);
     }
     if (fd < 0) return nullptr;
     std::FILE* stream = fdopen(fd, "wb");
@@ -655,7 +657,7 @@ NewFile::NewFile(const std::string& path) : _path(path) {
     if (entryIn(_folder, _leaf) == FileUtils::Entry::Folder)
         errno = EISDIR;
     else
-        _stream = makeExclusive(_folder, _tempLeaf, true, FileUtils::temporaryPathFor(path));
+        _stream = makeExclusive(_folder, _tempLeaf, true, FileUtils::temporaryPathFor(path), true);
     if (!_stream) FileUtils::getInstance()->noteFailedWrite(path, strerror(errno));
 }
 
@@ -771,6 +773,54 @@ void NewFile::setBeforePlacing(std::function<void(const std::string& temporaryPa
     g_beforePlacing = std::move(hook);
 }
 
+namespace {
+// Writes the first `size` bytes of the file open at `from` anew at `name` in the folder open at
+// `dir`, made there exclusively as a temporary file is: 0 with `made` the new file's, or errno (EIO
+// when the file holds fewer bytes than that).
+int writeAnew(int from, off_t size, int dir, const std::string& name, const std::string& shownPath,
+              struct stat* made) {
+    std::FILE* to = makeExclusive(dir, name, true, shownPath);
+    if (!to) return errno ? errno : EIO;
+    int error = 0;
+    std::vector<char> buffer(64 * 1024);
+    for (off_t at = 0; !error && at < size;) {
+        const ssize_t n =
+            pread(from, buffer.data(),
+                  static_cast<size_t>(std::min<off_t>(static_cast<off_t>(buffer.size()), size - at)), at);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            error = n < 0 ? errno : EIO;
+        } else if (std::fwrite(buffer.data(), 1, static_cast<size_t>(n), to) != static_cast<size_t>(n)) {
+            error = errno ? errno : EIO;
+        }
+        at += n > 0 ? n : 0;
+    }
+    if (!error && std::fflush(to) != 0) error = errno;
+    if (!error && fstat(fileno(to), made) != 0) error = errno;
+    if (std::fclose(to) != 0 && !error) error = errno;
+    return error;
+}
+
+// A descriptor that reads the file `made`, open as `fd` and named `name` in the folder open at `dir`:
+// a new open of the name when it still names the file (never through a link, never waiting on a
+// pipe), else a copy of `fd`; -1 when neither can be had.
+int keepOpen(int dir, const std::string& name, const struct stat& made, int fd) {
+    const int again = openat(dir, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st;
+    if (again >= 0 && fstat(again, &st) == 0 && st.st_dev == made.st_dev && st.st_ino == made.st_ino)
+        return again;
+    if (again >= 0) close(again);
+    return fcntl(fd, F_DUPFD_CLOEXEC, 0);
+}
+
+// placeAt, after the tests' hook.
+Placing place(int dir, const std::string& temp, const std::string& name, const struct stat& made,
+              const std::string& shownPath) {
+    if (g_beforePlacing) g_beforePlacing(shownPath);
+    return placeAt(dir, temp, name, made, shownPath);
+}
+}  // namespace
+
 bool NewFile::commit() {
     if (!_stream) return false;
     // The first failure's reason: the flush (which meets again what failed an earlier write), an
@@ -779,17 +829,32 @@ bool NewFile::commit() {
     if (!error && std::ferror(_stream)) error = EIO;
     struct stat made;
     if (fstat(fileno(_stream), &made) != 0 && !error) error = errno;
+    // The file kept open past the close, so that when another file takes its temporary name its
+    // bytes are still there to be written again: a reading open of its own (the writing one closes
+    // as ever), or the writing one kept when another file stands at the name already.
+    const int kept = error ? -1 : keepOpen(_folder, _tempLeaf, made, fileno(_stream));
     if (std::fclose(_stream) != 0 && !error) error = errno;
     _stream = nullptr;
     const std::string temporaryPath = FileUtils::temporaryPathFor(_path);
     Placing placing = Placing::Failed;
     if (!error) {
-        if (g_beforePlacing) g_beforePlacing(temporaryPath);
-        placing = placeAt(_folder, _tempLeaf, _leaf, made, temporaryPath);
+        placing = place(_folder, _tempLeaf, _leaf, made, temporaryPath);
         if (placing == Placing::Failed) error = errno ? errno : EIO;
     }
     // The temporary name holds the old file, another's, or the file that was not placed.
     clearName(_folder, _tempLeaf, true, temporaryPath);
+    if (placing == Placing::NotOurs && kept >= 0) {
+        // Once more under a fresh temporary name, so that a name that held no file gets the new one.
+        const std::string againLeaf = _tempLeaf + ".2", againPath = temporaryPath + ".2";
+        logLevel(LogLevel::Warn, "FileUtils: another file took the temporary name of %s; written again as %s",
+                 _path.c_str(), againPath.c_str());
+        struct stat again;
+        error = writeAnew(kept, made.st_size, _folder, againLeaf, againPath, &again);
+        placing = error ? Placing::Failed : place(_folder, againLeaf, _leaf, again, againPath);
+        if (placing == Placing::Failed && !error) error = errno ? errno : EIO;
+        clearName(_folder, againLeaf, true, againPath);
+    }
+    if (kept >= 0) close(kept);
     if (placing == Placing::Placed) return true;
     FileUtils::getInstance()->noteFailedWrite(
         _path, placing == Placing::NotOurs ? "another file took its temporary name" : strerror(error));
@@ -1272,9 +1337,18 @@ FileReader::~FileReader() {
     if (_fd >= 0) close(_fd);
 }
 
+namespace {
+std::atomic<uint64_t> g_readerCalls{0};
+}  // namespace
+
+uint64_t FileReader::systemCalls() {
+    return g_readerCalls.load(std::memory_order_relaxed);
+}
+
 size_t FileReader::read(void* into, size_t most) {
     if (_fd < 0 || _failed) return 0;
     for (;;) {
+        g_readerCalls.fetch_add(1, std::memory_order_relaxed);
         const ssize_t n = ::read(_fd, into, most);
         if (n >= 0) {
             _position += static_cast<uint64_t>(n);
@@ -1289,6 +1363,7 @@ size_t FileReader::read(void* into, size_t most) {
 
 bool FileReader::seek(uint64_t offset) {
     if (_fd < 0 || _failed) return false;
+    g_readerCalls.fetch_add(1, std::memory_order_relaxed);
     if (offset > static_cast<uint64_t>(INT64_MAX) || lseek(_fd, static_cast<off_t>(offset), SEEK_SET) < 0) {
         _failed = true;
         _why = strerror(offset > static_cast<uint64_t>(INT64_MAX) ? EINVAL : errno);

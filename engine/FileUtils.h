@@ -7,8 +7,8 @@
 // given, but nothing below it is: a path is walked from the folder a part at a time, each part
 // opened as a folder of its own, so a link or a file in the way ends the walk. What stands at the
 // last name is removed or replaced as itself, never followed. A new file is made exclusively under
-// a temporary name and swapped with its name, so a failed write, or another file put at the
-// temporary name, leaves the old file whole (see NewFile::commit). Files
+// a temporary name and swapped with its name, so a failed write leaves the old file whole, and
+// another file put at the temporary name never takes the name (see NewFile::commit). Files
 // are read only when they are regular files, opened without blocking, so a pipe or a device never
 // holds the program up.
 #pragma once
@@ -251,11 +251,16 @@ public:
     // step (renameat2's exchange; the plain rename where the file system cannot swap, the log
     // saying so), and what came from the temporary name is checked to be this file: another one
     // renamed over the temporary name meanwhile is swapped back out, so the name keeps its old
-    // content. The temporary name, holding the old file or the other one, is then removed.
+    // content. The temporary name, holding the old file or the other one, is then removed. The file
+    // is held open until it is placed, so its bytes outlive its temporary name, however it was
+    // written (whole or in parts): when another file took that name, they are written once more
+    // under a fresh one (the temporary path and ".2") and placed again, so the name gets the new file
+    // whether or not it held one; another file there too fails the write (said, as every failure).
     bool commit();
 
-    // Tests: called with the temporary file's path as commit() is about to put it at its name, where
-    // a process racing for the temporary name acts; none after FileUtils::reset().
+    // Tests: called with the temporary file's path each time commit() is about to put a file at its
+    // name (the second time with the fresh name), where a process racing for the temporary name
+    // acts; none after FileUtils::reset().
     static void setBeforePlacing(std::function<void(const std::string& temporaryPath)> hook);
 
 private:
@@ -354,6 +359,9 @@ public:
     // when the system refuses it.
     uint64_t position() const { return _position; }
     bool seek(uint64_t offset);
+    // The reads and seeks every reader has asked of the system since the program started (tests
+    // count a reader's own by the difference). Any thread.
+    static uint64_t systemCalls();
 
 private:
     int _fd = -1;

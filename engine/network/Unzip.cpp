@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <functional>
 #include <set>
 #include <vector>
 
@@ -47,19 +48,23 @@ struct Archive {
     }
 };
 
-// The package as minizip reads it: the file engine/FileUtils opened, through a buffer of its own
-// (minizip reads its headers a byte at a time, as from a stdio stream). The open hands minizip the
-// stream, never opening a path, and the close leaves it to its owner.
+// The package as minizip reads it: the file engine/FileUtils opened, through two windows of its own
+// (minizip reads its headers a few bytes at a time, as from a stdio stream). Unpacking reads the
+// directory and each entry's local header and bytes in turn, each in its own order: each stays in
+// a window of its own, so an entry costs the bytes it takes of either, not a refill of both. The
+// open hands minizip the stream, never opening a path, and the close leaves it to its owner.
 class PackageStream {
 public:
     explicit PackageStream(FileReader& reader) : _reader(reader) {}
 
     size_t read(void* into, size_t size) {
         size_t done = 0;
-        while (done < size && (_at - _start < _held || fill())) {
-            const size_t from = static_cast<size_t>(_at - _start);
-            const size_t n = std::min(size - done, _held - from);
-            std::memcpy(static_cast<unsigned char*>(into) + done, _buffer.data() + from, n);
+        while (done < size) {
+            const Window* window = windowAt(_at);
+            if (!window) break;
+            const size_t from = static_cast<size_t>(_at - window->start);
+            const size_t n = std::min(size - done, window->held - from);
+            std::memcpy(static_cast<unsigned char*>(into) + done, window->bytes.data() + from, n);
             done += n;
             _at += n;
         }
@@ -91,21 +96,46 @@ public:
     static int error(voidpf, voidpf stream) { return static_cast<PackageStream*>(stream)->failed() ? 1 : 0; }
 
 private:
-    // The buffer refilled from the read position; false at the end of the file or on a failure.
-    bool fill() {
-        _start = _at;
-        _held = 0;
-        if (_reader.position() != _at && !_reader.seek(_at)) return false;
-        for (size_t n; _held < _buffer.size() &&
-                       (n = _reader.read(_buffer.data() + _held, _buffer.size() - _held)) > 0;)
-            _held += n;
-        return _held > 0;
+    struct Window {
+        std::vector<unsigned char> bytes = std::vector<unsigned char>(64 * 1024);
+        uint64_t start = 0;  // the file's offset of its first byte
+        size_t held = 0;
+        uint64_t used = 0;  // when it was last read from
+    };
+
+    // The window holding the byte at `at`, the one used least lately refilled when none does: from
+    // there, or, for a byte just before the other window (a search back from the end for the
+    // directory's records), with the bytes up to that window. Null at the end of the file or on a
+    // failure.
+    const Window* windowAt(uint64_t at) {
+        Window* found = nullptr;
+        for (Window& window : _windows)
+            if (at >= window.start && at - window.start < window.held) found = &window;
+        if (!found) {
+            found = _windows[0].used <= _windows[1].used ? &_windows[0] : &_windows[1];
+            const Window& other = found == &_windows[0] ? _windows[1] : _windows[0];
+            const uint64_t size = found->bytes.size();
+            const bool before = other.held > 0 && other.start > at && other.start - at <= size;
+            if (!fill(*found, before ? other.start - std::min(other.start, size) : at)) return nullptr;
+        }
+        found->used = ++_reads;
+        return found;
+    }
+    bool fill(Window& window, uint64_t at) {
+        window.start = at;
+        window.held = 0;
+        if (_reader.position() != at && !_reader.seek(at)) return false;
+        for (size_t n;
+             window.held < window.bytes.size() &&
+             (n = _reader.read(window.bytes.data() + window.held, window.bytes.size() - window.held)) > 0;)
+            window.held += n;
+        return window.held > 0;
     }
 
     FileReader& _reader;
-    std::vector<unsigned char> _buffer = std::vector<unsigned char>(64 * 1024);
-    uint64_t _start = 0, _at = 0;  // the file's offset of the buffer's first byte, and of the next read
-    size_t _held = 0;
+    Window _windows[2];
+    uint64_t _at = 0;  // the file's offset of the next read
+    uint64_t _reads = 0;
 };
 
 // The current entry's name and what it states; false when they cannot be read. A name past
@@ -348,7 +378,9 @@ namespace {
 // empty one a block) and each folder one block, so that a package of many tiny entries or of deep
 // names cannot take far more disk than its limit. And the names the entries take, split into their
 // parts as the folder maker splits them: a name taken twice, or a file's name that another entry
-// goes down through as a folder, is damage, which one entry of the two would drop.
+// goes down through as a folder, is damage, which one entry of the two would drop. The package's
+// top, named by a folder entry of no part ("./", ".//", "././"), is a folder as any other: its
+// entry takes a block and its name, once.
 class PackageCharge {
 public:
     static constexpr uint64_t kBlock = 4096;
@@ -375,7 +407,8 @@ public:
             if (_folders.insert(path).second && !charge(kBlock)) return Took::PastTheLimit;
         }
         if (folder) {
-            if (!path.empty() && !_folderEntries.insert(path).second) {
+            if (parts.empty() && _folders.insert(path).second && !charge(kBlock)) return Took::PastTheLimit;
+            if (!_folderEntries.insert(path).second) {
                 clash = "another entry has its name";
                 return Took::Clash;
             }
@@ -408,17 +441,19 @@ std::string tooLargeError(const std::string& zipPath, uint64_t maxUnpackedBytes)
     return zipPath + " unpacks to more than " + std::to_string(maxUnpackedBytes) + " bytes";
 }
 
-// Inflates the current entry into out (none for an entry stating no bytes: a folder's), its bytes
-// read raw and inflated here so that it stops at its stated size: more, fewer, a stream that does
-// not end or bytes whose CRC differs are damage ("" when the entry is whole, else why).
+// Where an entry's bytes go as they inflate: "" when they are taken, else why not.
+using EntrySink = std::function<std::string(const unsigned char* bytes, size_t n)>;
+
+// Inflates the current entry into `sink`, its bytes read raw and inflated here so that it stops at
+// its stated size: more, fewer, a stream that does not end or bytes whose CRC differs are damage
+// ("" when the entry is whole, else why).
 struct Buffers {
     static constexpr size_t kChunk = 64 * 1024;
     std::vector<unsigned char> in = std::vector<unsigned char>(kChunk),
                                inflated = std::vector<unsigned char>(kChunk);
 };
 
-std::string inflateEntry(unzFile file, const unz_file_info64& info, std::FILE* out, Buffers& buffers,
-                         int& writeError) {
+std::string inflateEntry(unzFile file, const unz_file_info64& info, const EntrySink& sink, Buffers& buffers) {
     if (info.flag & 1) return "it is encrypted";
     int method = 0, level = 0;
     if (unzOpenCurrentFile2(file, &method, &level, 1) != UNZ_OK) return "it cannot be opened";
@@ -446,10 +481,7 @@ std::string inflateEntry(unzFile file, const unz_file_info64& info, std::FILE* o
         }
         made += n;
         crc = crc32(crc, bytes, static_cast<uInt>(n));
-        if (n && std::fwrite(bytes, 1, n, out) != n) {
-            writeError = errno;
-            why = std::string("it cannot be written: ") + std::strerror(writeError);
-        }
+        if (n) why = sink(bytes, n);
         return why.empty();
     };
     int n = 0;
@@ -490,33 +522,70 @@ std::string inflateEntry(unzFile file, const unz_file_info64& info, std::FILE* o
     return std::string();
 }
 
-bool unpackEntries(unzFile file, const std::string& staging, std::string& error) {
+// Why the entry of the name is refused, as the package's error, "" when it is not: its name's faults
+// and bounds, its stated size, and the name and disk it takes beside those `charge` holds.
+std::string refusalOf(const std::string& zipPath, const std::string& name, const unz_file_info64& info,
+                      PackageCharge& charge, uint64_t maxUnpackedBytes) {
+    const std::vector<std::string> parts = FileUtils::partsOfName(name);
+    const std::string past = pastTheBounds(name, parts, info);
+    if (!past.empty()) return zipPath + ": " + past;
+    std::string fault = entryNameFault(name);
+    const PackageCharge::Took took =
+        fault.empty() ? charge.take(parts, isFolderEntry(name), info.uncompressed_size, fault)
+                      : PackageCharge::Took::Clash;
+    if (took == PackageCharge::Took::PastTheLimit) return tooLargeError(zipPath, maxUnpackedBytes);
+    if (took == PackageCharge::Took::Clash)
+        return zipPath + ": the entry '" + shownName(name) + "' is refused: " + fault;
+    return std::string();
+}
+
+// The second pass: every entry unpacked under staging. It holds by itself, whatever the first pass
+// saw (the package is read again, and may have changed since): each entry is checked again as it
+// comes, and a folder entry's stream is inflated into nothing, no byte of it taken.
+bool unpackEntries(unzFile file, const std::string& zipPath, const std::string& staging,
+                   uint64_t maxUnpackedBytes, std::string& error) {
     FolderMaker folders(staging);
     if (!folders.ok()) {
         error = "cannot open the folder " + staging;
         return false;
     }
     Buffers buffers;
+    PackageCharge charge(maxUnpackedBytes);
     unz_file_info64 info;
     std::string name;
     int rc = unzGoToFirstFile(file);
     while (rc == UNZ_OK) {
-        entryName(file, name, info);
+        if (!entryName(file, name, info)) {
+            error = "cannot read an entry of " + zipPath;
+            return false;
+        }
+        error = refusalOf(zipPath, name, info, charge, maxUnpackedBytes);
+        if (!error.empty()) return false;
         const bool folder = isFolderEntry(name);
         if (!folders.makeFolders(name)) {
             error = std::string("cannot create the folder ") + (folder ? "" : "for ") + staging + name;
             return false;
         }
-        // A folder entry is inflated too, to nothing: it states no bytes (the first pass saw to
-        // that), so one its stream gives any of is damage, refused before a byte would be written.
-        std::FILE* out = folder ? nullptr : folders.createFile(name);
-        if (!folder && !out) {
-            error = "cannot write " + staging + name;
-            return false;
-        }
         int writeError = 0;
-        const std::string why = inflateEntry(file, info, out, buffers, writeError);
-        if (out && std::fclose(out) != 0 && !writeError) writeError = errno;
+        std::string why;
+        if (folder) {
+            why = inflateEntry(
+                file, info,
+                [](const unsigned char*, size_t) { return std::string("a folder holds no bytes"); }, buffers);
+        } else {
+            std::FILE* out = folders.createFile(name);
+            if (!out) {
+                error = "cannot write " + staging + name;
+                return false;
+            }
+            const auto write = [out, &writeError](const unsigned char* bytes, size_t n) {
+                if (std::fwrite(bytes, 1, n, out) == n) return std::string();
+                writeError = errno;
+                return std::string("it cannot be written: ") + std::strerror(writeError);
+            };
+            why = inflateEntry(file, info, write, buffers);
+            if (std::fclose(out) != 0 && !writeError) writeError = errno;
+        }
         if (writeError) FileUtils::getInstance()->noteFailedWrite(staging + name, std::strerror(writeError));
         if (!why.empty() || writeError) {
             error = "cannot unpack the entry " + name + ": " +
@@ -524,6 +593,10 @@ bool unpackEntries(unzFile file, const std::string& staging, std::string& error)
             return false;
         }
         rc = unzGoToNextFile(file);
+    }
+    if (rc != UNZ_END_OF_LIST_OF_FILE) {
+        error = "damaged archive " + zipPath;
+        return false;
     }
     return true;
 }
@@ -559,24 +632,8 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
             error = "cannot read an entry of " + zipPath;
             return false;
         }
-        const std::vector<std::string> parts = FileUtils::partsOfName(name);
-        const std::string past = pastTheBounds(name, parts, info);
-        if (!past.empty()) {
-            error = zipPath + ": " + past;
-            return false;
-        }
-        std::string fault = entryNameFault(name);
-        const PackageCharge::Took took =
-            fault.empty() ? stated.take(parts, isFolderEntry(name), info.uncompressed_size, fault)
-                          : PackageCharge::Took::Clash;
-        if (took == PackageCharge::Took::PastTheLimit) {
-            error = tooLargeError(zipPath, maxUnpackedBytes);
-            return false;
-        }
-        if (took == PackageCharge::Took::Clash) {
-            error = zipPath + ": the entry '" + shownName(name) + "' is refused: " + fault;
-            return false;
-        }
+        error = refusalOf(zipPath, name, info, stated, maxUnpackedBytes);
+        if (!error.empty()) return false;
         rc = unzGoToNextFile(archive.file);
     }
     if (rc != UNZ_END_OF_LIST_OF_FILE) {
@@ -600,7 +657,7 @@ bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std:
         error = "cannot create the folder " + staging;
         return false;
     }
-    bool ok = unpackEntries(archive.file, staging, error);
+    bool ok = unpackEntries(archive.file, zipPath, staging, maxUnpackedBytes, error);
     if (ok && !fu->createDirectory(folder)) {
         error = "cannot create the folder " + folder;
         ok = false;

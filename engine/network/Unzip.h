@@ -36,13 +36,14 @@ constexpr size_t kMaxEntryNameBytes = 255;
 // Unpacks every entry of the archive under folder (which ends with "/"). What the archive says it
 // holds is checked before a byte is written: false with the reason in error when it cannot be read,
 // holds a name with a fault (entryNameFault) or one deeper or longer than the bounds above, a name
-// two entries take (or a file's name another entry goes down through as a folder), a folder entry
-// stating bytes, an entry stating more than the largest data file, or entries that would take more
-// than maxUnpackedBytes of disk in all (in whole 4 KiB blocks: a file its bytes rounded up, an empty
-// one a block, each folder a block), or more than the disk holding the folder has free. Each entry
-// is then stopped at its stated size as it inflates: one holding more or fewer bytes (a folder
-// entry any), or bytes that do not match its CRC, is damaged. A file that cannot be written fails
-// too; on any failure the folder is left unchanged.
+// two entries take however spelled (the package's top, "./", among them: one entry may name it), or
+// a file's name another entry goes down through as a folder, a folder entry stating bytes, an entry
+// stating more than the largest data file, or entries that would take more than maxUnpackedBytes of
+// disk in all (in whole 4 KiB blocks: a file its bytes rounded up, an empty one a block, each folder
+// a block, the top's entry too), or more than the disk holding the folder has free. Each entry is
+// then checked again as it is unpacked and stopped at its stated size as it inflates: one holding
+// more or fewer bytes (a folder entry any), or bytes that do not match its CRC, is damaged. A file
+// that cannot be written fails too; on any failure the folder is left unchanged.
 bool unzipIntoFolder(const std::string& zipPath, const std::string& folder, std::string& error,
                      uint64_t maxUnpackedBytes = kMaxUnpackedBytes);
 

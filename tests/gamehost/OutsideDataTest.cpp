@@ -2077,6 +2077,92 @@ TEST(OutsideData, DatabasesHardLinkedOutside) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// A raced first write: each launch removes the framework's working copy GCDownDb and writes it anew
+// from the downloaded file, so its write finds no file at its name. A hostile watcher of the folder
+// swaps a hard link to an outside database with its temporary file as soon as it is made (the
+// downloaded file grown, so that the copy is still being written then). The copy is there after the
+// launch all the same, the downloaded file's bytes, and nothing is said. A launch whose copy was
+// placed before the watcher came is not the row's: the launch is made again, a few times at most.
+
+struct RacedWriteRow {
+    const char* shape;
+    Ceiling ceiling;
+    bool raced = false;
+};
+
+// The temporary file `name` in the folder swapped with a hard link to `outside`, as a hostile watcher
+// of the folder may (renamed over it where the file system cannot swap): true when the temporary
+// file was still there to be taken. What was taken is left as "racer.link".
+std::function<bool()> swapWith(const fs::path& folder, const std::string& name, const fs::path& outside) {
+    return [=] {
+        const fs::path link = folder / "racer.link", at = folder / name;
+        if (::link(outside.c_str(), link.c_str()) != 0) return false;
+        bool taken = ::renameat2(AT_FDCWD, link.c_str(), AT_FDCWD, at.c_str(), RENAME_EXCHANGE) == 0;
+        if (!taken && errno == EINVAL) taken = fs::exists(at) && ::rename(link.c_str(), at.c_str()) == 0;
+        if (!taken) ::unlink(link.c_str());
+        return taken;
+    };
+}
+
+TEST(OutsideData, ARacedFirstWrite) {
+    static constexpr int kGrownMib = 32, kLaunches = 5;
+    const std::vector<RacedWriteRow> rows = {
+        {"GCDownDb grown, its copy left alone (reference)", kAlike},
+        // The copy written twice.
+        {"GCDownDb's copy: its temporary file taken as it is written", kAlike.written(kGrownMib + 4), true},
+    };
+    runTable<RacedWriteRow>(
+        "raced first write", rows,
+        [](const RacedWriteRow& row, const std::string& name, const fs::path& folder) {
+            const fs::path writable = folder / "writable";
+            const fs::path downloaded = writable / "files/gc/db/GCDownDb", copy = writable / "GCDownDb";
+            const fs::path outside = folder / "outside" / "database";
+            writeFile(outside, readWhole(signedUp() / "GameCenterDb"));
+            const std::string outsideBefore = readWhole(outside);
+            std::string output, wanted;
+            Spent spent;
+            bool fired = false;
+            for (int launch = 0; launch < kLaunches && !fired; ++launch) {
+                copySignedUp(folder);
+                sqlite3* db = nullptr;
+                const bool grown =
+                    sqlite3_open(downloaded.c_str(), &db) == SQLITE_OK &&
+                    sqlite3_exec(db,
+                                 ("CREATE TABLE padding(b BLOB); INSERT INTO padding VALUES (zeroblob(" +
+                                  std::to_string(kGrownMib * kMiB) + "));")
+                                     .c_str(),
+                                 nullptr, nullptr, nullptr) == SQLITE_OK;
+                sqlite3_close(db);
+                EXPECT_TRUE(grown) << name << ": the downloaded GCDownDb";
+                wanted = readWhole(downloaded);
+                // The reference's watcher looks on and does nothing.
+                AtTheMoment racer(writable, "GCDownDb.tmp", IN_CREATE,
+                                  row.raced ? swapWith(writable, "GCDownDb.tmp", outside)
+                                            : std::function<bool()>([] { return true; }));
+                spent = playKnownRoad(name, folder, &output);
+                fired = racer.done();
+            }
+            EXPECT_TRUE(fired) << name << ": the watcher never took the temporary file in " << kLaunches
+                               << " launches";
+            // What the watcher took is its own, not the play's.
+            fs::remove(writable / "racer.link");
+            spent.leftMb = allocatedMb(writable);
+            expectOutcome(name, output, kShopReached, "");
+            struct stat st {};
+            EXPECT_EQ(lstat(copy.c_str(), &st), 0) << name << ": no GCDownDb after the launch";
+            EXPECT_TRUE(S_ISREG(st.st_mode) && st.st_nlink == 1)
+                << name << ": GCDownDb is not a file of its own";
+            EXPECT_TRUE(readWhole(copy) == wanted) << name << ": GCDownDb is not the downloaded file";
+            EXPECT_TRUE(readWhole(outside) == outsideBefore) << name << ": the outside database was written";
+            EXPECT_EQ(fs::hard_link_count(outside), 1u) << name << ": a name of the outside database stays";
+            for (const auto& entry : fs::directory_iterator(writable))
+                EXPECT_EQ(entry.path().filename().string().find("GCDownDb.tmp"), std::string::npos)
+                    << name << ": " << entry.path().filename() << " is left";
+            return RowRun{true, spent};
+        });
+}
+
+// ---------------------------------------------------------------------------------------------
 // The data file's bound of work in a play: the known road on a copy of the signed-up folder whose
 // downloaded data file is replaced. A file whose reads cost what its size does is read whole; one
 // whose reads cost more is damaged as a whole, the packaged data serves and the next launch reads it

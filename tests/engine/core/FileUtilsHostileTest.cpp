@@ -260,8 +260,8 @@ TEST_F(FileUtilsHostileTest, FolderMakerMakesOnlyBelowItsFolder) {
     EXPECT_EQ(treeOf(_outside), _before);
 }
 
-// What another process may put at the temporary name as the file is put at its name, renamed over
-// it: a hard link to an outside file, a link or a pipe. The write fails saying so, the name keeps
+// What another process may put at the temporary name each time the file is put at its name, renamed
+// over it: a hard link to an outside file, a link or a pipe. The write fails saying so, the name keeps
 // what it held (an earlier file, or nothing), nothing outside changes and the temporary name is
 // gone; left alone, the file written takes the name. A folder made at the name meanwhile is not
 // replaced.
@@ -328,6 +328,98 @@ TEST_F(FileUtilsHostileTest, AFileRacedAtTheTemporaryNameNeverTakesTheNameNorIts
     NewFile::setBeforePlacing(nullptr);
     EXPECT_TRUE(fs::is_directory(path + "/inside"));
     EXPECT_EQ(fu->entryAt(temporary), FileUtils::Entry::Missing);
+}
+
+// Another file renamed over the temporary name once, as the file is about to be put at its name:
+// the file is written again under a fresh temporary name (what stood there gone as itself) and takes
+// its name, whether the name held a file or none and whether it was written whole or in parts. The
+// other file is never taken for it (the outside is as it was, no second name of it stays) and no
+// temporary name is left. Raced at the fresh name too, the write fails saying so and the name keeps
+// what it held.
+TEST_F(FileUtilsHostileTest, AFileRacedOnceAtTheTemporaryNameIsWrittenAgainUnderAFreshOne) {
+    auto* fu = FileUtils::getInstance();
+    const struct {
+        const char* what;
+        std::function<bool(const std::string& path)> write;
+    } writers[] = {
+        {"written whole", [&](const std::string& p) { return fu->writeStringToFile("ours", p); }},
+        {"written in parts",
+         [](const std::string& p) {
+             NewFile file(p);
+             return file.stream() && std::fputs("ou", file.stream()) >= 0 &&
+                    std::fputs("rs", file.stream()) >= 0 && file.commit();
+         }},
+    };
+    struct Racer {
+        std::string what;
+        std::function<bool(const fs::path& at)> plant;
+    };
+    std::vector<Racer> racers = {
+        {"a hard link to an outside file",
+         [&](const fs::path& at) { return hostile::plantHardLink(at, _outside / "file.txt"); }},
+    };
+    for (Kind kind : kKinds)
+        racers.push_back(
+            {nameOf(kind), [&, kind](const fs::path& at) { return hostile::plant(kind, at, _outside); }});
+    const std::string folder = _w + "db/", path = folder + "GCDownDb";
+    for (const auto& writer : writers) {
+        for (const Racer& racer : racers) {
+            for (const bool earlier : {true, false}) {
+                for (const int races : {1, 2}) {
+                    SCOPED_TRACE(std::string(writer.what) + ", " + racer.what +
+                                 (earlier ? ", over an earlier file" : ", the name free") +
+                                 (races == 1 ? ", raced once" : ", raced twice"));
+                    TestDriver::reset();
+                    fu->removeDirectory(folder);
+                    ASSERT_TRUE(fu->createDirectory(folder));
+                    if (earlier) {
+                        ASSERT_TRUE(fu->writeStringToFile("earlier", path));
+                    }
+                    // What stands at the fresh name beforehand goes as itself, never followed.
+                    if (races == 1) {
+                        ASSERT_TRUE(racer.plant(FileUtils::temporaryPathFor(path) + ".2"));
+                    }
+                    std::vector<std::string> placings, raced;
+                    NewFile::setBeforePlacing([&](const std::string& at) {
+                        placings.push_back(at);
+                        const fs::path planted = _w + "racer";
+                        if (static_cast<int>(placings.size()) <= races && racer.plant(planted)) {
+                            fs::rename(planted, at);
+                            raced.push_back(at);
+                        }
+                    });
+                    const bool written = writer.write(path);
+                    NewFile::setBeforePlacing(nullptr);
+                    ASSERT_EQ(raced.size(), static_cast<size_t>(races));
+                    EXPECT_EQ(written, races == 1);
+                    std::vector<std::string> left = fu->listFiles(folder);
+                    if (races == 1) {
+                        EXPECT_EQ(fu->entryAt(path), FileUtils::Entry::File);
+                        EXPECT_EQ(readWhole(path), "ours");
+                        EXPECT_EQ(fu->linkCount(path), 1u);
+                        EXPECT_EQ(fu->failedWriteCount(), 0u);
+                        EXPECT_EQ(left, std::vector<std::string>{path});
+                    } else {
+                        ASSERT_EQ(fu->failedWriteCount(), 1u);
+                        EXPECT_EQ(fu->failedWrites().back().why, "another file took its temporary name");
+                        if (earlier) {
+                            EXPECT_EQ(readWhole(path), "earlier");
+                            EXPECT_EQ(fu->linkCount(path), 1u);
+                            EXPECT_EQ(left, std::vector<std::string>{path});
+                        } else {
+                            EXPECT_EQ(fu->entryAt(path), FileUtils::Entry::Missing);
+                            EXPECT_EQ(left, std::vector<std::string>{});
+                        }
+                    }
+                    EXPECT_EQ(treeOf(_outside), _before);
+                    EXPECT_EQ(fs::hard_link_count(_outside / "file.txt"), 1u);
+                    ASSERT_EQ(placings.size(), 2u) << "not put at its name once more";
+                    EXPECT_EQ(placings[0], FileUtils::temporaryPathFor(path));
+                    EXPECT_NE(placings[1], placings[0]) << "written again under the same temporary name";
+                }
+            }
+        }
+    }
 }
 
 // The reader by descriptor opens a regular file of its own name only: a link or a pipe at the name,

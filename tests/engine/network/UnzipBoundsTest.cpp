@@ -2,6 +2,7 @@
 // entry's stated size against the largest data file, the total against the free space, and each
 // entry held to its stated size as it inflates. Past any of them the package is refused and the
 // folder is left as it was.
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <minizip/zip.h>
 #include <sys/inotify.h>
@@ -318,6 +319,89 @@ TEST_F(UnzipBoundsTest, AnEntryThePackageWouldDropIsRefusedWithItsReason) {
         for (const char* name : {"d/", "e/", "g/h/"})
             EXPECT_EQ(FileUtils::getInstance()->entryAt(out + name), FileUtils::Entry::Folder) << name;
     }
+}
+
+// The package's top, however a folder entry spells it, is a folder as any other: one entry may name
+// it (archivers given "." make one, "./" before "./a.txt"), and it takes its block of the limit; a
+// second entry naming it, spelled alike or otherwise, is refused before a byte is written.
+TEST_F(UnzipBoundsTest, TheTopOfThePackageIsNamedOnceAndCounted) {
+    const uint64_t block = 4096;
+    const char* const spellings[] = {"./", ".//", "././", "././/", ".//./"};
+    // As such an archiver makes it.
+    std::string error;
+    ASSERT_TRUE(unpack(zipOf({{"./", ""}, {"./sub/", ""}, {"./a.txt", "a"}, {"./sub/b.txt", "b"}}), error))
+        << error;
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + "a.txt"), "a");
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + "sub/b.txt"), "b");
+    for (const char* made : {"a.txt", "sub/b.txt"}) FileUtils::getInstance()->removeFile(out + made);
+    FileUtils::getInstance()->removeDirectory(out + "sub/");
+    const std::string zip = dir + "top.zip";
+    for (const char* top : spellings) {
+        SCOPED_TRACE(top);
+        ASSERT_TRUE(testsupport::writeZip(zip, {{top, ""}, {"a.txt", "a"}}));
+        // The top's block and the file's.
+        EXPECT_FALSE(unzipIntoFolder(zip, out, error, 2 * block - 1));
+        EXPECT_NE(error.find("unpacks to more than " + std::to_string(2 * block - 1)), std::string::npos)
+            << error;
+        EXPECT_EQ(FileUtils::getInstance()->entryAt(out + "a.txt"), FileUtils::Entry::Missing);
+        ASSERT_TRUE(unzipIntoFolder(zip, out, error, 2 * block)) << error;
+        EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + "a.txt"), "a");
+        FileUtils::getInstance()->removeFile(out + "a.txt");
+        for (const char* again : spellings) {
+            SCOPED_TRACE(std::string("then ") + again);
+            EXPECT_FALSE(unpack(zipOf({{top, ""}, {"a.txt", "a"}, {again, ""}}), error));
+            EXPECT_NE(error.find(std::string("'") + again + "' is refused: another entry has its name"),
+                      std::string::npos)
+                << error;
+        }
+    }
+}
+
+// Unpacking reads the directory and each entry's local header and bytes in turn: a package of many
+// tiny entries costs the reads its bytes do, not a refill of the stream's buffers an entry.
+TEST_F(UnzipBoundsTest, APackageOfManyTinyEntriesCostsTheReadsItsBytesDo) {
+    Entries entries;
+    for (int i = 0; i < 3000; ++i) entries.push_back({"f" + std::to_string(i), "x"});
+    for (int i = 0; i < 1000; ++i) entries.push_back({"d" + std::to_string(i) + "/", ""});
+    const std::string zip = zipOf(entries, 0);
+    const std::string path = dir + "package.zip";
+    ASSERT_TRUE(FileUtils::getInstance()->writeStringToFile(zip, path));
+    const uint64_t before = FileReader::systemCalls();
+    std::string error;
+    ASSERT_TRUE(unzipIntoFolder(path, out, error)) << error;
+    const uint64_t calls = FileReader::systemCalls() - before;
+    // Each pass reads the package through once, a seek and a read a buffer of 64 KiB, with a few more
+    // for the records at its end: not two refills an entry, which made some 16,000.
+    const uint64_t buffers = zip.size() / (64 * 1024) + 1;
+    EXPECT_LE(calls, 2 * 2 * buffers + 16) << "for a package of " << zip.size() << " bytes";
+    EXPECT_EQ(FileUtils::getInstance()->getStringFromFile(out + "f2999"), "x");
+    EXPECT_EQ(FileUtils::getInstance()->entryAt(out + "d999"), FileUtils::Entry::Folder);
+}
+
+// The second pass holds by itself: a package changed between the passes (it lies in a writable
+// folder) so that its folder entry states bytes only then is refused as the first pass would refuse
+// it, no byte of the entry taken. Its directory is larger than the stream holds, so the second pass
+// reads it from the file again.
+TEST_F(UnzipBoundsTest, TheSecondPassRefusesAFolderEntryStatingBytesOnlyThen) {
+    Entries entries = {{"dir/", "bytes"}};
+    for (int i = 0; i < 6000; ++i) entries.push_back({"f" + std::to_string(i), "x"});
+    const std::string carrying = zipOf(entries, 0);
+    const std::string path = dir + "package.zip";
+    bool changed = false;
+    // Asked between the passes: the package written over in place, its own file still open.
+    setUnzipFreeSpaceQuery([&](const std::string&, uint64_t&) {
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CLOEXEC);
+        changed = fd >= 0 &&
+                  ::pwrite(fd, carrying.data(), carrying.size(), 0) == static_cast<ssize_t>(carrying.size());
+        if (fd >= 0) ::close(fd);
+        return false;
+    });
+    std::string error;
+    EXPECT_FALSE(unpack(stating(carrying, "dir/", 0, 0), error));
+    EXPECT_TRUE(changed);
+    EXPECT_NE(error.find("the folder entry 'dir/' carries 5 bytes, which a folder cannot hold"),
+              std::string::npos)
+        << error;
 }
 
 // Empty files arrive empty, stored, deflated, or deflated with no bytes at all as some writers make

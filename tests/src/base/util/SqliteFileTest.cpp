@@ -740,13 +740,13 @@ TEST_F(SqliteFileTest, AnEndlessQueryStopsAtItsBoundOfWork) {
 
 // A file put at the write-back's temporary name while it is written (a hard link to an outside
 // database renamed over it, as a watcher of the folder may) is never renamed into place: the
-// outside file stays as it was, the write fails and says so, and nothing of it is left at the names.
+// outside file stays as it was, the new bytes are written again under a fresh temporary name and
+// take the name, the log says so, and nothing of it is left at the names.
 TEST_F(SqliteFileTest, AFileRenamedOverTheTemporaryNameIsNeverPutInPlace) {
     makeOutside();
     const std::string at = w + "cache.db";
     const std::string temp = engine::FileUtils::temporaryPathFor(at);
     makeDatabase(at, "CREATE TABLE kept(x); INSERT INTO kept VALUES ('before');", false);
-    const std::string old = hostile::readWhole(at);
     const std::map<std::string, std::string> before = hostile::treeOf(outside);
     {
         engine::NewFile file(at);
@@ -754,13 +754,15 @@ TEST_F(SqliteFileTest, AFileRenamedOverTheTemporaryNameIsNeverPutInPlace) {
         ASSERT_GE(std::fputs("the new bytes", file.stream()), 0);
         ASSERT_TRUE(hostile::plantHardLink(w + "linked", outside / "outside.db"));
         ASSERT_EQ(::rename((w + "linked").c_str(), temp.c_str()), 0);
-        EXPECT_FALSE(file.commit());
+        EXPECT_TRUE(file.commit());
     }
     EXPECT_TRUE(engine::Journal::instance().contains(
-        "log", "FileUtils: cannot write " + at + " (another file took its temporary name)"));
+        "log", "FileUtils: another file took the temporary name of " + at + "; written again as " + temp));
     EXPECT_TRUE(hostile::treeOf(outside) == before) << "outside now: " << sizesIn(outside);
-    EXPECT_EQ(hostile::readWhole(at), old) << "the old file stays";
+    EXPECT_EQ(hostile::readWhole(at), "the new bytes");
+    EXPECT_EQ(fs::hard_link_count(at), 1u);
     EXPECT_FALSE(fs::exists(temp));
+    EXPECT_FALSE(fs::exists(temp + ".2"));
 }
 
 // The database's bytes go out through the one way and come back whole; an empty database gives an
