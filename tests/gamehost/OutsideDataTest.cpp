@@ -2077,21 +2077,23 @@ TEST(OutsideData, DataFileBoundOfWorkInAPlay) {
          kShopReached, "the default of t_help\\.name, 49002 bytes, longer than", "", FileEnd::None, kAlike},
         {"t_food of 100,000 rows with a 99,000-digit default",
          keyOnly("t_food", 100000, {{"type", hostile::longDigitDefault(99000)}}), kShopReached,
-         "the default of t_food\\.type, 99002 bytes, longer than", "", FileEnd::None, kAlike},
+         "the default of t_food\\.type, 99002 bytes, longer than", "", FileEnd::None,
+         kAlike.written(4).left(4)},
         {"t_help of 60,000 key-only rows under two 1,000-byte defaults",
          keyOnly("t_help", 60000,
                  {{"name", hostile::longTextDefault(1000)}, {"description", hostile::longTextDefault(1000)}}),
          kShopReached, "t_help ORDER BY no took values past their bound of \\d+ bytes; using", "",
-         FileEnd::MovedAside, kAlike, false, true},
+         FileEnd::MovedAside, kAlike.written(4).left(4), false, true},
         {"t_food of 100,000 key-only rows under a 1,000-digit default",
          keyOnly("t_food", 100000, {{"type", hostile::longDigitDefault(1000)}}), kShopReached,
          "t_food ORDER BY no took values past their bound of \\d+ bytes; using", "", FileEnd::MovedAside,
-         kAlike, false, true},
-        // A loader that meets SQLite's heap ceiling: its sort holds every row's 90 defaults.
+         kAlike.written(4).left(4), false, true},
+        // A loader that meets SQLite's heap ceiling: its sort holds every row's 90 defaults (the
+        // sanitizer's room around each block on top).
         {"t_object_food without its key, 10,000 rows under 90 defaults of 1,000 bytes",
          keyOnly("t_object_food", 10000, {}, false, 90, hostile::longTextDefault(1000)), kShopReached,
          "ORDER BY property_no failed: out of memory; using", "", FileEnd::MovedAside,
-         kAlike.cpu(10).memory(heapMib + 64), false, true},
+         kAlike.cpu(10).memory(1.5 * heapMib + 64), false, true},
         {"a sound data file without t_level",
          [](Planted& p, const fs::path&) {
              const bool made = execOn(p.path, "DROP TABLE t_level; VACUUM;");
