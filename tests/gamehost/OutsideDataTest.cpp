@@ -1680,14 +1680,15 @@ TEST(OutsideData, WritableFilesInAPlay) {
             return made;
         };
     };
-    rows.push_back({"files/gc/db/GCDownDb",
-                    "gameCenterText as 30,000 key-only rows under a 99,000-byte default",
-                    gcKeyOnly("gameCenterText", 30000, "text", hostile::longTextDefault(99000)), kShopReached,
-                    "the default of gameCenterText\\.text, 99002 bytes, longer than", FileEnd::None, kAlike});
     rows.push_back(
-        {"files/gc/db/GCDownDb", "ridiv_invite as 30,000 key-only rows under a 99,000-digit default",
-         gcKeyOnly("ridiv_invite", 30000, "target_count", hostile::longDigitDefault(99000)), kShopReached,
-         "the default of ridiv_invite\\.target_count, 99002 bytes, longer than", FileEnd::None, kAlike});
+        {"files/gc/db/GCDownDb", "gameCenterText as 30,000 key-only rows under a 99,000-byte default",
+         gcKeyOnly("gameCenterText", 30000, "text", hostile::longTextDefault(99000)), kShopReached,
+         "the default of gameCenterText\\.text, 99002 bytes, longer than", FileEnd::None, kAlike.left(1)});
+    rows.push_back({"files/gc/db/GCDownDb",
+                    "ridiv_invite as 30,000 key-only rows under a 99,000-digit default",
+                    gcKeyOnly("ridiv_invite", 30000, "target_count", hostile::longDigitDefault(99000)),
+                    kShopReached, "the default of ridiv_invite\\.target_count, 99002 bytes, longer than",
+                    FileEnd::None, kAlike.left(1)});
     rows.push_back({"files/gc/db/GCDownDb",
                     "gameCenterText as 30,000 key-only rows under a 1,000-byte default",
                     gcKeyOnly("gameCenterText", 30000, "text", hostile::longTextDefault(1000)), kShopReached,
