@@ -53,6 +53,8 @@ bool DB::copyFile(const std::string& source, const std::string& destination) {
 void DB::reopenEmpty() {
     close();
     _connection = sqliteOpenMemory(SqliteOrigin::Outside);
+    _bytes = 0;
+    _kept.restart(0);
 }
 
 void DB::setAside(const std::string& path) {
@@ -60,29 +62,40 @@ void DB::setAside(const std::string& path) {
     if (!aside.empty()) log("DB: the damaged data file %s is moved to %s", path.c_str(), aside.c_str());
 }
 
-bool DB::stepEnded(int result, const char* sql) {
-    if (result == SQLITE_DONE) return true;
-    if (!sqlitePassedWorkBound(_connection)) return false;
-    const bool canFallBack = !_fallback.empty() && _source != _fallback;
+bool DB::stepEnded(int result, const char* sql, const SqliteValueCount& values) {
+    const std::string fault = sqliteReadFault(_connection, result, values);
+    if (fault.empty()) return result == SQLITE_DONE;
+    if (values.passed() || sqlitePassedWorkBound(_connection) || canFallBack())
+        takeAsDamaged(std::string(sql) + " " + fault);
+    return false;
+}
+
+void DB::notPrepared(const char* sql) {
+    if (!_connection || !canFallBack()) return;
+    const std::string why = sqlite3_errmsg(_connection);
+    if (sqliteFileTakes(_fallback, sql)) takeAsDamaged(std::string(sql) + " does not prepare: " + why);
+}
+
+void DB::takeAsDamaged(const std::string& what) {
+    const bool fallBack = canFallBack();
     assertLog(false,
-              ("data file " + _source + " damaged: " + sql + " passed its bound of work" +
-               (canFallBack ? "; using " + _fallback : "; every table after it is empty"))
+              ("data file " + _source + " damaged: " + what +
+               (fallBack ? "; using " + _fallback : "; every table after it is empty"))
                   .c_str(),
               kPath, "stepEnded", __LINE__);
     std::string why;
-    if (canFallBack) {
+    if (fallBack) {
         setAside(_source);
         if (load(_fallback, why) == Loaded::Yes) {
             _source = _fallback;
             ++_fallbacks;
-            return false;
+            return;
         }
         assertLog(false, ("data file " + _fallback + " refused: " + why).c_str(), kPath, "stepEnded",
                   __LINE__);
     }
     reopenEmpty();
     _source.clear();
-    return false;
 }
 
 bool DB::init(const std::string& path, bool replace, const std::string& fallback,
@@ -160,6 +173,8 @@ DB::Loaded DB::load(const std::string& path, std::string& why) {
     }
     close();
     _connection = memory;
+    _bytes = read.bytes;
+    _kept.restart(read.bytes);
     return Loaded::Yes;
 }
 
@@ -178,13 +193,19 @@ std::vector<int> DB::numbersOf(const std::string& sql, int perRow, const char* f
     std::vector<int> list;
     sqliteReadAgainOnFallback(_fallbacks, [&] {
         list.clear();
-        if (!prepareStatement(sql, kPath, function, line)) return;
+        if (!prepareStatement(sql, kPath, function, line)) {
+            notPrepared(sql.c_str());
+            return;
+        }
         const int columns = sqlite3_column_count(_statement);
-        int result;
-        while ((result = sqlite3_step(_statement)) == SQLITE_ROW)
+        SqliteValueCount values = valuesOfARun();
+        int result = SQLITE_DONE;
+        while (!values.passed() && (result = sqlite3_step(_statement)) == SQLITE_ROW)
             for (int column = 0; column < perRow; ++column)
-                list.push_back(columns > column ? sqlite3_column_int(_statement, column) : 0);
-        stepEnded(result, sql.c_str());
+                list.push_back(columns > column && values.take(_statement, column)
+                                   ? sqlite3_column_int(_statement, column)
+                                   : 0);
+        stepEnded(result, sql.c_str(), values);
     });
     return list;
 }

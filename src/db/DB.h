@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/util/SqliteFile.h"
 #include "engine/Ref.h"
 
 struct sqlite3;
@@ -37,8 +38,9 @@ public:
     bool copyFile(const std::string& source, const std::string& destination);
 
     // First column of every row of one SELECT, in row order; empty after an assertion log when the
-    // statement does not prepare. A query past its bound of work takes the file as damaged (see
-    // stepEnded) and runs again on the fallback.
+    // statement does not prepare. A query that a downloaded file fails (see stepEnded and
+    // notPrepared) takes the file as damaged and runs again on the fallback; its values are counted
+    // for this run alone.
     std::vector<int> getDataNoList(const std::string& sql);
     // First and second column of every row, flattened (two entries per row).
     std::vector<int> getDataNoList2(const std::string& sql);
@@ -51,11 +53,21 @@ protected:
     void close();
     // Replaces the in-memory database with a new empty one.
     void reopenEmpty();
-    // After a query's last step: true when it ran to its end. One stopped past its bound of work
-    // takes the file loaded as damaged as a whole (logged): moved aside and replaced by the fallback
-    // when it has one (fallbacks() then counts one more), otherwise by the empty database. One a stop
-    // signal ended is only false.
-    bool stepEnded(int result, const char* sql);
+    // After a query's last step, or the row at which `values` passed their bound: true when it ran
+    // to its end. One past its bound of work or of values takes the file loaded as damaged as a whole
+    // (logged): moved aside and replaced by the fallback when it has one (fallbacks() then counts one
+    // more), otherwise by the empty database. Any other failure of a step (out of memory, a corrupt
+    // page) does the same on a file that has a fallback; on the fallback itself it is only false (the
+    // caller logs it). One a stop signal ended is only false.
+    bool stepEnded(int result, const char* sql, const SqliteValueCount& values);
+    // After `sql` failed to prepare on the file loaded (a table or a column it lacks): a file with a
+    // fallback that takes the statement is damaged as stepEnded says; a statement the fallback does
+    // not take either is no fault of the file, and only the caller's log line says it.
+    void notPrepared(const char* sql);
+    // The count of the values the tables read from the file keep, restarted for each file loaded.
+    SqliteValueCount& valuesKept() { return _kept; }
+    // A count for one run of a query that keeps nothing, with the bound of the file loaded.
+    SqliteValueCount valuesOfARun() const { return SqliteValueCount(sqliteValueBound(_bytes)); }
     // How many times a damaged file gave way to the fallback since init: a reader that sees it change
     // across its reads reads again (sqliteReadAgainOnFallback).
     const unsigned& fallbacks() const { return _fallbacks; }
@@ -69,6 +81,10 @@ private:
     Loaded load(const std::string& path, std::string& why);
     // A damaged `path` with a fallback moved aside, with a log line.
     void setAside(const std::string& path);
+    bool canFallBack() const { return !_source.empty() && !_fallback.empty() && _source != _fallback; }
+    // The file loaded is damaged (`what` says how, after its statement): logged, moved aside and
+    // replaced by the fallback when it has one, otherwise by the empty database.
+    void takeAsDamaged(const std::string& what);
     // The first `perRow` columns of every row of `sql`, flattened; `function` and `line` name the
     // caller in the assertion line of a statement that does not prepare.
     std::vector<int> numbersOf(const std::string& sql, int perRow, const char* function, int line);
@@ -76,4 +92,6 @@ private:
     std::string _source;    // the file loaded; empty when none is
     std::string _fallback;  // the file that serves when the source is refused; empty when none
     unsigned _fallbacks = 0;
+    size_t _bytes = 0;  // the size of the file loaded
+    SqliteValueCount _kept;
 };

@@ -12,6 +12,7 @@
 #include <type_traits>
 #include <utility>
 
+#include "base/util/SqliteFile.h"
 #include "common/CostInfo.h"
 #include "common/RewardInfo.h"
 #include "db/MissionTarget.h"
@@ -19,15 +20,19 @@
 
 namespace dbcol {
 
-// One result row; a column past the row's end reads as NULL (0, empty text).
+// One result row of a database of outside origin; a column past the row's end reads as NULL (0,
+// empty text). Each value is counted in `values` before it is copied or converted; once the count is
+// past its bound, the values read as NULL and the reader ends (the file is damaged).
 struct Row {
     sqlite3_stmt* statement;
     int columnCount;
+    SqliteValueCount* values;
 
-    int integer(int i) const { return i < columnCount ? sqlite3_column_int(statement, i) : 0; }
-    long long integer64(int i) const { return i < columnCount ? sqlite3_column_int64(statement, i) : 0; }
+    bool take(int i) const { return i < columnCount && values->take(statement, i); }
+    int integer(int i) const { return take(i) ? sqlite3_column_int(statement, i) : 0; }
+    long long integer64(int i) const { return take(i) ? sqlite3_column_int64(statement, i) : 0; }
     std::string text(int i) const {
-        if (i >= columnCount) return std::string();
+        if (!take(i)) return std::string();
         const unsigned char* t = sqlite3_column_text(statement, i);
         if (!t) return std::string();
         return std::string(reinterpret_cast<const char*>(t),

@@ -113,14 +113,17 @@ bool DataDB::prepareForLoad(const Loader& loader) {
     std::string message =
         std::string(loader.sql) + ": " + (_connection ? sqlite3_errmsg(_connection) : "no data file");
     assertLog(false, message.c_str(), kPath, loader.name, __LINE__);
+    notPrepared(loader.sql);
     return false;
 }
 
 void DataDB::checkStepEnd(int result, const Loader& loader) {
-    if (result == SQLITE_DONE) return;
-    std::string message = std::string(loader.sql) + ": " + sqlite3_errmsg(_connection);
-    assertLog(false, message.c_str(), kPath, loader.name, __LINE__);
-    stepEnded(result, loader.sql);
+    if (result == SQLITE_DONE && !valuesKept().passed()) return;
+    if (result != SQLITE_DONE && result != SQLITE_ROW) {
+        std::string message = std::string(loader.sql) + ": " + sqlite3_errmsg(_connection);
+        assertLog(false, message.c_str(), kPath, loader.name, __LINE__);
+    }
+    stepEnded(result, loader.sql, valuesKept());
 }
 
 // Fills `map` from the loader's SELECT: each row becomes a record built from the column list Cols
@@ -128,9 +131,9 @@ void DataDB::checkStepEnd(int result, const Loader& loader) {
 template <class Cols, class K, class R, class KeyFn>
 void DataDB::readTable(RecordMap<K, R>& map, const Loader& loader, KeyFn key, std::vector<int>* numbers) {
     if (!prepareForLoad(loader)) return;
-    dbcol::Row row{_statement, sqlite3_column_count(_statement)};
-    int result;
-    while ((result = sqlite3_step(_statement)) == SQLITE_ROW) {
+    dbcol::Row row{_statement, sqlite3_column_count(_statement), &valuesKept()};
+    int result = SQLITE_DONE;
+    while (!row.values->passed() && (result = sqlite3_step(_statement)) == SQLITE_ROW) {
         std::unique_ptr<R> record(dbcol::build<R, Cols>(row));
         K k = key(*record);
         if constexpr (std::is_same_v<K, int>)
@@ -142,9 +145,9 @@ void DataDB::readTable(RecordMap<K, R>& map, const Loader& loader, KeyFn key, st
 
 void DataDB::readTextPairs(TextPairs& pairs, const Loader& loader) {
     if (!prepareForLoad(loader)) return;
-    dbcol::Row row{_statement, sqlite3_column_count(_statement)};
-    int result;
-    while ((result = sqlite3_step(_statement)) == SQLITE_ROW) {
+    dbcol::Row row{_statement, sqlite3_column_count(_statement), &valuesKept()};
+    int result = SQLITE_DONE;
+    while (!row.values->passed() && (result = sqlite3_step(_statement)) == SQLITE_ROW) {
         std::string name = row.text(0);
         pairs.values[name] = row.text(1);
         pairs.names.push_back(name);

@@ -55,7 +55,10 @@ public:
     bool init();
     // The same for the given edition (1 Korean, 2 Japanese, 3 global, 4 Korean stand-alone). A
     // downloaded data file that is corrupt or holds none of the tables of the list gives way to the
-    // packaged one. False, with nothing loaded, when no data file can be opened.
+    // packaged one, and so does one that a loader cannot read (a table or column the packaged file
+    // has and it lacks, a step that fails, values past their bound: see DB::stepEnded), every table
+    // then read again from the packaged file. The values every loader of one file takes are counted
+    // together (DB::valuesKept). False, with nothing loaded, when no data file can be opened.
     bool initForLocale(int localeType);
 
     // The plain lookups by number: one per LOG or SILENT row of DataTables.def. Null when there is

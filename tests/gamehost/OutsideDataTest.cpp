@@ -1808,6 +1808,33 @@ TEST(OutsideData, WritableFilesInAPlay) {
                             kShopReached, h.reason,
                             std::string(db) == "PictureDbNoFile" ? FileEnd::MovedAside : FileEnd::None,
                             kAlike});
+    // The framework's downloaded texts as key-only rows under a long default, of letters or of digits:
+    // past what a value of the data may be, refused at once; within it, the rows give it again until
+    // their values pass their bound, and the download is moved aside. The packaged texts serve.
+    const auto gcKeyOnly = [](const char* table, int rows, std::string column, std::string declared) {
+        return [=](Planted& p, const fs::path&) {
+            const bool made = hostile::keyOnlyRows(p.path, table, rows, {{column, declared}});
+            p.size = fs::file_size(p.path);
+            return made;
+        };
+    };
+    rows.push_back(
+        {"files/gc/db/GCDownDb", "gameCenterText as 30,000 key-only rows under a 99,000-byte default",
+         gcKeyOnly("gameCenterText", 30000, "text", hostile::longTextDefault(99000)), kShopReached,
+         "the default of gameCenterText\\.text, 99002 bytes, longer than", FileEnd::None, kAlike.left(1)});
+    rows.push_back({"files/gc/db/GCDownDb",
+                    "ridiv_invite as 30,000 key-only rows under a 99,000-digit default",
+                    gcKeyOnly("ridiv_invite", 30000, "target_count", hostile::longDigitDefault(99000)),
+                    kShopReached, "the default of ridiv_invite\\.target_count, 99002 bytes, longer than",
+                    FileEnd::None, kAlike.left(1)});
+    rows.push_back({"files/gc/db/GCDownDb",
+                    "gameCenterText as 30,000 key-only rows under a 1,000-byte default",
+                    gcKeyOnly("gameCenterText", 30000, "text", hostile::longTextDefault(1000)), kShopReached,
+                    "gameCenterText.* took values past their bound", FileEnd::MovedAside, kAlike});
+    rows.push_back(
+        {"files/gc/db/GCDownDb", "ridiv_invite as 30,000 key-only rows under a 1,000-digit default",
+         gcKeyOnly("ridiv_invite", 30000, "target_count", hostile::longDigitDefault(1000)), kShopReached,
+         "ridiv_invite.* took values past their bound", FileEnd::MovedAside, kAlike});
     // The picture cache filled past its ceiling: the oldest pictures go as the cache opens. Reading
     // it holds its bytes once; the file written back holds what the cache keeps, the pages of the
     // pictures that went given back. A file made before the free pages were given back is rebuilt
@@ -2229,6 +2256,21 @@ TEST(OutsideData, DataFileBoundOfWorkInAPlay) {
         return true;
     };
     const std::string notRefused = "data_db\\.sqlite refused|bound of work";
+    const auto keyOnly = [](const char* table, int rows,
+                            std::vector<std::pair<std::string, std::string>> declared, bool keyed = true,
+                            int more = 0, std::string moreDeclared = {}) {
+        return [=](Planted& p, const fs::path&) {
+            const bool made = hostile::keyOnlyRows(p.path, table, rows, declared, keyed, more, moreDeclared);
+            p.size = fs::file_size(p.path);
+            return made;
+        };
+    };
+    // SQLite's heap ceiling (its figure in SqliteFile.cpp).
+    const double heapMib =
+        (5.0 * double(engine::FileUtils::kMaxDataFileBytes) + double(PictureDB::kMaxFileBytes) +
+         double(std::max<long long>(engine::Image::kMaxPictureBytes, PictureDB::kMaxCacheBytes / 64 * 65)) +
+         32.0 * kMiB) /
+        kMiB;
     const double bound = static_cast<double>(engine::FileUtils::kMaxDataFileBytes) / kMiB;
     const std::vector<WorkRow> rows = {
         {"the signed-up folder (reference)", nullptr, kShopReached, "", notRefused, FileEnd::None, kAlike},
@@ -2251,6 +2293,41 @@ TEST(OutsideData, DataFileBoundOfWorkInAPlay) {
          },
          kShopReached, "load.*passed its bound of work; using", "", FileEnd::MovedAside,
          kAlike.written(4).left(4), false, true},
+        // Key-only rows under long defaults, of letters or of digits read as a number: past what a
+        // value of the data may be, refused at once; within it, the rows give the defaults again until
+        // the loaders' values pass their bound, and the file is damaged.
+        {"t_help of 20,000 key-only rows under two 49,000-byte defaults",
+         keyOnly(
+             "t_help", 20000,
+             {{"name", hostile::longTextDefault(49000)}, {"description", hostile::longTextDefault(49000)}}),
+         kShopReached, "the default of t_help\\.name, 49002 bytes, longer than", "", FileEnd::None, kAlike},
+        {"t_food of 100,000 rows with a 99,000-digit default",
+         keyOnly("t_food", 100000, {{"type", hostile::longDigitDefault(99000)}}), kShopReached,
+         "the default of t_food\\.type, 99002 bytes, longer than", "", FileEnd::None,
+         kAlike.written(4).left(4)},
+        {"t_help of 60,000 key-only rows under two 1,000-byte defaults",
+         keyOnly("t_help", 60000,
+                 {{"name", hostile::longTextDefault(1000)}, {"description", hostile::longTextDefault(1000)}}),
+         kShopReached, "t_help ORDER BY no took values past their bound of \\d+ bytes; using", "",
+         FileEnd::MovedAside, kAlike.written(4).left(4), false, true},
+        {"t_food of 100,000 key-only rows under a 1,000-digit default",
+         keyOnly("t_food", 100000, {{"type", hostile::longDigitDefault(1000)}}), kShopReached,
+         "t_food ORDER BY no took values past their bound of \\d+ bytes; using", "", FileEnd::MovedAside,
+         kAlike.written(4).left(4), false, true},
+        // A loader that meets SQLite's heap ceiling: its sort holds every row's 90 defaults (the
+        // sanitizer's room around each block on top).
+        {"t_object_food without its key, 10,000 rows under 90 defaults of 1,000 bytes",
+         keyOnly("t_object_food", 10000, {}, false, 90, hostile::longTextDefault(1000)), kShopReached,
+         "ORDER BY property_no failed: out of memory; using", "", FileEnd::MovedAside,
+         kAlike.cpu(10).memory(1.5 * heapMib + 64), false, true},
+        {"a sound data file without t_level",
+         [](Planted& p, const fs::path&) {
+             const bool made = execOn(p.path, "DROP TABLE t_level; VACUUM;");
+             p.size = fs::file_size(p.path);
+             return made;
+         },
+         kShopReached, "t_level ORDER BY no does not prepare: no such table: t_level; using", "",
+         FileEnd::MovedAside, kAlike, false, true},
         {"a stop during the check of a data file at the size bound", fileAtItsBound,
          "^gamehost: .*stopped by SIGTERM|^gamehost: the play was stopped by SIGTERM",
          "data_db\\.sqlite refused: stopped by SIGTERM", "data_db\\.sqlite refused \\(|using .*data_db",

@@ -1,7 +1,8 @@
 // Hostile shapes of a database file, planted by the tests of its readers: a file stretched by a
 // sparse hole past what it holds; a schema holding a view, a trigger or a virtual table where the
 // reader reads a table; a table or index whose schema computes a costly call on each row; a table of
-// rows that cost each read many steps for the few bytes they hold.
+// rows that cost each read many steps for the few bytes they hold; rows that hold only their key
+// under long defaults.
 #pragma once
 
 #include <sqlite3.h>
@@ -234,6 +235,59 @@ inline bool wideEmptyRows(const std::filesystem::path& path, const std::string& 
     const bool ok = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
     sqlite3_close(db);
     return ok;
+}
+
+// Remakes `table` of the database at `path` as `rows` rows that hold only its first column (1 to
+// rows; its key when `keyed`, a plain column otherwise), every other column of the table added after
+// them: as `declared` says (its type and default, by column name) where given, as the table declares
+// it otherwise; and `more` columns past the table's own (hostile_1 ...) declared `moreDeclared`. Each
+// read of such a row gives every default again, at no cost to the file. False when the file cannot
+// be changed so.
+inline bool keyOnlyRows(const std::filesystem::path& path, const std::string& table, int rows,
+                        const std::vector<std::pair<std::string, std::string>>& declared, bool keyed = true,
+                        int more = 0, const std::string& moreDeclared = {}) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open(path.c_str(), &db) != SQLITE_OK) {
+        sqlite3_close(db);
+        return false;
+    }
+    std::vector<std::pair<std::string, std::string>> columns;  // name, declared type
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, ("SELECT name, type FROM pragma_table_info('" + table + "');").c_str(), -1,
+                           &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            columns.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                 reinterpret_cast<const char*>(sqlite3_column_text(st, 1)));
+    sqlite3_finalize(st);
+    bool ok = !columns.empty();
+    if (ok) {
+        std::string sql = "DROP TABLE " + table + "; CREATE TABLE " + table + "(" + columns[0].first + " " +
+                          columns[0].second + (keyed ? " PRIMARY KEY" : "") +
+                          "); WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i < " +
+                          std::to_string(rows) + ") INSERT INTO " + table + " SELECT i FROM r;";
+        const auto add = [&](const std::string& name, const std::string& declaration) {
+            sql += "ALTER TABLE " + table + " ADD COLUMN " + name + " " + declaration + ";";
+        };
+        for (size_t c = 1; c < columns.size(); ++c) {
+            std::string declaration = columns[c].second;
+            for (const auto& d : declared)
+                if (d.first == columns[c].first) declaration = d.second;
+            add(columns[c].first, declaration);
+        }
+        for (int c = 1; c <= more; ++c) add("hostile_" + std::to_string(c), moreDeclared);
+        ok = sqlite3_exec(db, (sql + "VACUUM;").c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    sqlite3_close(db);
+    return ok;
+}
+
+// A column declared without a type whose default is a text of `bytes` letters, or of `bytes`
+// digits (which a reader of a number parses whole).
+inline std::string longTextDefault(size_t bytes) {
+    return "DEFAULT '" + std::string(bytes, 'h') + "'";
+}
+inline std::string longDigitDefault(size_t bytes) {
+    return "DEFAULT '" + std::string(bytes, '9') + "'";
 }
 
 }  // namespace hostile

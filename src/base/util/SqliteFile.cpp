@@ -37,13 +37,14 @@ constexpr long long kSqliteHeapBytes =
 struct Limit {
     int id, value;
 };
+constexpr int kOutsideProgramOps = 250000;
 constexpr Limit kOutsideLimits[] = {
     {SQLITE_LIMIT_LENGTH, 1000000},
     {SQLITE_LIMIT_SQL_LENGTH, 100000},
     {SQLITE_LIMIT_COLUMN, 128},
     {SQLITE_LIMIT_EXPR_DEPTH, 100},
     {SQLITE_LIMIT_COMPOUND_SELECT, 10},
-    {SQLITE_LIMIT_VDBE_OP, 250000},
+    {SQLITE_LIMIT_VDBE_OP, kOutsideProgramOps},
     {SQLITE_LIMIT_FUNCTION_ARG, 8},
     {SQLITE_LIMIT_ATTACHED, 0},
     {SQLITE_LIMIT_LIKE_PATTERN_LENGTH, 100},
@@ -160,6 +161,12 @@ bool literalDefault(const char* text) {
     return *at == 0;
 }
 
+// The longest default a column of a file of outside origin may have, as SQLite gives its text: every
+// row made before its column was added gives it again, at no cost to the file, so it is held to what a
+// value of the game's data is, with room (the longest value of the sample data holds 572 bytes, the
+// longest default 2).
+constexpr size_t kMaxDefaultBytes = 1024;
+
 // Runs `sql` and hands each row to `row` until it gives a fault; the fault, SQLite's message when
 // the query fails, or empty.
 template <class Row>
@@ -185,7 +192,8 @@ std::string firstFault(sqlite3* db, const char* sql, Row row) {
 // expression or a partial one. Each of those is SQL the file brings, which a read would run on its
 // rows (the checks evaluate CHECK constraints and generated columns, a SELECT the generated columns);
 // views and triggers are off on every connection, and nothing of the rest runs if it is not there.
-std::string schemaFault(sqlite3* db) {
+// Of a file of outside origin, a default longer than kMaxDefaultBytes is damage too.
+std::string schemaFault(sqlite3* db, SqliteOrigin origin) {
     std::string found =
         firstFault(db,
                    "SELECT type, name FROM main.sqlite_schema WHERE type NOT IN ('table','index') UNION ALL "
@@ -209,6 +217,11 @@ std::string schemaFault(sqlite3* db) {
                        const unsigned char* value = sqlite3_column_text(st, 3);
                        if (value && !literalDefault(reinterpret_cast<const char*>(value)))
                            return computed("the default of " + column + ", an expression");
+                       const size_t bytes = static_cast<size_t>(sqlite3_column_bytes(st, 3));
+                       if (origin == SqliteOrigin::Outside && bytes > kMaxDefaultBytes)
+                           return "the default of " + column + ", " + std::to_string(bytes) +
+                                  " bytes, longer than the " + std::to_string(kMaxDefaultBytes) +
+                                  " a value of the game's data may hold";
                        return std::string();
                    });
     if (!found.empty()) return found;
@@ -316,6 +329,55 @@ bool sqlitePassedWorkBound(sqlite3* db) {
     return db && sqlite3_errcode(db) == SQLITE_INTERRUPT && !host::stopsignals::requested();
 }
 
+long long sqliteValueBound(size_t bytes) {
+    return kBaseSqliteValueBytes + kSqliteValueBytesPerByte * static_cast<long long>(bytes);
+}
+
+bool SqliteValueCount::take(sqlite3_stmt* statement, int column) {
+    if (passed()) return false;
+    switch (sqlite3_column_type(statement, column)) {
+        case SQLITE_NULL:
+            break;
+        case SQLITE_INTEGER:
+        case SQLITE_FLOAT:
+            _taken += 8;
+            break;
+        default:
+            _taken += sqlite3_column_bytes(statement, column);
+            break;
+    }
+    return !passed();
+}
+
+std::string SqliteValueCount::why() const {
+    return "took values past their bound of " + std::to_string(_bound) + " bytes";
+}
+
+void SqliteValueCount::restart(size_t bytes) {
+    _bound = sqliteValueBound(bytes);
+    _taken = 0;
+}
+
+std::string sqliteReadFault(sqlite3* db, int result, const SqliteValueCount& values) {
+    if (values.passed()) return values.why();
+    if (result == SQLITE_DONE || host::stopsignals::requested()) return std::string();
+    if (sqlitePassedWorkBound(db)) return "passed its bound of work";
+    return std::string("failed: ") + (db ? sqlite3_errmsg(db) : sqlite3_errstr(result));
+}
+
+bool sqliteFileTakes(const std::string& path, const char* sql) {
+    sqlite3* db = nullptr;
+    const std::string found = engine::FileUtils::getInstance()->fullPathForFilename(path);
+    if (found.empty() || !sqliteReadFile(found, engine::FileUtils::kMaxDataFileBytes, SqliteOrigin::Outside,
+                                         SqliteCheck::Quick, &db))
+        return false;
+    sqlite3_stmt* st = nullptr;
+    const bool takes = sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK;
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    return takes;
+}
+
 SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
                                 SqliteCheck check, sqlite3** memory) {
     using engine::FileUtils;
@@ -349,6 +411,7 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
         return result;
     }
     const size_t size = bytes.size;
+    result.bytes = size;
     // The bytes go in, and the schema is looked at, by the program's own statements, before the
     // authorizer holds.
     sqlite3_set_authorizer(db, nullptr, nullptr);
@@ -358,7 +421,7 @@ SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, Sqlite
         result.why = std::string("no room in memory: ") + sqlite3_errstr(rc);
     } else {
         setWorkBound(db, sqliteWorkBound(size));
-        result.why = schemaFault(db);
+        result.why = schemaFault(db, origin);
         if (origin == SqliteOrigin::Outside) sqlite3_set_authorizer(db, outsideAuthorizer, nullptr);
         const bool checked =
             result.why.empty() && (check == SqliteCheck::Whole ? sqliteIntegrityCheck(db, &result.why)
@@ -451,10 +514,23 @@ bool sqliteWriteBack(sqlite3* memory, const std::string& path) {
 }
 
 namespace {
+// The program of a check grows with the schema (some eight operations a column); one past what
+// SQLite's machine is allowed fails as if memory ran out. Memory did run out only if the heap's peak,
+// with the largest block ever asked, reached its ceiling.
 bool sqliteCheck(sqlite3* db, const char* pragma, std::string* why) {
     sqlite3_stmt* st = nullptr;
-    if (sqlite3_prepare_v2(db, pragma, -1, &st, nullptr) != SQLITE_OK) {
-        if (why) *why = sqlite3_errmsg(db);
+    const int rc = sqlite3_prepare_v2(db, pragma, -1, &st, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_int64 used = 0, peak = 0, largest = 0;
+        sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &used, &peak, 0);
+        sqlite3_status64(SQLITE_STATUS_MALLOC_SIZE, &used, &largest, 0);
+        const int ops = sqlite3_limit(db, SQLITE_LIMIT_VDBE_OP, -1);
+        const bool pastOps =
+            rc == SQLITE_NOMEM && ops == kOutsideProgramOps && peak + largest < sqlite3_hard_heap_limit64(-1);
+        if (why)
+            *why = pastOps ? "its check needs more than the " + std::to_string(ops) +
+                                 " operations SQLite's machine is allowed"
+                           : std::string(sqlite3_errmsg(db));
         return false;
     }
     bool ok = false;

@@ -34,6 +34,43 @@ constexpr long long kBaseSqliteQuerySteps = 10'000'000;
 constexpr long long kSqliteStepsPerByte = 4;
 long long sqliteWorkBound(size_t bytes);
 
+// The bound of the values the game's readers take of a database of outside origin, in bytes
+// (SqliteValueCount), grows with the file as the bound of work does: kBaseSqliteValueBytes and
+// kSqliteValueBytesPerByte for each byte of the file. A value the file stores counts at most 8 for
+// each byte it takes there (a number of 0 or 1 holds one byte of its row's header and counts 8; a
+// text or a blob counts less than it holds), so no file of stored values passes the ratio; values the
+// rows do not hold (a column's default, given again by every row made before its column) do. Measured
+// as SqliteValueCount counts: every table of the sample data file read whole takes 313 KB, 0.47 a
+// byte of its 668 KB; each of its tables filled with its own rows to 1 MB, at most 5.2 (a table of
+// small numbers); the framework's files so filled, at most 3.0. The base is ample for a small file.
+// What a store keeps is counted as a whole: every loader of one file counts into one count, so that a
+// hundred loaders cannot each take the bound; a query run later for a screen counts on its own.
+constexpr long long kBaseSqliteValueBytes = 4'000'000;
+constexpr long long kSqliteValueBytesPerByte = 8;
+long long sqliteValueBound(size_t bytes);
+
+// The value bytes a reader of a database of outside origin has taken, against a bound: a text or a
+// blob counts its bytes (sqlite3_column_bytes, asked before anything copies or converts it), a number
+// the 8 bytes it is, NULL nothing. Past the bound a value is not taken, and the file is damaged.
+class SqliteValueCount {
+public:
+    explicit SqliteValueCount(long long bound = sqliteValueBound(0)) : _bound(bound) {}
+    // Counts the value of `column` of the row `statement` stands on; false, the value not to be
+    // read, once the count passes the bound.
+    bool take(sqlite3_stmt* statement, int column);
+    bool passed() const { return _taken > _bound; }
+    long long taken() const { return _taken; }
+    long long bound() const { return _bound; }
+    // What the log says of a count past its bound.
+    std::string why() const;
+    // Starts again from nothing, with the bound of a file of `bytes`.
+    void restart(size_t bytes);
+
+private:
+    long long _bound;
+    long long _taken = 0;
+};
+
 // A new in-memory connection, set up as its origin asks (see SqliteOrigin); every query on it is
 // bounded by sqliteWorkBound(0) until a file's bytes are read into it, and it keeps its temporary
 // tables in memory, never in a file of the system's. Null when none can be opened.
@@ -53,6 +90,7 @@ struct SqliteReadResult {
     SqliteRead status = SqliteRead::Missing;
     std::string why;
     bool pastWorkBound = false;  // damaged because its check passed its bound of work
+    size_t bytes = 0;            // the file's size, once read
     explicit operator bool() const { return status == SqliteRead::Done; }
 };
 enum class SqliteCheck { Quick, Whole };
@@ -64,14 +102,28 @@ enum class SqliteCheck { Quick, Whole };
 // grows past `maxBytes`: a write that would pass it fails with SQLITE_FULL. Its statements are then
 // bounded by sqliteWorkBound(the file's size). The schema must be data alone: nothing but tables (no
 // virtual ones) and their indexes, no generated column, CHECK constraint or default that is an
-// expression, no index on an expression and no partial one; then SQLite's check (quick or whole) runs
-// on it. On any outcome but Done *memory is null and nothing is logged.
+// expression, no index on an expression and no partial one, and, of a file of outside origin, no
+// default longer than a value of the game's data (1 KiB); then SQLite's check (quick or whole) runs
+// on it, and one whose program passes SQLite's limit of operations is damaged, said so. On any outcome but
+// Done *memory is null and nothing is logged.
 SqliteReadResult sqliteReadFile(const std::string& path, size_t maxBytes, SqliteOrigin origin,
                                 SqliteCheck check, sqlite3** memory);
 
 // True when the last step on `db` failed because its statement passed its bound of work (not
 // because a stop signal asked the run to end).
 bool sqlitePassedWorkBound(sqlite3* db);
+
+// Why a read of a database of outside origin that ended with `result` on `db` (its last step, or
+// SQLITE_DONE) failed, with `values` its count: empty when it ran to its end, or when a stop signal
+// ended it (that is no damage). Otherwise the words that follow its statement in the log: "passed
+// its bound of work", "took values past ...", "failed: " and SQLite's message (out of memory, a
+// corrupt page).
+std::string sqliteReadFault(sqlite3* db, int result, const SqliteValueCount& values);
+
+// True when `sql` prepares on the database file at `path` (found through the search paths), read
+// as a file of outside origin: whether a statement that a downloaded copy does not take is the
+// packaged file's too. A file that cannot be read takes nothing.
+bool sqliteFileTakes(const std::string& path, const char* sql);
 
 // Runs `read` over a store's database; when a file it read was found damaged meanwhile and gave way
 // to the store's fallback (`fallbacks` counts those), runs it once more, on the fallback.

@@ -71,6 +71,8 @@ bool GCSqliteStore::openWholeCopy(const std::string& source, const std::string& 
     }
     engine::log("DB OPEN COMPLETE");
     _db = memory;
+    _bytes = read.bytes;
+    _kept.restart(read.bytes);
     return true;
 }
 
@@ -88,6 +90,7 @@ bool GCSqliteStore::readIntoMemory(const std::string& path) {
         }
         engine::log("DB OPEN COMPLETE");
         _db = memory;
+        _bytes = 0;
         return true;
     }
     // Only read: the file is never written, and nothing is made beside it.
@@ -101,6 +104,8 @@ bool GCSqliteStore::readIntoMemory(const std::string& path) {
     if (read) {
         engine::log("DB OPEN COMPLETE");
         _db = memory;
+        _bytes = read.bytes;
+        _kept.restart(read.bytes);
     } else {
         engine::log("DB ERROR : %s", read.why.c_str());
     }
@@ -128,8 +133,14 @@ void GCSqliteStore::setAside(const std::string& downloaded, const char* store) {
         engine::log("%s : the damaged download %s is moved to %s", store, downloaded.c_str(), aside.c_str());
 }
 
-void GCSqliteStore::takeAsDamaged(const char* sql) {
-    engine::log("DB ERROR : %s passed its bound of work; the database is taken as damaged", sql);
+void GCSqliteStore::notPrepared(const char* sql) {
+    if (!_db || _downloaded.empty()) return;
+    const std::string why = sqlite3_errmsg(_db);
+    if (sqliteFileTakes(_packaged, sql)) takeAsDamaged(sql, "does not prepare: " + why);
+}
+
+void GCSqliteStore::takeAsDamaged(const char* sql, const std::string& fault) {
+    engine::log("DB ERROR : %s %s; the database is taken as damaged", sql, fault.c_str());
     sqlite3_close(_db);
     _db = nullptr;
     if (_downloaded.empty()) return;

@@ -46,15 +46,24 @@ protected:
     // (openWholeCopy), or `packaged` is read (openWorkingCopy) when it is not whole, with a log line;
     // a download whose check passes its bound of work is also moved aside, so that the next launch
     // reads the packaged copy at once.
-    // Once open, a query of the downloaded copy past its bound of work takes it as damaged as a
-    // whole: it is moved aside (the next launch reads the packaged copy at once), the packaged copy
-    // is read in its place and the query runs again there.
+    // Once open, a query that the downloaded copy fails takes it as damaged as a whole: past its
+    // bound of work or of values, a step that fails (out of memory, a corrupt page), or a statement
+    // that does not prepare on it but does on the packaged copy (a table or column it lacks). It is
+    // moved aside (the next launch reads the packaged copy at once), the packaged copy is read in its
+    // place and the query runs again there.
     bool openDownloaded(const std::string& downloaded, const std::string& packaged,
                         const std::string& workingCopy, const char* store);
-    // Runs the loads, and all of them again when one gave way to the packaged copy.
+    // Runs the loads, and all of them again when one gave way to the packaged copy. The values the
+    // loads take are counted together against the bound of the file (sqliteValueBound); a query run
+    // later counts its own.
     template <class F>
     void loadAll(F&& loads) {
-        sqliteReadAgainOnFallback(_fallbacks, loads);
+        _loading = true;
+        sqliteReadAgainOnFallback(_fallbacks, [&] {
+            _kept.restart(_bytes);
+            loads();
+        });
+        _loading = false;
     }
 
     // Runs a query and builds one R per row into a map keyed by the first column (a repeated
@@ -135,9 +144,10 @@ private:
     // empty path gives the empty database. A damaged file gives no connection ("DB ERROR").
     bool readIntoMemory(const std::string& path);
 
-    // Each row of the query to onRow; false when it does not prepare or does not run to its end. A
-    // query past its bound of work runs again when its copy gave way to the packaged one, after
-    // `restart` has undone what onRow made of the damaged copy's rows.
+    // Each row of the query to onRow, its values counted (see loadAll); false when it does not
+    // prepare or does not run to its end. A query that damages its copy (see openDownloaded) runs
+    // again when the copy gave way to the packaged one, after `restart` has undone what onRow made of
+    // the damaged copy's rows.
     template <class F, class Restart>
     bool eachRow(const char* sql, F&& onRow, Restart&& restart, const int* no = nullptr) {
         bool ended = false, again = false;
@@ -145,26 +155,37 @@ private:
             if (again) restart();
             again = true;
             ended = false;
-            if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK ||
-                (no && sqlite3_bind_int(_stmt, 1, *no) != SQLITE_OK)) {
+            if (!_db || sqlite3_prepare_v2(_db, sql, -1, &_stmt, nullptr) != SQLITE_OK) {
+                finalizeStmt();
+                notPrepared(sql);
+                return;
+            }
+            if (no && sqlite3_bind_int(_stmt, 1, *no) != SQLITE_OK) {
                 finalizeStmt();
                 return;
             }
-            const dbcol::Row row{_stmt, sqlite3_column_count(_stmt)};
-            int result;
-            while ((result = sqlite3_step(_stmt)) == SQLITE_ROW) onRow(row);
-            ended = result == SQLITE_DONE;
-            const bool damaged = !ended && sqlitePassedWorkBound(_db);
+            SqliteValueCount run(sqliteValueBound(_bytes));
+            SqliteValueCount& values = _loading ? _kept : run;
+            const dbcol::Row row{_stmt, sqlite3_column_count(_stmt), &values};
+            int result = SQLITE_DONE;
+            while (!values.passed() && (result = sqlite3_step(_stmt)) == SQLITE_ROW) onRow(row);
+            const std::string fault = sqliteReadFault(_db, result, values);
+            const bool pastABound = values.passed() || sqlitePassedWorkBound(_db);
+            ended = result == SQLITE_DONE && fault.empty();
             finalizeStmt();
-            if (damaged) takeAsDamaged(sql);
+            if (!fault.empty() && (pastABound || !_downloaded.empty())) takeAsDamaged(sql, fault);
         });
         return ended;
     }
     void finalizeStmt();
-    // A query past its bound of work: the database is damaged as a whole. It gives way to the
-    // packaged copy when it has one (_fallbacks counts one more, and the query runs again);
-    // otherwise it is dropped, and the loads after it find nothing.
-    void takeAsDamaged(const char* sql);
+    // A statement that does not prepare on the downloaded copy but does on the packaged one: the
+    // copy is damaged (takeAsDamaged). Otherwise nothing: the caller's log line says it.
+    void notPrepared(const char* sql);
+    // A query that found the database damaged as a whole (`fault` says how, after its statement):
+    // past a bound on any copy, or failing on a downloaded one. It gives way to the packaged copy
+    // when it has one (_fallbacks counts one more, and the query runs again); otherwise it is
+    // dropped, and the loads after it find nothing.
+    void takeAsDamaged(const char* sql, const std::string& fault);
     // The damaged download moved aside, with a log line.
     static void setAside(const std::string& downloaded, const char* store);
 
@@ -174,4 +195,7 @@ private:
     std::string _downloaded, _packaged, _workingCopy;
     const char* _store = "";
     unsigned _fallbacks = 0;
+    size_t _bytes = 0;  // the size of the file read
+    SqliteValueCount _kept;
+    bool _loading = false;
 };

@@ -129,7 +129,8 @@ TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy)
              return ok;
          },
          [](DataDB* db) {
-             EXPECT_EQ(db->getDataNoList("SELECT a.no FROM t_goods AS a, t_goods AS b, t_goods AS c"),
+             EXPECT_EQ(db->getDataNoList("SELECT a.no FROM t_goods AS a, t_goods AS b, t_goods AS c WHERE "
+                                         "a.no + b.no + c.no < 0"),
                        std::vector<int>{})
                  << "the packaged table is empty";
          },
@@ -163,6 +164,99 @@ TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy)
         c.use(db);
         EXPECT_EQ(countAsserts("passed its bound of work"), 0) << "the next launch";
         ASSERT_NE(db->getCharacterData(1), nullptr);
+        EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
+    }
+}
+
+// Every other way a downloaded data file fails a loader or a query: a column or a table it lacks
+// that the packaged file has, values past their bound (rows that give a long default again, letters
+// or digits read as a number), at the load, at a lazy table's first lookup or in a screen's query.
+// Each time it gives way as a whole, said with its reason: moved aside, the packaged file read (every
+// table again, at the load), and the next launch reads the packaged file at once. A statement the
+// packaged file does not take either is no fault of the download, which stays.
+TEST_F(DataDBTest, ADownloadALoaderOrAQueryCannotReadGivesWayToThePackagedCopy) {
+    installData(
+        "INSERT INTO t_character VALUES (1, 'Ann', 2, ''); INSERT INTO t_level_quest_story (no) VALUES (4);"
+        "INSERT INTO t_goods VALUES (3, 'g');");
+    const std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
+    const std::string using_ =
+        "; using " + DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
+    const auto exec = [&downloaded](const std::string& sql) {
+        return [&downloaded, sql] {
+            sqlite3* f = nullptr;
+            const bool ok = sqlite3_open(downloaded.c_str(), &f) == SQLITE_OK &&
+                            sqlite3_exec(f, sql.c_str(), nullptr, nullptr, nullptr) == SQLITE_OK;
+            sqlite3_close(f);
+            return ok;
+        };
+    };
+    const auto keyOnly = [&downloaded](const char* table,
+                                       std::vector<std::pair<std::string, std::string>> d) {
+        return [&downloaded, table, d] { return hostile::keyOnlyRows(downloaded, table, 20000, d); };
+    };
+    struct Case {
+        const char* what;
+        std::function<bool()> damage;
+        std::function<void(DataDB*)> use;
+        bool atTheLoad;
+        std::string said;  // empty: the download stays
+    } cases[] = {
+        {"a loader's column missing",
+         exec("DROP TABLE t_character; CREATE TABLE t_character (name, type, image_resource);"),
+         [](DataDB*) {}, true,
+         "damaged: SELECT * FROM t_character ORDER BY no does not prepare: no such column: no" + using_},
+        {"a loader's values past their bound",
+         keyOnly("t_help",
+                 {{"name", hostile::longTextDefault(1000)}, {"description", hostile::longTextDefault(1000)}}),
+         [](DataDB*) {}, true, "damaged: SELECT * FROM t_help ORDER BY no took values past their bound of "},
+        {"a loader's digits past their bound", keyOnly("t_food", {{"type", hostile::longDigitDefault(1000)}}),
+         [](DataDB*) {}, true, "damaged: SELECT * FROM t_food ORDER BY no took values past their bound of "},
+        {"the lazy table missing", exec("DROP TABLE t_level_quest_story;"),
+         [](DataDB* db) { EXPECT_NE(db->getQuestStoryData(4), nullptr) << "the packaged row"; }, false,
+         "does not prepare: no such table: t_level_quest_story" + using_},
+        {"a screen's query's column missing", exec("DROP TABLE t_goods; CREATE TABLE t_goods (no);"),
+         [](DataDB* db) {
+             EXPECT_EQ(db->getDataNoList("SELECT no FROM t_goods WHERE name <> ''"), std::vector<int>{3})
+                 << "the packaged row";
+         },
+         false,
+         "damaged: SELECT no FROM t_goods WHERE name <> '' does not prepare: no such column: name" + using_},
+        {"a query the packaged file does not take either", exec("SELECT 1;"),
+         [](DataDB* db) { EXPECT_TRUE(db->getDataNoList("SELECT no FROM t_none").empty()); }, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataDB::destroyInstance();
+        {
+            dbtest::DataFile f(downloaded);
+            f.exec("INSERT INTO t_character VALUES (1, 'Dan', 2, ''); INSERT INTO t_goods VALUES (5, 'd');");
+        }
+        ASSERT_TRUE(c.damage());
+        const uint64_t size = std::filesystem::file_size(downloaded);
+        clearLog();
+        DataDB* db = DataDB::getInstance();
+        c.use(db);
+        EXPECT_EQ(countAsserts("the data file could not be loaded"), 0);
+        ASSERT_NE(db->getCharacterData(1), nullptr);
+        std::error_code ec;
+        if (c.said.empty()) {
+            EXPECT_EQ(countAsserts("damaged"), 0);
+            EXPECT_EQ(db->getCharacterData(1)->getName(), "Dan");
+            EXPECT_TRUE(std::filesystem::exists(downloaded)) << "the download stays";
+            continue;
+        }
+        EXPECT_EQ(countAsserts(c.said), 1);
+        // Read at the load from the download, before the lazy table or the query found it damaged.
+        EXPECT_EQ(db->getCharacterData(1)->getName(), c.atTheLoad ? "Ann" : "Dan");
+        EXPECT_FALSE(std::filesystem::exists(downloaded)) << "moved aside";
+        EXPECT_EQ(std::filesystem::file_size(downloaded + ".corrupt", ec), size);
+        std::filesystem::remove(downloaded + ".corrupt", ec);
+
+        DataDB::destroyInstance();
+        clearLog();
+        db = DataDB::getInstance();
+        c.use(db);
+        EXPECT_EQ(countAsserts("damaged"), 0) << "the next launch";
         EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
     }
 }
@@ -204,7 +298,7 @@ TEST_F(DataDBTest, AStopDuringTheLoadIsNotDamage) {
 }
 
 // A sound database that is not a data file: every table renamed, or none at all. A file holding
-// only some of the tables is kept, and each missing one logs as it loads.
+// only some of the tables gives way too, at the first loader whose table it lacks.
 TEST_F(DataDBTest, DownloadedFileWithoutTheDataTablesFallsBackToThePackagedCopy) {
     installData("INSERT INTO t_character VALUES (1, 'Ann', 2, '')");
     std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
@@ -222,7 +316,7 @@ TEST_F(DataDBTest, DownloadedFileWithoutTheDataTablesFallsBackToThePackagedCopy)
         {"only the character table",
          "CREATE TABLE t_character (no, name, type, image_resource);"
          "INSERT INTO t_character VALUES (1, 'Dan', 2, '')",
-         false, "Dan"},
+         false, "Ann"},
     };
     for (const Case& c : cases) {
         {
@@ -232,12 +326,23 @@ TEST_F(DataDBTest, DownloadedFileWithoutTheDataTablesFallsBackToThePackagedCopy)
         DataDB::destroyInstance();
         clearLog();
         DataDB* db = DataDB::getInstance();
-        const bool refused = std::string(c.ann) == "Ann";
-        EXPECT_EQ(
-            countAsserts("data file " + downloaded + " refused (none of the data tables found); using " +
-                         DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite")),
-            refused ? 1 : 0)
+        const std::string packaged =
+            DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
+        const bool noTable = !c.schema && std::string(c.what) == "no data table";
+        const bool refused = c.schema || noTable;
+        EXPECT_EQ(countAsserts("data file " + downloaded +
+                               " refused (none of the data tables found); using " + packaged),
+                  refused ? 1 : 0)
             << c.what;
+        EXPECT_EQ(countAsserts("data file " + downloaded +
+                               " damaged: SELECT * FROM t_area ORDER BY no does not prepare: no such table: "
+                               "t_area; using " +
+                               packaged),
+                  refused ? 0 : 1)
+            << c.what;
+        EXPECT_EQ(std::filesystem::exists(downloaded + ".corrupt"), !refused) << c.what << ": moved aside";
+        std::error_code ec;
+        std::filesystem::remove(downloaded + ".corrupt", ec);
         EXPECT_EQ(countAsserts("the data file could not be loaded"), 0) << c.what;
         ASSERT_NE(db->getCharacterData(1), nullptr) << c.what;
         EXPECT_EQ(db->getCharacterData(1)->getName(), c.ann) << c.what;

@@ -45,6 +45,14 @@ protected:
         gctest::writeDb(
             engine::FileUtils::getInstance()->getWritablePath() + "files/gm/code_fix/fran_db/fran_db.sqlite",
             "CREATE TABLE t_mark_info (order_no INTEGER, type INTEGER, path TEXT);"
+            // The other tables of the file, empty: a download that lacks one gives way to the packaged file.
+            "CREATE TABLE t_quest (no INTEGER, license INTEGER, point INTEGER, bronzeCount INTEGER, "
+            "silverCount "
+            "INTEGER, goldCount INTEGER, bronzeBonus INTEGER, silverBonus INTEGER, goldBonus INTEGER, extra "
+            "INTEGER, name TEXT, openLevel INTEGER);"
+            "CREATE TABLE t_subquest (no INTEGER, foodNo INTEGER, extra1 INTEGER, extra2 INTEGER);"
+            "CREATE TABLE t_ingredient (no INTEGER, name TEXT, path TEXT);"
+            "CREATE TABLE t_map_info (no INTEGER, name TEXT);"
             "INSERT INTO t_mark_info VALUES " +
                 values + ";");
         GCFranChiseDb::destroyInstance();

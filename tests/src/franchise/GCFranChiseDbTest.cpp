@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +17,7 @@
 #include "src/gamecenter/GCTestDb.h"
 #include "src/support/DataFolder.h"
 #include "support/FileSizeLimit.h"
+#include "support/HostileDatabases.h"
 
 namespace {
 
@@ -229,6 +232,92 @@ INSERT INTO t_quest (no, name) SELECT i, printf('%0100d', i) FROM n;)");
     writeFile(downloaded(), whole);
     GCFranChiseDb::destroyInstance();
     EXPECT_EQ(questNumbers().size(), 400u);
+}
+
+// A download whose check passes its bound of work is moved aside whole: the packaged copy serves,
+// and the next launch reads it at once, the check not run again.
+TEST_F(FranChiseDbTest, ADownloadWhoseCheckPassesItsBoundIsMovedAside) {
+    writeDb(packaged(), kSample);
+    writeDb(downloaded(), std::string(kTables) + "INSERT INTO t_quest (no) VALUES (40);");
+    ASSERT_TRUE(hostile::wideEmptyRows(downloaded(), "t_note", 150000, true));
+    const uint64_t size = std::filesystem::file_size(downloaded());
+    EXPECT_EQ(questNumbers(), (std::vector<int>{7, 2, 7}));
+    EXPECT_EQ(logCount("GCFranChiseDb : downloaded file unreadable, packaged copy used , " + downloaded()),
+              1u);
+    EXPECT_FALSE(std::filesystem::exists(downloaded()));
+    std::error_code ec;
+    EXPECT_EQ(std::filesystem::file_size(downloaded() + ".corrupt", ec), size) << "moved aside whole";
+    GCFranChiseDb::destroyInstance();
+    engine::Journal::instance().clear();
+    EXPECT_EQ(questNumbers(), (std::vector<int>{7, 2, 7}));
+    EXPECT_EQ(logCount("is damaged"), 0u) << "the next launch";
+}
+
+// Every way a download fails a load or a later query: a table or a column it lacks, values past
+// their bound (rows that give a long default again). It gives way as a whole, said with its
+// reason: moved aside, the packaged copy read and the query run again there. A statement the
+// packaged copy does not take either is no fault of the download, which stays.
+TEST_F(FranChiseDbTest, ADownloadALoadOrAQueryCannotReadGivesWayToThePackagedCopy) {
+    const std::string quests = std::string(kTables) + "INSERT INTO t_quest (no) VALUES (40);";
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        std::function<void(GCFranChiseDb*)> query;
+        const char* said;  // empty: the download stays
+        bool atTheLoad = true;
+    };
+    const Case cases[] = {
+        {"a load's table missing", [&] { writeDb(downloaded(), quests + "DROP TABLE t_subquest;"); },
+         [](GCFranChiseDb*) {}, "SELECT * FROM t_subquest does not prepare: no such table: t_subquest"},
+        {"a load's column missing",
+         [&] { writeDb(downloaded(), quests + "ALTER TABLE t_mark_info DROP COLUMN path;"); },
+         [](GCFranChiseDb*) {}, "does not prepare: no such column: path"},
+        {"a load's values past their bound",
+         [&] {
+             writeDb(downloaded(), quests);
+             ASSERT_TRUE(hostile::keyOnlyRows(downloaded(), "t_quest", 20000,
+                                              {{"name", hostile::longTextDefault(1000)}}));
+         },
+         [](GCFranChiseDb*) {}, "SELECT * FROM t_quest took values past their bound of "},
+        {"a later query's table missing", [&] { writeDb(downloaded(), quests + "DROP TABLE t_ingredient;"); },
+         [](GCFranChiseDb* db) {
+             FranChiseIngredient ingredient;
+             db->setFranChiseIngredient(ingredient, 1);
+             EXPECT_EQ(ingredient.text1, "flour") << "the packaged row";
+         },
+         "SELECT * FROM t_ingredient WHERE no = ? does not prepare: no such table: t_ingredient", false},
+        {"a query the packaged copy does not take either", [&] { writeDb(downloaded(), quests); },
+         [](GCFranChiseDb* db) {
+             std::vector<FranChiseQuestMainShop> rows;
+             db->setFranChiseQuestMainShop(rows, "SELECT * FROM t_none");
+         },
+         ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        writeDb(packaged(), kSample);
+        c.make();
+        const uint64_t size = std::filesystem::file_size(downloaded());
+        GCFranChiseDb::destroyInstance();
+        engine::Journal::instance().clear();
+        GCFranChiseDb* db = GCFranChiseDb::getInstance();
+        c.query(db);
+        std::error_code ec;
+        if (*c.said == 0) {
+            EXPECT_EQ(questNumbers(), std::vector<int>{40});
+            EXPECT_EQ(logCount("taken as damaged"), 0u);
+            EXPECT_TRUE(std::filesystem::exists(downloaded()));
+            continue;
+        }
+        // The loads read the download before a later query found it damaged.
+        EXPECT_EQ(questNumbers(), (c.atTheLoad ? std::vector<int>{7, 2, 7} : std::vector<int>{40}));
+        EXPECT_EQ(logCount(c.said), 1u);
+        EXPECT_EQ(logCount("taken as damaged"), 1u);
+        EXPECT_EQ(logCount("GCFranChiseDb : packaged copy used"), 1u);
+        EXPECT_FALSE(std::filesystem::exists(downloaded()));
+        EXPECT_EQ(std::filesystem::file_size(downloaded() + ".corrupt", ec), size) << "moved aside whole";
+        std::filesystem::remove(downloaded() + ".corrupt", ec);
+    }
 }
 
 TEST_F(FranChiseDbTest, AMissingTableOrANarrowRow) {

@@ -16,6 +16,7 @@
 #include "engine/Singleton.h"
 #include "engine/TestDriver.h"
 #include "engine/UserDefault.h"
+#include "support/TestPaths.h"
 
 namespace gametest {
 
@@ -40,13 +41,57 @@ std::string dataFilePath() {
     return writableDir() + "files/gm/code_fix/data_db/data_db.sqlite";
 }
 
+// The tables of the packaged sample data file, empty, that the fixture's file lacks, each named in
+// fixture_filled: a downloaded data file that lacks a table the packaged one holds gives way to it.
+void fillInPackagedTables(sqlite3* db) {
+    const std::string packaged =
+        std::string(GAME_RES_DIR) + "/download/files/gm/code_fix/data_db/data_db.sqlite";
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(sqlite3_prepare_v2(db, "ATTACH DATABASE ? AS packaged;", -1, &st, nullptr), SQLITE_OK);
+    sqlite3_bind_text(st, 1, packaged.c_str(), -1, SQLITE_TRANSIENT);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_DONE) << sqlite3_errmsg(db);
+    sqlite3_finalize(st);
+    std::string sql = "BEGIN; CREATE TABLE IF NOT EXISTS main.fixture_filled (name TEXT);";
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db,
+                           "SELECT name, sql FROM packaged.sqlite_schema WHERE type = 'table' AND name NOT "
+                           "IN (SELECT name FROM main.sqlite_schema);",
+                           -1, &st, nullptr),
+        SQLITE_OK);
+    while (sqlite3_step(st) == SQLITE_ROW) {
+        const std::string name = reinterpret_cast<const char*>(sqlite3_column_text(st, 0));
+        sql += std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 1))) +
+               "; INSERT INTO main.fixture_filled VALUES ('" + name + "');";
+    }
+    sqlite3_finalize(st);
+    ASSERT_EQ(
+        sqlite3_exec(db, (sql + "COMMIT; DETACH DATABASE packaged;").c_str(), nullptr, nullptr, nullptr),
+        SQLITE_OK)
+        << sqlite3_errmsg(db);
+}
+
+// Drops the tables filled in before, so that the fixture's SQL may make them as it wants.
+void dropFilledIn(sqlite3* db) {
+    std::string sql;
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(db, "SELECT name FROM fixture_filled;", -1, &st, nullptr) == SQLITE_OK)
+        while (sqlite3_step(st) == SQLITE_ROW)
+            sql += "DROP TABLE IF EXISTS " +
+                   std::string(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))) + ";";
+    sqlite3_finalize(st);
+    sqlite3_exec(db, ("BEGIN;" + sql + "DROP TABLE IF EXISTS fixture_filled; COMMIT;").c_str(), nullptr,
+                 nullptr, nullptr);
+}
+
 void runSql(const std::string& sql) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(dataFilePath().c_str(), &db), SQLITE_OK);
+    dropFilledIn(db);
     char* error = nullptr;
     int rc = sqlite3_exec(db, sql.c_str(), nullptr, nullptr, &error);
     std::string message = error ? error : "";
     sqlite3_free(error);
+    if (rc == SQLITE_OK) fillInPackagedTables(db);
     sqlite3_close(db);
     ASSERT_EQ(rc, SQLITE_OK) << message;
 }
@@ -74,7 +119,7 @@ void resetState(int64_t clockNow, const std::string& extraSql) {
     fu->removeFile(dataFilePath());
     runSql(kStandardSql);
     if (!extraSql.empty()) runSql(extraSql);
-    // Tables absent from the fixture log while loading; tests look only at what follows.
+    // Tables absent from the fixture are there empty (fillInPackagedTables).
     DataDB::getInstance();
     engine::Journal::instance().clear();
 }

@@ -146,7 +146,10 @@ protected:
         const std::string path = w + "scratch_texts/GCDownDb";
         gctest::writeDb(path,
                         "CREATE TABLE gameCenterText (no INTEGER, text TEXT);"
-                        "INSERT INTO gameCenterText VALUES (4, 'new words');");
+                        "INSERT INTO gameCenterText VALUES (4, 'new words');"
+                        "CREATE TABLE minigameLottery (giftbox_type INTEGER, order_no INTEGER, reward_type "
+                        "INTEGER, reward_no INTEGER, reward_qty INTEGER);" +
+                            std::string(gctest::kDownInviteTables));
         return path;
     }
     size_t fetched(const std::string& path) const {
@@ -311,9 +314,13 @@ TEST_F(DownloadScreenTest, TheQuestionComesFirstExceptGlobalOnNetworkOne) {
 TEST_F(DownloadScreenTest, EveryOutdatedFileIsFetchedInstalledAndItsOwnerDropped) {
     publish(kFive);
     store()->setIntegerForKey("ver_8", 6);  // already current
-    gctest::writeDb(w + "files/gc/db/GCDownDb",
-                    "CREATE TABLE gameCenterText (no INTEGER, text TEXT);"
-                    "INSERT INTO gameCenterText VALUES (4, 'old words');");
+    gctest::writeDb(
+        w + "files/gc/db/GCDownDb",
+        "CREATE TABLE gameCenterText (no INTEGER, text TEXT);"
+        "INSERT INTO gameCenterText VALUES (4, 'old words');"
+        "CREATE TABLE minigameLottery (giftbox_type INTEGER, order_no INTEGER, reward_type INTEGER, "
+        "reward_no INTEGER, reward_qty INTEGER);" +
+            std::string(gctest::kDownInviteTables));
     EXPECT_EQ(GCTextDb::getInstance()->getGameCenterText(4), "old words");
     DataDB::getInstance();
     DownDic::getInstance();

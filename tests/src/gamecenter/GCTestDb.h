@@ -19,6 +19,15 @@ CREATE TABLE netWorkErrorCode (no INTEGER, errorContent INTEGER, errorCode INTEG
   errorCancelButtonMsg INTEGER, okButtonType INTEGER, cancelButtonType INTEGER);
 )";
 
+// The invite tables of the downloaded framework texts ("GCDownDb"), without rows: a download that
+// lacks a table the packaged file holds gives way to it.
+inline constexpr const char* kDownInviteTables = R"(
+CREATE TABLE ridiv_invite (no INTEGER, name TEXT, target_count INTEGER, reward_type INTEGER, reward_no INTEGER,
+  reward_qty INTEGER);
+CREATE TABLE social_invite (no INTEGER, name TEXT, target_count INTEGER, reward_type INTEGER, reward_no INTEGER,
+  reward_qty INTEGER);
+)";
+
 inline void writeDb(const std::string& path, const std::string& sql) {
     engine::FileUtils::getInstance()->removeFile(path);
     engine::FileUtils::getInstance()->createDirectory(path.substr(0, path.rfind('/')));

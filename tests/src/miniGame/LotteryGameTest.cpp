@@ -375,7 +375,7 @@ CREATE TABLE gameCenterText (no INTEGER PRIMARY KEY, text TEXT);
 INSERT INTO gameCenterText VALUES (289, '%s left of %s');
 CREATE TABLE minigameLottery (giftbox_type INTEGER, order_no INTEGER, reward_type INTEGER, reward_no INTEGER,
   reward_qty INTEGER);
-)");
+)" + std::string(gctest::kDownInviteTables));
     if (GCTextDb::hasInstance()) GCTextDb::destroyInstance();
     answerJson("23_start_giftbox.php", R"({"result":"0","cool_time":"5"})");
     LotteryGame* game = open();

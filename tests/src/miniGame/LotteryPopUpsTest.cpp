@@ -72,7 +72,7 @@ TEST_F(LotteryPopUpsTest, EmptyCatalogueKeepsThePlaceholderAndSchedulesNothing) 
 CREATE TABLE gameCenterText (no INTEGER PRIMARY KEY, text TEXT);
 CREATE TABLE minigameLottery (giftbox_type INTEGER, order_no INTEGER, reward_type INTEGER, reward_no INTEGER,
   reward_qty INTEGER);
-)");
+)" + std::string(gctest::kDownInviteTables));
     GiftRewardButton* button = GiftRewardButton::create(2, nullptr, nullptr);
     ASSERT_NE(button, nullptr);
     scene->addChild(button);

@@ -36,6 +36,7 @@
 #include "support/FileSizeLimit.h"
 #include "support/HostileDatabases.h"
 #include "support/HostileEntries.h"
+#include "support/TestPaths.h"
 
 namespace {
 
@@ -424,6 +425,114 @@ TEST_F(SqliteFileTest, ASchemaIsDataWhenItsDefaultsAreValuesAndItHoldsNoCheck) {
         EXPECT_EQ(read.status, data ? SqliteRead::Done : SqliteRead::Damaged) << read.why;
         sqlite3_close(db);
     }
+}
+
+// A default of a file of outside origin longer than any value of the game's data is damage, with its
+// reason, whatever it holds (letters or digits) and however the column was made; up to its ceiling it
+// is data, and so is any default of the program's own file. The packaged databases all pass.
+TEST_F(SqliteFileTest, AnOutsideDefaultLongerThanAValueOfTheDataIsDamage) {
+    struct Case {
+        const char* what;
+        std::string table;
+        SqliteOrigin origin;
+        const char* why;  // empty: data
+    };
+    const std::string letters1022(1022, 'a'), letters1023(1023, 'a'), digits(1025, '9');
+    const Case cases[] = {
+        {"a text of 1,024 bytes", "CREATE TABLE t(a, d DEFAULT '" + letters1022 + "')", SqliteOrigin::Outside,
+         ""},
+        {"a text of 1,025 bytes", "CREATE TABLE t(a, d DEFAULT '" + letters1023 + "')", SqliteOrigin::Outside,
+         "the default of t.d, 1025 bytes, longer than the 1024 a value of the game's data may hold"},
+        {"a number of 1,025 digits", "CREATE TABLE t(a, d INTEGER DEFAULT " + digits + ")",
+         SqliteOrigin::Outside, "the default of t.d, 1025 bytes, longer than the 1024"},
+        {"a column added with a long default",
+         "CREATE TABLE t(a); ALTER TABLE t ADD COLUMN d DEFAULT '" + std::string(49000, 'h') + "'",
+         SqliteOrigin::Outside, "the default of t.d, 49002 bytes, longer than"},
+        {"the program's own file", "CREATE TABLE t(a, d DEFAULT '" + std::string(49000, 'h') + "')",
+         SqliteOrigin::Own, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string at = w + "defaults.db";
+        fs::remove(at);
+        makeDatabase(at, c.table + "; INSERT INTO t(a) VALUES (1);", false);
+        sqlite3* db = nullptr;
+        const SqliteReadResult read = sqliteReadFile(at, 1 << 20, c.origin, SqliteCheck::Quick, &db);
+        sqlite3_close(db);
+        if (*c.why == 0) {
+            EXPECT_EQ(read.status, SqliteRead::Done) << read.why;
+        } else {
+            EXPECT_EQ(read.status, SqliteRead::Damaged);
+            EXPECT_EQ(read.why.rfind(c.why, 0), 0u) << read.why;
+        }
+    }
+    for (const char* packaged :
+         {"download/files/gm/code_fix/data_db/data_db.sqlite", "download/files/gc/db/GCDownDb",
+          "download/files/gm/code_fix/fran_db/fran_db.sqlite", "GameCenterDb"}) {
+        sqlite3* db = nullptr;
+        const SqliteReadResult read = sqliteReadFile(std::string(GAME_RES_DIR) + "/" + packaged, 64 << 20,
+                                                     SqliteOrigin::Outside, SqliteCheck::Quick, &db);
+        EXPECT_EQ(read.status, SqliteRead::Done) << packaged << ": " << read.why;
+        sqlite3_close(db);
+    }
+}
+
+// The count of the values a reader takes: a text or blob its bytes, asked before it is converted, a
+// number 8, NULL nothing; past its bound a value is not taken, and the count says so. Its bound
+// grows with the file.
+TEST_F(SqliteFileTest, AValueCountTakesEachValuesBytesUpToItsBound) {
+    sqlite3* db = sqliteOpenMemory(SqliteOrigin::Outside);
+    ASSERT_NE(db, nullptr);
+    sqlite3_stmt* st = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(db, "SELECT 'abc', x'0102', 5, 2.5, NULL, '99999', 'never';", -1, &st, nullptr),
+        SQLITE_OK);
+    ASSERT_EQ(sqlite3_step(st), SQLITE_ROW);
+    SqliteValueCount count(25);
+    const long long after[] = {3, 5, 13, 21, 21};
+    for (int column = 0; column < 5; ++column) {
+        EXPECT_TRUE(count.take(st, column)) << column;
+        EXPECT_EQ(count.taken(), after[column]) << column;
+    }
+    // The text of digits counts its bytes, and as text: no number was made of it.
+    EXPECT_FALSE(count.take(st, 5));
+    EXPECT_EQ(sqlite3_column_type(st, 5), SQLITE_TEXT);
+    EXPECT_TRUE(count.passed());
+    EXPECT_FALSE(count.take(st, 6));
+    EXPECT_EQ(count.taken(), 26) << "nothing taken past the bound";
+    EXPECT_EQ(count.why(), "took values past their bound of 25 bytes");
+    sqlite3_finalize(st);
+    sqlite3_close(db);
+    count.restart(1000);
+    EXPECT_EQ(count.taken(), 0);
+    EXPECT_EQ(count.bound(), kBaseSqliteValueBytes + 1000 * kSqliteValueBytesPerByte);
+    EXPECT_FALSE(count.passed());
+}
+
+// A sound file of many wide tables, whose check's program passes the operations SQLite's machine is
+// allowed for a file of outside origin: refused, and the refusal names the limit, not memory.
+TEST_F(SqliteFileTest, ACheckPastTheMachinesOperationsIsRefusedNamingTheLimit) {
+    std::string sql;
+    for (int t = 0; t < 500; ++t) {
+        sql += "CREATE TABLE t" + std::to_string(t) + "(c0";
+        for (int c = 1; c < 100; ++c) sql += ", c" + std::to_string(c) + " INTEGER";
+        sql += ");";
+    }
+    const std::string at = w + "wide.db";
+    makeDatabase(at, sql, false);
+    // The heap's peaks from now on, not those of what ran before in this process.
+    sqlite3_int64 now = 0, peak = 0;
+    sqlite3_status64(SQLITE_STATUS_MEMORY_USED, &now, &peak, 1);
+    sqlite3_status64(SQLITE_STATUS_MALLOC_SIZE, &now, &peak, 1);
+    sqlite3* db = nullptr;
+    const SqliteReadResult read =
+        sqliteReadFile(at, 64 << 20, SqliteOrigin::Outside, SqliteCheck::Quick, &db);
+    EXPECT_EQ(db, nullptr);
+    EXPECT_EQ(read.status, SqliteRead::Damaged);
+    EXPECT_EQ(read.why, "its check needs more than the 250000 operations SQLite's machine is allowed");
+    // The program's own file has no such limit.
+    ASSERT_TRUE(sqliteReadFile(at, 64 << 20, SqliteOrigin::Own, SqliteCheck::Quick, &db)) << read.why;
+    sqlite3_close(db);
 }
 
 // A connection to a file of outside origin lets a statement do only what the game's queries of such
