@@ -4,6 +4,7 @@
 #include <zlib.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <cstring>
 #include <vector>
@@ -305,7 +306,10 @@ struct ChunkStream {
     char error[160] = "";
 };
 
+std::atomic<uint64_t> g_pngBytesDecoded{0};
+
 bool serve(ChunkStream& c, unsigned char* out, size_t length) {
+    g_pngBytesDecoded += length;
     while (length > 0) {
         Span from{kPngSignature, sizeof kPngSignature};
         if (c.signature) {
@@ -503,6 +507,10 @@ bool Image::decodeCcz(const unsigned char* d, size_t n, std::string& why) {
     if (inflateCcz(d + 16, n - 16, len, &out, why) == 0) return false;
     if (isPng(out.data(), out.size())) return decodePng(out.data(), out.size(), why);
     return decodePvr(out.data(), out.size(), why);
+}
+
+uint64_t Image::pngBytesDecoded() {
+    return g_pngBytesDecoded;
 }
 
 bool Image::initWithImageData(const unsigned char* data, size_t size) {

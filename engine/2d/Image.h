@@ -4,6 +4,7 @@
 #include <cairo.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 
 #include "engine/Ref.h"
@@ -32,6 +33,9 @@ public:
     // they are not the bytes it states.
 
     bool initWithImageData(const unsigned char* data, size_t size);
+    // The bytes of PNG streams handed to the PNG decoder so far, by every image: all that its
+    // inflation can reach.
+    static uint64_t pngBytesDecoded();
     // The file is read only when it holds at most kMaxPictureBytes.
     bool initWithImageFile(const std::string& path);
     // Straight (not premultiplied) RGBA, 4 bytes a pixel, rows top to bottom.

@@ -3,7 +3,6 @@
 // buffer starts with.
 #include <gtest/gtest.h>
 #include <png.h>
-#include <sys/resource.h>
 #include <unistd.h>
 #include <zlib.h>
 
@@ -52,14 +51,6 @@ Bytes compressedText(bool international, size_t zeros) {
     return b;
 }
 
-// The CPU time this thread has spent, in seconds.
-double threadSeconds() {
-    rusage u{};
-    getrusage(RUSAGE_THREAD, &u);
-    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
-           double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
-}
-
 // Inflates a zlib stream to its end, the bytes thrown away; what it came to.
 uint64_t inflateAll(const unsigned char* data, size_t size) {
     z_stream zs;
@@ -80,11 +71,10 @@ uint64_t inflateAll(const unsigned char* data, size_t size) {
     return out;
 }
 
-// What inflating every compressed stream of the PNG costs: its IDAT data and its zTXt and
-// compressed iTXt texts, as a decoder that inflates all of them does.
-double inflateEverything(const Bytes& png, uint64_t& inflated) {
-    const double start = threadSeconds();
-    inflated = 0;
+// What every compressed stream of the PNG inflates to: its IDAT data and its zTXt and compressed
+// iTXt texts, as a decoder that inflates all of them makes.
+uint64_t inflateEverything(const Bytes& png) {
+    uint64_t inflated = 0;
     for (size_t pos = 8; pos + 12 <= png.size();) {
         uint32_t len = 0;
         for (int i = 0; i < 4; ++i) len = (len << 8) | png[pos + i];
@@ -95,7 +85,7 @@ double inflateEverything(const Bytes& png, uint64_t& inflated) {
         if (std::memcmp(type, "iTXt", 4) == 0) inflated += inflateAll(data + 12, len - 12);
         pos += 12 + len;
     }
-    return threadSeconds() - start;
+    return inflated;
 }
 
 // A picture written by libpng itself: w x h of the colour type and depth, Adam7 when `interlaced`,
@@ -282,8 +272,9 @@ TEST_F(PngDecodeTest, EveryKindOfPictureDecodesToThePixelsOfCairosReader) {
 }
 
 // A picture costs what its pixels cost: compressed data past its last row, and compressed text
-// chunks, are not inflated. The cost of decoding is this thread's CPU time, set against inflating
-// every stream of the file, as a decoder that inflates them all does.
+// chunks, are not inflated. What the decoder could inflate is what it was handed of the file's
+// streams, set against the compressed bytes that inflate to at least 96 MiB: a decoder that inflates
+// every stream is handed them all.
 TEST_F(PngDecodeTest, CompressedDataThatIsNotThePicturesRowsIsNotInflated) {
     const size_t mib = size_t(1) << 20;
     std::vector<std::pair<const char*, Bytes>> texts, itexts;
@@ -297,23 +288,24 @@ TEST_F(PngDecodeTest, CompressedDataThatIsNotThePicturesRowsIsNotInflated) {
         {"1x1 with 24 zTXt chunks of 4 MiB each", onePixel(0, texts)},
         {"1x1 with 24 compressed iTXt chunks of 4 MiB each", onePixel(0, itexts)},
     };
+    const uint64_t picture = onePixel(0).size();
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        uint64_t inflated = 0;
-        const double everything = inflateEverything(c.png, inflated);
-        ASSERT_GE(inflated, 96 * mib);
-        const double start = threadSeconds();
+        ASSERT_GE(inflateEverything(c.png), 96 * mib);
+        const uint64_t before = Image::pngBytesDecoded();
         Image image;
         const bool decoded = image.initWithImageData(c.png.data(), c.png.size());
-        const double spent = threadSeconds() - start;
+        const uint64_t handed = Image::pngBytesDecoded() - before;
         ASSERT_TRUE(decoded);
         const Color4B p = image.getPixel(0, 0);
         EXPECT_EQ(p.r, 200);
         EXPECT_EQ(p.g, 100);
         EXPECT_EQ(p.b, 50);
         EXPECT_EQ(p.a, 255);
-        EXPECT_LT(spent, everything / 8)
-            << "decoding took " << spent << " s, inflating everything " << everything << " s";
+        // The picture's own chunks and at most two reads ahead of 1 KiB, of a file of about 100 KB.
+        EXPECT_LE(handed, picture + 2048)
+            << "the decoder was handed " << handed << " of " << c.png.size() << " bytes";
+        EXPECT_LT(handed * 16, c.png.size());
     }
 }
 
