@@ -32,7 +32,7 @@ INSERT INTO gameCenterText (no, text) VALUES
 -- Also used by the nickname sign-up; whichever source comes first keeps its wording.
 INSERT OR IGNORE INTO gameCenterText (no, text) VALUES
   (34, '사용할 수 없는 문자가 있습니다.'),
-  (270, '닉네임은 두 글자 이상으로 입력해 주세요.');
+  (270, '이름 칸을 누르면 이름을 입력할 수 있습니다.');
 
 -- The invite ladders reward the first, third and fifth friend; the step names are short enough for
 -- the reward card's head (the window's tab already says they are friends).
