@@ -149,6 +149,40 @@ int inChild(Body body) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
+// How a child that made a run's temporary folder in `where` (the test's own) ended, and what it
+// wrote to its standard error.
+struct RunEnd {
+    int status = 0;
+    std::string said;
+};
+// Runs `body` in a child that catches the stop signals and has made its temporary folder, holding a
+// settings file; `body` ends the child (_exit) or it ends with 4. Status -2: no child could be run.
+template <class Body>
+RunEnd inRunChild(const std::string& where, Body body) {
+    RunEnd end;
+    int said[2];
+    if (pipe(said) != 0) return {-2, "no pipe"};
+    const pid_t child = fork();
+    if (child < 0) return {-2, "no child"};
+    if (child == 0) {
+        alarm(60);
+        dup2(said[1], STDERR_FILENO);
+        setenv("TMPDIR", where.c_str(), 1);
+        host::stopsignals::catchStopSignals();
+        const std::string folder = host::stopsignals::makeTemporaryFolder("run-");
+        if (folder.empty()) _exit(3);
+        std::ofstream(folder + "settings.json") << "{}";
+        body(folder);
+        _exit(4);
+    }
+    close(said[1]);
+    char buffer[256];
+    for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) end.said.append(buffer, got);
+    close(said[0]);
+    if (waitpid(child, &end.status, 0) != child) end.status = -2;
+    return end;
+}
+
 // Each of SIGTERM, SIGINT and SIGHUP asks the run to end and is named as itself; none ends the
 // program at once.
 TEST_F(StopSignalsTest, EveryStopSignalAsksTheRunToEndAndIsNamed) {
@@ -184,35 +218,20 @@ TEST_F(StopSignalsTest, ASecondSignalEndsTheProgramAtOnceAndTheTemporaryFolderGo
                           Case{SIGHUP, SIGINT, true}, Case{SIGINT, SIGTERM, true}}) {
         SCOPED_TRACE(std::string(host::stopsignals::nameOf(c.first)) + " then " +
                      host::stopsignals::nameOf(c.second) + (c.onAnotherThread ? " on another thread" : ""));
-        int said[2];
-        ASSERT_EQ(pipe(said), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            alarm(60);
-            dup2(said[1], STDERR_FILENO);
-            setenv("TMPDIR", where.c_str(), 1);
-            host::stopsignals::catchStopSignals();
-            const std::string folder = host::stopsignals::makeTemporaryFolder("run-");
-            if (folder.empty()) _exit(3);
+        const RunEnd end = inRunChild(where, [&c](const std::string& folder) {
             std::filesystem::create_directories(folder + "files/gm");
             std::ofstream(folder + "files/gm/data.sqlite") << "data";
-            std::ofstream(folder + "settings.json") << "{}";
             raise(c.first);
             if (c.onAnotherThread) {
                 std::thread([&c] { raise(c.second); }).join();
             } else {
                 raise(c.second);
             }
-            _exit(4);  // the second did not end the program
-        }
-        close(said[1]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        std::string line;
-        char buffer[256];
-        for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) line.append(buffer, got);
-        close(said[0]);
+            // The second did not end the program.
+        });
+        ASSERT_NE(end.status, -2) << end.said;
+        const int status = end.status;
+        const std::string& line = end.said;
         ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << (WIFEXITED(status) ? WEXITSTATUS(status) : -1);
         EXPECT_EQ(WTERMSIG(status), c.second);
         EXPECT_TRUE(std::filesystem::is_empty(where)) << "the temporary folder was left";
@@ -233,18 +252,7 @@ TEST_F(StopSignalsTest, ASecondSignalAfterTheResultLeavesTheRunToItsEnd) {
     ASSERT_NE(mkdtemp(where.data()), nullptr);
     for (const bool onAnotherThread : {false, true}) {
         SCOPED_TRACE(onAnotherThread ? "on another thread" : "on the run's thread");
-        int said[2];
-        ASSERT_EQ(pipe(said), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            alarm(60);
-            dup2(said[1], STDERR_FILENO);
-            setenv("TMPDIR", where.c_str(), 1);
-            host::stopsignals::catchStopSignals();
-            const std::string folder = host::stopsignals::makeTemporaryFolder("run-");
-            if (folder.empty()) _exit(3);
-            std::ofstream(folder + "settings.json") << "{}";
+        const RunEnd end = inRunChild(where, [onAnotherThread](const std::string&) {
             raise(SIGINT);
             host::stopsignals::resultOut();
             if (onAnotherThread) {
@@ -255,14 +263,10 @@ TEST_F(StopSignalsTest, ASecondSignalAfterTheResultLeavesTheRunToItsEnd) {
             raise(SIGHUP);
             host::stopsignals::removeTemporaryFolder();
             _exit(host::stopsignals::requested() == SIGINT ? 0 : 4);
-        }
-        close(said[1]);
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        std::string output;
-        char buffer[256];
-        for (ssize_t got; (got = read(said[0], buffer, sizeof buffer)) > 0;) output.append(buffer, got);
-        close(said[0]);
+        });
+        ASSERT_NE(end.status, -2) << end.said;
+        const int status = end.status;
+        const std::string& output = end.said;
         ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << (WIFSIGNALED(status) ? WTERMSIG(status) : 0);
         EXPECT_EQ(WEXITSTATUS(status), 0);
         EXPECT_EQ(output, "") << "said after the result";
