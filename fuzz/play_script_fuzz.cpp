@@ -108,8 +108,10 @@ void checkBounds(const Step& s) {
                 __builtin_trap();
             if (s.shown == play::Shown::Node && s.name.find_first_of(" \t") != std::string::npos)
                 __builtin_trap();
-            if ((s.shown == play::Shown::NewShop) != (s.name == "new shop") ||
-                (s.shown == play::Shown::KnownShop) != (s.name == "known shop"))
+            // A shop is named by its two words; a label may read the same.
+            if ((s.shown == play::Shown::NewShop && s.name != "new shop") ||
+                (s.shown == play::Shown::KnownShop && s.name != "known shop") ||
+                (s.shown == play::Shown::Node && (s.name == "new shop" || s.name == "known shop")))
                 __builtin_trap();
             break;
         default:
