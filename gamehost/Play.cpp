@@ -459,7 +459,6 @@ bool PlayRunner::screenshot(const play::Step& step, const std::string& name, std
     if (!playfiles::mayWrite(path, why)) return false;
     if (!Director::getInstance()->saveScreenshot(path)) {
         *why = playfiles::whyNotWritten(path);
-        if (why->empty()) *why = "the picture cannot be made";
         return false;
     }
     _shots.push_back(path);

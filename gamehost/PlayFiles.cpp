@@ -49,7 +49,7 @@ std::string whyNotWritten(const std::string& path) {
     for (auto line = lines.rbegin(); line != lines.rend(); ++line)
         if (line->size() > head.size() && line->compare(0, head.size(), head) == 0 && line->back() == ')')
             return line->substr(head.size(), line->size() - head.size() - 1);
-    return "";
+    return "the picture cannot be made";
 }
 
 bool clearEarlierPlay(const std::string& folder, std::string* why) {

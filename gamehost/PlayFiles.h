@@ -17,7 +17,8 @@ std::string shotName(size_t n, const std::string& name, int digits = 2);
 // `most` needs them.
 int shotDigits(size_t most);
 // Why a picture written through FileUtils to the path was not written, as its log line says it
-// ("FileUtils: cannot write PATH (WHY)"), the last for the path; "" when none says it.
+// ("FileUtils: cannot write PATH (WHY)"), the last for the path; when none says it, the picture
+// was never made.
 std::string whyNotWritten(const std::string& path);
 // Removes an earlier play's files from the folder (a writable folder of FileUtils): the regular
 // files of those names alone (a link, a folder and any other file stay). False with the reason

@@ -153,12 +153,6 @@ bool canWriteIn(const std::string& folder, std::string* why) {
     return true;
 }
 
-// Why the last frame was not written to the path, as the file's write says it.
-std::string whyNoPicture(const std::string& path) {
-    const std::string why = playfiles::whyNotWritten(path);
-    return why.empty() ? "the picture cannot be made" : why;
-}
-
 bool parseTap(const char* text, ScriptedInput& in) {
     float x = 0, y = 0;
     long f = 0;
@@ -280,7 +274,7 @@ int endPlay(PlayRunner& play, long frames, bool gameEnded, const std::string& sc
     if (*window) play.windowEnded(window);
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
         std::fprintf(stderr, "gamehost: cannot write %s: %s\n", screenshot.c_str(),
-                     whyNoPicture(screenshot).c_str());
+                     playfiles::whyNotWritten(screenshot).c_str());
         play.lastFrameNotWritten(screenshot);
     }
     play.finish(static_cast<long>(director->getTotalFrames()));
@@ -677,7 +671,7 @@ int main(int argc, char** argv) {
 #endif
     if (!screenshot.empty() && !director->saveScreenshot(screenshot)) {
         std::fprintf(stderr, "gamehost: cannot write %s: %s\n", screenshot.c_str(),
-                     whyNoPicture(screenshot).c_str());
+                     playfiles::whyNotWritten(screenshot).c_str());
         return 1;
     }
     app.reset();
