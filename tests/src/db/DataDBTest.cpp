@@ -84,103 +84,21 @@ TEST_F(DataDBTest, BrokenDownloadedDataFileFallsBackToThePackagedCopy) {
     }
 }
 
-// A downloaded data file of which a read passes its bound of work is damaged as a whole: the one
-// the check of its pages finds, the one a loader finds at the load, the one a lazy table's loader finds at
-// its first lookup, and the one a screen's query finds later. Each time the packaged copy serves (every table
-// read again from it at the load; the table or query from it afterwards), the download is moved aside, and
-// the next launch reads the packaged copy at once.
-TEST_F(DataDBTest, ADownloadPastItsBoundOfWorkGivesWayAsAWholeToThePackagedCopy) {
-    installData(
-        "INSERT INTO t_character VALUES (1, 'Ann', 2, ''); INSERT INTO t_level_quest_story (no) VALUES (4);");
-    const std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
-    const std::string packaged =
-        DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
-    // Read past the bound by a loader of the load, by the lazy story table's loader, and by a query
-    // whose work grows as the cube of its table (each row against each pair).
-    const auto wide = [&](const char* table, bool checked = false) {
-        return [&downloaded, table, checked] {
-            return hostile::wideEmptyRows(downloaded, table, 150000, checked);
-        };
-    };
-    const std::string pastAtTheLoad = "passed its bound of work; using " + packaged;
-    struct Case {
-        const char* what;
-        std::function<bool()> damage;
-        std::function<void(DataDB*)> use;
-        bool atTheLoad;
-        std::string said;
-    } cases[] = {
-        {"the check of its pages", wide("t_note", true), [](DataDB*) {}, true,
-         "refused (its check passed its bound of work of "},
-        {"a loader of the load", wide("t_level"), [](DataDB*) {}, true, pastAtTheLoad},
-        {"the lazy table's loader", wide("t_level_quest_story"),
-         [](DataDB* db) { EXPECT_NE(db->getQuestStoryData(4), nullptr) << "the packaged row"; }, false,
-         pastAtTheLoad},
-        {"a screen's query",
-         [&downloaded] {
-             sqlite3* f = nullptr;
-             const bool ok =
-                 sqlite3_open(downloaded.c_str(), &f) == SQLITE_OK &&
-                 sqlite3_exec(f,
-                              "WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i "
-                              "< 1000) INSERT INTO t_goods SELECT i, 'g' FROM r",
-                              nullptr, nullptr, nullptr) == SQLITE_OK;
-             sqlite3_close(f);
-             return ok;
-         },
-         [](DataDB* db) {
-             EXPECT_EQ(db->getDataNoList("SELECT a.no FROM t_goods AS a, t_goods AS b, t_goods AS c WHERE "
-                                         "a.no + b.no + c.no < 0"),
-                       std::vector<int>{})
-                 << "the packaged table is empty";
-         },
-         false, pastAtTheLoad},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        DataDB::destroyInstance();
-        {
-            dbtest::DataFile f(downloaded);
-            f.exec("INSERT INTO t_character VALUES (1, 'Dan', 2, '')");
-        }
-        ASSERT_TRUE(c.damage());
-        const uint64_t size = std::filesystem::file_size(downloaded);
-        clearLog();
-        DataDB* db = DataDB::getInstance();
-        c.use(db);
-        EXPECT_EQ(countAsserts(c.said), 1);
-        EXPECT_EQ(countAsserts("the data file could not be loaded"), 0);
-        ASSERT_NE(db->getCharacterData(1), nullptr);
-        // Read at the load from the download, before the lazy table or the query found it damaged.
-        EXPECT_EQ(db->getCharacterData(1)->getName(), c.atTheLoad ? "Ann" : "Dan");
-        EXPECT_FALSE(std::filesystem::exists(downloaded)) << "moved aside";
-        std::error_code ec;
-        EXPECT_EQ(std::filesystem::file_size(downloaded + ".corrupt", ec), size);
-        std::filesystem::remove(downloaded + ".corrupt", ec);
-
-        DataDB::destroyInstance();
-        clearLog();
-        db = DataDB::getInstance();
-        c.use(db);
-        EXPECT_EQ(countAsserts("passed its bound of work"), 0) << "the next launch";
-        ASSERT_NE(db->getCharacterData(1), nullptr);
-        EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
-    }
-}
-
-// Every other way a downloaded data file fails a loader or a query: a column or a table it lacks
-// that the packaged file has, values past their bound (rows that give a long default again, letters
-// or digits read as a number), at the load, at a lazy table's first lookup or in a screen's query.
-// Each time it gives way as a whole, said with its reason: moved aside, the packaged file read (every
-// table again, at the load), and the next launch reads the packaged file at once. A statement the
-// packaged file does not take either is no fault of the download, which stays.
-TEST_F(DataDBTest, ADownloadALoaderOrAQueryCannotReadGivesWayToThePackagedCopy) {
+// Every way a downloaded data file fails a read: the check of its pages, a loader, a lazy table's
+// loader at its first lookup or a screen's query past its bound of work; a column or a table it
+// lacks that the packaged file has; values past their bound (rows that give a long default again,
+// letters or digits read as a number). Each time it gives way as a whole, said with its reason:
+// moved aside, the packaged file read (every table again, at the load; the table or query from it
+// afterwards), and the next launch reads the packaged file at once. A statement the packaged file
+// does not take either is no fault of the download, which stays.
+TEST_F(DataDBTest, ADownloadAReadCannotFinishGivesWayAsAWholeToThePackagedCopy) {
     installData(
         "INSERT INTO t_character VALUES (1, 'Ann', 2, ''); INSERT INTO t_level_quest_story (no) VALUES (4);"
         "INSERT INTO t_goods VALUES (3, 'g');");
     const std::string downloaded = _writable + "files/gm/code_fix/data_db/data_db.sqlite";
-    const std::string using_ =
-        "; using " + DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
+    const std::string packaged =
+        DownFileUtils::getInstance()->getPackagedPath("code_fix/data_db/data_db.sqlite");
+    const std::string using_ = "; using " + packaged;
     const auto exec = [&downloaded](const std::string& sql) {
         return [&downloaded, sql] {
             sqlite3* f = nullptr;
@@ -194,6 +112,14 @@ TEST_F(DataDBTest, ADownloadALoaderOrAQueryCannotReadGivesWayToThePackagedCopy) 
                                        std::vector<std::pair<std::string, std::string>> d) {
         return [&downloaded, table, d] { return hostile::keyOnlyRows(downloaded, table, 20000, d); };
     };
+    // Read past the bound by a loader of the load, by the lazy story table's loader, and by a query
+    // whose work grows as the cube of its table (each row against each pair).
+    const auto wide = [&](const char* table, bool checked = false) {
+        return [&downloaded, table, checked] {
+            return hostile::wideEmptyRows(downloaded, table, 150000, checked);
+        };
+    };
+    const std::string pastAtTheLoad = "passed its bound of work; using " + packaged;
     struct Case {
         const char* what;
         std::function<bool()> damage;
@@ -201,6 +127,22 @@ TEST_F(DataDBTest, ADownloadALoaderOrAQueryCannotReadGivesWayToThePackagedCopy) 
         bool atTheLoad;
         std::string said;  // empty: the download stays
     } cases[] = {
+        {"the check of its pages", wide("t_note", true), [](DataDB*) {}, true,
+         "refused (its check passed its bound of work of "},
+        {"a loader of the load", wide("t_level"), [](DataDB*) {}, true, pastAtTheLoad},
+        {"the lazy table's loader", wide("t_level_quest_story"),
+         [](DataDB* db) { EXPECT_NE(db->getQuestStoryData(4), nullptr) << "the packaged row"; }, false,
+         pastAtTheLoad},
+        {"a screen's query past its bound of work",
+         exec("DELETE FROM t_goods; WITH RECURSIVE r(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM r WHERE i "
+              "< 1000) INSERT INTO t_goods SELECT i, 'g' FROM r"),
+         [](DataDB* db) {
+             EXPECT_EQ(db->getDataNoList("SELECT a.no FROM t_goods AS a, t_goods AS b, t_goods AS c WHERE "
+                                         "a.no + b.no + c.no < 0"),
+                       std::vector<int>{})
+                 << "no row of the packaged table passes";
+         },
+         false, pastAtTheLoad},
         {"a loader's column missing",
          exec("DROP TABLE t_character; CREATE TABLE t_character (name, type, image_resource);"),
          [](DataDB*) {}, true,
@@ -257,6 +199,8 @@ TEST_F(DataDBTest, ADownloadALoaderOrAQueryCannotReadGivesWayToThePackagedCopy) 
         db = DataDB::getInstance();
         c.use(db);
         EXPECT_EQ(countAsserts("damaged"), 0) << "the next launch";
+        EXPECT_EQ(countAsserts("passed its bound of work"), 0) << "the next launch";
+        ASSERT_NE(db->getCharacterData(1), nullptr);
         EXPECT_EQ(db->getCharacterData(1)->getName(), "Ann");
     }
 }
